@@ -136,6 +136,8 @@ void TWClass_MesdataDataTypeInfoLoader::OnLoaderTimer()
         DataTypeInfo()->FIntervalTable.reset();
     }
     ReadInfos();
+    if (FInCancel && !LastLoadError.isEmpty() && OnLoadError)
+        OnLoadError(LastLoadError);
 }
 
 void TWClass_MesdataDataTypeInfoLoader::LoadIntervalTimes()

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -46,6 +47,8 @@ class TWClass_MesdataDataTypeInfoLoader : public TW_Borlex
     bool WindowPending() const;
     // Why the counting stopped early (a window could not be read); empty otherwise.
     QString LastLoadError;
+    // Told at once when a window could not be read, with LastLoadError.
+    std::function<void(const QString&)> OnLoadError;
 
 private:
     void OnLoaderTimer();

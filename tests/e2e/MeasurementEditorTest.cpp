@@ -11,11 +11,14 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -23,14 +26,16 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_Variant.h"
-#include "gui/TBorlexDateEdit.h"
-#include "database/schema/TPJO_MeasurementOptions.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
@@ -41,11 +46,14 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMesValueExtensionType.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -62,6 +70,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -92,14 +101,21 @@ TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
 }
 
 // The water analysis (or the data type of the descriptor) of the system library added to the
-// database for boreholes.
-bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"))
+// database for boreholes, with the options asked for besides its own.
+bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"),
+                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options = {})
 {
     physical.MEASUREMENTS_LoadSystemData();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
-    const TWClass_MeasurementDataType* source =
-        system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
-    return source && physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
+    TWClass_MeasurementDataType* source = system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
+    if (!source)
+        return false;
+    const uint32_t own = source->Options();
+    for (const auto option : options)
+        source->SetOption(option, true);
+    const bool added = physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
+    source->SetOptions(own);
+    return added;
 }
 
 // Tab from cell to cell until the field's cell is the current one.
@@ -179,9 +195,11 @@ bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
-                            TTestBackend backend = TTestBackend::SQLite)
+TMES_Editor*
+OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
+               bool withGroundwaterLevels = false, bool withGroupTabs = false,
+               TTestBackend backend = TTestBackend::SQLite,
+               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {})
 {
     if (!StartOn(driver, backend, site))
         return nullptr;
@@ -192,7 +210,7 @@ TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QStrin
         return nullptr;
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     EXPECT_NE(physical, nullptr);
-    EXPECT_TRUE(physical && AddWaterAnalysis(*physical));
+    EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"WAN"_s, waterOptions));
     if (withGroundwaterLevels)
         EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
     // The borehole is its own measuring point of boreholes.
@@ -1382,6 +1400,38 @@ QStringList GridSampleNames(const TMES_Editor& editor)
     return names;
 }
 
+// Samples of the water analysis stored for the measuring point, each given by its fields' names
+// and texts as the database takes them.
+bool InsertWaterSamples(TPJO_Database& physical, const QString& invid,
+                        const std::vector<std::vector<std::pair<QString, QString>>>& samples)
+{
+    const TWClass_MeasurementDataType* wan =
+        physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    if (!wan)
+        return false;
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    for (const auto& fields : samples) {
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValue(MesFld_INVID, invid);
+        record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
+        for (const auto& [name, value] : fields)
+            record->SetValue(name, value);
+    }
+    return physical.MEASUREMENTS_InsertTable(*wan, *table, msop_NewSMPID, 6573);
+}
+
+// One sample a year on 15 June, named "W" and the year, with a pH of 7.
+std::vector<std::vector<std::pair<QString, QString>>> YearlySamples(int first, int last)
+{
+    std::vector<std::vector<std::pair<QString, QString>>> samples;
+    for (int year = first; year <= last; ++year)
+        samples.push_back({{u"SMPNAME"_s, u"W"_s + QString::number(year)},
+                           {u"SMPDATE"_s, u"15.06."_s + QString::number(year)},
+                           {u"PH"_s, u"7"_s}});
+    return samples;
+}
+
 } // namespace MeasurementEditorTestDetail
 
 class MeasurementEditorRuler : public ::testing::TestWithParam<TTestBackend>
@@ -1412,19 +1462,7 @@ TEST_P(MeasurementEditorRuler, TheRangeChosenOnTheRulerIsWhatTheGridLoadsAndIsKe
     const TWClass_MeasurementDataType* wan = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
     ASSERT_NE(wan, nullptr);
     ASSERT_TRUE(wan->INFO_SupportsTimeLineRuler());
-    {
-        auto samples = TW_Borlex::CreateRoot<TWClass_Table>();
-        wan->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*samples->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
-        for (int year = 2017; year <= 2024; ++year) {
-            TWClass_Record* record = samples->AppendRecord();
-            record->SetValue(MesFld_INVID, invid);
-            record->SetValue(MesFld_INVTYPE, invid.mid(10, 3));
-            record->SetValue(MesFld_SMPNAME, u"W"_s + QString::number(year));
-            record->SetValue(MesFld_SMPDATE, u"15.06."_s + QString::number(year));
-            record->SetValue(u"PH"_s, u"7"_s);
-        }
-        ASSERT_TRUE(physical->MEASUREMENTS_InsertTable(*wan, *samples, msop_NewSMPID, 6573));
-    }
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid, YearlySamples(2017, 2024)));
     // Loaded again: the ruler counts the new records.
     ClickEditorButton(driver, *editor, MesTB_Refresh);
     ASSERT_TRUE(editor->Grid());
@@ -1509,4 +1547,400 @@ TEST_P(MeasurementEditorRuler, TheRangeChosenOnTheRulerIsWhatTheGridLoadsAndIsKe
     driver.ExpectAllWindowsSeen();
 }
 
+// The ruler counts the records of the older years window by window after the page shows the
+// newest ones. A window that cannot be read (the register table gone meanwhile) stops the
+// counting, and the ruler's statistics line says so in red instead of leaving the strip short
+// without a word; the page goes on showing its records.
+TEST_P(MeasurementEditorRuler, ACountingThatFailsIsToldOnTheRuler)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"UseTimeRangeController"_s, 1);
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid, YearlySamples(2001, 2024)));
+    // The newest two records first, the rest counted afterwards.
+    TWClass_MeasurementDataType* systemWan =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(systemWan, nullptr);
+    systemWan->LoadOptions()->SetInitiallyRecordCount(2);
+    systemWan->LoadOptions()->SetBuildMesFrequency(true);
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    TBorlexMesdataTimeLineRuler* ruler = editor->TimeLineRuler();
+    ASSERT_NE(ruler, nullptr);
+    ASSERT_TRUE(ruler->isVisible());
+    const TWClass_MesdataDataTypeInfo* info = ruler->Geometry().Info();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->ReadInfosStarted) << "windows are left to count";
+    ASSERT_FALSE(info->IntervalCountFinished());
+    EXPECT_EQ(ruler->StatCount()->text(), u"24 "_s + LocalizedString(5210));
+    const QStringList shown = GridSampleNames(*editor);
+    EXPECT_EQ(shown.size(), 2);
+
+    const QString table = physical->WDO_GetPrefixTabName(u"MES_MESREG"_s);
+    physical->ExecuteSQL(u"ALTER TABLE "_s + table + u" RENAME TO "_s + table + u"_GONE"_s);
+    const bool stopped = QTest::qWaitFor([&] { return !info->ReadInfosStarted; }, 60000);
+    physical->ExecuteSQL(u"ALTER TABLE "_s + table + u"_GONE RENAME TO "_s + table);
+    ASSERT_TRUE(stopped);
+    driver.Settle();
+    EXPECT_FALSE(info->IntervalCountFinished());
+    const QString said = ruler->StatCount()->text();
+    const QString lead = LocalizedString(11301).section(u"%s"_s, 0, 0);
+    EXPECT_TRUE(said.startsWith(lead)) << said.toStdString();
+    EXPECT_GT(said.size(), lead.size()) << "with the database's reason";
+    EXPECT_EQ(ruler->StatCount()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(ruler->StatCount()->toolTip(), said);
+    EXPECT_EQ(GridSampleNames(*editor), shown);
+
+    // Loaded again from the start, the ruler counts afresh and the message goes.
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    ruler = editor->TimeLineRuler();
+    EXPECT_EQ(ruler->StatCount()->text(), u"24 "_s + LocalizedString(5210));
+    EXPECT_EQ(ruler->StatCount()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    systemWan->LoadOptions()->SetInitiallyRecordCount(5000);
+    driver.ExpectAllWindowsSeen();
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRuler);
+
+// ---- The extensions of measured values
+
+class MeasurementEditorExtensions : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The stored extensions of the water analysis's numbers: "qualifier|limit|remark", in the order
+// of the parameters.
+QStringList StoredExtensions(TPJO_Database& physical, const TWalkSite& site)
+{
+    const TWClass_MeasurementDataType* wan =
+        physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_TableStructure* structure =
+        wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+    if (!structure)
+        return {u"no extension table"_s};
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT MESCHAR, MESSENSIB, MESCOMMENT FROM "_s +
+                             physical.WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+                             u" ORDER BY PARAM_DESC"_s)) {
+        QStringList values = line.split(u'|');
+        bool number = false;
+        const double limit = values.size() > 1 ? values[1].toDouble(&number) : 0;
+        if (number)
+            values[1] = QString::number(limit);
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+// The combo box clicked open, moved down by the steps and the entry taken with Return.
+void ChooseInCombo(TBorlexWindowDriver& driver, QComboBox& combo, int steps)
+{
+    QTest::mouseClick(&combo, Qt::LeftButton);
+    driver.Settle();
+    for (int i = 0; i < steps; ++i)
+        PressKey(driver, Qt::Key_Down);
+    PressKey(driver, Qt::Key_Return);
+    driver.Settle();
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// F4 shows the extension of the focused value below the grid. A qualifier "<" chosen for the
+// chloride nobody typed a value for makes the value with its extension; the quantification limit
+// typed with a decimal comma and a remark go with it into the value-extension table on Save. A
+// field outside the parameters binds nothing. Undo after a change gives the extension back as it
+// was bound, nothing of it is stored, and the panel's state is kept for the next start.
+TEST_P(MeasurementEditorExtensions, TheValueExtensionPanelEditsTheFocusedValue)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowExtMesValues"_s, 0);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    TBorlexCxGrid* grid = editor->Grid();
+    TWFRM_MesValueExtension* frame = editor->ValueExtensionFrame();
+    ASSERT_NE(frame, nullptr);
+    QCheckBox* box = editor->ShowExtParamsBox();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), LocalizedString(7865));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(editor->ValueExtensionPanel()->isVisible());
+    // Water analyses keep no laboratory data: the measurement page alone.
+    EXPECT_TRUE(frame->PageShown(TWFRM_MesValueExtension::evp_Measurement));
+    EXPECT_FALSE(frame->PageShown(TWFRM_MesValueExtension::evp_Laboratory));
+    EXPECT_FALSE(frame->PageShown(TWFRM_MesValueExtension::evp_Status));
+
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    PressKey(driver, Qt::Key_F4);
+    driver.Settle();
+    EXPECT_TRUE(box->isChecked());
+    ASSERT_TRUE(editor->ValueExtensionPanel()->isVisible());
+    EXPECT_TRUE(ExtReg_ReadBool(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowExtMesValues"_s, false));
+    // The sample's name binds nothing: the fields are off.
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    EXPECT_EQ(frame->FieldIndex(), -1);
+    EXPECT_FALSE(frame->Label(mvext_MesChar)->isEnabled());
+    EXPECT_FALSE(frame->Edit(mvext_MesChar)->isEnabled());
+
+    ClickCell(driver, *grid, u"CL"_s);
+    const int cl = FieldIndex(*grid, u"CL"_s);
+    ASSERT_EQ(frame->FieldIndex(), cl);
+    for (const int key :
+         {int(mvext_MesChar), int(mvext_MesSensib), int(mvext_MesMethod), int(mvext_MesComment)}) {
+        EXPECT_TRUE(frame->Label(key)->isEnabled()) << key;
+        EXPECT_TRUE(frame->Edit(key)->isEnabled()) << key;
+        EXPECT_FALSE(frame->Label(key)->text().isEmpty()) << key;
+    }
+    EXPECT_EQ(frame->Label(mvext_MesComment)->text(), LocalizedString(6802) + u':');
+    EXPECT_EQ(frame->UnitLabel()->text(), u"mg/l"_s);
+    TWClass_Record* record = grid->FocusedRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->GetValueExtRead(cl), nullptr);
+    // "<" is the second entry after the empty one.
+    auto* qualifier = qobject_cast<QComboBox*>(frame->Edit(mvext_MesChar));
+    ASSERT_NE(qualifier, nullptr);
+    ChooseInCombo(driver, *qualifier, 1);
+    EXPECT_EQ(qualifier->currentText(), u"<"_s);
+    const TMEMClass_MesValueExtension* made = record->GetValueExtRead(cl);
+    ASSERT_NE(made, nullptr) << "the value and its extension are made";
+    EXPECT_EQ(made->MesChar(), u"<"_s);
+    EXPECT_EQ(record->GetValue(cl), QString());
+    QTest::mouseClick(frame->Edit(mvext_MesSensib), Qt::LeftButton);
+    TypeKeys(driver, u"0,5"_s);
+    QTest::mouseClick(frame->Edit(mvext_MesComment)->findChild<QWidget*>(u"qt_scrollarea_viewport"_s),
+                      Qt::LeftButton);
+    TypeKeys(driver, u"unsicher"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesComment(), u"unsicher"_s);
+    // The value itself typed into its cell keeps the extension.
+    ClickCell(driver, *grid, u"CL"_s);
+    TypeKeys(driver, u"0,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site, invid), QStringList{u"W1|2024-02-01|7.2|0.5"_s});
+    EXPECT_EQ(StoredExtensions(*physical, site), QStringList{u"<|0.5|unsicher"_s});
+
+    // Changed again, then undone: the extension as bound, the record unchanged, nothing stored.
+    ClickCell(driver, *grid, u"CL"_s);
+    ASSERT_EQ(frame->FieldIndex(), cl);
+    auto* limit = qobject_cast<QLineEdit*>(frame->Edit(mvext_MesSensib));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->text(), u"0,5"_s) << "shown with the user's decimal comma";
+    QTest::mouseClick(limit, Qt::LeftButton);
+    PressKey(driver, Qt::Key_End);
+    PressKey(driver, Qt::Key_Home, Qt::ShiftModifier);
+    TypeKeys(driver, u"2,25"_s);
+    ChooseInCombo(driver, *qualifier, 1);
+    EXPECT_EQ(grid->FocusedRecord()->GetValueExtRead(cl)->MesChar(), u">"_s);
+    driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    ClickEditorButton(driver, *editor, MesTB_Undo);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    record = grid->FocusedRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->GetValueExtRead(cl), nullptr);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesChar(), u"<"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
+    EXPECT_EQ(record->RecordState(), trst_read);
+    EXPECT_EQ(StoredExtensions(*physical, site), QStringList{u"<|0.5|unsicher"_s});
+    driver.ExpectAllWindowsSeen();
+}
+
+// A water analysis that keeps laboratory data: the laboratory page comes, the status page only
+// with laboratory conditions. A stored page of a page not shown opens the first; a clicked page is
+// kept. The laboratory's sample number typed there is stored with the value.
+TEST_P(MeasurementEditorExtensions, TheLaboratoryPageComesWithItsOption)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowExtMesValues"_s, 1);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ExtMesValPage"_s, 2);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
+                                         {TWClass_MeasurementDataType::dtopt_ExtendedParameters});
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    TWFRM_MesValueExtension* frame = editor->ValueExtensionFrame();
+    ASSERT_TRUE(editor->ValueExtensionPanel()->isVisible()) << "shown as the user left it";
+    EXPECT_TRUE(frame->PageShown(TWFRM_MesValueExtension::evp_Laboratory));
+    EXPECT_FALSE(frame->PageShown(TWFRM_MesValueExtension::evp_Status));
+    QTabWidget* pages = frame->Pages();
+    EXPECT_EQ(pages->currentIndex(), 0) << "the stored status page is not there";
+    EXPECT_EQ(pages->tabText(1), LocalizedString(7890));
+
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TBorlexCxGrid* grid = editor->Grid();
+    TabTo(driver, *grid, u"CL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"12,5"_s);
+    PressKey(driver, Qt::Key_Tab);
+    ClickCell(driver, *grid, u"CL"_s);
+    const int cl = FieldIndex(*grid, u"CL"_s);
+    ASSERT_EQ(frame->FieldIndex(), cl);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    driver.Settle();
+    ASSERT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ExtMesValPage"_s, -1), 1);
+    QWidget* sampleNumber = frame->Edit(mvext_MesLabNr);
+    ASSERT_TRUE(sampleNumber->isVisible());
+    EXPECT_TRUE(frame->Label(mvext_MesLabNr)->isEnabled());
+    ASSERT_TRUE(sampleNumber->isEnabled());
+    QTest::mouseClick(sampleNumber, Qt::LeftButton);
+    TypeKeys(driver, u"L-17"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const TWClass_MeasurementDataType* wan =
+        physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    const TWClass_TableStructure* structure = physical->MEASUREMENTS_GetExtMesValStructure(*wan, u'N');
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(
+        PlainRows(site, u"SELECT MESLABNR FROM "_s +
+                            physical->WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc())),
+        QStringList{u"L-17"_s});
+    driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorExtensions);
+
+// ---- The work status of many values
+
+class MeasurementEditorWorkStatus : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// Per sample of the water analysis, how many of its stored values have the work status:
+// "name:count", by name.
+QStringList StoredWithCondition(TPJO_Database& physical, const TWalkSite& site, int condition)
+{
+    const TWClass_MeasurementDataType* wan =
+        physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    const TWClass_TableStructure* structure =
+        wan ? physical.MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+    if (!structure)
+        return {u"no extension table"_s};
+    QStringList rows;
+    for (const QString& name : {u"W1"_s, u"W2"_s}) {
+        const QStringList count = PlainRows(
+            site, u"SELECT COUNT(*) FROM "_s +
+                      physical.WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+                      u" e JOIN BORLEX_MES_MESREG r ON r.SMPID = e.SMPID WHERE r.SMPNAME = '"_s + name +
+                      u"' AND e.MESCOND = '"_s + QString::number(condition) + u"'"_s);
+        rows.append(name + u':' + count.value(0));
+    }
+    return rows;
+}
+
+// The work-status dialog through the editor's button: the status typed key by key into its box,
+// the scope clicked (none: the row, as it opens), OK.
+void SetWorkStatus(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& typed,
+                   const std::function<QAbstractButton*(TDlgExtMesDataAllRecords&)>& scope)
+{
+    bool seen = false;
+    driver.OnWindow<TDlgExtMesDataAllRecords>([&](TDlgExtMesDataAllRecords& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(6059));
+        EXPECT_TRUE(dialog.RowButton()->isChecked());
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(dialog.OKButton()),
+                                        static_cast<QAbstractButton*>(dialog.CancelButton())}) {
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+        QTest::mouseClick(dialog.StatusBox()->lineEdit(), Qt::LeftButton);
+        driver.Settle();
+        TypeKeys(driver, typed);
+        if (QAbstractButton* button = scope ? scope(dialog) : nullptr)
+            QTest::mouseClick(button, Qt::LeftButton);
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, editor, MesTB_ExtDataAllRecords);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// A water analysis that keeps laboratory conditions offers the work status of many values while
+// editing. "Measurement value" gives the status to the focused value alone, a typed text that names
+// no status changes nothing, "all columns and rows" gives it to every value of every record; each
+// is written at once.
+TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam(),
+                                         {TWClass_MeasurementDataType::dtopt_LabCondition});
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"PH"_s, u"7.2"_s}},
+                                    {{u"SMPNAME"_s, u"W2"_s},
+                                     {u"SMPDATE"_s, u"18.05.2024"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"PH"_s, u"7.2"_s}}}));
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    TBorlexSpeedButton* button = editor->Button(MesTB_ExtDataAllRecords);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(6059));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    ClickCell(driver, *grid, u"MG"_s);
+    const QString focused = grid->FocusedRecord()->GetValue(MesFld_SMPNAME);
+
+    SetWorkStatus(driver, *editor, LocalizedString(6071),
+                  [](TDlgExtMesDataAllRecords& dialog) { return dialog.ValueButton(); });
+    const QStringList one =
+        focused == u"W1"_s ? QStringList{u"W1:1"_s, u"W2:0"_s} : QStringList{u"W1:0"_s, u"W2:1"_s};
+    EXPECT_EQ(StoredWithCondition(*physical, site, 3), one);
+    EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"MG"_s)), 3);
+    EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"CA"_s)), 0);
+
+    // A text that names no status: nothing changes.
+    SetWorkStatus(driver, *editor, u"fertig"_s, {});
+    EXPECT_EQ(StoredWithCondition(*physical, site, 3), one);
+    EXPECT_EQ(StoredWithCondition(*physical, site, 4), (QStringList{u"W1:0"_s, u"W2:0"_s}));
+
+    SetWorkStatus(driver, *editor, LocalizedString(6069),
+                  [](TDlgExtMesDataAllRecords& dialog) { return dialog.AllBox(); });
+    EXPECT_EQ(StoredWithCondition(*physical, site, 4), (QStringList{u"W1:3"_s, u"W2:3"_s}));
+    EXPECT_EQ(StoredWithCondition(*physical, site, 3), (QStringList{u"W1:0"_s, u"W2:0"_s}));
+    driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorWorkStatus);

@@ -1539,6 +1539,15 @@ void TBorlexCxTableView::BeginRecordEdit(TWClass_Record* record, bool inserting)
     }
 }
 
+void TBorlexCxTableView::BeginEditBeside(TWClass_Record* record)
+{
+    if (!record)
+        return;
+    if (FEditRecord != record)
+        BeginRecordEdit(record, false);
+    FEditModified = true;
+}
+
 void TBorlexCxTableView::EndRecordEdit()
 {
     FEditRecord = nullptr;

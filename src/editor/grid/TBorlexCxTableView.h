@@ -287,6 +287,10 @@ public:
     // A new record before the focused one, respectively at the end, through the owner's events.
     TWClass_Record* InsertRecordCommand();
     TWClass_Record* AppendRecordCommand();
+    // A value of the record is about to change beside the grid (a panel of the record's owner):
+    // the record becomes the pending, changed one, so that leaving it posts it and cancelling
+    // restores it as it was before.
+    void BeginEditBeside(TWClass_Record* record);
     // Posts the pending edit (record checks, OnRecordPost); false when refused.
     bool PostEdit();
     void CancelEdit();

@@ -69,20 +69,38 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
         MarkSampleAnalysed(dataType, record);
 }
 
+bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& dataType,
+                                             TWClass_Record& record, const TWClass_IDList& fields,
+                                             int32_t condition)
+{
+    if (!record.MES_SetValueCondition(fields, MesFld_FirstParameter, condition))
+        return false;
+    record.SetRecordState(trst_update);
+    FDatabase.MEASUREMENTS_RecordAction(dataType, record, msop_WithOutMESREGUpdate, tecmd_update);
+    const QString invid = record.GetValue(MesFld_INVID);
+    NoteWritten(invid);
+    SetSampleCondition(invid, record.MES_LowestValueCondition());
+    return true;
+}
+
 bool TMesEditRecordPoster::MarkSampleAnalysed(const TWClass_MeasurementDataType& dataType,
                                               const TWClass_Record& record)
 {
     if (!dataType.Option_LabCondition())
         return false;
-    const QString invid = record.GetValue(MesFld_INVID);
+    return SetSampleCondition(record.GetValue(MesFld_INVID), 2);
+}
+
+bool TMesEditRecordPoster::SetSampleCondition(const QString& invid, int32_t condition)
+{
     TWClass_BorlexObject* object = LocationObject(invid);
     TWClass_Record* sample = nullptr;
     int32_t conditionField = -1;
-    int32_t condition = 0;
-    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, condition) ||
-        condition == 2)
+    int32_t current = 0;
+    if (!object || !object->SAMPLES_GetSampleCondition(invid, sample, conditionField, current) ||
+        current == condition)
         return false;
-    sample->SetValueInt(conditionField, 2);
+    sample->SetValueInt(conditionField, condition);
     sample->SetRecordState(trst_update);
     const TProgressSilenceScope silence;
     try {

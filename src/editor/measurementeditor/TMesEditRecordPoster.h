@@ -10,6 +10,7 @@
 class TPJO_Database;
 class TWClass_BorlexObject;
 class TWClass_Database;
+class TWClass_IDList;
 class TTW_ValidInfo;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataData;
@@ -69,6 +70,12 @@ public:
     // location object gets the condition 2 (analysed) unless it has it, and the object is saved.
     // True when the sample was changed; nothing without the condition field or the sample.
     bool MarkSampleAnalysed(const TWClass_MeasurementDataType& dataType, const TWClass_Record& record);
+    // The work status of the record's values in the fields (parameters only) becomes the
+    // condition; when that changed anything, the record's value rows are written (its register row
+    // stays as it is) and the sample of its INVID takes the record's lowest condition. True when
+    // the record changed.
+    bool SetValueCondition(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                           const TWClass_IDList& fields, int32_t condition);
     // The location object of the INVID (its project id and object number) with its master data and
     // sample tables; kept for the next INVID of the same object, loaded again for another one.
     // None for an INVID without object number.
@@ -83,6 +90,9 @@ public:
 
 private:
     void NoteWritten(const QString& invid);
+    // The sample of the INVID in its location object takes the condition unless it has it, and
+    // the object is saved; false when nothing changed (no sample or no condition field).
+    bool SetSampleCondition(const QString& invid, int32_t condition);
 
     TPJO_Database& FDatabase;
     TWClass_MesdataData& FData;

@@ -120,6 +120,7 @@ void TMesdataTimeLineRulerGeometry::BeginDrag(int x)
 {
     FMouseDownPos = x;
     FIntervalChanged = false;
+    FDragSetsMaxDate = false;
 }
 
 void TMesdataTimeLineRulerGeometry::MoveBar(int delta)
@@ -133,8 +134,7 @@ void TMesdataTimeLineRulerGeometry::MoveBar(int delta)
         return;
     FStart = start;
     FBarWidth = length + 14;
-    FInfo->UserIntervalChecked = false;
-    FInfo->RulerRangeMaxDateSet = true;
+    FDragSetsMaxDate = true;
 }
 
 void TMesdataTimeLineRulerGeometry::MoveLeftHandle(int delta)
@@ -144,7 +144,6 @@ void TMesdataTimeLineRulerGeometry::MoveLeftHandle(int delta)
     FIntervalChanged = true;
     const int end = End();
     PlaceStart(std::clamp(FStart + delta, 0, std::max(0, end - 1)));
-    FInfo->UserIntervalChecked = false;
 }
 
 void TMesdataTimeLineRulerGeometry::MoveRightHandle(int delta)
@@ -153,8 +152,7 @@ void TMesdataTimeLineRulerGeometry::MoveRightHandle(int delta)
         return;
     FIntervalChanged = true;
     PlaceEnd(std::max(std::min(End() + delta, FTrackWidth), FStart + 1));
-    FInfo->UserIntervalChecked = false;
-    FInfo->RulerRangeMaxDateSet = true;
+    FDragSetsMaxDate = true;
 }
 
 bool TMesdataTimeLineRulerGeometry::EndDrag()
@@ -167,7 +165,11 @@ bool TMesdataTimeLineRulerGeometry::EndDrag()
         } else {
             FInfo->RulerRangeMinDate = PositionToStartDate(FStart);
             FInfo->RulerRangeMaxDate = PositionToEndDate(End());
+            // Only an applied range is the user's own: a refused drag leaves the warning of the
+            // remembered range and whether the end was chosen as they were.
             FInfo->UserIntervalChecked = false;
+            if (FDragSetsMaxDate)
+                FInfo->RulerRangeMaxDateSet = true;
             FInfo->SetLoadMinDate(FInfo->RulerRangeMinDate);
             FInfo->SetLoadMaxDate(FInfo->RulerRangeMaxDate);
             changed = true;
@@ -175,6 +177,7 @@ bool TMesdataTimeLineRulerGeometry::EndDrag()
         FInRangeChange = false;
     }
     FIntervalChanged = false;
+    FDragSetsMaxDate = false;
     ForgetRange();
     if (changed)
         RangeChanged();

@@ -134,6 +134,8 @@ private:
     int FBarWidth = 14;
     int FMouseDownPos = 0;
     bool FIntervalChanged = false;
+    // The drag moved the range's end (the bar or the right handle).
+    bool FDragSetsMaxDate = false;
     bool FInRangeChange = false;
     double FBeforeRangeMin = -1.0;
     double FBeforeRangeMax = -1.0;

@@ -188,6 +188,9 @@ TEST_F(MesEditTimeLineRuler, DraggingTheBarAndItsHandles)
     TMesdataTimeLineRulerGeometry& geometry = ruler.Geometry;
     const double storedMin = info->RulerRangeMinDate;
     const double storedMax = info->RulerRangeMaxDate;
+    // The remembered range of the user held no data: its warning stays until a range is applied.
+    info->UserIntervalChecked = true;
+    info->RulerRangeMaxDateSet = false;
 
     geometry.BeginDrag(5);
     geometry.MoveLeftHandle(500);
@@ -206,6 +209,8 @@ TEST_F(MesEditTimeLineRuler, DraggingTheBarAndItsHandles)
     EXPECT_EQ(info->RulerRangeMinDate, storedMin);
     EXPECT_EQ(info->RulerRangeMaxDate, storedMax);
     EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(info->UserIntervalChecked) << "a refused drag keeps the warning";
+    EXPECT_FALSE(info->RulerRangeMaxDateSet) << "a refused drag chooses no end";
 
     geometry.OnRangeChangeAllowed = {};
     geometry.BeginDrag(5);
@@ -215,6 +220,8 @@ TEST_F(MesEditTimeLineRuler, DraggingTheBarAndItsHandles)
     EXPECT_EQ(geometry.End(), 400);
     EXPECT_TRUE(geometry.EndDrag());
     EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(info->UserIntervalChecked);
+    EXPECT_TRUE(info->RulerRangeMaxDateSet);
     EXPECT_EQ(Text(info->RulerRangeMinDate) + u'|' + Text(info->RulerRangeMaxDate),
               u"08.01.2024 12:00|11.01.2024 00:00"_s);
     EXPECT_EQ(Text(info->FLoadMinDate) + u'|' + Text(info->FLoadMaxDate),

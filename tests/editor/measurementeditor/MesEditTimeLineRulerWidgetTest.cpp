@@ -86,6 +86,11 @@ TEST_F(MesEditTimeLineRulerWidget, ARefusedDragPutsTheBarBackAndKeepsTheRange)
     EXPECT_EQ(Ruler.Geometry().End(), 200);
     const double rangeMin = Info->RulerRangeMinDate;
     const double rangeMax = Info->RulerRangeMaxDate;
+    // The user's remembered range held no data for this object: the caption warns in red.
+    Info->UserIntervalChecked = true;
+    Info->UserIntervalAssigned = false;
+    Ruler.SetLoadedRecordCount(120);
+    ASSERT_FALSE(Ruler.RangeCaption()->toolTip().isEmpty());
     Ruler.OnRangeChangeAllowed = [] { return false; };
     DragBy(Ruler.Bar(), 50);
     EXPECT_EQ(Ruler.Bar()->geometry(), before);
@@ -93,6 +98,28 @@ TEST_F(MesEditTimeLineRulerWidget, ARefusedDragPutsTheBarBackAndKeepsTheRange)
     EXPECT_EQ(Info->RulerRangeMaxDate, rangeMax);
     EXPECT_EQ(Changes, 0);
     EXPECT_EQ(Ruler.CountLabel()->text(), u"120"_s);
+    EXPECT_TRUE(Info->UserIntervalChecked);
+    EXPECT_FALSE(Ruler.RangeCaption()->toolTip().isEmpty()) << "the warning stays after a refused drag";
+    EXPECT_EQ(Ruler.RangeCaption()->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// The range caption and the info row stand centred over the bar, wherever it is dragged.
+TEST_F(MesEditTimeLineRulerWidget, TheCaptionAndTheInfoRowAreCentredOverTheBar)
+{
+    const auto middle = [](const QWidget* each) { return each->x() + each->width() / 2; };
+    const QWidget* infoRow = Ruler.CountLabel()->parentWidget();
+    ASSERT_EQ(Ruler.RangeCaption()->parentWidget(), Ruler.Bar()->parentWidget());
+    ASSERT_EQ(infoRow->parentWidget(), Ruler.Bar()->parentWidget());
+    for (const int dx : {0, 40, -60}) {
+        DragBy(Ruler.Bar(), dx);
+        EXPECT_LE(std::abs(middle(Ruler.RangeCaption()) - middle(Ruler.Bar())), 1) << dx;
+        EXPECT_LE(std::abs(middle(infoRow) - middle(Ruler.Bar())), 1) << dx;
+    }
+    EXPECT_EQ(Ruler.Geometry().Start(), 80);
+    // Near the track's start the caption stops at the track's left end.
+    DragBy(Ruler.Bar(), -1000);
+    EXPECT_EQ(Ruler.RangeCaption()->x(),
+              Ruler.Geometry().Metrics().Margin - Ruler.Geometry().Metrics().SidePanel);
 }
 
 TEST_F(MesEditTimeLineRulerWidget, TheHandlesStopOnePixelApartAndTheBarMovesItsRange)

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_ColorDialog.h"
@@ -30,6 +31,7 @@ constexpr uint16_t TextEndTime = 3396;
 constexpr uint16_t TextRecordCount = 2371;
 constexpr uint16_t TextStorageUse = 3081;
 constexpr uint16_t TextLoadingTime = 3082;
+constexpr uint16_t TextCountingStopped = 11301;
 constexpr int StripHeight = 10;
 constexpr int RulerAreaHeight = 65;
 constexpr int64_t Epoch = 2415019; // the Julian day of 30.12.1899, day 0 of program dates
@@ -227,7 +229,8 @@ void TBorlexMesdataTimeLineRuler::Connect(TWClass_MesdataDataTypeInfo* info)
         return;
     FGeometry.Connect(info);
     FMeasurementsPainter->FMesdataDataTypeInfo = info;
-    FLabelRecordCount->setText(FGeometry.StatCountText());
+    FLoadError.clear();
+    ShowStatCount();
     FLabelMinDate->setText(FGeometry.StatMinText());
     FLabelMaxDate->setText(FGeometry.StatMaxText());
     info->OnDrawIntervals = [this] { FMeasurementsPainter->PaintIntervals(); };
@@ -262,8 +265,30 @@ void TBorlexMesdataTimeLineRuler::LanguageChanged()
     FEndTimeStampEdit->setToolTip(LocalizedString(TextEndTime));
     for (QLabel* each : {FCountPicture, FMemoryPicture, FTimePicture})
         each->setToolTip(LocalizedString(uint16_t(each->property("hintText").toInt())));
-    if (FGeometry.Info() && FGeometry.Info()->FStatRecordCount > 0)
+    if (FGeometry.Info() && (FGeometry.Info()->FStatRecordCount > 0 || !FLoadError.isEmpty()))
+        ShowStatCount();
+}
+
+void TBorlexMesdataTimeLineRuler::ShowLoadError(const QString& text)
+{
+    FLoadError = text;
+    ShowStatCount();
+}
+
+void TBorlexMesdataTimeLineRuler::ShowStatCount()
+{
+    // The strip stays short of the intervals not counted: the line above it says why, in red.
+    QPalette palette = FLabelRecordCount->palette();
+    palette.setColor(QPalette::WindowText, FLoadError.isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
+    FLabelRecordCount->setPalette(palette);
+    if (FLoadError.isEmpty()) {
         FLabelRecordCount->setText(FGeometry.StatCountText());
+        FLabelRecordCount->setToolTip(QString());
+        return;
+    }
+    const QString text = LocalizedStringFmt(TextCountingStopped, {TWVariant(FLoadError)});
+    FLabelRecordCount->setText(text);
+    FLabelRecordCount->setToolTip(text);
 }
 
 void TBorlexMesdataTimeLineRuler::SetRulerRangeEditType(TMesEditRulerRangeEditType type)
@@ -372,10 +397,10 @@ void TBorlexMesdataTimeLineRuler::UpdateRangeInfo(int32_t recordCount, bool useS
     place(FMemoryLabel, 5);
     place(FTimePicture, 5);
     place(FTimeLabel, 5);
-    const TMesdataRulerMetrics& m = FGeometry.Metrics();
-    FRulerInfoPanel->setGeometry(FGeometry.CentredLeft(x) + m.Margin - m.SidePanel, 20, x, 16);
+    // CentredLeft is already in the ruler panel's pixels.
+    FRulerInfoPanel->setGeometry(FGeometry.CentredLeft(x), 20, x, 16);
     const int captionWidth = FRulerLabelRange->sizeHint().width();
-    FRulerLabelRange->setGeometry(FGeometry.CentredLeft(captionWidth) + m.Margin - m.SidePanel, 4, captionWidth,
+    FRulerLabelRange->setGeometry(FGeometry.CentredLeft(captionWidth), 4, captionWidth,
                                   FRulerLabelRange->sizeHint().height());
     WriteDateEdits();
 }

@@ -30,6 +30,8 @@ public:
     void LanguageChanged();
     void SetRulerRangeEditType(TMesEditRulerRangeEditType type);
     void SetLoadedRecordCount(int32_t count);
+    // Why the records could not be counted to the end (empty: they were); Connect forgets it.
+    void ShowLoadError(const QString& text);
 
     const TMesdataTimeLineRulerGeometry& Geometry() const { return FGeometry; }
     std::function<bool()> OnRangeChangeAllowed;
@@ -73,6 +75,7 @@ private:
     void OpenCalendar(bool start);
     void DateEntered(bool start, double date);
     void RangeChanged();
+    void ShowStatCount();
 
     TMesdataTimeLineRulerGeometry FGeometry;
     QWidget* FPanelStat = nullptr;
@@ -106,4 +109,5 @@ private:
     QWidget* FRulerRightShape = nullptr;
     QCalendarWidget* FCalendar = nullptr;
     bool FInUpdateTimeStampEdit = false;
+    QString FLoadError;
 };

@@ -12,6 +12,9 @@
 #include "editor/measurementeditor/TMesEditRecordRules.h"
 #include "editor/measurementeditor/TW_MesEdit_DatTypOptions.h"
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
+#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
@@ -24,25 +27,26 @@
 #include "foundation/text/Ext_Units.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
+#include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
-#include "measurements/model/TW_MesdataDataTypeInfo.h"
-#include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_CompListGroups.h"
-#include "measurements/model/TW_MeasurementParameterGroup.h"
-#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -96,6 +100,9 @@ constexpr uint16_t TextDeleteRecords = 4748;   // "Delete records"
 constexpr uint16_t TextShowGraphics = 5285;    // "Diagrams and analysis"
 constexpr uint16_t TextMesProgram = 3331;      // "Measurement program"
 constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
+constexpr uint16_t TextShowExtParams = 7865;   // "Additional measurement information"
+constexpr uint16_t TextWorkStatusCaption = 6059; // "Additional information"
+constexpr uint16_t TextStepOf = 3293;            // step %d of %d
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -132,6 +139,7 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_InsertLine, u"TB_InsertLine", 5157, GlyphI_Insert, false},
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
+    {MesTB_ExtDataAllRecords, u"TB_ExtDataAllRecords", 6059, GlyphI_Information, false},
 };
 
 // A check box of the page's option panel, taking no focus from the grid.
@@ -285,6 +293,34 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     FGraphicSplitter->addWidget(FPreviewPages);
     FGraphicSplitter->hide();
     pageLayout->addWidget(FGraphicSplitter, 1);
+    // The extension of the focused value, above the option panel.
+    FExtMesValPanel = new QWidget(FPageArea);
+    FExtMesValPanel->setObjectName(u"ExtMesValPanel"_s);
+    FExtMesValPanel->setAutoFillBackground(true);
+    {
+        QPalette palette = FExtMesValPanel->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        FExtMesValPanel->setPalette(palette);
+    }
+    auto* extLayout = new QVBoxLayout(FExtMesValPanel);
+    extLayout->setContentsMargins(0, 0, 0, 0);
+    FFrameHandler = std::make_unique<TBorlexFrameHandler>();
+    FFrameHandler->OnNotify = [this](uint16_t notification, uint16_t param, TW_Borlex*) {
+        if (notification == fnt_PropertyChange)
+            ValueExtensionChanged(param);
+    };
+    FExtMesValFrame = static_cast<TWFRM_MesValueExtension*>(
+        FrameClassOf<TWFRM_MesValueExtension>().Create(FExtMesValPanel));
+    FExtMesValFrame->SetPropertyClassObject(nullptr, FFrameHandler.get());
+    FExtMesValFrame->OnBeforeChange = [this](TWClass_Record* record) {
+        // The record is the grid's pending one from the first change on.
+        if (FGrid && FGrid->MainView())
+            FGrid->MainView()->BeginEditBeside(record);
+    };
+    FExtMesValPanel->setFixedHeight(FExtMesValFrame->DesignHeight());
+    extLayout->addWidget(FExtMesValFrame);
+    FExtMesValPanel->hide();
+    pageLayout->addWidget(FExtMesValPanel);
     FOptionPanel = new QWidget(FPageArea);
     FOptionPanel->setObjectName(u"OptionPanel"_s);
     FOptionPanel->setAutoFillBackground(true);
@@ -297,6 +333,7 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     optionLayout->setContentsMargins(5, 5, 5, 2);
     FShowStfGroups = AddOptionBox(*optionLayout, u"ShowStfGroups"_s);
     FShowGraphics = AddOptionBox(*optionLayout, u"ShowGraphics"_s);
+    FShowExtParams = AddOptionBox(*optionLayout, u"ShowExtParams"_s);
     optionLayout->addStretch(1);
     FOptionPanel->hide();
     pageLayout->addWidget(FOptionPanel);
@@ -320,6 +357,7 @@ TMES_Editor::TMES_Editor(QWidget* parent) : TBorlexMethodForm(parent)
     connect(FStfGroups, &QTabBar::tabBarClicked, this, [this](int index) { StfGroupClicked(index); });
     connect(FShowStfGroups, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowStfGroupsClick(); }); });
     connect(FShowGraphics, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowGraphicsClick(); }); });
+    connect(FShowExtParams, &QCheckBox::clicked, this, [this] { Guarded([this] { ShowExtParamsClick(); }); });
     connect(FPreviewPages, &QTabWidget::currentChanged, this,
             [this](int page) { ApplicationRunGuarded([this, page] { PreviewPageChanged(page); }); });
     connect(FPreviewPages->CompLists(), &QComboBox::currentIndexChanged, this,
@@ -378,6 +416,8 @@ void TMES_Editor::CreateHintsAndTags()
     FShowGraphics->setText(LocalizedString(TextShowGraphics));
     FLabelMesProg->setText(LocalizedString(TextMesProgram) + u':');
     FShowStfGroups->setText(LocalizedString(TextShowGroups));
+    FShowExtParams->setText(LocalizedString(TextShowExtParams));
+    FExtMesValFrame->LanguageChanged();
     FPreviewPages->LanguageChanged();
 }
 
@@ -450,6 +490,11 @@ void TMES_Editor::SetControlStatus()
     // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
         enable(tag, editing && FMesEditMode == tmemWOMInvid);
+    // The work status of many values, for data types that keep laboratory conditions.
+    if (TBorlexSpeedButton* status = FButtons.value(MesTB_ExtDataAllRecords)) {
+        status->setVisible(data && FDataType->Option_LabCondition());
+        status->setEnabled(editing);
+    }
 }
 
 void TMES_Editor::InitMethod()
@@ -658,6 +703,8 @@ void TMES_Editor::ReleasePage()
     FPreviewPages->hide();
     FOptionPanel->hide();
     FTopPanel->hide();
+    FExtMesValFrame->SetupFrame(nullptr, nullptr, nullptr, -1);
+    FExtMesValPanel->hide();
     if (FGrid) {
         TBorlexCxGrid* grid = FGrid;
         FGrid = nullptr;
@@ -780,6 +827,7 @@ void TMES_Editor::ActivatePage(int index)
     FGrid->show();
     FMessage->hide();
     ConnectPreview();
+    ConnectValueExtension();
     if (rulerData)
         ConnectTimeLineRuler(*rulerData);
     {
@@ -867,16 +915,22 @@ void TMES_Editor::WireGridEvents()
         FPoster->ClearWrittenINVIDs();
         FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
         FOriginalRecord->AssignValues(*record);
+        BindValueExtension();
     };
     // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
     // the actions its calculation queued with it.
     view.OnRecordCancel = [this](TBorlexCxTableView*, TWClass_Record*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
+        // The record's values are its copy from before the edit now.
+        QMetaObject::invokeMethod(
+            this, [this] { Guarded([this] { BindValueExtension(); }); }, Qt::QueuedConnection);
     };
     view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
+        // The value-extension panel lets go of a record that went.
+        BindValueExtension();
     };
     view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
         FOriginalRecord.reset();
@@ -886,8 +940,12 @@ void TMES_Editor::WireGridEvents()
         }
         SetControlText();
         RefreshPreview();
+        BindValueExtension();
     };
-    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { SetControlText(); };
+    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
+        SetControlText();
+        BindValueExtension();
+    };
     // A changed value recalculates the record's formulas (and those of its master and detail
     // records) at once; the grid shows the results.
     view.OnFieldContentChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int field,
@@ -1086,6 +1144,9 @@ void TMES_Editor::ButtonClicked(int32_t tag)
             if (FGrid && IsInEditMode())
                 FGrid->DeleteRecords();
             break;
+        case MesTB_ExtDataAllRecords:
+            ExtendAllRecords();
+            break;
         default:
             break;
         }
@@ -1125,6 +1186,7 @@ void TMES_Editor::SetEditMode(bool editMode)
         }
     }
     FButtons.value(MesTB_Edit)->setChecked(editMode && !IsReadOnly());
+    BindValueExtension();
     SetControlStatus();
     SetControlText();
 }
@@ -1159,6 +1221,7 @@ void TMES_Editor::Undo()
     if (FGrid->IsEditingOrInserting() &&
         MessageDialogRes(TextLoseRecordEdits, TextCancelEdits, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return;
+    FExtMesValFrame->CancelEdit();
     FGrid->CancelDataEdit(false);
     SetEditMode(false);
 }
@@ -1246,7 +1309,14 @@ void TMES_Editor::ConnectTimeLineRuler(TWClass_MesdataDataType& rulerData)
     if (!rulerData.DataTypeInfoLoader)
         return;
     FTimeLineRuler->SetRulerRangeEditType(FOptions->RulerRangeEditType());
-    FTimeLineRuler->Connect(rulerData.DataTypeInfoLoader->DataTypeInfo());
+    TWClass_MesdataDataTypeInfoLoader* loader = rulerData.DataTypeInfoLoader.get();
+    FTimeLineRuler->Connect(loader->DataTypeInfo());
+    FTimeLineRuler->ShowLoadError(loader->LastLoadError);
+    // A window that fails later is told on the ruler while it shows this page's information.
+    loader->OnLoadError = [this, loader](const QString& text) {
+        if (FTimeLineRuler->Geometry().Info() == loader->DataTypeInfo())
+            FTimeLineRuler->ShowLoadError(text);
+    };
     FTimeLineRuler->SetLoadedRecordCount(int32_t(FTable->TableData()->RecordCount()));
     FTimeLineRuler->show();
 }
@@ -1338,8 +1408,8 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
 {
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && HasMethodData()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // F5 shows or hides the preview area as its check box does; F4 is the value extensions'
-        // key, whose panel this window does not offer yet. Both are the page's, not the program's.
+        // F4 shows or hides the value-extension panel and F5 the preview area, as their check
+        // boxes do. Both are the page's, not the program's.
         if ((key->key() == Qt::Key_F4 || key->key() == Qt::Key_F5) && FGrid &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             if (event->type() == QEvent::ShortcutOverride) {
@@ -1348,6 +1418,8 @@ bool TMES_Editor::eventFilter(QObject* watched, QEvent* event)
             }
             if (key->key() == Qt::Key_F5 && FShowGraphics->isEnabled())
                 FShowGraphics->click();
+            if (key->key() == Qt::Key_F4 && FShowExtParams->isEnabled())
+                FShowExtParams->click();
             return true;
         }
         const int index = ShortCutPage(key->key(), key->modifiers());
@@ -1416,6 +1488,122 @@ void TMES_Editor::ConnectPreview()
     FOptionPanel->show();
     FInSettingsChange = false;
     RefreshPreview();
+}
+
+void TMES_Editor::ConnectValueExtension()
+{
+    if (!FGrid || !FDataTypeOptions || !FDataType)
+        return;
+    FInSettingsChange = true;
+    FExtMesValFrame->SetDataType(FDataType);
+    FShowExtParams->setChecked(FDataTypeOptions->ShowExtMesValues());
+    FShowExtParams->setEnabled(true);
+    FExtMesValPanel->setVisible(FDataTypeOptions->ShowExtMesValues());
+    FInSettingsChange = false;
+    BindValueExtension();
+}
+
+void TMES_Editor::BindValueExtension()
+{
+    TWClass_Record* record = nullptr;
+    const TWClass_FieldDef* field = nullptr;
+    int fieldIndex = -1;
+    if (FGrid && FGrid->FocusedTableView() == FGrid->MainView() && FGrid->MainView()) {
+        record = FGrid->FocusedRecord();
+        fieldIndex = FGrid->MainView()->FocusedFieldIndex();
+        field = fieldIndex >= MesFld_FirstParameter ? FGrid->FocusedFieldDef() : nullptr;
+    }
+    if (!field)
+        fieldIndex = -1;
+    FExtMesValFrame->SetupFrame(FNode.PJODatabase, record, field, fieldIndex);
+    const bool editing = FButtons.value(MesTB_Edit)->isChecked() && !IsReadOnly();
+    FExtMesValFrame->SetupEditMode(editing && record && fieldIndex >= 0 &&
+                                   FGrid->CanEditCell(record, fieldIndex));
+}
+
+void TMES_Editor::ShowExtParamsClick()
+{
+    if (FInSettingsChange || !FDataType || !FDataTypeOptions)
+        return;
+    FExtMesValPanel->setVisible(FShowExtParams->isChecked() && FGrid);
+    FDataTypeOptions->SetShowExtMesValues(FShowExtParams->isChecked());
+    TWClass_MesEdit_DatTypOptions::WriteRegistryBool(FDataType->Descriptor(), u"ShowExtMesValues"_s,
+                                                     FShowExtParams->isChecked());
+}
+
+void TMES_Editor::ValueExtensionChanged(uint16_t code)
+{
+    if (!FGrid || !FButtons.value(MesTB_Edit)->isChecked())
+        return;
+    TWClass_Record* record = FExtMesValFrame->CurrentRecord();
+    if (!record ||
+        (code != TWFRM_MesValueExtension::ChangeValue && code != TWFRM_MesValueExtension::ChangeQualifier))
+        return;
+    record->SetRecordState(trst_update);
+    // A qualifier changes what the record's formulas take for the value.
+    if (code == TWFRM_MesValueExtension::ChangeQualifier && FDataType && FMesdataData && FNode.PJODatabase) {
+        FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->CalcFormulasResults()->Clear();
+        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *FDataType, tuc_original,
+                                                     FExtMesValFrame->FieldIndex(), *record);
+    }
+    FGrid->viewport()->update();
+}
+
+void TMES_Editor::ExtendAllRecords()
+{
+    if (!HasMethodData() || !FDataType->Option_LabCondition() || !FPoster || !IsInEditMode() ||
+        !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    if (!view)
+        return;
+    QString code;
+    TMesWorkStatusScope scope = mwss_Row;
+    if (!ExecuteWorkStatusDialog(this, code, scope))
+        return;
+    const int32_t condition = code.toInt();
+    // A column and a value: the focused field alone; all and a row: the fields the view shows.
+    auto fields = TW_Borlex::CreateRoot<TWClass_IDList>();
+    if (scope == mwss_Column || scope == mwss_Value) {
+        if (view->FocusedFieldIndex() < MesFld_FirstParameter)
+            return;
+        fields->AddID(uint32_t(view->FocusedFieldIndex()));
+    } else {
+        for (const int field : view->VisibleFieldIndexes())
+            if (field >= MesFld_FirstParameter)
+                fields->AddID(uint32_t(field));
+    }
+    std::vector<TWClass_Record*> records;
+    if (scope == mwss_All || scope == mwss_Column) {
+        for (int row = 0; row < view->RowCount(); ++row)
+            if (TWClass_Record* record = view->RecordOfRow(row))
+                records.push_back(record);
+    } else if (TWClass_Record* record = view->FocusedBorlexRecord()) {
+        records.push_back(record);
+    }
+    {
+        // Every record is its own write: a cancel keeps what was written.
+        std::unique_ptr<TProgressActionScope> progress;
+        if (scope == mwss_All || scope == mwss_Column)
+            progress =
+                std::make_unique<TProgressActionScope>(TextWorkStatusCaption, int32_t(records.size()), true);
+        int32_t done = 0;
+        for (TWClass_Record* record : records) {
+            if (progress && ProgressAction_Shown())
+                ProgressAction_SetActionTxtInc(
+                    LocalizedString(TextWorkStatusCaption) + u"...\r\n"_s +
+                    LocalizedStringFmt(TextStepOf,
+                                       {TWVariant(done + 1), TWVariant(int32_t(records.size()))}));
+            ++done;
+            if (progress && UserAbortRequested())
+                break;
+            FPoster->SetValueCondition(*FDataType, *record, *fields, condition);
+        }
+    }
+    NotifyObjectsChanged();
+    FGrid->viewport()->update();
+    BindValueExtension();
 }
 
 void TMES_Editor::ShowGraphicsClick()

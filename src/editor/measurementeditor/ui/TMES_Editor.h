@@ -24,6 +24,8 @@ class QToolBar;
 class TBorlexCaptionPanel;
 class TBorlexCxGrid;
 class TBorlexCxTableView;
+class TBorlexFrameHandler;
+class TWFRM_MesValueExtension;
 class TBorlexMesdataTimeLineRuler;
 class TBorlexSpeedButton;
 class TMesEditRecordPoster;
@@ -54,6 +56,7 @@ enum TMesEditorButton : int32_t
     MesTB_DeleteLine = 124,
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
+    MesTB_ExtDataAllRecords = 177,
     MesTB_Refresh = 1076,
 };
 
@@ -127,6 +130,10 @@ public:
     // The preview area below the grid and the page's check box that shows it.
     TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
     QCheckBox* ShowGraphicsBox() const { return FShowGraphics; }
+    // The extension of the focused value below the grid and the page's check box that shows it.
+    TWFRM_MesValueExtension* ValueExtensionFrame() const { return FExtMesValFrame; }
+    QWidget* ValueExtensionPanel() const { return FExtMesValPanel; }
+    QCheckBox* ShowExtParamsBox() const { return FShowExtParams; }
     // The page's measurement programme: which parameters its grid shows.
     QComboBox* ProgramCombo() const { return FMesProgram; }
     // The parameter-group tabs below the grid and the page's check box that shows them.
@@ -184,6 +191,16 @@ private:
     void StfGroupClicked(int index);
     void ShowStfGroupsClick();
     void ShowGraphicsClick();
+    // The value-extension panel follows the page: its data type's pages, shown or hidden.
+    void ConnectValueExtension();
+    // The panel shows the extension of the grid's focused value, editable while the cell is.
+    void BindValueExtension();
+    void ShowExtParamsClick();
+    // The panel changed the focused record's extension: the record counts as changed, and a new
+    // qualifier recalculates it.
+    void ValueExtensionChanged(uint16_t code);
+    // One work status for the values the user chooses (all, the record's, the column's, the value).
+    void ExtendAllRecords();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
     void PreviewPageChanged(int page);
@@ -224,6 +241,10 @@ private:
     TMES_PreviewPages* FPreviewPages = nullptr;
     QWidget* FOptionPanel = nullptr;
     QCheckBox* FShowGraphics = nullptr;
+    QCheckBox* FShowExtParams = nullptr;
+    QWidget* FExtMesValPanel = nullptr;
+    TWFRM_MesValueExtension* FExtMesValFrame = nullptr;
+    std::unique_ptr<TBorlexFrameHandler> FFrameHandler;
     TBorlexMesdataTimeLineRuler* FTimeLineRuler = nullptr;
     // Per data type of a page with the ruler: its interval loader and the range it loads.
     QMap<QString, std::shared_ptr<TWClass_MesdataDataType>> FRulerData;
