@@ -66,14 +66,6 @@ template <class T> T* FindElement(TWClass_Graphic& graphic)
     return found;
 }
 
-QStringList Items(const QComboBox& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items.append(list.itemText(i));
-    return items;
-}
-
 // A layer-query file with two classifications, a generalisation and a geothermal evaluation.
 void WriteLayerQuery(const QString& file)
 {
@@ -206,9 +198,9 @@ TEST_F(LogLayerQueryPagesFromClick, TheOperationPageOffersTheFilesAndOperationsO
     SVQ_LayerQueries()->GetLayerQueriesList(registryLines);
     const qsizetype index = SVQ_LayerQueries()->FileNames().indexOf(RegistryFile);
     ASSERT_GE(index, 0) << "the registry lists the file of its folder";
-    EXPECT_EQ(Items(*files), QStringList{OutsideFile} + registryLines);
+    EXPECT_EQ(ComboBoxItems(*files), QStringList{OutsideFile} + registryLines);
     EXPECT_EQ(files->currentIndex(), 0);
-    EXPECT_EQ(Items(*List(u"CBOperation"_s)), (QStringList{u"Sand [1]"_s, u"Clay [2]"_s}));
+    EXPECT_EQ(ComboBoxItems(*List(u"CBOperation"_s)), (QStringList{u"Sand [1]"_s, u"Clay [2]"_s}));
     EXPECT_EQ(List(u"CBOperation"_s)->currentText(), u"Clay [2]"_s);
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
 
@@ -225,12 +217,12 @@ TEST_F(LogLayerQueryPagesFromClick, TheOperationPageOffersTheFilesAndOperationsO
     ClickRadio(u"RBGeneral"_s);
     EXPECT_EQ(operation->OperationType(), TLayerQueryOperationType::dloglct_generalisation);
     EXPECT_EQ(operation->OperationID(), 0);
-    EXPECT_EQ(Items(*List(u"CBOperation"_s)), QStringList{u"Coarse [1]"_s});
+    EXPECT_EQ(ComboBoxItems(*List(u"CBOperation"_s)), QStringList{u"Coarse [1]"_s});
     EXPECT_FALSE(Steps.PageCaptions().contains(operation->GeothermicOptions()->GetUserClassName()));
 
     ClickRadio(u"RBGeothermic"_s);
     EXPECT_EQ(operation->OperationType(), TLayerQueryOperationType::dloglct_geothermic);
-    EXPECT_EQ(Items(*List(u"CBOperation"_s)), QStringList{u"Heat [3]"_s});
+    EXPECT_EQ(ComboBoxItems(*List(u"CBOperation"_s)), QStringList{u"Heat [3]"_s});
     EXPECT_TRUE(Steps.PageCaptions().contains(operation->GeothermicOptions()->GetUserClassName()))
         << Steps.PageCaptions().join(u" | "_s).toStdString();
 }
