@@ -3,9 +3,12 @@
 // layer query; then the operation of a layer-query file, its geothermal presentation and the single
 // condition, changed with the mouse and the keys, saved, closed and opened again.
 #include "ButtonHintCheck.h"
+#include "ModalDialogAnswers.h"
+#include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_LayerQueryStepScope.h"
+#include "TW_TestObjectFrame.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
@@ -13,7 +16,20 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/ui/TDlgQueryCode.h"
+#include "dictionaries/ui/TDlgSearchCode.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
@@ -46,7 +62,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +136,7 @@ protected:
 
     TWClass_DrawLog& Column()
     {
-        TWClass_DrawLog* column = FindElement<TWClass_DrawLog>(Steps.Graphic());
+        TWClass_DrawLog* column = ShownColumn ? ShownColumn : FindElement<TWClass_DrawLog>(Steps.Graphic());
         if (!column)
             throw std::runtime_error("the log has no layer column");
         return *column;
@@ -172,6 +192,44 @@ protected:
     QString RegistryFile;
     QString OutsideFile;
     std::unique_ptr<TW_LayerQueryStepScope> LayerQueries;
+    // The layer column the steps click; none: the layout's own.
+    TWClass_DrawLog* ShownColumn = nullptr;
+
+    // A copy of the layout's layer column in an object frame of a borehole whose object types have
+    // a SEP 3 type ("ABDBSEP3") with the petrography coded by "S3PETRO" and the soil type by
+    // "DINBODEN"; the steps then click the copy.
+    void ShowColumnOfABorehole()
+    {
+        std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+        TWClass_ObjectTypeDefinitions& definitions = *borehole->ObjectTypeDefinitions();
+        definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"ABDBSEP3"_s);
+        AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3HEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
+        TWClass_TableStructure* layers =
+            AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3LAYERS"_s, 2, u"LOCDEPTN"_s, QString());
+        layers->Description()->SetLayerHasComponents(true);
+        TWClass_FieldDefs& fields = *layers->FieldDefs();
+        fields.AddTextFieldDef(u"PETRO"_s, 80, u"Petrography"_s)->SetField_Dic(u"S3PETRO"_s);
+        fields.AddTextFieldDef(u"SOIL"_s, 80, u"Soil type"_s)->SetField_Dic(u"DINBODEN"_s);
+        fields.SetFieldCnt();
+        definitions.CheckObjectTypeStructures();
+        TWClass_Graphic& graphic = Steps.Graphic();
+        auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+        frame->Basic()->SetIdent(WLOT_SObjectFrame);
+        frame->Basic()->SetLayer(Column().Basic()->Layer());
+        frame->SetElementPosition(100, 100, 1900, 2770);
+        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+        loaded->Initialize(borehole.release(), false, QString());
+        frame->SetFirstObject(std::move(loaded));
+        frame->ObjectCount = 1;
+        auto copy = TW_Borlex::CreateRoot<TWClass_DrawLog>();
+        copy->AssignClass(&Column());
+        ShownColumn = static_cast<TWClass_DrawLog*>(frame->Add(std::move(copy)));
+        ShownColumn->SetElementPosition(1200, 300, 1500, 2000);
+        graphic.CalcAllDraw();
+        Steps.Surface().Model().FullScreenRedraw();
+        Driver.Settle();
+        ASSERT_NE(ShownColumn->DATA_GetObject(), nullptr);
+    }
 };
 
 } // namespace LogLayerQueryPagesFromClickTestDetail
@@ -336,4 +394,75 @@ TEST_F(LogLayerQueryPagesFromClick, TheSingleConditionKeepsItsFieldAndTheTypedCo
     EXPECT_EQ(query->LayerQueryType(), TLayerQueryType::dloglqt_singlequery);
     EXPECT_EQ(query->LayerSingleQuery()->QueryDefinition(), u"S%, INTREE(G)"_s);
     EXPECT_EQ(query->LayerSingleQuery()->QueryField(), u"GONE.PETRO"_s);
+}
+
+// With the shown borehole the page lists its types' coded layer fields; the field's code search adds
+// a code behind a comma, and the result list shows what the codes find: "S%" in the petrography
+// "S" and "Sst", never "s"; INTREE(S) in the soil types "S" and its subtree.
+TEST_F(LogLayerQueryPagesFromClick, TheSingleConditionOfAShownBoreholeListsTheCodesItFinds)
+{
+    ShowColumnOfABorehole();
+    ChooseQueryKind(u"RBQuery"_s);
+    ShowPage(LocalizedString(4567));
+    auto* single = PageObject<TWClass_LogLayerSingleQuery>();
+    ASSERT_NE(single, nullptr);
+    QComboBox* fields = List(u"CBField"_s);
+    const QStringList lines = ComboBoxItems(*fields);
+    const qsizetype petro = lines.indexOf(QRegularExpression(u".*\\[ABDBSEP3\\.PETRO\\]$"_s));
+    ASSERT_GE(petro, 0) << lines.join(u" | "_s).toStdString();
+    Driver.Choose(fields, lines.at(petro));
+    Driver.Settle();
+    EXPECT_EQ(single->QueryField(), u"ABDBSEP3.PETRO"_s);
+    auto* code = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDCode"_s));
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->Button()->isEnabled());
+    ASSERT_TRUE(Button(u"BTResult"_s)->isEnabled());
+    Steps.TypeAndLeave(code, u"S%"_s);
+
+    const auto resultList = [this]() {
+        bool seen = false;
+        QStringList shown;
+        OnModal<TDlgQueryCode>(
+            [&shown](TDlgQueryCode& dialog) {
+                const auto* list = dialog.findChild<QTreeWidget*>(u"LVCodes"_s);
+                for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+                    shown.append(list->topLevelItem(i)->text(0));
+                QTest::mouseClick(dialog.findChild<QPushButton*>(u"BtOK"_s), Qt::LeftButton);
+            },
+            &seen);
+        Driver.Click(Button(u"BTResult"_s));
+        Driver.Settle();
+        EXPECT_TRUE(seen) << "the result list opened";
+        return shown;
+    };
+    EXPECT_EQ(resultList(), (QStringList{u"S"_s, u"Sst"_s}));
+
+    // The code search: gravel chosen, its code comes behind a comma.
+    bool searched = false;
+    OnModal<TDlgSearchCode>(
+        [](TDlgSearchCode& dialog) {
+            dialog.LBEdit->clear();
+            int row = -1;
+            for (int i = 0; i < dialog.LBKlar->count() && row < 0; ++i)
+                if (const TWClass_DictionaryCode* listed = dialog.GetCodeOfListItem(i); listed && listed->Code() == u"G"_s)
+                    row = i;
+            if (row >= 0)
+                dialog.LBKlar->setCurrentRow(row);
+            QTest::mouseClick(dialog.ButtonOK, Qt::LeftButton);
+            ASSERT_GE(row, 0) << "the petrography lists gravel";
+        },
+        &searched);
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_F2);
+    Driver.Settle();
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(single->QueryDefinition(), u"S%,G"_s);
+
+    const qsizetype soil = lines.indexOf(QRegularExpression(u".*\\[ABDBSEP3\\.SOIL\\]$"_s));
+    ASSERT_GE(soil, 0);
+    Driver.Choose(fields, lines.at(soil));
+    Driver.Settle();
+    Steps.TypeAndLeave(code, u"INTREE(S)"_s);
+    EXPECT_EQ(resultList(), (QStringList{u"S"_s, u"fS"_s, u"mS"_s, u"gS"_s}));
+    EXPECT_EQ(single->QueryDefinition(), u"INTREE(S)"_s);
 }
