@@ -91,16 +91,17 @@ protected:
         ASSERT_NE(Steps.PickPage(caption), nullptr) << caption.toStdString() << ": "
                                                     << Steps.PageCaptions().join(u" | "_s).toStdString();
     }
-    QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
-    QComboBox* List(const QString& name) { return qobject_cast<QComboBox*>(Steps.Control(name)); }
-    void ClickRadio(const QString& name)
+    // Save As the name in the test's folder, closed, and opened again in a new window.
+    void SaveAndOpenAgain(const QString& name)
     {
-        QAbstractButton* button = Button(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        if (!button->isChecked())
-            Driver.Click(button);
-        Driver.Settle();
+        const QString copy = Files + name;
+        Steps.SaveAs(copy);
+        ASSERT_TRUE(Steps.CloseWindow());
+        Steps.Open();
+        OpenLayout(copy);
     }
+
+    QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
 
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
@@ -119,24 +120,24 @@ TEST_F(ListComparisonPagesFromClick, TheBaseTakesGroupListAndProgramme)
     TWClass_ListComparisonBase& base = *Comparison().Base();
     ASSERT_EQ(base.DataType(), u"WAN"_s);
     EXPECT_TRUE(qobject_cast<QLineEdit*>(Steps.Control(u"EDTable"_s))->text().endsWith(u"[WAN]"_s));
-    EXPECT_EQ(ComboBoxItems(*List(u"CBx_GroupList"_s)), (QStringList{u"EXAMPLE"_s, u"EMPTY"_s}));
-    EXPECT_EQ(List(u"CBx_List"_s)->currentText(), u"Class I"_s);
+    EXPECT_EQ(ComboBoxItems(*Steps.ComboBox(u"CBx_GroupList"_s)), (QStringList{u"EXAMPLE"_s, u"EMPTY"_s}));
+    EXPECT_EQ(Steps.ComboBox(u"CBx_List"_s)->currentText(), u"Class I"_s);
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
 
-    Driver.Choose(List(u"CBx_GroupList"_s), u"EMPTY"_s);
+    Driver.Choose(Steps.ComboBox(u"CBx_GroupList"_s), u"EMPTY"_s);
     Driver.Settle();
     EXPECT_EQ(base.ListGroup(), u"EMPTY"_s);
     EXPECT_EQ(base.Listname(), QString()) << "a group without lists";
-    EXPECT_EQ(List(u"CBx_List"_s)->currentText(), QString());
-    Driver.Choose(List(u"CBx_GroupList"_s), u"EXAMPLE"_s);
+    EXPECT_EQ(Steps.ComboBox(u"CBx_List"_s)->currentText(), QString());
+    Driver.Choose(Steps.ComboBox(u"CBx_GroupList"_s), u"EXAMPLE"_s);
     Driver.Settle();
     EXPECT_EQ(base.Listname(), u"Class I"_s) << "the group's first list";
-    Driver.Choose(List(u"CBx_List"_s), u"Class III"_s);
+    Driver.Choose(Steps.ComboBox(u"CBx_List"_s), u"Class III"_s);
     Driver.Settle();
     EXPECT_EQ(base.Listname(), u"Class III"_s);
 
-    ClickRadio(u"RB_Auto"_s);
-    QComboBox* programmes = List(u"Cbx_Messprogramm"_s);
+    Steps.CheckButton(u"RB_Auto"_s);
+    QComboBox* programmes = Steps.ComboBox(u"Cbx_Messprogramm"_s);
     const QString placeholder = u'<' + LocalizedString(6367) + u'>';
     EXPECT_EQ(ComboBoxItems(*programmes), (QStringList{placeholder, u"Field"_s, u"Standard"_s}));
     EXPECT_EQ(programmes->currentText(), placeholder);
@@ -148,17 +149,13 @@ TEST_F(ListComparisonPagesFromClick, TheBaseTakesGroupListAndProgramme)
     EXPECT_EQ(base.ParameterSource(), QString()) << "the placeholder stores no programme";
     Driver.Choose(programmes, u"Standard"_s);
     Driver.Settle();
-    ClickRadio(u"RB_Manuell"_s);
+    Steps.CheckButton(u"RB_Manuell"_s);
     EXPECT_EQ(base.ParameterSourceType(), pms_Manuell);
     EXPECT_FALSE(programmes->isEnabled());
     EXPECT_EQ(base.ParameterSource(), u"Standard"_s) << "kept while disabled";
     EXPECT_TRUE(Steps.PageCaptions().contains(LocalizedString(3700))) << "the hand-made list's node";
 
-    const QString copy = Files + u"comparison.WLO"_s;
-    Steps.SaveAs(copy);
-    ASSERT_TRUE(Steps.CloseWindow());
-    Steps.Open();
-    OpenLayout(copy);
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(u"comparison.WLO"_s));
     const TWClass_ListComparisonBase& stored = *Comparison().Base();
     EXPECT_EQ(stored.ListGroup(), u"EXAMPLE"_s);
     EXPECT_EQ(stored.Listname(), u"Class III"_s);
@@ -166,7 +163,7 @@ TEST_F(ListComparisonPagesFromClick, TheBaseTakesGroupListAndProgramme)
     EXPECT_EQ(stored.ParameterSource(), u"Standard"_s);
     ShowPage(LocalizedString(6186));
     EXPECT_TRUE(Button(u"RB_Manuell"_s)->isChecked());
-    EXPECT_EQ(List(u"CBx_List"_s)->currentText(), u"Class III"_s);
+    EXPECT_EQ(Steps.ComboBox(u"CBx_List"_s)->currentText(), u"Class III"_s);
 }
 
 // The automatic settings take a typed sensitivity and the display options; a configured parameter
@@ -174,20 +171,20 @@ TEST_F(ListComparisonPagesFromClick, TheBaseTakesGroupListAndProgramme)
 TEST_F(ListComparisonPagesFromClick, TheParameterPagesTakeTheTypedValues)
 {
     ShowPage(LocalizedString(6186));
-    ClickRadio(u"RB_Auto"_s);
+    Steps.CheckButton(u"RB_Auto"_s);
     ShowPage(Comparison().AutoParams()->GetUserClassName());
     TWClass_ListComparisonAutoParams& automatic = *Comparison().AutoParams();
     Steps.TypeAndLeave(Steps.Control(u"SpinSens"_s), u"35"_s);
     EXPECT_EQ(automatic.Sensitivity(), 35);
-    ClickRadio(u"RB2"_s);
+    Steps.CheckButton(u"RB2"_s);
     EXPECT_EQ(automatic.ViewOptListParam(), lcmpAll);
-    ClickRadio(u"RB1"_s);
+    Steps.CheckButton(u"RB1"_s);
     EXPECT_EQ(automatic.ViewOptListParam(), lcmpExceeding_only);
-    ClickRadio(u"RB4"_s);
+    Steps.CheckButton(u"RB4"_s);
     EXPECT_EQ(automatic.ViewOptNILParam(), lcmpNoDisplayNILParam);
 
     ShowPage(LocalizedString(6186));
-    ClickRadio(u"RB_Manuell"_s);
+    Steps.CheckButton(u"RB_Manuell"_s);
     Comparison().ManualParams()->AddParam(QString());
     Comparison().TreeViewUI_RefreshChildNodes(false);
     Driver.Settle();
@@ -207,11 +204,7 @@ TEST_F(ListComparisonPagesFromClick, TheParameterPagesTakeTheTypedValues)
     EXPECT_EQ(param->Sensitivity(), 80);
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
 
-    const QString copy = Files + u"parameters.WLO"_s;
-    Steps.SaveAs(copy);
-    ASSERT_TRUE(Steps.CloseWindow());
-    Steps.Open();
-    OpenLayout(copy);
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(u"parameters.WLO"_s));
     EXPECT_EQ(Comparison().AutoParams()->Sensitivity(), 35);
     EXPECT_EQ(Comparison().AutoParams()->ViewOptNILParam(), lcmpNoDisplayNILParam);
     ASSERT_EQ(Comparison().ManualParams()->Count(), 1);
@@ -229,9 +222,9 @@ TEST_F(ListComparisonPagesFromClick, ANewDataTypeClearsTheListAndTheParameterAsk
     EXPECT_EQ(base.DataType(), u"L01"_s);
     EXPECT_EQ(base.ListGroup(), QString());
     EXPECT_EQ(base.Listname(), QString());
-    EXPECT_TRUE(ComboBoxItems(*List(u"CBx_GroupList"_s)).isEmpty()) << "the water content has no list groups";
+    EXPECT_TRUE(ComboBoxItems(*Steps.ComboBox(u"CBx_GroupList"_s)).isEmpty()) << "the water content has no list groups";
 
-    ClickRadio(u"RB_Manuell"_s);
+    Steps.CheckButton(u"RB_Manuell"_s);
     Comparison().ManualParams()->AddParam(u"WAN:NO3"_s);
     Comparison().TreeViewUI_RefreshChildNodes(false);
     Driver.Settle();

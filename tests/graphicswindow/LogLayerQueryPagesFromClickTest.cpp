@@ -152,15 +152,17 @@ protected:
         ASSERT_EQ(Steps.Panel().PropertyObject(), &Column());
         ASSERT_NE(Steps.PickPage(caption), nullptr) << caption.toStdString();
     }
-    QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
-    void ClickRadio(const QString& name)
+    // Save As the name in the test's folder, closed, and opened again in a new window.
+    void SaveAndOpenAgain(const QString& name)
     {
-        QAbstractButton* button = Button(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        if (!button->isChecked())
-            Driver.Click(button);
-        Driver.Settle();
+        const QString copy = Files + name;
+        Steps.SaveAs(copy);
+        ASSERT_TRUE(Steps.CloseWindow());
+        Steps.Open();
+        OpenLog(copy);
     }
+
+    QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
     // The object the shown page of the class edits.
     template <class T> T* PageObject()
     {
@@ -174,9 +176,9 @@ protected:
     void ChooseQueryKind(const QString& radio)
     {
         ShowPage(u"Data source"_s);
-        ClickRadio(u"RBQuery"_s);
+        Steps.CheckButton(u"RBQuery"_s);
         ShowPage(u"Layer query"_s);
-        ClickRadio(radio);
+        Steps.CheckButton(radio);
     }
     // The layer query the column keeps.
     const TWClass_LogLayerQuery* StoredQuery()
@@ -184,7 +186,6 @@ protected:
         const TWClass_Log* params = Column().LogParams();
         return params && params->LogDataSource() ? params->LogDataSource()->LayerQuery() : nullptr;
     }
-    QComboBox* List(const QString& name) { return qobject_cast<QComboBox*>(Steps.Control(name)); }
 
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
@@ -250,7 +251,7 @@ TEST_F(LogLayerQueryPagesFromClick, TheOperationPageOffersTheFilesAndOperationsO
     // Shown again: the page reads the object anew.
     ShowPage(u"Layer query"_s);
     ShowPage(LocalizedString(3145));
-    QComboBox* files = List(u"CBFiles"_s);
+    QComboBox* files = Steps.ComboBox(u"CBFiles"_s);
     ASSERT_NE(files, nullptr);
     QStringList registryLines;
     SVQ_LayerQueries()->GetLayerQueriesList(registryLines);
@@ -258,8 +259,8 @@ TEST_F(LogLayerQueryPagesFromClick, TheOperationPageOffersTheFilesAndOperationsO
     ASSERT_GE(index, 0) << "the registry lists the file of its folder";
     EXPECT_EQ(ComboBoxItems(*files), QStringList{OutsideFile} + registryLines);
     EXPECT_EQ(files->currentIndex(), 0);
-    EXPECT_EQ(ComboBoxItems(*List(u"CBOperation"_s)), (QStringList{u"Sand [1]"_s, u"Clay [2]"_s}));
-    EXPECT_EQ(List(u"CBOperation"_s)->currentText(), u"Clay [2]"_s);
+    EXPECT_EQ(ComboBoxItems(*Steps.ComboBox(u"CBOperation"_s)), (QStringList{u"Sand [1]"_s, u"Clay [2]"_s}));
+    EXPECT_EQ(Steps.ComboBox(u"CBOperation"_s)->currentText(), u"Clay [2]"_s);
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
 
     Driver.Choose(files, registryLines.at(index));
@@ -268,19 +269,19 @@ TEST_F(LogLayerQueryPagesFromClick, TheOperationPageOffersTheFilesAndOperationsO
     ASSERT_TRUE(RegistryFile.startsWith(ProgramDataFolder())) << "the query folder lies in the program data";
     EXPECT_EQ(operation->OperationFile(), expectedFile);
     EXPECT_EQ(operation->OperationID(), 0) << "a new file starts without an operation";
-    Driver.Choose(List(u"CBOperation"_s), u"Sand [1]"_s);
+    Driver.Choose(Steps.ComboBox(u"CBOperation"_s), u"Sand [1]"_s);
     Driver.Settle();
     EXPECT_EQ(operation->OperationID(), 1);
 
-    ClickRadio(u"RBGeneral"_s);
+    Steps.CheckButton(u"RBGeneral"_s);
     EXPECT_EQ(operation->OperationType(), TLayerQueryOperationType::dloglct_generalisation);
     EXPECT_EQ(operation->OperationID(), 0);
-    EXPECT_EQ(ComboBoxItems(*List(u"CBOperation"_s)), QStringList{u"Coarse [1]"_s});
+    EXPECT_EQ(ComboBoxItems(*Steps.ComboBox(u"CBOperation"_s)), QStringList{u"Coarse [1]"_s});
     EXPECT_FALSE(Steps.PageCaptions().contains(operation->GeothermicOptions()->GetUserClassName()));
 
-    ClickRadio(u"RBGeothermic"_s);
+    Steps.CheckButton(u"RBGeothermic"_s);
     EXPECT_EQ(operation->OperationType(), TLayerQueryOperationType::dloglct_geothermic);
-    EXPECT_EQ(ComboBoxItems(*List(u"CBOperation"_s)), QStringList{u"Heat [3]"_s});
+    EXPECT_EQ(ComboBoxItems(*Steps.ComboBox(u"CBOperation"_s)), QStringList{u"Heat [3]"_s});
     EXPECT_TRUE(Steps.PageCaptions().contains(operation->GeothermicOptions()->GetUserClassName()))
         << Steps.PageCaptions().join(u" | "_s).toStdString();
 }
@@ -297,8 +298,8 @@ TEST_F(LogLayerQueryPagesFromClick, TheGeothermalPageStoresTypedDepthsAndInterva
 
     ChooseQueryKind(u"RBFile"_s);
     ShowPage(LocalizedString(3145));
-    Driver.Choose(List(u"CBFiles"_s), List(u"CBFiles"_s)->itemText(0));
-    ClickRadio(u"RBGeothermic"_s);
+    Driver.Choose(Steps.ComboBox(u"CBFiles"_s), Steps.ComboBox(u"CBFiles"_s)->itemText(0));
+    Steps.CheckButton(u"RBGeothermic"_s);
     auto* operation = PageObject<TWClass_LogLayerQueryOperation>();
     ASSERT_NE(operation, nullptr);
     const QString presentation = operation->GeothermicOptions()->GetUserClassName();
@@ -306,7 +307,7 @@ TEST_F(LogLayerQueryPagesFromClick, TheGeothermalPageStoresTypedDepthsAndInterva
     auto* options = PageObject<TWClass_LogLayerQueryGeothermic>();
     ASSERT_NE(options, nullptr);
 
-    ClickRadio(u"RBSingleLog"_s);
+    Steps.CheckButton(u"RBSingleLog"_s);
     EXPECT_EQ(options->GeothermicDisplay(), TLayerQueryGeothermicDisplay::lqgtd_SingleLog);
     EXPECT_TRUE(Steps.Control(u"EDEndDepth"_s)->isEnabled());
     EXPECT_FALSE(Steps.Control(u"EDIntervalls"_s)->isEnabled());
@@ -325,20 +326,16 @@ TEST_F(LogLayerQueryPagesFromClick, TheGeothermalPageStoresTypedDepthsAndInterva
     EXPECT_EQ(refusal, LocalizedString(6064));
     EXPECT_DOUBLE_EQ(options->EndDepth(), 12.5);
 
-    ClickRadio(u"RBIntervalls"_s);
+    Steps.CheckButton(u"RBIntervalls"_s);
     EXPECT_FALSE(Steps.Control(u"EDEndDepth"_s)->isEnabled());
     ASSERT_TRUE(Steps.Control(u"EDIntervalls"_s)->isEnabled());
     Steps.TypeAndLeave(Steps.Control(u"EDIntervalls"_s), u"40,50,60 "_s);
     EXPECT_EQ(options->Intervalls(), u"40,50,60"_s);
-    ClickRadio(u"RBSum"_s);
+    Steps.CheckButton(u"RBSum"_s);
     EXPECT_EQ(options->GeothermicText(), TLayerQueryGeothermicText::lqgtv_sum);
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
 
-    const QString copy = Files + u"geothermal.WLO"_s;
-    Steps.SaveAs(copy);
-    ASSERT_TRUE(Steps.CloseWindow());
-    Steps.Open();
-    OpenLog(copy);
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(u"geothermal.WLO"_s));
     const TWClass_LogLayerQuery* query = StoredQuery();
     ASSERT_NE(query, nullptr);
     const TWClass_LogLayerQueryGeothermic* stored = query->LayerQueryOperation()->GeothermicOptions();
@@ -363,7 +360,7 @@ TEST_F(LogLayerQueryPagesFromClick, TheSingleConditionKeepsItsFieldAndTheTypedCo
     single->SetQueryField(u"GONE.PETRO"_s);
     ShowPage(u"Layer query"_s);
     ShowPage(LocalizedString(4567));
-    QComboBox* fields = List(u"CBField"_s);
+    QComboBox* fields = Steps.ComboBox(u"CBField"_s);
     ASSERT_NE(fields, nullptr);
     ASSERT_GE(fields->count(), 1);
     EXPECT_EQ(fields->itemText(0), u"GONE.PETRO"_s);
@@ -384,11 +381,7 @@ TEST_F(LogLayerQueryPagesFromClick, TheSingleConditionKeepsItsFieldAndTheTypedCo
     EXPECT_FALSE(result->icon().isNull());
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
 
-    const QString copy = Files + u"single.WLO"_s;
-    Steps.SaveAs(copy);
-    ASSERT_TRUE(Steps.CloseWindow());
-    Steps.Open();
-    OpenLog(copy);
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(u"single.WLO"_s));
     const TWClass_LogLayerQuery* query = StoredQuery();
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->LayerQueryType(), TLayerQueryType::dloglqt_singlequery);
@@ -406,7 +399,7 @@ TEST_F(LogLayerQueryPagesFromClick, TheSingleConditionOfAShownBoreholeListsTheCo
     ShowPage(LocalizedString(4567));
     auto* single = PageObject<TWClass_LogLayerSingleQuery>();
     ASSERT_NE(single, nullptr);
-    QComboBox* fields = List(u"CBField"_s);
+    QComboBox* fields = Steps.ComboBox(u"CBField"_s);
     const QStringList lines = ComboBoxItems(*fields);
     const qsizetype petro = lines.indexOf(QRegularExpression(u".*\\[ABDBSEP3\\.PETRO\\]$"_s));
     ASSERT_GE(petro, 0) << lines.join(u" | "_s).toStdString();
