@@ -37,6 +37,8 @@
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TDlgInpStr.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TW3PropertyFrame.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/params/TW_Log.h"
@@ -66,6 +68,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -329,8 +332,28 @@ TEST_F(LogLayerQueryPagesFromClick, TheGeothermalPageStoresTypedDepthsAndInterva
     Steps.CheckButton(u"RBIntervalls"_s);
     EXPECT_FALSE(Steps.Control(u"EDEndDepth"_s)->isEnabled());
     ASSERT_TRUE(Steps.Control(u"EDIntervalls"_s)->isEnabled());
-    Steps.TypeAndLeave(Steps.Control(u"EDIntervalls"_s), u"40,50,60 "_s);
+    // A click into the interval field, or its button (F2), opens the text entry with the
+    // intervals; its text is stored trimmed. An emptied entry leaves them.
+    const auto enter = [this](const QString& typed, bool byButton) {
+        QString shown;
+        Driver.OnWindow<TDlgInpStr>([&](TDlgInpStr& dialog) {
+            shown = dialog.Edit()->text();
+            Driver.Type(dialog.Edit(), typed);
+            Driver.Click(dialog.ButtonOK());
+        });
+        QWidget* field = Steps.Control(u"EDIntervalls"_s);
+        if (byButton)
+            QTest::keyClick(field, Qt::Key_F2);
+        else
+            QTest::mouseClick(field, Qt::LeftButton);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        return shown;
+    };
+    enter(u"40,50,60 "_s, false);
     EXPECT_EQ(options->Intervalls(), u"40,50,60"_s);
+    EXPECT_EQ(enter(QString(), true), u"40,50,60"_s) << "the entry shows the intervals";
+    EXPECT_EQ(options->Intervalls(), u"40,50,60"_s) << "input is required";
     Steps.CheckButton(u"RBSum"_s);
     EXPECT_EQ(options->GeothermicText(), TLayerQueryGeothermicText::lqgtv_sum);
     EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();

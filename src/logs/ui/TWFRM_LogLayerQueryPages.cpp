@@ -27,6 +27,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFocusEvent>
+#include <QTimer>
 
 #include <cmath>
 #include <exception>
@@ -499,6 +501,19 @@ TWFRM_LogLayerQueryGeothermic::TWFRM_LogLayerQueryGeothermic(QWidget* owner)
     edit->SetButtonGlyph(btglyph_3Dots);
     edit->SetButtonHint(LocalizedString(TextIntervalls));
     edit->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { EnterIntervalls(); }); };
+    edit->installEventFilter(this);
+}
+
+bool TWFRM_LogLayerQueryGeothermic::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == ControlNamed(u"EDIntervalls"_s)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Entered by the mouse or the keyboard; the focus coming back with the window does not
+        // open it again.
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, [this] { ApplicationRunGuarded([this] { EnterIntervalls(); }); });
+    }
+    return TWFRM_LayerColumnPage::eventFilter(watched, event);
 }
 
 void TWFRM_LogLayerQueryGeothermic::FillControl(const TLayerPageControl& row, QWidget* control)
@@ -584,7 +599,7 @@ void TWFRM_LogLayerQueryGeothermic::EnterIntervalls()
 {
     auto* edit = ControlAs<TBorlexButtonEdit>(u"EDIntervalls"_s);
     const auto* geothermic = dynamic_cast<const TGeothermic*>(GetPropertyClassObject());
-    if (!edit || !geothermic)
+    if (!edit || !geothermic || InSetup() || HelpMode() || !edit->isEnabled())
         return;
     QString text = geothermic->Intervalls();
     // Input is required: an emptied text leaves the intervals as they are.

@@ -71,6 +71,8 @@ protected:
     void AfterStore(const TLayerPageControl& row) override;
     void SetupPage() override;
     void SetupHelpPage() override;
+    // A user entering the interval edit gets the text entry.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EnterIntervalls();
