@@ -7,6 +7,7 @@
 #include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 #include "TW_TestObjectFrame.h"
 #include "TextTestPrinters.h"
@@ -63,6 +64,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -481,4 +483,20 @@ TEST_F(LogLayerQueryPagesFromClick, TheSingleConditionOfAShownBoreholeListsTheCo
     Steps.TypeAndLeave(code, u"INTREE(S)"_s);
     EXPECT_EQ(resultList(), (QStringList{u"S"_s, u"fS"_s, u"mS"_s, u"gS"_s}));
     EXPECT_EQ(single->QueryDefinition(), u"INTREE(S)"_s);
+}
+
+TEST_F(LogLayerQueryPagesFromClick, PictureForTheGuide)
+{
+    ShowColumnOfABorehole();
+    ChooseQueryKind(u"RBQuery"_s);
+    ShowPage(LocalizedString(4567));
+    QComboBox* fields = Steps.ComboBox(u"CBField"_s);
+    const QStringList lines = ComboBoxItems(*fields);
+    const qsizetype petro = lines.indexOf(QRegularExpression(u".*\\[ABDBSEP3\\.PETRO\\]$"_s));
+    ASSERT_GE(petro, 0);
+    Driver.Choose(fields, lines.at(petro));
+    Steps.TypeAndLeave(Steps.Control(u"EDCode"_s), u"S%, INTREE(G)"_s);
+    Driver.Settle();
+    const QString file = SaveGuidePicture(u"layer-column-layer-query.png"_s, Driver.Window());
+    EXPECT_FALSE(QImage(file).isNull());
 }

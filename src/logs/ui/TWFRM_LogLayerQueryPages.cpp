@@ -30,6 +30,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -134,9 +135,11 @@ constexpr TLayerPageControl SingleRows[] = {
      .Label = u"LBCode",
      .Ident = TSingle::PropQueryDefinition,
      .Code = ChangePictures},
-    {.Kind = lpk_Label, .Name = u"LBCodeHint1", .Caption = 11569},
-    {.Kind = lpk_Label, .Name = u"LBCodeHint2", .Caption = 11570},
+    // How codes are written: its two texts, one below the other (the page sets them).
+    {.Kind = lpk_Label, .Name = u"LBCodeHint", .Caption = 11569},
 };
+
+constexpr uint16_t TextCodeHintEnd = 11570;
 
 QString RightTrimmed(const QString& text)
 {
@@ -368,6 +371,10 @@ TWFRM_LogLayerSingleQuery::TWFRM_LogLayerSingleQuery(QWidget* owner)
     edit->resize(edit->width() - ButtonWidth - 2, edit->height());
     connect(FBTResult, &QPushButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { ShowResultList(); }); });
+    auto* hint = ControlAs<TBorlexLabel>(u"LBCodeHint"_s);
+    hint->SetCaption(LocalizedString(11569) + u'\n' + LocalizedString(TextCodeHintEnd));
+    hint->resize(hint->width(), std::max(hint->heightForWidth(hint->width()), hint->height()));
+    SetDesignSize(DesignWidth(), hint->y() + hint->height() + 6);
 }
 
 void TWFRM_LogLayerSingleQuery::FillControl(const TLayerPageControl& row, QWidget* control)
