@@ -747,6 +747,14 @@ QString WindowTestArtefactFolder()
     return folder;
 }
 
+QStringList ComboBoxItems(const QComboBox& comboBox)
+{
+    QStringList items;
+    for (int i = 0; i < comboBox.count(); ++i)
+        items.append(comboBox.itemText(i));
+    return items;
+}
+
 QStringList ErrorDialogLines(QDialog& dialog)
 {
     QStringList lines;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QDialog;
 class QListWidgetItem;
 class QMenu;
@@ -203,3 +204,5 @@ private:
 QString WindowTestArtefactFolder();
 // The lines of an error dialog, newest first (stepped through with its Next button).
 QStringList ErrorDialogLines(QDialog& dialog);
+// The entries of a combo box, in order.
+QStringList ComboBoxItems(const QComboBox& comboBox);

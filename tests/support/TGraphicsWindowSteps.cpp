@@ -398,6 +398,22 @@ void TGraphicsWindowSteps::TypeAndLeave(QWidget* field, const QString& text)
     FDriver.Settle();
 }
 
+void TGraphicsWindowSteps::CheckButton(const QString& name)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Control(name));
+    EXPECT_NE(button, nullptr) << name.toStdString();
+    if (button && !button->isChecked())
+        FDriver.Click(button);
+    FDriver.Settle();
+}
+
+QComboBox* TGraphicsWindowSteps::ComboBox(const QString& name) const
+{
+    auto* comboBox = qobject_cast<QComboBox*>(Control(name));
+    EXPECT_NE(comboBox, nullptr) << name.toStdString();
+    return comboBox;
+}
+
 // --- Printing and export steps
 
 void TGraphicsWindowSteps::PrintToPdfFile(const QString& pdfFile)

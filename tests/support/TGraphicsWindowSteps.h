@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class QComboBox;
 class QTreeWidgetItem;
 class TDlg_TWProp;
 class QWidget;
@@ -117,6 +118,11 @@ public:
     // Types the text key by key into the field (its old text selected and deleted first), then
     // leaves it with the Tab key.
     void TypeAndLeave(QWidget* field, const QString& text);
+    // A click on the radio button (or check box) of the shown frames unless it is checked already;
+    // a missing one fails the test.
+    void CheckButton(const QString& name);
+    // The combo box of the shown frames of that name; none (and a failed test) when missing.
+    QComboBox* ComboBox(const QString& name) const;
 
 private:
     QWidget* FindControl(const QString& nameOrCaption) const;

@@ -109,6 +109,10 @@
 #include "logs/ui/TWFRM_LogDrawType.h"
 #include "logs/ui/TWFRM_LogFilters.h"
 #include "logs/ui/TWFRM_LogLayerQuery.h"
+#include "logs/ui/TWFRM_LogLayerQueryPages.h"
+#include "logs/params/TW_LogLayerQueryOperation.h"
+#include "logs/params/TW_LogLayerSingleQuery.h"
+#include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
 #include "logs/ui/TWFRM_LogLayers.h"
 #include "logs/ui/TWFRM_LogLines.h"
 #include "logs/ui/TWFRM_LogMainLayers.h"
@@ -230,6 +234,9 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     // signatures, sign levels, plasticity, centre and termination lines, filters.
     registry.RegisterClass<TWClass_LogDataSource, TWFRM_LogDataSource>();
     registry.RegisterClass<TWClass_LogLayerQuery, TWFRM_LogLayerQuery>();
+    registry.RegisterClass<TWClass_LogLayerQueryOperation, TWFRM_LogLayerQueryOperation>();
+    registry.RegisterClass<TWClass_LogLayerSingleQuery, TWFRM_LogLayerSingleQuery>();
+    registry.RegisterClass<TWClass_LogLayerQueryGeothermic, TWFRM_LogLayerQueryGeothermic>();
     registry.RegisterClass<TWClass_LogGraphic, TWFRM_LogDrawType>();
     registry.RegisterClass<TWClass_LogTable, TWFRM_LogTableType>();
     registry.RegisterClass<TWClass_LogLayers, TWFRM_LogLayers>();

@@ -24,6 +24,7 @@
 #include "measurements/ui/MeasurementsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "queries/ui/QueriesFrameRegistration.h"
+#include "reports/calculated/ui/TWFRM_ListComparisonPages.h"
 #include "reports/definition/TW_ReportGrainConfigA.h"
 #include "reports/definition/TW_ReportGrainConfigF.h"
 #include "reports/definition/TW_ReportGrainConfigMain.h"
@@ -85,6 +86,8 @@ void RegisterFrameClasses()
     registry.RegisterClass<TWClass_ReportGrainConfigA, TWFRM_ReportGrainConfigA>();
     registry.RegisterClass<TWClass_ReportGrainConfigF, TWFRM_ReportGrainConfigF>();
     registry.RegisterClass<TWClass_ReportGrainConfigMain, TWFRM_ReportGrainConfigMain>();
+    // The list comparison of a report, its automatic parameter settings and its parameters.
+    RegisterListComparisonFrameClasses(registry);
     RegisterQVConfigFrameClasses(registry);
     RegisterSectionsFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not

@@ -137,7 +137,8 @@ TEST_F(LayerQueryFiles, DamagedOlderAndNewerFilesAreRefusedAndKept)
         {"version 10", Header(10, 0) + body, 1627},
         {"version 9.1", Header(9, 1) + body, 1627},
         {"another type", Header(9, 0, "Borlex-WSQOBJECT") + body, 1633},
-        {"the older generation", Header(7, 0) + body, 9553},
+        // A file of the older generation that its reader cannot build keeps the reader's error.
+        {"the older generation, damaged", Header(7, 0) + body, 3208},
         {"truncated", good.left(good.size() - 7), 1631},
     };
     TSVQ_LayerQueries registry(Path(u"system"_s));

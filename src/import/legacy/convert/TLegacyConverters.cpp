@@ -5,6 +5,7 @@
 #include "import/legacy/convert/TLegacyDrawingConverter.h"
 #include "import/legacy/convert/TLegacyFilterConverter.h"
 #include "import/legacy/convert/TLegacyGraphicConverter.h"
+#include "import/legacy/convert/TLegacyLayerQueryConverter.h"
 #include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "import/legacy/convert/TLegacyMeasurementConverter.h"
@@ -28,6 +29,7 @@ void RegisterLegacyConverters()
                                          &ReadLegacyMeasurementDescription);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CompListObj"_s, &ConvertLegacyCompLists);
     TW_LegacyHandOver::RegisterConverter(u"Borlex30-LOCMESQUERY"_s, &ConvertLegacyQuery);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex-WLQOBJECT"_s, &ConvertLegacyLayerQuery);
     TW_LegacyHandOver::RegisterConverter(u"Borlex-ADCSTRUC"_s, &ConvertLegacyDocumentStructure);
     TW_LegacyHandOver::RegisterConverter(u"Borlex-USRPAL"_s, &ConvertLegacyUserPalette);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-SYMLIB"_s, &ConvertLegacySymbolLib);
