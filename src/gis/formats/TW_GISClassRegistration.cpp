@@ -41,6 +41,9 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_MapObjectLinks.h"
+#include "gis/query/TW_VEZO_MapSearchQuery.h"
+#include "gis/query/TW_VEZO_MapSearchRequiredLayer.h"
+#include "gis/query/TW_VEZO_MapSearchRequiredLayers.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_WQGISQuery.h"
@@ -125,6 +128,8 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_BehaviorSearchMarker::StaticClass(), &TWClass_VEZO_BehaviorPleSubMap::StaticClass(),
         &TWClass_VEZO_QuickSearchParams::StaticClass(), &TWClass_VEZO_BehaviorQuickSearch::StaticClass(),
         &TWClass_VEZO_Geometry::StaticClass(),         &TWClass_VEZO_TMSConfig::StaticClass(),
+        &TWClass_VEZO_MapSearchQuery::StaticClass(),   &TWClass_VEZO_MapSearchRequiredLayer::StaticClass(),
+        &TWClass_VEZO_MapSearchRequiredLayers::StaticClass(),
         &TWClass_VEZO_TMSConfigs::StaticClass(),
         &TWClass_VEZO_LayerConfig::StaticClass(),      &TWClass_VEZO_LayerElementarVector::StaticClass(),
         &TWClass_VEZO_MapObjectLink::StaticClass(),    &TWClass_VEZO_MapObjectLinks::StaticClass(),

@@ -21,6 +21,7 @@
 #include "gis/map/TW_VEZO_TMSConfig.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_MapSearchQuery.h"
 
 #include "database/model/TW_Database.h"
 #include "documents/IBorlexVEZOMapLayout.h"
@@ -258,6 +259,15 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareTMSLayer(const TWClass_VEZO_TMSC
     layer->LoadType = loadMode;
     layer->BuildLayer(elm_Map);
     return layer;
+}
+
+TWClass_VEZO_MapSearchQuery* TWClass_VEZO_Map::MapSearchQuery() const
+{
+    if (!FMapSearchQuery) {
+        FMapSearchQuery = TW_Borlex::CreateRoot<TWClass_VEZO_MapSearchQuery>();
+        FMapSearchQuery->SetParentMap(const_cast<TWClass_VEZO_Map*>(this));
+    }
+    return FMapSearchQuery.get();
 }
 
 TGisServiceChecks& TWClass_VEZO_Map::ServiceChecks() const

@@ -27,6 +27,7 @@ class TGisServiceChecks;
 class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
+class TWClass_VEZO_MapSearchQuery;
 class TADC_VEZOMapInfo;
 class TBorlexVEZOLegend;
 class TWClass_DocumentItem;
@@ -228,6 +229,10 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // How often the map was printed into a picture or device (the screen buffer saves the rest).
     int PrintCount() const { return FPrintCount; }
 
+    // --- Search
+    // The map's search, made with the map (not stored with it).
+    TWClass_VEZO_MapSearchQuery* MapSearchQuery() const;
+
     // --- Extents and scale
     TGisExtent ProjectedExtent() const;
     void FullExtent();
@@ -292,6 +297,7 @@ private:
     QDateTime FPassEnded;
     std::shared_ptr<TPassToken> FPassToken;
     mutable std::shared_ptr<TGisServiceChecks> FServiceChecks;
+    mutable std::unique_ptr<TWClass_VEZO_MapSearchQuery> FMapSearchQuery;
     std::vector<TGroup> FGroups;
     // The stored text is kept as it is until the groups change when it is not in our form.
     bool FGroupsChanged = false;
