@@ -44,6 +44,17 @@
 #include "gis/query/TW_VEZO_MapSearchQuery.h"
 #include "gis/query/TW_VEZO_MapSearchRequiredLayer.h"
 #include "gis/query/TW_VEZO_MapSearchRequiredLayers.h"
+#include "gis/query/TW_VEZO_BufferOptions.h"
+#include "gis/query/TW_VEZO_CompareOptions.h"
+#include "gis/query/TW_VEZO_TopoOperationParams.h"
+#include "gis/query/TW_VEZO_TSQLinkSource.h"
+#include "gis/query/TW_VEZO_TSQLayerSource.h"
+#include "gis/query/TW_VEZO_TSQSource.h"
+#include "gis/query/TW_VEZO_TSQSources.h"
+#include "gis/query/TW_VEZO_TopoOperation.h"
+#include "gis/query/TW_VEZO_TopoOperations.h"
+#include "gis/query/TW_VEZO_TopoProcess.h"
+#include "gis/query/TW_VEZO_TopoProcesses.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_WQGISQuery.h"
@@ -130,6 +141,17 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_Geometry::StaticClass(),         &TWClass_VEZO_TMSConfig::StaticClass(),
         &TWClass_VEZO_MapSearchQuery::StaticClass(),   &TWClass_VEZO_MapSearchRequiredLayer::StaticClass(),
         &TWClass_VEZO_MapSearchRequiredLayers::StaticClass(),
+        &TWClass_VEZO_BufferOptions::StaticClass(),
+        &TWClass_VEZO_CompareOptions::StaticClass(),
+        &TWClass_VEZO_TopoOperationParams::StaticClass(),
+        &TWClass_VEZO_TSQLinkSource::StaticClass(),
+        &TWClass_VEZO_TSQLayerSource::StaticClass(),
+        &TWClass_VEZO_TSQSource::StaticClass(),
+        &TWClass_VEZO_TSQSources::StaticClass(),
+        &TWClass_VEZO_TopoOperation::StaticClass(),
+        &TWClass_VEZO_TopoOperations::StaticClass(),
+        &TWClass_VEZO_TopoProcess::StaticClass(),
+        &TWClass_VEZO_TopoProcesses::StaticClass(),
         &TWClass_VEZO_TMSConfigs::StaticClass(),
         &TWClass_VEZO_LayerConfig::StaticClass(),      &TWClass_VEZO_LayerElementarVector::StaticClass(),
         &TWClass_VEZO_MapObjectLink::StaticClass(),    &TWClass_VEZO_MapObjectLinks::StaticClass(),
