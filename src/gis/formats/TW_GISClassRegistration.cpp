@@ -11,6 +11,10 @@
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_CrossSectionRef.h"
+#include "gis/map/TW_CrossSectionRefs.h"
+#include "gis/map/TW_VEZO_BufferedSectionPoints.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
@@ -139,6 +143,8 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_BehaviorSearchMarker::StaticClass(), &TWClass_VEZO_BehaviorPleSubMap::StaticClass(),
         &TWClass_VEZO_QuickSearchParams::StaticClass(), &TWClass_VEZO_BehaviorQuickSearch::StaticClass(),
         &TWClass_VEZO_Geometry::StaticClass(),         &TWClass_VEZO_TMSConfig::StaticClass(),
+        &TWClass_CrossSectionRef::StaticClass(),       &TWClass_CrossSectionRefs::StaticClass(),
+        &TWClass_VEZO_BufferedSectionPoints::StaticClass(), &TWClass_VEZO_LayerCrossSection::StaticClass(),
         &TWClass_VEZO_MapSearchQuery::StaticClass(),   &TWClass_VEZO_MapSearchRequiredLayer::StaticClass(),
         &TWClass_VEZO_MapSearchRequiredLayers::StaticClass(),
         &TWClass_VEZO_BufferOptions::StaticClass(),

@@ -28,6 +28,8 @@ class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
 class TWClass_VEZO_MapSearchQuery;
+class TWClass_VEZO_LayerCrossSection;
+class TWClass_DocumentItems;
 class TADC_VEZOMapInfo;
 class TBorlexVEZOLegend;
 class TWClass_DocumentItem;
@@ -105,6 +107,12 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
                                            const QString& layerName);
     // A layer of the tile service, named after it; built in the load mode.
     TWClass_VEZO_LayerADC* PrepareTMSLayer(const TWClass_VEZO_TMSConfig& config, TEGIS_LoadMode loadMode);
+    // A cross-section layer of the graphic document ("WGF"), named after it; none for another type.
+    TWClass_VEZO_LayerCrossSection* PrepareCrossSectionFromDoc(const TWClass_DocumentItem* document);
+    // A cross-section layer "Cross sections" of the graphic documents, one reference each in order.
+    TWClass_VEZO_LayerCrossSection* PrepareCrossSectionFromMultiDoc(const std::vector<const TWClass_DocumentItem*>& documents);
+    // Informational texts of the layers (a graphic without a usable line among several).
+    std::function<void(const QString&)> OnMapMessage;
     // Some layer is a WMS or tile layer.
     bool HasWebLayer() const;
     // The answers of the map services the layers of the current load pass asked (each load pass

@@ -1,0 +1,222 @@
+// The cross-section layer: the lines of section of graphic documents of the archive (a SQLite
+// database) as polylines of the map, kept with the map while a document is unchanged.
+
+#include "DatabaseTestServers.h"
+#include "GisTestSupport.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "gis/formats/TW_GISClassRegistration.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_CrossSectionRef.h"
+#include "gis/map/TW_CrossSectionRefs.h"
+#include "gis/map/TW_VEZO_BufferedSectionPoints.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionPoints.h"
+#include "sections/section/TW_Sections.h"
+#include "sql/TWDO_DF_DDLCommand.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace GisTestSupport;
+
+namespace GisCrossSectionLayerTestDetail {
+
+using TLine = std::vector<std::pair<double, double>>;
+
+class GisCrossSectionLayer : public ::testing::Test
+{
+protected:
+    GisCrossSectionLayer()
+    {
+        RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
+        TW_GraphicDocumentFactory::Install();
+    }
+    ~GisCrossSectionLayer() override { TW_GraphicDocumentFactory::Remove(); }
+    void SetUp() override
+    {
+        Database = TW_Borlex::CreateRoot<TWClass_Database>();
+        Database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteSections"_s);
+        TPJO_Database& physical = *Database->WDODatabase();
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, Dir.path(), whyNot)) << whyNot.toStdString();
+        physical.DatabaseDefs().FOneTableSetPrefix = u"BORLEX"_s;
+        DropTestTables(physical, u"BORLEX"_s);
+        physical.TABLES_UniquePrepareDatabase();
+        Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+        Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        Map->SetCurrentDB(Database.get());
+        Map->MapSettings()->SetEPSGCode(25832);
+        Map->MapSettings()->SetUseMasterEPSG(true);
+        // The map is shown: its layers are added while its viewer shows it.
+        Load();
+    }
+    // A graphic whose master section runs along the first line and whose further sections along
+    // the others, stored in the archive.
+    std::unique_ptr<TWClass_DocumentItem> StoreGraphic(const QString& name, const std::vector<TLine>& lines)
+    {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        const auto fill = [](TW_Borlex* section, const TLine& line) {
+            auto* cross = dynamic_cast<TWClass_Section*>(section);
+            EXPECT_NE(cross, nullptr);
+            for (const auto& [x, y] : line)
+                cross->SectionPoints()->AddPoint(x, y, 0, 0, u"GIS001"_s, 0);
+        };
+        fill(graphic->MasterCross(), lines.front());
+        auto* sections = graphic->ChildAs<TWClass_Sections>(TWClass_Graphic::PropSubSections);
+        for (size_t i = 1; i < lines.size(); ++i)
+            fill(sections->AddClassToCollection<TWClass_Section>(), lines[i]);
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(u"WGF"_s);
+        item->SetADCLink_PRJID(u"GIS001"_s);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        const QByteArray content = graphic->SaveToBytes();
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        item->SetADC_DATETIME(46000.5 + static_cast<double>(++FStored));
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return Database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+    }
+    void Load() { Map->LoadMapSettings(&Viewer, UseCompleteLoading); }
+    // The points of each shape with its id and name.
+    static std::vector<std::tuple<QString, QString, TLine>> Shapes(const TW_GisLayerVector& layer)
+    {
+        std::vector<std::tuple<QString, QString, TLine>> shapes;
+        for (qsizetype i = 0; i < layer.ShapeCount(); ++i) {
+            const TW_GisShape& shape = *layer.Shape(i);
+            TLine line;
+            for (const auto& part : shape.Parts())
+                for (const TGisPoint3D& p : part)
+                    line.emplace_back(p.X, p.Y);
+            shapes.emplace_back(layer.ValueText(shape, layer.FindField(u"ADC_ID"_s)),
+                                layer.ValueText(shape, layer.FindField(u"Name"_s)), line);
+        }
+        return shapes;
+    }
+
+    TW_ClassRegistry Registry;
+    TW_ClassRegistryScope Scope{Registry};
+    QTemporaryDir Dir;
+    std::unique_ptr<TWClass_Database> Database;
+    std::unique_ptr<TWClass_VEZO_Map> Map;
+    TW_GisViewer Viewer;
+    int FStored = 0;
+};
+
+TEST_F(GisCrossSectionLayer, EachLineOfSectionBecomesAPolylineWithItsDocument)
+{
+    const TLine master = {{500000, 5800000}, {500100, 5800000}, {500100, 5800100}};
+    const TLine further = {{500000, 5800050}, {500200, 5800050}};
+    const auto document = StoreGraphic(u"Sections A"_s, {master, further});
+    TWClass_VEZO_LayerCrossSection* layer = Map->PrepareCrossSectionFromDoc(document.get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->DisplayName(), u"Sections A"_s);
+    EXPECT_EQ(layer->LayerType(), lt_BorlexWGF);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    const QString id = QString::number(document->ADC_ID());
+    const std::vector<std::tuple<QString, QString, TLine>> expected = {{id, u"Sections A"_s, master},
+                                                                       {id, u"Sections A"_s, further}};
+    EXPECT_EQ(Shapes(*vector), expected);
+    EXPECT_EQ(vector->CRS().EPSG(), 25832);
+    EXPECT_EQ(vector->Field(vector->FindField(u"Name"_s)).Width, 250);
+    EXPECT_EQ(layer->GetObjIDFieldname(), u"ADC_ID"_s);
+    // The copies and the document's date are kept with the reference.
+    const TWClass_CrossSectionRef* ref = layer->CrossSectionRefs()->Ref(0);
+    EXPECT_EQ(ref->BufferedSectionPoints()->Count(), 2);
+    EXPECT_EQ(ref->BufferedDate(), document->GetLastDate(QString()));
+    // A selected line lists its document.
+    TW_GisShape* shape = vector->Shape(1);
+    shape->Selected = true;
+    layer->DoShapeSelectionChanged(shape);
+    EXPECT_EQ(layer->SelectedObjectIDs(), QStringList{id});
+    shape->Selected = false;
+    layer->DoShapeSelectionChanged(shape);
+    EXPECT_TRUE(layer->SelectedObjectIDs().isEmpty());
+    // A document of another type adds nothing.
+    auto other = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    other->SetADC_TYPE(u"WLO"_s);
+    EXPECT_EQ(Map->PrepareCrossSectionFromDoc(other.get()), nullptr);
+    EXPECT_EQ(Map->PrepareCrossSectionFromDoc(nullptr), nullptr);
+    EXPECT_EQ(Map->VEZO_Layers()->Count(), 1);
+}
+
+TEST_F(GisCrossSectionLayer, AnUnchangedDocumentIsDrawnFromItsCopiesAndTheMapKeepsThem)
+{
+    const TLine master = {{500000, 5800000}, {500300, 5800300}};
+    const auto document = StoreGraphic(u"Diagonal"_s, {master});
+    Map->PrepareCrossSectionFromDoc(document.get());
+    const QByteArray saved = Map->SaveToBytes();
+    // Without the graphic kernel's reader no graphic could be prepared: the copies serve.
+    TW_GraphicDocumentFactory::Remove();
+    auto reloaded = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    reloaded->LoadFromBytes(saved);
+    reloaded->SetCurrentDB(Database.get());
+    EXPECT_EQ(reloaded->SaveToBytes(), saved);
+    reloaded->LoadMapSettings(&Viewer, UseThreadLoading);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerCrossSection*>(reloaded->GetLayer(0));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    const std::vector<std::tuple<QString, QString, TLine>> expected = {
+        {QString::number(document->ADC_ID()), u"Diagonal"_s, master}};
+    EXPECT_EQ(Shapes(*layer->TatukVectorLayer()), expected);
+    // A changed date: the graphic must be read again, which now gives no usable line.
+    layer->CrossSectionRefs()->Ref(0)->SetBufferedDate(1);
+    reloaded->LoadMapSettings(&Viewer, UseCompleteLoading);
+    EXPECT_EQ(layer->ErrorText(), u"The selected Borlex graphic does not contain a usable line of section"_s);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 0);
+    TW_GraphicDocumentFactory::Install();
+    reloaded->LoadMapSettings(&Viewer, UseCompleteLoading);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
+    EXPECT_EQ(layer->CrossSectionRefs()->Ref(0)->BufferedDate(), document->GetLastDate(QString()));
+}
+
+TEST_F(GisCrossSectionLayer, AGraphicWithoutAUsableLineIsAnErrorAloneAndAMessageAmongOthers)
+{
+    const auto single = StoreGraphic(u"One point"_s, {{{500000, 5800000}}});
+    const auto good = StoreGraphic(u"Good"_s, {{{500000, 5800000}, {500010, 5800000}}});
+    TWClass_VEZO_LayerCrossSection* alone = Map->PrepareCrossSectionFromDoc(single.get());
+    EXPECT_EQ(alone->ErrorText(), u"The selected Borlex graphic does not contain a usable line of section"_s);
+    EXPECT_EQ(alone->TatukVectorLayer()->ShapeCount(), 0);
+
+    QStringList messages;
+    Map->OnMapMessage = [&](const QString& text) { messages.append(text); };
+    TWClass_VEZO_LayerCrossSection* both = Map->PrepareCrossSectionFromMultiDoc({single.get(), good.get()});
+    EXPECT_EQ(both->DisplayName(), u"Cross sections"_s);
+    EXPECT_EQ(both->ErrorText(), QString());
+    EXPECT_EQ(messages,
+              QStringList{u"One point: The selected Borlex graphic does not contain a usable line of section"_s});
+    EXPECT_EQ(both->TatukVectorLayer()->ShapeCount(), 1);
+}
+
+TEST_F(GisCrossSectionLayer, AMissingDocumentIsReportedAndTheOthersAreShown)
+{
+    const auto good = StoreGraphic(u"Good"_s, {{{500000, 5800000}, {500010, 5800000}}});
+    auto missing = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    missing->SetADC_ID(99999);
+    missing->SetADC_TYPE(u"WGF"_s);
+    TWClass_VEZO_LayerCrossSection* layer = Map->PrepareCrossSectionFromMultiDoc({missing.get(), good.get()});
+    EXPECT_EQ(layer->ErrorStack(), (QStringList{u"The layer Cross sections could not be created."_s,
+                                                 u"The document with the ID ADC_ID=99999 could not be found!"_s}));
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
+}
+
+} // namespace GisCrossSectionLayerTestDetail
