@@ -12,6 +12,7 @@
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TVEZOCrossSectionView.h"
 #include "gis/map/TW_CrossSectionRef.h"
 #include "gis/map/TW_CrossSectionRefs.h"
 #include "gis/map/TW_VEZO_BufferedSectionPoints.h"
@@ -22,12 +23,19 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
+#include "gis/ui/TDlgVEZOCrossSectionView.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
+#include "foundation/config/TExtMemIniFile.h"
 #include "sections/section/TW_Section.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_Sections.h"
 #include "sql/TWDO_DF_DDLCommand.h"
 
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +225,97 @@ TEST_F(GisCrossSectionLayer, AMissingDocumentIsReportedAndTheOthersAreShown)
     EXPECT_EQ(layer->ErrorStack(), (QStringList{u"The layer Cross sections could not be created."_s,
                                                  u"The document with the ID ADC_ID=99999 could not be found!"_s}));
     EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
+}
+
+// The view over the map square (500000, 5800000) .. (500100, 5800100): the "U" line enters at the
+// left edge, leaves at the top, comes back through the top and leaves at the right edge, so two
+// parts of it lie in the view: (500000, 5800050) .. (500030, 5800100) and (500070, 5800100) ..
+// (500100, 5800050).
+TEST_F(GisCrossSectionLayer, TheViewStepsThroughThePartsOfTheLineInsideTheMapView)
+{
+    const TLine u = {{499990, 5800050}, {500030, 5800050}, {500030, 5800150},
+                     {500070, 5800150}, {500070, 5800050}, {500110, 5800050}};
+    const auto twice = StoreGraphic(u"U"_s, {u});
+    const auto outside = StoreGraphic(u"Far"_s, {{{501000, 5801000}, {501100, 5801000}}});
+    TWClass_VEZO_LayerCrossSection* layer = Map->PrepareCrossSectionFromMultiDoc({twice.get(), outside.get()});
+    ASSERT_EQ(layer->TatukVectorLayer()->ShapeCount(), 2);
+    Viewer.SetPixelSize(100, 100);
+    Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5800000, 500100, 5800100));
+
+    auto* dialog = new TDlgVEZOCrossSectionView;
+    dialog->SetupEdits(Map.get());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(dialog->windowTitle(), u"Cross-section preview..."_s);
+    for (QToolButton* button : {dialog->SBtn_Prev, dialog->SBtn_Next}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    const auto select = [&](std::initializer_list<int> shapes) {
+        layer->DeselectAll();
+        for (const int index : shapes)
+            layer->SelectShape(*layer->TatukVectorLayer()->Shape(index), true);
+        dialog->MapSelectionChanged();
+    };
+    select({});
+    EXPECT_EQ(dialog->StatusBar1->currentMessage(), u"No cross-section selected."_s);
+    EXPECT_FALSE(dialog->GraphicPreview->isVisible());
+
+    select({0});
+    EXPECT_EQ(dialog->StatusBar1->currentMessage(), u"U"_s);
+    const TVEZOCrossSectionView& view = dialog->View();
+    ASSERT_EQ(view.Areas().size(), 2u);
+    const auto near = [](const TGisPoint3D& p, double x, double y) {
+        return std::abs(p.X - x) < 1e-6 && std::abs(p.Y - y) < 1e-6;
+    };
+    EXPECT_TRUE(near(view.Areas()[0].First, 500000, 5800050));
+    EXPECT_TRUE(near(view.Areas()[0].Last, 500030, 5800100));
+    EXPECT_TRUE(near(view.Areas()[1].First, 500070, 5800100));
+    EXPECT_TRUE(near(view.Areas()[1].Last, 500100, 5800050));
+    EXPECT_TRUE(dialog->GraphicPreview->isVisible());
+    EXPECT_TRUE(dialog->LinePreview->isVisible());
+    EXPECT_FALSE(dialog->SBtn_Prev->isEnabled());
+    EXPECT_TRUE(dialog->SBtn_Next->isEnabled());
+    // The line, the view's frame and the two parts in the small map.
+    EXPECT_EQ(view.SectionLineLayer()->ShapeCount(), 4);
+    QTest::mouseClick(dialog->SBtn_Next, Qt::LeftButton);
+    EXPECT_EQ(view.CurrentArea(), 1);
+    EXPECT_TRUE(dialog->SBtn_Prev->isEnabled());
+    EXPECT_FALSE(dialog->SBtn_Next->isEnabled());
+    // Opening asks the graphics window to zoom to the current part.
+    TExtMemIniFile params;
+    params.SetStringsFromString(view.ZoomParams());
+    EXPECT_EQ(params.ReadString(u"Method"_s, u"Name"_s, QString()), u"ZoomCrossSection"_s);
+    EXPECT_EQ(params.ReadString(u"Method"_s, u"X1"_s, QString()), u"500070"_s);
+    EXPECT_EQ(params.ReadString(u"Method"_s, u"Y1"_s, QString()), u"5800100"_s);
+    EXPECT_EQ(params.ReadString(u"Method"_s, u"X2"_s, QString()), u"500100"_s);
+    EXPECT_EQ(params.ReadString(u"Method"_s, u"Y2"_s, QString()), u"5800050"_s);
+    EXPECT_EQ(params.ReadString(u"Method"_s, u"Resolution"_s, QString()), u"1500"_s);
+    QTest::mouseClick(dialog->SBtn_Prev, Qt::LeftButton);
+    EXPECT_EQ(view.CurrentArea(), 0);
+
+    // A smaller view (500000, 5800025) .. (500050, 5800075) holds the first part only.
+    Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5800025, 500050, 5800075));
+    dialog->ExtentFromMasterGIS();
+    ASSERT_EQ(view.Areas().size(), 1u);
+    EXPECT_TRUE(near(view.Areas()[0].Last, 500030, 5800075));
+    EXPECT_FALSE(dialog->SBtn_Next->isEnabled());
+    // A line outside the view: no part, no preview.
+    select({1});
+    EXPECT_EQ(dialog->StatusBar1->currentMessage(), u"Far"_s);
+    EXPECT_TRUE(view.Areas().empty());
+    EXPECT_FALSE(dialog->GraphicPreview->isVisible());
+    EXPECT_FALSE(dialog->SBtn_Prev->isEnabled());
+    EXPECT_FALSE(dialog->SBtn_Next->isEnabled());
+    // Two selected lines hide both previews.
+    select({0});
+    EXPECT_TRUE(dialog->GraphicPreview->isVisible());
+    select({0, 1});
+    EXPECT_FALSE(dialog->GraphicPreview->isVisible());
+    EXPECT_FALSE(dialog->LinePreview->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    delete dialog;
 }
 
 } // namespace GisCrossSectionLayerTestDetail
