@@ -2,7 +2,8 @@
 
 #include "gis/query/TW_VEZO_TopoOperations.h"
 
-#include "foundation/config/TW_Registry.h"
+#include "gis/query/TW_VEZO_UserRegistry.h"
+
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
@@ -17,12 +18,6 @@ const TWStreamIdentifier& StreamIdentifier()
 {
     static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex-BorlexEmbeddedGISProcess"_s);
     return row;
-}
-
-const QString& RegistryKey()
-{
-    static const QString key = u"ChildWindows\\VEZO"_s;
-    return key;
 }
 
 const QString& RegistryValue()
@@ -58,22 +53,10 @@ TWClass_VEZO_TopoOperations* TWClass_VEZO_TopoProcess::VEZO_TopoOperations() con
 
 void TWClass_VEZO_TopoProcess::SaveToUserRegistry()
 {
-    using namespace TWVEZOTopoProcessDetail;
-    ExtReg_WriteString(RegistryKey(), QString(), RegistryValue(), SaveToClassXMLString());
+    VEZOSaveToUserRegistry(*this, TWVEZOTopoProcessDetail::RegistryValue());
 }
 
 void TWClass_VEZO_TopoProcess::LoadFromUserRegistry()
 {
-    using namespace TWVEZOTopoProcessDetail;
-    const QString text = ExtReg_ReadString(RegistryKey(), QString(), RegistryValue(), QString());
-    if (text.isEmpty())
-        return;
-    // Read into a copy first, so that a damaged value changes nothing.
-    std::unique_ptr<TW_Borlex> loaded = CreateCopy();
-    try {
-        loaded->LoadFromClassXMLString(text);
-    } catch (const std::exception&) {
-        return;
-    }
-    AssignClass(loaded.get());
+    VEZOLoadFromUserRegistry(*this, TWVEZOTopoProcessDetail::RegistryValue());
 }
