@@ -177,6 +177,8 @@ bool TDlgVEZOCrossSectionView::OnOpenGraphic(QString* message)
     auto* window = dynamic_cast<TGRF_MAIN*>(BorlexMethodHandler().GraphicMethodNeeded());
     if (!window)
         return false;
+    if (window->IsQuickViewMode())
+        window->QuickView_Off(false);
     if (!window->ADCLoadDocument(document, 0))
         return false;
     const bool done = window->COM_OpenGraphicFile(params, message);
