@@ -1,5 +1,6 @@
-// The cross-section layer: the lines of section of graphic documents of the archive (a SQLite
-// database) as polylines of the map, kept with the map while a document is unchanged.
+// The cross-section layer: the lines of section of graphic documents of the archive (on a SQLite
+// file, PostgreSQL and MariaDB) as polylines of the map, kept with the map while a document is
+// unchanged; and the cross-section view over it.
 
 #include "DatabaseTestServers.h"
 #include "GisTestSupport.h"
@@ -46,7 +47,7 @@ namespace GisCrossSectionLayerTestDetail {
 
 using TLine = std::vector<std::pair<double, double>>;
 
-class GisCrossSectionLayer : public ::testing::Test
+class GisCrossSectionLayer : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
     GisCrossSectionLayer()
@@ -59,10 +60,11 @@ protected:
     void SetUp() override
     {
         Database = TW_Borlex::CreateRoot<TWClass_Database>();
-        Database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteSections"_s);
+        Database->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
         TPJO_Database& physical = *Database->WDODatabase();
         QString whyNot;
-        ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, Dir.path(), whyNot)) << whyNot.toStdString();
+        if (!OpenTestConnection(physical, GetParam(), Dir.path(), whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
         physical.DatabaseDefs().FOneTableSetPrefix = u"BORLEX"_s;
         DropTestTables(physical, u"BORLEX"_s);
         physical.TABLES_UniquePrepareDatabase();
@@ -127,7 +129,7 @@ protected:
     int FStored = 0;
 };
 
-TEST_F(GisCrossSectionLayer, EachLineOfSectionBecomesAPolylineWithItsDocument)
+TEST_P(GisCrossSectionLayer, EachLineOfSectionBecomesAPolylineWithItsDocument)
 {
     const TLine master = {{500000, 5800000}, {500100, 5800000}, {500100, 5800100}};
     const TLine further = {{500000, 5800050}, {500200, 5800050}};
@@ -166,7 +168,7 @@ TEST_F(GisCrossSectionLayer, EachLineOfSectionBecomesAPolylineWithItsDocument)
     EXPECT_EQ(Map->VEZO_Layers()->Count(), 1);
 }
 
-TEST_F(GisCrossSectionLayer, AnUnchangedDocumentIsDrawnFromItsCopiesAndTheMapKeepsThem)
+TEST_P(GisCrossSectionLayer, AnUnchangedDocumentIsDrawnFromItsCopiesAndTheMapKeepsThem)
 {
     const TLine master = {{500000, 5800000}, {500300, 5800300}};
     const auto document = StoreGraphic(u"Diagonal"_s, {master});
@@ -197,7 +199,7 @@ TEST_F(GisCrossSectionLayer, AnUnchangedDocumentIsDrawnFromItsCopiesAndTheMapKee
     EXPECT_EQ(layer->CrossSectionRefs()->Ref(0)->BufferedDate(), document->GetLastDate(QString()));
 }
 
-TEST_F(GisCrossSectionLayer, AGraphicWithoutAUsableLineIsAnErrorAloneAndAMessageAmongOthers)
+TEST_P(GisCrossSectionLayer, AGraphicWithoutAUsableLineIsAnErrorAloneAndAMessageAmongOthers)
 {
     const auto single = StoreGraphic(u"One point"_s, {{{500000, 5800000}}});
     const auto good = StoreGraphic(u"Good"_s, {{{500000, 5800000}, {500010, 5800000}}});
@@ -215,7 +217,7 @@ TEST_F(GisCrossSectionLayer, AGraphicWithoutAUsableLineIsAnErrorAloneAndAMessage
     EXPECT_EQ(both->TatukVectorLayer()->ShapeCount(), 1);
 }
 
-TEST_F(GisCrossSectionLayer, AMissingDocumentIsReportedAndTheOthersAreShown)
+TEST_P(GisCrossSectionLayer, AMissingDocumentIsReportedAndTheOthersAreShown)
 {
     const auto good = StoreGraphic(u"Good"_s, {{{500000, 5800000}, {500010, 5800000}}});
     auto missing = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
@@ -231,7 +233,7 @@ TEST_F(GisCrossSectionLayer, AMissingDocumentIsReportedAndTheOthersAreShown)
 // left edge, leaves at the top, comes back through the top and leaves at the right edge, so two
 // parts of it lie in the view: (500000, 5800050) .. (500030, 5800100) and (500070, 5800100) ..
 // (500100, 5800050).
-TEST_F(GisCrossSectionLayer, TheViewStepsThroughThePartsOfTheLineInsideTheMapView)
+TEST_P(GisCrossSectionLayer, TheViewStepsThroughThePartsOfTheLineInsideTheMapView)
 {
     const TLine u = {{499990, 5800050}, {500030, 5800050}, {500030, 5800150},
                      {500070, 5800150}, {500070, 5800050}, {500110, 5800050}};
@@ -317,5 +319,7 @@ TEST_F(GisCrossSectionLayer, TheViewStepsThroughThePartsOfTheLineInsideTheMapVie
     EXPECT_FALSE(dialog->isVisible());
     delete dialog;
 }
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisCrossSectionLayer);
 
 } // namespace GisCrossSectionLayerTestDetail
