@@ -102,6 +102,8 @@ TEST_F(GisSearchInPolygon, TheListsAndWhenTheSearchCanBeExecuted)
     EXPECT_EQ(search.MapUnit(), u"m"_s);
     EXPECT_EQ(search.PreviewLayer()->Name(), u"DemoLayer"_s);
     EXPECT_EQ(search.PreviewLayer()->Transparency, 80);
+    EXPECT_EQ(search.PreviewLayer()->Params().Value(u"Marker.Style"_s), u"CIRCLE"_s);
+    EXPECT_EQ(search.PreviewLayer()->Params().Value(u"Marker.Size"_s), u"-8"_s);
     EXPECT_EQ(search.PreviewViewer().CRS().EPSG(), 25832);
     // Nothing stored: the first layers of the lists.
     EXPECT_EQ(search.PolygonLayer, u"Zones"_s);
@@ -288,6 +290,15 @@ TEST_F(GisSearchInPolygon, TheWindowTypedAsAUserDoes)
     // Escape hides the window.
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
+    // Inside the online help the window shows an example.
+    dialog->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(dialog->CBPolygonLayer->currentText(), u"Zones"_s);
+    EXPECT_EQ(dialog->CBQueryLayer->currentText(), u"Boreholes"_s);
+    EXPECT_EQ(dialog->MemoCondition->toPlainText(), u"AreaID = 51"_s);
+    EXPECT_TRUE(dialog->RBCondition->isChecked());
+    EXPECT_TRUE(dialog->CBBuffer->isChecked());
+    EXPECT_EQ(dialog->SEBuffer->value(), 25);
+    EXPECT_FALSE(dialog->CBAutoRefresh->isChecked());
     delete dialog;
 }
 

@@ -51,6 +51,12 @@ void TVEZOSearchInPolygon::Setup(TWClass_VEZO_Map* map)
     if (!FPreviewLayer) {
         auto layer = std::make_unique<TW_GisLayerVector>(PreviewLayerName);
         layer->Transparency = 80;
+        // The hits are drawn as circles of 8 pixels with a black outline of 2.
+        TW_GisLayerParams& params = layer->Params();
+        params.SetValue(u"Marker.Style"_s, u"CIRCLE"_s);
+        params.SetValue(u"Marker.Size"_s, u"-8"_s);
+        params.SetValue(u"Marker.OutlineColor"_s, u"BLACK"_s);
+        params.SetValue(u"Marker.OutlineWidth"_s, u"2"_s);
         if (epsg != 0)
             layer->SetCRS(TW_GisCRS::FromEPSG(epsg));
         FPreviewLayer = static_cast<TW_GisLayerVector*>(FPreview->Add(std::move(layer)));

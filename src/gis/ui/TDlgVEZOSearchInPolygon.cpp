@@ -38,6 +38,7 @@ constexpr uint16_t TextExecute = 10175;
 constexpr uint16_t TextRefreshHint = 11422;  // "Update the preview with the condition"
 constexpr uint16_t TextExecuteHint = 11423;  // "Select the objects of the Borlex layer inside the search area"
 constexpr uint16_t TextHelpHint = 11424;     // "Show the help on this window"
+constexpr uint16_t TextBoreholes = 3802;
 
 TBorlexButton* Button(QWidget* parent, const QString& name, const QString& text, uint16_t hint, int glyph)
 {
@@ -175,6 +176,27 @@ void TDlgVEZOSearchInPolygon::SetupEdits(TWClass_VEZO_Map* map, const QPoint& po
     SEBuffer->setValue(FSearch->Buffer);
     CBAutoRefresh->setChecked(FSearch->AutoRefresh);
     LBUnit->setText(FSearch->MapUnit());
+    ShowState();
+}
+
+void TDlgVEZOSearchInPolygon::SetHelpCtrlClassMode(int32_t /*helpCtrlClassMode*/)
+{
+    struct TInSetup
+    {
+        bool& Flag;
+        ~TInSetup() { Flag = false; }
+    } inSetup{FInSetup};
+    FInSetup = true;
+    CBPolygonLayer->clear();
+    CBPolygonLayer->addItem(u"Zones"_s);
+    CBQueryLayer->clear();
+    CBQueryLayer->addItem(LocalizedString(TDlgVEZOSearchInPolygonDetail::TextBoreholes));
+    CBAutoRefresh->setChecked(false);
+    RBCondition->setChecked(true);
+    MemoCondition->setPlainText(u"AreaID = 51"_s);
+    CBBuffer->setChecked(true);
+    SEBuffer->setValue(25);
+    TakeControls();
     ShowState();
 }
 

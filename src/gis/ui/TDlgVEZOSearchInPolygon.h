@@ -30,6 +30,8 @@ public:
     // The map window tells of a new selection of the map; the preview follows while the window shows.
     void MapSelectionChanged();
     int32_t GetHelpID() const override { return 10745; }
+    // Shown inside the online help: example lists, a condition and a buffer, no preview.
+    void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
 
     TVEZOSearchInPolygon& Search() const { return *FSearch; }
 
