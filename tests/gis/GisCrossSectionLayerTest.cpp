@@ -10,6 +10,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_MetaClass.h"
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -34,6 +35,8 @@
 #include "sql/TWDO_DF_DDLCommand.h"
 
 #include <QStatusBar>
+
+#include <set>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -321,5 +324,66 @@ TEST_P(GisCrossSectionLayer, TheViewStepsThroughThePartsOfTheLineInsideTheMapVie
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisCrossSectionLayer);
+
+// The program before these classes were built: the cross-section layer, its references and their
+// copies were stand-ins that kept what they read.
+void RegisterWithCrossSectionStandIns(TW_ClassRegistry& registry)
+{
+    RegisterBorlexClasses(registry);
+    const std::set<uint16_t> standIns = {814, 969, 970, 1031};
+    for (std::size_t i = 0; i < GISClassRowCount; ++i) {
+        const QString name = QString::fromLatin1(GISClassRows[i].Name);
+        const TW_MetaClass* built = TW_MetaClass::FindBuiltClass(name);
+        if (built && !standIns.count(GISClassRows[i].Number))
+            registry.RegisterBorlexClass(*built, GISClassRows[i].Number);
+        else
+            registry.RegisterStandIn(name, GISClassRows[i].Number);
+    }
+}
+
+TEST(GisCrossSectionLayerStorage, AMapSavedWithTheStandInsReloadsAndSavesUnchanged)
+{
+    QByteArray written;
+    {
+        TW_ClassRegistry registry;
+        RegisterBorlexClasses(registry);
+        RegisterGISClasses(registry);
+        TW_ClassRegistryScope scope(registry);
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerCrossSection>();
+        layer->SetDisplayName(u"Sections"_s);
+        layer->SetEPSGCode(25832);
+        TWClass_CrossSectionRef* ref = layer->CrossSectionRefs()->AddRef(17);
+        ref->SetBufferedDate(46001.5);
+        auto points = TW_Borlex::CreateRoot<TWClass_SectionPoints>();
+        points->AddPoint(500000, 5800000, 0, 0, u"GIS001"_s, 1);
+        points->AddPoint(500100, 5800000, 0, 0, u"GIS001"_s, 2);
+        ref->BufferedSectionPoints()->AddLine(*points);
+        written = map->SaveToBytes();
+    }
+    QByteArray kept;
+    {
+        TW_ClassRegistry registry;
+        RegisterWithCrossSectionStandIns(registry);
+        TW_ClassRegistryScope scope(registry);
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        map->LoadFromBytes(written);
+        kept = map->SaveToBytes();
+    }
+    EXPECT_EQ(kept, written);
+    TW_ClassRegistry registry;
+    RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
+    TW_ClassRegistryScope scope(registry);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->LoadFromBytes(kept);
+    EXPECT_EQ(map->SaveToBytes(), written);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerCrossSection*>(map->GetLayer(0));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->EPSGCode(), 25832u);
+    ASSERT_EQ(layer->CrossSectionRefs()->Count(), 1);
+    EXPECT_EQ(layer->CrossSectionRefs()->Ref(0)->ADC_ID(), 17);
+    EXPECT_EQ(layer->CrossSectionRefs()->Ref(0)->BufferedSectionPoints()->Line(0)->Count(), 2);
+}
 
 } // namespace GisCrossSectionLayerTestDetail
