@@ -11,6 +11,9 @@
 // - rendering 2,000 x 2,000 pixels of 200,000 points and 20,000 polygons through the map renderer,
 //   into an image and into a PDF page, against a bare QPainter replay of the same device paths
 //   with the same pens and brushes (aim: at most 2 times its time).
+// - the match comparison of a topology operation over 2,000 x 2,000 polygons (each of A with the
+//   first polygon of B it meets), against a GEOS STRtree of B queried with each polygon of A and an
+//   intersects loop over the candidates in B's order (aim: at most 1.5 times its time).
 // Each side runs three times interleaved; the ratio of the medians of processor time is printed
 // with its aim, and "NOT MET" where the aim is missed.
 #include "BorlexBenchGraphicsApp.h"
@@ -44,6 +47,21 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisRenderer.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/query/TW_VEZO_CompareOptions.h"
+#include "gis/query/TW_VEZO_TopoOperation.h"
+#include "gis/query/TW_VEZO_TopoOperationParams.h"
+#include "gis/query/TW_VEZO_TopoOperations.h"
+#include "gis/query/TW_VEZO_TopoProcess.h"
+#include "gis/query/TW_VEZO_TopoProcesses.h"
+#include "gis/query/TW_VEZO_TSQLayerSource.h"
+#include "gis/query/TW_VEZO_TSQSource.h"
+#include "gis/query/TW_VEZO_TSQSources.h"
+
+#include "foundation/geo/GeosHandles.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -55,6 +73,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -452,6 +471,160 @@ void PaintPdf(const std::function<void(QPainter&)>& draw)
 
 } // namespace BenchGisDetail
 
+// A map layer of squares on a grid, for the comparison of two layers.
+class TWClass_BenchSquareLayer : public TWClass_VEZO_LayerElementarVector
+{
+    BORLEX_CLASS(TWClass_BenchSquareLayer)
+
+    void DoBuildLayer(TVEZOLoadMode /*mode*/) override
+    {
+        auto vector = std::make_unique<TW_GisLayerVector>(DisplayName());
+        for (const auto& square : Squares) {
+            TW_GisShape* shape = vector->CreateShape(TGisShapeType::Polygon);
+            for (const auto& [x, y] : square)
+                shape->AddPoint(x, y);
+        }
+        vector->ShapesChanged();
+        TakeKernelLayer(std::move(vector));
+        DoLayerLoaded(this);
+    }
+    std::vector<std::vector<std::pair<double, double>>> Squares;
+};
+
+BORLEX_CLASS_IMPL(TWClass_BenchSquareLayer, TWClass_VEZO_LayerElementarVector)
+
+namespace BenchGisCompareDetail {
+
+constexpr int ComparedPolygons = 2000;
+
+// 2,000 squares of 10 m on a grid of 12 m, the second layer's shifted by (6, 6): each square of A
+// meets up to four of B.
+std::vector<std::vector<std::pair<double, double>>> Squares(double shift)
+{
+    std::vector<std::vector<std::pair<double, double>>> squares;
+    for (int i = 0; i < ComparedPolygons; ++i) {
+        const double x = 500000 + (i % 50) * 12 + shift;
+        const double y = 5800000 + (i / 50) * 12 + shift;
+        squares.push_back({{x, y}, {x, y + 10}, {x + 10, y + 10}, {x + 10, y}, {x, y}});
+    }
+    return squares;
+}
+
+GEOSGeometry* GeosPolygon(const std::vector<std::pair<double, double>>& points)
+{
+    const TGeosLibrary& geos = GeosLibrary();
+    GEOSContextHandle_t context = GeosThreadContext();
+    GEOSCoordSequence* sequence = geos.CoordSeqCreate(context, static_cast<unsigned>(points.size()), 2);
+    for (size_t i = 0; i < points.size(); ++i)
+        geos.CoordSeqSetXY(context, sequence, static_cast<unsigned>(i), points[i].first, points[i].second);
+    return geos.CreatePolygon(context, geos.CreateLinearRing(context, sequence), nullptr, 0);
+}
+
+void CollectIndex(void* item, void* userdata)
+{
+    static_cast<std::vector<size_t>*>(userdata)->push_back(*static_cast<size_t*>(item));
+}
+
+// The points of the polygon's shell, as a result keeps them.
+std::vector<double> ShellPoints(const GEOSGeometry* polygon)
+{
+    const TGeosLibrary& geos = GeosLibrary();
+    GEOSContextHandle_t context = GeosThreadContext();
+    const GEOSCoordSequence* sequence = geos.GetCoordSeq(context, geos.GetExteriorRing(context, polygon));
+    unsigned size = 0;
+    geos.CoordSeqGetSize(context, sequence, &size);
+    std::vector<double> points(2 * size);
+    for (unsigned i = 0; i < size; ++i)
+        geos.CoordSeqGetXY(context, sequence, i, &points[2 * i], &points[2 * i + 1]);
+    return points;
+}
+
+// For each polygon of A the first polygon of B (in B's order) it meets, both kept as copies of
+// their points: the number of pairs.
+size_t LimitMatch(const std::vector<GEOSGeometry*>& a, const std::vector<GEOSGeometry*>& b,
+                  const std::vector<size_t>& positions)
+{
+    std::vector<std::vector<double>> results;
+    const TGeosLibrary& geos = GeosLibrary();
+    GEOSContextHandle_t context = GeosThreadContext();
+    GEOSSTRtree* tree = geos.STRtreeCreate(context, 10);
+    for (size_t i = 0; i < b.size(); ++i)
+        geos.STRtreeInsert(context, tree, b[i], const_cast<size_t*>(&positions[i]));
+    size_t pairs = 0;
+    std::vector<size_t> candidates;
+    for (GEOSGeometry* polygon : a) {
+        candidates.clear();
+        geos.STRtreeQuery(context, tree, polygon, &CollectIndex, &candidates);
+        std::sort(candidates.begin(), candidates.end());
+        for (const size_t candidate : candidates) {
+            if (geos.Intersects(context, polygon, b[candidate]) == 1) {
+                results.push_back(ShellPoints(polygon));
+                results.push_back(ShellPoints(b[candidate]));
+                ++pairs;
+                break;
+            }
+        }
+    }
+    geos.STRtreeDestroy(context, tree);
+    return pairs;
+}
+
+void CompareLayers()
+{
+    TW_ClassRegistry registry;
+    RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
+    registry.RegisterBorlexClass(TWClass_BenchSquareLayer::StaticClass(), 65100);
+    TW_ClassRegistryScope scope(registry);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    for (const auto& [name, shift] : {std::pair{u"A"_s, 0.0}, std::pair{u"B"_s, 6.0}}) {
+        auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_BenchSquareLayer>();
+        layer->SetDisplayName(name);
+        layer->LayerBasic()->SetLayerType(lt_SHP);
+        layer->LayerBasic()->SetActive(true);
+        layer->Squares = Squares(shift);
+    }
+    TW_GisViewer viewer;
+    map->LoadMapSettings(&viewer, UseCompleteLoading);
+    auto processes = TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
+    processes->ConnectMap(map.get());
+    TWClass_VEZO_TopoOperation* operation = processes->AddProcess()->VEZO_TopoOperations()->AddOperation();
+    operation->SetOperationType(tot_Compare);
+    operation->VEZO_TopoOperationParams()->CompareOptions()->SetCompareType(lct_Match);
+    for (int i = 0; i < 2; ++i) {
+        TWClass_VEZO_TSQLayerSource* source = operation->VEZO_TSQSources()->Source(i)->VEZO_TSQLayerSource();
+        source->SetLayerName(i == 0 ? u"A"_s : u"B"_s);
+        source->SetSourceType(lst_allObjects);
+        source->SetMergeMode(mm_None);
+    }
+    // The sources are searched once, outside the timing, as an operation reuses them.
+    operation->Execute();
+
+    std::vector<GEOSGeometry*> a;
+    std::vector<GEOSGeometry*> b;
+    for (const auto& square : Squares(0))
+        a.push_back(GeosPolygon(square));
+    for (const auto& square : Squares(6))
+        b.push_back(GeosPolygon(square));
+    std::vector<size_t> positions(b.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    size_t limitPairs = 0;
+    double ours = 0;
+    double limit = 0;
+    const double ratio = BenchGisDetail::Ratio([&] { operation->Execute(); },
+                                               [&] { limitPairs = LimitMatch(a, b, positions); }, ours, limit);
+    BenchGisDetail::PrintRatio("match of 2,000 x 2,000 polygons", ratio, 1.5, ours, limit);
+    if (static_cast<size_t>(operation->ResultCount()) != 2 * limitPairs)
+        std::printf("the matches differ: %d results against %zu pairs\n", operation->ResultCount(), limitPairs);
+    for (GEOSGeometry* geometry : a)
+        GeosLibrary().GeomDestroy(GeosThreadContext(), geometry);
+    for (GEOSGeometry* geometry : b)
+        GeosLibrary().GeomDestroy(GeosThreadContext(), geometry);
+}
+
+} // namespace BenchGisCompareDetail
+
 using namespace BenchGisDetail;
 
 int main(int argc, char** argv)
@@ -485,6 +658,8 @@ int main(int argc, char** argv)
     PrintRatio("a shapefile of 500,000 points into the vector layer", read, 1.5, ours, limit);
     if (static_cast<size_t>(oursCount) != limitCount || limitCount != static_cast<size_t>(ShapefilePoints))
         std::printf("the reads differ: %lld against %zu shapes\n", static_cast<long long>(oursCount), limitCount);
+
+    BenchGisCompareDetail::CompareLayers();
 
     TW_GisViewer viewer;
     FillRenderViewer(viewer);

@@ -11,6 +11,10 @@
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_CrossSectionRef.h"
+#include "gis/map/TW_CrossSectionRefs.h"
+#include "gis/map/TW_VEZO_BufferedSectionPoints.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
@@ -41,6 +45,20 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_MapObjectLinks.h"
+#include "gis/query/TW_VEZO_MapSearchQuery.h"
+#include "gis/query/TW_VEZO_MapSearchRequiredLayer.h"
+#include "gis/query/TW_VEZO_MapSearchRequiredLayers.h"
+#include "gis/query/TW_VEZO_BufferOptions.h"
+#include "gis/query/TW_VEZO_CompareOptions.h"
+#include "gis/query/TW_VEZO_TopoOperationParams.h"
+#include "gis/query/TW_VEZO_TSQLinkSource.h"
+#include "gis/query/TW_VEZO_TSQLayerSource.h"
+#include "gis/query/TW_VEZO_TSQSource.h"
+#include "gis/query/TW_VEZO_TSQSources.h"
+#include "gis/query/TW_VEZO_TopoOperation.h"
+#include "gis/query/TW_VEZO_TopoOperations.h"
+#include "gis/query/TW_VEZO_TopoProcess.h"
+#include "gis/query/TW_VEZO_TopoProcesses.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_WQGISQuery.h"
@@ -125,6 +143,21 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_BehaviorSearchMarker::StaticClass(), &TWClass_VEZO_BehaviorPleSubMap::StaticClass(),
         &TWClass_VEZO_QuickSearchParams::StaticClass(), &TWClass_VEZO_BehaviorQuickSearch::StaticClass(),
         &TWClass_VEZO_Geometry::StaticClass(),         &TWClass_VEZO_TMSConfig::StaticClass(),
+        &TWClass_CrossSectionRef::StaticClass(),       &TWClass_CrossSectionRefs::StaticClass(),
+        &TWClass_VEZO_BufferedSectionPoints::StaticClass(), &TWClass_VEZO_LayerCrossSection::StaticClass(),
+        &TWClass_VEZO_MapSearchQuery::StaticClass(),   &TWClass_VEZO_MapSearchRequiredLayer::StaticClass(),
+        &TWClass_VEZO_MapSearchRequiredLayers::StaticClass(),
+        &TWClass_VEZO_BufferOptions::StaticClass(),
+        &TWClass_VEZO_CompareOptions::StaticClass(),
+        &TWClass_VEZO_TopoOperationParams::StaticClass(),
+        &TWClass_VEZO_TSQLinkSource::StaticClass(),
+        &TWClass_VEZO_TSQLayerSource::StaticClass(),
+        &TWClass_VEZO_TSQSource::StaticClass(),
+        &TWClass_VEZO_TSQSources::StaticClass(),
+        &TWClass_VEZO_TopoOperation::StaticClass(),
+        &TWClass_VEZO_TopoOperations::StaticClass(),
+        &TWClass_VEZO_TopoProcess::StaticClass(),
+        &TWClass_VEZO_TopoProcesses::StaticClass(),
         &TWClass_VEZO_TMSConfigs::StaticClass(),
         &TWClass_VEZO_LayerConfig::StaticClass(),      &TWClass_VEZO_LayerElementarVector::StaticClass(),
         &TWClass_VEZO_MapObjectLink::StaticClass(),    &TWClass_VEZO_MapObjectLinks::StaticClass(),

@@ -13,6 +13,7 @@
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -23,6 +24,7 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_MapObjectLinks.h"
+#include "gis/query/TW_VEZO_MapSearchQuery.h"
 
 #include "queries/commands/TWQ_CommandNode.h"
 #include "querymodel/TW_WQQueries.h"
@@ -298,6 +300,43 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareTMSLayer(const TWClass_VEZO_TMSC
     layer->LoadType = loadMode;
     layer->BuildLayer(elm_Map);
     return layer;
+}
+
+TWClass_VEZO_LayerCrossSection* TWClass_VEZO_Map::PrepareCrossSectionFromDoc(const TWClass_DocumentItem* document)
+{
+    if (!document || document->ADC_TYPE().compare(u"WGF"_s, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerCrossSection>();
+    layer->LayerBasic()->SetLayerType(lt_BorlexWGF);
+    layer->SetDisplayName(document->ADC_NAME());
+    layer->AddDocReference(*document);
+    layer->LoadType = UseThreadLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
+TWClass_VEZO_LayerCrossSection* TWClass_VEZO_Map::PrepareCrossSectionFromMultiDoc(
+    const std::vector<const TWClass_DocumentItem*>& documents)
+{
+    auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerCrossSection>();
+    layer->LayerBasic()->SetLayerType(lt_BorlexWGF);
+    layer->SetDisplayName(LocalizedString(4310));
+    for (const TWClass_DocumentItem* document : documents) {
+        if (document)
+            layer->AddDocReference(*document);
+    }
+    layer->LoadType = UseThreadLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
+TWClass_VEZO_MapSearchQuery* TWClass_VEZO_Map::MapSearchQuery() const
+{
+    if (!FMapSearchQuery) {
+        FMapSearchQuery = TW_Borlex::CreateRoot<TWClass_VEZO_MapSearchQuery>();
+        FMapSearchQuery->SetParentMap(const_cast<TWClass_VEZO_Map*>(this));
+    }
+    return FMapSearchQuery.get();
 }
 
 TGisServiceChecks& TWClass_VEZO_Map::ServiceChecks() const

@@ -27,6 +27,9 @@ class TGisServiceChecks;
 class TWClass_VEZO_LayerElementarVector;
 class TWClass_VEZO_Layers;
 class TWClass_VEZO_MapSettings;
+class TWClass_VEZO_MapSearchQuery;
+class TWClass_VEZO_LayerCrossSection;
+class TWClass_DocumentItems;
 class TADC_VEZOMapInfo;
 class TWClass_Table;
 class TWClass_VEZO_LayerQuery;
@@ -114,6 +117,12 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     TWClass_VEZO_LayerQuery* PrepareBorlexQueryLayerFromTable(TWClass_Table& table, uint32_t epsgCode);
     // A layer of the tile service, named after it; built in the load mode.
     TWClass_VEZO_LayerADC* PrepareTMSLayer(const TWClass_VEZO_TMSConfig& config, TEGIS_LoadMode loadMode);
+    // A cross-section layer of the graphic document ("WGF"), named after it; none for another type.
+    TWClass_VEZO_LayerCrossSection* PrepareCrossSectionFromDoc(const TWClass_DocumentItem* document);
+    // A cross-section layer "Cross sections" of the graphic documents, one reference each in order.
+    TWClass_VEZO_LayerCrossSection* PrepareCrossSectionFromMultiDoc(const std::vector<const TWClass_DocumentItem*>& documents);
+    // Informational texts of the layers (a graphic without a usable line among several).
+    std::function<void(const QString&)> OnMapMessage;
     // Some layer is a WMS or tile layer.
     bool HasWebLayer() const;
     // The answers of the map services the layers of the current load pass asked (each load pass
@@ -243,6 +252,10 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // How often the map was printed into a picture or device (the screen buffer saves the rest).
     int PrintCount() const { return FPrintCount; }
 
+    // --- Search
+    // The map's search, made with the map (not stored with it).
+    TWClass_VEZO_MapSearchQuery* MapSearchQuery() const;
+
     // --- Extents and scale
     TGisExtent ProjectedExtent() const;
     void FullExtent();
@@ -310,6 +323,7 @@ private:
     QDateTime FPassEnded;
     std::shared_ptr<TPassToken> FPassToken;
     mutable std::shared_ptr<TGisServiceChecks> FServiceChecks;
+    mutable std::unique_ptr<TWClass_VEZO_MapSearchQuery> FMapSearchQuery;
     std::vector<TGroup> FGroups;
     // The stored text is kept as it is until the groups change when it is not in our form.
     bool FGroupsChanged = false;

@@ -5,7 +5,8 @@
 #include "gis/query/TW_VEZO_BehaviorSearchMarker.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 
-#include "foundation/config/TW_Registry.h"
+#include "gis/query/TW_VEZO_UserRegistry.h"
+
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 
@@ -14,12 +15,6 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_VEZO_Behavior, TW_Borlex)
 
 namespace TWVEZOBehaviorDetail {
-
-const QString& RegistryKey()
-{
-    static const QString key = u"ChildWindows\\VEZO"_s;
-    return key;
-}
 
 const QString& RegistryValue()
 {
@@ -86,22 +81,10 @@ TWClass_VEZO_BehaviorPleSubMap* TWClass_VEZO_Behavior::VEZO_BehaviorPleSubMap() 
 
 void TWClass_VEZO_Behavior::SaveToUserRegistry()
 {
-    using namespace TWVEZOBehaviorDetail;
-    ExtReg_WriteString(RegistryKey(), QString(), RegistryValue(), SaveToClassXMLString());
+    VEZOSaveToUserRegistry(*this, TWVEZOBehaviorDetail::RegistryValue());
 }
 
 void TWClass_VEZO_Behavior::LoadFromUserRegistry()
 {
-    using namespace TWVEZOBehaviorDetail;
-    const QString text = ExtReg_ReadString(RegistryKey(), QString(), RegistryValue(), QString());
-    if (text.isEmpty())
-        return;
-    // Loaded into a copy first, so that a document that fails half-way changes nothing.
-    std::unique_ptr<TW_Borlex> loaded = CreateCopy();
-    try {
-        loaded->LoadFromClassXMLString(text);
-    } catch (const std::exception&) {
-        return;
-    }
-    AssignClass(loaded.get());
+    VEZOLoadFromUserRegistry(*this, TWVEZOBehaviorDetail::RegistryValue());
 }
