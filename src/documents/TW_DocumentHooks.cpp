@@ -65,6 +65,12 @@ QString& LastFinderID()
     return finderID;
 }
 
+QString& StartFinderID()
+{
+    static QString finderID;
+    return finderID;
+}
+
 } // namespace TWDocumentHooksFinderDetail
 
 QString ADCManagerLastFinderID()
@@ -75,4 +81,14 @@ QString ADCManagerLastFinderID()
 void SetADCManagerLastFinderID(const QString& finderID)
 {
     TWDocumentHooksFinderDetail::LastFinderID() = finderID;
+}
+
+QString ADCManagerStartFinderID()
+{
+    return TWDocumentHooksFinderDetail::StartFinderID();
+}
+
+void SetADCManagerStartFinderID(const QString& finderID)
+{
+    TWDocumentHooksFinderDetail::StartFinderID() = finderID;
 }

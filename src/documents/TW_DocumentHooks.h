@@ -26,6 +26,11 @@ bool IsOpenableAddress(const QString& address);
 bool MapPrintPreparationRunning();
 void SetMapPrintPreparationRunning(bool running);
 
-// The finder id of the folder the document manager showed last; empty when none.
+// The finder id of the folder or document the document manager showed last, which the tree
+// selects after the manager closed; empty when none.
 QString ADCManagerLastFinderID();
 void SetADCManagerLastFinderID(const QString& finderID);
+// The finder id of the folder or document the document manager selects when it opens; empty: its
+// first folder.
+QString ADCManagerStartFinderID();
+void SetADCManagerStartFinderID(const QString& finderID);
