@@ -1,0 +1,360 @@
+// The document manager from the click in the running program: opened on a project node, its tree
+// of folders and documents, the folder list sorted by a click on its header, the information of a
+// document, "Show document" handing the stored bytes to the desktop, enclosed objects on the
+// database node, the hint pages without description types, and the entry selected in the object
+// tree after closing.
+
+#include "ArchiveTestDescriptions.h"
+#include "ButtonHintCheck.h"
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+
+#include "archive/ui/TADCMan.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentHooks.h"
+#include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/sql/TWDOBASDatabase.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace DocumentManagerWindowTest {
+
+const QString DatabaseName = u"Site A"_s;
+const QString ProjectID = u"PIT007"_s;
+
+// The files the desktop was asked to open, while the recorder lives.
+class TDesktopRecorder
+{
+public:
+    TDesktopRecorder()
+    {
+        FPrevious = SetShellOpenURLHook([this](const QUrl& url) {
+            Opened.append(url);
+            return true;
+        });
+    }
+    ~TDesktopRecorder() { SetShellOpenURLHook(FPrevious); }
+    TDesktopRecorder(const TDesktopRecorder&) = delete;
+    TDesktopRecorder& operator=(const TDesktopRecorder&) = delete;
+    QList<QUrl> Opened;
+
+private:
+    TShellOpenURLHook FPrevious;
+};
+
+QTreeWidgetItem* Child(QTreeWidgetItem* parent, const QString& text)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+QStringList Captions(const QTreeWidgetItem* parent)
+{
+    QStringList captions;
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        captions.append(parent->child(i)->text(0));
+    return captions;
+}
+
+QStringList ListNames(const QTreeWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        names.append(list.topLevelItem(i)->text(0));
+    return names;
+}
+
+// A click on the entry as a user clicks it.
+void ClickEntry(QTreeWidget& tree, QTreeWidgetItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    tree.scrollToItem(item);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+}
+
+void ClickHeader(QTreeWidget& list, int column)
+{
+    QHeaderView* header = list.header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+class DocumentManagerWindow : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The site database with project "Pit 7"; false (and the test ends) when the server is not there.
+    bool OpenSite(const QString& serverDatabase)
+    {
+        Driver.Start();
+        QString whyNot;
+        if (!OpenDatabaseWithProject(Driver, GetParam(), DatabaseName, serverDatabase, u"Pit 7"_s, ProjectID, whyNot)) {
+            WhyNot = whyNot;
+            return false;
+        }
+        Database = BorlexApplication()->Databases()->FindDataBaseItem(DatabaseName);
+        EXPECT_NE(Database, nullptr);
+        return Database != nullptr;
+    }
+
+    // The database registers the description type of depth documents.
+    void RegisterDescriptionType()
+    {
+        TWClass_ObjectTypeDefinitions& definitions = *Database->WDODatabase()->DatabaseOTD();
+        AddDepthDescriptionType(definitions);
+        TWClass_ObjectType* type = definitions.FindObjectType(u"DOC_DEPT"_s);
+        ASSERT_NE(type, nullptr);
+        type->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_DocumentDescription, true);
+        ASSERT_TRUE(definitions.HasADCTypes());
+    }
+
+    int32_t AddDocument(const QString& name, const QString& type, const QByteArray& content)
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(type);
+        item->SetADC_FILE(name + u'.' + type.toLower());
+        item->SetADCLink_DatabaseName(DatabaseName);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+
+    // "Plan" at the root, "core box" and "Log" in "Photos", stored with their folder tree.
+    void AddProjectDocuments()
+    {
+        Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+        Plan = AddDocument(u"Plan"_s, u"PDF"_s, PlanBytes);
+        const int32_t core = AddDocument(u"core box"_s, u"TXT"_s, QByteArray(3000, 'c'));
+        const int32_t log = AddDocument(u"Log"_s, u"TXT"_s, QByteArray(40, 'l'));
+        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        set->PRJID = ProjectID;
+        set->INVID = u"PROJECT"_s;
+        set->LinkType = AdcTet_Project;
+        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        TWClass_DocumentStructure& structure = *set->DocumentStructure();
+        structure.ResetStructure();
+        structure.RootNode()->SetNodeName(u"Documents"_s);
+        TWClass_DocumentStructureNode* photos = structure.AddFolder(structure.RootNode(), u"Photos"_s);
+        structure.AddDocument(structure.RootNode(), Plan);
+        structure.AddDocument(photos, core);
+        structure.AddDocument(photos, log);
+        Database->DOCUMENTS_HandleStructure(tecmd_update, *set);
+    }
+
+    QStringList ProjectNode()
+    {
+        QStringList path{u"Databases"_s, DatabaseName};
+        for (const QString& caption : Driver.ChildCaptions(path))
+            if (caption.contains(u"Pit 7"_s))
+                return path << caption;
+        ADD_FAILURE() << "no project node";
+        return path;
+    }
+
+    TBorlexWindowDriver Driver;
+    TWClass_Database* Database = nullptr;
+    QString WhyNot;
+    int32_t Plan = 0;
+    const QByteArray PlanBytes = QByteArray("%PDF-1.4\n% plan of pit 7\n") + QByteArray(1500, 'p');
+};
+
+} // namespace DocumentManagerWindowTest
+
+using namespace DocumentManagerWindowTest;
+
+TEST_P(DocumentManagerWindow, AProjectsFoldersAndDocumentsShowAndADocumentGoesToTheDesktop)
+{
+    if (!OpenSite(u"borlex_test_archive_manager"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    // The tree learns of the documents stored behind its back.
+    Driver.TriggerPopupEntry(LocalizedString(2378));
+    Driver.SelectNode(project);
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
+    SetADCManagerStartFinderID(QString());
+    TDesktopRecorder desktop;
+    bool seen = false;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        seen = true;
+        EXPECT_EQ(window.windowTitle(), LocalizedString(2843) + u" : "_s + project.last());
+        EXPECT_TRUE(window.WorkPanel()->isVisible());
+        EXPECT_FALSE(window.HintPanel()->isVisible());
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty()) << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
+        QTreeWidget& tree = *window.DocTreeView();
+        ASSERT_EQ(tree.topLevelItemCount(), 1);
+        QTreeWidgetItem* owner = tree.topLevelItem(0);
+        EXPECT_EQ(owner->text(0), project.last());
+        QTreeWidgetItem* documents = Child(owner, u"Documents"_s);
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(Captions(documents), (QStringList{u"Photos"_s, u"Plan"_s}));
+        EXPECT_TRUE(documents->isExpanded());
+        // Nothing named: the first folder is selected and expanded.
+        EXPECT_EQ(tree.currentItem(), documents);
+
+        // A folder shows its list; a click on a column's header sorts, a second click reverses.
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, photos);
+        EXPECT_EQ(tree.currentItem(), photos);
+        QTreeWidget& list = *window.LV();
+        ASSERT_TRUE(list.isVisible());
+        EXPECT_FALSE(window.InfoPanel()->isVisible());
+        EXPECT_EQ(list.headerItem()->text(0), LocalizedString(2051));
+        EXPECT_EQ(list.headerItem()->text(2), LocalizedString(2892) + u" (KB)"_s);
+        EXPECT_EQ(ListNames(list), (QStringList{u"core box"_s, u"Log"_s}));
+        EXPECT_EQ(list.topLevelItem(0)->text(2), u"3"_s) << "3000 bytes: 3000 div 1024 + 1 KB";
+        ClickHeader(list, 2);
+        EXPECT_EQ(ListNames(list), (QStringList{u"Log"_s, u"core box"_s}));
+        ClickHeader(list, 2);
+        EXPECT_EQ(ListNames(list), (QStringList{u"core box"_s, u"Log"_s}));
+        EXPECT_FALSE(window.BTDel()->isEnabled()) << window.BTDel()->toolTip().toStdString();
+
+        // A document shows its information; "Show document" hands its bytes to the desktop.
+        ClickEntry(tree, Child(documents, u"Plan"_s));
+        ASSERT_TRUE(window.InfoPanel()->isVisible());
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(window.LBSize()->text(),
+                  LocalizedString(2892) + u":  "_s + QString::number(PlanBytes.size()) + u" Byte  (2 KB)"_s);
+        EXPECT_EQ(window.LBStore()->text(), LocalizedString(2894) + u":  "_s + LocalizedString(2324));
+        EXPECT_FALSE(window.LBReadOnly1()->isVisible());
+        EXPECT_TRUE(window.BTSaveAs()->isEnabled());
+        Driver.Click(window.BTExplorer());
+        EXPECT_TRUE(window.grab().save(QDir(WindowTestArtefactFolder()).filePath(u"document-manager.png"_s)));
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(desktop.Opened.size(), 1);
+    QFile shown(desktop.Opened.front().toLocalFile());
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly)) << shown.fileName().toStdString();
+    EXPECT_EQ(shown.readAll(), PlanBytes);
+    // The manager's last entry is selected in the object tree.
+    EXPECT_EQ(ADCManagerLastFinderID(), u"@doc"_s + QString::number(Plan));
+    Driver.Settle();
+    EXPECT_EQ(Driver.SelectedPath().last(), u"Plan"_s) << Driver.SelectedPath().join(u" / "_s).toStdString();
+}
+
+TEST_P(DocumentManagerWindow, AFolderNamedAtTheStartIsSelectedAndTheDatabaseShowsItsProjects)
+{
+    if (!OpenSite(u"borlex_test_archive_enclosed"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    SetADCManagerStartFinderID(u"\\\\Documents\\Photos\\"_s);
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidgetItem* current = window.DocTreeView()->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->text(0), u"Photos"_s);
+        EXPECT_TRUE(current->isExpanded());
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+
+    // A finder id of no entry leaves the owner selected.
+    SetADCManagerStartFinderID(u"\\\\Documents\\Maps\\"_s);
+    Driver.SelectNode(project);
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidgetItem* current = window.DocTreeView()->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current, window.DocTreeView()->topLevelItem(0));
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+
+    // The database's manager shows its projects with documents, without their objects.
+    SetADCManagerStartFinderID(QString());
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        ASSERT_TRUE(window.CBSubDoks()->isEnabled());
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(2925));
+            EXPECT_TRUE(dialog.CB1()->isChecked());
+            EXPECT_FALSE(dialog.CB1()->isEnabled());
+            EXPECT_TRUE(dialog.CB2()->isEnabled());
+            EXPECT_TRUE(dialog.RB1()->isChecked());
+            EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+            QTest::mouseClick(dialog.CB2(), Qt::LeftButton, {}, QPoint(8, dialog.CB2()->height() / 2));
+            EXPECT_FALSE(dialog.CB2()->isChecked());
+            Driver.Click(dialog.BtnOK());
+        });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        QTreeWidgetItem* owner = window.DocTreeView()->topLevelItem(0);
+        ASSERT_NE(owner, nullptr);
+        const QStringList captions = Captions(owner);
+        ASSERT_EQ(captions.size(), 2) << captions.join(u", "_s).toStdString();
+        QTreeWidgetItem* projectEntry = owner->child(1);
+        EXPECT_TRUE(projectEntry->text(0).contains(u"Pit 7"_s)) << projectEntry->text(0).toStdString();
+        QTreeWidgetItem* documents = projectEntry->childCount() > 0 ? projectEntry->child(0) : nullptr;
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(Captions(documents), (QStringList{u"Photos"_s, u"Plan"_s}));
+        // Unchecked again: only the database's own documents stay.
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        EXPECT_EQ(owner->childCount(), 1);
+        EXPECT_EQ(window.Controller().Sets().Count(), 1);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(DocumentManagerWindow, WithoutDescriptionTypesOnlyTheHintShows)
+{
+    if (!OpenSite(u"borlex_test_archive_hint"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    const bool systemTypes = system && system->HasADCTypes();
+    Driver.SelectNode(ProjectNode());
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        EXPECT_FALSE(window.WorkPanel()->isVisible());
+        EXPECT_TRUE(window.NoLocTypesLabel()->isVisible());
+        EXPECT_EQ(window.NoLocTypesLabel()->text(), LocalizedString(systemTypes ? 2849 : 2844));
+        EXPECT_EQ(window.BTLocType1()->isVisible(), systemTypes);
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty());
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
