@@ -6,11 +6,13 @@
 
 #include "ArchiveTestDescriptions.h"
 #include "ButtonHintCheck.h"
+#include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TDlgAddADCReg.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -338,23 +341,69 @@ TEST_P(DocumentManagerWindow, AFolderNamedAtTheStartIsSelectedAndTheDatabaseShow
     Driver.ExpectAllWindowsSeen();
 }
 
-TEST_P(DocumentManagerWindow, WithoutDescriptionTypesOnlyTheHintShows)
+// Without description types in the database the manager shows the hint and its button; the
+// registration dialog copies the system's types into the database (one already there is refused),
+// and the manager goes on to the owner's documents.
+TEST_P(DocumentManagerWindow, WithoutDescriptionTypesTheHintLeadsToTheirRegistration)
 {
-    if (!OpenSite(u"borlex_test_archive_hint"_s))
+    const QString serverDatabase = u"borlex_test_archive_hint"_s;
+    if (!OpenSite(serverDatabase))
         BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    const bool systemTypes = system && system->HasADCTypes();
+    ASSERT_TRUE(system && system->HasADCTypes()) << "the system library brings DOC_GEN and DOC_DEPT";
     Driver.SelectNode(ProjectNode());
+    QStringList registered;
+    int refusals = 0;
     Driver.OnWindow<TADCMan>([&](TADCMan& window) {
         EXPECT_FALSE(window.WorkPanel()->isVisible());
         EXPECT_TRUE(window.NoLocTypesLabel()->isVisible());
-        EXPECT_EQ(window.NoLocTypesLabel()->text(), LocalizedString(systemTypes ? 2849 : 2844));
-        EXPECT_EQ(window.BTLocType1()->isVisible(), systemTypes);
+        EXPECT_EQ(window.NoLocTypesLabel()->text(), LocalizedString(2849));
         EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty());
+        Driver.OnWindow<TDlgAddADCReg>([&](TDlgAddADCReg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(2850));
+            EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+            EXPECT_EQ(dialog.DBTypes()->count(), 0);
+            QStringList offered;
+            for (int i = 0; i < dialog.SysTypes()->count(); ++i)
+                offered.append(dialog.SysTypes()->item(i)->text());
+            EXPECT_EQ(offered, (QStringList{u"General document [DOC_GEN]"_s, u"Depth-related document [DOC_DEPT]"_s}));
+            for (int row : {1, 0}) {
+                QListWidgetItem* item = dialog.SysTypes()->item(row);
+                QTest::mouseClick(dialog.SysTypes()->viewport(), Qt::LeftButton, {},
+                                  dialog.SysTypes()->visualItemRect(item).center());
+                Driver.Click(dialog.BTReg());
+            }
+            for (int i = 0; i < dialog.DBTypes()->count(); ++i)
+                registered.append(dialog.DBTypes()->item(i)->text());
+            // Once more: refused, nothing changes.
+            Driver.OnMessageBox([&](const QString& text) {
+                ++refusals;
+                EXPECT_EQ(text, LocalizedString(2851));
+            });
+            Driver.Click(dialog.BTReg());
+            EXPECT_EQ(dialog.DBTypes()->count(), 2);
+            Driver.Click(dialog.ButtonOK());
+        });
+        ASSERT_TRUE(window.BTLocType1()->isEnabled()) << window.BTLocType1()->toolTip().toStdString();
+        Driver.Click(window.BTLocType1());
+        EXPECT_TRUE(window.WorkPanel()->isVisible()) << "the owner's documents follow the registration";
+        EXPECT_FALSE(window.HintPanel()->isVisible());
+        ASSERT_EQ(window.DocTreeView()->topLevelItemCount(), 1);
+        // The owner with its root folder, which the archive tables now made hold.
+        EXPECT_EQ(window.DocTreeView()->topLevelItem(0)->childCount(), 1);
         Driver.Click(window.ButtonEnd());
     });
     Driver.ClickCommand(LocalizedString(2843));
     Driver.ExpectAllWindowsSeen();
+    registered.sort();
+    EXPECT_EQ(registered, (QStringList{u"Depth-related document [DOC_DEPT]"_s, u"General document [DOC_GEN]"_s}));
+    EXPECT_EQ(refusals, 1);
+    const QString table = Database->WDODatabase()->WDO_GetPrefixTabName(u"SYS_LOCTYPES"_s);
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT GEN_DESC FROM "_s + table +
+                                     u" WHERE GEN_DESC IN ('DOC_GEN', 'DOC_DEPT') ORDER BY GEN_DESC"_s,
+                                 serverDatabase),
+              (QStringList{u"DOC_DEPT"_s, u"DOC_GEN"_s}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

@@ -6,10 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
-QStringList DatabaseClientRows(TTestBackend backend, const QString& sqliteFile, const QString& sql)
+QStringList DatabaseClientRows(TTestBackend backend, const QString& sqliteFile, const QString& sql,
+                               const QString& serverDatabase)
 {
     TTestServerSettings server;
     TestServerSettings(backend, server);
+    if (!serverDatabase.isEmpty())
+        server.Database = serverDatabase;
     TOutsideToolRun run;
     switch (backend) {
     case TTestBackend::SQLite:

@@ -1,4 +1,5 @@
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TDlgAddADCReg.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
@@ -434,8 +435,7 @@ void TADCMan::BuildWindow()
     layout->addLayout(bottom);
 
     // The editing commands of the manager come with their own windows.
-    for (TBorlexButton* button : {FBTLocType1, FBTLocType2, FBTAlias, FBTNewDoc, FBTDel, FBTNewFolder, FBTOLE,
-                                  FBTExchange})
+    for (TBorlexButton* button : {FBTAlias, FBTNewDoc, FBTDel, FBTNewFolder, FBTOLE, FBTExchange})
         DisableNotBuilt(*button);
 
     connect(FDocTreeView, &QTreeWidget::currentItemChanged, this,
@@ -500,6 +500,9 @@ void TADCMan::BuildWindow()
             [this] { ApplicationRunGuarded([this] { ShowDocument(); }); });
     connect(FBTSaveAs, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { SaveDocumentAs(); }); });
     connect(FBTUeb, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { SaveDescription(false); }); });
+    for (TBorlexButton* button : {FBTLocType1, FBTLocType2})
+        connect(button, &QPushButton::clicked, this,
+                [this] { ApplicationRunGuarded([this] { RegisterDescriptions(); }); });
     connect(FButtonEnd, &QPushButton::clicked, this, [this] { close(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     CreateHintsAndTags();
@@ -565,6 +568,7 @@ void TADCMan::LoadPrimaryDocuments()
         FNoLocTypesLabel->SetCaption(LocalizedString(TextNoTypesInDatabase));
         FNoLocTypesLabel->show();
         FBTLocType1->show();
+        FBTLocType1->setEnabled(FController.CanRegisterDescriptions());
         return;
     case dms_Work:
         break;
@@ -572,6 +576,7 @@ void TADCMan::LoadPrimaryDocuments()
     FHintPanel->hide();
     FWorkPanel->show();
     FBTLocType2->show();
+    FBTLocType2->setEnabled(FController.CanRegisterDescriptions());
     FBTAlias->setVisible(FController.CanEditAliases());
     FController.LoadPrimaryDocuments();
     BuildPrimaryTree();
@@ -869,6 +874,19 @@ void TADCMan::SubDoksClicked(bool checked)
     if (found == 0)
         MessageBoxTextAt(LocalizedString(params.AllObjects ? TextNoFurtherObjects : TextNoSubObjectsWithDocuments),
                          LocalizedString(TextEnclosed), mtInformation, -1, -1);
+}
+
+void TADCMan::RegisterDescriptions()
+{
+    TWClass_Database* database = FController.Database();
+    if (!database || !ExecuteRegisterDocDescDialog(*database, QString(), this))
+        return;
+    // From the hint page the owner's documents are read now, so that none of them looks lost.
+    if (FHintPanel->isVisible() && FController.Start() == dms_Work) {
+        FNoLocTypesLabel->hide();
+        FBTLocType1->hide();
+        LoadPrimaryDocuments();
+    }
 }
 
 void TADCMan::ShowDocument()

@@ -187,6 +187,8 @@ private:
     void SubDoksClicked(bool checked);
     void ShowDocument();
     void SaveDocumentAs();
+    // The registration of description types; from the hint page the work page follows.
+    void RegisterDescriptions();
     void UpdatePosition(const QPoint& point);
     void FreeDescriptionEditor();
 
