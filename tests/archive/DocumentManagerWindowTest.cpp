@@ -10,13 +10,17 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TMaskLoading.h"
 
+#include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDlgAddADCReg.h"
+#include "editor/ui/TBorlexMaskEditor.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "documents/TADCInfoRecords.h"
 #include "documents/TW_DocumentHooks.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentStructure.h"
@@ -38,6 +42,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -116,8 +121,10 @@ class DocumentManagerWindow : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
     // The site database with project "Pit 7"; false (and the test ends) when the server is not there.
-    bool OpenSite(const QString& serverDatabase)
+    bool OpenSite(const QString& serverDatabase, bool withMasks = false)
     {
+        if (withMasks)
+            Masks = std::make_unique<TMaskLoading>();
         Driver.Start();
         QString whyNot;
         if (!OpenDatabaseWithProject(Driver, GetParam(), DatabaseName, serverDatabase, u"Pit 7"_s, ProjectID, whyNot)) {
@@ -187,6 +194,8 @@ protected:
         return path;
     }
 
+    // Before the driver: the program ends before the loaders are put back.
+    std::unique_ptr<TMaskLoading> Masks;
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     QString WhyNot;
@@ -404,6 +413,89 @@ TEST_P(DocumentManagerWindow, WithoutDescriptionTypesTheHintLeadsToTheirRegistra
                                      u" WHERE GEN_DESC IN ('DOC_GEN', 'DOC_DEPT') ORDER BY GEN_DESC"_s,
                                  serverDatabase),
               (QStringList{u"DOC_DEPT"_s, u"DOC_GEN"_s}));
+}
+
+// The description page of a document: the depths typed with a decimal comma, leaving the field by
+// Tab, stored by "Apply"; a change not applied is asked for when the user moves on, and No keeps
+// the stored row.
+TEST_P(DocumentManagerWindow, ADescriptionIsEditedOnItsPageAndStoredByApply)
+{
+    const QString serverDatabase = u"borlex_test_archive_description"_s;
+    if (!OpenSite(serverDatabase, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_DEPT"_s));
+    AddProjectDocuments();
+    // "core box" is described: 1.0 to 2.0 m.
+    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+    set->PRJID = ProjectID;
+    set->INVID = u"PROJECT"_s;
+    set->LinkType = AdcTet_Project;
+    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    TWClass_DocumentItem* core = set->FindFirstDokumentByName(u"core box"_s);
+    ASSERT_NE(core, nullptr);
+    core->SetADC_DESC(u"DOC_DEPT"_s);
+    Database->DOCUMENTS_HandleDocumentData(tecmd_update, *core, false);
+    core->ADC_DepthInfo = std::make_unique<TADC_DepthInfo>();
+    core->ADC_DepthInfo->DepthTop = 1.0;
+    core->ADC_DepthInfo->DepthBottom = 2.0;
+    Database->DOCUMENTS_HandleDescription(tecmd_insert, *core);
+    const int32_t coreID = core->ADC_ID();
+    const QString table = Database->WDODatabase()->WDO_GetPrefixTabName(u"ADC_DOC_DEPT"_s);
+    const auto depths = [&] {
+        const QStringList rows = DatabaseClientRows(
+            GetParam(), Driver.Folder() + u"site.db"_s,
+            u"SELECT DEPTHTOP, DEPTHBOT FROM "_s + table + u" WHERE ADC_ID = "_s + QString::number(coreID),
+            serverDatabase);
+        QList<double> values;
+        for (const QString& value : rows.value(0).split(u'|'))
+            values.append(value.toDouble());
+        return values;
+    };
+    ASSERT_EQ(depths(), (QList<double>{1.0, 2.0}));
+
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    Driver.TriggerPopupEntry(LocalizedString(2378));
+    Driver.SelectNode(project);
+    QString asked;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        QTabWidget& pages = *window.PreviewPage();
+        QTabBar& bar = *pages.tabBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(2).center());
+        ASSERT_EQ(pages.currentIndex(), 2);
+        ASSERT_NE(window.EditNote(), nullptr) << "the description's mask";
+        EXPECT_EQ(window.LBMaskName()->text(), u"Depth-related document"_s);
+        ASSERT_TRUE(window.BTUeb()->isVisible());
+        QWidget* top = TBorlexWindowDriver::Child(*window.EditNote(), u"EDEPTHTOP"_s);
+        QWidget* bottom = TBorlexWindowDriver::Child(*window.EditNote(), u"EDEPTHBOT"_s);
+        ASSERT_TRUE(top && bottom);
+        Driver.Type(top, u"3,5"_s);
+        QTest::keyClick(top, Qt::Key_Tab);
+        EXPECT_TRUE(bottom->hasFocus());
+        Driver.Type(bottom, u"4,0"_s);
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        Driver.Click(window.BTUeb());
+        EXPECT_EQ(depths(), (QList<double>{3.5, 4.0})) << "stored by Apply";
+
+        // A change not applied: moving on asks, No leaves the row as stored.
+        Driver.Type(top, u"7,25"_s);
+        QTest::keyClick(top, Qt::Key_Tab);
+        Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"No"_s);
+        ClickEntry(tree, Child(photos, u"Log"_s));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(tree.currentItem()->text(0), u"Log"_s);
+        EXPECT_EQ(window.EditNote(), nullptr) << "Log has no description";
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(asked, LocalizedString(1685));
+    EXPECT_EQ(depths(), (QList<double>{3.5, 4.0}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

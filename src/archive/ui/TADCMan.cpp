@@ -5,24 +5,30 @@
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentHooks.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentStructure.h"
 #include "documents/TW_DocumentStructureNode.h"
 #include "documents/TW_DocumentsOfObject.h"
 #include "documents/TW_DocumentsOfObjects.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_Mask.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/formats/TBorlexRTF.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 
@@ -90,6 +96,9 @@ constexpr uint16_t TextWidth = 1050;
 constexpr uint16_t TextHeight = 1051;
 constexpr uint16_t TextPosition = 1256;
 constexpr uint16_t TextSaveChanges = 1685;
+
+// The table type of a document description.
+constexpr uint16_t DescriptionTableType = 33;
 
 // The code of the main window that selects ADCManagerLastFinderID's entry in the tree.
 constexpr int32_t SelectDocumentEntryCode = 62;
@@ -786,6 +795,8 @@ void TADCMan::FreeDescriptionEditor()
 {
     delete FEditNote;
     FEditNote = nullptr;
+    FDescriptionShown.reset();
+    FDescriptionItem = nullptr;
     if (FLBMaskName)
         FLBMaskName->SetCaption(QString());
 }
@@ -794,33 +805,57 @@ void TADCMan::ShowDescription()
 {
     FreeDescriptionEditor();
     TWClass_DocumentItem* item = GetSelectedDocument();
-    if (!item || !item->ADC_DESCRecord)
+    TWClass_Database* database = FController.Database();
+    TWClass_ObjectTypeDefinitions* definitions =
+        database && database->WDODatabase() ? database->WDODatabase()->DatabaseOTD() : nullptr;
+    if (!item || !item->ADC_DESCRecord || !definitions)
         return;
+    definitions->LoadObjectTypeDictionaries(database, item->ADC_DESC(), {}, {},
+                                            TWClass_ObjectTypeDefinitions::dilopt_CheckObjectTypeInstalled);
+    const QString tableDescriptor =
+        definitions->TableStructureDescByType(DescriptionTableType, false, -1, item->ADC_DESC());
+    TWClass_TableStructure* structure = definitions->TableStructureByDescriptor(tableDescriptor);
+    TWClass_InputMaskRegistration* masks = TWClass_InputMaskRegistration::Installed();
+    if (tableDescriptor.isEmpty() || !structure || !masks)
+        return;
+    TWClass_Mask* mask = masks->LoadBorlexMask(tableDescriptor);
     const bool editable = FBTUeb->isVisible() && FBTUeb->isEnabled();
-    FEditNote = TBorlexMaskEditor::CreateBorlexPanelDS(FEditPanel, false, editable, item->ADC_DESCRecord.get());
+    FEditNote = TBorlexMaskEditor::CreateBorlexPanelDS(FEditPanel, false, editable, mask, tableDescriptor,
+                                                       item->ADC_DESCRecord.get(), structure);
     FEditNote->show();
-    FLBMaskName->SetCaption(item->ADC_DESC());
+    FDescriptionItem = item;
+    FDescriptionShown = TW_Borlex::CreateRoot<TWClass_Record>();
+    FDescriptionShown->AssignValues(*item->ADC_DESCRecord);
+    const TWClass_LocalizeStrings* caption = mask ? mask->CaptionLocalizeStrings() : nullptr;
+    FLBMaskName->SetCaption(caption ? caption->GetUIString(UserLanguage()) : tableDescriptor);
 }
 
 bool TADCMan::SaveDescription(bool ask)
 {
     if (FCurrentPage != 2 || !FEditNote)
         return true;
-    TWClass_DocumentItem* item = GetSelectedDocument();
+    // The document whose description the editor shows (the tree may show the next one already).
+    TWClass_DocumentItem* item = FDescriptionItem;
     TWClass_Database* database = FController.Database();
     if (!item || !database || !item->ADC_DESCRecord)
         return true;
     if (!FEditNote->Controller().CheckSyntax(false))
         return false;
     FEditNote->Controller().PostDataEdit();
-    if (item->ADC_DESCRecord->RecordState() != trst_update)
+    // The editor writes into the record without marking it: a change is what differs from the
+    // values shown first.
+    const TWClass_Record& record = *item->ADC_DESCRecord;
+    const qsizetype values = std::max(record.ValueCount(), FDescriptionShown ? FDescriptionShown->ValueCount() : 0);
+    if (FDescriptionShown && record.CompareRecord(*FDescriptionShown, 0, values - 1))
         return true;
+    item->ADC_DESCRecord->SetRecordState(trst_update);
     if (ask && MessageDialogText(LocalizedString(TextSaveChanges), LocalizedString(TextDescription), {mbYes, mbNo},
                                  mbYes, mtConfirmation) != mrYes)
         return true;
     try {
         database->DOCUMENTS_HandleDescription(tecmd_update, *item);
         item->ADC_DESCRecord->SetRecordState(trst_read);
+        FDescriptionShown->AssignValues(*item->ADC_DESCRecord);
     } catch (const std::exception& error) {
         ApplicationShowException(error);
         return false;

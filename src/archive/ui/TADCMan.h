@@ -20,6 +20,7 @@ class TBorlexButton;
 class TBorlexLabel;
 class TBorlexMaskEditor;
 class TWClass_Database;
+class TWClass_Record;
 class TWClass_DocumentItem;
 class TWClass_DocumentStructureNode;
 class TWClass_DocumentsOfObject;
@@ -239,6 +240,9 @@ private:
     TBorlexButton* FBTUeb = nullptr;
     QWidget* FEditPanel = nullptr;
     TBorlexMaskEditor* FEditNote = nullptr;
+    // The description's values as the editor showed them first (or last stored).
+    std::unique_ptr<TWClass_Record> FDescriptionShown;
+    TWClass_DocumentItem* FDescriptionItem = nullptr;
     TBorlexButton* FButtonEnd = nullptr;
     TBorlexButton* FBTLocType2 = nullptr;
     TBorlexButton* FBTAlias = nullptr;
