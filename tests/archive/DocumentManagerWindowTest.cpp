@@ -498,4 +498,45 @@ TEST_P(DocumentManagerWindow, ADescriptionIsEditedOnItsPageAndStoredByApply)
     EXPECT_EQ(depths(), (QList<double>{3.5, 4.0}));
 }
 
+// "Document management" on a folder node of the object tree opens the manager on the folder's
+// owner with that folder selected; on a document node with the document selected.
+TEST_P(DocumentManagerWindow, TheTreesFolderAndDocumentNodesOpenTheManagerAtTheirEntry)
+{
+    if (!OpenSite(u"borlex_test_archive_starters"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    Driver.TriggerPopupEntry(LocalizedString(2378));
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1) << Driver.ChildCaptions(project).join(u", "_s).toStdString();
+    struct TCase
+    {
+        QStringList Node;
+        QString Selected;
+    };
+    for (const TCase& c : {TCase{documents + QStringList{u"Photos"_s}, u"Photos"_s},
+                           TCase{documents + QStringList{u"Photos"_s, u"Log"_s}, u"Log"_s}}) {
+        SCOPED_TRACE(c.Node.join(u" / "_s).toStdString());
+        Driver.SelectNode(c.Node);
+        ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
+        QString selected;
+        QString owner;
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            QTreeWidgetItem* current = window.DocTreeView()->currentItem();
+            selected = current ? current->text(0) : QString();
+            owner = window.DocTreeView()->topLevelItem(0)->text(0);
+            Driver.Click(window.ButtonEnd());
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(selected, c.Selected);
+        EXPECT_EQ(owner, project.last());
+    }
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
