@@ -14,6 +14,7 @@
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -35,7 +36,9 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/sql/TWDOBASDatabase.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -537,6 +540,83 @@ TEST_P(DocumentManagerWindow, TheTreesFolderAndDocumentNodesOpenTheManagerAtThei
         EXPECT_EQ(selected, c.Selected);
         EXPECT_EQ(owner, project.last());
     }
+}
+
+// Keys typed wherever the focus is, as a user types them.
+void TypeKeys(TBorlexWindowDriver& driver, const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus for " << text.toStdString();
+        QTest::keyClick(target, char(c.unicode()));
+    }
+    driver.Settle();
+}
+
+void PressKey(TBorlexWindowDriver& driver, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key);
+    driver.Settle();
+}
+
+// "Edit alias names": a row typed into the grid (name, Tab, folder) is stored when it is left; a
+// deleted one is gone; the database's alias list follows at once.
+TEST_P(DocumentManagerWindow, AliasNamesAreTypedIntoTheirGridAndStoredRowByRow)
+{
+    const QString serverDatabase = u"borlex_test_archive_aliases"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    const QString table = Database->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCALIAS"_s);
+    const auto rows = [&] {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                  u"SELECT ALIAS_ID, ALIAS_NAME, ALIAS_TEXT FROM "_s + table + u" ORDER BY ALIAS_ID"_s,
+                                  serverDatabase);
+    };
+    Driver.SelectNode(ProjectNode());
+    const auto editAliases = [&](const std::function<void(TDLG_ADC_EditAliasNames&)>& work) {
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            ASSERT_TRUE(window.BTAlias()->isVisible());
+            Driver.OnWindow<TDLG_ADC_EditAliasNames>([&](TDLG_ADC_EditAliasNames& dialog) {
+                EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+                ASSERT_NE(dialog.EditGrid(), nullptr);
+                work(dialog);
+                Driver.Click(dialog.ButtonClose());
+            });
+            Driver.Click(window.BTAlias());
+            Driver.Click(window.ButtonEnd());
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+    };
+    editAliases([&](TDLG_ADC_EditAliasNames& dialog) {
+        TBorlexDataGrid& grid = *dialog.EditGrid();
+        EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), LocalizedString(2051));
+        EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), LocalizedString(2921));
+        Driver.Click(dialog.BtInsert());
+        const QModelIndex name = grid.model()->index(grid.FocusedRow(), 1);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(name).center());
+        TypeKeys(Driver, u"FIELD"_s);
+        PressKey(Driver, Qt::Key_Tab);
+        TypeKeys(Driver, u"/data/field"_s);
+        PressKey(Driver, Qt::Key_Return);
+    });
+    EXPECT_EQ(rows(), QStringList{u"1|FIELD|/data/field"_s});
+    // The archive names linked files by the alias at once.
+    EXPECT_TRUE(Database->DOCUMENTS_GetAliasFileName(u"/data/field/core.jpg"_s).startsWith(u"$FIELD$"_s))
+        << Database->DOCUMENTS_GetAliasFileName(u"/data/field/core.jpg"_s).toStdString();
+
+    editAliases([&](TDLG_ADC_EditAliasNames& dialog) {
+        TBorlexDataGrid& grid = *dialog.EditGrid();
+        ASSERT_EQ(grid.model()->rowCount(), 1);
+        EXPECT_EQ(grid.CellText(0, 1), u"FIELD"_s);
+        grid.FocusRow(0);
+        Driver.Click(dialog.BtDelete());
+        EXPECT_EQ(grid.model()->rowCount(), 0);
+    });
+    EXPECT_TRUE(rows().isEmpty());
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

@@ -1,4 +1,5 @@
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
 #include "commands/TW_MessageDialogs.h"
@@ -444,7 +445,7 @@ void TADCMan::BuildWindow()
     layout->addLayout(bottom);
 
     // The editing commands of the manager come with their own windows.
-    for (TBorlexButton* button : {FBTAlias, FBTNewDoc, FBTDel, FBTNewFolder, FBTOLE, FBTExchange})
+    for (TBorlexButton* button : {FBTNewDoc, FBTDel, FBTNewFolder, FBTOLE, FBTExchange})
         DisableNotBuilt(*button);
 
     connect(FDocTreeView, &QTreeWidget::currentItemChanged, this,
@@ -512,6 +513,12 @@ void TADCMan::BuildWindow()
     for (TBorlexButton* button : {FBTLocType1, FBTLocType2})
         connect(button, &QPushButton::clicked, this,
                 [this] { ApplicationRunGuarded([this] { RegisterDescriptions(); }); });
+    connect(FBTAlias, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            if (FController.Database())
+                ExecuteEditAliasNamesDialog(*FController.Database(), this);
+        });
+    });
     connect(FButtonEnd, &QPushButton::clicked, this, [this] { close(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     CreateHintsAndTags();
@@ -587,6 +594,7 @@ void TADCMan::LoadPrimaryDocuments()
     FBTLocType2->show();
     FBTLocType2->setEnabled(FController.CanRegisterDescriptions());
     FBTAlias->setVisible(FController.CanEditAliases());
+    FBTAlias->setEnabled(FController.CanEditAliases());
     FController.LoadPrimaryDocuments();
     BuildPrimaryTree();
     FDocTreeView->setFocus();
