@@ -11,6 +11,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TMaskLoading.h"
+#include "TW_GuidePictures.h"
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
@@ -269,7 +270,8 @@ TEST_P(DocumentManagerWindow, AProjectsFoldersAndDocumentsShowAndADocumentGoesTo
         EXPECT_FALSE(window.LBReadOnly1()->isVisible());
         EXPECT_TRUE(window.BTSaveAs()->isEnabled());
         Driver.Click(window.BTExplorer());
-        EXPECT_TRUE(window.grab().save(QDir(WindowTestArtefactFolder()).filePath(u"document-manager.png"_s)));
+        if (GetParam() == TTestBackend::SQLite)
+            SaveGuidePicture(u"document-manager.png"_s, window);
         Driver.Click(window.ButtonEnd());
     });
     Driver.ClickCommand(LocalizedString(2843));
