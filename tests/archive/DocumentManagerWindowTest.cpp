@@ -12,6 +12,7 @@
 #include "TBorlexWindowSteps.h"
 #include "TMaskLoading.h"
 #include "TW_GuidePictures.h"
+#include "TW_ImageCheck.h"
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
@@ -40,11 +41,15 @@
 #include "schema/ui/TBorlexDataGrid.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -270,6 +275,13 @@ TEST_P(DocumentManagerWindow, AProjectsFoldersAndDocumentsShowAndADocumentGoesTo
         EXPECT_FALSE(window.LBReadOnly1()->isVisible());
         EXPECT_TRUE(window.BTSaveAs()->isEnabled());
         Driver.Click(window.BTExplorer());
+        // "Save document as" writes the stored bytes into the file the user names.
+        Driver.OnFileDialog(Driver.Folder() + u"plan-copy.pdf"_s);
+        Driver.Click(window.BTSaveAs());
+        Driver.ExpectAllWindowsSeen();
+        QFile copy(Driver.Folder() + u"plan-copy.pdf"_s);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), PlanBytes);
         if (GetParam() == TTestBackend::SQLite)
             SaveGuidePicture(u"document-manager.png"_s, window);
         Driver.Click(window.ButtonEnd());
@@ -542,6 +554,65 @@ TEST_P(DocumentManagerWindow, TheTreesFolderAndDocumentNodesOpenTheManagerAtThei
         EXPECT_EQ(selected, c.Selected);
         EXPECT_EQ(owner, project.last());
     }
+}
+
+// The mouse moved over the widget (the offscreen platform moves no cursor for QTest::mouseMove).
+void MoveMouse(QWidget& widget, const QPoint& point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(widget.mapToGlobal(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+// The preview page draws a stored picture fitted into the page, and the status tells its size and
+// the pixel under the mouse; a text document has no pixel size and the status stays empty.
+TEST_P(DocumentManagerWindow, ThePreviewDrawsAPictureAndTellsThePixelUnderTheMouse)
+{
+    if (!OpenSite(u"borlex_test_archive_preview"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    QImage picture(40, 200, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 40, 100, QColor(40, 90, 200));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    AddDocument(u"Core photo"_s, u"PNG"_s, png);
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    Driver.TriggerPopupEntry(LocalizedString(2378));
+    Driver.SelectNode(project);
+    QString position;
+    QString textPosition;
+    QImage drawn;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(documents, u"Core photo"_s));
+        QTabBar& bar = *window.PreviewPage()->tabBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
+        ASSERT_EQ(window.PreviewPage()->currentIndex(), 1);
+        TADCPreviewMonitor& monitor = *window.PreviewMonitor();
+        ASSERT_TRUE(monitor.isVisible());
+        drawn = monitor.grab().toImage();
+        MoveMouse(monitor, QPoint(monitor.width() / 2, monitor.height() / 2));
+        position = window.LBPosition()->text();
+        ClickEntry(tree, Child(Child(documents, u"Photos"_s), u"Log"_s));
+        MoveMouse(monitor, QPoint(monitor.width() / 2, monitor.height() / 2 + 1));
+        textPosition = window.LBPosition()->text();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    // The middle of the page is the middle of the picture.
+    EXPECT_EQ(position, LocalizedString(1050) + u": 40  "_s + LocalizedString(1051) + u": 200    "_s +
+                            LocalizedString(1256) + u"  X: 20  Y: 100"_s);
+    EXPECT_TRUE(textPosition.isEmpty()) << textPosition.toStdString();
+    EXPECT_TRUE(ImageMatchesReference(drawn, u"archive-preview-picture"_s));
 }
 
 // Keys typed wherever the focus is, as a user types them.

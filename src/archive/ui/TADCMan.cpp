@@ -139,6 +139,9 @@ void TADCPreviewMonitor::SetDocument(TWClass_DocumentItem* item, bool draw)
 {
     FItem = item;
     FDraw = draw;
+    // Until the next paint no picture is known.
+    FPicture = QRectF();
+    FWidth = FHeight = 0;
     update();
 }
 
@@ -942,8 +945,10 @@ void TADCMan::ShowDocument()
 void TADCMan::SaveDocumentAs()
 {
     TWClass_DocumentItem* item = GetSelectedDocument();
-    if (item && FController.Database())
-        FController.Database()->DOCUMENTS_SaveAs(*item, QString());
+    QString fileName;
+    if (!item || !FController.Database() || !DocumentSaveFileDialog(item->GetFileSaveFilter(), fileName))
+        return;
+    FController.Database()->DOCUMENTS_SaveAs(*item, fileName);
 }
 
 void TADCMan::SaveStructureChanges()
