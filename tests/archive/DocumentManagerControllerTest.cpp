@@ -113,6 +113,18 @@ TEST(DocumentManagerStart, TheDescriptionTypesOfSystemAndDatabaseChooseThePage)
             << "system " << c.System << ", database " << c.Database;
 }
 
+TEST_F(DocumentManagerController, EnclosedObjectsAreOfferedAboveMeasuringPointsOnly)
+{
+    TDocumentManagerController controller;
+    for (const auto& [level, offered] : {std::pair{AdcTet_Database, true}, {AdcTet_Project, true},
+                                         {AdcTet_Location, true}, {AdcTet_InvId, false}}) {
+        controller.SetPrimaryParams(Project, u"PROJECT"_s, FDatabase.get(), u"Owner"_s, level, false);
+        EXPECT_EQ(controller.CanShowEnclosedObjects(), offered) << int(level);
+        EXPECT_EQ(controller.PrimarySet()->LinkType, level);
+        EXPECT_EQ(controller.Sets().Count(), 1);
+    }
+}
+
 TEST_F(DocumentManagerController, TheStartEntryIsFoundByItsFinderIdAnUnknownOneFindsNone)
 {
     AddProjectDocuments();

@@ -556,6 +556,38 @@ TEST_P(DocumentManagerWindow, TheTreesFolderAndDocumentNodesOpenTheManagerAtThei
     }
 }
 
+// A database whose projects hold no documents: asking for the enclosed objects with documents
+// says so (2949), asking for all of them shows the project without documents.
+TEST_P(DocumentManagerWindow, EnclosedObjectsWithoutDocumentsAreSaidSo)
+{
+    if (!OpenSite(u"borlex_test_archive_nosubdocs"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    QString said;
+    int projects = -1;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) { Driver.Click(dialog.BtnOK()); });
+        Driver.OnMessageBox([&](const QString& text) { said = text; });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        EXPECT_FALSE(window.CBSubDoks()->isChecked());
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) {
+            QTest::mouseClick(dialog.RB2(), Qt::LeftButton, {}, QPoint(8, dialog.RB2()->height() / 2));
+            Driver.Click(dialog.BtnOK());
+        });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        projects = window.DocTreeView()->topLevelItem(0)->childCount() - 1;
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(said.simplified(), LocalizedString(2949)) << "the box wraps its lines";
+    EXPECT_EQ(projects, 1) << "all enclosed objects: the project, though it has no documents";
+}
+
 // The mouse moved over the widget (the offscreen platform moves no cursor for QTest::mouseMove).
 void MoveMouse(QWidget& widget, const QPoint& point)
 {
