@@ -18,6 +18,7 @@
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADCReg.h"
+#include "archive/ui/TDlgBrowseADC.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -53,6 +54,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -586,6 +588,57 @@ TEST_P(DocumentManagerWindow, EnclosedObjectsWithoutDocumentsAreSaidSo)
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(said.simplified(), LocalizedString(2949)) << "the box wraps its lines";
     EXPECT_EQ(projects, 1) << "all enclosed objects: the project, though it has no documents";
+}
+
+// "Show document" on a text document shows it in the program's viewer; nothing goes to the
+// desktop, and a link in an HTML page that is no web address is not followed.
+TEST_P(DocumentManagerWindow, ATextDocumentIsShownInTheProgramsViewer)
+{
+    if (!OpenSite(u"borlex_test_archive_viewer"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Field page"_s, u"HTM"_s, "<html><body><p>Pit 7 logged</p><a href=\"file:///etc/passwd\">x</a>"
+                                          "<a href=\"https://example.org/pit7\">site</a></body></html>");
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    Driver.TriggerPopupEntry(LocalizedString(2378));
+    Driver.SelectNode(project);
+    TDesktopRecorder desktop;
+    QString shownText;
+    QString pageText;
+    QString title;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(Child(documents, u"Photos"_s), u"Log"_s));
+        Driver.OnWindow<TDlgBrowseADC>([&](TDlgBrowseADC& viewer) {
+            title = viewer.windowTitle();
+            shownText = viewer.WebBrowse()->toPlainText();
+            EXPECT_TRUE(ButtonsThatSayNothing(viewer).isEmpty());
+            Driver.Click(viewer.BTClose());
+        });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        ClickEntry(tree, Child(documents, u"Field page"_s));
+        Driver.OnWindow<TDlgBrowseADC>([&](TDlgBrowseADC& viewer) {
+            pageText = viewer.WebBrowse()->toPlainText();
+            // The page's links as a click on them hands them on.
+            Q_EMIT viewer.WebBrowse()->anchorClicked(QUrl(u"file:///etc/passwd"_s));
+            Q_EMIT viewer.WebBrowse()->anchorClicked(QUrl(u"https://example.org/pit7"_s));
+            Driver.Click(viewer.BTClose());
+        });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, LocalizedString(2890) + u" : Log"_s);
+    EXPECT_EQ(shownText, QString(40, u'l'));
+    EXPECT_TRUE(pageText.startsWith(u"Pit 7 logged"_s)) << pageText.toStdString();
+    ASSERT_EQ(desktop.Opened.size(), 1) << "only the web address";
+    EXPECT_EQ(desktop.Opened.front(), QUrl(u"https://example.org/pit7"_s));
 }
 
 // The mouse moved over the widget (the offscreen platform moves no cursor for QTest::mouseMove).

@@ -407,6 +407,7 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
     ArchiveUi_RegisterMethodForms();
+    ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
@@ -475,6 +476,7 @@ void BorlexUi_RemoveHooks()
     RemoveOpenEvents();
     QueriesUi_RemoveHooks();
     RemoveDataSequenceImportService();
+    SetDocumentViewerHook({});
     if (!Replaced())
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);

@@ -1,0 +1,88 @@
+#include "archive/ui/TDlgBrowseADC.h"
+
+#include "documents/TW_DocumentHooks.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexButton.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace TDlgBrowseADCDetail {
+
+constexpr uint16_t BrowseTextShowDocument = 2890;
+constexpr uint16_t BrowseTextClose = 2884;
+
+// A browser that loads nothing it is not given: no images or style sheets from files or the
+// network.
+class TLocalTextBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
+};
+
+} // namespace TDlgBrowseADCDetail
+
+using namespace TDlgBrowseADCDetail;
+
+TDlgBrowseADC::TDlgBrowseADC(QWidget* parent) : TBorlexDlgForm(parent)
+{
+    setObjectName(u"DlgBrowseADC"_s);
+    resize(720, 520);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    top->setObjectName(u"TopPanel"_s);
+    top->addStretch();
+    FBTClose = TBorlexButton::AddToRow(this, *top, u"BTClose"_s, BrowseTextClose, GlyphI_PropClose);
+    layout->addLayout(top);
+    FWebBrowse = new TLocalTextBrowser(this);
+    FWebBrowse->setObjectName(u"WebBrowse"_s);
+    FWebBrowse->setOpenLinks(false);
+    FWebBrowse->setOpenExternalLinks(false);
+    layout->addWidget(FWebBrowse, 1);
+    connect(FWebBrowse, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
+        if (IsOpenableAddress(url.toString()))
+            ShowDocumentItem(url.toString(), true);
+    });
+    connect(FBTClose, &QPushButton::clicked, this, [this] { accept(); });
+    CreateHintsAndTags();
+}
+
+void TDlgBrowseADC::CreateHintsAndTags()
+{
+    setWindowTitle(LocalizedString(BrowseTextShowDocument));
+}
+
+bool TDlgBrowseADC::ShowsType(const QString& type)
+{
+    return type == u"TXT"_s || type == u"HTM"_s || type == u"HTML"_s || type == u"XML"_s;
+}
+
+void TDlgBrowseADC::ShowFile(const QString& type, const QString& fileName, const QString& title)
+{
+    setWindowTitle(LocalizedString(BrowseTextShowDocument) + u" : "_s + title);
+    QFile file(fileName);
+    const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (type == u"HTM"_s || type == u"HTML"_s)
+        FWebBrowse->setHtml(text);
+    else
+        FWebBrowse->setPlainText(text);
+}
+
+bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title)
+{
+    if (!TDlgBrowseADC::ShowsType(type))
+        return false;
+    TDlgBrowseADC dialog(QApplication::activeWindow());
+    dialog.ShowFile(type, fileName, title);
+    dialog.MoveToParentCenter();
+    dialog.exec();
+    return true;
+}
