@@ -3,6 +3,7 @@
 // tree, beside reading the same documents alone (DOCUMENTS_ReadDocumentsOfObject), on a SQLite
 // file. Aim: at most 1.5 times the reading alone. Prints the processor times and their ratio, with
 // "NOT MET" where the aim is not reached.
+#include "BorlexBenchArchive.h"
 #include "BorlexBenchObjects.h"
 #include "archive/ui/TADCMan.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -45,32 +46,6 @@ constexpr int Documents = 2000;
 constexpr int Folders = 40;
 constexpr double Aim = 1.5;
 const QString Owner = u"PRJ0010001BOH000"_s;
-
-// A fresh archive in a SQLite file with the description type "DOC_GEN".
-std::unique_ptr<TWClass_Database> OpenArchive(const QString& file)
-{
-    {
-        QFile create(file);
-        create.open(QIODevice::WriteOnly);
-    }
-    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
-    database->INIT_CreatePhysicalLink(FDC_DataBase, u"Bench"_s);
-    TPJO_Database& physical = *database->WDODatabase();
-    physical.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
-    physical.TABLES_UniquePrepareDatabase();
-    database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-    TWClass_ObjectTypeDefinitions& definitions = *physical.DatabaseOTD();
-    auto* type = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    type->SetDescriptor(u"DOC_GEN"_s);
-    type->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_DocumentDescription, true);
-    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-    structure->Description()->SetTab_Desc(u"DOC_GEN"_s);
-    structure->Description()->SetTab_Type(33);
-    structure->FieldDefs()->AddField(u"ADC_ID"_s, u"N"_s, u"Id"_s, 3, 1, 0, 10);
-    structure->FieldDefs()->AddField(u"TITLE"_s, u"C"_s, u"Title"_s, 0, 2, 0, 40);
-    type->TableNames()->AddString(u"DOC_GEN"_s);
-    return database;
-}
 
 std::unique_ptr<TWClass_DocumentsOfObject> OwnerSet()
 {
@@ -149,7 +124,7 @@ int main(int argc, char** argv)
     CreateConfiguration({QString(), dir.path(), false, QString()});
     RefreshConfigDatabase();
     try {
-        auto database = OpenArchive(dir.filePath(u"manager.db"_s));
+        auto database = BorlexBenchOpenArchive(dir.filePath(u"manager.db"_s));
         Fill(*database);
         TBenchSide ours;
         TBenchSide limit;

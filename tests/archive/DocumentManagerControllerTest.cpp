@@ -2,6 +2,7 @@
 // read-only or locked and what the buttons allow, the information lines, the folder list and its
 // sorting, the start entry by finder id, and the folder tree stored when it changed.
 
+#include "ArchiveTestProjectDocuments.h"
 #include "DatabaseTestServers.h"
 
 #include "archive/commands/TDocumentManagerController.h"
@@ -41,40 +42,13 @@ protected:
         FDatabase->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
     }
 
-    int32_t AddDocument(const QString& name, const QString& type, const QByteArray& content)
-    {
-        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
-        item->SetADC_NAME(name);
-        item->SetADC_TYPE(type);
-        item->SetADC_FILE(name + u'.' + type.toLower());
-        item->SetADCLink_DatabaseName(FDatabase->DatabaseName());
-        item->SetADCLink_PRJID(Project);
-        item->SetADCLink_INVID(u"PROJECT"_s);
-        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
-        item->SetADC_SIZE(int32_t(content.size()));
-        FDatabase->DOCUMENTS_AddDocument(*item, true);
-        return item->ADC_ID();
-    }
-
-    // The project's documents: "Plan" at the root, "Core box" and "Log" in "Photos".
+    // The project's documents: "Plan" at the root, "core box" and "Log" in "Photos".
     void AddProjectDocuments()
     {
-        FPlan = AddDocument(u"Plan"_s, u"PDF"_s, QByteArray(1500, 'p'));
-        FCore = AddDocument(u"core box"_s, u"TXT"_s, QByteArray(3000, 'c'));
-        FLog = AddDocument(u"Log"_s, u"TXT"_s, QByteArray(40, 'l'));
-        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
-        set->PRJID = Project;
-        set->INVID = u"PROJECT"_s;
-        set->LinkType = AdcTet_Project;
-        FDatabase->DOCUMENTS_ReadDocumentsOfObject(*set);
-        TWClass_DocumentStructure& structure = *set->DocumentStructure();
-        structure.ResetStructure();
-        structure.RootNode()->SetNodeName(u"Documents"_s);
-        TWClass_DocumentStructureNode* photos = structure.AddFolder(structure.RootNode(), u"Photos"_s);
-        structure.AddDocument(structure.RootNode(), FPlan);
-        structure.AddDocument(photos, FCore);
-        structure.AddDocument(photos, FLog);
-        FDatabase->DOCUMENTS_HandleStructure(tecmd_update, *set);
+        const TArchiveTestProjectDocuments ids = AddProjectPhotosTree(*FDatabase, Project, QByteArray(1500, 'p'));
+        FPlan = ids.Plan;
+        FCore = ids.Core;
+        FLog = ids.Log;
     }
 
     TDocumentManagerController& Open(bool readOnly = false)

@@ -5,6 +5,7 @@
 // tree after closing.
 
 #include "ArchiveTestDescriptions.h"
+#include "ArchiveTestProjectDocuments.h"
 #include "ButtonHintCheck.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
@@ -160,40 +161,11 @@ protected:
 
     int32_t AddDocument(const QString& name, const QString& type, const QByteArray& content)
     {
-        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
-        item->SetADC_NAME(name);
-        item->SetADC_TYPE(type);
-        item->SetADC_FILE(name + u'.' + type.toLower());
-        item->SetADCLink_DatabaseName(DatabaseName);
-        item->SetADCLink_PRJID(ProjectID);
-        item->SetADCLink_INVID(u"PROJECT"_s);
-        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
-        item->SetADC_SIZE(int32_t(content.size()));
-        Database->DOCUMENTS_AddDocument(*item, true);
-        return item->ADC_ID();
+        return AddProjectDocument(*Database, ProjectID, name, type, content);
     }
 
     // "Plan" at the root, "core box" and "Log" in "Photos", stored with their folder tree.
-    void AddProjectDocuments()
-    {
-        Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-        Plan = AddDocument(u"Plan"_s, u"PDF"_s, PlanBytes);
-        const int32_t core = AddDocument(u"core box"_s, u"TXT"_s, QByteArray(3000, 'c'));
-        const int32_t log = AddDocument(u"Log"_s, u"TXT"_s, QByteArray(40, 'l'));
-        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
-        set->PRJID = ProjectID;
-        set->INVID = u"PROJECT"_s;
-        set->LinkType = AdcTet_Project;
-        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
-        TWClass_DocumentStructure& structure = *set->DocumentStructure();
-        structure.ResetStructure();
-        structure.RootNode()->SetNodeName(u"Documents"_s);
-        TWClass_DocumentStructureNode* photos = structure.AddFolder(structure.RootNode(), u"Photos"_s);
-        structure.AddDocument(structure.RootNode(), Plan);
-        structure.AddDocument(photos, core);
-        structure.AddDocument(photos, log);
-        Database->DOCUMENTS_HandleStructure(tecmd_update, *set);
-    }
+    void AddProjectDocuments() { Plan = AddProjectPhotosTree(*Database, ProjectID, PlanBytes).Plan; }
 
     QStringList ProjectNode()
     {
