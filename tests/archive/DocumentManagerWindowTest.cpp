@@ -167,6 +167,17 @@ protected:
     // "Plan" at the root, "core box" and "Log" in "Photos", stored with their folder tree.
     void AddProjectDocuments() { Plan = AddProjectPhotosTree(*Database, ProjectID, PlanBytes).Plan; }
 
+    // The project node selected after its refresh, which learns of the documents stored behind
+    // the tree's back.
+    QStringList SelectRefreshedProject()
+    {
+        const QStringList project = ProjectNode();
+        Driver.SelectNode(project);
+        Driver.TriggerPopupEntry(LocalizedString(2378));
+        Driver.SelectNode(project);
+        return project;
+    }
+
     QStringList ProjectNode()
     {
         QStringList path{u"Databases"_s, DatabaseName};
@@ -196,11 +207,7 @@ TEST_P(DocumentManagerWindow, AProjectsFoldersAndDocumentsShowAndADocumentGoesTo
         BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     RegisterDescriptionType();
     AddProjectDocuments();
-    const QStringList project = ProjectNode();
-    Driver.SelectNode(project);
-    // The tree learns of the documents stored behind its back.
-    Driver.TriggerPopupEntry(LocalizedString(2378));
-    Driver.SelectNode(project);
+    const QStringList project = SelectRefreshedProject();
     ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
     SetADCManagerStartFinderID(QString());
     TDesktopRecorder desktop;
@@ -445,10 +452,7 @@ TEST_P(DocumentManagerWindow, ADescriptionIsEditedOnItsPageAndStoredByApply)
     };
     ASSERT_EQ(depths(), (QList<double>{1.0, 2.0}));
 
-    const QStringList project = ProjectNode();
-    Driver.SelectNode(project);
-    Driver.TriggerPopupEntry(LocalizedString(2378));
-    Driver.SelectNode(project);
+    const QStringList project = SelectRefreshedProject();
     QString asked;
     Driver.OnWindow<TADCMan>([&](TADCMan& window) {
         QTreeWidget& tree = *window.DocTreeView();
@@ -572,10 +576,7 @@ TEST_P(DocumentManagerWindow, ATextDocumentIsShownInTheProgramsViewer)
     AddProjectDocuments();
     AddDocument(u"Field page"_s, u"HTM"_s, "<html><body><p>Pit 7 logged</p><a href=\"file:///etc/passwd\">x</a>"
                                           "<a href=\"https://example.org/pit7\">site</a></body></html>");
-    const QStringList project = ProjectNode();
-    Driver.SelectNode(project);
-    Driver.TriggerPopupEntry(LocalizedString(2378));
-    Driver.SelectNode(project);
+    const QStringList project = SelectRefreshedProject();
     TDesktopRecorder desktop;
     QString shownText;
     QString pageText;
@@ -639,10 +640,7 @@ TEST_P(DocumentManagerWindow, ThePreviewDrawsAPictureAndTellsThePixelUnderTheMou
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     AddDocument(u"Core photo"_s, u"PNG"_s, png);
-    const QStringList project = ProjectNode();
-    Driver.SelectNode(project);
-    Driver.TriggerPopupEntry(LocalizedString(2378));
-    Driver.SelectNode(project);
+    const QStringList project = SelectRefreshedProject();
     QString position;
     QString textPosition;
     QImage drawn;
