@@ -50,6 +50,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -476,6 +477,17 @@ TEST_P(DocumentManagerWindow, ADescriptionIsEditedOnItsPageAndStoredByApply)
         QTest::keyClick(bottom, Qt::Key_Tab);
         Driver.Click(window.BTUeb());
         EXPECT_EQ(depths(), (QList<double>{3.5, 4.0})) << "stored by Apply";
+        // A depth that is no number is refused at its field with its message, and the user types
+        // the number again.
+        QString refusal;
+        Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        Driver.Type(bottom, u"abc"_s);
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(refusal.contains(u"abc"_s) && refusal.contains(u"Bottom depth"_s)) << refusal.toStdString();
+        Driver.Type(bottom, u"4,0"_s);
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        EXPECT_EQ(depths(), (QList<double>{3.5, 4.0}));
 
         // A change not applied: moving on asks, No leaves the row as stored.
         Driver.Type(top, u"7,25"_s);
