@@ -12,6 +12,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TMaskLoading.h"
+#include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 
@@ -21,6 +22,7 @@
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "graphics/elements/ui/TGraphMPlay.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -624,6 +626,36 @@ TEST_P(DocumentManagerWindow, ATextDocumentIsShownInTheProgramsViewer)
     EXPECT_TRUE(pageText.startsWith(u"Pit 7 logged"_s)) << pageText.toStdString();
     ASSERT_EQ(desktop.Opened.size(), 1) << "only the web address";
     EXPECT_EQ(desktop.Opened.front(), QUrl(u"https://example.org/pit7"_s));
+}
+
+// A video document plays in the media player, not on the desktop.
+TEST_P(DocumentManagerWindow, AVideoDocumentPlaysInTheMediaPlayer)
+{
+    if (!OpenSite(u"borlex_test_archive_video"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Drilling video"_s, u"MP4"_s, QByteArray("not really a film"));
+    SelectRefreshedProject();
+    TW_FakeMediaBackendScope media;
+    TDesktopRecorder desktop;
+    QString played;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(Child(tree.topLevelItem(0), u"Documents"_s), u"Drilling video"_s));
+        Driver.OnWindow<TGraphMPlay>([&](TGraphMPlay& player) {
+            played = player.FileName();
+            EXPECT_TRUE(player.IsInPlay());
+            player.close();
+        });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(played.endsWith(u".mp4"_s, Qt::CaseInsensitive)) << played.toStdString();
+    EXPECT_TRUE(desktop.Opened.isEmpty());
 }
 
 // The mouse moved over the widget (the offscreen platform moves no cursor for QTest::mouseMove).

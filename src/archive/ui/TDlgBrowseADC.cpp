@@ -4,10 +4,12 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
+#include "graphics/elements/ui/TGraphMPlay.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMimeDatabase>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,6 +80,16 @@ void TDlgBrowseADC::ShowFile(const QString& type, const QString& fileName, const
 
 bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title)
 {
+    // Sound and video play in the media player; what it cannot open goes to the desktop.
+    const QString mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
+    if (mime.startsWith(u"audio/"_s) || mime.startsWith(u"video/"_s)) {
+        TGraphMPlay player(QApplication::activeWindow());
+        if (!player.PlayDocument(fileName, false, {}))
+            return false;
+        player.CallPlay();
+        player.exec();
+        return true;
+    }
     if (!TDlgBrowseADC::ShowsType(type))
         return false;
     TDlgBrowseADC dialog(QApplication::activeWindow());

@@ -28,5 +28,6 @@ private:
     TBorlexButton* FBTClose = nullptr;
 };
 
-// The viewer of the archive's documents: the types TDlgBrowseADC shows, modally; false for others.
+// The viewer of the archive's documents, modally: sound and video in the media player (false when
+// it cannot open them), the types TDlgBrowseADC shows; false for others.
 bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title);
