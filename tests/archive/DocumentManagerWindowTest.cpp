@@ -658,6 +658,39 @@ TEST_P(DocumentManagerWindow, AVideoDocumentPlaysInTheMediaPlayer)
     EXPECT_TRUE(desktop.Opened.isEmpty());
 }
 
+// A desktop entry would run a program when the desktop opens it: "Show document" asks first, and
+// the default No hands nothing over; Yes does.
+TEST_P(DocumentManagerWindow, ADesktopEntryIsHandedOverOnlyAfterYes)
+{
+    if (!OpenSite(u"borlex_test_archive_desktop_entry"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Start here"_s, u"DESKTOP"_s, QByteArray("[Desktop Entry]\nType=Application\nName=x\nExec=/bin/true\n"));
+    SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    QStringList questions;
+    int handedAfterNo = -1;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(Child(tree.topLevelItem(0), u"Documents"_s), u"Start here"_s));
+        Driver.OnMessageBox([&](const QString& text) { questions.append(text); });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        handedAfterNo = int(desktop.Opened.size());
+        Driver.OnMessageBox([&](const QString& text) { questions.append(text); }, u"Yes"_s);
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0].simplified(), LocalizedStringFmt(11515, {u"Start here"_s}));
+    EXPECT_EQ(handedAfterNo, 0) << "No is the default";
+    EXPECT_EQ(desktop.Opened.size(), 1);
+}
+
 // The mouse moved over the widget (the offscreen platform moves no cursor for QTest::mouseMove).
 void MoveMouse(QWidget& widget, const QPoint& point)
 {

@@ -1,5 +1,6 @@
 #include "archive/ui/TDlgBrowseADC.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "documents/TW_DocumentHooks.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +22,21 @@ namespace TDlgBrowseADCDetail {
 
 constexpr uint16_t BrowseTextShowDocument = 2890;
 constexpr uint16_t BrowseTextClose = 2884;
+
+constexpr uint16_t BrowseTextRunsProgram = 11515;
+
+// Executables, scripts and desktop entries: what a desktop runs rather than shows.
+bool IsRunnableMimeType(const QMimeType& type)
+{
+    for (const QString& name : {u"application/x-desktop"_s, u"application/x-executable"_s,
+                                u"application/x-sharedlib"_s, u"application/x-pie-executable"_s,
+                                u"application/x-shellscript"_s, u"application/x-msdownload"_s,
+                                u"application/x-ms-dos-executable"_s, u"application/x-perl"_s,
+                                u"text/x-python"_s, u"application/x-python"_s, u"application/java-archive"_s})
+        if (type.inherits(name))
+            return true;
+    return false;
+}
 
 // A browser that loads nothing it is not given: no images or style sheets from files or the
 // network.
@@ -80,8 +97,17 @@ void TDlgBrowseADC::ShowFile(const QString& type, const QString& fileName, const
 
 bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title)
 {
+    const QMimeType mimeType = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchDefault);
+    const QString mime = mimeType.name();
+    // A program or a desktop entry would run when the desktop opens it: only when the user says so,
+    // No being the default.
+    if (IsRunnableMimeType(mimeType)) {
+        const int answer = MessageDialogText(LocalizedStringFmt(BrowseTextRunsProgram, {title}),
+                                             LocalizedString(BrowseTextShowDocument), {mbYes, mbNo}, mbNo,
+                                             mtWarning);
+        return answer != mrYes;
+    }
     // Sound and video play in the media player; what it cannot open goes to the desktop.
-    const QString mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
     if (mime.startsWith(u"audio/"_s) || mime.startsWith(u"video/"_s)) {
         TGraphMPlay player(QApplication::activeWindow());
         if (!player.PlayDocument(fileName, false, {}))

@@ -28,6 +28,7 @@ private:
     TBorlexButton* FBTClose = nullptr;
 };
 
-// The viewer of the archive's documents, modally: sound and video in the media player (false when
-// it cannot open them), the types TDlgBrowseADC shows; false for others.
+// The viewer of the archive's documents, modally: a program or desktop entry only after the user's
+// Yes (No, the default, shows nothing), sound and video in the media player (false when it cannot
+// open them), the types TDlgBrowseADC shows; false for others (the desktop shows them).
 bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title);
