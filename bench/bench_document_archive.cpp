@@ -8,6 +8,7 @@
 //   collection with its parameters, each name through the program's bounded PCRE2 door), beside a
 //   bare PCRE2 loop that compiles the same expression once (aim: 1.5).
 // Prints the processor times and their ratio, with "NOT MET" where an aim is not reached.
+#include "BorlexBenchArchive.h"
 #include "BorlexBenchObjects.h"
 #include "archive/bulkimport/TDocumentImportRun.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -117,26 +118,7 @@ const QString Owner = u"PRJ0010001BOH000"_s;
 std::unique_ptr<TWClass_Database> OpenArchive(const QString& file)
 {
     QFile::remove(file);
-    {
-        QFile create(file);
-        create.open(QIODevice::WriteOnly);
-    }
-    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
-    database->INIT_CreatePhysicalLink(FDC_DataBase, u"Bench"_s);
-    TPJO_Database& physical = *database->WDODatabase();
-    physical.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
-    physical.TABLES_UniquePrepareDatabase();
-    database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-    TWClass_ObjectTypeDefinitions& definitions = *physical.DatabaseOTD();
-    auto* type = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    type->SetDescriptor(u"DOC_GEN"_s);
-    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-    structure->Description()->SetTab_Desc(u"DOC_GEN"_s);
-    structure->Description()->SetTab_Type(33);
-    structure->FieldDefs()->AddField(u"ADC_ID"_s, u"N"_s, u"Id"_s, 3, 1, 0, 10);
-    structure->FieldDefs()->AddField(u"TITLE"_s, u"C"_s, u"Title"_s, 0, 2, 0, 40);
-    type->TableNames()->AddString(u"DOC_GEN"_s);
-    return database;
+    return BorlexBenchOpenArchive(file);
 }
 
 std::unique_ptr<TWClass_DocumentItem> NewItem(const QString& name, const QString& owner,

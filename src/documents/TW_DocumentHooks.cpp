@@ -9,6 +9,8 @@ namespace TWDocumentHooksDetail {
 
 constinit TBorlexFunctionHook<TDocumentSaveFileDialogHook> SaveFileDialogHook(u"DocumentSaveFileDialog");
 const TBorlexHookRegistration SaveFileDialogHookRegistered(SaveFileDialogHook);
+constinit TBorlexFunctionHook<TDocumentViewerHook> ViewerHook(u"DocumentViewer");
+const TBorlexHookRegistration ViewerHookRegistered(ViewerHook);
 
 bool& MapPrintPreparationFlag()
 {
@@ -27,6 +29,17 @@ bool DocumentSaveFileDialog(const QString& filter, QString& fileName)
 {
     const TDocumentSaveFileDialogHook& hook = TWDocumentHooksDetail::SaveFileDialogHook.Current();
     return hook ? hook(filter, fileName) : false;
+}
+
+TDocumentViewerHook SetDocumentViewerHook(TDocumentViewerHook hook)
+{
+    return TWDocumentHooksDetail::ViewerHook.Install(std::move(hook));
+}
+
+bool ShowDocumentInViewer(const QString& type, const QString& fileName, const QString& title)
+{
+    const TDocumentViewerHook& hook = TWDocumentHooksDetail::ViewerHook.Current();
+    return hook && hook(type, fileName, title);
 }
 
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL)
@@ -65,6 +78,12 @@ QString& LastFinderID()
     return finderID;
 }
 
+QString& StartFinderID()
+{
+    static QString finderID;
+    return finderID;
+}
+
 } // namespace TWDocumentHooksFinderDetail
 
 QString ADCManagerLastFinderID()
@@ -75,4 +94,14 @@ QString ADCManagerLastFinderID()
 void SetADCManagerLastFinderID(const QString& finderID)
 {
     TWDocumentHooksFinderDetail::LastFinderID() = finderID;
+}
+
+QString ADCManagerStartFinderID()
+{
+    return TWDocumentHooksFinderDetail::StartFinderID();
+}
+
+void SetADCManagerStartFinderID(const QString& finderID)
+{
+    TWDocumentHooksFinderDetail::StartFinderID() = finderID;
 }

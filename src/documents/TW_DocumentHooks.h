@@ -14,6 +14,13 @@ using TDocumentSaveFileDialogHook = std::function<bool(const QString& filter, QS
 TDocumentSaveFileDialogHook SetDocumentSaveFileDialogHook(TDocumentSaveFileDialogHook hook);
 bool DocumentSaveFileDialog(const QString& filter, QString& fileName);
 
+// Shows a document's file of the type (its extension, upper case) in the program's own viewer,
+// modally, with the title; false when the viewer does not show that type (the desktop's program
+// then shows it). Default: no type is shown.
+using TDocumentViewerHook = std::function<bool(const QString& type, const QString& fileName, const QString& title)>;
+TDocumentViewerHook SetDocumentViewerHook(TDocumentViewerHook hook);
+bool ShowDocumentInViewer(const QString& type, const QString& fileName, const QString& title);
+
 // Shows a document's file (or address) in the desktop's program for its type; true when it was
 // handed over. Nothing is ever run by the program itself.
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
@@ -26,6 +33,11 @@ bool IsOpenableAddress(const QString& address);
 bool MapPrintPreparationRunning();
 void SetMapPrintPreparationRunning(bool running);
 
-// The finder id of the folder the document manager showed last; empty when none.
+// The finder id of the folder or document the document manager showed last, which the tree
+// selects after the manager closed; empty when none.
 QString ADCManagerLastFinderID();
 void SetADCManagerLastFinderID(const QString& finderID);
+// The finder id of the folder or document the document manager selects when it opens; empty: its
+// first folder.
+QString ADCManagerStartFinderID();
+void SetADCManagerStartFinderID(const QString& finderID);

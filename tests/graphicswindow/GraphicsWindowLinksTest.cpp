@@ -416,11 +416,12 @@ TEST_F(GraphicsWindowLinks, ADocumentLinkShowsTheArchiveDocumentOfTheLayoutsData
     CreateDatabaseWithProject(Driver, u"Site A"_s, Driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
     TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
     ASSERT_TRUE(database && database->WDODatabase());
-    const QByteArray content = "Field notes of pit 7\n";
+    // A PDF: texts are shown by the program's own viewer, PDF files by the desktop.
+    const QByteArray content = "%PDF-1.4\n% Field notes of pit 7\n";
     auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
     item->SetADC_NAME(u"Field notes"_s);
-    item->SetADC_TYPE(u"TXT"_s);
-    item->SetADC_FILE(u"notes.txt"_s);
+    item->SetADC_TYPE(u"PDF"_s);
+    item->SetADC_FILE(u"notes.pdf"_s);
     item->SetADCLink_DatabaseName(u"Site A"_s);
     item->SetADCLink_PRJID(u"PIT007"_s);
     item->SetADCLink_INVID(u"PROJECT"_s);

@@ -921,6 +921,16 @@ int32_t TGRF_MAIN::FindADCPage(const QString& databaseName, int32_t adcId) const
     return FGRFPages.FindADCPage(databaseName, adcId);
 }
 
+void TGRF_MAIN::ADCDataChanged(TW_Borlex* database)
+{
+    for (int32_t i = 0; i < FGRFPages.Count(); ++i) {
+        const TGRF_Page* page = FGRFPages.Page(i);
+        TWClass_Graphic* graphic = page && page->GRFWin() ? page->GRFWin()->Model().Graphic() : nullptr;
+        if (graphic)
+            graphic->ADCDataChanged(database);
+    }
+}
+
 bool TGRF_MAIN::ADCUsedInMethod(const QString& dataBaseName, int32_t adcId)
 {
     return FindADCPage(dataBaseName, adcId) >= 0;

@@ -108,6 +108,9 @@ public:
     // the user cancelled (the pages not yet asked for stay).
     bool TryRemoveAllPages();
     int32_t FindADCPage(const QString& databaseName, int32_t adcId) const;
+    // The archive of the database changed: each page's document hears it (pictures of the archive
+    // are read again).
+    void ADCDataChanged(TW_Borlex* database);
     // Shows the archive document on a page (an empty graphic page is reused); none when a page
     // shows it already or its database is not registered. extra: a document made elsewhere.
     TWGPaintForm* LoadADCDocument(const TWClass_DocumentItem& item, std::unique_ptr<TWClass_Graphic> extra);

@@ -318,6 +318,8 @@ void TWOMDB_Database::GetMethodList()
         AddIconMethod(CWT_PlenkImportWst, MI_MesImport, 7125);
     if (physical->CanCopyProject() && !physical->UniqueLocationID())
         AddIconMethod(CWT_ProjectCopyAll, MI_DBCopy, 2558);
+    if (GetDatabase() && GetDatabase()->DOCUMENTS_AllowOnNode(adcn_DataBase))
+        AddIconMethod(CWT_ADCManager, MI_Docs, 2843);
     if (flag(&TWClass_BorlexConfigSpecialFunctions::NetworkPESKB) && physical->CanAddLoc() &&
         physical->LocCreateProc().compare(u"KRUV"_s, Qt::CaseInsensitive) == 0 &&
         ExtReg_ReadBool(u"Database\\"_s, physical->DatabaseName(), u"ShowProjectList"_s, true))

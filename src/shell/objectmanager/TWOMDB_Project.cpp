@@ -208,6 +208,8 @@ void TWOMDB_Project::GetMethodList()
         AddIconMethod(CWT_ProjectCreate, MI_ProjektEdit, 3295);
     if (open && database->PROJECT_CanImportObjects(projectID) && !MethodIsActive(CWT_ProjectAddObj))
         AddIconMethod(CWT_ProjectAddObj, MI_AddLocToPrj, 2393);
+    if (open && database->DOCUMENTS_AllowOnNode(adcn_Project))
+        AddIconMethod(CWT_ADCManager, MI_Docs, 2843);
     if (physical->CanCopyProject())
         AddIconMethod(CWT_ProjectCopy, MI_ProjektCopy, 2358);
     if (open)

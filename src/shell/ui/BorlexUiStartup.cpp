@@ -74,6 +74,8 @@
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "shell/ui/MesEditorNodeReader.h"
+#include "shell/ui/ADCManagerNodeReader.h"
+#include "archive/ui/ArchiveUiRegistration.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicArchiveDocuments.h"
 #include "shell/ui/TGraphicFrameObjectHooks.h"
@@ -404,6 +406,8 @@ void BorlexUi_InstallHooks()
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
+    ArchiveUi_RegisterMethodForms();
+    ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
@@ -430,6 +434,7 @@ void BorlexUi_InstallHooks()
     QVDialogsUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     TMES_Editor::SetNodeReader(&ReadMesEditorNode);
+    TADCMan::SetNodeReader(&ReadADCManagerNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }
@@ -471,6 +476,7 @@ void BorlexUi_RemoveHooks()
     RemoveOpenEvents();
     QueriesUi_RemoveHooks();
     RemoveDataSequenceImportService();
+    SetDocumentViewerHook({});
     if (!Replaced())
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);

@@ -2,6 +2,7 @@
 // it opens its window, does its work, or is shown disabled with the reason.
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "archive/ui/TADCMan.h"
 
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
@@ -140,6 +141,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Edit project information"_s, Opens<TMethProjectCreate>()},
         {u"Copy project"_s, Opens<TMethProjectCopy>()},
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
+        {u"Document management"_s, Opens<TADCMan>()},
         {u"Edit"_s, Shows<TMeth_EditDictionary>()},
         {u"Delete project"_s, Opens<TMethProjectDelete>()},
         // The node reads its children again: the items shown before give way to new ones (the same

@@ -250,6 +250,12 @@ void TWClass_Database::DOCUMENTS_DisplayDocument(TWClass_DocumentItem& item)
 {
     const bool fromDatabase = item.StoredInDB();
     const QString fileName = DOCUMENTS_ADCPrepareOLE(item, false);
+    // Texts and pages are shown by the program itself, and its modal viewer is done with the file.
+    if (!item.IsURL() && ShowDocumentInViewer(item.ADC_TYPE().toUpper(), fileName, item.ADC_NAME())) {
+        if (fromDatabase)
+            QFile::remove(fileName);
+        return;
+    }
     const bool handedOver = ShowDocumentItem(fileName, item.IsURL());
     AppProcessMessages();
     if (!fromDatabase)

@@ -13,6 +13,7 @@
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
 #include "shell/ui/commands/TFunc_LocationCreate.h"
+#include "shell/ui/commands/TFunc_DocumentStarters.h"
 #include "shell/ui/commands/TFunc_StartDocumentMethod.h"
 #include "shell/ui/commands/TFunc_StartSection.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
@@ -91,6 +92,9 @@ constexpr TMethodIdent Registered[] = {
     CWT_MesvalExtension,
     CWT_StartSchnitt,
     CWT_StartLageplan,
+    CWT_FuncADCShowPDF,
+    CWT_FuncADCShowADCL,
+    CWT_StartADCManager,
 };
 // clang-format on
 
@@ -142,6 +146,9 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_StartDocumentMethod>(CWT_ADCStartMethod);
     Register<TFunc_StartSection>(CWT_StartSchnitt);
     Register<TFunc_StartLageplan>(CWT_StartLageplan);
+    Register<TFunc_ADCShowPDF>(CWT_FuncADCShowPDF);
+    Register<TFunc_ADCShowADCL>(CWT_FuncADCShowADCL);
+    Register<TFunc_StartAdcManager>(CWT_StartADCManager);
 }
 
 void ShellUi_UnregisterMethodForms()

@@ -238,6 +238,9 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         }
         break;
     case 62:
+        // After the document manager closed: its last entry is selected in the tree.
+        if (TWOM_Elementar* node = SelectedWOMNode())
+            node->TrySelectDocEntry();
         SysStart_CheckStartUpMethods();
         break;
     case 63:

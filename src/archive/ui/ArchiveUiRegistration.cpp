@@ -1,0 +1,16 @@
+#include "archive/ui/ArchiveUiRegistration.h"
+
+#include "archive/ui/TADCMan.h"
+#include "archive/ui/TDlgBrowseADC.h"
+#include "commands/TW_MethodHandler.h"
+#include "documents/TW_DocumentHooks.h"
+
+void ArchiveUi_RegisterMethodForms()
+{
+    RegisterMethodForm(CWT_ADCManager, [] { return CreateBorlexForm<TADCMan>(); });
+}
+
+void ArchiveUi_InstallHooks()
+{
+    SetDocumentViewerHook(&ShowArchiveDocumentInViewer);
+}

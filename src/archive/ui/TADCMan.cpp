@@ -1,0 +1,1006 @@
+#include "archive/ui/TADCMan.h"
+#include "archive/ui/TDLG_ADC_EditAliasNames.h"
+#include "archive/ui/TDlgAddADCReg.h"
+
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentHooks.h"
+#include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "documents/TW_DocumentsOfObjects.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_Mask.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/formats/TBorlexRTF.h"
+#include "foundation/hooks/TBorlexHook.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_UserLanguage.h"
+#include "gui/BorlexPictures.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/Ext_NotBuilt.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "schema/tables/TW_Record.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace TADCManDetail {
+
+constinit TBorlexFunctionHook<TADCMan::TNodeReader> NodeReaderHook(u"TADCMan::SetNodeReader");
+const TBorlexHookRegistration NodeReaderHookRegistered(NodeReaderHook);
+
+constexpr int SetRole = Qt::UserRole + 1;  // the owner's document set of an owner node
+constexpr int NodeRole = Qt::UserRole + 2; // the structure node of a folder or document node
+
+constexpr uint16_t TextHint1 = 2901;
+constexpr uint16_t TextHint2 = 2902;
+constexpr uint16_t TextNoTypesAnywhere = 2844;
+constexpr uint16_t TextNoTypesInDatabase = 2849;
+constexpr uint16_t TextRegister = 2850;
+constexpr uint16_t TextEnclosed = 2925;
+constexpr uint16_t TextNewDocument = 2898;
+constexpr uint16_t TextDelete = 1086;
+constexpr uint16_t TextNewFolder = 2897;
+constexpr uint16_t TextFolder = 2930;
+constexpr uint16_t TextDocument = 2891;
+constexpr uint16_t TextPreview = 2280;
+constexpr uint16_t TextDescription = 2877;
+constexpr uint16_t TextShowDocument = 2890;
+constexpr uint16_t TextStartLinkedProgram = 2879;
+constexpr uint16_t TextSaveAs = 2923;
+constexpr uint16_t TextReplace = 2924;
+constexpr uint16_t TextName = 2051;
+constexpr uint16_t TextType = 2854;
+constexpr uint16_t TextSize = 2892;
+constexpr uint16_t TextDate = 2053;
+constexpr uint16_t TextUpdatePreview = 1417;
+constexpr uint16_t TextApply = 1750;
+constexpr uint16_t TextClose = 1659;
+constexpr uint16_t TextAliases = 2871;
+constexpr uint16_t TextHelp = 2684;
+constexpr uint16_t TextLevels = 2926;
+constexpr uint16_t TextWhich = 2927;
+constexpr uint16_t TextProjects = 2591;
+constexpr uint16_t TextObjects = 2330;
+constexpr uint16_t TextMeasuringPoint = 1287;
+constexpr uint16_t TextOnlyWithDocuments = 2928;
+constexpr uint16_t TextAllEnclosed = 2929;
+constexpr uint16_t TextOK = 1651;
+constexpr uint16_t TextCancel = 1652;
+constexpr uint16_t TextNoFurtherObjects = 2948;
+constexpr uint16_t TextNoSubObjectsWithDocuments = 2949;
+constexpr uint16_t TextWidth = 1050;
+constexpr uint16_t TextHeight = 1051;
+constexpr uint16_t TextPosition = 1256;
+constexpr uint16_t TextSaveChanges = 1685;
+
+// The table type of a document description.
+constexpr uint16_t DescriptionTableType = 33;
+
+// The code of the main window that selects ADCManagerLastFinderID's entry in the tree.
+constexpr int32_t SelectDocumentEntryCode = 62;
+
+TBorlexButton* AddButton(QWidget* parent, QBoxLayout& row, const QString& name, uint16_t text, int32_t glyph)
+{
+    return TBorlexButton::AddToRow(parent, row, name, text, glyph);
+}
+
+TBorlexLabel* AddLabel(QWidget* parent, QBoxLayout& layout, const QString& name)
+{
+    auto* label = new TBorlexLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    layout.addWidget(label);
+    return label;
+}
+
+QIcon NodeIcon(int32_t image)
+{
+    return BorlexListIcon(TBorlexPictureList::Props, image);
+}
+
+} // namespace TADCManDetail
+
+using namespace TADCManDetail;
+
+// ---- Preview monitor
+
+TADCPreviewMonitor::TADCPreviewMonitor(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TADCPreviewMonitor::SetDocument(TWClass_DocumentItem* item, bool draw)
+{
+    FItem = item;
+    FDraw = draw;
+    // Until the next paint no picture is known.
+    FPicture = QRectF();
+    FWidth = FHeight = 0;
+    update();
+}
+
+void TADCPreviewMonitor::paintEvent(QPaintEvent* /*event*/)
+{
+    FPicture = QRectF();
+    FWidth = FHeight = 0;
+    if (!FDraw || !FItem) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    ApplicationRunGuarded([this] {
+        if (!FItem->DrawPreview(*this)) {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+        }
+        int32_t width = 0;
+        int32_t height = 0;
+        if (FItem->GetImageSize(width, height) && width > 0 && height > 0) {
+            // The picture fitted centred with equal scales.
+            const double scale = std::min(double(this->width()) / width, double(this->height()) / height);
+            const QSizeF size(width * scale, height * scale);
+            FPicture = QRectF(QPointF((this->width() - size.width()) / 2, (this->height() - size.height()) / 2), size);
+            FWidth = width;
+            FHeight = height;
+        }
+    });
+    if (OnMouseMove)
+        OnMouseMove(FPicture.isValid() ? FPicture.topLeft().toPoint() : QPoint());
+}
+
+bool TADCPreviewMonitor::WorldPoint(const QPoint& point, int& x, int& y, int& width, int& height) const
+{
+    if (!FPicture.isValid() || FWidth <= 0 || FHeight <= 0)
+        return false;
+    width = FWidth;
+    height = FHeight;
+    x = std::clamp(int(std::lround((point.x() - FPicture.left()) * FWidth / FPicture.width())), 0, FWidth);
+    y = std::clamp(int(std::lround((point.y() - FPicture.top()) * FHeight / FPicture.height())), 0, FHeight);
+    return true;
+}
+
+void TADCPreviewMonitor::mouseMoveEvent(QMouseEvent* event)
+{
+    if (OnMouseMove)
+        OnMouseMove(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+// ---- Enclosed objects dialog
+
+TDlg_ADCSubParams::TDlg_ADCSubParams(QWidget* parent) : TBorlexDlgForm(parent)
+{
+    setObjectName(u"Dlg_ADCSubParams"_s);
+    auto* layout = new QVBoxLayout(this);
+    FLBLevels = AddLabel(this, *layout, u"LBLevels"_s);
+    FCB1 = new QCheckBox(this);
+    FCB1->setObjectName(u"CB1"_s);
+    FCB2 = new QCheckBox(this);
+    FCB2->setObjectName(u"CB2"_s);
+    FCB3 = new QCheckBox(this);
+    FCB3->setObjectName(u"CB3"_s);
+    for (QCheckBox* box : {FCB1, FCB2, FCB3})
+        layout->addWidget(box);
+    FLBWhich = AddLabel(this, *layout, u"LBWhich"_s);
+    FRB1 = new QRadioButton(this);
+    FRB1->setObjectName(u"RB1"_s);
+    FRB1->setChecked(true);
+    FRB2 = new QRadioButton(this);
+    FRB2->setObjectName(u"RB2"_s);
+    layout->addWidget(FRB1);
+    layout->addWidget(FRB2);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    FBtnOK = AddButton(this, *buttons, u"BtnOK"_s, TextOK, GlyphI_OK);
+    FBtnCancel = AddButton(this, *buttons, u"BtnCancel"_s, TextCancel, GlyphI_CancelWork);
+    FBtnHelp = AddButton(this, *buttons, u"ButtonHelp"_s, TextHelp, GlyphI_Help);
+    FBtnOK->setDefault(true);
+    layout->addLayout(buttons);
+    connect(FBtnOK, &QPushButton::clicked, this, [this] { accept(); });
+    connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(FBtnHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    CreateHintsAndTags();
+}
+
+void TDlg_ADCSubParams::CreateHintsAndTags()
+{
+    setWindowTitle(LocalizedString(TextEnclosed));
+    FLBLevels->SetCaption(LocalizedString(TextLevels));
+    FLBWhich->SetCaption(LocalizedString(TextWhich));
+    FCB1->setText(LocalizedString(TextProjects));
+    FCB2->setText(LocalizedString(TextObjects));
+    FCB3->setText(LocalizedString(TextMeasuringPoint));
+    FRB1->setText(LocalizedString(TextOnlyWithDocuments));
+    FRB2->setText(LocalizedString(TextAllEnclosed));
+}
+
+void TDlg_ADCSubParams::ApplyInitialType()
+{
+    const auto set = [](QCheckBox* box, bool checked, bool enabled) {
+        box->setChecked(checked);
+        box->setEnabled(enabled);
+    };
+    if (InitialType == AdcTet_Database) {
+        set(FCB1, true, false);
+        set(FCB2, true, true);
+        set(FCB3, true, true);
+    } else if (InitialType == AdcTet_Project) {
+        set(FCB1, false, false);
+        set(FCB2, true, false);
+        set(FCB3, true, true);
+    } else {
+        set(FCB1, false, false);
+        set(FCB2, false, false);
+        set(FCB3, true, false);
+    }
+}
+
+void TDlg_ADCSubParams::showEvent(QShowEvent* event)
+{
+    ApplyInitialType();
+    TBorlexDlgForm::showEvent(event);
+}
+
+TDocumentManagerSubParams TDlg_ADCSubParams::Params() const
+{
+    return {FCB1->isChecked(), FCB2->isChecked(), FCB3->isChecked(), FRB2->isChecked()};
+}
+
+// ---- Document manager
+
+TADCMan::TADCMan(QWidget* parent) : TBorlexMethodForm(parent)
+{
+    BuildWindow();
+    FController.SetUsedInCommand([](const QString& databaseName, int32_t documentID) {
+        return BorlexMethods().ADCUsedInMethod(databaseName, documentID);
+    });
+}
+
+TADCMan::~TADCMan()
+{
+    FreeDescriptionEditor();
+}
+
+TADCMan::TNodeReader TADCMan::SetNodeReader(TNodeReader reader)
+{
+    return NodeReaderHook.Install(std::move(reader));
+}
+
+void TADCMan::BuildWindow()
+{
+    setObjectName(u"ADCMan"_s);
+    resize(860, 600);
+    setMinimumSize(870, 610);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* topPanel = new QWidget(this);
+    topPanel->setObjectName(u"TopPanel"_s);
+    auto* topLayout = new QHBoxLayout(topPanel);
+    auto* image = new TBorlexLabel(topPanel);
+    image->setObjectName(u"Image1"_s);
+    image->setPixmap(BorlexListPicture(TBorlexPictureList::Glyphs, GlyphI_Documents, QSize(32, 32), false));
+    topLayout->addWidget(image);
+    FLBHint = AddLabel(topPanel, *topLayout, u"LBHint"_s);
+    topLayout->setStretch(1, 1);
+    layout->addWidget(topPanel);
+
+    FHintPanel = new QWidget(this);
+    FHintPanel->setObjectName(u"HintPanel"_s);
+    auto* hintLayout = new QVBoxLayout(FHintPanel);
+    FNoLocTypesLabel = AddLabel(FHintPanel, *hintLayout, u"NoLocTypesLabel"_s);
+    FNoLocTypesLabel->hide();
+    auto* hintRow = new QHBoxLayout();
+    FBTLocType1 = AddButton(FHintPanel, *hintRow, u"BTLocType1"_s, TextRegister, GlyphI_Plus);
+    FBTLocType1->hide();
+    hintRow->addStretch();
+    hintLayout->addLayout(hintRow);
+    hintLayout->addStretch();
+    layout->addWidget(FHintPanel, 1);
+
+    FWorkPanel = new QWidget(this);
+    FWorkPanel->setObjectName(u"WorkPanel"_s);
+    FWorkPanel->hide();
+    auto* workLayout = new QHBoxLayout(FWorkPanel);
+    auto* splitter = new QSplitter(FWorkPanel);
+    workLayout->addWidget(splitter);
+    auto* treePanel = new QWidget(splitter);
+    auto* treeLayout = new QVBoxLayout(treePanel);
+    FDocTreeView = new QTreeWidget(treePanel);
+    FDocTreeView->setObjectName(u"DocTreeView"_s);
+    FDocTreeView->setColumnCount(1);
+    treeLayout->addWidget(FDocTreeView, 1);
+    FCBSubDoks = new QCheckBox(treePanel);
+    FCBSubDoks->setObjectName(u"CBSubDoks"_s);
+    FCBSubDoks->setEnabled(false);
+    treeLayout->addWidget(FCBSubDoks);
+    auto* docButtons = new QHBoxLayout();
+    docButtons->setObjectName(u"DocBtPanel"_s);
+    FBTNewDoc = AddButton(treePanel, *docButtons, u"BTNewDoc"_s, TextNewDocument, GlyphI_NewDocument);
+    FBTDel = AddButton(treePanel, *docButtons, u"BTDel"_s, TextDelete, GlyphI_Delete);
+    FBTNewFolder = AddButton(treePanel, *docButtons, u"BTNewFolder"_s, TextNewFolder, GlyphI_Insert);
+    treeLayout->addLayout(docButtons);
+    splitter->addWidget(treePanel);
+
+    FPreviewPage = new QTabWidget(splitter);
+    FPreviewPage->setObjectName(u"PreviewPage"_s);
+    splitter->addWidget(FPreviewPage);
+    splitter->setSizes({320, 520});
+
+    auto* tabInfo = new QWidget(FPreviewPage);
+    tabInfo->setObjectName(u"TabInfo"_s);
+    auto* infoLayout = new QVBoxLayout(tabInfo);
+    FInfoPanel = new QWidget(tabInfo);
+    FInfoPanel->setObjectName(u"InfoPanel"_s);
+    auto* infoPanelLayout = new QVBoxLayout(FInfoPanel);
+    auto* typeRow = new QHBoxLayout();
+    FIconImage = new TBorlexLabel(FInfoPanel);
+    FIconImage->setObjectName(u"IconImage"_s);
+    typeRow->addWidget(FIconImage);
+    FLBInfoType = AddLabel(FInfoPanel, *typeRow, u"LBInfoType"_s);
+    typeRow->setStretch(1, 1);
+    infoPanelLayout->addLayout(typeRow);
+    FLBStore = AddLabel(FInfoPanel, *infoPanelLayout, u"LBStore"_s);
+    FLBAlias = AddLabel(FInfoPanel, *infoPanelLayout, u"LBAlias"_s);
+    FLBSize = AddLabel(FInfoPanel, *infoPanelLayout, u"LBSize"_s);
+    FLBDate = AddLabel(FInfoPanel, *infoPanelLayout, u"LBDate"_s);
+    FLBGuid = AddLabel(FInfoPanel, *infoPanelLayout, u"LBGuid"_s);
+    FLBReadOnly1 = AddLabel(FInfoPanel, *infoPanelLayout, u"LBReadOnly1"_s);
+    FLBReadOnly1->setStyleSheet(u"color: #b00000"_s);
+    auto* infoButtons = new QVBoxLayout();
+    FBTExplorer = AddButton(FInfoPanel, *infoButtons, u"BTExplorer"_s, TextShowDocument, GlyphI_FileOpen);
+    FBTOLE = AddButton(FInfoPanel, *infoButtons, u"BTOLE"_s, TextStartLinkedProgram, GlyphI_Stift);
+    FBTSaveAs = AddButton(FInfoPanel, *infoButtons, u"BTSaveAs"_s, TextSaveAs, GlyphI_Save);
+    FBTExchange = AddButton(FInfoPanel, *infoButtons, u"BTExchange"_s, TextReplace, GlyphI_Refresh);
+    infoPanelLayout->addLayout(infoButtons);
+    infoPanelLayout->addStretch();
+    infoLayout->addWidget(FInfoPanel);
+    FLVPanel = new QWidget(tabInfo);
+    FLVPanel->setObjectName(u"LVPanel"_s);
+    auto* lvLayout = new QVBoxLayout(FLVPanel);
+    FLV = new QTreeWidget(FLVPanel);
+    FLV->setObjectName(u"LV"_s);
+    FLV->setRootIsDecorated(false);
+    FLV->setColumnCount(4);
+    FLV->header()->setSectionsClickable(true);
+    FLV->header()->setSortIndicatorShown(false);
+    for (const auto& [column, width] : {std::pair{0, 180}, {1, 100}, {2, 70}, {3, 110}})
+        FLV->setColumnWidth(column, width);
+    lvLayout->addWidget(FLV, 1);
+    FLBReadOnly2 = AddLabel(FLVPanel, *lvLayout, u"LBReadOnly2"_s);
+    FLBReadOnly2->setStyleSheet(u"color: #b00000"_s);
+    infoLayout->addWidget(FLVPanel, 1);
+    FPreviewPage->addTab(tabInfo, QString());
+
+    auto* tabPreview = new QWidget(FPreviewPage);
+    tabPreview->setObjectName(u"TabPreview"_s);
+    auto* previewLayout = new QVBoxLayout(tabPreview);
+    FPreviewMonitor = new TADCPreviewMonitor(tabPreview);
+    FPreviewMonitor->setObjectName(u"PreviewMonitor"_s);
+    previewLayout->addWidget(FPreviewMonitor, 1);
+    FPreviewRichEdit = new QTextEdit(tabPreview);
+    FPreviewRichEdit->setObjectName(u"PreviewRichEdit"_s);
+    FPreviewRichEdit->setReadOnly(true);
+    FPreviewRichEdit->hide();
+    previewLayout->addWidget(FPreviewRichEdit, 1);
+    auto* previewRow = new QHBoxLayout();
+    FCBPreview = new QCheckBox(tabPreview);
+    FCBPreview->setObjectName(u"CBPreview"_s);
+    FCBPreview->setChecked(true);
+    previewRow->addWidget(FCBPreview);
+    FLBPosition = AddLabel(tabPreview, *previewRow, u"LBPosition"_s);
+    previewRow->setStretch(1, 1);
+    FBTExplorerPreview =
+        AddButton(tabPreview, *previewRow, u"BTExplorerPreview"_s, TextShowDocument, GlyphI_FileOpen);
+    FBTExplorerPreview->hide();
+    previewLayout->addLayout(previewRow);
+    FPreviewPage->addTab(tabPreview, QString());
+
+    auto* tabData = new QWidget(FPreviewPage);
+    tabData->setObjectName(u"TabData"_s);
+    auto* dataLayout = new QVBoxLayout(tabData);
+    auto* dataRow = new QHBoxLayout();
+    FLBMaskName = AddLabel(tabData, *dataRow, u"LBMaskName"_s);
+    dataRow->setStretch(0, 1);
+    FBTUeb = AddButton(tabData, *dataRow, u"BTUeb"_s, TextApply, GlyphI_OK);
+    FBTUeb->hide();
+    dataLayout->addLayout(dataRow);
+    FEditPanel = new QWidget(tabData);
+    FEditPanel->setObjectName(u"EditPanel"_s);
+    dataLayout->addWidget(FEditPanel, 1);
+    FPreviewPage->addTab(tabData, QString());
+    layout->addWidget(FWorkPanel, 1);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->setObjectName(u"BottomPanel"_s);
+    FBTLocType2 = AddButton(this, *bottom, u"BTLocType2"_s, TextRegister, GlyphI_Plus);
+    FBTLocType2->hide();
+    FBTAlias = AddButton(this, *bottom, u"BTAlias"_s, TextAliases, GlyphI_Stift);
+    FBTAlias->hide();
+    bottom->addStretch();
+    FButtonEnd = AddButton(this, *bottom, u"ButtonEnd"_s, TextClose, GlyphI_PropClose);
+    FButtonHelp = AddButton(this, *bottom, u"ButtonHelp"_s, TextHelp, GlyphI_Help);
+    layout->addLayout(bottom);
+
+    // The editing commands of the manager come with their own windows.
+    for (TBorlexButton* button : {FBTNewDoc, FBTDel, FBTNewFolder, FBTOLE, FBTExchange})
+        DisableNotBuilt(*button);
+
+    connect(FDocTreeView, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                if (FInSelectionChange || current == FCurrentItem)
+                    return;
+                ApplicationRunGuarded([&] {
+                    if (previous && !CanLeaveNode()) {
+                        FInSelectionChange = true;
+                        FDocTreeView->setCurrentItem(previous);
+                        FInSelectionChange = false;
+                        return;
+                    }
+                    FCurrentItem = current;
+                    SelectionChanged();
+                });
+            });
+    connect(FLV->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        FController.SortRows(FRows, column);
+        ShowFolderRows();
+    });
+    connect(FLV, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+        const auto* node = current ? static_cast<TWClass_DocumentStructureNode*>(current->data(0, NodeRole).value<void*>())
+                                   : nullptr;
+        if (!node)
+            return;
+        const TDocumentManagerButtons buttons = FController.ButtonStatus(node);
+        FLBReadOnly1->setVisible(buttons.ReadOnlyShown);
+        FLBReadOnly1->SetCaption(buttons.ReadOnlyText);
+        FLBReadOnly2->setVisible(buttons.ReadOnlyShown);
+        FLBReadOnly2->SetCaption(buttons.ReadOnlyText);
+    });
+    connect(FPreviewPage, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == FCurrentPage)
+            return;
+        ApplicationRunGuarded([&] {
+            if (!CanLeaveNode()) {
+                const QSignalBlocker block(FPreviewPage);
+                FPreviewPage->setCurrentIndex(FCurrentPage);
+                return;
+            }
+            FCurrentPage = index;
+            FLBPosition->setVisible(index == 1 && FCBPreview->isChecked());
+            if (index == 1)
+                ShowPreview();
+            else if (index == 2)
+                ShowDescription();
+        });
+    });
+    connect(FCBPreview, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!checked)
+            FLastRTFADCObj = nullptr;
+        FLBPosition->setVisible(checked && FCurrentPage == 1);
+        ApplicationRunGuarded([this] { SelectionChanged(); });
+    });
+    FPreviewMonitor->OnMouseMove = [this](const QPoint& point) { UpdatePosition(point); };
+    connect(FCBSubDoks, &QCheckBox::clicked, this, [this](bool checked) {
+        ApplicationRunGuarded([&] { SubDoksClicked(checked); });
+    });
+    connect(FBTExplorer, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowDocument(); }); });
+    connect(FBTExplorerPreview, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ShowDocument(); }); });
+    connect(FBTSaveAs, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { SaveDocumentAs(); }); });
+    connect(FBTUeb, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { SaveDescription(false); }); });
+    for (TBorlexButton* button : {FBTLocType1, FBTLocType2})
+        connect(button, &QPushButton::clicked, this,
+                [this] { ApplicationRunGuarded([this] { RegisterDescriptions(); }); });
+    connect(FBTAlias, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            if (FController.Database())
+                ExecuteEditAliasNamesDialog(*FController.Database(), this);
+        });
+    });
+    connect(FButtonEnd, &QPushButton::clicked, this, [this] { close(); });
+    connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    CreateHintsAndTags();
+}
+
+void TADCMan::CreateHintsAndTags()
+{
+    FLBHint->SetCaption(LocalizedString(TextHint1) + u' ' + LocalizedString(TextHint2));
+    FCBSubDoks->setText(LocalizedString(TextEnclosed));
+    FPreviewPage->setTabText(0, LocalizedString(TextFolder) + u" / "_s + LocalizedString(TextDocument));
+    FPreviewPage->setTabText(1, LocalizedString(TextPreview));
+    FPreviewPage->setTabText(2, LocalizedString(TextDescription));
+    FLV->setHeaderLabels({LocalizedString(TextName), LocalizedString(TextType),
+                          LocalizedString(TextSize) + u" (KB)"_s, LocalizedString(TextDate)});
+    FDocTreeView->setHeaderLabels({LocalizedString(TextFolder) + u" / "_s + LocalizedString(TextDocument)});
+    FCBPreview->setText(LocalizedString(TextUpdatePreview));
+    if (FController.Database())
+        setWindowTitle(FController.Caption());
+}
+
+void TADCMan::SetPrimaryParams(const QString& projectID, const QString& objectID, TWClass_Database* database,
+                               TWOM_Elementar* databaseNode, const QString& displayName,
+                               TADC_TreeEntryType linkLevel, bool readOnly)
+{
+    FDataBaseNode = databaseNode;
+    FController.SetPrimaryParams(projectID, objectID, database, displayName, linkLevel, readOnly);
+    setWindowTitle(FController.Caption());
+    FCBSubDoks->setEnabled(FController.CanShowEnclosedObjects());
+}
+
+bool TADCMan::AcceptWOMClass()
+{
+    if (CallFromBaseEdit)
+        return true;
+    if (!WOMClass() || !BorlexMethods().CheckAllowChange(false, true))
+        return false;
+    const TNodeReader& reader = NodeReaderHook.Current();
+    const TADCManNode node = reader ? reader(WOMClass()) : TADCManNode{};
+    if (!node.Valid || !node.Database)
+        return false;
+    FDocumentsChanged = node.DocumentsChanged;
+    SetPrimaryParams(node.ProjectID, node.ObjectID, node.Database, WOMClass(), node.Name, node.LinkLevel,
+                     node.ReadOnly);
+    return true;
+}
+
+void TADCMan::InitAfterShow()
+{
+    if (!FFirstActivate)
+        return;
+    FFirstActivate = false;
+    LoadPrimaryDocuments();
+}
+
+void TADCMan::LoadPrimaryDocuments()
+{
+    switch (FController.Start()) {
+    case dms_NoTypesAnywhere:
+        FNoLocTypesLabel->SetCaption(LocalizedString(TextNoTypesAnywhere));
+        FNoLocTypesLabel->show();
+        return;
+    case dms_NoTypesInDatabase:
+        FNoLocTypesLabel->SetCaption(LocalizedString(TextNoTypesInDatabase));
+        FNoLocTypesLabel->show();
+        FBTLocType1->show();
+        FBTLocType1->setEnabled(FController.CanRegisterDescriptions());
+        return;
+    case dms_Work:
+        break;
+    }
+    FHintPanel->hide();
+    FWorkPanel->show();
+    FBTLocType2->show();
+    FBTLocType2->setEnabled(FController.CanRegisterDescriptions());
+    FBTAlias->setVisible(FController.CanEditAliases());
+    FBTAlias->setEnabled(FController.CanEditAliases());
+    FController.LoadPrimaryDocuments();
+    BuildPrimaryTree();
+    FDocTreeView->setFocus();
+    const TWClass_DocumentStructureNode* start = FController.FindStartNode(ADCManagerStartFinderID());
+    for (QTreeWidgetItemIterator it(FDocTreeView); start && *it; ++it) {
+        if (GetNodeDocument(*it) == start) {
+            FDocTreeView->setCurrentItem(*it);
+            (*it)->setExpanded(true);
+            break;
+        }
+    }
+}
+
+QTreeWidgetItem* TADCMan::AddObjectTreeNode(QTreeWidgetItem* parent, TWClass_DocumentsOfObject& set,
+                                            const QString& text)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FDocTreeView);
+    item->setText(0, text);
+    item->setData(0, SetRole, QVariant::fromValue<void*>(&set));
+    set.SetRootImageIndex([item](int32_t image) { item->setIcon(0, NodeIcon(image)); });
+    return item;
+}
+
+void TADCMan::AddSetTree(QTreeWidgetItem* ownerNode, const TWClass_DocumentsOfObject& set)
+{
+    set.GenTree(
+        [](void* parent, const QString& text, int32_t image, TWClass_DocumentStructureNode* node) -> void* {
+            auto* item = new QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent));
+            item->setText(0, text);
+            item->setIcon(0, NodeIcon(image));
+            item->setData(0, NodeRole, QVariant::fromValue<void*>(node));
+            return item;
+        },
+        ownerNode);
+}
+
+void TADCMan::BuildPrimaryTree()
+{
+    TWClass_DocumentsOfObject* primary = FController.PrimarySet();
+    if (!primary)
+        return;
+    FInSelectionChange = true;
+    FDocTreeView->clear();
+    QTreeWidgetItem* root = AddObjectTreeNode(nullptr, *primary, FController.PrimaryNodeName());
+    AddSetTree(root, *primary);
+    root->setExpanded(true);
+    if (root->childCount() > 0)
+        root->child(0)->setExpanded(true);
+    FInSelectionChange = false;
+    FCurrentItem = nullptr;
+    FDocTreeView->setCurrentItem(root);
+}
+
+TWClass_DocumentStructureNode* TADCMan::GetNodeDocument(const QTreeWidgetItem* node) const
+{
+    return node ? static_cast<TWClass_DocumentStructureNode*>(node->data(0, NodeRole).value<void*>()) : nullptr;
+}
+
+TWClass_DocumentsOfObject* TADCMan::GetNodeDocumentsOfObject(const QTreeWidgetItem* node) const
+{
+    for (; node; node = node->parent())
+        if (auto* set = static_cast<TWClass_DocumentsOfObject*>(node->data(0, SetRole).value<void*>()))
+            return set;
+    return nullptr;
+}
+
+TWClass_DocumentItem* TADCMan::GetSelectedDocument() const
+{
+    const TWClass_DocumentStructureNode* node = GetNodeDocument(FDocTreeView->currentItem());
+    return node && node->IsDocument() ? node->DocumentItem() : nullptr;
+}
+
+void TADCMan::SelectionChanged()
+{
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    TWClass_Database* database = FController.Database();
+    // The follow-up steps run whatever preparing the document raised; then the error is shown.
+    std::exception_ptr failure;
+    if (item && database) {
+        try {
+            database->DOCUMENTS_LoadDocumentDescription(*item);
+            if (FCBPreview->isChecked()) {
+                item->UnPrepareData();
+                database->DOCUMENTS_ADCPrepare(*item, TADC_PrepareOption::AdcPo_RaiseException);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    ShowPreview();
+    SetButtonStatus();
+    FreeDescriptionEditor();
+    if (FCurrentPage == 2)
+        ShowDescription();
+    ShowDocumentInfo(false);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TADCMan::SetButtonStatus()
+{
+    const TWClass_DocumentStructureNode* node = GetNodeDocument(FDocTreeView->currentItem());
+    const TDocumentManagerButtons buttons = FController.ButtonStatus(node);
+    FBTSaveAs->setEnabled(buttons.SaveAs);
+    FBTUeb->setVisible(buttons.ApplyVisible);
+    FLBReadOnly1->setVisible(buttons.ReadOnlyShown);
+    FLBReadOnly1->SetCaption(buttons.ReadOnlyText);
+    FLBReadOnly2->setVisible(buttons.ReadOnlyShown);
+    FLBReadOnly2->SetCaption(buttons.ReadOnlyText);
+}
+
+void TADCMan::ShowDocumentInfo(bool keepType)
+{
+    QTreeWidgetItem* current = FDocTreeView->currentItem();
+    const TWClass_DocumentStructureNode* node = GetNodeDocument(current);
+    const TWClass_DocumentItem* item = GetSelectedDocument();
+    if (item) {
+        FLVPanel->hide();
+        const TDocumentManagerInfo info = FController.DocumentInfo(*item);
+        if (!keepType) {
+            const QIcon icon = NodeIcon(node->ClassImageIndex());
+            FIconImage->setPixmap(icon.pixmap(32, 32));
+            FIconImage->setVisible(!icon.isNull());
+            FLBInfoType->SetCaption(info.TypeName);
+        }
+        FLBStore->SetCaption(info.Place);
+        FLBAlias->SetCaption(info.Alias);
+        FLBSize->SetCaption(info.Size);
+        FLBDate->SetCaption(info.Date);
+        FLBGuid->SetCaption(info.Guid);
+        FBTExplorer->setEnabled(info.CanShow);
+        FBTExplorerPreview->setVisible(info.CanShow);
+        FBTOLE->setText(info.EditCaption);
+        FInfoPanel->show();
+        return;
+    }
+    FInfoPanel->hide();
+    FBTExplorerPreview->hide();
+    if (node && node->IsFolder()) {
+        FillFolderList(*node);
+        FLVPanel->show();
+    } else {
+        FLVPanel->hide();
+    }
+}
+
+void TADCMan::FillFolderList(const TWClass_DocumentStructureNode& folder)
+{
+    FRows = FController.FolderRows(folder);
+    ShowFolderRows();
+}
+
+void TADCMan::ShowFolderRows()
+{
+    const QSignalBlocker block(FLV);
+    FLV->setUpdatesEnabled(false);
+    FLV->clear();
+    for (const TDocumentManagerRow& row : FRows) {
+        auto* line = new QTreeWidgetItem(FLV);
+        line->setText(0, row.Name);
+        line->setText(1, row.Type);
+        line->setText(2, row.Size);
+        line->setText(3, row.Date);
+        line->setIcon(0, NodeIcon(row.Image));
+        line->setData(0, NodeRole, QVariant::fromValue<void*>(row.Node));
+    }
+    FLV->setUpdatesEnabled(true);
+}
+
+void TADCMan::ShowPreview()
+{
+    FLBPosition->SetCaption(QString());
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    const bool rtf = FCurrentPage == 1 && item && item->IsRTF() && item->ADC_DATA && FCBPreview->isChecked();
+    if (rtf) {
+        FPreviewMonitor->hide();
+        FPreviewRichEdit->show();
+        if (item != FLastRTFADCObj) {
+            RTFTextToRichEdit(QString::fromLatin1(item->ADC_DATA->Data()), *FPreviewRichEdit->document());
+            FLastRTFADCObj = item;
+        }
+        return;
+    }
+    FPreviewRichEdit->hide();
+    FPreviewMonitor->show();
+    FPreviewMonitor->SetDocument(item, FCBPreview->isChecked());
+}
+
+void TADCMan::UpdatePosition(const QPoint& point)
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    if (!FPreviewMonitor->WorldPoint(point, x, y, width, height)) {
+        FLBPosition->SetCaption(QString());
+        return;
+    }
+    FLBPosition->SetCaption(LocalizedString(TextWidth) + u": "_s + QString::number(width) + u"  "_s +
+                            LocalizedString(TextHeight) + u": "_s + QString::number(height) + u"    "_s +
+                            LocalizedString(TextPosition) + u"  X: "_s + QString::number(x) + u"  Y: "_s +
+                            QString::number(y));
+}
+
+void TADCMan::FreeDescriptionEditor()
+{
+    delete FEditNote;
+    FEditNote = nullptr;
+    FDescriptionShown.reset();
+    FDescriptionItem = nullptr;
+    if (FLBMaskName)
+        FLBMaskName->SetCaption(QString());
+}
+
+void TADCMan::ShowDescription()
+{
+    FreeDescriptionEditor();
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    TWClass_Database* database = FController.Database();
+    TWClass_ObjectTypeDefinitions* definitions =
+        database && database->WDODatabase() ? database->WDODatabase()->DatabaseOTD() : nullptr;
+    if (!item || !item->ADC_DESCRecord || !definitions)
+        return;
+    definitions->LoadObjectTypeDictionaries(database, item->ADC_DESC(), {}, {},
+                                            TWClass_ObjectTypeDefinitions::dilopt_CheckObjectTypeInstalled);
+    const QString tableDescriptor =
+        definitions->TableStructureDescByType(DescriptionTableType, false, -1, item->ADC_DESC());
+    TWClass_TableStructure* structure = definitions->TableStructureByDescriptor(tableDescriptor);
+    TWClass_InputMaskRegistration* masks = TWClass_InputMaskRegistration::Installed();
+    if (tableDescriptor.isEmpty() || !structure || !masks)
+        return;
+    TWClass_Mask* mask = masks->LoadBorlexMask(tableDescriptor);
+    const bool editable = FBTUeb->isVisible() && FBTUeb->isEnabled();
+    FEditNote = TBorlexMaskEditor::CreateBorlexPanelDS(FEditPanel, false, editable, mask, tableDescriptor,
+                                                       item->ADC_DESCRecord.get(), structure);
+    FEditNote->show();
+    FDescriptionItem = item;
+    FDescriptionShown = TW_Borlex::CreateRoot<TWClass_Record>();
+    FDescriptionShown->AssignValues(*item->ADC_DESCRecord);
+    const TWClass_LocalizeStrings* caption = mask ? mask->CaptionLocalizeStrings() : nullptr;
+    FLBMaskName->SetCaption(caption ? caption->GetUIString(UserLanguage()) : tableDescriptor);
+}
+
+bool TADCMan::SaveDescription(bool ask)
+{
+    if (FCurrentPage != 2 || !FEditNote)
+        return true;
+    // The document whose description the editor shows (the tree may show the next one already).
+    TWClass_DocumentItem* item = FDescriptionItem;
+    TWClass_Database* database = FController.Database();
+    if (!item || !database || !item->ADC_DESCRecord)
+        return true;
+    if (!FEditNote->Controller().CheckSyntax(false))
+        return false;
+    FEditNote->Controller().PostDataEdit();
+    // The editor writes into the record without marking it: a change is what differs from the
+    // values shown first.
+    const TWClass_Record& record = *item->ADC_DESCRecord;
+    const qsizetype values = std::max(record.ValueCount(), FDescriptionShown ? FDescriptionShown->ValueCount() : 0);
+    if (FDescriptionShown && record.CompareRecord(*FDescriptionShown, 0, values - 1))
+        return true;
+    item->ADC_DESCRecord->SetRecordState(trst_update);
+    if (ask && MessageDialogText(LocalizedString(TextSaveChanges), LocalizedString(TextDescription), {mbYes, mbNo},
+                                 mbYes, mtConfirmation) != mrYes)
+        return true;
+    try {
+        database->DOCUMENTS_HandleDescription(tecmd_update, *item);
+        item->ADC_DESCRecord->SetRecordState(trst_read);
+        FDescriptionShown->AssignValues(*item->ADC_DESCRecord);
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+        return false;
+    }
+    return true;
+}
+
+bool TADCMan::CanLeaveNode()
+{
+    return SaveDescription(true);
+}
+
+void TADCMan::SubDoksClicked(bool checked)
+{
+    if (FInSubDoksClick)
+        return;
+    FInSubDoksClick = true;
+    const auto done = qScopeGuard([this] { FInSubDoksClick = false; });
+    if (!CanLeaveNode()) {
+        FCBSubDoks->setChecked(!checked);
+        return;
+    }
+    if (!checked) {
+        SaveStructureChanges();
+        QTreeWidgetItem* root = FDocTreeView->topLevelItem(0);
+        if (!root)
+            return;
+        FDocTreeView->setCurrentItem(root);
+        while (root->childCount() > 1)
+            delete root->takeChild(root->childCount() - 1);
+        FController.HideEnclosedObjects();
+        return;
+    }
+    TDlg_ADCSubParams dialog(this);
+    dialog.InitialType = FController.PrimaryLinkObjType();
+    dialog.MoveToParentCenter();
+    if (dialog.exec() != QDialog::Accepted) {
+        FCBSubDoks->setChecked(false);
+        return;
+    }
+    const TDocumentManagerSubParams params = dialog.Params();
+    QTreeWidgetItem* root = FDocTreeView->topLevelItem(0);
+    if (!root)
+        return;
+    const int found = FController.ShowEnclosedObjects(
+        params, root, [this](void* parent, TWClass_DocumentsOfObject& set, const QString& name) -> void* {
+            QTreeWidgetItem* node = AddObjectTreeNode(static_cast<QTreeWidgetItem*>(parent), set, name);
+            AddSetTree(node, set);
+            return node;
+        });
+    if (found == 0)
+        MessageBoxTextAt(LocalizedString(params.AllObjects ? TextNoFurtherObjects : TextNoSubObjectsWithDocuments),
+                         LocalizedString(TextEnclosed), mtInformation, -1, -1);
+}
+
+void TADCMan::RegisterDescriptions()
+{
+    TWClass_Database* database = FController.Database();
+    if (!database || !ExecuteRegisterDocDescDialog(*database, QString(), this))
+        return;
+    // From the hint page the owner's documents are read now, so that none of them looks lost.
+    if (FHintPanel->isVisible() && FController.Start() == dms_Work) {
+        FNoLocTypesLabel->hide();
+        FBTLocType1->hide();
+        LoadPrimaryDocuments();
+    }
+}
+
+void TADCMan::ShowDocument()
+{
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    if (item && FController.Database())
+        FController.Database()->DOCUMENTS_DisplayDocument(*item);
+}
+
+void TADCMan::SaveDocumentAs()
+{
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    QString fileName;
+    if (!item || !FController.Database() || !DocumentSaveFileDialog(item->GetFileSaveFilter(), fileName))
+        return;
+    FController.Database()->DOCUMENTS_SaveAs(*item, fileName);
+}
+
+void TADCMan::SaveStructureChanges()
+{
+    const bool written = FController.SaveStructureChanges([this](const TWClass_DocumentsOfObject& changed) {
+        if (FDocumentsChanged)
+            FDocumentsChanged(changed);
+    });
+    if (!written)
+        return;
+    ObjDataChanged();
+    if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain)))
+        graphics->ADCDataChanged(FController.Database());
+}
+
+bool TADCMan::CanDestroyMethod()
+{
+    bool allowed = true;
+    ApplicationRunGuarded([&] {
+        if (!CanLeaveNode()) {
+            allowed = false;
+            return;
+        }
+        SaveStructureChanges();
+        const TWClass_DocumentStructureNode* node = GetNodeDocument(FDocTreeView->currentItem());
+        if (node) {
+            SetADCManagerLastFinderID(TDocumentManagerController::FinderID(*node));
+            BorlexMethodHandler().StartupMethods().push_front({SelectDocumentEntryCode, 0});
+        }
+    });
+    return allowed;
+}
+
+void TADCMan::ExecuteModalOK(bool& treeFocus)
+{
+    treeFocus = false;
+}
+
+int32_t TADCMan::GetHelpID() const
+{
+    const QTreeWidgetItem* current = FDocTreeView->currentItem();
+    const TWClass_DocumentStructureNode* node = GetNodeDocument(current);
+    if (!node)
+        return 1984;
+    if (node->IsFolder())
+        return node->DocumentStructure() && node->DocumentStructure()->RootNode() == node ? 1984 : 2015;
+    switch (FCurrentPage) {
+    case 1:
+        return 2020;
+    case 2:
+        return 2021;
+    default:
+        return 2019;
+    }
+}

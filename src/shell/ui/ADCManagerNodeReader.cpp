@@ -1,0 +1,22 @@
+#include "shell/ui/ADCManagerNodeReader.h"
+
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
+
+
+TADCManNode ReadADCManagerNode(TWOM_Elementar* node)
+{
+    TADCManNode result;
+    if (!node)
+        return result;
+    if (!node->GetADCLinkInfo(result.ProjectID, result.ObjectID, result.ReadOnly, result.LinkLevel))
+        return result;
+    result.Database = node->GetDatabase();
+    result.Name = node->GetUserClassName();
+    result.Valid = result.Database != nullptr;
+    if (TWOMDB_Database* databaseNode = node->GetDataBaseKnoten())
+        result.DocumentsChanged = [databaseNode](const TWClass_DocumentsOfObject& changed) {
+            databaseNode->ADCGeneralChange(changed);
+        };
+    return result;
+}

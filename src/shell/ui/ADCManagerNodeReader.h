@@ -1,0 +1,10 @@
+#pragma once
+
+#include "archive/ui/TADCMan.h"
+
+class TWOM_Elementar;
+
+// What the document manager needs of a node of the object tree: the owner of the node's documents
+// (database, project, location object or measuring point), its name and database, and the database
+// node that rebuilds the owner's documents node when they changed.
+TADCManNode ReadADCManagerNode(TWOM_Elementar* node);

@@ -1,0 +1,827 @@
+// The document manager from the click in the running program: opened on a project node, its tree
+// of folders and documents, the folder list sorted by a click on its header, the information of a
+// document, "Show document" handing the stored bytes to the desktop, enclosed objects on the
+// database node, the hint pages without description types, and the entry selected in the object
+// tree after closing.
+
+#include "ArchiveTestDescriptions.h"
+#include "ArchiveTestProjectDocuments.h"
+#include "ButtonHintCheck.h"
+#include "DatabaseClientRows.h"
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TMaskLoading.h"
+#include "TW_FakeMediaBackend.h"
+#include "TW_GuidePictures.h"
+#include "TW_ImageCheck.h"
+
+#include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "archive/ui/TADCMan.h"
+#include "archive/ui/TDLG_ADC_EditAliasNames.h"
+#include "archive/ui/TDlgAddADCReg.h"
+#include "archive/ui/TDlgBrowseADC.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "graphics/elements/ui/TGraphMPlay.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TADCInfoRecords.h"
+#include "documents/TW_DocumentHooks.h"
+#include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "schema/ui/TBorlexDataGrid.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace DocumentManagerWindowTest {
+
+const QString DatabaseName = u"Site A"_s;
+const QString ProjectID = u"PIT007"_s;
+
+// The files the desktop was asked to open, while the recorder lives.
+class TDesktopRecorder
+{
+public:
+    TDesktopRecorder()
+    {
+        FPrevious = SetShellOpenURLHook([this](const QUrl& url) {
+            Opened.append(url);
+            return true;
+        });
+    }
+    ~TDesktopRecorder() { SetShellOpenURLHook(FPrevious); }
+    TDesktopRecorder(const TDesktopRecorder&) = delete;
+    TDesktopRecorder& operator=(const TDesktopRecorder&) = delete;
+    QList<QUrl> Opened;
+
+private:
+    TShellOpenURLHook FPrevious;
+};
+
+QTreeWidgetItem* Child(QTreeWidgetItem* parent, const QString& text)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+QStringList Captions(const QTreeWidgetItem* parent)
+{
+    QStringList captions;
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        captions.append(parent->child(i)->text(0));
+    return captions;
+}
+
+QStringList ListNames(const QTreeWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        names.append(list.topLevelItem(i)->text(0));
+    return names;
+}
+
+// A click on the entry as a user clicks it.
+void ClickEntry(QTreeWidget& tree, QTreeWidgetItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    tree.scrollToItem(item);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+}
+
+void ClickHeader(QTreeWidget& list, int column)
+{
+    QHeaderView* header = list.header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+class DocumentManagerWindow : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The site database with project "Pit 7"; false (and the test ends) when the server is not there.
+    bool OpenSite(const QString& serverDatabase, bool withMasks = false)
+    {
+        if (withMasks)
+            Masks = std::make_unique<TMaskLoading>();
+        Driver.Start();
+        QString whyNot;
+        if (!OpenDatabaseWithProject(Driver, GetParam(), DatabaseName, serverDatabase, u"Pit 7"_s, ProjectID, whyNot)) {
+            WhyNot = whyNot;
+            return false;
+        }
+        Database = BorlexApplication()->Databases()->FindDataBaseItem(DatabaseName);
+        EXPECT_NE(Database, nullptr);
+        return Database != nullptr;
+    }
+
+    // The database registers the description type of depth documents.
+    void RegisterDescriptionType()
+    {
+        TWClass_ObjectTypeDefinitions& definitions = *Database->WDODatabase()->DatabaseOTD();
+        AddDepthDescriptionType(definitions);
+        TWClass_ObjectType* type = definitions.FindObjectType(u"DOC_DEPT"_s);
+        ASSERT_NE(type, nullptr);
+        type->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_DocumentDescription, true);
+        ASSERT_TRUE(definitions.HasADCTypes());
+    }
+
+    int32_t AddDocument(const QString& name, const QString& type, const QByteArray& content)
+    {
+        return AddProjectDocument(*Database, ProjectID, name, type, content);
+    }
+
+    // "Plan" at the root, "core box" and "Log" in "Photos", stored with their folder tree.
+    void AddProjectDocuments() { Plan = AddProjectPhotosTree(*Database, ProjectID, PlanBytes).Plan; }
+
+    // The project node selected after its refresh, which learns of the documents stored behind
+    // the tree's back.
+    QStringList SelectRefreshedProject()
+    {
+        const QStringList project = ProjectNode();
+        Driver.SelectNode(project);
+        Driver.TriggerPopupEntry(LocalizedString(2378));
+        Driver.SelectNode(project);
+        return project;
+    }
+
+    QStringList ProjectNode()
+    {
+        QStringList path{u"Databases"_s, DatabaseName};
+        for (const QString& caption : Driver.ChildCaptions(path))
+            if (caption.contains(u"Pit 7"_s))
+                return path << caption;
+        ADD_FAILURE() << "no project node";
+        return path;
+    }
+
+    // Before the driver: the program ends before the loaders are put back.
+    std::unique_ptr<TMaskLoading> Masks;
+    TBorlexWindowDriver Driver;
+    TWClass_Database* Database = nullptr;
+    QString WhyNot;
+    int32_t Plan = 0;
+    const QByteArray PlanBytes = QByteArray("%PDF-1.4\n% plan of pit 7\n") + QByteArray(1500, 'p');
+};
+
+} // namespace DocumentManagerWindowTest
+
+using namespace DocumentManagerWindowTest;
+
+TEST_P(DocumentManagerWindow, AProjectsFoldersAndDocumentsShowAndADocumentGoesToTheDesktop)
+{
+    if (!OpenSite(u"borlex_test_archive_manager"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
+    SetADCManagerStartFinderID(QString());
+    TDesktopRecorder desktop;
+    bool seen = false;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        seen = true;
+        EXPECT_EQ(window.windowTitle(), LocalizedString(2843) + u" : "_s + project.last());
+        EXPECT_TRUE(window.WorkPanel()->isVisible());
+        EXPECT_FALSE(window.HintPanel()->isVisible());
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty()) << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
+        QTreeWidget& tree = *window.DocTreeView();
+        ASSERT_EQ(tree.topLevelItemCount(), 1);
+        QTreeWidgetItem* owner = tree.topLevelItem(0);
+        EXPECT_EQ(owner->text(0), project.last());
+        QTreeWidgetItem* documents = Child(owner, u"Documents"_s);
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(Captions(documents), (QStringList{u"Photos"_s, u"Plan"_s}));
+        EXPECT_TRUE(documents->isExpanded());
+        // Nothing named: the first folder is selected and expanded.
+        EXPECT_EQ(tree.currentItem(), documents);
+
+        // A folder shows its list; a click on a column's header sorts, a second click reverses.
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, photos);
+        EXPECT_EQ(tree.currentItem(), photos);
+        QTreeWidget& list = *window.LV();
+        ASSERT_TRUE(list.isVisible());
+        EXPECT_FALSE(window.InfoPanel()->isVisible());
+        EXPECT_EQ(list.headerItem()->text(0), LocalizedString(2051));
+        EXPECT_EQ(list.headerItem()->text(2), LocalizedString(2892) + u" (KB)"_s);
+        EXPECT_EQ(ListNames(list), (QStringList{u"core box"_s, u"Log"_s}));
+        EXPECT_EQ(list.topLevelItem(0)->text(2), u"3"_s) << "3000 bytes: 3000 div 1024 + 1 KB";
+        ClickHeader(list, 2);
+        EXPECT_EQ(ListNames(list), (QStringList{u"Log"_s, u"core box"_s}));
+        ClickHeader(list, 2);
+        EXPECT_EQ(ListNames(list), (QStringList{u"core box"_s, u"Log"_s}));
+        EXPECT_FALSE(window.BTDel()->isEnabled()) << window.BTDel()->toolTip().toStdString();
+
+        // A document shows its information; "Show document" hands its bytes to the desktop.
+        ClickEntry(tree, Child(documents, u"Plan"_s));
+        ASSERT_TRUE(window.InfoPanel()->isVisible());
+        EXPECT_FALSE(list.isVisible());
+        EXPECT_EQ(window.LBSize()->text(),
+                  LocalizedString(2892) + u":  "_s + QString::number(PlanBytes.size()) + u" Byte  (2 KB)"_s);
+        EXPECT_EQ(window.LBStore()->text(), LocalizedString(2894) + u":  "_s + LocalizedString(2324));
+        EXPECT_FALSE(window.LBReadOnly1()->isVisible());
+        EXPECT_TRUE(window.BTSaveAs()->isEnabled());
+        Driver.Click(window.BTExplorer());
+        // "Save document as" writes the stored bytes into the file the user names.
+        Driver.OnFileDialog(Driver.Folder() + u"plan-copy.pdf"_s);
+        Driver.Click(window.BTSaveAs());
+        Driver.ExpectAllWindowsSeen();
+        QFile copy(Driver.Folder() + u"plan-copy.pdf"_s);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), PlanBytes);
+        if (GetParam() == TTestBackend::SQLite)
+            SaveGuidePicture(u"document-manager.png"_s, window);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(desktop.Opened.size(), 1);
+    QFile shown(desktop.Opened.front().toLocalFile());
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly)) << shown.fileName().toStdString();
+    EXPECT_EQ(shown.readAll(), PlanBytes);
+    // The manager's last entry is selected in the object tree.
+    EXPECT_EQ(ADCManagerLastFinderID(), u"@doc"_s + QString::number(Plan));
+    Driver.Settle();
+    EXPECT_EQ(Driver.SelectedPath().last(), u"Plan"_s) << Driver.SelectedPath().join(u" / "_s).toStdString();
+}
+
+TEST_P(DocumentManagerWindow, AFolderNamedAtTheStartIsSelectedAndTheDatabaseShowsItsProjects)
+{
+    if (!OpenSite(u"borlex_test_archive_enclosed"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    SetADCManagerStartFinderID(u"\\\\Documents\\Photos\\"_s);
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidgetItem* current = window.DocTreeView()->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->text(0), u"Photos"_s);
+        EXPECT_TRUE(current->isExpanded());
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+
+    // A finder id of no entry leaves the owner selected.
+    SetADCManagerStartFinderID(u"\\\\Documents\\Maps\\"_s);
+    Driver.SelectNode(project);
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidgetItem* current = window.DocTreeView()->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current, window.DocTreeView()->topLevelItem(0));
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+
+    // The database's manager shows its projects with documents, without their objects.
+    SetADCManagerStartFinderID(QString());
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        ASSERT_TRUE(window.CBSubDoks()->isEnabled());
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(2925));
+            EXPECT_TRUE(dialog.CB1()->isChecked());
+            EXPECT_FALSE(dialog.CB1()->isEnabled());
+            EXPECT_TRUE(dialog.CB2()->isEnabled());
+            EXPECT_TRUE(dialog.RB1()->isChecked());
+            EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+            QTest::mouseClick(dialog.CB2(), Qt::LeftButton, {}, QPoint(8, dialog.CB2()->height() / 2));
+            EXPECT_FALSE(dialog.CB2()->isChecked());
+            Driver.Click(dialog.BtnOK());
+        });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        QTreeWidgetItem* owner = window.DocTreeView()->topLevelItem(0);
+        ASSERT_NE(owner, nullptr);
+        const QStringList captions = Captions(owner);
+        ASSERT_EQ(captions.size(), 2) << captions.join(u", "_s).toStdString();
+        QTreeWidgetItem* projectEntry = owner->child(1);
+        EXPECT_TRUE(projectEntry->text(0).contains(u"Pit 7"_s)) << projectEntry->text(0).toStdString();
+        QTreeWidgetItem* documents = projectEntry->childCount() > 0 ? projectEntry->child(0) : nullptr;
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(Captions(documents), (QStringList{u"Photos"_s, u"Plan"_s}));
+        // Unchecked again: only the database's own documents stay.
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        EXPECT_EQ(owner->childCount(), 1);
+        EXPECT_EQ(window.Controller().Sets().Count(), 1);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Without description types in the database the manager shows the hint and its button; the
+// registration dialog copies the system's types into the database (one already there is refused),
+// and the manager goes on to the owner's documents.
+TEST_P(DocumentManagerWindow, WithoutDescriptionTypesTheHintLeadsToTheirRegistration)
+{
+    const QString serverDatabase = u"borlex_test_archive_hint"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    ASSERT_TRUE(system && system->HasADCTypes()) << "the system library brings DOC_GEN and DOC_DEPT";
+    Driver.SelectNode(ProjectNode());
+    QStringList registered;
+    int refusals = 0;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        EXPECT_FALSE(window.WorkPanel()->isVisible());
+        EXPECT_TRUE(window.NoLocTypesLabel()->isVisible());
+        EXPECT_EQ(window.NoLocTypesLabel()->text(), LocalizedString(2849));
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty());
+        Driver.OnWindow<TDlgAddADCReg>([&](TDlgAddADCReg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(2850));
+            EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+            EXPECT_EQ(dialog.DBTypes()->count(), 0);
+            QStringList offered;
+            for (int i = 0; i < dialog.SysTypes()->count(); ++i)
+                offered.append(dialog.SysTypes()->item(i)->text());
+            EXPECT_EQ(offered, (QStringList{u"General document [DOC_GEN]"_s, u"Depth-related document [DOC_DEPT]"_s}));
+            for (int row : {1, 0}) {
+                QListWidgetItem* item = dialog.SysTypes()->item(row);
+                QTest::mouseClick(dialog.SysTypes()->viewport(), Qt::LeftButton, {},
+                                  dialog.SysTypes()->visualItemRect(item).center());
+                Driver.Click(dialog.BTReg());
+            }
+            for (int i = 0; i < dialog.DBTypes()->count(); ++i)
+                registered.append(dialog.DBTypes()->item(i)->text());
+            // Once more: refused, nothing changes.
+            Driver.OnMessageBox([&](const QString& text) {
+                ++refusals;
+                EXPECT_EQ(text, LocalizedString(2851));
+            });
+            Driver.Click(dialog.BTReg());
+            EXPECT_EQ(dialog.DBTypes()->count(), 2);
+            Driver.Click(dialog.ButtonOK());
+        });
+        ASSERT_TRUE(window.BTLocType1()->isEnabled()) << window.BTLocType1()->toolTip().toStdString();
+        Driver.Click(window.BTLocType1());
+        EXPECT_TRUE(window.WorkPanel()->isVisible()) << "the owner's documents follow the registration";
+        EXPECT_FALSE(window.HintPanel()->isVisible());
+        ASSERT_EQ(window.DocTreeView()->topLevelItemCount(), 1);
+        // The owner with its root folder, which the archive tables now made hold.
+        EXPECT_EQ(window.DocTreeView()->topLevelItem(0)->childCount(), 1);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    registered.sort();
+    EXPECT_EQ(registered, (QStringList{u"Depth-related document [DOC_DEPT]"_s, u"General document [DOC_GEN]"_s}));
+    EXPECT_EQ(refusals, 1);
+    const QString table = Database->WDODatabase()->WDO_GetPrefixTabName(u"SYS_LOCTYPES"_s);
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT GEN_DESC FROM "_s + table +
+                                     u" WHERE GEN_DESC IN ('DOC_GEN', 'DOC_DEPT') ORDER BY GEN_DESC"_s,
+                                 serverDatabase),
+              (QStringList{u"DOC_DEPT"_s, u"DOC_GEN"_s}));
+}
+
+// The description page of a document: the depths typed with a decimal comma, leaving the field by
+// Tab, stored by "Apply"; a change not applied is asked for when the user moves on, and No keeps
+// the stored row.
+TEST_P(DocumentManagerWindow, ADescriptionIsEditedOnItsPageAndStoredByApply)
+{
+    const QString serverDatabase = u"borlex_test_archive_description"_s;
+    if (!OpenSite(serverDatabase, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_DEPT"_s));
+    AddProjectDocuments();
+    // "core box" is described: 1.0 to 2.0 m.
+    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+    set->PRJID = ProjectID;
+    set->INVID = u"PROJECT"_s;
+    set->LinkType = AdcTet_Project;
+    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    TWClass_DocumentItem* core = set->FindFirstDokumentByName(u"core box"_s);
+    ASSERT_NE(core, nullptr);
+    core->SetADC_DESC(u"DOC_DEPT"_s);
+    Database->DOCUMENTS_HandleDocumentData(tecmd_update, *core, false);
+    core->ADC_DepthInfo = std::make_unique<TADC_DepthInfo>();
+    core->ADC_DepthInfo->DepthTop = 1.0;
+    core->ADC_DepthInfo->DepthBottom = 2.0;
+    Database->DOCUMENTS_HandleDescription(tecmd_insert, *core);
+    const int32_t coreID = core->ADC_ID();
+    const QString table = Database->WDODatabase()->WDO_GetPrefixTabName(u"ADC_DOC_DEPT"_s);
+    const auto depths = [&] {
+        const QStringList rows = DatabaseClientRows(
+            GetParam(), Driver.Folder() + u"site.db"_s,
+            u"SELECT DEPTHTOP, DEPTHBOT FROM "_s + table + u" WHERE ADC_ID = "_s + QString::number(coreID),
+            serverDatabase);
+        QList<double> values;
+        for (const QString& value : rows.value(0).split(u'|'))
+            values.append(value.toDouble());
+        return values;
+    };
+    ASSERT_EQ(depths(), (QList<double>{1.0, 2.0}));
+
+    const QStringList project = SelectRefreshedProject();
+    QString asked;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        QTabWidget& pages = *window.PreviewPage();
+        QTabBar& bar = *pages.tabBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(2).center());
+        ASSERT_EQ(pages.currentIndex(), 2);
+        ASSERT_NE(window.EditNote(), nullptr) << "the description's mask";
+        EXPECT_EQ(window.LBMaskName()->text(), u"Depth-related document"_s);
+        ASSERT_TRUE(window.BTUeb()->isVisible());
+        QWidget* top = TBorlexWindowDriver::Child(*window.EditNote(), u"EDEPTHTOP"_s);
+        QWidget* bottom = TBorlexWindowDriver::Child(*window.EditNote(), u"EDEPTHBOT"_s);
+        ASSERT_TRUE(top && bottom);
+        Driver.Type(top, u"3,5"_s);
+        QTest::keyClick(top, Qt::Key_Tab);
+        EXPECT_TRUE(bottom->hasFocus());
+        Driver.Type(bottom, u"4,0"_s);
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        Driver.Click(window.BTUeb());
+        EXPECT_EQ(depths(), (QList<double>{3.5, 4.0})) << "stored by Apply";
+        // A depth that is no number is refused at its field with its message, and the user types
+        // the number again.
+        QString refusal;
+        Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        Driver.Type(bottom, u"abc"_s);
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(refusal.contains(u"abc"_s) && refusal.contains(u"Bottom depth"_s)) << refusal.toStdString();
+        Driver.Type(bottom, u"4,0"_s);
+        QTest::keyClick(bottom, Qt::Key_Tab);
+        EXPECT_EQ(depths(), (QList<double>{3.5, 4.0}));
+
+        // A change not applied: moving on asks, No leaves the row as stored.
+        Driver.Type(top, u"7,25"_s);
+        QTest::keyClick(top, Qt::Key_Tab);
+        Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"No"_s);
+        ClickEntry(tree, Child(photos, u"Log"_s));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(tree.currentItem()->text(0), u"Log"_s);
+        EXPECT_EQ(window.EditNote(), nullptr) << "Log has no description";
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(asked, LocalizedString(1685));
+    EXPECT_EQ(depths(), (QList<double>{3.5, 4.0}));
+}
+
+// "Document management" on a folder node of the object tree opens the manager on the folder's
+// owner with that folder selected; on a document node with the document selected.
+TEST_P(DocumentManagerWindow, TheTreesFolderAndDocumentNodesOpenTheManagerAtTheirEntry)
+{
+    if (!OpenSite(u"borlex_test_archive_starters"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = ProjectNode();
+    Driver.SelectNode(project);
+    Driver.TriggerPopupEntry(LocalizedString(2378));
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1) << Driver.ChildCaptions(project).join(u", "_s).toStdString();
+    struct TCase
+    {
+        QStringList Node;
+        QString Selected;
+    };
+    for (const TCase& c : {TCase{documents + QStringList{u"Photos"_s}, u"Photos"_s},
+                           TCase{documents + QStringList{u"Photos"_s, u"Log"_s}, u"Log"_s}}) {
+        SCOPED_TRACE(c.Node.join(u" / "_s).toStdString());
+        Driver.SelectNode(c.Node);
+        ASSERT_TRUE(Driver.Offers(LocalizedString(2843)));
+        QString selected;
+        QString owner;
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            QTreeWidgetItem* current = window.DocTreeView()->currentItem();
+            selected = current ? current->text(0) : QString();
+            owner = window.DocTreeView()->topLevelItem(0)->text(0);
+            Driver.Click(window.ButtonEnd());
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(selected, c.Selected);
+        EXPECT_EQ(owner, project.last());
+    }
+}
+
+// A database whose projects hold no documents: asking for the enclosed objects with documents
+// says so (2949), asking for all of them shows the project without documents.
+TEST_P(DocumentManagerWindow, EnclosedObjectsWithoutDocumentsAreSaidSo)
+{
+    if (!OpenSite(u"borlex_test_archive_nosubdocs"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    QString said;
+    int projects = -1;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) { Driver.Click(dialog.BtnOK()); });
+        Driver.OnMessageBox([&](const QString& text) { said = text; });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        EXPECT_FALSE(window.CBSubDoks()->isChecked());
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) {
+            QTest::mouseClick(dialog.RB2(), Qt::LeftButton, {}, QPoint(8, dialog.RB2()->height() / 2));
+            Driver.Click(dialog.BtnOK());
+        });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        projects = window.DocTreeView()->topLevelItem(0)->childCount() - 1;
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(said.simplified(), LocalizedString(2949)) << "the box wraps its lines";
+    EXPECT_EQ(projects, 1) << "all enclosed objects: the project, though it has no documents";
+}
+
+// "Show document" on a text document shows it in the program's viewer; nothing goes to the
+// desktop, and a link in an HTML page that is no web address is not followed.
+TEST_P(DocumentManagerWindow, ATextDocumentIsShownInTheProgramsViewer)
+{
+    if (!OpenSite(u"borlex_test_archive_viewer"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Field page"_s, u"HTM"_s, "<html><body><p>Pit 7 logged</p><a href=\"file:///etc/passwd\">x</a>"
+                                          "<a href=\"https://example.org/pit7\">site</a></body></html>");
+    const QStringList project = SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    QString shownText;
+    QString pageText;
+    QString title;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(Child(documents, u"Photos"_s), u"Log"_s));
+        Driver.OnWindow<TDlgBrowseADC>([&](TDlgBrowseADC& viewer) {
+            title = viewer.windowTitle();
+            shownText = viewer.WebBrowse()->toPlainText();
+            EXPECT_TRUE(ButtonsThatSayNothing(viewer).isEmpty());
+            Driver.Click(viewer.BTClose());
+        });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        ClickEntry(tree, Child(documents, u"Field page"_s));
+        Driver.OnWindow<TDlgBrowseADC>([&](TDlgBrowseADC& viewer) {
+            pageText = viewer.WebBrowse()->toPlainText();
+            // The page's links as a click on them hands them on.
+            Q_EMIT viewer.WebBrowse()->anchorClicked(QUrl(u"file:///etc/passwd"_s));
+            Q_EMIT viewer.WebBrowse()->anchorClicked(QUrl(u"https://example.org/pit7"_s));
+            Driver.Click(viewer.BTClose());
+        });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, LocalizedString(2890) + u" : Log"_s);
+    EXPECT_EQ(shownText, QString(40, u'l'));
+    EXPECT_TRUE(pageText.startsWith(u"Pit 7 logged"_s)) << pageText.toStdString();
+    ASSERT_EQ(desktop.Opened.size(), 1) << "only the web address";
+    EXPECT_EQ(desktop.Opened.front(), QUrl(u"https://example.org/pit7"_s));
+}
+
+// A video document plays in the media player, not on the desktop.
+TEST_P(DocumentManagerWindow, AVideoDocumentPlaysInTheMediaPlayer)
+{
+    if (!OpenSite(u"borlex_test_archive_video"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Drilling video"_s, u"MP4"_s, QByteArray("not really a film"));
+    SelectRefreshedProject();
+    TW_FakeMediaBackendScope media;
+    TDesktopRecorder desktop;
+    QString played;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(Child(tree.topLevelItem(0), u"Documents"_s), u"Drilling video"_s));
+        Driver.OnWindow<TGraphMPlay>([&](TGraphMPlay& player) {
+            played = player.FileName();
+            EXPECT_TRUE(player.IsInPlay());
+            player.close();
+        });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(played.endsWith(u".mp4"_s, Qt::CaseInsensitive)) << played.toStdString();
+    EXPECT_TRUE(desktop.Opened.isEmpty());
+}
+
+// A desktop entry would run a program when the desktop opens it: "Show document" asks first, and
+// the default No hands nothing over; Yes does.
+TEST_P(DocumentManagerWindow, ADesktopEntryIsHandedOverOnlyAfterYes)
+{
+    if (!OpenSite(u"borlex_test_archive_desktop_entry"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Start here"_s, u"DESKTOP"_s, QByteArray("[Desktop Entry]\nType=Application\nName=x\nExec=/bin/true\n"));
+    SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    QStringList questions;
+    int handedAfterNo = -1;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(Child(tree.topLevelItem(0), u"Documents"_s), u"Start here"_s));
+        Driver.OnMessageBox([&](const QString& text) { questions.append(text); });
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        handedAfterNo = int(desktop.Opened.size());
+        Driver.OnMessageBox([&](const QString& text) { questions.append(text); }, u"Yes"_s);
+        Driver.Click(window.BTExplorer());
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0].simplified(), LocalizedStringFmt(11515, {u"Start here"_s}));
+    EXPECT_EQ(handedAfterNo, 0) << "No is the default";
+    EXPECT_EQ(desktop.Opened.size(), 1);
+}
+
+// The mouse moved over the widget (the offscreen platform moves no cursor for QTest::mouseMove).
+void MoveMouse(QWidget& widget, const QPoint& point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(widget.mapToGlobal(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+// The preview page draws a stored picture fitted into the page, and the status tells its size and
+// the pixel under the mouse; a text document has no pixel size and the status stays empty.
+TEST_P(DocumentManagerWindow, ThePreviewDrawsAPictureAndTellsThePixelUnderTheMouse)
+{
+    if (!OpenSite(u"borlex_test_archive_preview"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    QImage picture(40, 200, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 40, 100, QColor(40, 90, 200));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    AddDocument(u"Core photo"_s, u"PNG"_s, png);
+    const QStringList project = SelectRefreshedProject();
+    QString position;
+    QString textPosition;
+    QImage drawn;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(documents, u"Core photo"_s));
+        QTabBar& bar = *window.PreviewPage()->tabBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
+        ASSERT_EQ(window.PreviewPage()->currentIndex(), 1);
+        TADCPreviewMonitor& monitor = *window.PreviewMonitor();
+        ASSERT_TRUE(monitor.isVisible());
+        drawn = monitor.grab().toImage();
+        MoveMouse(monitor, QPoint(monitor.width() / 2, monitor.height() / 2));
+        position = window.LBPosition()->text();
+        ClickEntry(tree, Child(Child(documents, u"Photos"_s), u"Log"_s));
+        MoveMouse(monitor, QPoint(monitor.width() / 2, monitor.height() / 2 + 1));
+        textPosition = window.LBPosition()->text();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    // The middle of the page is the middle of the picture.
+    EXPECT_EQ(position, LocalizedString(1050) + u": 40  "_s + LocalizedString(1051) + u": 200    "_s +
+                            LocalizedString(1256) + u"  X: 20  Y: 100"_s);
+    EXPECT_TRUE(textPosition.isEmpty()) << textPosition.toStdString();
+    EXPECT_TRUE(ImageMatchesReference(drawn, u"archive-preview-picture"_s));
+}
+
+// Keys typed wherever the focus is, as a user types them.
+void TypeKeys(TBorlexWindowDriver& driver, const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus for " << text.toStdString();
+        QTest::keyClick(target, char(c.unicode()));
+    }
+    driver.Settle();
+}
+
+void PressKey(TBorlexWindowDriver& driver, Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key);
+    driver.Settle();
+}
+
+// "Edit alias names": a row typed into the grid (name, Tab, folder) is stored when it is left; a
+// deleted one is gone; the database's alias list follows at once.
+TEST_P(DocumentManagerWindow, AliasNamesAreTypedIntoTheirGridAndStoredRowByRow)
+{
+    const QString serverDatabase = u"borlex_test_archive_aliases"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    const QString table = Database->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCALIAS"_s);
+    const auto rows = [&] {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                  u"SELECT ALIAS_ID, ALIAS_NAME, ALIAS_TEXT FROM "_s + table + u" ORDER BY ALIAS_ID"_s,
+                                  serverDatabase);
+    };
+    Driver.SelectNode(ProjectNode());
+    const auto editAliases = [&](const std::function<void(TDLG_ADC_EditAliasNames&)>& work) {
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            ASSERT_TRUE(window.BTAlias()->isVisible());
+            Driver.OnWindow<TDLG_ADC_EditAliasNames>([&](TDLG_ADC_EditAliasNames& dialog) {
+                EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty());
+                ASSERT_NE(dialog.EditGrid(), nullptr);
+                work(dialog);
+                Driver.Click(dialog.ButtonClose());
+            });
+            Driver.Click(window.BTAlias());
+            Driver.Click(window.ButtonEnd());
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+    };
+    editAliases([&](TDLG_ADC_EditAliasNames& dialog) {
+        TBorlexDataGrid& grid = *dialog.EditGrid();
+        EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), LocalizedString(2051));
+        EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), LocalizedString(2921));
+        Driver.Click(dialog.BtInsert());
+        const QModelIndex name = grid.model()->index(grid.FocusedRow(), 1);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(name).center());
+        TypeKeys(Driver, u"FIELD"_s);
+        PressKey(Driver, Qt::Key_Tab);
+        TypeKeys(Driver, u"/data/field"_s);
+        PressKey(Driver, Qt::Key_Return);
+    });
+    EXPECT_EQ(rows(), QStringList{u"1|FIELD|/data/field"_s});
+    // The archive names linked files by the alias at once.
+    EXPECT_TRUE(Database->DOCUMENTS_GetAliasFileName(u"/data/field/core.jpg"_s).startsWith(u"$FIELD$"_s))
+        << Database->DOCUMENTS_GetAliasFileName(u"/data/field/core.jpg"_s).toStdString();
+
+    editAliases([&](TDLG_ADC_EditAliasNames& dialog) {
+        TBorlexDataGrid& grid = *dialog.EditGrid();
+        ASSERT_EQ(grid.model()->rowCount(), 1);
+        EXPECT_EQ(grid.CellText(0, 1), u"FIELD"_s);
+        grid.FocusRow(0);
+        Driver.Click(dialog.BtDelete());
+        EXPECT_EQ(grid.model()->rowCount(), 0);
+    });
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
