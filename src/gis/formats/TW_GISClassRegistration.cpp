@@ -35,6 +35,8 @@
 #include "gis/layout/TW_VEZO_MapLegendLayerOptions.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
 #include "gis/layout/TW_VEZO_MapScaleBar.h"
+#include "gis/layout/TW_VEZO_MiniLayout.h"
+#include "gis/layout/TW_VEZO_OverlayManager.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_TMSConfig.h"
 #include "gis/map/TW_VEZO_WebMapSettings.h"
@@ -172,6 +174,10 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_ScaleBarText::StaticClass(),          &TWClass_VEZO_MapNorthArrow::StaticClass(),
         &TWClass_QVC_MapRotation::StaticClass(),       &TWClass_QVC_VEZO::StaticClass(),
         &TWClass_VEZO_LayerQuery::StaticClass(),       &TWClass_WQGISQuery::StaticClass(),
+        &TWClass_VEZO_MiniLayout::StaticClass(),       &TWClass_VEZO_MiniLayouts::StaticClass(),
+        &TWClass_VEZO_OverlayManager::StaticClass(),   &TWClass_VEZO_Overlays::StaticClass(),
+        &TWClass_VEZO_Overlay::StaticClass(),          &TWClass_VEZO_OverlayObjects::StaticClass(),
+        &TWClass_VEZO_OverlayObject::StaticClass(),
     };
     (void)built;
     for (std::size_t i = 0; i < GISClassRowCount; ++i) {

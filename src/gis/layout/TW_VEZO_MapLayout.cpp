@@ -19,6 +19,7 @@ namespace TWVEZOMapLayoutDetail {
 
 // Classes of other subsystems not built yet: kept as read.
 constexpr uint16_t SitePlanFramesClass = 781;
+// The overlay manager, by its number, so that a registry holding it as read keeps it so.
 constexpr uint16_t OverlayManagerClass = 1370;
 
 TWClass_GraphicElementar* OwnerElement(const TW_Borlex& item)

@@ -10,7 +10,8 @@ BORLEX_CLASS_IMPL(TWClass_VEZO_LayerConfig, TW_Borlex)
 
 namespace TWVEZOLayerConfigDetail {
 
-// The per-object overlay layouts, kept as stored until their class is built.
+// The mini graphics of the layer, found by their class number (their class lives with the layout
+// classes of the map).
 constexpr uint16_t MiniLayoutsClassNumber = 1367;
 
 } // namespace TWVEZOLayerConfigDetail
