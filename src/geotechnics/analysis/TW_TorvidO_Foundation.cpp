@@ -15,8 +15,8 @@
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
+#include "geotechnics/analysis/TorvidReferenceCollector.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
-#include "measurements/model/inputproperties/TW_InputPropertyRefs.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TW_BorlexObject.h"
 
@@ -51,22 +51,12 @@ TWClass_Torvid_FoundationType* EnclosingFoundationType(const TW_Borlex* object)
     return nullptr;
 }
 
-// Appends the reference unless the list has one to the same property.
-void AddReference(TWClass_InputPropertyRefs& references, const TWClass_InputPropertyRef& reference)
-{
-    for (qsizetype i = 0; i < references.Count(); ++i) {
-        const TWClass_InputPropertyRef* present = references.Ref(i);
-        if (present && present->GUID() == reference.GUID())
-            return;
-    }
-    references.AddClassCopyToCollection(&reference);
-}
-
 // The references the current norms of the analyses name for the foundation type: of the
-// foundation itself or of its sections, each once, and all of them in the summary.
-void CollectReferences(const TWClass_TorvidO_Analyses& analyses, const QString& foundationTypeGUID, bool sections,
-                       TWClass_InputPropertyRefs& references, TWClass_InputPropertyRefs& summary)
+// foundation itself or of its sections.
+void PrepareSet(TWClass_InputPropertiesValues& set, const TWClass_TorvidO_Analyses& analyses,
+                const QString& foundationTypeGUID, bool sections, const QString& unitSystemGUID)
 {
+    TTorvidReferenceCollector collector;
     auto norms = TW_Borlex::CreateRoot<TWClass_Torvid_Analyse_Norms>();
     analyses.GetNormConfigs(*norms);
     for (qsizetype i = 0; i < norms->Count(); ++i) {
@@ -74,29 +64,11 @@ void CollectReferences(const TWClass_TorvidO_Analyses& analyses, const QString& 
         const TWClass_Torvid_Analyse_FD* entries = norm ? norm->Foundations() : nullptr;
         for (qsizetype j = 0; entries && j < entries->Count(); ++j) {
             const TWClass_Torvid_Analyse_FD_Type* entry = entries->Item(j);
-            if (!entry || entry->FoundationTypeGUID() != foundationTypeGUID)
-                continue;
-            const TWClass_InputPropertyRefs* list =
-                sections ? entry->FoundationSectionPropertyRefs() : entry->FoundationPropertyRefs();
-            for (qsizetype k = 0; list && k < list->Count(); ++k) {
-                if (const TWClass_InputPropertyRef* reference = list->Ref(k)) {
-                    AddReference(references, *reference);
-                    summary.AddClassCopyToCollection(reference);
-                }
-            }
+            if (entry && entry->FoundationTypeGUID() == foundationTypeGUID)
+                collector.Add(sections ? entry->FoundationSectionPropertyRefs() : entry->FoundationPropertyRefs());
         }
     }
-}
-
-void PrepareSet(TWClass_InputPropertiesValues& set, const TWClass_TorvidO_Analyses& analyses,
-                const QString& foundationTypeGUID, bool sections, const QString& unitSystemGUID)
-{
-    auto references = TW_Borlex::CreateRoot<TWClass_InputPropertyRefs>();
-    auto summary = TW_Borlex::CreateRoot<TWClass_InputPropertyRefs>();
-    CollectReferences(analyses, foundationTypeGUID, sections, *references, *summary);
-    references->CalculateAutomaticType(*summary);
-    set.PrepareFromConfig(AnalysisConfiguration().InputProperties(), references.get(), tipvpo_RemoveNotUsed,
-                          unitSystemGUID);
+    collector.PrepareSet(set, unitSystemGUID);
 }
 
 // The value of the property in the set; none.
