@@ -13,6 +13,7 @@
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
+#include "geotechnics/analysis/TorvidAnalysisObjects.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
 #include "geotechnics/analysis/TorvidReferenceCollector.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
@@ -195,20 +196,14 @@ void TWClass_TorvidO_AnalyseExecute::TreeViewUI_CreateChildNodes()
 
 void TWClass_TorvidO_AnalyseExecute::WObjectClassData_AfterLoad()
 {
-    if (TWClass_BorlexObject* object = EnclosingObject()) {
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s, GetUserClassName(), true);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, GetUserClassName(), true);
-    }
+    TorvidWriteObjectName(this, GetUserClassName());
     PrepareProperties();
 }
 
 void TWClass_TorvidO_AnalyseExecute::WObjectClassData_AfterCreate(bool createCopy)
 {
     SetGUID(Ext_NewGUIDString());
-    if (TWClass_BorlexObject* object = EnclosingObject()) {
-        object->GENDATA_SetFieldContent(u"OBJECTGUID"_s, GUID(), true);
-        object->GENDATA_SetFieldContentInteger(u"OBJECTOPT"_s, 1, true);
-    }
+    TorvidMarkInputObject(this, GUID());
     if (!createCopy) {
         SetUnitSystemGUID(AnalysisConfiguration().DefaultUnitSystemGUID);
         PrepareProperties();
@@ -222,8 +217,7 @@ void TWClass_TorvidO_AnalyseExecute::WObjectClassData_SetVersion(const QString&)
 
 bool TWClass_TorvidO_AnalyseExecute::IsGenerator() const
 {
-    TWClass_BorlexObject* object = EnclosingObject();
-    return !object || object->GENDATA_GetFieldContentInteger(u"OBJECTOPT"_s) == 1;
+    return !EnclosingObject() || TorvidIsInputObject(this);
 }
 
 bool TWClass_TorvidO_AnalyseExecute::IsPostProcessingRun() const
@@ -263,11 +257,7 @@ QString TWClass_TorvidO_AnalyseExecute::FirstGroundMassGUID() const
 
 TWClass_BorlexObject* TWClass_TorvidO_AnalyseExecute::EnclosingObject() const
 {
-    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
-        if (parent->InheritsFrom(TWClass_BorlexObject::StaticClass()))
-            return static_cast<TWClass_BorlexObject*>(parent);
-    }
-    return nullptr;
+    return TorvidEnclosingObject(this);
 }
 
 QString TWClass_TorvidO_AnalyseExecute::ParentProjectID() const
@@ -312,12 +302,7 @@ void TWClass_TorvidO_AnalyseExecute::SetupUnitSystem()
 
 void TWClass_TorvidO_AnalyseExecute::RefreshFieldContentOnSVObject()
 {
-    TWClass_BorlexObject* object = EnclosingObject();
-    if (!object)
-        return;
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, GetUserClassName(), true);
-    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, GetUserClassName(), true);
-    object->GENDATA_SetFieldContent(u"RESOBJNAME"_s, TreeName(), true);
+    TorvidWriteObjectNames(this, GetUserClassName(), TreeName());
 }
 
 // --- The chosen foundations and ground masses ------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
+#include "geotechnics/analysis/TorvidAnalysisObjects.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
 #include "geotechnics/analysis/TorvidReferenceCollector.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
@@ -143,10 +144,7 @@ bool TWClass_TorvidO_Foundation::TreeViewUI_NodeHasChildren() const
 
 void TWClass_TorvidO_Foundation::WObjectClassData_AfterLoad()
 {
-    if (TWClass_BorlexObject* object = EnclosingObject()) {
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s, GetUserClassName(), true);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, GetUserClassName(), true);
-    }
+    TorvidWriteObjectName(this, GetUserClassName());
     MigrateOldSpudcan();
     PrepareProperties();
 }
@@ -183,10 +181,7 @@ void TWClass_TorvidO_Foundation::WObjectClassData_AfterCreate(bool createCopy)
         SetFoundationTypeGUID(type->GUID());
         PrepareProperties();
     }
-    if (object) {
-        object->GENDATA_SetFieldContent(u"OBJECTGUID"_s, GUID(), true);
-        object->GENDATA_SetFieldContentInteger(u"OBJECTOPT"_s, 1, true);
-    }
+    TorvidMarkInputObject(this, GUID());
 }
 
 void TWClass_TorvidO_Foundation::WObjectClassData_SetName(const QString& newName)
@@ -220,8 +215,7 @@ bool TWClass_TorvidO_Foundation::IsGenerator() const
 {
     if (EnclosingFoundationType(this))
         return true;
-    TWClass_BorlexObject* object = EnclosingObject();
-    return object && object->GENDATA_GetFieldContentInteger(u"OBJECTOPT"_s) == 1;
+    return TorvidIsInputObject(this);
 }
 
 bool TWClass_TorvidO_Foundation::FoundationTypeGUID(QString& guid) const
@@ -260,11 +254,7 @@ TWClass_Torvid_FoundationType* TWClass_TorvidO_Foundation::GetFoundationType() c
 
 TWClass_BorlexObject* TWClass_TorvidO_Foundation::EnclosingObject() const
 {
-    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
-        if (parent->InheritsFrom(TWClass_BorlexObject::StaticClass()))
-            return static_cast<TWClass_BorlexObject*>(parent);
-    }
-    return nullptr;
+    return TorvidEnclosingObject(this);
 }
 
 void TWClass_TorvidO_Foundation::PrepareProperties()
@@ -320,12 +310,7 @@ int TWClass_TorvidO_Foundation::VariationCount() const
 
 void TWClass_TorvidO_Foundation::RefreshFieldContentOnSVObject()
 {
-    TWClass_BorlexObject* object = EnclosingObject();
-    if (!object)
-        return;
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, GetUserClassName(), true);
-    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, GetUserClassName(), true);
-    object->GENDATA_SetFieldContent(u"RESOBJNAME"_s, TreeName(), true);
+    TorvidWriteObjectNames(this, GetUserClassName(), TreeName());
 }
 
 void TWClass_TorvidO_Foundation::TorvidXML(_xmlNode* parent, bool useActionInAnalysisName,

@@ -17,6 +17,7 @@
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
+#include "geotechnics/analysis/TorvidAnalysisObjects.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
 #include "geotechnics/analysis/TorvidReferenceCollector.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
@@ -517,20 +518,14 @@ bool TWClass_TorvidO_GroundMass::ClassIsValid(TTW_ValidInfo& validInfo)
 
 void TWClass_TorvidO_GroundMass::WObjectClassData_AfterLoad()
 {
-    if (TWClass_BorlexObject* object = EnclosingObject()) {
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s, Name(), true);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, Name(), true);
-    }
+    TorvidWriteObjectName(this, Name());
     PrepareProperties();
 }
 
 void TWClass_TorvidO_GroundMass::WObjectClassData_AfterCreate(bool createCopy)
 {
     SetGUID(Ext_NewGUIDString());
-    if (TWClass_BorlexObject* object = EnclosingObject()) {
-        object->GENDATA_SetFieldContent(u"OBJECTGUID"_s, GUID(), true);
-        object->GENDATA_SetFieldContentInteger(u"OBJECTOPT"_s, 1, true);
-    }
+    TorvidMarkInputObject(this, GUID());
     if (!createCopy) {
         SetUnitSystemGUID(AnalysisConfiguration().DefaultUnitSystemGUID);
         PrepareProperties();
@@ -544,8 +539,7 @@ void TWClass_TorvidO_GroundMass::WObjectClassData_SetVersion(const QString&)
 
 bool TWClass_TorvidO_GroundMass::IsGenerator() const
 {
-    TWClass_BorlexObject* object = EnclosingObject();
-    return object && object->GENDATA_GetFieldContentInteger(u"OBJECTOPT"_s) == 1;
+    return TorvidIsInputObject(this);
 }
 
 TWClass_TorvidO_Analyses* TWClass_TorvidO_GroundMass::TorvidO_Analyses() const
@@ -565,11 +559,7 @@ TWClass_InputPropertiesValues* TWClass_TorvidO_GroundMass::GroundModelProperties
 
 TWClass_BorlexObject* TWClass_TorvidO_GroundMass::EnclosingObject() const
 {
-    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
-        if (parent->InheritsFrom(TWClass_BorlexObject::StaticClass()))
-            return static_cast<TWClass_BorlexObject*>(parent);
-    }
-    return nullptr;
+    return TorvidEnclosingObject(this);
 }
 
 void TWClass_TorvidO_GroundMass::PrepareProperties()
@@ -618,12 +608,7 @@ int TWClass_TorvidO_GroundMass::VariationCount() const
 
 void TWClass_TorvidO_GroundMass::RefreshFieldContentOnSVObject()
 {
-    TWClass_BorlexObject* object = EnclosingObject();
-    if (!object)
-        return;
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, Name(), true);
-    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, Name(), true);
-    object->GENDATA_SetFieldContent(u"RESOBJNAME"_s, TreeName(), true);
+    TorvidWriteObjectNames(this, Name(), TreeName());
 }
 
 void TWClass_TorvidO_GroundMass::TorvidXML(_xmlNode* parent, bool useInObjectIds, bool resultForm) const
