@@ -26,6 +26,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Table.h"
 
 #include <algorithm>
 #include <map>
@@ -465,6 +466,9 @@ void TWClass_TorvidO_GroundUnits::UNITS_GRAPHIC_UnitSystemConvert(const QString&
 
 // --- The ground mass ----------------------------------------------------------------------------------
 
+TWClass_TorvidO_GroundMass::TWClass_TorvidO_GroundMass() = default;
+TWClass_TorvidO_GroundMass::~TWClass_TorvidO_GroundMass() = default;
+
 void TWClass_TorvidO_GroundMass::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -482,6 +486,18 @@ void TWClass_TorvidO_GroundMass::InitProperties()
     InitProperty<TW_PropertyString>(PropVariationName);
     InitProperty<TW_PropertyString>(PropFullName);
     InitProperty<TW_PropertyString>(PropConfigVersion);
+}
+
+void TWClass_TorvidO_GroundMass::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (!source || !source->InheritsFrom(StaticClass()))
+        return;
+    const auto* mass = static_cast<const TWClass_TorvidO_GroundMass*>(source);
+    HasCoordinates = mass->HasCoordinates;
+    FW1GROOPTTable.reset();
+    if (mass->FW1GROOPTTable)
+        FW1GROOPTTable.reset(static_cast<TWClass_Table*>(mass->FW1GROOPTTable->CreateCopy().release()));
 }
 
 void TWClass_TorvidO_GroundMass::AfterAddCollectionItem()
@@ -519,6 +535,14 @@ bool TWClass_TorvidO_GroundMass::ClassIsValid(TTW_ValidInfo& validInfo)
 void TWClass_TorvidO_GroundMass::WObjectClassData_AfterLoad()
 {
     TorvidWriteObjectName(this, Name());
+    FW1GROOPTTable.reset();
+    HasCoordinates = false;
+    if (TWClass_BorlexObject* object = EnclosingObject()) {
+        if (const TWClass_Table* options = object->TABLES_FindTable(u"W1GROOPT"_s)) {
+            FW1GROOPTTable.reset(static_cast<TWClass_Table*>(options->CreateCopy().release()));
+            HasCoordinates = options->RecordCount() > 0 && object->GENDATA_HasField(u"LATITUDE"_s);
+        }
+    }
     PrepareProperties();
 }
 
@@ -609,6 +633,11 @@ int TWClass_TorvidO_GroundMass::VariationCount() const
 void TWClass_TorvidO_GroundMass::RefreshFieldContentOnSVObject()
 {
     TorvidWriteObjectNames(this, Name(), TreeName());
+    TWClass_BorlexObject* object = EnclosingObject();
+    if (!object || !HasCoordinates || !FW1GROOPTTable)
+        return;
+    object->TORVID_SetCoords(*FW1GROOPTTable);
+    object->TABLES_SpecialCalcBeforeSave(ImportLOCOption(ilo_BaseEdit));
 }
 
 void TWClass_TorvidO_GroundMass::TorvidXML(_xmlNode* parent, bool useInObjectIds, bool resultForm) const

@@ -7,9 +7,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TWClass_BorlexObject;
 class TWClass_InputPropertiesValues;
+class TWClass_Table;
 class TWClass_InputPropertyValue;
 class TWClass_TorvidO_Analyses;
 class TWClass_TorvidO_GroundMass;
@@ -124,8 +126,13 @@ class TWClass_TorvidO_GroundMass : public TW_Borlex, public ITorvidAnalysesOwner
         PropConfigVersion = 11,
     };
 
+    TWClass_TorvidO_GroundMass();
+    ~TWClass_TorvidO_GroundMass() override;
+
     void InitProperties() override;
     void AfterAddCollectionItem() override;
+    // The coordinates and their table go with a copy.
+    void AssignRuntime(const TW_Borlex* source) override;
     // An input object its name, a result its tree name or else its name.
     QString GetUserClassName() const override;
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
@@ -173,8 +180,18 @@ class TWClass_TorvidO_GroundMass : public TW_Borlex, public ITorvidAnalysesOwner
     void UNITS_GRAPHIC_UnitSystemConvert(const QString& unitSystemGUID);
     // The ground model's variations times the units'.
     int VariationCount() const;
-    // "LONGNAME" and "SHORTNAME" of the object the name, "RESOBJNAME" the tree name.
+    // "LONGNAME" and "SHORTNAME" of the object the name, "RESOBJNAME" the tree name; with
+    // coordinates those of the options table go back into the object, which recalculates its
+    // general data as after an edit.
     void RefreshFieldContentOnSVObject();
     // The ground mass's part of the kernel input: the generator or, in the result form, the model.
     void TorvidXML(_xmlNode* parent, bool useInObjectIds, bool resultForm) const;
+
+    // The object's options table "W1GROOPT" as loaded, and whether it holds coordinates (a
+    // record, and general data with a "LATITUDE").
+    const TWClass_Table* W1GROOPTTable() const { return FW1GROOPTTable.get(); }
+    bool HasCoordinates = false;
+
+private:
+    std::unique_ptr<TWClass_Table> FW1GROOPTTable;
 };

@@ -21,6 +21,8 @@
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -114,9 +116,15 @@ void LoadConfiguration(bool withBottom = true)
 class TGroundMassObject
 {
 public:
-    explicit TGroundMassObject(int option) : FObject(u"W1GRGRM"_s)
+    explicit TGroundMassObject(int option, bool withLatitude = false) : FObject(u"W1GRGRM"_s)
     {
-        FObject.AddTable(u"W1GROOPT"_s, 1, {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"SHORTNAME"_s, u"RESOBJNAME"_s});
+        QStringList options{u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"SHORTNAME"_s, u"RESOBJNAME"_s};
+        if (withLatitude)
+            options << u"LATITUDE"_s;
+        TWClass_TableStructure* structure = FObject.AddTable(u"W1GROOPT"_s, 1, options);
+        // The coordinate the options table hands back to the object.
+        if (withLatitude)
+            structure->FieldDefs()->FindFieldDef(u"LATITUDE"_s)->SetMesParamLastValueDefault(true);
         FObject.AddTable(u"W1GRGRM"_s, 16, {})->Description()->SetIsClassData(true);
         FObject.Check();
         FObject.Add(u"HEAD"_s, {});
@@ -372,6 +380,28 @@ TEST_F(TorvidGroundMass, AGroundMassObjectBecomesAnInputObjectAndAResultIsReadOn
     EXPECT_FALSE(mass->GroundModelPropertiesValues()->Value(0)->AllowEdit);
     mass->RefreshFieldContentOnSVObject();
     EXPECT_EQ(mass.Object().GENDATA_GetFieldContent(u"RESOBJNAME"_s), u"North / 4"_s);
+}
+
+TEST_F(TorvidGroundMass, TheCoordinatesOfTheOptionsTableGoBackIntoTheObject)
+{
+    for (const bool withLatitude : {true, false}) {
+        SCOPED_TRACE(withLatitude ? "with latitude" : "without");
+        TGroundMassObject mass(1, withLatitude);
+        if (withLatitude)
+            mass.Object().GENDATA_SetFieldContent(u"LATITUDE"_s, u"54.125"_s, true);
+        mass->WObjectClassData_AfterLoad();
+        EXPECT_EQ(mass->HasCoordinates, withLatitude);
+        ASSERT_NE(mass->W1GROOPTTable(), nullptr);
+        auto copy = TW_Borlex::CreateRoot<TWClass_TorvidO_GroundMass>();
+        copy->AssignClass(&mass.Mass());
+        EXPECT_EQ(copy->HasCoordinates, withLatitude);
+        EXPECT_EQ(copy->W1GROOPTTable() != nullptr, true);
+        if (!withLatitude)
+            continue;
+        mass.Object().GENDATA_SetFieldContent(u"LATITUDE"_s, u"1"_s, true);
+        mass->RefreshFieldContentOnSVObject();
+        EXPECT_EQ(mass.Object().GENDATA_GetFieldContent(u"LATITUDE"_s), u"54.125"_s);
+    }
 }
 
 TEST(TorvidGroundMassConfiguration, AConfigurationWithoutTheBottomPropertyIsRefused)
