@@ -71,6 +71,9 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     void WObjectClassData_SetName(const QString& newName) override { SetName(newName); }
     QString WObjectClassData_GetVersion() const override { return ConfigVersion(); }
     void WObjectClassData_SetVersion(const QString& version) override;
+    // The run, its analyses, its first ground mass with the ground units, its first foundation
+    // with the sections and the kernel become run-time fields and tables of the object.
+    void WObjectClassData_PrepareForGraphic(const QString& unitSystem) override;
 
     // ITorvidAnalysesOwner
     TTorvidAnalysesOwnerKind AnalysesOwnerKind() const override { return TTorvidAnalysesOwnerKind::taok_analysisRun; }

@@ -18,6 +18,8 @@
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -69,6 +71,9 @@ QString ConfigurationXml()
         </Torvid_Analyse_Models>
       </Torvid_Analyse>
     </Torvid_Analyses>
+    <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Jack-ups"><Torvid_FoundationTypes ID="3">
+      <Torvid_FoundationType P01ST="{T-1}" P02ST="Spudcan" P06BY="1" P07ST="Sections"/>
+    </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
   </Torvid_Config>
 </BorlexClass>
 )"_s;
@@ -296,4 +301,62 @@ TEST_F(TorvidAnalyseExecute, RecordsWrittenByTheStandInsResaveByteForByte)
     EXPECT_EQ(run->TorvidO_Analyses()->Count(), 1);
     EXPECT_FALSE(run->AnalysesAdded);
     EXPECT_EQ(run->SaveToBytes(), written);
+}
+
+TEST_F(TorvidAnalyseExecute, ALayoutSeesTheRunItsGroundModelItsFoundationAndTheKernel)
+{
+    struct Case
+    {
+        QString GroundMasses;
+        bool GroundModel;
+    };
+    for (const Case& c : {Case{u"{G-1}"_s, true}, Case{QString(), false}}) {
+        SCOPED_TRACE(c.GroundMasses.toStdString());
+        TRunObject run(u"W1GRANLY"_s, 2);
+        FillProject(*run.Run());
+        // The first chosen foundation is a spudcan of 12 sections, each with its number as X.
+        auto* foundation = static_cast<TWClass_TorvidO_Foundation*>(run->DBActions[0].get());
+        foundation->SetFoundationTypeGUID(u"{T-1}"_s);
+        for (int i = 1; i <= 12; ++i) {
+            auto* section = foundation->SubInputPropertyValues()->AddClassToCollection<TWClass_InputPropertiesValues>();
+            auto* value = section->AddClassToCollection<TWClass_InputPropertyValue>();
+            value->SetPVString(TWClass_InputPropertyValue::PropPropertyGUID, u"{P-X}"_s);
+            value->SetInputValue(QString::number(i));
+        }
+        AddAnalysis(*run->TorvidO_Analyses(), u"{A-1}"_s, u"{N-2}"_s);
+        AddAnalysis(*run->TorvidO_Analyses(), u"{A-2}"_s);
+        run->SetName(u"Run"_s);
+        run->SetTreeName(u"Run / 3"_s);
+        run->SetActionGUIDs(u"{F-1}"_s);
+        run->SetGroundMassGUIDs(c.GroundMasses);
+        run->SetKernelName(u"borlex_test_kernel"_s);
+        run->SetKernelRun(45429.5);
+        run->WObjectClassData_PrepareForGraphic(u"{023F5472-502D-4222-B303-084E59527B23}"_s);
+
+        TWClass_BorlexObject& object = run.Object();
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%ANALYSIS_TREE_NAME"_s), u"Run / 3"_s);
+        // Two analyses: the second names the type.
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%ANALYSISTYPENAME"_s), u"Settlement"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%Undrained"_s), u"DIN"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%KERNELNAME"_s), u"borlex_test_kernel"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%KERNELRUN"_s), u"17.05.2024 12:00:00:000"_s);
+        EXPECT_EQ(object.GENDATA_HasField(u"%GROUNDMODEL_NAME"_s), c.GroundModel);
+        EXPECT_EQ(object.TABLES_FindTable(u"GROUNDMODEL"_s) != nullptr, c.GroundModel);
+        if (c.GroundModel)
+            EXPECT_EQ(object.GENDATA_GetFieldContent(u"%GROUNDMODEL_NAME"_s), u"North / 1"_s);
+
+        // A result names what it was calculated with by its tree name.
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_NAME"_s), u"Leg A / 1"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATIONTYPENAME"_s), u"Spudcan"_s);
+        // Sections 01 to 10 and the last one once more.
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_SEC01_X"_s), u"1"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_SEC10_X"_s), u"10"_s);
+        EXPECT_FALSE(object.GENDATA_HasField(u"%FOUNDATION_SEC11_X"_s));
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_SECLAST_X"_s), u"12"_s);
+        const TWClass_Table* sections = object.TABLES_FindTable(u"FOUNDATION"_s);
+        ASSERT_NE(sections, nullptr);
+        ASSERT_EQ(sections->RecordCount(), 12);
+        EXPECT_EQ(sections->GetRecord(11)->GetValue(sections->TableStructure()->FieldDefs()->FindFieldIndex(u"%FOUNDATION_X"_s)),
+                  u"12"_s);
+    }
 }
