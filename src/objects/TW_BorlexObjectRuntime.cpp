@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 void TWClass_BorlexObject::RUNTIME_InitialisationLoadFromProject(
@@ -253,15 +255,21 @@ void TWClass_BorlexObject::RUNTIME_AddProjectInfoForGraphic()
 
 void TWClass_BorlexObject::RUNTIME_PrepareForGraphic(const QString& unitSystem)
 {
-    // The ground descriptions kept as class data prepare their fields and sample tables; the class
-    // data of analyses is drawn as stored.
+    // The ground descriptions kept as class data prepare their fields and sample tables; other
+    // class data (an analysis run) adds its own run-time fields and tables.
     const IBorlexObjectGroundDescriptions& descriptions = IBorlexObjectGroundDescriptions::Current();
     TWClass_Tables* tables = DataTables();
+    std::vector<TW_Borlex*> classData;
     for (qsizetype i = 0; tables && i < tables->Count(); ++i) {
         TWClass_Table* table = tables->Table(i);
-        if (table && !table->EmptyTableClassData())
+        if (table && !table->EmptyTableClassData()) {
             descriptions.PrepareForGraphic(*this, *table, unitSystem);
+            classData.push_back(table->TableClassData());
+        }
     }
+    // The class data may add tables of its own: the walk above is done first.
+    for (TW_Borlex* data : classData)
+        data->WObjectClassData_PrepareForGraphic(unitSystem);
     RUNTIME_AddProjectInfoForGraphic();
 }
 

@@ -298,6 +298,8 @@ public:
     virtual QString WObjectClassData_GetVersion() const { return QString(); }
     virtual void WObjectClassData_SetVersion(const QString& /*version*/) {}
     virtual void WObjectClassData_ObjectDeleted() {}
+    // Before a layout draws the object: run-time fields and tables in the display unit system.
+    virtual void WObjectClassData_PrepareForGraphic(const QString& /*unitSystem*/) {}
     virtual TWVariant GetSortValue() const { return TWVariant::FromInt32(SortID); }
     virtual bool ImportCollectionClass() { return false; }
     virtual void GetCollectionClassInfo(TCollectionOptions& options) const;

@@ -1,25 +1,87 @@
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TorvidConfigHelpers.h"
 
+BORLEX_CLASS_IMPL(TWClass_Torvid_FoundationType, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_Torvid_FoundationTypes, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_Torvid_FoundationClass, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_Torvid_FoundationClasses, TW_Borlex)
 
-namespace {
+// --- A foundation type ----------------------------------------------------------------------------
 
-constexpr uint16_t FoundationTypeClassNumber = 624;
+void TWClass_Torvid_FoundationType::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    if (InitProperty<TW_PropertyString>(PropGUID))
+        SetGUID(Ext_NewGUIDString());
+    InitProperty<TW_PropertyString>(PropName);
+    InitProperty<TW_PropertyString>(PropGeneratorName);
+    InitProperty<TW_PropertyString>(PropXMLParameterName);
+    InitProperty<TW_PropertyString>(PropXMLName);
+    InitProperty<TW_PropertyByte>(PropHasSections);
+    InitProperty<TW_PropertyString>(PropSectionsName);
+    InitProperty<TW_PropertyByte>(PropDrawType);
+    InitBorlexClass<TWClass_TorvidO_Foundations>(PropPreDefinedFoundations, 1);
+}
 
-} // namespace
+void TWClass_Torvid_FoundationType::AfterAddCollectionItem()
+{
+    TW_Borlex::AfterAddCollectionItem();
+    SetGUID(Ext_NewGUIDString());
+}
+
+QString TWClass_Torvid_FoundationType::GetUserClassName() const
+{
+    return TextOrLocalized(Name(), 1042);
+}
+
+void TWClass_Torvid_FoundationType::GetClipboardInfo(const TW_MetaClass*, TTW_ClipboardInfo& info) const
+{
+    TorvidNoClipboard(info);
+}
+
+TTorvidFoundationDrawType TWClass_Torvid_FoundationType::DrawType() const
+{
+    return GetPVByte(PropDrawType) == 1 ? TTorvidFoundationDrawType::torvfddt_spudcan
+                                        : TTorvidFoundationDrawType::torvfddt_none;
+}
+
+TWClass_TorvidO_Foundations* TWClass_Torvid_FoundationType::PreDefinedFoundations() const
+{
+    return ChildAs<TWClass_TorvidO_Foundations>(PropPreDefinedFoundations);
+}
+
+void TWClass_Torvid_FoundationType::PreparePreDefinedFoundations()
+{
+    TWClass_TorvidO_Foundations* foundations = PreDefinedFoundations();
+    for (qsizetype i = 0; foundations && i < foundations->Count(); ++i) {
+        TWClass_TorvidO_Foundation* foundation = foundations->Item(i);
+        if (!foundation)
+            continue;
+        TWClass_TorvidO_Analyses* analyses = foundation->TorvidO_Analyses();
+        for (qsizetype j = 0; j < analyses->Count(); ++j) {
+            TWClass_TorvidO_Analyse* analysis = analyses->Item(j);
+            if (const TWClass_Torvid_Analyse* type = analysis ? analysis->AnalyseConfig() : nullptr)
+                analysis->ModelNorms()->BuildupModelNorms(*type);
+        }
+        analyses->PrepareInputModelNorms();
+        foundation->PrepareProperties();
+    }
+}
+
+// --- The types of a class ----------------------------------------------------------------------------
 
 const TW_MetaClass& TWClass_Torvid_FoundationTypes::FoundationTypeClass()
 {
-    return TW_ClassRegistry::Current().BorlexClassOrBase(FoundationTypeClassNumber);
+    return TWClass_Torvid_FoundationType::StaticClass();
 }
 
 void TWClass_Torvid_FoundationTypes::InitProperties()
@@ -44,9 +106,9 @@ void TWClass_Torvid_FoundationTypes::GetClipboardInfo(const TW_MetaClass*, TTW_C
     TorvidNoClipboard(info);
 }
 
-TW_Borlex* TWClass_Torvid_FoundationTypes::Item(qsizetype index) const
+TWClass_Torvid_FoundationType* TWClass_Torvid_FoundationTypes::Item(qsizetype index) const
 {
-    return index >= 0 && index < Count() ? CollectionItemClass(index) : nullptr;
+    return TorvidCollectionItem<TWClass_Torvid_FoundationType>(this, index);
 }
 
 QString TWClass_Torvid_FoundationTypes::FoundationTypeGUID(const TW_Borlex* foundationType)
@@ -59,10 +121,10 @@ QString TWClass_Torvid_FoundationTypes::FoundationTypeName(const TW_Borlex* foun
     return foundationType ? foundationType->GetPVString(TypePropName) : QString();
 }
 
-TW_Borlex* TWClass_Torvid_FoundationTypes::FindFoundationType(const QString& foundationTypeGUID) const
+TWClass_Torvid_FoundationType* TWClass_Torvid_FoundationTypes::FindFoundationType(const QString& foundationTypeGUID) const
 {
     for (qsizetype i = 0; i < Count(); ++i) {
-        TW_Borlex* type = Item(i);
+        TWClass_Torvid_FoundationType* type = Item(i);
         if (type && FoundationTypeGUID(type) == foundationTypeGUID)
             return type;
     }
@@ -71,7 +133,10 @@ TW_Borlex* TWClass_Torvid_FoundationTypes::FindFoundationType(const QString& fou
 
 void TWClass_Torvid_FoundationTypes::PreparePreDefinedFoundations()
 {
-    // The predefined foundations of a type are built with the foundations of the analyses.
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TWClass_Torvid_FoundationType* type = Item(i))
+            type->PreparePreDefinedFoundations();
+    }
 }
 
 void TWClass_Torvid_FoundationClass::InitProperties()
@@ -140,7 +205,7 @@ void TWClass_Torvid_FoundationClasses::GetFoundationTypesList(TBorlexStringList&
         const TWClass_Torvid_FoundationClass* foundationClass = Item(i);
         const TWClass_Torvid_FoundationTypes* types = foundationClass ? foundationClass->FoundationTypes() : nullptr;
         for (qsizetype j = 0; types && j < types->Count(); ++j) {
-            TW_Borlex* type = types->Item(j);
+            TWClass_Torvid_FoundationType* type = types->Item(j);
             if (type)
                 list.AddObject(type->GetUserClassName().isEmpty() ? TWClass_Torvid_FoundationTypes::FoundationTypeName(type)
                                                                   : type->GetUserClassName(),
@@ -149,11 +214,11 @@ void TWClass_Torvid_FoundationClasses::GetFoundationTypesList(TBorlexStringList&
     }
 }
 
-TW_Borlex* TWClass_Torvid_FoundationClasses::FoundFoundationType(const QString& foundationTypeGUID) const
+TWClass_Torvid_FoundationType* TWClass_Torvid_FoundationClasses::FoundFoundationType(const QString& foundationTypeGUID) const
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         const TWClass_Torvid_FoundationClass* foundationClass = Item(i);
-        if (TW_Borlex* type = foundationClass ? foundationClass->FoundationTypes()->FindFoundationType(foundationTypeGUID) : nullptr)
+        if (TWClass_Torvid_FoundationType* type = foundationClass ? foundationClass->FoundationTypes()->FindFoundationType(foundationTypeGUID) : nullptr)
             return type;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
@@ -88,6 +89,16 @@ QString TWClass_InputPropertiesValues::GetUserClassName() const
         if (const TWClass_InputPropertyValue* value = Value(i))
             entries.append(TWInputPropertiesValuesDetail::SectionEntry(*value));
     return entries.join(QStringLiteral(", "));
+}
+
+void TWClass_InputPropertiesValues::AfterAddCollectionItem()
+{
+    TW_Borlex::AfterAddCollectionItem();
+    TW_Borlex* parent = ParentBorlex();
+    if (parent && parent->InheritsFrom(TWClass_InputPropertiesValuesCollection::StaticClass())) {
+        if (IInputValueSectionsOwner* owner = static_cast<TWClass_InputPropertiesValuesCollection*>(parent)->SectionsOwner())
+            owner->SectionSetAdded();
+    }
 }
 
 TWClass_InputPropertyValue* TWClass_InputPropertiesValues::Value(qsizetype index) const
@@ -397,14 +408,33 @@ void TWClass_InputPropertiesValuesCollection::GetCollectionClassInfo(TCollection
 {
     TW_Borlex::GetCollectionClassInfo(options);
     options.CollectionClass = &TWClass_InputPropertiesValues::StaticClass();
-    // Until the foundations tell a generator apart every button is hidden; one set at a time.
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_hidebuttons | TCollectionFrameOption::tcfb_DisableMultiSelect;
+    const IInputValueSectionsOwner* owner = SectionsOwner();
+    options.CollectionFrameOption =
+        (owner && owner->SectionsEditable() ? TCollectionFrameOption::tcfb_hideworkbutton
+                                            : TCollectionFrameOption::tcfb_hidebuttons) |
+        TCollectionFrameOption::tcfb_DisableMultiSelect;
     options.MinItemCount = 1;
 }
 
 QString TWClass_InputPropertiesValuesCollection::GetUserClassName() const
 {
-    return LocalizedString(1042);
+    const IInputValueSectionsOwner* owner = SectionsOwner();
+    const QString caption = owner ? owner->SectionsCaption() : QString();
+    return caption.isEmpty() ? LocalizedString(1042) : caption;
+}
+
+void TWClass_InputPropertiesValuesCollection::GetClipboardInfo(const TW_MetaClass* clipboardClass,
+                                                               TTW_ClipboardInfo& info) const
+{
+    TW_Borlex::GetClipboardInfo(clipboardClass, info);
+    info.ClipboardInfo |= TClipInsertOption::tclpo_AddNewElement;
+    if (SectionsOwner())
+        info.ItemClassName = LocalizedString(3769);
+}
+
+IInputValueSectionsOwner* TWClass_InputPropertiesValuesCollection::SectionsOwner() const
+{
+    return dynamic_cast<IInputValueSectionsOwner*>(ParentBorlex());
 }
 
 TWClass_InputPropertiesValues* TWClass_InputPropertiesValuesCollection::Set(qsizetype index) const

@@ -23,12 +23,27 @@ enum TIpvPrepareOption : uint8_t
     tipvpo_PrepareExisting = 4,  // existing values are bound again, none is added
 };
 
+// An object that keeps value sets for its sections in a collection (a foundation): it names the
+// list, tells whether its sections are edited, and prepares a set added to the list.
+class IInputValueSectionsOwner
+{
+public:
+    virtual ~IInputValueSectionsOwner() = default;
+    // The sections may be added and deleted (a generator); otherwise the list only shows them.
+    virtual bool SectionsEditable() const = 0;
+    // The caption of the list; empty where the owner has none.
+    virtual QString SectionsCaption() const = 0;
+    virtual void SectionSetAdded() = 0;
+};
+
 // The input values one object holds, sorted by the position of their definitions.
 class TWClass_InputPropertiesValues : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_InputPropertiesValues)
 
     void InitProperties() override;
+    // A set added to the sections of a foundation gets its values from the foundation.
+    void AfterAddCollectionItem() override;
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // "Input parameters".
     QString GetUserClassName() const override;
@@ -86,12 +101,17 @@ class TWClass_InputPropertiesValuesCollection : public TW_Borlex
     BORLEX_CLASS(TWClass_InputPropertiesValuesCollection)
 
     void InitProperties() override;
+    // At least one set, one at a time; the sections of a generator can be added and deleted.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
-    // "untitled".
+    // The owner's name of its sections, else "untitled".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 132; }
+    // A new element may be added; inside an owner of sections an item is a "Section".
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
 
     TWClass_InputPropertiesValues* Set(qsizetype index) const;
+    // The object whose sections the sets are; none.
+    IInputValueSectionsOwner* SectionsOwner() const;
     // One record per set, filled by the set.
     void AddToTable(TWClass_Table& table, const QString& fieldPrefix) const;
     // The product of the sets' variations.

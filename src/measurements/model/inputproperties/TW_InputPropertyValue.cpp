@@ -303,6 +303,12 @@ TPropertyValueInputType TWClass_InputPropertyValue::PropertyValueInputType() con
     return I::ipft_numericValue;
 }
 
+TWClass_InputPropertyNumeric* TWClass_InputPropertyValue::EditableNumericDef()
+{
+    // The definition is the value's own copy.
+    return const_cast<TWClass_InputPropertyNumeric*>(ApplicableNumericDef());
+}
+
 const TWClass_InputPropertyNumeric* TWClass_InputPropertyValue::ApplicableNumericDef() const
 {
     if (!FPropertyDefinitions || FPropertyDefinitions->PropertyType() != TInputPropertyType::iptp_numeric)

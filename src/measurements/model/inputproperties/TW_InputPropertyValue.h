@@ -120,6 +120,9 @@ class TWClass_InputPropertyValue : public TW_Borlex
 
     // The numeric definition written for the value's unit; none without a numeric definition.
     const TWClass_InputPropertyNumeric* ApplicableNumericDef() const;
+    // The same definition of the value's own copy, to narrow its limits (a depth between its
+    // neighbours').
+    TWClass_InputPropertyNumeric* EditableNumericDef();
     double UnitDependedDefaultValue() const;
     uint8_t UnitDependedDecimals() const;
     double UnitDependedSpinIncrement() const;

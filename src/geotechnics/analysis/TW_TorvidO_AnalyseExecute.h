@@ -1,0 +1,190 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TWClass_BorlexObject;
+class TWClass_InputPropertiesValues;
+class TWClass_InputPropertyValue;
+class TWClass_TorvidO_Analyse;
+class TWClass_TorvidO_Analyses;
+class TWClass_TorvidO_Foundation;
+class TWClass_TorvidO_GroundMass;
+enum class TAnalysisProcessType : uint8_t;
+
+// An analysis run: the class data of the analysis objects. An input object (a generator) chooses
+// the analyses, the project's foundations and ground masses to calculate, the analysis parameters
+// and the unit system; a result object records what was calculated and by which kernel.
+class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesOwner
+{
+    BORLEX_CLASS(TWClass_TorvidO_AnalyseExecute)
+
+    enum : uint8_t
+    {
+        PropGUID = 1,
+        PropInputPropertiesValues = 2,
+        PropName = 3,
+        PropSingleModelNorms = 4,
+        PropActionGUIDs = 5,
+        PropGroundMassGUIDs = 6,
+        PropSingleAnalyseConfGUID = 7,
+        PropExecuteMessage = 8,
+        PropComment = 9,
+        PropTreeName = 10,
+        PropUseActionInAnalysisName = 11,
+        PropUseGroundMassInAnalysisName = 12,
+        PropKernelName = 13,
+        PropKernelVersion = 14,
+        PropUnitSystemGUID = 15,
+        PropTorvidO_Analyses = 16,
+        PropKernelRun = 17,
+        PropVariationName = 18,
+        PropFullName = 19,
+        PropPostProcExeResults = 20,
+        PropConfigVersion = 21,
+    };
+
+    TWClass_TorvidO_AnalyseExecute();
+    ~TWClass_TorvidO_AnalyseExecute() override;
+
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    // The analyses prepare their norm inputs; both name flags are set.
+    void CheckPropertyValues() override;
+    void AfterAddCollectionItem() override;
+    // An input object its name, a result its tree name.
+    QString GetUserClassName() const override;
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    void TreeViewUI_CreateChildNodes() override;
+    bool TreeViewUI_NodeHasChildren() const override { return true; }
+
+    void WObjectClassData_AfterLoad() override;
+    void WObjectClassData_AfterCreate(bool createCopy) override;
+    void WObjectClassData_SetName(const QString& newName) override { SetName(newName); }
+    QString WObjectClassData_GetVersion() const override { return ConfigVersion(); }
+    void WObjectClassData_SetVersion(const QString& version) override;
+    // The run, its analyses, its first ground mass with the ground units, its first foundation
+    // with the sections and the kernel become run-time fields and tables of the object.
+    void WObjectClassData_PrepareForGraphic(const QString& unitSystem) override;
+
+    // ITorvidAnalysesOwner
+    TTorvidAnalysesOwnerKind AnalysesOwnerKind() const override { return TTorvidAnalysesOwnerKind::taok_analysisRun; }
+    // Without an owning object, or when its "OBJECTOPT" is 1.
+    bool IsGenerator() const override;
+    void PrepareObjectProperties() override { PrepareProperties(); }
+    bool IsPostProcessingRun() const override;
+
+    QString GUID() const { return GetPVString(PropGUID); }
+    void SetGUID(const QString& value) { SetPVString(PropGUID, value); }
+    QString Name() const { return GetPVString(PropName); }
+    void SetName(const QString& value) { SetPVString(PropName, value); }
+    QString ActionGUIDs() const { return GetPVString(PropActionGUIDs); }
+    void SetActionGUIDs(const QString& value) { SetPVString(PropActionGUIDs, value); }
+    QString GroundMassGUIDs() const { return GetPVString(PropGroundMassGUIDs); }
+    void SetGroundMassGUIDs(const QString& value) { SetPVString(PropGroundMassGUIDs, value); }
+    QString SingleAnalyseConfGUID() const { return GetPVString(PropSingleAnalyseConfGUID); }
+    QString ExecuteMessage() const { return GetPVString(PropExecuteMessage); }
+    void SetExecuteMessage(const QString& value) { SetPVString(PropExecuteMessage, value); }
+    QString TreeName() const { return GetPVString(PropTreeName); }
+    void SetTreeName(const QString& value) { SetPVString(PropTreeName, value); }
+    bool UseActionInAnalysisName() const { return GetPVBoolean(PropUseActionInAnalysisName); }
+    void SetUseActionInAnalysisName(bool value) { SetPVBoolean(PropUseActionInAnalysisName, value); }
+    bool UseGroundMassInAnalysisName() const { return GetPVBoolean(PropUseGroundMassInAnalysisName); }
+    void SetUseGroundMassInAnalysisName(bool value) { SetPVBoolean(PropUseGroundMassInAnalysisName, value); }
+    QString KernelName() const { return GetPVString(PropKernelName); }
+    void SetKernelName(const QString& value) { SetPVString(PropKernelName, value); }
+    QString KernelVersion() const { return GetPVString(PropKernelVersion); }
+    void SetKernelVersion(const QString& value) { SetPVString(PropKernelVersion, value); }
+    QString UnitSystemGUID() const { return GetPVString(PropUnitSystemGUID); }
+    void SetUnitSystemGUID(const QString& value) { SetPVString(PropUnitSystemGUID, value); }
+    double KernelRun() const { return GetPVReal(PropKernelRun); }
+    void SetKernelRun(double value) { SetPVReal(PropKernelRun, value); }
+    QString VariationName() const { return GetPVString(PropVariationName); }
+    void SetVariationName(const QString& value) { SetPVString(PropVariationName, value); }
+    QString FullName() const { return GetPVString(PropFullName); }
+    void SetFullName(const QString& value) { SetPVString(PropFullName, value); }
+    QString ConfigVersion() const { return GetPVString(PropConfigVersion); }
+    void SetConfigVersion(const QString& value) { SetPVString(PropConfigVersion, value); }
+
+    TWClass_InputPropertiesValues* InputPropertiesValues() const;
+    TWClass_TorvidO_ModelNorms* SingleModelNorms() const;
+    TWClass_TorvidO_Analyses* TorvidO_Analyses() const;
+    TW_Borlex* PostProcExeResults() const;
+
+    // The text before the first ",", the whole text without one.
+    QString FirstActionGUID() const;
+    QString FirstGroundMassGUID() const;
+    TWClass_BorlexObject* EnclosingObject() const;
+    QString ParentProjectID() const;
+    // Post-processing in an object of the type "W1GRPANL", basic otherwise.
+    TAnalysisProcessType AnalysisProcessType() const;
+
+    // The parameters the analyses' types and chosen norms ask for; a result's values read-only.
+    void PrepareProperties();
+    void SetupUnitSystem();
+    // "LONGNAME" and "SHORTNAME" of the object the display name, "RESOBJNAME" the tree name.
+    void RefreshFieldContentOnSVObject();
+
+    // The foundations that may be chosen (copies into items); an input object keeps only the
+    // chosen ones still offered.
+    void GetPossibleFoundationGUIDs(TW_Borlex& items);
+    void GetPossibleGroundMassGUIDs(TW_Borlex& items);
+    // The chosen ones, copies; a result's named by their tree names.
+    void GetCurrentFoundationGUIDs(TW_Borlex& items);
+    void GetCurrentGroundMassGUIDs(TW_Borlex& items);
+    void SetCurrentFoundationGUIDs(const TW_Borlex& items);
+    void SetCurrentGroundMassGUIDs(const TW_Borlex& items);
+    // The selection values for the editor.
+    void PrepareInputAction();
+    void PrepareInputGroundMass();
+    TWClass_InputPropertyValue* InputActionGUIDS() const { return FInputActionGUIDS.get(); }
+    TWClass_InputPropertyValue* InputGroundMassGUIDS() const { return FInputGroundMassGUIDS.get(); }
+
+    // Parameters × norms × the listed ground masses' variations × the listed foundations'.
+    int AnalysisVariationCount(const TWClass_TorvidO_Analyse& analysis);
+    // "24", or "24 + 24 = 48" for several analyses.
+    QString VariationCount();
+    QString VariationCountRefreshed();
+    int CurrentGroundMassVariations();
+    int CurrentFoundationVariations();
+
+    // The project's foundation and ground-mass objects as their class data, read once; filled
+    // before by whoever already has them.
+    std::vector<std::unique_ptr<TW_Borlex>> DBActions;
+    std::vector<std::unique_ptr<TW_Borlex>> DBGroundMasses;
+    bool DBActionsRead = false;
+    bool DBGroundMassesRead = false;
+    bool AnalysesAdded = false;
+    QString SaveActionGUIDSList;
+    QString SaveGroundMassGUIDSList;
+    int CurrentGroundMassVarCount = -1;
+    int CurrentFoundationVarCount = -1;
+
+private:
+    enum class TSelection : uint8_t
+    {
+        foundations,
+        groundMasses,
+    };
+    std::vector<std::unique_ptr<TW_Borlex>>& Cache(TSelection selection);
+    void ReadProjectObjects(TSelection selection);
+    QString SelectedGUIDs(TSelection selection) const;
+    void SetSelectedGUIDs(TSelection selection, const QString& guids);
+    void GetPossible(TSelection selection, TW_Borlex& items);
+    void GetCurrent(TSelection selection, TW_Borlex& items);
+    void SetCurrent(TSelection selection, const TW_Borlex& items);
+    void SelectionChanged(TSelection selection, TWClass_InputPropertyValue& value, TW_Borlex* selected);
+    void PrepareSelection(TSelection selection);
+    std::unique_ptr<TWClass_InputPropertyValue> NewSelectionValue(TSelection selection);
+
+    std::unique_ptr<TWClass_InputPropertyValue> FInputActionGUIDS;
+    std::unique_ptr<TWClass_InputPropertyValue> FInputGroundMassGUIDS;
+};

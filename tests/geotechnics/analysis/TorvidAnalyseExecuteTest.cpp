@@ -1,0 +1,362 @@
+// The analysis run: a new input object, the parameters its analyses ask for, the chosen
+// foundations and ground masses of the project, the variation counts, results and the record
+// stand-ins wrote.
+#include "BorlexTestSupport.h"
+#include "LayerTestSupport.h"
+#include "StandInRegistry.h"
+
+#include "foundation/model/TW_ClassRegistry.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
+#include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TorvidAnalyseExecuteTestDetail {
+
+QString NumericProperty(const QString& guid, const QString& macro)
+{
+    return uR"(<InputProperty P01ST="%1" P02ST="%2" P03ST="%2" P04BY="0" P07ST="%3">)"
+           uR"(<InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>)"_s
+        .arg(guid, macro, macro.toLower());
+}
+
+// "Bearing" asks for SU and has two norms (EC7 a default, DIN); "Settlement" has one norm that
+// asks for PHI.
+QString ConfigurationXml()
+{
+    return uR"(<?xml version="1.0" encoding="UTF-8"?>
+<BorlexClass Version="1.0">
+  <Torvid_Config P07ST="4.0">
+    <InputProperties ID="1">)"_s +
+           NumericProperty(u"{P-SU}"_s, u"SU"_s) + NumericProperty(u"{P-PHI}"_s, u"PHI"_s) + NumericProperty(u"{P-X}"_s, u"X"_s) +
+           uR"(</InputProperties>
+    <Torvid_Analyses ID="3">
+      <Torvid_Analyse P01ST="{A-1}" P02ST="Bearing">
+        <Torvid_Analyse_Models ID="5">
+          <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Undrained" P05ST="undrained">
+            <Torvid_Analyse_Norms ID="3">
+              <Torvid_Analyse_Norm P01ST="{N-1}" P02ST="EC7" P04ST="ec7" P07BY="1"/>
+              <Torvid_Analyse_Norm P01ST="{N-2}" P02ST="DIN" P04ST="din"/>
+            </Torvid_Analyse_Norms>
+          </Torvid_Analyse_Model>
+        </Torvid_Analyse_Models>
+        <InputPropertyRefs ID="6"><InputPropertyRef P01ST="{P-SU}"/></InputPropertyRefs>
+      </Torvid_Analyse>
+      <Torvid_Analyse P01ST="{A-2}" P02ST="Settlement">
+        <Torvid_Analyse_Models ID="5">
+          <Torvid_Analyse_Model P01ST="{M-2}" P04ST="Drained" P05ST="drained">
+            <Torvid_Analyse_Norms ID="3">
+              <Torvid_Analyse_Norm P01ST="{N-3}" P02ST="ISO" P04ST="iso" P07BY="1">
+                <InputPropertyRefs ID="8"><InputPropertyRef P01ST="{P-PHI}"/></InputPropertyRefs>
+              </Torvid_Analyse_Norm>
+            </Torvid_Analyse_Norms>
+          </Torvid_Analyse_Model>
+        </Torvid_Analyse_Models>
+      </Torvid_Analyse>
+    </Torvid_Analyses>
+    <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Jack-ups"><Torvid_FoundationTypes ID="3">
+      <Torvid_FoundationType P01ST="{T-1}" P02ST="Spudcan" P06BY="1" P07ST="Sections"/>
+    </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
+  </Torvid_Config>
+</BorlexClass>
+)"_s;
+}
+
+// An analysis object of the type whose general data says input (1) or result (2).
+class TRunObject
+{
+public:
+    TRunObject(const QString& type, int option) : FObject(type)
+    {
+        FObject.AddTable(u"W1GROOPT"_s, 1, {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"SHORTNAME"_s, u"RESOBJNAME"_s});
+        FObject.AddTable(type, 16, {})->Description()->SetIsClassData(true);
+        FObject.Check();
+        FObject.Add(u"HEAD"_s, {});
+        FObject.Add(u"W1GROOPT"_s, {});
+        FObject->GENDATA_SetFieldContentInteger(u"OBJECTOPT"_s, option, true);
+        TWClass_Table* table = FObject->TABLES_TableNeeded(type);
+        TW_Borlex* data = table ? table->TableClassData() : nullptr;
+        FRun = data && data->InheritsFrom(TWClass_TorvidO_AnalyseExecute::StaticClass())
+                   ? static_cast<TWClass_TorvidO_AnalyseExecute*>(data)
+                   : nullptr;
+    }
+    TWClass_TorvidO_AnalyseExecute* operator->() const { return FRun; }
+    TWClass_TorvidO_AnalyseExecute* Run() const { return FRun; }
+    TWClass_BorlexObject& Object() const { return FObject.Object(); }
+
+private:
+    LayerTestSupport::TLayerObject FObject;
+    TWClass_TorvidO_AnalyseExecute* FRun = nullptr;
+};
+
+void AddAnalysis(TWClass_TorvidO_Analyses& analyses, const QString& guid, const QString& norms = QString())
+{
+    auto* analysis = analyses.AddClassToCollection<TWClass_TorvidO_Analyse>();
+    analysis->SetGUID(guid);
+    analysis->PrepareModelNorms(false);
+    if (!norms.isEmpty())
+        analysis->ModelNorms()->Item(0)->SetNormGUIDs(norms);
+}
+
+// A foundation or ground mass of the project as the run reads it, with its analyses.
+template <class T>
+std::unique_ptr<TW_Borlex> ProjectObject(const QString& guid, const QString& name, const QString& normsOfA1)
+{
+    auto object = TW_Borlex::CreateRoot<T>();
+    object->SetGUID(guid);
+    object->SetName(name);
+    object->SetTreeName(name + u" / 1"_s);
+    AddAnalysis(*object->TorvidO_Analyses(), u"{A-1}"_s, normsOfA1);
+    AddAnalysis(*object->TorvidO_Analyses(), u"{A-2}"_s);
+    return object;
+}
+
+QStringList SelectionNames(const TW_Borlex& items)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < items.Count(); ++i)
+        names << items.CollectionItemClass(i)->GetPVString(1);
+    return names;
+}
+
+class TorvidAnalyseExecute : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+        loaded->LoadFromClassXMLString(ConfigurationXml());
+        AnalysisConfiguration().AssignClass(loaded.get());
+    }
+    void TearDown() override { FreeAnalysisConfiguration(); }
+
+    // A run of both analyses over the project's foundations F-1 (both norms), F-2 (EC7 only) and
+    // F-3, and the ground mass G-1.
+    static void FillProject(TWClass_TorvidO_AnalyseExecute& run)
+    {
+        run.DBActions.push_back(ProjectObject<TWClass_TorvidO_Foundation>(u"{F-1}"_s, u"Leg A"_s, u"{N-1},{N-2}"_s));
+        run.DBActions.push_back(ProjectObject<TWClass_TorvidO_Foundation>(u"{F-2}"_s, u"Leg B"_s, u"{N-1}"_s));
+        run.DBActions.push_back(ProjectObject<TWClass_TorvidO_Foundation>(u"{F-3}"_s, u"Leg C"_s, u"{N-1},{N-2}"_s));
+        run.DBActionsRead = true;
+        run.DBGroundMasses.push_back(ProjectObject<TWClass_TorvidO_GroundMass>(u"{G-1}"_s, u"North"_s, u"{N-1},{N-2}"_s));
+        run.DBGroundMassesRead = true;
+    }
+};
+
+} // namespace TorvidAnalyseExecuteTestDetail
+
+using namespace TorvidAnalyseExecuteTestDetail;
+
+TEST_F(TorvidAnalyseExecute, ANewInputObjectIsAGeneratorOfTheDefaultUnitSystem)
+{
+    TRunObject run(u"W1GRANLY"_s, 0);
+    ASSERT_NE(run.Run(), nullptr);
+    AnalysisConfiguration().DefaultUnitSystemGUID = u"{S-9}"_s;
+    run->SetUseActionInAnalysisName(false);
+    const QString before = run->GUID();
+    run->WObjectClassData_AfterCreate(false);
+    run->CheckPropertyValues();
+    EXPECT_NE(run->GUID(), before);
+    EXPECT_TRUE(run->GUID().startsWith(u'{'));
+    EXPECT_EQ(run.Object().GENDATA_GetFieldContent(u"OBJECTGUID"_s), run->GUID());
+    EXPECT_EQ(run.Object().GENDATA_GetFieldContentInteger(u"OBJECTOPT"_s), 1);
+    EXPECT_EQ(run->UnitSystemGUID(), u"{S-9}"_s);
+    EXPECT_TRUE(run->UseActionInAnalysisName());
+    EXPECT_TRUE(run->UseGroundMassInAnalysisName());
+    EXPECT_TRUE(run->IsGenerator());
+    EXPECT_FALSE(run->IsPostProcessingRun());
+    run->WObjectClassData_SetVersion(QString());
+    EXPECT_EQ(run->WObjectClassData_GetVersion(), u"4.0"_s);
+
+    TRunObject post(u"W1GRPANL"_s, 1);
+    EXPECT_TRUE(post->IsPostProcessingRun());
+    EXPECT_EQ(post->TorvidO_Analyses()->GetUserClassName(), u"Post processing analysis types"_s);
+}
+
+TEST_F(TorvidAnalyseExecute, TheAnalysesAndTheirNormsAskForTheParameters)
+{
+    TRunObject run(u"W1GRANLY"_s, 1);
+    AddAnalysis(*run->TorvidO_Analyses(), u"{A-1}"_s);
+    run->PrepareProperties();
+    ASSERT_EQ(run->InputPropertiesValues()->Count(), 1);
+    EXPECT_EQ(run->InputPropertiesValues()->Value(0)->PropertyGUID(), u"{P-SU}"_s);
+    AddAnalysis(*run->TorvidO_Analyses(), u"{A-2}"_s);
+    run->PrepareProperties();
+    ASSERT_EQ(run->InputPropertiesValues()->Count(), 2);
+    EXPECT_EQ(run->InputPropertiesValues()->Value(1)->PropertyGUID(), u"{P-PHI}"_s);
+}
+
+TEST_F(TorvidAnalyseExecute, TheChosenFoundationsAreThoseStillOfferedAndTheCountsFollowThem)
+{
+    TRunObject run(u"W1GRANLY"_s, 1);
+    AddAnalysis(*run->TorvidO_Analyses(), u"{A-1}"_s, u"{N-1},{N-2}"_s);
+    AddAnalysis(*run->TorvidO_Analyses(), u"{A-2}"_s);
+    FillProject(*run.Run());
+    run->PrepareProperties();
+    TWClass_InputPropertyValue* su = run->InputPropertiesValues()->GetPropertyValueByGUID(u"{P-SU}"_s);
+    su->SetVariationType(TInputPropertyVariationType::ipnt_list);
+    su->SetInputValueList(u"10,20,30"_s);
+
+    // A blank entry is skipped.
+    run->SetActionGUIDs(u"{F-1}, ,{F-3}"_s);
+    run->SetGroundMassGUIDs(u"{G-1}"_s);
+    auto current = TW_Borlex::CreateRoot<TW_Borlex>();
+    run->GetCurrentFoundationGUIDs(*current);
+    EXPECT_EQ(SelectionNames(*current), (QStringList{u"Leg A"_s, u"Leg C"_s}));
+    // 3 strengths × 2 norms × 1 ground mass × 2 foundations, and 3 × 1 × 1 × 2.
+    EXPECT_EQ(run->VariationCountRefreshed(), u"12 + 6 = 18"_s);
+    EXPECT_EQ(run->FirstActionGUID(), u"{F-1}"_s);
+
+    // F-2 lacks DIN: it is not offered, and a choice of it goes.
+    run->SetActionGUIDs(u"{F-2},{F-1}"_s);
+    auto offered = TW_Borlex::CreateRoot<TW_Borlex>();
+    run->GetPossibleFoundationGUIDs(*offered);
+    EXPECT_EQ(SelectionNames(*offered), (QStringList{u"Leg A"_s, u"Leg C"_s}));
+    EXPECT_EQ(run->ActionGUIDs(), u"{F-1}"_s);
+
+    // The editor's selection: one foundation is a single value; a list keeps the saved choice.
+    run->PrepareInputAction();
+    TWClass_InputPropertyValue* selection = run->InputActionGUIDS();
+    EXPECT_EQ(selection->InputValue(), u"Leg A"_s);
+    EXPECT_EQ(selection->VariationType(), TInputPropertyVariationType::ipnt_constant);
+    EXPECT_EQ(selection->PropertyDefinitions()->Description(), u"Foundation"_s);
+    EXPECT_FALSE(selection->ShowUseInAnalysisName);
+    selection->SetUseInAnalysisName(false);
+    selection->OnPropertyValueChange(*selection, offered->CollectionItemClass(1));
+    EXPECT_EQ(run->ActionGUIDs(), u"{F-3}"_s);
+    EXPECT_FALSE(run->UseActionInAnalysisName());
+
+    // No listed ground mass found: every count is 0.
+    run->SetGroundMassGUIDs(u"{G-9}"_s);
+    EXPECT_EQ(run->VariationCountRefreshed(), u"0 + 0 = 0"_s);
+}
+
+TEST_F(TorvidAnalyseExecute, AResultNamesItsFoundationByItsTreeName)
+{
+    TRunObject run(u"W1GRANLY"_s, 2);
+    FillProject(*run.Run());
+    run->SetName(u"Run"_s);
+    run->SetTreeName(u"Run / 7"_s);
+    run->SetActionGUIDs(u"{F-2}"_s);
+    EXPECT_FALSE(run->IsGenerator());
+    EXPECT_EQ(run->GetUserClassName(), u"Run / 7"_s);
+    auto current = TW_Borlex::CreateRoot<TW_Borlex>();
+    run->GetCurrentFoundationGUIDs(*current);
+    ASSERT_EQ(current->Count(), 1);
+    EXPECT_EQ(current->CollectionItemClass(0)->GetPVString(1), u"Leg B / 1"_s);
+    // A result offers what it was calculated with, whatever its analyses need.
+    auto offered = TW_Borlex::CreateRoot<TW_Borlex>();
+    run->GetPossibleFoundationGUIDs(*offered);
+    EXPECT_EQ(offered->Count(), 3);
+    run->PrepareInputAction();
+    EXPECT_FALSE(run->InputActionGUIDS()->AllowEdit);
+    run->RefreshFieldContentOnSVObject();
+    EXPECT_EQ(run.Object().GENDATA_GetFieldContent(u"RESOBJNAME"_s), u"Run / 7"_s);
+    EXPECT_EQ(run.Object().GENDATA_GetLongName(), u"Run / 7"_s);
+}
+
+TEST_F(TorvidAnalyseExecute, RecordsWrittenByTheStandInsResaveByteForByte)
+{
+    auto source = TW_Borlex::CreateRoot<TWClass_TorvidO_AnalyseExecute>();
+    source->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?><BorlexClass Version="1.0">)"
+                                   uR"(<TorvidO_AnalyseExecute P01ST="{R-1}" P03ST="Run" P05ST="{F-1},{F-2}" P06ST="{G-1}")"
+                                   uR"( P11BY="0" P13ST="borlex_test_kernel" P14ST="1" P21ST="4.0">)"
+                                   uR"(<TorvidO_Analyses ID="16"><TorvidO_Analyse P01ST="{A-1}"/></TorvidO_Analyses>)"
+                                   uR"(</TorvidO_AnalyseExecute></BorlexClass>)"_s);
+    source->SetKernelRun(45429.5);
+    const QByteArray stored = source->SaveToBytes();
+    QByteArray written;
+    {
+        TW_ClassRegistry registry;
+        RegisterWithStandIns(registry, {811});
+        TW_ClassRegistryScope scope(registry);
+        std::unique_ptr<TW_Borlex> standIn = registry.CreateClassByNumber(811);
+        ASSERT_TRUE(standIn->ClassType().IsStandIn());
+        standIn->LoadFromBytes(stored);
+        written = standIn->SaveToBytes();
+    }
+    EXPECT_EQ(written, stored);
+    auto run = TW_Borlex::CreateRoot<TWClass_TorvidO_AnalyseExecute>();
+    run->LoadFromBytes(written);
+    EXPECT_EQ(run->KernelName(), u"borlex_test_kernel"_s);
+    EXPECT_EQ(run->KernelRun(), 45429.5);
+    EXPECT_EQ(run->FirstGroundMassGUID(), u"{G-1}"_s);
+    EXPECT_EQ(run->TorvidO_Analyses()->Count(), 1);
+    EXPECT_FALSE(run->AnalysesAdded);
+    EXPECT_EQ(run->SaveToBytes(), written);
+}
+
+TEST_F(TorvidAnalyseExecute, ALayoutSeesTheRunItsGroundModelItsFoundationAndTheKernel)
+{
+    struct Case
+    {
+        QString GroundMasses;
+        bool GroundModel;
+    };
+    for (const Case& c : {Case{u"{G-1}"_s, true}, Case{QString(), false}}) {
+        SCOPED_TRACE(c.GroundMasses.toStdString());
+        TRunObject run(u"W1GRANLY"_s, 2);
+        FillProject(*run.Run());
+        // The first chosen foundation is a spudcan of 12 sections, each with its number as X.
+        auto* foundation = static_cast<TWClass_TorvidO_Foundation*>(run->DBActions[0].get());
+        foundation->SetFoundationTypeGUID(u"{T-1}"_s);
+        for (int i = 1; i <= 12; ++i) {
+            auto* section = foundation->SubInputPropertyValues()->AddClassToCollection<TWClass_InputPropertiesValues>();
+            auto* value = section->AddClassToCollection<TWClass_InputPropertyValue>();
+            value->SetPVString(TWClass_InputPropertyValue::PropPropertyGUID, u"{P-X}"_s);
+            value->SetInputValue(QString::number(i));
+        }
+        AddAnalysis(*run->TorvidO_Analyses(), u"{A-1}"_s, u"{N-2}"_s);
+        AddAnalysis(*run->TorvidO_Analyses(), u"{A-2}"_s);
+        run->SetName(u"Run"_s);
+        run->SetTreeName(u"Run / 3"_s);
+        run->SetActionGUIDs(u"{F-1}"_s);
+        run->SetGroundMassGUIDs(c.GroundMasses);
+        run->SetKernelName(u"borlex_test_kernel"_s);
+        run->SetKernelRun(45429.5);
+        run->WObjectClassData_PrepareForGraphic(u"{023F5472-502D-4222-B303-084E59527B23}"_s);
+
+        TWClass_BorlexObject& object = run.Object();
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%ANALYSIS_TREE_NAME"_s), u"Run / 3"_s);
+        // Two analyses: the second names the type.
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%ANALYSISTYPENAME"_s), u"Settlement"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%Undrained"_s), u"DIN"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%KERNELNAME"_s), u"borlex_test_kernel"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%KERNELRUN"_s), u"17.05.2024 12:00:00:000"_s);
+        EXPECT_EQ(object.GENDATA_HasField(u"%GROUNDMODEL_NAME"_s), c.GroundModel);
+        EXPECT_EQ(object.TABLES_FindTable(u"GROUNDMODEL"_s) != nullptr, c.GroundModel);
+        if (c.GroundModel)
+            EXPECT_EQ(object.GENDATA_GetFieldContent(u"%GROUNDMODEL_NAME"_s), u"North / 1"_s);
+
+        // A result names what it was calculated with by its tree name.
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_NAME"_s), u"Leg A / 1"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATIONTYPENAME"_s), u"Spudcan"_s);
+        // Sections 01 to 10 and the last one once more.
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_SEC01_X"_s), u"1"_s);
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_SEC10_X"_s), u"10"_s);
+        EXPECT_FALSE(object.GENDATA_HasField(u"%FOUNDATION_SEC11_X"_s));
+        EXPECT_EQ(object.GENDATA_GetFieldContent(u"%FOUNDATION_SECLAST_X"_s), u"12"_s);
+        const TWClass_Table* sections = object.TABLES_FindTable(u"FOUNDATION"_s);
+        ASSERT_NE(sections, nullptr);
+        ASSERT_EQ(sections->RecordCount(), 12);
+        EXPECT_EQ(sections->GetRecord(11)->GetValue(sections->TableStructure()->FieldDefs()->FindFieldIndex(u"%FOUNDATION_X"_s)),
+                  u"12"_s);
+    }
+}
