@@ -357,7 +357,7 @@ TBorlexCaptionPanel* TBorlexFrameHandler::MakeCaptionPanel(QWidget* parent, TW_B
         button->setObjectName(u"PropExecAsDialogBt"_s);
         button->BorlexSetup(width - 23 - 12, 2, 0, 0, TextEditAsDialogHint, GlyphI_Hammer, [this, frame] {
             SetExecuteAsDialogButton(false);
-            frame->ExecuteAsDialog(static_cast<uint16_t>(frame->ExecAsDialogMsg));
+            ApplicationRunGuarded([frame] { frame->ExecuteAsDialog(static_cast<uint16_t>(frame->ExecAsDialogMsg)); });
             SetExecuteAsDialogButton(true);
         });
         button->resize(23, 23);

@@ -71,22 +71,6 @@ TFixtureBorehole DeepBorehole(const QString& name, double metres, int count)
     return borehole;
 }
 
-void StoreBoreholes(const QString& file, const std::vector<TFixtureBorehole>& boreholes)
-{
-    QFile::remove(file);
-    {
-        QFile empty(file);
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly)) << file.toStdString();
-    }
-    TPJO_Database database(FDC_DataBase, u"FixtureSetup"_s);
-    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
-    BoreholeLogStore::PrepareBoreholeDatabase(database);
-    TObjectDatabaseAccess access(database);
-    for (size_t i = 0; i < boreholes.size(); ++i)
-        ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, int32_t(i + 1), boreholes[i]))
-            << boreholes[i].Title.toStdString();
-}
-
 void InstallPerObjectLog(const QString& layoutFolder)
 {
     auto log = TW_Borlex::CreateRoot<TWClass_Graphic>();

@@ -36,7 +36,7 @@ TFixtureBorehole DeepBorehole(const QString& name, double metres, int count);
 
 // Stores the boreholes as objects 1, 2 ... of a new SQLite file in the test's folder (the system
 // tables, the default borehole type and its project as the log tests make them).
-void StoreBoreholes(const QString& file, const std::vector<TFixtureBorehole>& boreholes);
+using BoreholeLogStore::StoreBoreholes;
 // The program's first start on a fresh program-data folder; the boreholes stored in a file of the
 // test, which is registered as "Logs" through "Create database connection" and opened.
 TLogSite StartOnFixtureDatabase(TBorlexWindowDriver& driver, const std::vector<TFixtureBorehole>& boreholes);

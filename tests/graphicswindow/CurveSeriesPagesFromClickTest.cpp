@@ -3,14 +3,18 @@
 // drawing, its pages picked in the panel's tree and changed with the mouse and key by key with a
 // German decimal comma; a refused value stays refused at its field; Edit > Undo, Save As and
 // opening the file again.
+#include "BoreholeLogStore.h"
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_GuidePictures.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/model/TBorlexStream.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
@@ -46,6 +50,8 @@
 #include "logs/params/TW_ValueAxisText.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
 #include "logs/ui/TWFRM_ColoredSegmentDef.h"
 #include "logs/ui/TWFRM_CurveVisualResult.h"
 #include "logs/ui/TWFRM_ValueAxisPages.h"
@@ -69,14 +75,27 @@ class CurveSeriesPagesFromClick : public ::testing::Test
 protected:
     void SetUp() override
     {
+        StartProgram();
+        OpenWindowOn(CurveLayoutFile());
+    }
+    void StartProgram()
+    {
         Driver.Start();
         Driver.KeepMainWindowActive(true);
         Files = Driver.Folder() + u"files/"_s;
         QDir().mkpath(Files);
+    }
+    static QString CurveLayoutFile()
+    {
+        return QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG_CURVE.WLO"_s);
+    }
+    // The graphics window from its tool button, showing the file.
+    void OpenWindowOn(const QString& file)
+    {
         Steps.Open();
         Steps.Window().window()->resize(1200, 900);
         Driver.Settle();
-        OpenLog(QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG_CURVE.WLO"_s));
+        OpenLog(file);
     }
 
     void OpenLog(const QString& file)
@@ -123,11 +142,83 @@ protected:
         ASSERT_NE(Steps.PickPageOf(object), nullptr);
     }
     QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
+    // "User-defined" ticked on the shown scale page, the range typed into its pop-up and taken with
+    // Enter.
+    void TickUserRange(const QString& from, const QString& to)
+    {
+        Driver.OnWindow<TFRMDLG_SondUserRange>([&](TFRMDLG_SondUserRange& popup) {
+            Driver.Type(popup.EDFrom(), from);
+            Driver.Type(popup.EDTo(), to);
+            QTest::keyClick(popup.EDTo(), Qt::Key_Return);
+        });
+        Driver.Click(Button(u"CBUserRange"_s));
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+    }
     qint64 PageKey() { return Steps.Surface().PageImage().cacheKey(); }
 
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
     QString Files;
+};
+
+// The column drawn for the stored borehole B1: B1 in a SQLite file registered through the main
+// window, the installed curve layout in a layout list opened from the File menu, and B1's node
+// chosen in the object manager while the graphics window is open, which puts B1 into the list's
+// object frame.
+class CurveSeriesPagesOfB1FromClick : public CurveSeriesPagesFromClick
+{
+protected:
+    void SetUp() override
+    {
+        StartProgram();
+        const QString database = Files + u"logs.sqlite"_s;
+        BoreholeLogStore::StoreBoreholes(database, {LayerColumnFixture::ReadFixture(u"B1.tsv"_s)});
+        ASSERT_FALSE(HasFatalFailure());
+        RegisterFileConnection(Driver, u"Logs"_s, database, false);
+        B1 = BoreholeNode(u"B 1"_s);
+        ASSERT_FALSE(B1.isEmpty());
+
+        auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        TBorlexStream stream;
+        stream.LoadFromFile(CurveLayoutFile());
+        layout->LoadBorlexClassFromStream(stream);
+        auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+        list->AddLayout(*layout);
+        const QString listFile = Files + u"curve.WLL"_s;
+        list->SaveToFileExt(listFile);
+
+        OpenWindowOn(listFile);
+        Driver.SelectNode(B1);
+        Driver.Settle();
+    }
+
+    // The path of the borehole's node below the project's objects of the database "Logs".
+    QStringList BoreholeNode(const QString& title)
+    {
+        const auto child = [this](const QStringList& path, const std::function<bool(QTreeWidgetItem&)>& test) {
+            QTreeWidgetItem* item = Driver.ExpandNode(path);
+            for (int i = 0; item && i < item->childCount(); ++i)
+                if (test(*item->child(i)))
+                    return path + QStringList{item->child(i)->text(0)};
+            ADD_FAILURE() << "nothing fits below " << path.join(u'/').toStdString();
+            return QStringList();
+        };
+        const QStringList project = child({u"Databases"_s, u"Logs"_s}, [](QTreeWidgetItem&) { return true; });
+        if (project.isEmpty())
+            return {};
+        const QStringList objects = child(project, [](QTreeWidgetItem& item) {
+            return dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(&item)) != nullptr;
+        });
+        if (objects.isEmpty())
+            return {};
+        const QStringList all = child(objects, [](QTreeWidgetItem& item) { return item.text(0).contains(u"All"_s); });
+        if (all.isEmpty())
+            return {};
+        return child(all, [&title](QTreeWidgetItem& item) { return item.text(0).contains(title); });
+    }
+
+    QStringList B1;
 };
 
 } // namespace CurveSeriesPagesFromClickTestDetail
@@ -345,16 +436,14 @@ TEST_F(CurveSeriesPagesFromClick, TheValueAxisTakesAUserRangeFromItsPopUp)
     EXPECT_NE(PageKey(), before) << "the column is drawn again";
     EXPECT_EQ(dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"REUserXB"_s))->Text(), u"25"_s);
 
-    // Unticked: the range the column's values span (the layout opened alone draws none: 0 to 0).
+    // Unticked: the range the column's values span; the layout opened alone draws none, so 0 to 0
+    // (a borehole's own range: CurveSeriesPagesOfB1FromClick).
     ShowPageOf(scale());
     Driver.Click(Button(u"CBUserRange"_s));
     Driver.Settle();
     EXPECT_FALSE(scale()->UserRange());
-    double from = 0;
-    double to = 0;
-    Column().GetDataSeqValueRange(from, to);
-    EXPECT_EQ(scale()->UserVon(), from);
-    EXPECT_EQ(scale()->UserBis(), to);
+    EXPECT_EQ(scale()->UserVon(), 0);
+    EXPECT_EQ(scale()->UserBis(), 0);
     Steps.Undo();
     EXPECT_FALSE(scale()->UserRange());
     EXPECT_EQ(scale()->UserBis(), 100) << "Undo takes the column's changes back";
@@ -362,14 +451,7 @@ TEST_F(CurveSeriesPagesFromClick, TheValueAxisTakesAUserRangeFromItsPopUp)
         Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
 
     ShowPageOf(scale());
-    Driver.OnWindow<TFRMDLG_SondUserRange>([&](TFRMDLG_SondUserRange& popup) {
-        Driver.Type(popup.EDFrom(), u"0"_s);
-        Driver.Type(popup.EDTo(), u"25"_s);
-        QTest::keyClick(popup.EDTo(), Qt::Key_Return);
-    });
-    Driver.Click(Button(u"CBUserRange"_s));
-    Driver.Settle();
-    Driver.ExpectAllWindowsSeen();
+    TickUserRange(u"0"_s, u"25"_s);
     const QString copy = Files + u"curve-axis.WLO"_s;
     Steps.SaveAs(copy);
     ASSERT_TRUE(Steps.CloseWindow());
@@ -547,4 +629,32 @@ TEST_F(CurveSeriesPagesFromClick, PictureOfTheAxisPageForTheGuide)
     Driver.Settle();
     const QString file = SaveGuidePicture(u"curve-axis-pages.png"_s, *Steps.Window().window());
     EXPECT_FALSE(QImage(file).isNull());
+}
+
+// Unticking the user range of the value axis takes the range of B1's drawn cone resistance. The
+// fixture's 20 qc values (tests/fixtures/logs/B1.tsv, 0.5 to 10 m) span 1.1 (at 9 m) to 24.8 (at
+// 3.5 m), as python3 reads them from the file:
+//   v = [float(l.split("\t")[3]) for l in open("B1.tsv") if l.startswith("DATASEQ\tqc")]
+//   min(v), max(v)  ->  1.1, 24.8
+TEST_F(CurveSeriesPagesOfB1FromClick, UntickingTheUserRangeTakesTheRangeOfTheBoreholesValues)
+{
+    ASSERT_NE(Column().DATA_GetObject(), nullptr) << "B1 is in the column's frame";
+    ASSERT_TRUE(Column().HasPict()) << "its values are drawn";
+    const auto scale = [this] { return Column().SOParams()->ParameterAchse()->Skala(); };
+    ASSERT_FALSE(scale()->UserRange());
+
+    ShowPageOf(scale());
+    TickUserRange(u"0"_s, u"25"_s);
+    ASSERT_TRUE(scale()->UserRange());
+    ASSERT_EQ(scale()->UserBis(), 25);
+
+    ShowPageOf(scale());
+    Driver.Click(Button(u"CBUserRange"_s));
+    Driver.Settle();
+    EXPECT_FALSE(scale()->UserRange());
+    EXPECT_DOUBLE_EQ(scale()->UserVon(), 1.1);
+    EXPECT_DOUBLE_EQ(scale()->UserBis(), 24.8);
+    // The page shows the range it took.
+    EXPECT_EQ(dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"REUserXV"_s))->Value(), 1.1);
+    EXPECT_EQ(dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"REUserXB"_s))->Value(), 24.8);
 }

@@ -20,6 +20,8 @@
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexEditRefusal.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TFRM_DLG_Frame.h"
 #include "gui/TW3PropertyFrame.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
@@ -140,6 +142,26 @@ protected:
         ASSERT_NE(Steps.PickPage(caption), nullptr);
     }
     QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
+    // The button on the caption of the object's page that edits it in a dialog of its own; none.
+    QAbstractButton* DialogButton(const TW_Borlex* object)
+    {
+        for (TW3PropertyFrame* frame : Steps.Frames())
+            if (frame->GetPropertyClassObject() == object && frame->parentWidget())
+                return frame->parentWidget()->findChild<QAbstractButton*>(u"PropExecAsDialogBt"_s,
+                                                                          Qt::FindDirectChildrenOnly);
+        return nullptr;
+    }
+    // The change codes the pages send reach the window through the panel's frame handler; they are
+    // noted on the way.
+    void NoteCodes()
+    {
+        TBorlexFrameHandler& handler = Steps.Panel().FrameHandler();
+        handler.OnNotify = [this, next = handler.OnNotify](uint16_t notification, uint16_t code, TW_Borlex* sender) {
+            if (notification == fnt_PropertyChange)
+                Codes.push_back(code);
+            next(notification, code, sender);
+        };
+    }
     // Whether the surface painted its page again since the key was taken.
     bool Repainted(qint64 keyBefore) { return Steps.Surface().PageImage().cacheKey() != keyBefore; }
     qint64 PageKey() { return Steps.Surface().PageImage().cacheKey(); }
@@ -147,6 +169,7 @@ protected:
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
     QString Files;
+    std::vector<uint16_t> Codes;
 };
 
 } // namespace LogPagesFromClickTestDetail
@@ -439,6 +462,89 @@ TEST_F(LogPagesFromClick, TheDocumentColumnsPicturePagesOpenFromTheClick)
     Driver.Settle();
     EXPECT_TRUE(header->DrawHeader());
     EXPECT_TRUE(Steps.Control(u"cbx_UserSelection"_s)->isEnabled());
+}
+
+// The pages of the archive pictures edited in a dialog of their own, from the hammer button on
+// their captions: a cancelled dialog changes nothing and reports nothing; a confirmed one hands
+// its values to the column, fills the page again and reports once, the pictures' page that the
+// column lays its pictures out anew (202), the header's page that the column is drawn again (201);
+// the saved file keeps the values.
+TEST_F(LogPagesFromClick, TheDocumentPagesRunAsTheirOwnDialogAndReportTheirClosingCode)
+{
+    ShowPage(Element<TWClass_DrawLog>(), u"Data source"_s);
+    Steps.TypeAndLeave(Steps.Control(u"EDTable"_s), u"Documents [>DOC]"_s);
+    const auto documents = [this] {
+        return dynamic_cast<TWClass_LogBoreholeDocuments*>(Element<TWClass_DrawLog>().LogParams()->LogBoreholeDocuments());
+    };
+    ASSERT_NE(documents(), nullptr);
+    ShowPage(Element<TWClass_DrawLog>(), documents()->GetUserClassName());
+    NoteCodes();
+    QAbstractButton* button = DialogButton(documents());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    EXPECT_FALSE(button->icon().isNull());
+    ASSERT_FALSE(documents()->DisplayStatic());
+
+    // Cancelled: the tick given in the dialog is lost.
+    bool shown = false;
+    Driver.OnWindow<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+        shown = true;
+        Driver.Click(dialog, u"cbx_DisplayStatic"_s);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(button);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(documents()->DisplayStatic());
+    EXPECT_TRUE(Codes.empty());
+
+    // Confirmed: fixed margins, the left one typed key by key and left by Tab.
+    Driver.OnWindow<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+        auto* edited = dynamic_cast<TWClass_LogBoreholeDocuments*>(dialog.DlgFrame()->GetPropertyClassObject());
+        EXPECT_TRUE(edited && edited != documents()) << "the dialog edits a copy";
+        Driver.Click(dialog, u"cbx_DisplayStatic"_s);
+        QWidget* left = TBorlexWindowDriver::Child(dialog, u"tbx_PosLeft"_s);
+        ASSERT_TRUE(left->isEnabled());
+        Driver.Type(left, u"40"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(documents()->DisplayStatic()) << "the column keeps its values until OK";
+        Driver.Click(dialog.BtOK());
+    });
+    Driver.Click(DialogButton(documents()));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(documents()->DisplayStatic());
+    EXPECT_EQ(documents()->PosLeft(), 40);
+    EXPECT_EQ(Codes, (std::vector<uint16_t>{202}));
+    EXPECT_TRUE(Button(u"cbx_DisplayStatic"_s)->isChecked()) << "the page is filled again";
+    EXPECT_TRUE(Steps.Control(u"tbx_PosLeft"_s)->isEnabled());
+    EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+
+    TWClass_LogBoreholeDocumentsHeader* header = documents()->LogBoreholeDocumentsHeader();
+    ShowPage(Element<TWClass_DrawLog>(), header->GetUserClassName());
+    Codes.clear();
+    ASSERT_FALSE(header->DrawHeader());
+    Driver.OnWindow<TFRM_DLG_Frame>([&](TFRM_DLG_Frame& dialog) {
+        Driver.Click(dialog, u"cbx_DrawHeader"_s);
+        Driver.Click(dialog.BtOK());
+    });
+    ASSERT_NE(DialogButton(header), nullptr);
+    Driver.Click(DialogButton(header));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(documents()->LogBoreholeDocumentsHeader()->DrawHeader());
+    EXPECT_EQ(Codes, (std::vector<uint16_t>{201}));
+
+    const QString copy = Files + u"documents-dialog.WLO"_s;
+    Steps.SaveAs(copy);
+    ASSERT_TRUE(Steps.CloseWindow());
+    Steps.Open();
+    OpenLog(copy);
+    ASSERT_NE(documents(), nullptr);
+    EXPECT_TRUE(documents()->DisplayStatic());
+    EXPECT_EQ(documents()->PosLeft(), 40);
+    EXPECT_TRUE(documents()->LogBoreholeDocumentsHeader()->DrawHeader());
 }
 
 // The window with the layer column's page open, for the guide.

@@ -61,3 +61,22 @@ TFixtureBorehole ReadFixture(const QString& fileName)
 }
 
 } // namespace LayerColumnFixture
+
+namespace BoreholeLogStore {
+
+void StoreBoreholes(const QString& file, const std::vector<TFixtureBorehole>& boreholes)
+{
+    QFile::remove(file);
+    {
+        QFile empty(file);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly)) << file.toStdString();
+    }
+    TPJO_Database database(FDC_DataBase, u"FixtureSetup"_s);
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), true);
+    PrepareBoreholeDatabase(database);
+    TObjectDatabaseAccess access(database);
+    for (size_t i = 0; i < boreholes.size(); ++i)
+        ASSERT_TRUE(StoreFixtureBorehole(access, int32_t(i + 1), boreholes[i])) << boreholes[i].Title.toStdString();
+}
+
+} // namespace BoreholeLogStore

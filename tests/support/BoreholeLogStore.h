@@ -221,4 +221,8 @@ inline bool StoreFixtureBorehole(TObjectDatabaseAccess& access, int32_t number,
     return !access.LastSaveObjectFailed();
 }
 
+// Stores the boreholes as objects 1, 2 ... of a new SQLite file (the system tables, the default
+// borehole type and its project as PrepareBoreholeDatabase makes them; BoreholeLogStore.cpp).
+void StoreBoreholes(const QString& file, const std::vector<TFixtureBorehole>& boreholes);
+
 } // namespace BoreholeLogStore

@@ -320,14 +320,13 @@ void TGRF_MAIN::ApplyNodeToPages()
         if (GetActGRFPage() && !(QGuiApplication::keyboardModifiers() & Qt::ControlModifier))
             QuickView_HandleWOMChange(node, true, true);
     } else {
-        // Every layout-list page shows the node's first object in its first object frames.
+        // Every layout-list page shows the node's objects in its first object frames: a multi-object
+        // frame all of them, a single-object frame the first.
         auto objects = TW_Borlex::CreateRoot<TWClass_WQResult>();
         if (node)
             node->AddQVObjects(*objects);
         TWClass_WQResultObjects* list = objects->Objects();
-        TW_Borlex* first = nullptr;
-        if (list && list->Count() > 0)
-            first = list->Item(0);
+        TW_Borlex* nodeObjects = list && list->Count() > 0 ? objects.get() : nullptr;
         for (int32_t i = 0; i < FGRFPages.Count(); ++i) {
             TWGPaintForm* surface = FGRFPages.Page(i)->GRFWin();
             TWClass_Graphic* graphic = surface->Model().Graphic();
@@ -336,7 +335,7 @@ void TGRF_MAIN::ApplyNodeToPages()
             const bool active = surface == ActSurface();
             if (active)
                 ClosePropConnection();
-            graphic->SetObjectToFirstFrame(first);
+            graphic->SetObjectToFirstFrame(nodeObjects);
             surface->Model().FullScreenRedraw();
             if (active)
                 CheckPropConnection();

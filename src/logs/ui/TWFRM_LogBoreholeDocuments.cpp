@@ -84,6 +84,8 @@ std::span<const TLogPageRow> TWFRM_LogBoreholeDocuments::ControlRows()
 TWFRM_LogBoreholeDocuments::TWFRM_LogBoreholeDocuments(QWidget* owner)
     : TLogTablePage(owner, LBD::DocumentRows, 300, 256)
 {
+    // Edited in a dialog of its own, the column lays out its pictures anew.
+    ExecAsDialogMsg = LBD::ChangeCalculate;
     LBD::StepTen(*this, {"tbx_PosLeft", "tbx_PosRight", "tbx_CutLeft"});
     FTrackCutLeft = new QSlider(Qt::Horizontal, FindFramePanel());
     FTrackCutLeft->setObjectName(u"TrackCutLeft"_s);
@@ -218,6 +220,8 @@ std::span<const TLogPageRow> TWFRM_LogBoreholeDocumentsHeader::ControlRows()
 TWFRM_LogBoreholeDocumentsHeader::TWFRM_LogBoreholeDocumentsHeader(QWidget* owner)
     : TLogTablePage(owner, LBD::HeaderRows, 300, 150)
 {
+    // Edited in a dialog of its own, the column is drawn again.
+    ExecAsDialogMsg = LBD::ChangeRedraw;
     LBD::StepTen(*this, {"tbx_PosTop", "tbx_PosBottom"});
 }
 
