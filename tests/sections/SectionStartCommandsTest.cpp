@@ -144,7 +144,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -2184,6 +2186,110 @@ TEST_F(SectionStartCommands, TheRulerLabellingPageSetsTheHeadingTheMacroAndThePl
     ASSERT_NE(page, nullptr);
     Driver.Click(page->ControlAs<QRadioButton>(u"RBBetween"_s));
     EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BetweenObjects);
+}
+
+// The ruler's macro typed key by key into its labelling page names a field of the objects' general
+// data: every object's text is that object's long name as the database holds it (the fixture's
+// name), the last object's too, whose distances are empty; the default macro of distances gives the
+// last object no text.
+TEST_F(SectionStartCommands, TheRulerTextsExpandTheObjectsFields)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene =
+        AddSectionScene(*section, u"Ruler D"_s, SectionSceneKinds::KindDistanceRuler);
+    ASSERT_NE(scene, nullptr);
+    auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
+    ASSERT_NE(info, nullptr);
+    TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
+    const auto rulerTexts = [&]() -> const TWClass_SectionObjectTexts* {
+        const auto* ruler =
+            dynamic_cast<const TWClass_DrawSectionObjectInfo*>(section->FindSceneElement(*scene));
+        return ruler ? ruler->SectionObjectInfo()->SectionObjectTexts() : nullptr;
+    };
+    const TWClass_SectionObjectTexts* texts = rulerTexts();
+    ASSERT_NE(texts, nullptr) << "the ruler is not drawn";
+    // S1 and S4 stand on the line; S2 and S3 are not projected.
+    ASSERT_EQ(texts->Count(), 2);
+    EXPECT_FALSE(texts->Text(0)->ObjectText().isEmpty());
+    EXPECT_TRUE(texts->Text(1)->ObjectText().isEmpty()) << texts->Text(1)->ObjectText().toStdString();
+
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(u"Ruler D"_s), nullptr);
+    ASSERT_NE(steps.PickPage(options->GetUserClassName()), nullptr);
+    auto* page = ShownFrame<TWFRM_SectionObjectInfoOptions>(steps);
+    ASSERT_NE(page, nullptr) << "the ruler's options show no labelling page";
+    auto* macroEdit = page->ControlAs<TBorlexButtonEdit>(u"EDMacro"_s);
+    ASSERT_NE(macroEdit, nullptr);
+    macroEdit->setFocus();
+    QTest::keyClick(macroEdit, Qt::Key_A, Qt::ControlModifier);
+    steps.TypeAndLeave(macroEdit, u"[$LONGNAME$]"_s);
+    Driver.Settle();
+    EXPECT_EQ(options->TextMacro(), u"[$LONGNAME$]"_s);
+    texts = rulerTexts();
+    ASSERT_NE(texts, nullptr);
+    ASSERT_EQ(texts->Count(), 2);
+    const struct
+    {
+        qsizetype Index;
+        QString Name;
+    } rows[] = {{0, Fixture.Objects[0].Name}, {1, Fixture.Objects[3].Name}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row.Name == u"S1"_s || row.Name == u"S4"_s) << row.Name.toStdString();
+        const TWClass_SectionObject* object = ObjectNamed(*section, row.Name);
+        ASSERT_NE(object, nullptr) << row.Name.toStdString();
+        EXPECT_EQ(texts->Text(row.Index)->ObjectText(), u'[' + row.Name + u']') << row.Name.toStdString();
+        EXPECT_EQ(texts->Text(row.Index)->ObjectPosition(), object->PapX) << row.Name.toStdString();
+    }
+}
+
+// A distance ruler added to the drawn section, then only the horizontal scale typed on the scales
+// page: the objects move on the paper, and the ruler's ends move with them, from the first one's
+// place less its start to the last one's place plus its end; the last object's frame, which holds
+// the ruler, spans it at its new place.
+TEST_F(SectionStartCommands, TheRulerFollowsTheObjectsWhenTheScaleChanges)
+{
+    TWClass_Section* section = BeginDrawnSection();
+    ASSERT_NE(section, nullptr);
+    TWClass_SectionScene* scene =
+        AddSectionScene(*section, u"Ruler E"_s, SectionSceneKinds::KindDistanceRuler);
+    ASSERT_NE(scene, nullptr);
+    auto* info = dynamic_cast<TWClass_SectionObjectInfo*>(scene->SceneObject());
+    ASSERT_NE(info, nullptr);
+    const TWClass_SectionObjectInfoOptions* options = info->SectionObjectInfoOptions();
+    TGraphicsWindowSteps steps(Driver);
+    ASSERT_NE(steps.PickPage(section->SectionParams()->GetUserClassName()), nullptr);
+    auto* params = ShownFrame<TWFRM_SectionParams>(steps);
+    ASSERT_NE(params, nullptr);
+    const TWClass_SectionObject* s1 = ObjectNamed(*section, u"S1"_s);
+    const TWClass_SectionObject* s4 = ObjectNamed(*section, u"S4"_s);
+    ASSERT_NE(s1, nullptr);
+    ASSERT_NE(s4, nullptr);
+    const int32_t s4Before = s4->PapX;
+    steps.TypeAndLeave(params->HorScale(), u"2000"_s);
+    Driver.Settle();
+    ASSERT_EQ(section->SectionParams()->HorizontalScale(), 2000.0);
+    ASSERT_NE(s4->PapX, s4Before) << "the new scale did not move S4";
+    // S1 to S4 along the line: hypot(200, 80) m (python3: 215.4066) at 1 : 2000 in tenths of a
+    // millimetre, from S1's place.
+    EXPECT_EQ(s4->PapX - s1->PapX, 1077);
+    const TWClass_GraphicElementar* element = section->FindSceneElement(*scene);
+    ASSERT_NE(element, nullptr) << "the ruler is not drawn";
+    EXPECT_EQ(element->Basic()->XPos(), s1->PapX + options->TextLineStartOffsetX());
+    EXPECT_EQ(element->Basic()->XPos() + element->Basic()->XWide(), s4->PapX + options->TextLineEndOffsetX())
+        << "the ruler does not end at S4 plus its end";
+    // The ruler stands in S4's frame, which spans its elements where they now are.
+    const TWClass_SObjectFrame* frame = s4->ObjectFrame;
+    ASSERT_NE(frame, nullptr);
+    int64_t right = std::numeric_limits<int64_t>::min();
+    bool holdsRuler = false;
+    for (qsizetype i = 0; i < frame->ChildCount(); ++i) {
+        right = std::max<int64_t>(right, frame->ChildAt(i)->ExtR.Right);
+        holdsRuler = holdsRuler || frame->ChildAt(i) == element;
+    }
+    EXPECT_TRUE(holdsRuler);
+    EXPECT_EQ(frame->Basic()->XPos() + frame->Basic()->XWide(), right)
+        << "S4's frame ends where its elements ended before the scale changed";
 }
 
 // The pages below a site plan's symbol scene. The symbol: the list of data fields is the plan's,

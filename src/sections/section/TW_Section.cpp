@@ -486,6 +486,7 @@ void TWClass_Section::CalculateSection()
     BuildObjectInfoTexts();
     PlaceHorScales();
     PlaceLegends();
+    FitFramesToSectionWideElements();
     if (TWClass_Graphic* graphic = Graphic(); graphic && placed && AllowPreparePage())
         graphic->SECTION_AdaptPageSize();
 }
@@ -1909,6 +1910,19 @@ void TWClass_Section::FitFrameWidthToElements(TWClass_SObjectFrame& frame)
     frame.CalcWorldCoord();
 }
 
+// The section-wide elements stand in the last object's frame and are placed after the frames:
+// the frame that holds them spans their new place, not the one they had before.
+void TWClass_Section::FitFramesToSectionWideElements()
+{
+    const TWClass_SectionObjects* objects = SectionObjects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_SectionObject* object = objects->Object(i);
+        if (object && object->CanUsedForConstruction() && object->ObjectFrame &&
+            object->ObjectFrame->ChildCount() > 0)
+            FitFrameWidthToElements(*object->ObjectFrame);
+    }
+}
+
 void TWClass_Section::SectionEnds(int32_t& x0, int32_t& x1) const
 {
     x0 = 0;
@@ -2016,11 +2030,9 @@ void TWClass_Section::BuildObjectInfoTexts()
                 values.Insert(objectDistance);
                 const int32_t language =
                     options->TranslateTRC() != 0 ? options->TranslateTRC() : loaded->GetLanguageID();
+                // The last object's distances are empty; its fields still give its text.
                 text = data->TRANSLATE_GeneralData(options->TextMacro(), language, &values, QString(),
                                                    TSVO_TransOpts());
-                // A value left empty gives no text at all.
-                if (!next)
-                    text.clear();
             }
             texts->AddText(object->PapX, text);
         }
@@ -2130,16 +2142,14 @@ void TWClass_Section::ApplySceneChange(TWClass_SectionScene& scene, int32_t acti
         if (!element)
             continue;
         TWSectionDetail::AssignSceneParameters(*element, scene);
-        if (kind == KindDistanceRuler) {
-            BuildObjectInfoTexts();
-            return;
-        }
-        if (kind == KindHorizontalScale) {
-            PlaceHorScales();
-            return;
-        }
-        if (kind == KindLegend) {
-            PlaceLegends();
+        if (kind == KindDistanceRuler || kind == KindHorizontalScale || kind == KindLegend) {
+            if (kind == KindDistanceRuler)
+                BuildObjectInfoTexts();
+            else if (kind == KindHorizontalScale)
+                PlaceHorScales();
+            else
+                PlaceLegends();
+            FitFramesToSectionWideElements();
             return;
         }
         if (graphic)

@@ -285,6 +285,8 @@ private:
     // The object's frame on its layer; none without one.
     TWClass_SObjectFrame* FindObjectFrame(const TWClass_SectionObject& object) const;
     static void FitFrameWidthToElements(TWClass_SObjectFrame& frame);
+    // The frames spanned again after the section-wide elements moved within them.
+    void FitFramesToSectionWideElements();
     // The scene ids of scenes that are gone leave the objects.
     void DropMissingSceneIDs();
     // After coordinates moved: projections again, and the recalculation.
