@@ -1729,6 +1729,19 @@ TEST_P(MeasurementEditorExtensions, TheValueExtensionPanelEditsTheFocusedValue)
     TypeKeys(driver, u"unsicher"_s);
     EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
     EXPECT_EQ(record->GetValueExtRead(cl)->MesComment(), u"unsicher"_s);
+    // A limit that is no number is not stored while typed, and is refused when left.
+    QTest::mouseClick(frame->Edit(mvext_MesSensib), Qt::LeftButton);
+    PressKey(driver, Qt::Key_End);
+    TypeKeys(driver, u"e"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
+    QString refused;
+    driver.OnMessageBox([&refused](const QString& text) { refused = text; });
+    QTest::mouseClick(frame->Edit(mvext_MesComment)->findChild<QWidget*>(u"qt_scrollarea_viewport"_s),
+                      Qt::LeftButton);
+    driver.Settle();
+    EXPECT_EQ(refused, LocalizedString(6064));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(frame->Edit(mvext_MesSensib))->text(), u"0,5"_s);
+    EXPECT_EQ(record->GetValueExtRead(cl)->MesSensib(), u"0.5"_s);
     // The value itself typed into its cell keeps the extension.
     ClickCell(driver, *grid, u"CL"_s);
     TypeKeys(driver, u"0,5"_s);
@@ -1857,7 +1870,8 @@ QStringList StoredWithCondition(TPJO_Database& physical, const TWalkSite& site, 
 // The work-status dialog through the editor's button: the status typed key by key into its box,
 // the scope clicked (none: the row, as it opens), OK.
 void SetWorkStatus(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& typed,
-                   const std::function<QAbstractButton*(TDlgExtMesDataAllRecords&)>& scope)
+                   const std::function<QAbstractButton*(TDlgExtMesDataAllRecords&)>& scope,
+                   QString* refusal = nullptr)
 {
     bool seen = false;
     driver.OnWindow<TDlgExtMesDataAllRecords>([&](TDlgExtMesDataAllRecords& dialog) {
@@ -1869,12 +1883,24 @@ void SetWorkStatus(TBorlexWindowDriver& driver, TMES_Editor& editor, const QStri
             EXPECT_FALSE(button->toolTip().isEmpty());
             EXPECT_FALSE(button->icon().isNull());
         }
+        if (refusal) {
+            // The message stands at the box only while its window has the focus.
+            dialog.activateWindow();
+            EXPECT_TRUE(driver.WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        }
         QTest::mouseClick(dialog.StatusBox()->lineEdit(), Qt::LeftButton);
         driver.Settle();
         TypeKeys(driver, typed);
         if (QAbstractButton* button = scope ? scope(dialog) : nullptr)
             QTest::mouseClick(button, Qt::LeftButton);
+        if (refusal)
+            driver.OnMessageBox([refusal](const QString& text) { *refusal = text; });
         driver.Click(dialog.OKButton());
+        if (refusal) {
+            // Refused at the box: the dialog stays until it is cancelled.
+            EXPECT_TRUE(dialog.isVisible());
+            driver.Click(dialog.CancelButton());
+        }
     });
     ClickEditorButton(driver, editor, MesTB_ExtDataAllRecords);
     driver.ExpectAllWindowsSeen();
@@ -1931,8 +1957,10 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
     EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"MG"_s)), 3);
     EXPECT_EQ(grid->FocusedRecord()->MES_ValueCondition(FieldIndex(*grid, u"CA"_s)), 0);
 
-    // A text that names no status: nothing changes.
-    SetWorkStatus(driver, *editor, u"fertig"_s, {});
+    // A text that names no status is refused at the box, and nothing changes.
+    QString refusal;
+    SetWorkStatus(driver, *editor, u"fertig"_s, {}, &refusal);
+    EXPECT_EQ(refusal, LocalizedString(11400));
     EXPECT_EQ(StoredWithCondition(*physical, site, 3), one);
     EXPECT_EQ(StoredWithCondition(*physical, site, 4), (QStringList{u"W1:0"_s, u"W2:0"_s}));
 

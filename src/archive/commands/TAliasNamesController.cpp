@@ -67,12 +67,15 @@ void TAliasNamesController::PostRow(TWClass_Record& record)
     FDatabase.DOCUMENTS_GetAliasNames();
 }
 
-void TAliasNamesController::DeleteRow(const TWClass_Record& record)
+void TAliasNamesController::DeleteRows(const std::vector<TWClass_Record*>& records)
 {
-    if (FNewRows.erase(&record) == 0) {
-        TPJO_Database& physical = *FDatabase.WDODatabase();
-        physical.IDCMD_RecordActionExecute(tecmd_delete, &record, FTableName, u"ALIAS_ID"_s,
-                                           *FTable->TableStructure()->FieldDefs(), -1, false);
-    }
+    TPJO_Database& physical = *FDatabase.WDODatabase();
+    physical.WDO_RunInTransaction([&] {
+        for (const TWClass_Record* record : records) {
+            if (FNewRows.erase(record) == 0)
+                physical.IDCMD_RecordActionExecute(tecmd_delete, record, FTableName, u"ALIAS_ID"_s,
+                                                   *FTable->TableStructure()->FieldDefs(), -1, false);
+        }
+    });
     FDatabase.DOCUMENTS_GetAliasNames();
 }

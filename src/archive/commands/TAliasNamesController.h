@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 class TWClass_Database;
 class TWClass_Record;
@@ -23,7 +24,8 @@ public:
     // A row the grid added: it is inserted when it is first posted.
     void RowInserted(const TWClass_Record& record);
     void PostRow(TWClass_Record& record);
-    void DeleteRow(const TWClass_Record& record);
+    // The rows deleted in the grid, in one transaction.
+    void DeleteRows(const std::vector<TWClass_Record*>& records);
 
 private:
     int32_t NextFreeID() const;

@@ -601,7 +601,11 @@ void TADCMan::LoadPrimaryDocuments()
     FController.LoadPrimaryDocuments();
     BuildPrimaryTree();
     FDocTreeView->setFocus();
-    const TWClass_DocumentStructureNode* start = FController.FindStartNode(ADCManagerStartFinderID());
+    // The entry asked for by the command that opened this manager, once: a later opening from
+    // another node starts at its own owner.
+    const QString startID = ADCManagerStartFinderID();
+    SetADCManagerStartFinderID(QString());
+    const TWClass_DocumentStructureNode* start = FController.FindStartNode(startID);
     for (QTreeWidgetItemIterator it(FDocTreeView); start && *it; ++it) {
         if (GetNodeDocument(*it) == start) {
             FDocTreeView->setCurrentItem(*it);

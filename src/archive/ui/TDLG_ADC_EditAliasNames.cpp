@@ -57,10 +57,10 @@ TDLG_ADC_EditAliasNames::TDLG_ADC_EditAliasNames(QWidget* parent) : TBorlexDlgFo
     });
     connect(FBtDelete, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
-            TWClass_Record* record = FEditGrid ? FEditGrid->FocusedRecord() : nullptr;
-            if (!record || !FController)
+            if (!FEditGrid || !FController)
                 return;
-            FController->DeleteRow(*record);
+            // Every selected alias goes, from the database as from the grid.
+            FController->DeleteRows(FEditGrid->SelectedRecords());
             FEditGrid->DeleteSelectedRecords();
         });
     });

@@ -1107,6 +1107,13 @@ TWClass_Record* TBorlexCxGrid::AppendGridRecord()
     return record;
 }
 
+std::vector<TWClass_Record*> TBorlexCxGrid::SelectedRecords() const
+{
+    std::vector<TWClass_Record*> records;
+    MainView()->GetSelectedRecords(records);
+    return records;
+}
+
 void TBorlexCxGrid::DeleteSelectedRecords()
 {
     TBorlexCxTableView* view = MainView();

@@ -67,6 +67,7 @@ public:
     bool EditMode() const override { return DataEdit(); }
     void ShowFields(const std::vector<int>& fieldIndexes) override;
     bool EditCell(int row, int fieldIndex, const QString& value) override;
+    std::vector<TWClass_Record*> SelectedRecords() const override;
     void DeleteSelectedRecords() override;
     TWClass_Record* FocusedRecord() const override { return TBorlexCxGridControl::FocusedRecord(); }
     int FocusedRow() const override;

@@ -1,5 +1,6 @@
 #include "logs/ui/TWFRM_LayerColumnPage.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
@@ -412,6 +413,12 @@ bool TWFRM_LayerColumnPage::StoreControl(const TLayerPageControl& row, QWidget* 
 }
 
 void TWFRM_LayerColumnPage::ControlChanged(const TLayerPageControl& row)
+{
+    // Called from the controls' signals: an error is shown and never leaves the event.
+    ApplicationRunGuarded([&] { StoreChangedControl(row); });
+}
+
+void TWFRM_LayerColumnPage::StoreChangedControl(const TLayerPageControl& row)
 {
     using namespace TWFRMLayerColumnPageDetail;
     QWidget* control = ControlOf(row);

@@ -127,6 +127,7 @@ protected:
 
 private:
     void Connect(const TLayerPageControl& row, QWidget* control);
+    void StoreChangedControl(const TLayerPageControl& row);
 
     std::span<const TLayerPageControl> FControls;
     std::vector<QWidget*> FControlWidgets;

@@ -1,5 +1,6 @@
 #include "logs/ui/TWFRM_LogBoreholeDocuments.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEditRefusal.h"
@@ -93,14 +94,22 @@ TWFRM_LogBoreholeDocuments::TWFRM_LogBoreholeDocuments(QWidget* owner)
     FTrackCutLeft->setTickPosition(QSlider::TicksBelow);
     FTrackCutLeft->setGeometry(8, LBD::TrackTop, 284, 24);
     FTrackCutLeft->setRange(0, 0);
-    connect(FTrackCutLeft, &QSlider::valueChanged, this, [this](int position) {
-        auto* documents = dynamic_cast<TWClass_LogBoreholeDocuments*>(FPropBorlex);
-        if (InSetup() || !documents || position == documents->CutLeft())
-            return;
-        documents->SetCutLeft(position);
-        ShowRowValue("tbx_CutLeft", position);
-        PropertyChange(LBD::ChangeRedraw);
+    // Stored (and drawn) when the bar comes to rest: on a key, a click, or the end of a drag.
+    const auto store = [this](int position) {
+        ApplicationRunGuarded([&] {
+            auto* documents = dynamic_cast<TWClass_LogBoreholeDocuments*>(FPropBorlex);
+            if (InSetup() || !documents || position == documents->CutLeft())
+                return;
+            documents->SetCutLeft(position);
+            ShowRowValue("tbx_CutLeft", position);
+            PropertyChange(LBD::ChangeRedraw);
+        });
+    };
+    connect(FTrackCutLeft, &QSlider::valueChanged, this, [this, store](int position) {
+        if (!FTrackCutLeft->isSliderDown())
+            store(position);
     });
+    connect(FTrackCutLeft, &QSlider::sliderReleased, this, [this, store] { store(FTrackCutLeft->value()); });
 }
 
 void TWFRM_LogBoreholeDocuments::ShowDetailRange()

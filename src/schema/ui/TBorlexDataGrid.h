@@ -41,6 +41,8 @@ public:
     virtual bool EditCell(int row, int fieldIndex, const QString& value) = 0;
     // A new record at the end, focused.
     TWClass_Record* InsertRecord() { return AppendGridRecord(); }
+    // The records of the selected rows (the focused one without a selection).
+    virtual std::vector<TWClass_Record*> SelectedRecords() const = 0;
     // Deletes the records of the selected rows (the focused one without a selection), unasked.
     virtual void DeleteSelectedRecords() = 0;
     virtual TWClass_Record* FocusedRecord() const = 0;

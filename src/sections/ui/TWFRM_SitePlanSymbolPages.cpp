@@ -162,9 +162,14 @@ TWFRM_SitePlanSymbolType::TWFRM_SitePlanSymbolType(QWidget* owner) : TWFRM_SiteP
 
     connect(FCBSymbTabs, &QComboBox::activated, this, [this] { ApplicationRunGuarded([this] { LibraryChosen(); }); });
     FSymbBox->OnSgnChange = [this] { ApplicationRunGuarded([this] { SymbolPicked(); }); };
+    // Stored (and drawn) when the bar comes to rest: on a key, a click, or the end of a drag.
     connect(FTBAngle, &QSlider::valueChanged, this, [this](int degrees) {
-        if (!InSetup())
+        if (!InSetup() && !FTBAngle->isSliderDown())
             ApplicationRunGuarded([&] { StoreAngle(uint16_t(degrees * 10)); });
+    });
+    connect(FTBAngle, &QSlider::sliderReleased, this, [this] {
+        if (!InSetup())
+            ApplicationRunGuarded([&] { StoreAngle(uint16_t(FTBAngle->value() * 10)); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexImageList.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ constexpr uint16_t TextValue = 6151; // "Measurement value"
 constexpr uint16_t TextAll = 6109;   // "all columns and rows"
 // The texts of the work status codes 1 to 5.
 constexpr uint16_t StatusTexts[] = {6041, 6068, 6071, 6069, 6070};
+constexpr uint16_t TextNoStatus = 11400;
 constexpr int ImageOK = 5;
 constexpr int ImageCancel = 1;
 
@@ -86,6 +88,16 @@ QString TDlgExtMesDataAllRecords::StatusCode() const
         if (text == LocalizedString(TDlgExtMesDataAllRecordsDetail::StatusTexts[code - 1]))
             return QString::number(code);
     return QString();
+}
+
+void TDlgExtMesDataAllRecords::accept()
+{
+    if (StatusCode().isEmpty()) {
+        RefuseEditValueAt(FStatus, LocalizedString(TDlgExtMesDataAllRecordsDetail::TextNoStatus));
+        FStatus->setFocus();
+        return;
+    }
+    TBorlexDlgForm::accept();
 }
 
 TMesWorkStatusScope TDlgExtMesDataAllRecords::Scope() const

@@ -38,6 +38,9 @@ public:
     TBorlexButton* OKButton() const { return FBtOK; }
     TBorlexButton* CancelButton() const { return FBtCancel; }
 
+    // OK with a typed text that names no status is refused at the box; the dialog stays open.
+    void accept() override;
+
 private:
     QComboBox* FStatus = nullptr;
     QRadioButton* FRow = nullptr;

@@ -2,6 +2,7 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -9,6 +10,7 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexCxTimeEdit.h"
 #include "gui/TBorlexDateEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexMemo.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MesValueExtensions.h"
@@ -190,6 +192,17 @@ void TWFRM_MesValueExtension::BuildPage(int page, uint16_t caption)
             line->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(u"[-+]?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?"_s), line));
             connect(line, &QLineEdit::textEdited, this, [this, key = spec.Key] { FieldChanged(key); });
+            // A text that is no number stays unstored while typed and is refused when left.
+            connect(line, &QLineEdit::editingFinished, this, [this, line, key = spec.Key] {
+                ApplicationRunGuarded([&] {
+                    double value = 0;
+                    const QString typed = line->text().trimmed();
+                    if (typed.isEmpty() || Ext_TryStrToFloat(typed, value))
+                        return;
+                    RefuseEditValueAt(line, LocalizedString(6064));
+                    line->setText(FMesValExt ? NumberShown(FMesValExt->GetExtensionValue(key)) : QString());
+                });
+            });
             edit = line;
             break;
         }
@@ -558,6 +571,11 @@ TMEMClass_MesValueExtension* TWFRM_MesValueExtension::EnsureExtension()
 
 void TWFRM_MesValueExtension::FieldChanged(int key)
 {
+    ApplicationRunGuarded([&] { ChangeField(key); });
+}
+
+void TWFRM_MesValueExtension::ChangeField(int key)
+{
     if (FInSetup || InSetup())
         return;
     const TFieldSpec* spec = SpecOf(key);
@@ -580,9 +598,15 @@ void TWFRM_MesValueExtension::FieldChanged(int key)
     case ek_Method:
         ext->SetMesMethod(static_cast<QComboBox*>(edit)->currentData().toInt());
         break;
-    case ek_Number:
-        ext->SetExtensionValue(key, Ext_DecimalSeparatorToDot(static_cast<QLineEdit*>(edit)->text()));
+    case ek_Number: {
+        // Stored with "." whichever of "." and "," was typed; a text that is no number (yet) is not.
+        const QString typed = static_cast<QLineEdit*>(edit)->text().trimmed();
+        double value = 0;
+        if (!typed.isEmpty() && !Ext_TryStrToFloat(typed, value))
+            return;
+        ext->SetExtensionValue(key, QString(typed).replace(u',', u'.'));
         break;
+    }
     case ek_Memo:
         ext->SetExtensionValue(key, static_cast<TBorlexMemo*>(edit)->toPlainText());
         break;

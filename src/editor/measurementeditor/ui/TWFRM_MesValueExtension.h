@@ -78,6 +78,7 @@ private:
     // The record's value (made when missing) with its extension; none without a bound value.
     TMEMClass_MesValueExtension* EnsureExtension();
     void FieldChanged(int key);
+    void ChangeField(int key);
     void PageChanged(int page);
     bool ColumnExists(const QString& column) const;
 

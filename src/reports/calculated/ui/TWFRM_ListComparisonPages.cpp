@@ -190,6 +190,12 @@ TWFRM_ListComparison::TWFRM_ListComparison(QWidget* owner) : TWFRM_LayerColumnPa
     table->SetButtonGlyph(btglyph_3Dots);
     table->SetButtonHint(LocalizedString(TextDataTypes));
     table->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseDataType(); }); };
+    // A typed data type is taken when the field is left: on the way, a text without its closing
+    // bracket would clear the data type and with it the chosen group and list.
+    disconnect(table, &QLineEdit::textChanged, this, nullptr);
+    for (const TLayerPageControl& row : Controls())
+        if (NamedRow(row, u"EDTable"))
+            connect(table, &QLineEdit::editingFinished, this, [this, at = &row] { ControlChanged(*at); });
     // Group and list may be typed as well as chosen; a typed name is taken when the field is left.
     for (const char16_t* name : {u"CBx_GroupList", u"CBx_List"}) {
         auto* list = ControlAs<TBorlexComboBox>(QString::fromUtf16(name));
