@@ -113,8 +113,9 @@ void TWClass_VEZO_LayerCrossSection::DoBuildLayer(TVEZOLoadMode /*mode*/)
     TakeKernelLayer(std::move(vector));
     TWClass_CrossSectionRefs* refs = CrossSectionRefs();
     for (qsizetype i = 0; refs && i < refs->Count(); ++i) {
+        // A reference that stops the build ends it; the lines read before it are shown.
         if (TWClass_CrossSectionRef* ref = refs->Ref(i); ref && !BuildReference(*ref))
-            return;
+            break;
     }
     if (TW_GisLayerVector* built = TatukVectorLayer())
         built->ShapesChanged();
@@ -151,7 +152,6 @@ bool TWClass_VEZO_LayerCrossSection::BuildReference(TWClass_CrossSectionRef& ref
     if (!fileName.isEmpty() && !QFileInfo::exists(fileName)) {
         ErrorStack().append(MsgLoadError());
         ErrorStack().append(LocalizedStringFmt(TextFileMissing, {fileName}));
-        DoLayerLoaded(this);
         return false;
     }
     const double changed = item->GetLastDate(fileName);
@@ -171,7 +171,6 @@ bool TWClass_VEZO_LayerCrossSection::BuildReference(TWClass_CrossSectionRef& ref
         QStringList lines;
         GetErrorMessages(e, lines);
         ErrorStack().append(lines);
-        DoLayerLoaded(this);
         return false;
     }
     const auto* content = std::get_if<std::unique_ptr<TW_Borlex>>(&item->ADC_PRDATA);

@@ -264,7 +264,7 @@ TWClass_VEZO_LayerQuery* TWClass_VEZO_Map::PrepareBorlexQueryLayerFromTable(TWCl
     auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
     layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
     layer->SetDisplayName(u"TableLayer_"_s + QString::number(layer->SortID));
-    layer->ForeignTable = &table;
+    layer->SetForeignTable(table);
     layer->SetLayerEPSGCode(epsgCode);
     layer->UseEPSGRecordValues = epsgCode == 0;
     layer->LoadType = UseCompleteLoading;
@@ -440,7 +440,11 @@ void TWClass_VEZO_Map::StartLayerWork(TWClass_VEZO_LayerElementar& layer, std::f
     TWClass_VEZO_LayerElementar* target = &layer;
     TWVEZOMapDetail::LoaderPool().start([token, generation, target, work = std::move(work),
                                          done = std::move(done)]() mutable {
-        work();
+        // The work records its own errors; whatever else it throws ends it, never the pass.
+        try {
+            work();
+        } catch (...) {
+        }
         // Only the main thread touches the map, its layers and the viewer.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -115,7 +115,9 @@ void TEGISLoaderQuery::Execute()
 
 bool TEGISLoaderQuery::UseThread() const
 {
-    return LoadType == UseThreadLoading && SourceDatabase && SourceDatabase->UseMultiRequest();
+    // A layer linked to a layout's portal evaluates the link's conditions while it makes its
+    // features; the link belongs to the layout, which only the main thread touches.
+    return LoadType == UseThreadLoading && !MapObjectLink && SourceDatabase && SourceDatabase->UseMultiRequest();
 }
 
 void TEGISLoaderQuery::Fail(const std::exception& e)
@@ -413,6 +415,14 @@ void TWClass_VEZO_LayerQuery::InitRuntimeFields()
     PORTAL_MapObjectLink = nullptr;
     ForeignTable = nullptr;
     UseEPSGRecordValues = true;
+}
+
+void TWClass_VEZO_LayerQuery::SetForeignTable(const TWClass_Table& table)
+{
+    std::shared_ptr<TWClass_Table> copy = TW_Borlex::CreateRoot<TWClass_Table>();
+    copy->AssignClass(&table);
+    FForeignTableCopy = std::move(copy);
+    ForeignTable = FForeignTableCopy.get();
 }
 
 TWClass_WQQuery* TWClass_VEZO_LayerQuery::WQQuery() const

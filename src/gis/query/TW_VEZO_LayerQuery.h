@@ -145,6 +145,8 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     // Run-time settings of the next build.
     const TWClass_VEZO_MapObjectLink* PORTAL_MapObjectLink = nullptr;
     TWClass_Table* ForeignTable = nullptr;
+    // The layer's own copy of a table it shows, kept for every later build.
+    void SetForeignTable(const TWClass_Table& table);
     bool UseEPSGRecordValues = true;
     bool ContainsClassBlob() const { return FContainsClassBlob; }
 
@@ -191,6 +193,7 @@ private:
 
     QString FObjIDFldName;
     bool FInBuild = false;
+    std::shared_ptr<TWClass_Table> FForeignTableCopy;
     bool FContainsClassBlob = false;
     // Shared with the worker that makes the features, which may outlive a rebuild.
     std::shared_ptr<TEGISLoaderQuery> FLoader;

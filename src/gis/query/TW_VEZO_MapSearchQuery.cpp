@@ -246,34 +246,45 @@ void TWClass_VEZO_MapSearchQuery::SearchSuccessively()
     // A value written by a frame rather than through the setters is noticed here.
     const QString collectedFor =
         QString::number(SearchExtentType()) + u'\n' + QString::number(SearchMode()) + u'\n' + SearchCondition();
-    if (FFirstSearch || collectedFor != FCollectedFor) {
+    const std::vector<TWClass_VEZO_LayerElementarVector*> layers = SearchLayers();
+    // The match of the cursor in the layers as they are now; none when its layer or shape is gone.
+    const auto current = [&]() -> std::pair<TWClass_VEZO_LayerElementarVector*, TW_GisShape*> {
+        if (FCursor >= static_cast<qsizetype>(FResults.size()))
+            return {nullptr, nullptr};
+        const TResult& result = FResults[static_cast<size_t>(FCursor)];
+        for (TWClass_VEZO_LayerElementarVector* layer : layers)
+            if (layer == result.Layer && layer->TatukVectorLayer())
+                if (TW_GisShape* shape = layer->TatukVectorLayer()->ShapeByUid(result.Uid))
+                    return {layer, shape};
+        return {nullptr, nullptr};
+    };
+    // After the last match the search starts again at the first.
+    if (!FResults.empty() && FCursor >= static_cast<qsizetype>(FResults.size()))
+        FCursor = 0;
+    if (FFirstSearch || collectedFor != FCollectedFor || (!FResults.empty() && !current().second)) {
         const std::unique_ptr<TW_GisCondition> condition = TW_GisCondition::Parse(SearchCondition());
         FResults.clear();
         FCursor = 0;
         const TGisExtent extent = SearchExtent();
-        for (TWClass_VEZO_LayerElementarVector* layer : SearchLayers()) {
+        for (TWClass_VEZO_LayerElementarVector* layer : layers) {
             layer->TatukVectorLayer()->ForEachShape(condition.get(), extent, [&](TW_GisShape& shape) {
-                FResults.push_back(TResult{layer, &shape});
+                FResults.push_back(TResult{layer, shape.Uid()});
                 return true;
             });
         }
         FFirstSearch = false;
         FCollectedFor = collectedFor;
     }
-    if (!FResults.empty()) {
-        // After the last match the search starts again at the first.
-        if (FCursor >= static_cast<qsizetype>(FResults.size()))
-            FCursor = 0;
-        const TResult& result = FResults[static_cast<size_t>(FCursor)];
+    if (const auto [layer, shape] = current(); shape) {
         FMap->ClearSelection();
-        result.Layer->SelectShape(*result.Shape, true);
-        result.Layer->DoShapeSelectionChanged(result.Shape);
+        layer->SelectShape(*shape, true);
+        layer->DoShapeSelectionChanged(shape);
         if (MoveToResults()) {
-            const TGisPoint3D centre = result.Shape->Centroid();
+            const TGisPoint3D centre = shape->Centroid();
             if (GIS())
                 GIS()->SetCenter(centre.X, centre.Y);
             if (OnFlashShape)
-                OnFlashShape(*result.Shape);
+                OnFlashShape(*shape);
         }
         FResultText = LocalizedStringColonBlank(TextMatches) + QString::number(FCursor + 1) + u" / "_s +
                       QString::number(FResults.size());

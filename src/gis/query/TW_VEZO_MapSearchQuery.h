@@ -92,10 +92,12 @@ class TWClass_VEZO_MapSearchQuery : public TW_Borlex
     std::function<void(const TW_GisShape&)> OnFlashShape;
 
 private:
+    // A match by its layer and the shape's uid: layers are rebuilt and shapes deleted between two
+    // steps, so both are found again at every step.
     struct TResult
     {
-        TWClass_VEZO_LayerElementarVector* Layer = nullptr;
-        TW_GisShape* Shape = nullptr;
+        const TWClass_VEZO_LayerElementarVector* Layer = nullptr;
+        int64_t Uid = 0;
     };
 
     void CheckRequiredLayers() const;

@@ -6,6 +6,7 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_TopoOperation.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
@@ -182,8 +183,10 @@ void TWClass_VEZO_TSQLayerSource::StartGetSourceObjects(bool wait)
     const std::weak_ptr<TToken> token = FToken;
     const uint64_t id = search->SearchId;
     search->OnFinishedMainThread = [token, id] {
-        if (const std::shared_ptr<TToken> alive = token.lock(); alive && alive->Source)
-            alive->Source->OnSearchFinished(id);
+        ApplicationRunGuarded([&] {
+            if (const std::shared_ptr<TToken> alive = token.lock(); alive && alive->Source)
+                alive->Source->OnSearchFinished(id);
+        });
     };
     FCurrent = search.get();
     FSearches.push_back(std::move(search));
