@@ -16,6 +16,7 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
@@ -69,6 +70,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
@@ -1944,3 +1946,172 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorWorkStatus);
+
+// ---- Combining records of the same moment
+
+class MeasurementEditorCompact : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The water analysis's samples of the measuring point as stored: "name|CA|MG|PH", by name,
+// numbers as numbers.
+QStringList StoredWaterValues(const TWalkSite& site, const QString& invid)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT r.SMPNAME, v.CA, v.MG, v.PH FROM BORLEX_MES_MESREG r JOIN "
+                         u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                             invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        for (int i = 1; i < values.size(); ++i) {
+            bool number = false;
+            const double read = values[i].toDouble(&number);
+            if (number)
+                values[i] = QString::number(read);
+        }
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Four samples of a measuring point, three of them taken at 17.05.2024 10:30 under other names:
+// W1 (CA, PH), W2 (another CA) and W3 (MG); W4 a day later. Combine data sets from the editor's
+// button: with "Including sample name" no group is found and the user is told; without it one group
+// of the three; removing it leaves nothing to confirm; collected again and confirmed, W1 takes
+// W3's value and W3 goes, W2 stays for its other CA, and the user is told both.
+TEST_P(MeasurementEditorCompact, RecordsOfTheSameMomentAreCombinedWhereNoValueDiffers)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"PH"_s, u"7.2"_s}},
+                                    {{u"SMPNAME"_s, u"W2"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"13"_s}},
+                                    {{u"SMPNAME"_s, u"W3"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"MG"_s, u"3.2"_s}},
+                                    {{u"SMPNAME"_s, u"W4"_s},
+                                     {u"SMPDATE"_s, u"18.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"MG"_s, u"3.2"_s}}}));
+    const QStringList before{u"W1|12.5|<null>|7.2"_s, u"W2|13|<null>|<null>"_s, u"W3|<null>|3.2|<null>"_s,
+                             u"W4|<null>|3.2|<null>"_s};
+    ASSERT_EQ(StoredWaterValues(site, invid), before);
+
+    // The borehole's measuring point in the measuring points' query of boreholes.
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    ASSERT_EQ(editor->Grid()->model()->rowCount(), 4);
+    TBorlexSpeedButton* button = editor->Button(MesTB_Compact);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(7404));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+
+    // Cancelled: nothing changes.
+    driver.OnWindow<TFrmCompact>([&](TFrmCompact& dialog) {
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "no groups yet";
+        driver.Click(dialog.CollectButton());
+        EXPECT_EQ(dialog.GroupList()->count(), 1);
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Compact);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredWaterValues(site, invid), before);
+
+    QString told;
+    bool seen = false;
+    driver.OnWindow<TFrmCompact>([&](TFrmCompact& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(7404));
+        for (QAbstractButton* each : {static_cast<QAbstractButton*>(dialog.CollectButton()),
+                                      static_cast<QAbstractButton*>(dialog.RemoveButton()),
+                                      static_cast<QAbstractButton*>(dialog.OKButton()),
+                                      static_cast<QAbstractButton*>(dialog.CancelButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+            EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+        }
+        // The names differ: with them no group.
+        driver.Click(dialog.UseSmpNameBox());
+        ASSERT_TRUE(dialog.UseSmpNameBox()->isChecked());
+        QString none;
+        driver.OnMessageBox([&](const QString& text) { none = text; });
+        driver.Click(dialog.CollectButton());
+        EXPECT_EQ(none, LocalizedString(8819));
+        EXPECT_EQ(dialog.GroupList()->count(), 0);
+        EXPECT_FALSE(dialog.OKButton()->isEnabled());
+        // Without them the three of the same moment.
+        driver.Click(dialog.UseSmpNameBox());
+        driver.Click(dialog.CollectButton());
+        ASSERT_EQ(dialog.GroupList()->count(), 1);
+        EXPECT_EQ(dialog.GroupList()->item(0)->text(), u" 17.05.2024 10:30\t(3)"_s);
+        EXPECT_EQ(dialog.MultiList().value(0).count(u'|'), 2);
+        EXPECT_TRUE(dialog.OKButton()->isEnabled());
+        EXPECT_FALSE(dialog.RemoveButton()->isEnabled()) << "no group chosen";
+        QListWidget* list = dialog.GroupList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        driver.Settle();
+        ASSERT_TRUE(dialog.RemoveButton()->isEnabled());
+        driver.Click(dialog.RemoveButton());
+        EXPECT_EQ(dialog.GroupList()->count(), 0);
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "every group removed";
+        driver.Click(dialog.CollectButton());
+        ASSERT_EQ(dialog.GroupList()->count(), 1);
+        driver.OnMessageBox([&](const QString& text) { told = text; });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Compact);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    // The message box wraps long lines.
+    const QString message = told.simplified();
+    EXPECT_TRUE(message.contains(LocalizedStringFmt(8820, {TWVariant(2), TWVariant(1)})))
+        << told.toStdString();
+    EXPECT_TRUE(message.contains(LocalizedString(8821))) << told.toStdString();
+    EXPECT_EQ(StoredWaterValues(site, invid),
+              (QStringList{u"W1|12.5|3.2|7.2"_s, u"W2|13|<null>|<null>"_s, u"W4|<null>|3.2|<null>"_s}));
+    EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_WANTAB01"_s), QStringList{u"3"_s});
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(editor->Grid()->model()->rowCount(), 3) << "the page loaded again";
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCompact);

@@ -56,6 +56,7 @@ bool TMesEditControlStatus::CommandBuilt(TMesEditButton button)
     case mebInsertLine:
     case mebDuplicateLine:
     case mebDeleteLine:
+    case mebCompact:
     case mebHelp:
         return true;
     default:

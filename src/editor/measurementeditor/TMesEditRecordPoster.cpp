@@ -236,6 +236,72 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
     return result;
 }
 
+TMesEditCompaction TMesEditRecordPoster::CompactRecords(const TWClass_MeasurementDataType& dataType,
+                                                        TWClass_Table& table, const QStringList& groups)
+{
+    TMesEditCompaction result;
+    const int32_t total = int32_t(groups.size());
+    {
+        const TProgressActionScope progress(7404, total, true);
+        for (const QString& group : groups) {
+            if (ProgressAction_Shown())
+                ProgressAction_SetActionTxtInc(LocalizedString(7404));
+            if (UserAbortRequested()) {
+                result.Cancelled = true;
+                break;
+            }
+            std::vector<TWClass_Record*> records;
+            table.GetMultipleMesRecords(group, records);
+            if (records.size() < 2)
+                continue;
+            const bool readOnly = std::any_of(records.begin(), records.end(), [&](TWClass_Record* record) {
+                return FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record);
+            });
+            if (readOnly) {
+                result.Conflicts = true;
+                continue;
+            }
+            // A failed write leaves the first record as the database holds it.
+            TWClass_Record* first = records.front();
+            const std::unique_ptr<TW_Borlex> before = first->CreateCopy();
+            std::vector<TWClass_Record*> absorbed;
+            for (size_t i = 1; i < records.size(); ++i) {
+                if (first->CanCombineRecord(*records[i], MesFld_FirstParameter)) {
+                    first->CombineRecord(*records[i], MesFld_FirstParameter);
+                    absorbed.push_back(records[i]);
+                } else {
+                    result.Conflicts = true;
+                }
+            }
+            if (absorbed.empty())
+                continue;
+            try {
+                FDatabase.WDO_RunInTransaction([&] {
+                    FDatabase.MEASUREMENTS_RecordAction(dataType, *first, {}, tecmd_update);
+                    for (TWClass_Record* record : absorbed)
+                        FDatabase.MEASUREMENTS_RecordAction(dataType, *record, {}, tecmd_delete);
+                });
+            } catch (...) {
+                first->AssignValues(static_cast<const TWClass_Record&>(*before));
+                throw;
+            }
+            NoteWritten(first->GetValue(MesFld_INVID));
+            for (TWClass_Record* record : absorbed) {
+                NoteWritten(record->GetValue(MesFld_INVID));
+                record->FreeMySelf();
+            }
+            ++result.Groups;
+            result.Records += int32_t(absorbed.size()) + 1;
+        }
+    }
+    if (result.Groups > 0)
+        result.Message =
+            LocalizedStringFmt(8820, {TWVariant(result.Records), TWVariant(result.Groups)}) + u"\r\n\r\n"_s;
+    if (result.Conflicts)
+        result.Message += LocalizedString(8821);
+    return result;
+}
+
 QString TMesEditRecordPoster::ObjectOwner() const
 {
     const QString owner = FDatabase.WDO_GetObjOwner();

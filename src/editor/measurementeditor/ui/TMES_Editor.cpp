@@ -14,6 +14,7 @@
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -140,6 +141,7 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
     {MesTB_ExtDataAllRecords, u"TB_ExtDataAllRecords", 6059, GlyphI_Information, false},
+    {MesTB_Compact, u"TB_Compact", 7404, GlyphI_PropCompact, false},
 };
 
 // A check box of the page's option panel, taking no focus from the grid.
@@ -494,6 +496,13 @@ void TMES_Editor::SetControlStatus()
     if (TBorlexSpeedButton* status = FButtons.value(MesTB_ExtDataAllRecords)) {
         status->setVisible(data && FDataType->Option_LabCondition());
         status->setEnabled(editing);
+    }
+    // Combining records, for the simple data types of one measuring point.
+    if (TBorlexSpeedButton* compact = FButtons.value(MesTB_Compact)) {
+        compact->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
+                            !FLaborSolution && data && !FDataType->INFO_HasSubDataTypes() &&
+                            FDataType->INFO_IsRootDataType());
+        compact->setEnabled(editing);
     }
 }
 
@@ -1147,6 +1156,9 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_ExtDataAllRecords:
             ExtendAllRecords();
             break;
+        case MesTB_Compact:
+            CompactRecords();
+            break;
         default:
             break;
         }
@@ -1604,6 +1616,41 @@ void TMES_Editor::ExtendAllRecords()
     NotifyObjectsChanged();
     FGrid->viewport()->update();
     BindValueExtension();
+}
+
+void TMES_Editor::CompactRecords()
+{
+    if (!HasMethodData() || !FPoster || !FTable || FNode.Kind != TMesEditorNode::nk_MesPoint ||
+        !IsInEditMode() || !CanLeaveRecord(true, true))
+        return;
+    QStringList groups;
+    if (!ExecuteCompactDialog(this, groups, *FTable) || groups.isEmpty())
+        return;
+    // The page lets go of its records while they are combined and is loaded again afterwards,
+    // also after a failure.
+    const TWClass_MeasurementDataType* dataType = FDataType;
+    const int page = FActivePage;
+    const std::unique_ptr<TWClass_Table> table = std::move(FTable);
+    ReleasePage();
+    FPoster->ClearWrittenINVIDs();
+    const auto reload = [this, page] {
+        for (const QString& invid : FPoster->WrittenINVIDs())
+            if (!FObjectDetailsINVIDs.contains(invid))
+                FObjectDetailsINVIDs.append(invid);
+        FPoster->ClearWrittenINVIDs();
+        NotifyObjectsChanged();
+        ActivatePage(page);
+    };
+    TMesEditCompaction result;
+    try {
+        result = FPoster->CompactRecords(*dataType, *table, groups);
+    } catch (...) {
+        reload();
+        throw;
+    }
+    reload();
+    if (!result.Message.isEmpty())
+        MessageBoxText(result.Message, LocalizedString(7404), mtInformation);
 }
 
 void TMES_Editor::ShowGraphicsClick()

@@ -56,6 +56,7 @@ enum TMesEditorButton : int32_t
     MesTB_DeleteLine = 124,
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
+    MesTB_Compact = 160,
     MesTB_ExtDataAllRecords = 177,
     MesTB_Refresh = 1076,
 };
@@ -201,6 +202,9 @@ private:
     void ValueExtensionChanged(uint16_t code);
     // One work status for the values the user chooses (all, the record's, the column's, the value).
     void ExtendAllRecords();
+    // The records of the measuring point taken at the same moment combined, by the groups the
+    // user keeps; the page loaded again.
+    void CompactRecords();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
     void PreviewPageChanged(int page);
