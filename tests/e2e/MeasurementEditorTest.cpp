@@ -16,6 +16,7 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
@@ -2115,3 +2116,168 @@ TEST_P(MeasurementEditorCompact, RecordsOfTheSameMomentAreCombinedWhereNoValueDi
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCompact);
+
+// ---- Moving and copying records to another measuring point
+
+class MeasurementEditorMesPointLink : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The row of the sample clicked in its pH cell, as the user picks a record.
+void ClickSampleRow(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& name)
+{
+    const int nameColumn = FieldIndex(grid, u"SMPNAME"_s);
+    int row = -1;
+    for (int each = 0; each < grid.model()->rowCount() && row < 0; ++each)
+        if (grid.model()->index(each, nameColumn).data().toString() == name)
+            row = each;
+    ASSERT_GE(row, 0) << name.toStdString();
+    const QModelIndex index = grid.model()->index(row, FieldIndex(grid, u"PH"_s));
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    driver.Settle();
+}
+
+// "measuring point name|sample name" of every stored water analysis, sorted.
+QStringList StoredSamplesByPoint(const TWalkSite& site, const QMap<QString, QString>& pointNames)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT r.INVID, r.SMPNAME, v.INVTYPE FROM BORLEX_MES_MESREG r JOIN "
+                         u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID"_s)) {
+        const QStringList values = line.split(u'|');
+        rows.append(pointNames.value(values.value(0), values.value(0)) + u'|' + values.value(1) + u'|' +
+                    values.value(2));
+    }
+    rows.sort();
+    return rows;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Two boreholes "B 1" and "B 2", three samples on B 1. In the editor of B 1's measuring point the
+// assignment offers B 2 alone; Cancel changes nothing; W1 copied to B 2 stays on B 1 as well; W2
+// moved to B 2 leaves B 1's grid and its rows name B 2 and its investigation type.
+TEST_P(MeasurementEditorMesPointLink, SelectedRecordsAreCopiedOrMovedToTheChosenPoint)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TBAS_EDITOR* second = NewBorehole(driver, site);
+    ASSERT_NE(second, nullptr);
+    StartEditing(driver, *second);
+    TypeField(driver, *second, u"LONGNAME"_s, u"B 2"_s);
+    ClickButton(driver, *second, TB_Save);
+    CloseEditor(driver);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const auto invidOf = [&](const QString& name) {
+        auto* node = dynamic_cast<TWOMDB_Object*>(
+            TBorlexTreeView::NodeData(driver.Node(BoreholePath(driver, site, name))));
+        return node ? node->PRJ_ID() + QString::number(node->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s
+                    : QString();
+    };
+    const QString first = invidOf(Name);
+    const QString other = invidOf(u"B 2"_s);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    ASSERT_NE(first, other);
+    const QMap<QString, QString> names{{first, Name}, {other, u"B 2"_s}};
+    ASSERT_TRUE(
+        InsertWaterSamples(*physical, first,
+                           {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"PH"_s, u"7.2"_s}},
+                            {{u"SMPNAME"_s, u"W2"_s}, {u"SMPDATE"_s, u"18.05.2024"_s}, {u"PH"_s, u"6.9"_s}},
+                            {{u"SMPNAME"_s, u"W3"_s}, {u"SMPDATE"_s, u"19.05.2024"_s}, {u"PH"_s, u"7"_s}}}));
+
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(first);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    TBorlexSpeedButton* button = editor->Button(MesTB_SmpLink);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(8812));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    const QStringList before{Name + u"|W1|BOH"_s, Name + u"|W2|BOH"_s, Name + u"|W3|BOH"_s};
+    ASSERT_EQ(StoredSamplesByPoint(site, names), before);
+
+    // Chosen and cancelled: nothing moves.
+    ClickSampleRow(driver, *grid, u"W1"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.OnWindow<TDlg_MesEdit_MesPointLink>([&](TDlg_MesEdit_MesPointLink& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8812));
+        ASSERT_EQ(dialog.PointList()->count(), 1);
+        EXPECT_EQ(dialog.PointList()->item(0)->text(), u"B 2"_s);
+        EXPECT_TRUE(dialog.MoveButton()->isChecked());
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "until a point is clicked";
+        for (QAbstractButton* each : {static_cast<QAbstractButton*>(dialog.OKButton()),
+                                      static_cast<QAbstractButton*>(dialog.CancelButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty());
+            EXPECT_FALSE(each->icon().isNull());
+        }
+        QListWidget* list = dialog.PointList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        driver.Settle();
+        EXPECT_TRUE(dialog.OKButton()->isEnabled());
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_SmpLink);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamplesByPoint(site, names), before);
+
+    // Copied.
+    const auto assign = [&](bool copy, QString& told) {
+        driver.OnWindow<TDlg_MesEdit_MesPointLink>([&, copy](TDlg_MesEdit_MesPointLink& dialog) {
+            QListWidget* list = dialog.PointList();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            driver.Settle();
+            if (copy)
+                driver.Click(dialog.CopyButton());
+            driver.OnMessageBox([&](const QString& text) { told = text; });
+            driver.Click(dialog.OKButton());
+        });
+        ClickEditorButton(driver, *editor, MesTB_SmpLink);
+        driver.ExpectAllWindowsSeen();
+    };
+    QString told;
+    assign(true, told);
+    EXPECT_EQ(told.simplified(), LocalizedStringFmt(8817, {TWVariant(1), TWVariant(u"B 2"_s)}).simplified());
+    EXPECT_EQ(StoredSamplesByPoint(site, names),
+              (QStringList{Name + u"|W1|BOH"_s, Name + u"|W2|BOH"_s, Name + u"|W3|BOH"_s, u"B 2|W1|BOH"_s}));
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+
+    // Moved.
+    ClickSampleRow(driver, *grid, u"W2"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    assign(false, told);
+    EXPECT_EQ(told.simplified(), LocalizedStringFmt(8815, {TWVariant(1), TWVariant(u"B 2"_s)}).simplified());
+    EXPECT_EQ(StoredSamplesByPoint(site, names),
+              (QStringList{Name + u"|W1|BOH"_s, Name + u"|W3|BOH"_s, u"B 2|W1|BOH"_s, u"B 2|W2|BOH"_s}));
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(editor->Grid()->model()->rowCount(), 2) << "the page loaded again";
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorMesPointLink);

@@ -57,6 +57,7 @@ bool TMesEditControlStatus::CommandBuilt(TMesEditButton button)
     case mebDuplicateLine:
     case mebDeleteLine:
     case mebCompact:
+    case mebSmpLink:
     case mebHelp:
         return true;
     default:

@@ -302,6 +302,78 @@ TMesEditCompaction TMesEditRecordPoster::CompactRecords(const TWClass_Measuremen
     return result;
 }
 
+TMesEditLink TMesEditRecordPoster::LinkRecords(const TWClass_MeasurementDataType& dataType,
+                                               const std::vector<TWClass_Record*>& selected,
+                                               const QString& destinationINVID, bool copy)
+{
+    TMesEditLink result;
+    const int32_t total = int32_t(selected.size());
+    const uint16_t stepText = copy ? 8816 : 8814;
+    const TProgressActionScope progress(8812, total + 1, true);
+    for (TWClass_Record* record : selected) {
+        if (ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(
+                LocalizedString(stepText) + u"...\r\n"_s +
+                LocalizedStringFmt(3293, {TWVariant(result.Records + 1), TWVariant(total)}));
+        if (UserAbortRequested()) {
+            result.Cancelled = true;
+            break;
+        }
+        TComplexDataTypeRecordReferences details;
+        FData.COMPLEX_CollectSubDataTypeRecords(dataType, *record, details);
+        if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record) ||
+            FData.DetailRecordHasReadOnlyCondition(FDatabase, details)) {
+            result.Refused = true;
+            break;
+        }
+        const QString source = record->GetValue(MesFld_INVID);
+        if (copy && details.TotalRecordCount > 0) {
+            FData.COMPLEX_InsertComplexDataTypeRecords(FDatabase, dataType, 0,
+                                                       TMESInsertDetailRecordOption::midro_ClearGuid,
+                                                       destinationINVID, details, *record);
+        } else if (copy) {
+            auto holder = TW_Borlex::CreateRoot<TWClass_Table>();
+            dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*holder->TableStructure()->FieldDefs(),
+                                                            dtfltp_CompleteTable);
+            TWClass_Record* twin = holder->AppendRecord();
+            twin->AssignValues(*record);
+            twin->SetValue(MesFld_INVID, destinationINVID);
+            twin->MES_SetINVTYPEFromID();
+            twin->SetValue(MesFld_BORLEXGUID, QString());
+            FDatabase.MEASUREMENTS_RecordAction(dataType, *twin, {}, tecmd_insert);
+        } else {
+            // Moved with its detail records at once; a failure leaves them where they were.
+            std::vector<std::pair<const TWClass_MeasurementDataType*, TWClass_Record*>> moved;
+            for (qsizetype level = details.Count() - 1; level >= 0; --level) {
+                const TComplexDataTypeRecords* group = details.At(level);
+                if (group && group->DataTypeReference)
+                    for (TWClass_Record* detail : group->RecordReferences)
+                        moved.emplace_back(group->DataTypeReference, detail);
+            }
+            moved.emplace_back(&dataType, record);
+            try {
+                FDatabase.WDO_RunInTransaction([&] {
+                    for (const auto& [type, each] : moved) {
+                        each->SetValue(MesFld_INVID, destinationINVID);
+                        each->MES_SetINVTYPEFromID();
+                        FDatabase.MEASUREMENTS_RecordAction(*type, *each, {}, tecmd_update);
+                    }
+                });
+            } catch (...) {
+                for (const auto& [type, each] : moved) {
+                    each->SetValue(MesFld_INVID, source);
+                    each->MES_SetINVTYPEFromID();
+                }
+                throw;
+            }
+        }
+        NoteWritten(source);
+        NoteWritten(destinationINVID);
+        ++result.Records;
+    }
+    return result;
+}
+
 QString TMesEditRecordPoster::ObjectOwner() const
 {
     const QString owner = FDatabase.WDO_GetObjOwner();

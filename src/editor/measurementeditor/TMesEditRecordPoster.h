@@ -37,6 +37,14 @@ struct TMesEditCompaction
     QString Message;        // what the user is told
 };
 
+// The outcome of moving or copying records to another measuring point.
+struct TMesEditLink
+{
+    int32_t Records = 0;    // the records moved or copied
+    bool Refused = false;   // a record or one of its detail records is write protected: stopped there
+    bool Cancelled = false; // the user stopped it in the progress window: what went stays there
+};
+
 // Writes the records of the measurement grid to the database as they are posted: each posted
 // record is one write of its register and value rows (one transaction), so that what the grid
 // shows as posted is what the database holds. The INVIDs of the measuring points written to are
@@ -85,6 +93,15 @@ public:
     // shows one step per group and may stop it.
     TMesEditCompaction CompactRecords(const TWClass_MeasurementDataType& dataType, TWClass_Table& table,
                                       const QStringList& groups);
+
+    // Moves (copy false) or copies the records with their detail records to the measuring point,
+    // each record with its detail records in one transaction: a move gives them the INVID and its
+    // investigation type, a copy inserts them anew there without their GUIDs. A record that is,
+    // or has a detail record that is, write protected by a rule stops the work (Refused). The
+    // progress window shows one step per record and may stop it.
+    TMesEditLink LinkRecords(const TWClass_MeasurementDataType& dataType,
+                             const std::vector<TWClass_Record*>& selected, const QString& destinationINVID,
+                             bool copy);
 
     // For a data type that keeps laboratory conditions: the sample of the record's INVID in its
     // location object gets the condition 2 (analysed) unless it has it, and the object is saved.

@@ -269,6 +269,44 @@ TEST_P(MesEditRecordPoster, CombiningKeepsGroupsWithReadOnlyRecordsApart)
     EXPECT_EQ(poster.WrittenINVIDs(), QStringList{Borehole});
 }
 
+// Three samples moved to another measuring point, the second read-only by a rule: the first is
+// moved, the work stops at the second, the third stays.
+TEST_P(MesEditRecordPoster, MovingStopsAtAWriteProtectedRecord)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    const TReadOnlyRuleScope locked;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    std::vector<TWClass_Record*> selected;
+    for (const auto& [name, chloride] :
+         {std::pair{u"W1"_s, u"10"_s}, std::pair{u"W2"_s, u"99"_s}, std::pair{u"W3"_s, u"11"_s}}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(IndexOf(wan, u"CL"_s), chloride);
+        poster.Post(wan, record, true, nullptr);
+        selected.push_back(&record);
+    }
+    const QString destination = ProjectID + u"0002BOH000"_s;
+    const TMesEditLink result = poster.LinkRecords(wan, selected, destination, false);
+    EXPECT_TRUE(result.Refused);
+    EXPECT_EQ(result.Records, 1);
+    EXPECT_EQ(Stored(physical, wan), (QStringList{u"W2||99"_s, u"W3||11"_s})) << "left on the borehole";
+    auto moved = SampleTable(wan);
+    ASSERT_TRUE(physical.MEASUREMENTS_LoadDataType(destination, wan, nullptr, 6573, {}, *moved));
+    ASSERT_EQ(moved->RecordCount(), 1);
+    EXPECT_EQ(moved->GetRecord(0)->GetValue(MesFld_SMPNAME), u"W1"_s);
+    EXPECT_EQ(moved->GetRecord(0)->GetValue(MesFld_INVTYPE), u"BOH"_s);
+}
+
 // The deletion of three records shows its steps in the progress window; the user stops it at the
 // second: the first record is gone, the other two stay, in the database and in the table.
 TEST_P(MesEditRecordPoster, CancellingTheDeletionKeepsWhatIsLeft)

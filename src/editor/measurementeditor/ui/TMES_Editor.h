@@ -57,6 +57,7 @@ enum TMesEditorButton : int32_t
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
     MesTB_Compact = 160,
+    MesTB_SmpLink = 161,
     MesTB_ExtDataAllRecords = 177,
     MesTB_Refresh = 1076,
 };
@@ -205,6 +206,8 @@ private:
     // The records of the measuring point taken at the same moment combined, by the groups the
     // user keeps; the page loaded again.
     void CompactRecords();
+    // The selected records moved or copied to another measuring point of the node's query.
+    void LinkToMeasuringPoint();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
     void PreviewPageChanged(int page);
