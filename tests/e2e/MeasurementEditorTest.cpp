@@ -1983,7 +1983,8 @@ QStringList StoredWaterValues(const TWalkSite& site, const QString& invid)
 // W1 (CA, PH), W2 (another CA) and W3 (MG); W4 a day later. Combine data sets from the editor's
 // button: with "Including sample name" no group is found and the user is told; without it one group
 // of the three; removing it leaves nothing to confirm; collected again and confirmed, W1 takes
-// W3's value and W3 goes, W2 stays for its other CA, and the user is told both.
+// W3's value and W3 goes, W2 stays for its other CA, and the user is told both. The borehole alone
+// in its group has no other point to move records to.
 TEST_P(MeasurementEditorCompact, RecordsOfTheSameMomentAreCombinedWhereNoValueDiffers)
 {
     const THabits habits = GermanHabits();
@@ -2113,6 +2114,13 @@ TEST_P(MeasurementEditorCompact, RecordsOfTheSameMomentAreCombinedWhereNoValueDi
     EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_WANTAB01"_s), QStringList{u"3"_s});
     ASSERT_NE(editor->Grid(), nullptr);
     EXPECT_EQ(editor->Grid()->model()->rowCount(), 3) << "the page loaded again";
+
+    // The borehole is the only measuring point of its group: there is nowhere to move a record.
+    QString alone;
+    driver.OnMessageBox([&](const QString& text) { alone = text; });
+    ClickEditorButton(driver, *editor, MesTB_SmpLink);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(alone.simplified(), LocalizedString(8810).simplified());
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCompact);
