@@ -16,6 +16,8 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
+#include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
@@ -69,6 +71,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
@@ -1972,3 +1975,345 @@ TEST_P(MeasurementEditorWorkStatus, AWorkStatusGoesToTheValuesTheUserChose)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorWorkStatus);
+
+// ---- Combining records of the same moment
+
+class MeasurementEditorCompact : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The water analysis's samples of the measuring point as stored: "name|CA|MG|PH", by name,
+// numbers as numbers.
+QStringList StoredWaterValues(const TWalkSite& site, const QString& invid)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT r.SMPNAME, v.CA, v.MG, v.PH FROM BORLEX_MES_MESREG r JOIN "
+                         u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                             invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        for (int i = 1; i < values.size(); ++i) {
+            bool number = false;
+            const double read = values[i].toDouble(&number);
+            if (number)
+                values[i] = QString::number(read);
+        }
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Four samples of a measuring point, three of them taken at 17.05.2024 10:30 under other names:
+// W1 (CA, PH), W2 (another CA) and W3 (MG); W4 a day later. Combine data sets from the editor's
+// button: with "Including sample name" no group is found and the user is told; without it one group
+// of the three; removing it leaves nothing to confirm; collected again and confirmed, W1 takes
+// W3's value and W3 goes, W2 stays for its other CA, and the user is told both. The borehole alone
+// in its group has no other point to move records to.
+TEST_P(MeasurementEditorCompact, RecordsOfTheSameMomentAreCombinedWhereNoValueDiffers)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"PH"_s, u"7.2"_s}},
+                                    {{u"SMPNAME"_s, u"W2"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"13"_s}},
+                                    {{u"SMPNAME"_s, u"W3"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"MG"_s, u"3.2"_s}},
+                                    {{u"SMPNAME"_s, u"W4"_s},
+                                     {u"SMPDATE"_s, u"18.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"MG"_s, u"3.2"_s}}}));
+    const QStringList before{u"W1|12.5|<null>|7.2"_s, u"W2|13|<null>|<null>"_s, u"W3|<null>|3.2|<null>"_s,
+                             u"W4|<null>|3.2|<null>"_s};
+    ASSERT_EQ(StoredWaterValues(site, invid), before);
+
+    // The borehole's measuring point in the measuring points' query of boreholes.
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    ASSERT_EQ(editor->Grid()->model()->rowCount(), 4);
+    TBorlexSpeedButton* button = editor->Button(MesTB_Compact);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(7404));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+
+    // Cancelled: nothing changes.
+    driver.OnWindow<TFrmCompact>([&](TFrmCompact& dialog) {
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "no groups yet";
+        driver.Click(dialog.CollectButton());
+        EXPECT_EQ(dialog.GroupList()->count(), 1);
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Compact);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredWaterValues(site, invid), before);
+
+    QString told;
+    bool seen = false;
+    driver.OnWindow<TFrmCompact>([&](TFrmCompact& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(7404));
+        for (QAbstractButton* each : {static_cast<QAbstractButton*>(dialog.CollectButton()),
+                                      static_cast<QAbstractButton*>(dialog.RemoveButton()),
+                                      static_cast<QAbstractButton*>(dialog.OKButton()),
+                                      static_cast<QAbstractButton*>(dialog.CancelButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+            EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+        }
+        // The names differ: with them no group.
+        driver.Click(dialog.UseSmpNameBox());
+        ASSERT_TRUE(dialog.UseSmpNameBox()->isChecked());
+        QString none;
+        driver.OnMessageBox([&](const QString& text) { none = text; });
+        driver.Click(dialog.CollectButton());
+        EXPECT_EQ(none, LocalizedString(8819));
+        EXPECT_EQ(dialog.GroupList()->count(), 0);
+        EXPECT_FALSE(dialog.OKButton()->isEnabled());
+        // Without them the three of the same moment.
+        driver.Click(dialog.UseSmpNameBox());
+        driver.Click(dialog.CollectButton());
+        ASSERT_EQ(dialog.GroupList()->count(), 1);
+        EXPECT_EQ(dialog.GroupList()->item(0)->text(), u" 17.05.2024 10:30\t(3)"_s);
+        EXPECT_EQ(dialog.MultiList().value(0).count(u'|'), 2);
+        EXPECT_TRUE(dialog.OKButton()->isEnabled());
+        EXPECT_FALSE(dialog.RemoveButton()->isEnabled()) << "no group chosen";
+        QListWidget* list = dialog.GroupList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        driver.Settle();
+        ASSERT_TRUE(dialog.RemoveButton()->isEnabled());
+        driver.Click(dialog.RemoveButton());
+        EXPECT_EQ(dialog.GroupList()->count(), 0);
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "every group removed";
+        driver.Click(dialog.CollectButton());
+        ASSERT_EQ(dialog.GroupList()->count(), 1);
+        driver.OnMessageBox([&](const QString& text) { told = text; });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Compact);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    // The message box wraps long lines.
+    const QString message = told.simplified();
+    EXPECT_TRUE(message.contains(LocalizedStringFmt(8820, {TWVariant(2), TWVariant(1)})))
+        << told.toStdString();
+    EXPECT_TRUE(message.contains(LocalizedString(8821))) << told.toStdString();
+    EXPECT_EQ(StoredWaterValues(site, invid),
+              (QStringList{u"W1|12.5|3.2|7.2"_s, u"W2|13|<null>|<null>"_s, u"W4|<null>|3.2|<null>"_s}));
+    EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_WANTAB01"_s), QStringList{u"3"_s});
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(editor->Grid()->model()->rowCount(), 3) << "the page loaded again";
+
+    // The borehole is the only measuring point of its group: there is nowhere to move a record.
+    QString alone;
+    driver.OnMessageBox([&](const QString& text) { alone = text; });
+    ClickEditorButton(driver, *editor, MesTB_SmpLink);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(alone.simplified(), LocalizedString(8810).simplified());
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCompact);
+
+// ---- Moving and copying records to another measuring point
+
+class MeasurementEditorMesPointLink : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The row of the sample clicked in its pH cell, as the user picks a record.
+void ClickSampleRow(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& name)
+{
+    const int nameColumn = FieldIndex(grid, u"SMPNAME"_s);
+    int row = -1;
+    for (int each = 0; each < grid.model()->rowCount() && row < 0; ++each)
+        if (grid.model()->index(each, nameColumn).data().toString() == name)
+            row = each;
+    ASSERT_GE(row, 0) << name.toStdString();
+    const QModelIndex index = grid.model()->index(row, FieldIndex(grid, u"PH"_s));
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    driver.Settle();
+}
+
+// "measuring point name|sample name" of every stored water analysis, sorted.
+QStringList StoredSamplesByPoint(const TWalkSite& site, const QMap<QString, QString>& pointNames)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT r.INVID, r.SMPNAME, v.INVTYPE FROM BORLEX_MES_MESREG r JOIN "
+                         u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID"_s)) {
+        const QStringList values = line.split(u'|');
+        rows.append(pointNames.value(values.value(0), values.value(0)) + u'|' + values.value(1) + u'|' +
+                    values.value(2));
+    }
+    rows.sort();
+    return rows;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Two boreholes "B 1" and "B 2", three samples on B 1. In the editor of B 1's measuring point the
+// assignment offers B 2 alone; Cancel changes nothing; W1 copied to B 2 stays on B 1 as well; W2
+// moved to B 2 leaves B 1's grid and its rows name B 2 and its investigation type.
+TEST_P(MeasurementEditorMesPointLink, SelectedRecordsAreCopiedOrMovedToTheChosenPoint)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TBAS_EDITOR* second = NewBorehole(driver, site);
+    ASSERT_NE(second, nullptr);
+    StartEditing(driver, *second);
+    TypeField(driver, *second, u"LONGNAME"_s, u"B 2"_s);
+    ClickButton(driver, *second, TB_Save);
+    CloseEditor(driver);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const auto invidOf = [&](const QString& name) {
+        auto* node = dynamic_cast<TWOMDB_Object*>(
+            TBorlexTreeView::NodeData(driver.Node(BoreholePath(driver, site, name))));
+        return node ? node->PRJ_ID() + QString::number(node->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s
+                    : QString();
+    };
+    const QString first = invidOf(Name);
+    const QString other = invidOf(u"B 2"_s);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    ASSERT_NE(first, other);
+    const QMap<QString, QString> names{{first, Name}, {other, u"B 2"_s}};
+    ASSERT_TRUE(
+        InsertWaterSamples(*physical, first,
+                           {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}, {u"PH"_s, u"7.2"_s}},
+                            {{u"SMPNAME"_s, u"W2"_s}, {u"SMPDATE"_s, u"18.05.2024"_s}, {u"PH"_s, u"6.9"_s}},
+                            {{u"SMPNAME"_s, u"W3"_s}, {u"SMPDATE"_s, u"19.05.2024"_s}, {u"PH"_s, u"7"_s}}}));
+
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(first);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    TBorlexSpeedButton* button = editor->Button(MesTB_SmpLink);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(8812));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    const QStringList before{Name + u"|W1|BOH"_s, Name + u"|W2|BOH"_s, Name + u"|W3|BOH"_s};
+    ASSERT_EQ(StoredSamplesByPoint(site, names), before);
+
+    // Chosen and cancelled: nothing moves.
+    ClickSampleRow(driver, *grid, u"W1"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.OnWindow<TDlg_MesEdit_MesPointLink>([&](TDlg_MesEdit_MesPointLink& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8812));
+        ASSERT_EQ(dialog.PointList()->count(), 1);
+        EXPECT_EQ(dialog.PointList()->item(0)->text(), u"B 2"_s);
+        EXPECT_TRUE(dialog.MoveButton()->isChecked());
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "until a point is clicked";
+        for (QAbstractButton* each : {static_cast<QAbstractButton*>(dialog.OKButton()),
+                                      static_cast<QAbstractButton*>(dialog.CancelButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty());
+            EXPECT_FALSE(each->icon().isNull());
+        }
+        QListWidget* list = dialog.PointList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        driver.Settle();
+        EXPECT_TRUE(dialog.OKButton()->isEnabled());
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_SmpLink);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamplesByPoint(site, names), before);
+
+    // Copied.
+    const auto assign = [&](bool copy, QString& told) {
+        driver.OnWindow<TDlg_MesEdit_MesPointLink>([&, copy](TDlg_MesEdit_MesPointLink& dialog) {
+            QListWidget* list = dialog.PointList();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            driver.Settle();
+            if (copy)
+                driver.Click(dialog.CopyButton());
+            driver.OnMessageBox([&](const QString& text) { told = text; });
+            driver.Click(dialog.OKButton());
+        });
+        ClickEditorButton(driver, *editor, MesTB_SmpLink);
+        driver.ExpectAllWindowsSeen();
+    };
+    QString told;
+    assign(true, told);
+    EXPECT_EQ(told.simplified(), LocalizedStringFmt(8817, {TWVariant(1), TWVariant(u"B 2"_s)}).simplified());
+    EXPECT_EQ(StoredSamplesByPoint(site, names),
+              (QStringList{Name + u"|W1|BOH"_s, Name + u"|W2|BOH"_s, Name + u"|W3|BOH"_s, u"B 2|W1|BOH"_s}));
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+
+    // Moved.
+    ClickSampleRow(driver, *grid, u"W2"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    assign(false, told);
+    EXPECT_EQ(told.simplified(), LocalizedStringFmt(8815, {TWVariant(1), TWVariant(u"B 2"_s)}).simplified());
+    EXPECT_EQ(StoredSamplesByPoint(site, names),
+              (QStringList{Name + u"|W1|BOH"_s, Name + u"|W3|BOH"_s, u"B 2|W1|BOH"_s, u"B 2|W2|BOH"_s}));
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(editor->Grid()->model()->rowCount(), 2) << "the page loaded again";
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorMesPointLink);

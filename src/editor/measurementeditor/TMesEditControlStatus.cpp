@@ -56,6 +56,8 @@ bool TMesEditControlStatus::CommandBuilt(TMesEditButton button)
     case mebInsertLine:
     case mebDuplicateLine:
     case mebDeleteLine:
+    case mebCompact:
+    case mebSmpLink:
     case mebHelp:
         return true;
     default:

@@ -236,6 +236,144 @@ TMesEditDeletion TMesEditRecordPoster::DeleteSelectedRecords(const TWClass_Measu
     return result;
 }
 
+TMesEditCompaction TMesEditRecordPoster::CompactRecords(const TWClass_MeasurementDataType& dataType,
+                                                        TWClass_Table& table, const QStringList& groups)
+{
+    TMesEditCompaction result;
+    const int32_t total = int32_t(groups.size());
+    {
+        const TProgressActionScope progress(7404, total, true);
+        for (const QString& group : groups) {
+            if (ProgressAction_Shown())
+                ProgressAction_SetActionTxtInc(LocalizedString(7404));
+            if (UserAbortRequested()) {
+                result.Cancelled = true;
+                break;
+            }
+            std::vector<TWClass_Record*> records;
+            table.GetMultipleMesRecords(group, records);
+            if (records.size() < 2)
+                continue;
+            const bool readOnly = std::any_of(records.begin(), records.end(), [&](TWClass_Record* record) {
+                return FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record);
+            });
+            if (readOnly) {
+                result.Conflicts = true;
+                continue;
+            }
+            // A failed write leaves the first record as the database holds it.
+            TWClass_Record* first = records.front();
+            const std::unique_ptr<TW_Borlex> before = first->CreateCopy();
+            std::vector<TWClass_Record*> absorbed;
+            for (size_t i = 1; i < records.size(); ++i) {
+                if (first->CanCombineRecord(*records[i], MesFld_FirstParameter)) {
+                    first->CombineRecord(*records[i], MesFld_FirstParameter);
+                    absorbed.push_back(records[i]);
+                } else {
+                    result.Conflicts = true;
+                }
+            }
+            if (absorbed.empty())
+                continue;
+            try {
+                FDatabase.WDO_RunInTransaction([&] {
+                    FDatabase.MEASUREMENTS_RecordAction(dataType, *first, {}, tecmd_update);
+                    for (TWClass_Record* record : absorbed)
+                        FDatabase.MEASUREMENTS_RecordAction(dataType, *record, {}, tecmd_delete);
+                });
+            } catch (...) {
+                first->AssignValues(static_cast<const TWClass_Record&>(*before));
+                throw;
+            }
+            NoteWritten(first->GetValue(MesFld_INVID));
+            for (TWClass_Record* record : absorbed) {
+                NoteWritten(record->GetValue(MesFld_INVID));
+                record->FreeMySelf();
+            }
+            ++result.Groups;
+            result.Records += int32_t(absorbed.size()) + 1;
+        }
+    }
+    if (result.Groups > 0)
+        result.Message =
+            LocalizedStringFmt(8820, {TWVariant(result.Records), TWVariant(result.Groups)}) + u"\r\n\r\n"_s;
+    if (result.Conflicts)
+        result.Message += LocalizedString(8821);
+    return result;
+}
+
+TMesEditLink TMesEditRecordPoster::LinkRecords(const TWClass_MeasurementDataType& dataType,
+                                               const std::vector<TWClass_Record*>& selected,
+                                               const QString& destinationINVID, bool copy)
+{
+    TMesEditLink result;
+    const int32_t total = int32_t(selected.size());
+    const uint16_t stepText = copy ? 8816 : 8814;
+    const TProgressActionScope progress(8812, total + 1, true);
+    for (TWClass_Record* record : selected) {
+        if (ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(
+                LocalizedString(stepText) + u"...\r\n"_s +
+                LocalizedStringFmt(3293, {TWVariant(result.Records + 1), TWVariant(total)}));
+        if (UserAbortRequested()) {
+            result.Cancelled = true;
+            break;
+        }
+        TComplexDataTypeRecordReferences details;
+        FData.COMPLEX_CollectSubDataTypeRecords(dataType, *record, details);
+        if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, *record) ||
+            FData.DetailRecordHasReadOnlyCondition(FDatabase, details)) {
+            result.Refused = true;
+            break;
+        }
+        const QString source = record->GetValue(MesFld_INVID);
+        if (copy && details.TotalRecordCount > 0) {
+            FData.COMPLEX_InsertComplexDataTypeRecords(FDatabase, dataType, 0,
+                                                       TMESInsertDetailRecordOption::midro_ClearGuid,
+                                                       destinationINVID, details, *record);
+        } else if (copy) {
+            auto holder = TW_Borlex::CreateRoot<TWClass_Table>();
+            dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*holder->TableStructure()->FieldDefs(),
+                                                            dtfltp_CompleteTable);
+            TWClass_Record* twin = holder->AppendRecord();
+            twin->AssignValues(*record);
+            twin->SetValue(MesFld_INVID, destinationINVID);
+            twin->MES_SetINVTYPEFromID();
+            twin->SetValue(MesFld_BORLEXGUID, QString());
+            FDatabase.MEASUREMENTS_RecordAction(dataType, *twin, {}, tecmd_insert);
+        } else {
+            // Moved with its detail records at once; a failure leaves them where they were.
+            std::vector<std::pair<const TWClass_MeasurementDataType*, TWClass_Record*>> moved;
+            for (qsizetype level = details.Count() - 1; level >= 0; --level) {
+                const TComplexDataTypeRecords* group = details.At(level);
+                if (group && group->DataTypeReference)
+                    for (TWClass_Record* detail : group->RecordReferences)
+                        moved.emplace_back(group->DataTypeReference, detail);
+            }
+            moved.emplace_back(&dataType, record);
+            try {
+                FDatabase.WDO_RunInTransaction([&] {
+                    for (const auto& [type, each] : moved) {
+                        each->SetValue(MesFld_INVID, destinationINVID);
+                        each->MES_SetINVTYPEFromID();
+                        FDatabase.MEASUREMENTS_RecordAction(*type, *each, {}, tecmd_update);
+                    }
+                });
+            } catch (...) {
+                for (const auto& [type, each] : moved) {
+                    each->SetValue(MesFld_INVID, source);
+                    each->MES_SetINVTYPEFromID();
+                }
+                throw;
+            }
+        }
+        NoteWritten(source);
+        NoteWritten(destinationINVID);
+        ++result.Records;
+    }
+    return result;
+}
+
 QString TMesEditRecordPoster::ObjectOwner() const
 {
     const QString owner = FDatabase.WDO_GetObjOwner();

@@ -15,6 +15,7 @@ class TTW_ValidInfo;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataData;
 class TWClass_Record;
+class TWClass_Table;
 
 // The outcome of deleting the selected records.
 struct TMesEditDeletion
@@ -24,6 +25,24 @@ struct TMesEditDeletion
     bool Refused = false;   // a detail record is read-only: nothing was deleted
     bool Cancelled = false; // the user stopped it in the progress window: what went stays gone
     QString Message;        // what the user is told (empty: nothing to tell)
+};
+
+// The outcome of combining groups of records taken at the same moment.
+struct TMesEditCompaction
+{
+    int32_t Records = 0;    // the records of the combined groups, the kept one included
+    int32_t Groups = 0;     // the groups in which at least one record was absorbed
+    bool Conflicts = false; // a record that held another value in a field (or a read-only one) stayed
+    bool Cancelled = false; // the user stopped it in the progress window: combined groups stay so
+    QString Message;        // what the user is told
+};
+
+// The outcome of moving or copying records to another measuring point.
+struct TMesEditLink
+{
+    int32_t Records = 0;    // the records moved or copied
+    bool Refused = false;   // a record or one of its detail records is write protected: stopped there
+    bool Cancelled = false; // the user stopped it in the progress window: what went stays there
 };
 
 // Writes the records of the measurement grid to the database as they are posted: each posted
@@ -65,6 +84,24 @@ public:
     // counted (text 2549). The progress window shows one step per record and may stop it.
     TMesEditDeletion DeleteSelectedRecords(const TWClass_MeasurementDataType& dataType,
                                            const std::vector<TWClass_Record*>& selected);
+
+    // Combines each group of the loaded table (sample ids separated by "|", the first record
+    // first): the first record takes over the values of every following record that holds no other
+    // value in a parameter field, is written and the absorbed records are deleted, each group in one
+    // transaction; a record that cannot be absorbed stays and counts as a conflict. A group holding
+    // a record read-only by a rule stays as it is and counts as a conflict. The progress window
+    // shows one step per group and may stop it.
+    TMesEditCompaction CompactRecords(const TWClass_MeasurementDataType& dataType, TWClass_Table& table,
+                                      const QStringList& groups);
+
+    // Moves (copy false) or copies the records with their detail records to the measuring point,
+    // each record with its detail records in one transaction: a move gives them the INVID and its
+    // investigation type, a copy inserts them anew there without their GUIDs. A record that is,
+    // or has a detail record that is, write protected by a rule stops the work (Refused). The
+    // progress window shows one step per record and may stop it.
+    TMesEditLink LinkRecords(const TWClass_MeasurementDataType& dataType,
+                             const std::vector<TWClass_Record*>& selected, const QString& destinationINVID,
+                             bool copy);
 
     // For a data type that keeps laboratory conditions: the sample of the record's INVID in its
     // location object gets the condition 2 (analysed) unless it has it, and the object is saved.

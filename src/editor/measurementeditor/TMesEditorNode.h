@@ -41,6 +41,9 @@ struct TMesEditorNode
     TWClass_Database* Database = nullptr;
     bool ReadOnly = false;
     std::vector<TMesEditorInvType> InvTypes;
+    // The measuring points of the query the node was found by, "INVID<tab>visible name", in the
+    // order of its result (empty without a query).
+    std::function<QStringList()> QueryMesPoints;
     // Measurement data of the measuring points were written: the node refreshes its details.
     std::function<void(const QStringList& invids)> MeasurementsSaved;
 

@@ -4,6 +4,10 @@
 #include "measurements/model/TW_DataEditNodeInfo.h"
 #include "measurements/model/TW_MESEditInvType.h"
 #include "measurements/model/TW_MESEditInvTypes.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
@@ -56,7 +60,18 @@ TMesEditorNode ReadMesEditorNode(TWOM_Elementar* node)
         node->MESEdit_GetInvIDList(*type, entry.INVIDs, entry.INVIDNames, selectors);
         result.InvTypes.push_back(std::move(entry));
     }
-    // The editor calls it only while the node is the one it is bound to.
+    // The editor calls them only while the node is the one it is bound to.
+    result.QueryMesPoints = [node] {
+        QStringList points;
+        const TWClass_WQQuery* query = node->GetObjectQuery();
+        const TWClass_WQResultObjects* objects =
+            query && query->QueryResult() ? query->QueryResult()->Objects() : nullptr;
+        for (qsizetype i = 0; objects && i < objects->Count(); ++i)
+            if (const TWClass_WQResultObject* object = objects->Item(i);
+                object && object->ObjectType() == tmofot_mespoint)
+                points.append(object->ObjectIdent() + u'\t' + object->VisName());
+        return points;
+    };
     result.MeasurementsSaved = [node](const QStringList& invids) { node->DBMesEditChange(&invids); };
     return result;
 }

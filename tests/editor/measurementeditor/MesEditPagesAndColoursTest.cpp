@@ -226,10 +226,10 @@ TEST(MesEditControlStatus, OnlyBuiltCommandsAreOffered)
 {
     for (TMesEditButton button :
          {mebEdit, mebSave, mebUndo, mebRefresh, mebCut, mebCopy, mebPaste, mebTopDS, mebPrevDS, mebNextDS,
-          mebBottomDS, mebInsertLine, mebDuplicateLine, mebDeleteLine, mebHelp})
+          mebBottomDS, mebInsertLine, mebDuplicateLine, mebDeleteLine, mebCompact, mebSmpLink, mebHelp})
         EXPECT_TRUE(TMesEditControlStatus::CommandBuilt(button)) << button;
-    for (TMesEditButton button : {mebCalculate, mebExport, mebOptions, mebSmpLink, mebAddMultiLine, mebImport,
-                                  mebCompact, mebGenDesc, mebKillDesc, mebExtDataAllRecords, mebInputMask})
+    for (TMesEditButton button : {mebCalculate, mebExport, mebOptions, mebAddMultiLine, mebImport, mebGenDesc,
+                                  mebKillDesc, mebExtDataAllRecords, mebInputMask})
         EXPECT_FALSE(TMesEditControlStatus::CommandBuilt(button)) << button;
 }
 

@@ -7,13 +7,14 @@
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Plausibility.h"
@@ -210,6 +211,100 @@ TEST_P(MesEditRecordPoster, DeletingSelectedRecordsKeepsTheReadOnlyOnes)
     ASSERT_EQ(table->RecordCount(), 1);
     EXPECT_EQ(table->GetRecord(0)->GetValue(MesFld_SMPNAME), u"W2"_s);
     EXPECT_TRUE(poster.DeleteSelectedRecords(wan, {}).Message.isEmpty());
+}
+
+// Six samples in three pairs of the same moment: W1 and W2 at 10:30 hold values in different fields,
+// W3 (read-only by a rule) and W4 at 11:00, W5 and W6 at 12:00. Combined, W1 takes W2's value and
+// W5 W6's, each first record written and the other deleted; the pair with the read-only record
+// stays as it is and counts as a conflict.
+TEST_P(MesEditRecordPoster, CombiningKeepsGroupsWithReadOnlyRecordsApart)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    const TReadOnlyRuleScope locked;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    struct TSample
+    {
+        QString Name, Time, PH, CL;
+    };
+    for (const TSample& sample :
+         {TSample{u"W1"_s, u"10:30"_s, {}, u"10"_s}, TSample{u"W2"_s, u"10:30"_s, u"7"_s, {}},
+          TSample{u"W3"_s, u"11:00"_s, {}, u"99"_s}, TSample{u"W4"_s, u"11:00"_s, u"7.1"_s, {}},
+          TSample{u"W5"_s, u"12:00"_s, u"6.8"_s, {}}, TSample{u"W6"_s, u"12:00"_s, {}, u"12"_s}}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, sample.Name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(MesFld_SMPTIME, sample.Time);
+        record.SetValue(IndexOf(wan, u"PH"_s), sample.PH);
+        record.SetValue(IndexOf(wan, u"CL"_s), sample.CL);
+        poster.Post(wan, record, true, nullptr);
+    }
+    poster.ClearWrittenINVIDs();
+    TBorlexStringList groups;
+    TBorlexStringList names;
+    table->FindMultipleMesRecords(groups, names, false);
+    ASSERT_EQ(groups.Count(), 3);
+    QStringList lines;
+    for (int i = 0; i < groups.Count(); ++i)
+        lines.append(groups[i]);
+
+    const TMesEditCompaction result = poster.CompactRecords(wan, *table, lines);
+    EXPECT_EQ(result.Records, 4);
+    EXPECT_EQ(result.Groups, 2);
+    EXPECT_TRUE(result.Conflicts);
+    EXPECT_FALSE(result.Cancelled);
+    EXPECT_EQ(result.Message, u"4 data records were collated to 2 data records.\r\n\r\n"
+                              u"Not all data records could be collated because they contain different "
+                              u"entries in the same data fields."_s);
+    EXPECT_EQ(Stored(physical, wan), (QStringList{u"W1|7|10"_s, u"W3||99"_s, u"W4|7.1|"_s, u"W5|6.8|12"_s}));
+    EXPECT_EQ(table->RecordCount(), 4);
+    EXPECT_EQ(poster.WrittenINVIDs(), QStringList{Borehole});
+}
+
+// Three samples moved to another measuring point, the second read-only by a rule: the first is
+// moved, the work stops at the second, the third stays.
+TEST_P(MesEditRecordPoster, MovingStopsAtAWriteProtectedRecord)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    const TReadOnlyRuleScope locked;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    std::vector<TWClass_Record*> selected;
+    for (const auto& [name, chloride] :
+         {std::pair{u"W1"_s, u"10"_s}, std::pair{u"W2"_s, u"99"_s}, std::pair{u"W3"_s, u"11"_s}}) {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(IndexOf(wan, u"CL"_s), chloride);
+        poster.Post(wan, record, true, nullptr);
+        selected.push_back(&record);
+    }
+    const QString destination = ProjectID + u"0002BOH000"_s;
+    const TMesEditLink result = poster.LinkRecords(wan, selected, destination, false);
+    EXPECT_TRUE(result.Refused);
+    EXPECT_EQ(result.Records, 1);
+    EXPECT_EQ(Stored(physical, wan), (QStringList{u"W2||99"_s, u"W3||11"_s})) << "left on the borehole";
+    auto moved = SampleTable(wan);
+    ASSERT_TRUE(physical.MEASUREMENTS_LoadDataType(destination, wan, nullptr, 6573, {}, *moved));
+    ASSERT_EQ(moved->RecordCount(), 1);
+    EXPECT_EQ(moved->GetRecord(0)->GetValue(MesFld_SMPNAME), u"W1"_s);
+    EXPECT_EQ(moved->GetRecord(0)->GetValue(MesFld_INVTYPE), u"BOH"_s);
 }
 
 // The deletion of three records shows its steps in the progress window; the user stops it at the

@@ -14,6 +14,8 @@
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
+#include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -140,6 +142,8 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
     {MesTB_ExtDataAllRecords, u"TB_ExtDataAllRecords", 6059, GlyphI_Information, false},
+    {MesTB_Compact, u"TB_Compact", 7404, GlyphI_PropCompact, false},
+    {MesTB_SmpLink, u"TB_SmpLink", 8812, GlyphI_ConnectRecords, false},
 };
 
 // A check box of the page's option panel, taking no focus from the grid.
@@ -494,6 +498,18 @@ void TMES_Editor::SetControlStatus()
     if (TBorlexSpeedButton* status = FButtons.value(MesTB_ExtDataAllRecords)) {
         status->setVisible(data && FDataType->Option_LabCondition());
         status->setEnabled(editing);
+    }
+    // Combining records, for the simple data types of one measuring point.
+    if (TBorlexSpeedButton* compact = FButtons.value(MesTB_Compact)) {
+        compact->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
+                            !FLaborSolution && data && !FDataType->INFO_HasSubDataTypes() &&
+                            FDataType->INFO_IsRootDataType());
+        compact->setEnabled(editing);
+    }
+    if (TBorlexSpeedButton* link = FButtons.value(MesTB_SmpLink)) {
+        link->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
+                         !FLaborSolution && data);
+        link->setEnabled(editing);
     }
 }
 
@@ -1147,6 +1163,12 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_ExtDataAllRecords:
             ExtendAllRecords();
             break;
+        case MesTB_Compact:
+            CompactRecords();
+            break;
+        case MesTB_SmpLink:
+            LinkToMeasuringPoint();
+            break;
         default:
             break;
         }
@@ -1604,6 +1626,113 @@ void TMES_Editor::ExtendAllRecords()
     NotifyObjectsChanged();
     FGrid->viewport()->update();
     BindValueExtension();
+}
+
+void TMES_Editor::CompactRecords()
+{
+    if (!HasMethodData() || !FPoster || !FTable || FNode.Kind != TMesEditorNode::nk_MesPoint ||
+        !IsInEditMode() || !CanLeaveRecord(true, true))
+        return;
+    QStringList groups;
+    if (!ExecuteCompactDialog(this, groups, *FTable) || groups.isEmpty())
+        return;
+    // The page lets go of its records while they are combined and is loaded again afterwards,
+    // also after a failure.
+    const TWClass_MeasurementDataType* dataType = FDataType;
+    const int page = FActivePage;
+    const std::unique_ptr<TWClass_Table> table = std::move(FTable);
+    ReleasePage();
+    FPoster->ClearWrittenINVIDs();
+    const auto reload = [this, page] {
+        for (const QString& invid : FPoster->WrittenINVIDs())
+            if (!FObjectDetailsINVIDs.contains(invid))
+                FObjectDetailsINVIDs.append(invid);
+        FPoster->ClearWrittenINVIDs();
+        NotifyObjectsChanged();
+        ActivatePage(page);
+    };
+    TMesEditCompaction result;
+    try {
+        result = FPoster->CompactRecords(*dataType, *table, groups);
+    } catch (...) {
+        reload();
+        throw;
+    }
+    reload();
+    if (!result.Message.isEmpty())
+        MessageBoxText(result.Message, LocalizedString(7404), mtInformation);
+}
+
+void TMES_Editor::LinkToMeasuringPoint()
+{
+    constexpr uint16_t TextLinkCaption = 6520; // "Location point link"
+    if (!HasMethodData() || !FPoster || !FTable || FNode.Kind != TMesEditorNode::nk_MesPoint ||
+        !IsInEditMode() || !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    if (!view || !view->IsTopLevel()) {
+        MessageBoxRes(8809, TextLinkCaption, mtInformation);
+        return;
+    }
+    const QStringList points = FNode.QueryMesPoints ? FNode.QueryMesPoints() : QStringList();
+    if (points.size() == 1) {
+        MessageBoxRes(8810, TextLinkCaption, mtInformation);
+        return;
+    }
+    std::vector<TWClass_Record*> selected;
+    view->GetSelectedRecords(selected);
+    if (selected.empty()) {
+        MessageBoxRes(8811, TextLinkCaption, mtInformation);
+        return;
+    }
+    // The other measuring points of the query whose investigation type has the data type.
+    const QString own = selected.front()->GetValue(MesFld_INVID);
+    const TWClass_MeasurementDescription* description = FNode.PJODatabase->MEASUREMENTS_Description();
+    QStringList invids;
+    QStringList names;
+    for (const QString& point : points) {
+        const QString invid = point.section(u'\t', 0, 0);
+        if (invid == own || !description || !description->InvTypes() ||
+            !description->InvTypes()->InvTypeHasDataType(invid.mid(10, 3), FDataType->Descriptor()))
+            continue;
+        invids.append(invid);
+        names.append(point.section(u'\t', 1));
+    }
+    int mode = 0;
+    const int chosen = ExecuteMesPointLinkDialog(this, names, mode);
+    if (chosen < 0 || chosen >= invids.size())
+        return;
+    const bool copy = mode == 1;
+    const TWClass_MeasurementDataType* dataType = FDataType;
+    const int page = FActivePage;
+    FPoster->ClearWrittenINVIDs();
+    TMesEditLink result;
+    const auto takeWritten = [this] {
+        for (const QString& invid : FPoster->WrittenINVIDs())
+            if (!FObjectDetailsINVIDs.contains(invid))
+                FObjectDetailsINVIDs.append(invid);
+        FPoster->ClearWrittenINVIDs();
+        NotifyObjectsChanged();
+    };
+    try {
+        result = FPoster->LinkRecords(*dataType, selected, invids[chosen], copy);
+    } catch (...) {
+        takeWritten();
+        ActivatePage(page);
+        throw;
+    }
+    takeWritten();
+    if (result.Refused) {
+        MessageBoxRes(2550, copy ? 8816 : 8814, mtInformation);
+        if (!copy && result.Records > 0)
+            ActivatePage(page);
+        return;
+    }
+    if (!copy)
+        ActivatePage(page);
+    MessageBoxText(
+        LocalizedStringFmt(copy ? 8817 : 8815, {TWVariant(result.Records), TWVariant(names[chosen])}),
+        LocalizedString(8812), mtInformation);
 }
 
 void TMES_Editor::ShowGraphicsClick()

@@ -56,6 +56,8 @@ enum TMesEditorButton : int32_t
     MesTB_DeleteLine = 124,
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
+    MesTB_Compact = 160,
+    MesTB_SmpLink = 161,
     MesTB_ExtDataAllRecords = 177,
     MesTB_Refresh = 1076,
 };
@@ -201,6 +203,11 @@ private:
     void ValueExtensionChanged(uint16_t code);
     // One work status for the values the user chooses (all, the record's, the column's, the value).
     void ExtendAllRecords();
+    // The records of the measuring point taken at the same moment combined, by the groups the
+    // user keeps; the page loaded again.
+    void CompactRecords();
+    // The selected records moved or copied to another measuring point of the node's query.
+    void LinkToMeasuringPoint();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
     void PreviewPageChanged(int page);
