@@ -73,13 +73,22 @@ bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& 
                                              TWClass_Record& record, const TWClass_IDList& fields,
                                              int32_t condition)
 {
+    const std::unique_ptr<TW_Borlex> before = record.CreateCopy();
     if (!record.MES_SetValueCondition(fields, MesFld_FirstParameter, condition))
         return false;
     record.SetRecordState(trst_update);
-    FDatabase.MEASUREMENTS_RecordAction(dataType, record, msop_WithOutMESREGUpdate, tecmd_update);
     const QString invid = record.GetValue(MesFld_INVID);
+    // The values' status and the sample's lowest one are one write.
+    try {
+        FDatabase.WDO_RunInTransaction([&] {
+            FDatabase.MEASUREMENTS_RecordAction(dataType, record, msop_WithOutMESREGUpdate, tecmd_update);
+            SetSampleCondition(invid, record.MES_LowestValueCondition());
+        });
+    } catch (...) {
+        record.AssignValues(static_cast<const TWClass_Record&>(*before));
+        throw;
+    }
     NoteWritten(invid);
-    SetSampleCondition(invid, record.MES_LowestValueCondition());
     return true;
 }
 
