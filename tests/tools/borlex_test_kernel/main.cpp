@@ -1,0 +1,273 @@
+// A stand-in of the outside calculation kernel for the tests of the analysis runs. It takes the
+// input document as its one argument, writes the output file its root names in "output-filename"
+// and next to it one result file per variation ("_1", "_2", ... before ".xml"), all of them decided
+// by the input alone. A copy of the input is left beside the output ("_input.xml").
+//
+// Exit codes: 0 done; 1 wrong arguments; 2 the input does not read (not there, not well-formed,
+// another root, no "output-filename"); 3 an output file cannot be written. On 1 and 2 nothing is
+// written and stderr holds one line "borlex_test_kernel: <input>: <reason>".
+//
+// Every "parameter" of the input with "variation" = "values" varies over its "values" (comma
+// list); the others keep their "value". Each result file holds one combination, the first
+// parameter varying slowest: its values as single values in "Analysis", the depths 0, 1, 2 m as
+// "depth1" and, when a parameter is named "SU", "q" = 9 × SU at those depths as a series and as the
+// point table "TORVIDXY".
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TParameter {
+    QXmlStreamAttributes Attributes;
+    QStringList Values;       // the values it takes
+    QStringList ValueGUIDs;   // their GUIDs, where the input names them
+};
+
+struct TInput {
+    QString Root;
+    QString OutputFileName;
+    QList<TParameter> Parameters;
+};
+
+int Fail(const QString& input, const QString& reason, int code)
+{
+    std::fprintf(stderr, "borlex_test_kernel: %s: %s\n", qPrintable(input), qPrintable(reason));
+    return code;
+}
+
+QStringList SplitList(const QString& text)
+{
+    QStringList parts = text.split(u',');
+    for (QString& part : parts)
+        part = part.trimmed();
+    return parts;
+}
+
+bool ReadInput(const QString& path, TInput& input, QString& reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (input.Root.isEmpty()) {
+            input.Root = reader.name().toString();
+            if (input.Root != u"AnalysisInputData" && input.Root != u"PostProcessingInputData") {
+                reason = QStringLiteral("the root element is \"%1\"").arg(input.Root);
+                return false;
+            }
+            input.OutputFileName = reader.attributes().value("output-filename"_L1).toString();
+            continue;
+        }
+        if (reader.name() != u"parameter")
+            continue;
+        TParameter parameter;
+        parameter.Attributes = reader.attributes();
+        if (parameter.Attributes.value("variation"_L1) == u"values") {
+            parameter.Values = SplitList(parameter.Attributes.value("values"_L1).toString());
+            if (parameter.Attributes.hasAttribute("valuesGUID"_L1))
+                parameter.ValueGUIDs = SplitList(parameter.Attributes.value("valuesGUID"_L1).toString());
+        } else {
+            parameter.Values = {parameter.Attributes.value("value"_L1).toString()};
+            if (parameter.Attributes.hasAttribute("valueGUID"_L1))
+                parameter.ValueGUIDs = {parameter.Attributes.value("valueGUID"_L1).toString()};
+        }
+        input.Parameters.append(parameter);
+    }
+    if (reader.hasError()) {
+        reason = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+        return false;
+    }
+    if (input.Root.isEmpty()) {
+        reason = QStringLiteral("no root element");
+        return false;
+    }
+    if (input.OutputFileName.isEmpty()) {
+        reason = QStringLiteral("no \"output-filename\"");
+        return false;
+    }
+    return true;
+}
+
+// The name of result file n: the output file's name with "_n" before ".xml".
+QString ResultFileName(const QString& output, qsizetype n)
+{
+    QString base = output;
+    if (base.endsWith(u".xml", Qt::CaseInsensitive))
+        base.chop(4);
+    return QStringLiteral("%1_%2.xml").arg(base).arg(n);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(u"AnalysisResults"_s);
+    xml.writeAttribute(u"kernel-name"_s, u"borlex_test_kernel"_s);
+    xml.writeAttribute(u"kernel-version"_s, u"1"_s);
+    xml.writeAttribute(u"run-date"_s, u"2024-05-17"_s);
+    xml.writeAttribute(u"run-time"_s, u"12:00:00"_s);
+    xml.writeStartElement(input.Root == u"PostProcessingInputData" ? u"PostProcessingAnalysis"_s : u"Analysis"_s);
+    double su = 0;
+    bool hasSu = false;
+    for (qsizetype i = 0; i < input.Parameters.size(); ++i) {
+        const TParameter& parameter = input.Parameters[i];
+        const qsizetype chosen = choice[i];
+        xml.writeStartElement(u"parameter"_s);
+        for (const QXmlStreamAttribute& attribute : parameter.Attributes) {
+            const QStringView name = attribute.name();
+            if (name == u"variation" || name == u"values" || name == u"valuesGUID" || name == u"value" ||
+                name == u"valueGUID")
+                continue;
+            xml.writeAttribute(attribute.name().toString(), attribute.value().toString());
+        }
+        xml.writeAttribute(u"value"_s, parameter.Values[chosen]);
+        if (chosen < parameter.ValueGUIDs.size())
+            xml.writeAttribute(u"valueGUID"_s, parameter.ValueGUIDs[chosen]);
+        xml.writeEndElement();
+        if (parameter.Attributes.value("name"_L1).compare(u"SU", Qt::CaseInsensitive) == 0) {
+            su = parameter.Values[chosen].toDouble(&hasSu);
+        }
+    }
+    xml.writeEndElement();
+    const QList<double> depths{0, 1, 2};
+    QStringList depthTexts;
+    QStringList qTexts;
+    for (const double depth : depths) {
+        depthTexts << QString::number(depth);
+        qTexts << QString::number(9 * su, 'g', 12);
+    }
+    xml.writeStartElement(u"DataSet"_s);
+    xml.writeStartElement(u"parameterSeries"_s);
+    xml.writeAttribute(u"name"_s, u"depth1"_s);
+    xml.writeAttribute(u"unit"_s, u"m"_s);
+    xml.writeAttribute(u"seperator"_s, u","_s);
+    xml.writeCharacters(depthTexts.join(u','));
+    xml.writeEndElement();
+    if (hasSu) {
+        xml.writeStartElement(u"parameterSeries"_s);
+        xml.writeAttribute(u"name"_s, u"q"_s);
+        xml.writeAttribute(u"unit"_s, u"kPa"_s);
+        xml.writeAttribute(u"independent-parameter-series"_s, u"depth1"_s);
+        xml.writeAttribute(u"seperator"_s, u","_s);
+        xml.writeCharacters(qTexts.join(u','));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeStartElement(u"DataPointContainers"_s);
+    if (hasSu) {
+        xml.writeStartElement(u"DataPointContainer"_s);
+        xml.writeAttribute(u"name"_s, u"TORVIDXY"_s);
+        xml.writeAttribute(u"full-name"_s, u"XY Data"_s);
+        xml.writeStartElement(u"DataPointHeaders"_s);
+        for (const QString& field : {u"depth"_s, u"q"_s}) {
+            xml.writeStartElement(u"DataPointHeader"_s);
+            xml.writeAttribute(u"name"_s, field);
+            xml.writeAttribute(u"full-name"_s, field);
+            xml.writeAttribute(u"type"_s, u"float"_s);
+            xml.writeAttribute(u"unit"_s, field == u"q" ? u"kPa"_s : u"m"_s);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeStartElement(u"DataPoints"_s);
+        for (qsizetype i = 0; i < depths.size(); ++i) {
+            xml.writeStartElement(u"DataPoint"_s);
+            xml.writeStartElement(u"value"_s);
+            xml.writeAttribute(u"name"_s, u"depth"_s);
+            xml.writeCharacters(depthTexts[i]);
+            xml.writeEndElement();
+            xml.writeStartElement(u"value"_s);
+            xml.writeAttribute(u"name"_s, u"q"_s);
+            xml.writeCharacters(qTexts[i]);
+            xml.writeEndElement();
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+QByteArray OutputDocument(qsizetype results)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(u"AnalysisOutput"_s);
+    xml.writeEmptyElement(u"Errors"_s);
+    xml.writeEmptyElement(u"Warnings"_s);
+    xml.writeStartElement(u"Messages"_s);
+    xml.writeTextElement(u"Message"_s, QStringLiteral("%1 results written").arg(results));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 2)
+        return Fail(u"-"_s, u"exactly one argument, the input file, is expected"_s, 1);
+    const QString inputPath = arguments[1];
+    TInput input;
+    QString reason;
+    if (!ReadInput(inputPath, input, reason))
+        return Fail(inputPath, reason, 2);
+
+    // Every combination, the first varying parameter slowest.
+    QList<QList<qsizetype>> combinations{QList<qsizetype>(input.Parameters.size(), 0)};
+    for (qsizetype i = input.Parameters.size() - 1; i >= 0; --i) {
+        QList<QList<qsizetype>> widened;
+        for (qsizetype v = 0; v < input.Parameters[i].Values.size(); ++v)
+            for (QList<qsizetype> combination : combinations) {
+                combination[i] = v;
+                widened.append(combination);
+            }
+        combinations = widened;
+    }
+    for (qsizetype n = 0; n < combinations.size(); ++n)
+        if (!WriteFile(ResultFileName(input.OutputFileName, n + 1), ResultDocument(input, combinations[n])))
+            return Fail(inputPath, u"cannot write "_s + ResultFileName(input.OutputFileName, n + 1), 3);
+    QFile source(inputPath);
+    QString copy = input.OutputFileName;
+    if (copy.endsWith(u".xml", Qt::CaseInsensitive))
+        copy.chop(4);
+    copy += u"_input.xml"_s;
+    if (!source.open(QIODevice::ReadOnly) || !WriteFile(copy, source.readAll()))
+        return Fail(inputPath, u"cannot write "_s + copy, 3);
+    if (!WriteFile(input.OutputFileName, OutputDocument(combinations.size())))
+        return Fail(inputPath, u"cannot write "_s + input.OutputFileName, 3);
+    return 0;
+}
