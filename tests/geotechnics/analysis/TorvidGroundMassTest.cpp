@@ -195,9 +195,14 @@ struct TKernelRun {
 };
 
 // Starts the kernel stand-in on the input file, as a run starts an analysis type's kernel.
-TKernelRun RunKernel(const QString& input)
+TKernelRun RunKernel(const QString& input, const QString& scenario = QString())
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"BORLEX_TEST_KERNEL_SCENARIO"_s);
+    if (!scenario.isEmpty())
+        environment.insert(u"BORLEX_TEST_KERNEL_SCENARIO"_s, scenario);
+    process.setProcessEnvironment(environment);
     process.setProgram(QStringLiteral(BORLEX_TEST_KERNEL));
     process.setArguments({input});
     process.start();
@@ -617,4 +622,63 @@ TEST_F(TorvidGroundMass, TheKernelStandInRefusesADamagedInputAndWritesNothing)
     EXPECT_EQ(RunKernel(file.fileName()).ExitCode, 0);
     EXPECT_TRUE(FileText(temp.filePath(u"out_1.xml"_s)).contains(uR"(valueGUID="{T-BEARING}")"_s));
     EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"out_2.xml"_s)));
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInPlaysTheScenarioItIsGiven)
+{
+    struct TCase {
+        QString Scenario;
+        int ExitCode;
+        QList<int> Files;   // the result files written (of 4 variations)
+        int Errors;         // items in the output file
+        int Warnings;
+        bool StrengthSeries;
+        bool TypeGUID;
+    };
+    const QList<TCase> cases{
+        {u"results"_s, 0, {1, 2, 3, 4}, 0, 0, true, true},
+        {u"errors"_s, 0, {1, 2, 3, 4}, 2, 1, true, true},
+        {u"gap"_s, 0, {1, 2, 4}, 0, 0, true, true},
+        {u"one-series"_s, 0, {1, 2, 3, 4}, 0, 0, false, true},
+        {u"noguid"_s, 0, {1, 2, 3, 4}, 0, 0, true, false},
+        {u"none"_s, 0, {}, 0, 0, true, true},
+        {u"delay=20"_s, 0, {1, 2, 3, 4}, 0, 0, true, true},
+        {u"sometimes"_s, 1, {}, 0, 0, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Scenario.toStdString());
+        QTemporaryDir temp;
+        ASSERT_TRUE(temp.isValid());
+        const QString output = temp.filePath(u"out.xml"_s);
+        QFile file(temp.filePath(u"in.xml"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><AnalysisInputData output-filename="%1"><Analysis>)"
+                   uR"(<parameter name="analysisType" value="Bearing" valueGUID="{T-BEARING}"/>)"
+                   uR"(<parameter name="SU" variation="values" values="10,20,30,40" type="float" unit="kPa"/>)"
+                   uR"(</Analysis></AnalysisInputData>)"_s.arg(output)
+                       .toUtf8());
+        file.close();
+        const TKernelRun run = RunKernel(file.fileName(), c.Scenario);
+        ASSERT_EQ(run.ExitCode, c.ExitCode) << run.Errors.toStdString();
+        QList<int> files;
+        for (int n = 1; n <= 5; ++n)
+            if (QFileInfo::exists(temp.filePath(u"out_%1.xml"_s.arg(n))))
+                files << n;
+        EXPECT_EQ(files, c.Files);
+        if (c.ExitCode != 0) {
+            EXPECT_TRUE(run.Errors.contains(u"unknown scenario \"sometimes\""_s)) << run.Errors.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(output));
+            continue;
+        }
+        const QString messages = FileText(output);
+        EXPECT_EQ(messages.count(u"<Error>"_s), c.Errors) << messages.toStdString();
+        EXPECT_EQ(messages.count(u"<Warning>"_s), c.Warnings) << messages.toStdString();
+        if (c.Files.isEmpty())
+            continue;
+        const QString first = FileText(temp.filePath(u"out_1.xml"_s));
+        EXPECT_TRUE(first.contains(u">0,1,2</parameterSeries>"_s)) << first.toStdString();
+        EXPECT_EQ(first.contains(u">90,90,90</parameterSeries>"_s), c.StrengthSeries) << first.toStdString();
+        EXPECT_EQ(first.contains(u"valueGUID=\"{T-BEARING}\""_s), c.TypeGUID) << first.toStdString();
+        EXPECT_TRUE(first.contains(uR"(<parameter name="analysisType" value="Bearing")"_s)) << first.toStdString();
+    }
 }

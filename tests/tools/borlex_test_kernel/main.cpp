@@ -12,12 +12,18 @@
 // parameter varying slowest: its values as single values in "Analysis", the depths 0, 1, 2 m as
 // "depth1" and, when a parameter is named "SU", "q" = 9 × SU at those depths as a series and as the
 // point table "TORVIDXY".
+//
+// BORLEX_TEST_KERNEL_SCENARIO chooses what else happens: "results" (the default, as above);
+// "errors" (the output file holds 2 errors and 1 warning); "gap" (result file 3 is left out);
+// "one-series" (the data set holds "depth1" only); "noguid" (no "valueGUID" in the results);
+// "none" (no result files); "delay=N" (waits N ms before it writes). Another value is exit code 1.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+#include <QThread>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
@@ -31,6 +37,32 @@ struct TParameter {
     QStringList Values;       // the values it takes
     QStringList ValueGUIDs;   // their GUIDs, where the input names them
 };
+
+struct TScenario {
+    bool Errors = false;
+    bool Gap = false;
+    bool OneSeries = false;
+    bool NoGUID = false;
+    bool None = false;
+    int DelayMs = 0;
+};
+
+bool ReadScenario(const QString& text, TScenario& scenario)
+{
+    if (text.isEmpty() || text == u"results")
+        return true;
+    if (text.startsWith(u"delay=")) {
+        bool ok = false;
+        scenario.DelayMs = text.mid(6).toInt(&ok);
+        return ok && scenario.DelayMs >= 0;
+    }
+    scenario.Errors = text == u"errors";
+    scenario.Gap = text == u"gap";
+    scenario.OneSeries = text == u"one-series";
+    scenario.NoGUID = text == u"noguid";
+    scenario.None = text == u"none";
+    return scenario.Errors || scenario.Gap || scenario.OneSeries || scenario.NoGUID || scenario.None;
+}
 
 struct TInput {
     QString Root;
@@ -120,7 +152,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice)
+QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice, const TScenario& scenario)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -146,7 +178,7 @@ QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice)
             xml.writeAttribute(attribute.name().toString(), attribute.value().toString());
         }
         xml.writeAttribute(u"value"_s, parameter.Values[chosen]);
-        if (chosen < parameter.ValueGUIDs.size())
+        if (chosen < parameter.ValueGUIDs.size() && !scenario.NoGUID)
             xml.writeAttribute(u"valueGUID"_s, parameter.ValueGUIDs[chosen]);
         xml.writeEndElement();
         if (parameter.Attributes.value("name"_L1).compare(u"SU", Qt::CaseInsensitive) == 0) {
@@ -168,7 +200,7 @@ QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice)
     xml.writeAttribute(u"seperator"_s, u","_s);
     xml.writeCharacters(depthTexts.join(u','));
     xml.writeEndElement();
-    if (hasSu) {
+    if (hasSu && !scenario.OneSeries) {
         xml.writeStartElement(u"parameterSeries"_s);
         xml.writeAttribute(u"name"_s, u"q"_s);
         xml.writeAttribute(u"unit"_s, u"kPa"_s);
@@ -215,15 +247,36 @@ QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice)
     return bytes;
 }
 
-QByteArray OutputDocument(qsizetype results)
+void WriteItem(QXmlStreamWriter& xml, const QString& element, const QString& category, const QString& message, int id)
+{
+    xml.writeStartElement(element);
+    xml.writeTextElement(u"type"_s, element.toLower());
+    xml.writeTextElement(u"category"_s, category);
+    xml.writeTextElement(u"message"_s, message);
+    xml.writeTextElement(u"ID"_s, QString::number(id));
+    xml.writeTextElement(u"analysisGUID"_s, QString());
+    xml.writeEndElement();
+}
+
+QByteArray OutputDocument(qsizetype results, const TScenario& scenario)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(u"AnalysisOutput"_s);
-    xml.writeEmptyElement(u"Errors"_s);
-    xml.writeEmptyElement(u"Warnings"_s);
+    if (scenario.Errors) {
+        xml.writeStartElement(u"Errors"_s);
+        WriteItem(xml, u"Error"_s, u"input"_s, u"The strength is out of range"_s, 101);
+        WriteItem(xml, u"Error"_s, u"calculation"_s, u"The calculation does not converge"_s, 102);
+        xml.writeEndElement();
+        xml.writeStartElement(u"Warnings"_s);
+        WriteItem(xml, u"Warning"_s, u"input"_s, u"The unit weight is low"_s, 201);
+        xml.writeEndElement();
+    } else {
+        xml.writeEmptyElement(u"Errors"_s);
+        xml.writeEmptyElement(u"Warnings"_s);
+    }
     xml.writeStartElement(u"Messages"_s);
     xml.writeTextElement(u"Message"_s, QStringLiteral("%1 results written").arg(results));
     xml.writeEndElement();
@@ -241,6 +294,10 @@ int main(int argc, char** argv)
     if (arguments.size() != 2)
         return Fail(u"-"_s, u"exactly one argument, the input file, is expected"_s, 1);
     const QString inputPath = arguments[1];
+    TScenario scenario;
+    const QString scenarioText = qEnvironmentVariable("BORLEX_TEST_KERNEL_SCENARIO");
+    if (!ReadScenario(scenarioText, scenario))
+        return Fail(inputPath, u"unknown scenario \""_s + scenarioText + u'"', 1);
     TInput input;
     QString reason;
     if (!ReadInput(inputPath, input, reason))
@@ -257,8 +314,13 @@ int main(int argc, char** argv)
             }
         combinations = widened;
     }
+    if (scenario.DelayMs > 0)
+        QThread::msleep(scenario.DelayMs);
+    if (scenario.None)
+        combinations.clear();
     for (qsizetype n = 0; n < combinations.size(); ++n)
-        if (!WriteFile(ResultFileName(input.OutputFileName, n + 1), ResultDocument(input, combinations[n])))
+        if (!(scenario.Gap && n == 2) &&
+            !WriteFile(ResultFileName(input.OutputFileName, n + 1), ResultDocument(input, combinations[n], scenario)))
             return Fail(inputPath, u"cannot write "_s + ResultFileName(input.OutputFileName, n + 1), 3);
     QFile source(inputPath);
     QString copy = input.OutputFileName;
@@ -267,7 +329,7 @@ int main(int argc, char** argv)
     copy += u"_input.xml"_s;
     if (!source.open(QIODevice::ReadOnly) || !WriteFile(copy, source.readAll()))
         return Fail(inputPath, u"cannot write "_s + copy, 3);
-    if (!WriteFile(input.OutputFileName, OutputDocument(combinations.size())))
+    if (!WriteFile(input.OutputFileName, OutputDocument(combinations.size() - (scenario.Gap && combinations.size() > 2 ? 1 : 0), scenario)))
         return Fail(inputPath, u"cannot write "_s + input.OutputFileName, 3);
     return 0;
 }
