@@ -563,6 +563,8 @@ TEST_F(TorvidGroundMass, TheKernelStandInWritesOneResultFilePerVariationOfItsInp
             << text.toStdString();
         EXPECT_TRUE(text.contains(uR"(name="su")"_s) && text.contains(uR"(value="%1")"_s.arg(c.Strength)))
             << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<GroundmassModel name="Site A" guid="{G-1}">)"_s)) << text.toStdString();
+        EXPECT_EQ(text.count(u"<GroundUnit>"_s), 2) << text.toStdString();
         EXPECT_EQ(text.count(uR"(name="gmm_zbot")"_s), 2) << text.toStdString();
         EXPECT_TRUE(text.contains(uR"(value="%1")"_s.arg(c.Bottom))) << text.toStdString();
         EXPECT_TRUE(text.contains(uR"(<parameterSeries name="depth1" unit="m" seperator=",">0,1,2</parameterSeries>)"_s))
@@ -680,5 +682,65 @@ TEST_F(TorvidGroundMass, TheKernelStandInPlaysTheScenarioItIsGiven)
         EXPECT_EQ(first.contains(u">90,90,90</parameterSeries>"_s), c.StrengthSeries) << first.toStdString();
         EXPECT_EQ(first.contains(u"valueGUID=\"{T-BEARING}\""_s), c.TypeGUID) << first.toStdString();
         EXPECT_TRUE(first.contains(uR"(<parameter name="analysisType" value="Bearing")"_s)) << first.toStdString();
+    }
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInVariesRangesAndTheFirstListedGroundMassAndAction)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString output = temp.filePath(u"out.xml"_s);
+    QFile file(temp.filePath(u"in.xml"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><AnalysisInputData output-filename="%1"><Analysis>)"
+               uR"(<parameter name="SU" variation="range" min-value="10.0" max-value="30.0" inc-value="10.0" type="float"/>)"
+               uR"(<parameter name="phi" variation="range" min-value="0.1" max-value="0.3" inc-value="0.1" type="float"/>)"
+               uR"(</Analysis><GroundmassModelGenerators>)"
+               uR"(<GroundmassModelGenerator use-in-object-ids="yes" name="M1" guid="{M1}"><GroundUnitGenerator>)"
+               uR"(<parameter name="zbot" variation="values" values="2,3" type="float"/></GroundUnitGenerator>)"
+               uR"(</GroundmassModelGenerator><GroundmassModelGenerator name="M2" guid="{M2}"><GroundUnitGenerator>)"
+               uR"(<parameter name="zbot" variation="values" values="7,8,9" type="float"/></GroundUnitGenerator>)"
+               uR"(</GroundmassModelGenerator></GroundmassModelGenerators><ActionGenerators>)"
+               uR"(<ActionGenerator name="F1" guid="{F1}"><parameter name="foundationType" type="enum" value="SpudCan"/>)"
+               uR"(<SpudCanGenerator><parameter name="sw" value="10" type="float"/></SpudCanGenerator>)"
+               uR"(<SpudCanGenerator><parameter name="sw" variation="values" values="16,18" type="float"/></SpudCanGenerator>)"
+               uR"(</ActionGenerator></ActionGenerators></AnalysisInputData>)"_s.arg(output)
+                   .toUtf8());
+    file.close();
+    const TKernelRun run = RunKernel(file.fileName());
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    // 3 strengths (10, 20, 30) × 3 angles (0.1, 0.2, 0.3) × 2 bottoms of M1 × 2 widths; M2 is not
+    // a variation of its own.
+    EXPECT_TRUE(QFileInfo::exists(temp.filePath(u"out_36.xml"_s)));
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"out_37.xml"_s)));
+    struct TCase {
+        int File;
+        QString Strength;
+        QString Angle;
+        QString Bottom;
+        QString Width;
+    };
+    for (const TCase& c : QList<TCase>{{1, u"10"_s, u"0.1"_s, u"2"_s, u"16"_s},
+                                       {8, u"10"_s, u"0.2"_s, u"3"_s, u"18"_s},
+                                       {36, u"30"_s, u"0.3"_s, u"3"_s, u"18"_s}}) {
+        SCOPED_TRACE(c.File);
+        const QString text = FileText(temp.filePath(u"out_%1.xml"_s.arg(c.File)));
+        EXPECT_TRUE(text.contains(uR"(<parameter name="SU" type="float" value="%1"/>)"_s.arg(c.Strength)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="phi" type="float" value="%1"/>)"_s.arg(c.Angle)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<GroundmassModel name="M1" guid="{M1}">)"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<GroundUnit>)"_s) &&
+                    text.contains(uR"(<parameter name="zbot" type="float" value="%1"/>)"_s.arg(c.Bottom)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(u"M2"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<Action name="F1" guid="{F1}">)"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="foundationType" type="enum" value="SpudCan"/>)"_s))
+            << text.toStdString();
+        EXPECT_EQ(text.count(u"<SpudCan>"_s), 2) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="sw" type="float" value="10"/>)"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="sw" type="float" value="%1"/>)"_s.arg(c.Width)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u">%1,%1,%1</parameterSeries>"_s.arg(9 * c.Strength.toInt()))) << text.toStdString();
     }
 }

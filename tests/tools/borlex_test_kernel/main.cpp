@@ -7,9 +7,11 @@
 // another root, no "output-filename"); 3 an output file cannot be written. On 1 and 2 nothing is
 // written and stderr holds one line "borlex_test_kernel: <input>: <reason>".
 //
-// Every "parameter" of the input with "variation" = "values" varies over its "values" (comma
-// list); the others keep their "value". Each result file holds one combination, the first
-// parameter varying slowest: its values as single values in "Analysis", the depths 0, 1, 2 m as
+// Every "parameter" of the analysis, of the first listed ground mass and of the first listed action
+// with "variation" = "values" varies over its "values" (comma list), one with "range" from
+// "min-value" to "max-value" by repeated addition of "inc-value"; the others keep their "value".
+// Each result file holds one combination, the first parameter varying slowest: its values as single
+// values in "Analysis", "GroundmassModel" (its units) and "Action" (its sections), the depths 0, 1, 2 m as
 // "depth1" and, when a parameter is named "SU", "q" = 9 × SU at those depths as a series and as the
 // point table "TORVIDXY".
 //
@@ -32,7 +34,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Where a parameter stands: in the analysis, in the first listed ground mass or the first listed
+// action, and there directly or in its unit or section Group (counted from 0).
+enum class TBlock { Analysis, GroundMass, Action };
+
 struct TParameter {
+    TBlock Block = TBlock::Analysis;
+    qsizetype Group = -1;
+    QString GroupElement;     // the result-form name of its unit or section element
     QXmlStreamAttributes Attributes;
     QStringList Values;       // the values it takes
     QStringList ValueGUIDs;   // their GUIDs, where the input names them
@@ -68,7 +77,31 @@ struct TInput {
     QString Root;
     QString OutputFileName;
     QList<TParameter> Parameters;
+    QXmlStreamAttributes GroundMass; // the attributes of the first listed ground mass
+    QXmlStreamAttributes Action;     // and of the first listed action
+    bool HasGroundMass = false;
+    bool HasAction = false;
 };
+
+// A generator's element name in result form ("GroundUnitGenerator" -> "GroundUnit").
+QString ResultForm(QStringView name)
+{
+    return (name.endsWith(u"Generator") ? name.chopped(9) : name).toString();
+}
+
+// The values of "min-value" to "max-value" by repeated addition of "inc-value".
+QStringList RangeValues(const QXmlStreamAttributes& attributes)
+{
+    const double first = attributes.value("min-value"_L1).toDouble();
+    const double last = attributes.value("max-value"_L1).toDouble();
+    const double step = attributes.value("inc-value"_L1).toDouble();
+    QStringList values{QString::number(first, 'g', 12)};
+    if (step <= 0)
+        return values;
+    for (double value = first + step; value <= last + step * 1e-9 && values.size() <= 1000000; value += step)
+        values << QString::number(value, 'g', 12);
+    return values;
+}
 
 int Fail(const QString& input, const QString& reason, int code)
 {
@@ -92,26 +125,70 @@ bool ReadInput(const QString& path, TInput& input, QString& reason)
         return false;
     }
     QXmlStreamReader reader(&file);
+    // The open elements: name, block, group of a parameter inside it; -2 marks a later listed
+    // ground mass or action, whose parameters are left alone.
+    struct TOpen {
+        QString Name;
+        TBlock Block;
+        qsizetype Group;
+        QString GroupElement;
+        bool Skip;
+    };
+    QList<TOpen> open;
+    qsizetype groups = 0;
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (!open.isEmpty())
+                open.removeLast();
             continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = reader.name().toString();
         if (input.Root.isEmpty()) {
-            input.Root = reader.name().toString();
+            input.Root = name;
             if (input.Root != u"AnalysisInputData" && input.Root != u"PostProcessingInputData") {
                 reason = QStringLiteral("the root element is \"%1\"").arg(input.Root);
                 return false;
             }
             input.OutputFileName = reader.attributes().value("output-filename"_L1).toString();
+            open.append({name, TBlock::Analysis, -1, QString(), false});
             continue;
         }
-        if (reader.name() != u"parameter")
+        TOpen here = open.isEmpty() ? TOpen{name, TBlock::Analysis, -1, QString(), false} : open.last();
+        here.Name = name;
+        if (name == u"GroundmassModelGenerator" || name == u"GroundmassModel") {
+            here = {name, TBlock::GroundMass, -1, QString(), input.HasGroundMass};
+            if (!input.HasGroundMass)
+                input.GroundMass = reader.attributes();
+            input.HasGroundMass = true;
+            groups = 0;
+        } else if (name == u"ActionGenerator" || name == u"Action") {
+            here = {name, TBlock::Action, -1, QString(), input.HasAction};
+            if (!input.HasAction)
+                input.Action = reader.attributes();
+            input.HasAction = true;
+            groups = 0;
+        } else if (name != u"parameter" && here.Block != TBlock::Analysis && here.Group < 0) {
+            here.Group = groups++;
+            here.GroupElement = ResultForm(name);
+        }
+        open.append(here);
+        if (name != u"parameter" || here.Skip)
             continue;
         TParameter parameter;
+        parameter.Block = here.Block;
+        parameter.Group = here.Group;
+        parameter.GroupElement = here.GroupElement;
         parameter.Attributes = reader.attributes();
-        if (parameter.Attributes.value("variation"_L1) == u"values") {
+        const QStringView variation = parameter.Attributes.value("variation"_L1);
+        if (variation == u"values") {
             parameter.Values = SplitList(parameter.Attributes.value("values"_L1).toString());
             if (parameter.Attributes.hasAttribute("valuesGUID"_L1))
                 parameter.ValueGUIDs = SplitList(parameter.Attributes.value("valuesGUID"_L1).toString());
+        } else if (variation == u"range") {
+            parameter.Values = RangeValues(parameter.Attributes);
         } else {
             parameter.Values = {parameter.Attributes.value("value"_L1).toString()};
             if (parameter.Attributes.hasAttribute("valueGUID"_L1))
@@ -166,14 +243,14 @@ QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice, c
     xml.writeStartElement(input.Root == u"PostProcessingInputData" ? u"PostProcessingAnalysis"_s : u"Analysis"_s);
     double su = 0;
     bool hasSu = false;
-    for (qsizetype i = 0; i < input.Parameters.size(); ++i) {
+    const auto writeParameter = [&](qsizetype i) {
         const TParameter& parameter = input.Parameters[i];
         const qsizetype chosen = choice[i];
         xml.writeStartElement(u"parameter"_s);
         for (const QXmlStreamAttribute& attribute : parameter.Attributes) {
             const QStringView name = attribute.name();
             if (name == u"variation" || name == u"values" || name == u"valuesGUID" || name == u"value" ||
-                name == u"valueGUID")
+                name == u"valueGUID" || name == u"min-value" || name == u"max-value" || name == u"inc-value")
                 continue;
             xml.writeAttribute(attribute.name().toString(), attribute.value().toString());
         }
@@ -181,11 +258,42 @@ QByteArray ResultDocument(const TInput& input, const QList<qsizetype>& choice, c
         if (chosen < parameter.ValueGUIDs.size() && !scenario.NoGUID)
             xml.writeAttribute(u"valueGUID"_s, parameter.ValueGUIDs[chosen]);
         xml.writeEndElement();
-        if (parameter.Attributes.value("name"_L1).compare(u"SU", Qt::CaseInsensitive) == 0) {
+        if (parameter.Attributes.value("name"_L1).compare(u"SU", Qt::CaseInsensitive) == 0 && !hasSu)
             su = parameter.Values[chosen].toDouble(&hasSu);
+    };
+    // The block's parameters, those of its units or sections in an element of their own each.
+    const auto writeBlock = [&](TBlock block) {
+        qsizetype group = -1;
+        for (qsizetype i = 0; i < input.Parameters.size(); ++i) {
+            const TParameter& parameter = input.Parameters[i];
+            if (parameter.Block != block)
+                continue;
+            if (parameter.Group != group) {
+                if (group >= 0)
+                    xml.writeEndElement();
+                group = parameter.Group;
+                if (group >= 0)
+                    xml.writeStartElement(parameter.GroupElement);
+            }
+            writeParameter(i);
         }
-    }
+        if (group >= 0)
+            xml.writeEndElement();
+    };
+    writeBlock(TBlock::Analysis);
     xml.writeEndElement();
+    const auto writeObject = [&](const QString& element, const QXmlStreamAttributes& attributes, TBlock block) {
+        xml.writeStartElement(element);
+        for (const QXmlStreamAttribute& attribute : attributes)
+            if (attribute.name() != u"use-in-object-ids")
+                xml.writeAttribute(attribute.name().toString(), attribute.value().toString());
+        writeBlock(block);
+        xml.writeEndElement();
+    };
+    if (input.HasGroundMass)
+        writeObject(u"GroundmassModel"_s, input.GroundMass, TBlock::GroundMass);
+    if (input.HasAction)
+        writeObject(u"Action"_s, input.Action, TBlock::Action);
     const QList<double> depths{0, 1, 2};
     QStringList depthTexts;
     QStringList qTexts;
@@ -303,6 +411,10 @@ int main(int argc, char** argv)
     if (!ReadInput(inputPath, input, reason))
         return Fail(inputPath, reason, 2);
 
+    qsizetype count = 1;
+    for (const TParameter& parameter : input.Parameters)
+        if ((count *= parameter.Values.size()) > 1000000)
+            return Fail(inputPath, u"more than 1000000 variations"_s, 2);
     // Every combination, the first varying parameter slowest.
     QList<QList<qsizetype>> combinations{QList<qsizetype>(input.Parameters.size(), 0)};
     for (qsizetype i = input.Parameters.size() - 1; i >= 0; --i) {
