@@ -195,7 +195,8 @@ struct TKernelRun {
 };
 
 // Starts the kernel stand-in on the input file, as a run starts an analysis type's kernel.
-TKernelRun RunKernel(const QString& input, const QString& scenario = QString())
+TKernelRun RunKernel(const QString& input, const QString& scenario = QString(),
+                     const QString& program = QStringLiteral(BORLEX_TEST_KERNEL))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -203,7 +204,7 @@ TKernelRun RunKernel(const QString& input, const QString& scenario = QString())
     if (!scenario.isEmpty())
         environment.insert(u"BORLEX_TEST_KERNEL_SCENARIO"_s, scenario);
     process.setProcessEnvironment(environment);
-    process.setProgram(QStringLiteral(BORLEX_TEST_KERNEL));
+    process.setProgram(program);
     process.setArguments({input});
     process.start();
     TKernelRun run;
@@ -743,4 +744,26 @@ TEST_F(TorvidGroundMass, TheKernelStandInVariesRangesAndTheFirstListedGroundMass
             << text.toStdString();
         EXPECT_TRUE(text.contains(u">%1,%1,%1</parameterSeries>"_s.arg(9 * c.Strength.toInt()))) << text.toStdString();
     }
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInRunsFromAFolderWithABlankInItsName)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = temp.filePath(u"Program Files/kernel"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString program = folder + u"/test kernel"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BORLEX_TEST_KERNEL), program));
+    const QString output = temp.filePath(u"result out.xml"_s);
+    QFile file(temp.filePath(u"run input.xml"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><AnalysisInputData output-filename="%1"><Analysis>)"
+               uR"(<parameter name="SU" variation="values" values="10,20" type="float"/></Analysis></AnalysisInputData>)"_s
+                   .arg(output)
+                   .toUtf8());
+    file.close();
+    const TKernelRun run = RunKernel(file.fileName(), QString(), program);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(FileText(temp.filePath(u"result out_2.xml"_s)).contains(u">180,180,180</parameterSeries>"_s));
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"result out_3.xml"_s)));
 }
