@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 using namespace Qt::StringLiterals;
 
 namespace TorvidGroundMassTestDetail {
@@ -185,6 +187,57 @@ QStringList ValueMacros(const TWClass_InputPropertiesValues& set)
     for (qsizetype i = 0; i < set.Count(); ++i)
         names << set.Value(i)->PropertyDefinitions()->MacroName();
     return names;
+}
+
+struct TKernelRun {
+    int ExitCode = -1;
+    QString Errors;
+};
+
+// Starts the kernel stand-in on the input file, as a run starts an analysis type's kernel.
+TKernelRun RunKernel(const QString& input, const QString& scenario = QString(),
+                     const QString& program = QStringLiteral(BORLEX_TEST_KERNEL))
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"BORLEX_TEST_KERNEL_SCENARIO"_s);
+    if (!scenario.isEmpty())
+        environment.insert(u"BORLEX_TEST_KERNEL_SCENARIO"_s, scenario);
+    process.setProcessEnvironment(environment);
+    process.setProgram(program);
+    process.setArguments({input});
+    process.start();
+    TKernelRun run;
+    if (!process.waitForStarted(-1) || !process.waitForFinished(-1)) {
+        run.Errors = process.errorString();
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The kernel input of a run of two analysis types over the ground mass, for the output file.
+QByteArray KernelInput(const TWClass_TorvidO_GroundMass& mass, const QString& output)
+{
+    TBorlexXmlDocument document;
+    _xmlNode* root = document.AddRoot(u"AnalysisInputData"_s);
+    TBorlexXmlDocument::SetAttribute(root, "version", u"1"_s);
+    TBorlexXmlDocument::SetAttribute(root, "output-filename", output);
+    _xmlNode* type = TBorlexXmlDocument::AddChild(TBorlexXmlDocument::AddChild(root, "Analysis"), "parameter");
+    TBorlexXmlDocument::SetAttribute(type, "name", u"analysisType"_s);
+    TBorlexXmlDocument::SetAttribute(type, "variation", u"values"_s);
+    TBorlexXmlDocument::SetAttribute(type, "values", u"Bearing,Sliding"_s);
+    TBorlexXmlDocument::SetAttribute(type, "valuesGUID", u"{T-BEARING},{T-SLIDING}"_s);
+    TBorlexXmlDocument::SetAttribute(type, "type", u"enum"_s);
+    mass.TorvidXML(TBorlexXmlDocument::AddChild(root, "GroundmassModelGenerators"), true, false);
+    return document.ToBytes();
 }
 
 } // namespace TorvidGroundMassTestDetail
@@ -444,4 +497,273 @@ TEST(TorvidGroundMassStream, RecordsWrittenByTheStandInsResaveByteForByte)
     EXPECT_EQ(mass->TorvidO_GroundUnits()->Item(0)->BottomVariant()->InputValue(), u"2.5"_s);
     EXPECT_EQ(mass->ConfigVersion(), u"3.1"_s);
     EXPECT_EQ(mass->SaveToBytes(), written);
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInWritesOneResultFilePerVariationOfItsInput)
+{
+    TGroundMassObject mass(1);
+    mass->SetName(u"Site A"_s);
+    mass->SetGUID(u"{G-1}"_s);
+    mass.AddAnalysis(u"{A-1}"_s);
+    mass.AddUnits({{2, u"c"_s, u"Clay"_s}, {5, u"f"_s, u"Sand"_s}});
+    TWClass_InputPropertyValue* su = mass->TorvidO_GroundUnits()->Item(0)->InputPropertiesValues()->Value(0);
+    su->SetVariationType(TInputPropertyVariationType::ipnt_list);
+    su->SetInputValueList(u"10,20,30"_s);
+    TWClass_InputPropertyValue* bottom = mass->TorvidO_GroundUnits()->Item(1)->BottomVariant();
+    bottom->SetVariationType(TInputPropertyVariationType::ipnt_list);
+    bottom->SetInputValueList(u"5,6"_s);
+
+    // A folder with a blank in its name: the paths go to the kernel as arguments of their own.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = temp.filePath(u"kernel run"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString input = folder + u"/run input.xml"_s;
+    const QString output = folder + u"/run input_TorvidOut.xml"_s;
+    const QByteArray bytes = KernelInput(mass.Mass(), output);
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const TKernelRun run = RunKernel(input);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.isEmpty()) << run.Errors.toStdString();
+
+    // 2 analysis types × 3 strengths × 2 bottoms of the second unit, numbered without gaps.
+    const QString result = folder + u"/run input_TorvidOut_%1.xml"_s;
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_TRUE(QFileInfo::exists(result.arg(n))) << n;
+    EXPECT_FALSE(QFileInfo::exists(result.arg(13)));
+    const QString messages = FileText(output);
+    EXPECT_TRUE(messages.contains(u"<Errors/>"_s)) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(u"<Message>12 results written</Message>"_s)) << messages.toStdString();
+    EXPECT_EQ(FileText(folder + u"/run input_TorvidOut_input.xml"_s), QString::fromUtf8(bytes));
+
+    // The first parameter varies slowest: file 1 is Bearing, SU 10, bottom 5; file 4 Bearing,
+    // SU 20, bottom 6; file 12 Sliding, SU 30, bottom 6. q is 9 × SU.
+    struct TCase {
+        int File;
+        QString Type;
+        QString TypeGUID;
+        QString Strength;
+        QString Bottom;
+        QString Series;
+    };
+    const QList<TCase> cases{{1, u"Bearing"_s, u"{T-BEARING}"_s, u"10"_s, u"5"_s, u"90,90,90"_s},
+                             {4, u"Bearing"_s, u"{T-BEARING}"_s, u"20"_s, u"6"_s, u"180,180,180"_s},
+                             {12, u"Sliding"_s, u"{T-SLIDING}"_s, u"30"_s, u"6"_s, u"270,270,270"_s}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString text = FileText(result.arg(c.File));
+        EXPECT_TRUE(text.contains(uR"(<AnalysisResults kernel-name="borlex_test_kernel" kernel-version="1" )"
+                                  uR"(run-date="2024-05-17" run-time="12:00:00">)"_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="analysisType" type="enum" value="%1" valueGUID="%2"/>)"_s.arg(
+            c.Type, c.TypeGUID)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(name="su")"_s) && text.contains(uR"(value="%1")"_s.arg(c.Strength)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<GroundmassModel name="Site A" guid="{G-1}">)"_s)) << text.toStdString();
+        EXPECT_EQ(text.count(u"<GroundUnit>"_s), 2) << text.toStdString();
+        EXPECT_EQ(text.count(uR"(name="gmm_zbot")"_s), 2) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(value="%1")"_s.arg(c.Bottom))) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameterSeries name="depth1" unit="m" seperator=",">0,1,2</parameterSeries>)"_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameterSeries name="q" unit="kPa" independent-parameter-series="depth1" )"
+                                  uR"(seperator=",">%1</parameterSeries>)"_s.arg(c.Series)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<DataPointContainer name="TORVIDXY" full-name="XY Data">)"_s)) << text.toStdString();
+        EXPECT_EQ(text.count(u"<DataPoint>"_s), 3) << text.toStdString();
+    }
+
+    // The same input gives the same files.
+    const QString first = FileText(result.arg(7));
+    ASSERT_EQ(RunKernel(input).ExitCode, 0);
+    EXPECT_EQ(FileText(result.arg(7)), first);
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInRefusesADamagedInputAndWritesNothing)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString output = temp.filePath(u"out.xml"_s);
+    const QString whole = uR"(<?xml version="1.0" encoding="UTF-8"?>)"
+                          uR"(<AnalysisInputData version="1" output-filename="%1"><Analysis>)"
+                          uR"(<parameter name="analysisType" value="Bearing" valueGUID="{T-BEARING}"/></Analysis>)"
+                          uR"(</AnalysisInputData>)"_s.arg(output);
+    struct TCase {
+        const char* Name;
+        QString Text; // empty: no input file at all
+        QString Reason;
+    };
+    const QList<TCase> cases{
+        {"cut short", whole.left(whole.size() - 30), u": line 1: "_s},
+        {"other root", uR"(<Analysis output-filename="%1"/>)"_s.arg(output), u": the root element is \"Analysis\""_s},
+        {"no output file", uR"(<AnalysisInputData version="1"/>)"_s, u": no \"output-filename\""_s},
+        {"missing", QString(), u": "_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString input = temp.filePath(u"input %1.xml"_s.arg(QString::fromLatin1(c.Name)));
+        if (!c.Text.isEmpty()) {
+            QFile file(input);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.Text.toUtf8());
+        }
+        const TKernelRun run = RunKernel(input);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(run.Errors.startsWith(u"borlex_test_kernel: "_s + input + c.Reason)) << run.Errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(output));
+        EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"out_1.xml"_s)));
+    }
+    // The whole input is read: the check above fails for the damage only.
+    QFile file(temp.filePath(u"whole.xml"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.toUtf8());
+    file.close();
+    EXPECT_EQ(RunKernel(file.fileName()).ExitCode, 0);
+    EXPECT_TRUE(FileText(temp.filePath(u"out_1.xml"_s)).contains(uR"(valueGUID="{T-BEARING}")"_s));
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"out_2.xml"_s)));
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInPlaysTheScenarioItIsGiven)
+{
+    struct TCase {
+        QString Scenario;
+        int ExitCode;
+        QList<int> Files;   // the result files written (of 4 variations)
+        int Errors;         // items in the output file
+        int Warnings;
+        bool StrengthSeries;
+        bool TypeGUID;
+    };
+    const QList<TCase> cases{
+        {u"results"_s, 0, {1, 2, 3, 4}, 0, 0, true, true},
+        {u"errors"_s, 0, {1, 2, 3, 4}, 2, 1, true, true},
+        {u"gap"_s, 0, {1, 2, 4}, 0, 0, true, true},
+        {u"one-series"_s, 0, {1, 2, 3, 4}, 0, 0, false, true},
+        {u"noguid"_s, 0, {1, 2, 3, 4}, 0, 0, true, false},
+        {u"none"_s, 0, {}, 0, 0, true, true},
+        {u"delay=20"_s, 0, {1, 2, 3, 4}, 0, 0, true, true},
+        {u"sometimes"_s, 1, {}, 0, 0, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Scenario.toStdString());
+        QTemporaryDir temp;
+        ASSERT_TRUE(temp.isValid());
+        const QString output = temp.filePath(u"out.xml"_s);
+        QFile file(temp.filePath(u"in.xml"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><AnalysisInputData output-filename="%1"><Analysis>)"
+                   uR"(<parameter name="analysisType" value="Bearing" valueGUID="{T-BEARING}"/>)"
+                   uR"(<parameter name="SU" variation="values" values="10,20,30,40" type="float" unit="kPa"/>)"
+                   uR"(</Analysis></AnalysisInputData>)"_s.arg(output)
+                       .toUtf8());
+        file.close();
+        const TKernelRun run = RunKernel(file.fileName(), c.Scenario);
+        ASSERT_EQ(run.ExitCode, c.ExitCode) << run.Errors.toStdString();
+        QList<int> files;
+        for (int n = 1; n <= 5; ++n)
+            if (QFileInfo::exists(temp.filePath(u"out_%1.xml"_s.arg(n))))
+                files << n;
+        EXPECT_EQ(files, c.Files);
+        if (c.ExitCode != 0) {
+            EXPECT_TRUE(run.Errors.contains(u"unknown scenario \"sometimes\""_s)) << run.Errors.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(output));
+            continue;
+        }
+        const QString messages = FileText(output);
+        EXPECT_EQ(messages.count(u"<Error>"_s), c.Errors) << messages.toStdString();
+        EXPECT_EQ(messages.count(u"<Warning>"_s), c.Warnings) << messages.toStdString();
+        if (c.Files.isEmpty())
+            continue;
+        const QString first = FileText(temp.filePath(u"out_1.xml"_s));
+        EXPECT_TRUE(first.contains(u">0,1,2</parameterSeries>"_s)) << first.toStdString();
+        EXPECT_EQ(first.contains(u">90,90,90</parameterSeries>"_s), c.StrengthSeries) << first.toStdString();
+        EXPECT_EQ(first.contains(u"valueGUID=\"{T-BEARING}\""_s), c.TypeGUID) << first.toStdString();
+        EXPECT_TRUE(first.contains(uR"(<parameter name="analysisType" value="Bearing")"_s)) << first.toStdString();
+    }
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInVariesRangesAndTheFirstListedGroundMassAndAction)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString output = temp.filePath(u"out.xml"_s);
+    QFile file(temp.filePath(u"in.xml"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><AnalysisInputData output-filename="%1"><Analysis>)"
+               uR"(<parameter name="SU" variation="range" min-value="10.0" max-value="30.0" inc-value="10.0" type="float"/>)"
+               uR"(<parameter name="phi" variation="range" min-value="0.1" max-value="0.3" inc-value="0.1" type="float"/>)"
+               uR"(</Analysis><GroundmassModelGenerators>)"
+               uR"(<GroundmassModelGenerator use-in-object-ids="yes" name="M1" guid="{M1}"><GroundUnitGenerator>)"
+               uR"(<parameter name="zbot" variation="values" values="2,3" type="float"/></GroundUnitGenerator>)"
+               uR"(</GroundmassModelGenerator><GroundmassModelGenerator name="M2" guid="{M2}"><GroundUnitGenerator>)"
+               uR"(<parameter name="zbot" variation="values" values="7,8,9" type="float"/></GroundUnitGenerator>)"
+               uR"(</GroundmassModelGenerator></GroundmassModelGenerators><ActionGenerators>)"
+               uR"(<ActionGenerator name="F1" guid="{F1}"><parameter name="foundationType" type="enum" value="SpudCan"/>)"
+               uR"(<SpudCanGenerator><parameter name="sw" value="10" type="float"/></SpudCanGenerator>)"
+               uR"(<SpudCanGenerator><parameter name="sw" variation="values" values="16,18" type="float"/></SpudCanGenerator>)"
+               uR"(</ActionGenerator></ActionGenerators></AnalysisInputData>)"_s.arg(output)
+                   .toUtf8());
+    file.close();
+    const TKernelRun run = RunKernel(file.fileName());
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    // 3 strengths (10, 20, 30) × 3 angles (0.1, 0.2, 0.3) × 2 bottoms of M1 × 2 widths; M2 is not
+    // a variation of its own.
+    EXPECT_TRUE(QFileInfo::exists(temp.filePath(u"out_36.xml"_s)));
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"out_37.xml"_s)));
+    struct TCase {
+        int File;
+        QString Strength;
+        QString Angle;
+        QString Bottom;
+        QString Width;
+    };
+    for (const TCase& c : QList<TCase>{{1, u"10"_s, u"0.1"_s, u"2"_s, u"16"_s},
+                                       {8, u"10"_s, u"0.2"_s, u"3"_s, u"18"_s},
+                                       {36, u"30"_s, u"0.3"_s, u"3"_s, u"18"_s}}) {
+        SCOPED_TRACE(c.File);
+        const QString text = FileText(temp.filePath(u"out_%1.xml"_s.arg(c.File)));
+        EXPECT_TRUE(text.contains(uR"(<parameter name="SU" type="float" value="%1"/>)"_s.arg(c.Strength)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="phi" type="float" value="%1"/>)"_s.arg(c.Angle)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<GroundmassModel name="M1" guid="{M1}">)"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<GroundUnit>)"_s) &&
+                    text.contains(uR"(<parameter name="zbot" type="float" value="%1"/>)"_s.arg(c.Bottom)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(u"M2"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<Action name="F1" guid="{F1}">)"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="foundationType" type="enum" value="SpudCan"/>)"_s))
+            << text.toStdString();
+        EXPECT_EQ(text.count(u"<SpudCan>"_s), 2) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="sw" type="float" value="10"/>)"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="sw" type="float" value="%1"/>)"_s.arg(c.Width)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u">%1,%1,%1</parameterSeries>"_s.arg(9 * c.Strength.toInt()))) << text.toStdString();
+    }
+}
+
+TEST_F(TorvidGroundMass, TheKernelStandInRunsFromAFolderWithABlankInItsName)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = temp.filePath(u"Program Files/kernel"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString program = folder + u"/test kernel"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BORLEX_TEST_KERNEL), program));
+    const QString output = temp.filePath(u"result out.xml"_s);
+    QFile file(temp.filePath(u"run input.xml"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(uR"(<?xml version="1.0" encoding="UTF-8"?><AnalysisInputData output-filename="%1"><Analysis>)"
+               uR"(<parameter name="SU" variation="values" values="10,20" type="float"/></Analysis></AnalysisInputData>)"_s
+                   .arg(output)
+                   .toUtf8());
+    file.close();
+    const TKernelRun run = RunKernel(file.fileName(), QString(), program);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(FileText(temp.filePath(u"result out_2.xml"_s)).contains(u">180,180,180</parameterSeries>"_s));
+    EXPECT_FALSE(QFileInfo::exists(temp.filePath(u"result out_3.xml"_s)));
 }
