@@ -102,32 +102,33 @@ TEST_P(CommandLists, AnOpenDatabaseFollowsItsStatusFlagsAndSpecialFunctions)
         QString OtherSections;
         QStringList Expected;
     };
-    // The open database also offers Refresh in its pop-up menu.
+    // The open database also offers Refresh in its pop-up menu; the test database allows documents on
+    // its nodes, so document management is offered.
     const std::initializer_list<TMethodIdent> popups = {CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh};
     const TCase cases[] = {
         {"default", QString(), QString(),
          Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
-                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
+                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_ADCManager, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no project copies", u"StatusFlag=8\n"_s, QString(),
          Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
-                 CWT_MesDB_DTM, CWT_VEZO_ChooseMap, CWT_Publication},
+                 CWT_MesDB_DTM, CWT_ADCManager, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no data-type manager", u"StatusFlag=16\n"_s, QString(),
          Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
-                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
+                 CWT_ProjectCopyAll, CWT_ADCManager, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no project creation", u"StatusFlag=32\n"_s, QString(),
          Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_MesDB_DTM,
-                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
+                 CWT_ProjectCopyAll, CWT_ADCManager, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"not in the creation list", QString(), u"[DBCreateList]\n1=Other\n"_s,
          Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_MesDB_DTM,
-                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
+                 CWT_ProjectCopyAll, CWT_ADCManager, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"special functions", QString(), u"[SpecialFunctions]\nNetworkPlenk=1\nDBSep3Convert=1\n"_s,
          Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
-                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_ImportQueries, CWT_SurferISOLine, CWT_VEZO_ChooseMap,
+                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_ADCManager, CWT_ImportQueries, CWT_SurferISOLine, CWT_VEZO_ChooseMap,
                  CWT_Publication},
                 popups)},
     };
@@ -162,7 +163,7 @@ TEST_P(CommandLists, AProjectOffersWhatItsStateAndTheOpenWindowsAllow)
                      {CWT_PrjViewProp, CWT_Refresh}));
     ASSERT_TRUE(project->Expand());
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectCopy,
+              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ADCManager, CWT_ProjectCopy,
                       CWT_Publication, CWT_ProjectDelete, CWT_PrjViewProp, CWT_Refresh},
                      {CWT_PrjViewProp, CWT_Refresh}));
     // An add-objects window works on the project: it can be neither closed nor deleted, and no
@@ -170,13 +171,13 @@ TEST_P(CommandLists, AProjectOffersWhatItsStateAndTheOpenWindowsAllow)
     windows.OpenForms.insert(CWT_ProjectAddObj);
     windows.BoundForms.emplace_back(CWT_ProjectAddObj, project);
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectCreate, CWT_ProjectCopy, CWT_Publication, CWT_PrjViewProp, CWT_Refresh},
+              Idents({CWT_ProjectCreate, CWT_ADCManager, CWT_ProjectCopy, CWT_Publication, CWT_PrjViewProp, CWT_Refresh},
                      {CWT_PrjViewProp, CWT_Refresh}));
     // A group being built on it keeps it from being deleted.
     windows.OpenForms.clear();
     windows.BoundForms = {{CWT_BuildLocGroup, project}};
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectCopy,
+              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ADCManager, CWT_ProjectCopy,
                       CWT_Publication, CWT_PrjViewProp, CWT_Refresh},
                      {CWT_PrjViewProp, CWT_Refresh}));
     // A window on another node blocks nothing here.
@@ -195,7 +196,7 @@ TEST_P(CommandLists, ASolutionDesignHidesTheCommandsOfItsNumbers)
     // 60: publishing, 58: copying a project; 2 (graphics) is not on this list anyway.
     ActiveSolutionDesign()->SolutionMethods()->HiddenMethods()->AddIDs({60, 58, 2});
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectDelete,
+              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ADCManager, CWT_ProjectDelete,
                       CWT_PrjViewProp, CWT_Refresh},
                      {CWT_PrjViewProp, CWT_Refresh}));
     EXPECT_TRUE(project->IsHiddenMethod(CWT_Publication));
