@@ -248,6 +248,7 @@ void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
         if (parentField >= 0)
             copy->SetValueInt(parentField, newParentID);
         copy->SetValue(0, destinationINVID);
+        copy->MES_SetINVTYPEFromID();
         if (options.testFlag(O::midro_ClearGuid))
             copy->SetValue(7, QString());
         database.MEASUREMENTS_RecordAction(dataType, *copy, msop_KeepSMPID, tecmd_insert);

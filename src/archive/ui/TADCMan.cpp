@@ -865,8 +865,13 @@ bool TADCMan::SaveDescription(bool ask)
         return true;
     item->ADC_DESCRecord->SetRecordState(trst_update);
     if (ask && MessageDialogText(LocalizedString(TextSaveChanges), LocalizedString(TextDescription), {mbYes, mbNo},
-                                 mbYes, mtConfirmation) != mrYes)
+                                 mbYes, mtConfirmation) != mrYes) {
+        // Not saved: the description is again what the database holds.
+        if (FDescriptionShown)
+            item->ADC_DESCRecord->AssignValues(*FDescriptionShown);
+        item->ADC_DESCRecord->SetRecordState(trst_read);
         return true;
+    }
     try {
         database->DOCUMENTS_HandleDescription(tecmd_update, *item);
         item->ADC_DESCRecord->SetRecordState(trst_read);
@@ -970,18 +975,18 @@ void TADCMan::SaveStructureChanges()
 
 bool TADCMan::CanDestroyMethod()
 {
-    bool allowed = true;
+    // A failure on the way keeps the window open with what it has not saved.
+    bool allowed = false;
     ApplicationRunGuarded([&] {
-        if (!CanLeaveNode()) {
-            allowed = false;
+        if (!CanLeaveNode())
             return;
-        }
         SaveStructureChanges();
         const TWClass_DocumentStructureNode* node = GetNodeDocument(FDocTreeView->currentItem());
         if (node) {
             SetADCManagerLastFinderID(TDocumentManagerController::FinderID(*node));
             BorlexMethodHandler().StartupMethods().push_front({SelectDocumentEntryCode, 0});
         }
+        allowed = true;
     });
     return allowed;
 }

@@ -57,22 +57,28 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
     // record, or the next try would look like an update of a sample that was never stored.
     const QString sampleID = record.GetValue(MesFld_SMPID);
     const QString guid = record.GetValue(MesFld_BORLEXGUID);
+    // The record and the mark of its sample as analysed are one write.
     try {
-        FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, isNew ? tecmd_insert : tecmd_update);
+        FDatabase.WDO_RunInTransaction([&] {
+            FDatabase.MEASUREMENTS_RecordAction(dataType, record, {}, isNew ? tecmd_insert : tecmd_update);
+            if (!isNew)
+                MarkSampleAnalysed(dataType, record);
+        });
     } catch (...) {
         record.SetValue(MesFld_SMPID, sampleID);
         record.SetValue(MesFld_BORLEXGUID, guid);
         throw;
     }
     NoteWritten(invid);
-    if (!isNew)
-        MarkSampleAnalysed(dataType, record);
 }
 
 bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& dataType,
                                              TWClass_Record& record, const TWClass_IDList& fields,
                                              int32_t condition)
 {
+    // A record a rule protects keeps its status as it keeps its values.
+    if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, record))
+        return false;
     const std::unique_ptr<TW_Borlex> before = record.CreateCopy();
     if (!record.MES_SetValueCondition(fields, MesFld_FirstParameter, condition))
         return false;

@@ -35,6 +35,7 @@ constexpr uint16_t TextXMLFilter = 8408;
 constexpr uint16_t TextInterbedding = 5833;
 constexpr uint16_t TextGenerate = 5844;
 constexpr uint16_t TextChecked = 5893;
+constexpr uint16_t TextDebugXML = 11401;
 constexpr uint16_t TextPlot = 5879;
 constexpr uint16_t TextTransparent = 5881;
 constexpr uint16_t TextInvalidInterbedding = 5864;
@@ -137,8 +138,8 @@ TWFRM_UGL_Layer::TWFRM_UGL_Layer(QWidget* owner) : TW3PropertyFrame(owner)
     FBTUser->setGeometry(196, 4, 188, 25);
     FLBAuto = Label(FPNDescription, u"LBAuto"_s, QString(), 4, 34);
     FBTXML = Button(FPNDescription, u"BTXML"_s, 0, BorlexStandardIcon(style(), QStyle::SP_FileIcon));
-    FBTXML->setText(u"Debug XML..."_s);
-    FBTXML->setToolTip(u"Debug XML..."_s);
+    FBTXML->setText(LocalizedStringEllipsis(TextDebugXML));
+    FBTXML->setToolTip(LocalizedStringEllipsis(TextDebugXML));
     FBTXML->setGeometry(284, 30, 100, 22);
     // Only for those who edit the ground-description configuration.
     const TWClass_BorlexConfigSystem* system = BorlexConfig() ? BorlexConfig()->ConfigSystem() : nullptr;

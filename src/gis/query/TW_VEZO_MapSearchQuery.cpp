@@ -289,6 +289,8 @@ void TWClass_VEZO_MapSearchQuery::SearchSuccessively()
         FResultText = LocalizedStringColonBlank(TextMatches) + QString::number(FCursor + 1) + u" / "_s +
                       QString::number(FResults.size());
         ++FCursor;
+    } else {
+        FResultText = LocalizedStringColonBlank(TextMatches) + u"0"_s;
     }
     FResultCount = static_cast<int>(FResults.size());
 }

@@ -144,7 +144,10 @@ bool TWClass_WQGISQuery::GetGISResultTable(TPJO_Database& database, TWClass_WQSi
         idField = single.TemplateDef()->TemplateDestFields()->DestINVIDField();
     if (selectIDOnly && idField.isEmpty())
         idField = params.INVIDField;
-    QString text = u"SELECT "_s + (selectIDOnly ? idField : params.Select) + u" FROM "_s + params.From;
+    // An id-only run over joined tables names each object once, as the full run does.
+    const bool distinct = params.Select.startsWith(u"DISTINCT "_s, Qt::CaseInsensitive);
+    QString text = u"SELECT "_s + (selectIDOnly ? (distinct ? u"DISTINCT "_s : QString()) + idField : params.Select) +
+                   u" FROM "_s + params.From;
     // The structure is read without the where part: its placeholders stay out of it.
     PrepareResultStructure(database, single, u"."_s, SelectNamesOf(selectIDOnly ? QStringList{idField} : fieldNames),
                            0, table, TWDO_SQLStatement(text));

@@ -39,8 +39,9 @@ template <class T> T* Made(QWidget* parent, QLayout* layout, const QString& name
     return control;
 }
 
-// Keeps the text a number edit had when the user entered it, and brings it back when the user
-// leaves the edit emptied: the value stays as stored, and the field shows it.
+// Keeps the text a number edit had when the user entered it, brings it back when the user leaves
+// the edit emptied (the value stays as stored, and the field shows it), and tells a field left as
+// it was entered, whose value is not stored again.
 class TEmptiedTextGuard : public QObject
 {
 public:
@@ -57,6 +58,8 @@ public:
         if (FSpin->IsEmpty() && !FEntered.trimmed().isEmpty())
             FSpin->SetText(FEntered);
     }
+    // The field left as it was entered: its shown (rounded) text is no value typed.
+    bool Unchanged() const { return FSpin->Text() == FEntered; }
 
 private:
     TBorlexSpinEdit* FSpin;
@@ -129,7 +132,7 @@ TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, dou
     const auto* emptied = new TEmptiedTextGuard(spin);
     const auto left = [spin, emptied, minimum, maximum, onLeft = std::move(onLeft)] {
         emptied->RestoreWhenEmpty();
-        if (spin->IsEmpty() || !spin->HasValidText())
+        if (emptied->Unchanged() || spin->IsEmpty() || !spin->HasValidText())
             return;
         const double value = spin->Value();
         if (!std::isfinite(value) || value < minimum || value > maximum)

@@ -44,7 +44,7 @@ TWFRM_SectionSceneHorScale::TWFRM_SectionSceneHorScale(QWidget* owner) : TWFRM_S
     const auto position = [this]() -> TW_Borlex* { return Position(); };
     using P = TWClass_SectionHorScalePosition;
     FEDMinWidth = LengthRow(rows, 0, u"EDMinWidth"_s, LocalizedStringColon(TextMinimumWidth), position,
-                            P::PropMinWidth, ChangeScaleBar);
+                            P::PropMinWidth, ChangeScaleBar, false);
     FEDStartX = LengthRow(rows, 1, u"EDStartX"_s, LocalizedStringColon(TextScaleStart), position,
                           P::PropStartOffsetX, ChangeScaleBar);
     FEDEndX = LengthRow(rows, 2, u"EDEndX"_s, LocalizedStringColon(TextScaleEnd), position, P::PropEndOffsetX,

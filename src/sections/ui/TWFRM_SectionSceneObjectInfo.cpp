@@ -28,7 +28,7 @@ TWFRM_SectionSceneObjectInfo::TWFRM_SectionSceneObjectInfo(QWidget* owner) : TWF
     PageLayout()->addLayout(rows);
     FEDHeightUser = LengthRow(rows, 0, u"EDHeightUser"_s, LocalizedStringColon(TextHeight),
                               [this]() -> TW_Borlex* { return Scene(); }, TWClass_SectionScene::PropUserHeight,
-                              ChangeDimension);
+                              ChangeDimension, false);
     const auto options = [this]() -> TW_Borlex* { return Options(); };
     FEDStartX = LengthRow(rows, 1, u"EDStartX"_s, LocalizedStringColon(TextRulerStart), options,
                           TWClass_SectionObjectInfoOptions::PropTextLineStartOffsetX, ChangeRuler);

@@ -51,12 +51,12 @@ TWClass_SectionScene* TWFRM_SectionWideScenePage::Scene() const
 
 TBorlexSpinEdit* TWFRM_SectionWideScenePage::LengthRow(QGridLayout* grid, int row, const QString& name,
                                                        const QString& caption, std::function<TW_Borlex*()> owner,
-                                                       uint8_t ident, uint16_t code)
+                                                       uint8_t ident, uint16_t code, bool signedLength)
 {
     namespace C = SectionPageControls;
     TBorlexSpinEdit* spin = C::UnitRow(
         grid->parentWidget() ? grid->parentWidget() : FindFramePanel(), grid, row, name, caption, u"mm"_s,
-        -C::MaxSceneMillimetres, C::MaxSceneMillimetres, 1, [this, owner, ident, code](double value) {
+        signedLength ? -C::MaxSceneMillimetres : 0.0, C::MaxSceneMillimetres, 1, [this, owner, ident, code](double value) {
             TW_Borlex* object = InSetup() ? nullptr : owner();
             int16_t stored = 0;
             if (!object || !C::Tenths(value, object->GetPVInt16(ident), stored))

@@ -40,8 +40,10 @@ protected:
     QVBoxLayout* PageLayout() const { return FLayout; }
     // A row of a length in millimetres: the 16-bit property of the object (none: the row is
     // disabled) in tenths; a length the user left is stored rounded and reported with the code.
+    // Heights and widths (not signedLength) take no negative value.
     TBorlexSpinEdit* LengthRow(QGridLayout* grid, int row, const QString& name, const QString& caption,
-                               std::function<TW_Borlex*()> owner, uint8_t ident, uint16_t code);
+                               std::function<TW_Borlex*()> owner, uint8_t ident, uint16_t code,
+                               bool signedLength = true);
     // Fills the page's own controls (under the setup guard).
     virtual void SetupOwn(const TWClass_SectionScene& /*scene*/) {}
     // Help mode: the page's own example values (under the setup guard).

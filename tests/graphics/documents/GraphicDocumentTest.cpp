@@ -75,7 +75,7 @@ TEST(GraphicDocument, SessionIdsRunFrom1To65535AndSkip0)
 TEST(GraphicDocument, ThreadsMakingDocumentsNeverShareASessionId)
 {
     constexpr int Threads = 4;
-    constexpr int PerThread = 2500;
+    constexpr int PerThread = 10000;
     std::vector<std::vector<uint16_t>> ids(Threads);
     std::vector<TBoundedThread> threads;
     for (int t = 0; t < Threads; ++t) {
@@ -85,8 +85,9 @@ TEST(GraphicDocument, ThreadsMakingDocumentsNeverShareASessionId)
                 ids[t].push_back(TW_Borlex::CreateRoot<TWClass_Graphic>()->SessionID());
         });
     }
+    // 40,000 documents take minutes on a loaded machine under the sanitizers: a wider bound.
     for (TBoundedThread& thread : threads)
-        thread.Join();
+        thread.Join(4 * DefaultTestWaitMs);
     std::set<uint16_t> all;
     for (const auto& list : ids) {
         for (uint16_t id : list) {
@@ -94,7 +95,7 @@ TEST(GraphicDocument, ThreadsMakingDocumentsNeverShareASessionId)
             all.insert(id);
         }
     }
-    // 10,000 documents lie within one round of the counter.
+    // 40,000 documents lie within one round of the counter.
     EXPECT_EQ(all.size(), size_t(Threads * PerThread));
 }
 

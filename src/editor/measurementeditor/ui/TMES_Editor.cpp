@@ -1577,9 +1577,12 @@ void TMES_Editor::ExtendAllRecords()
     if (!HasMethodData() || !FDataType->Option_LabCondition() || !FPoster || !IsInEditMode() ||
         !CanLeaveRecord(true, true))
         return;
+    // The statuses are written under the page's data type: the main view's records only.
     TBorlexCxTableView* view = FGrid->FocusedTableView();
-    if (!view)
+    if (!view || !view->IsTopLevel()) {
+        MessageBoxRes(8809, TextWorkStatusCaption, mtInformation);
         return;
+    }
     QString code;
     TMesWorkStatusScope scope = mwss_Row;
     if (!ExecuteWorkStatusDialog(this, code, scope))
@@ -1697,6 +1700,11 @@ void TMES_Editor::LinkToMeasuringPoint()
             continue;
         invids.append(invid);
         names.append(point.section(u'\t', 1));
+    }
+    // No other point to take the records: said, not an empty list whose OK never enables.
+    if (invids.isEmpty()) {
+        MessageBoxRes(8810, TextLinkCaption, mtInformation);
+        return;
     }
     int mode = 0;
     const int chosen = ExecuteMesPointLinkDialog(this, names, mode);

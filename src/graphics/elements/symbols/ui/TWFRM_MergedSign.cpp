@@ -125,7 +125,7 @@ TWFRM_MergedSign::TWFRM_MergedSign(QWidget* owner) : TW3PropertyFrame(owner)
 
     connect(kinds, &QButtonGroup::idClicked, this, [this](int id) { KindClicked(id == 1); });
     connect(slots, &QButtonGroup::idClicked, this, [this](int slot) { ShowSlotInPicker(slot); });
-    connect(FCBSignTabs, &QComboBox::activated, this, [this] { LibraryChosen(); });
+    connect(FCBSignTabs, &QComboBox::activated, this, [this] { ApplicationRunGuarded([this] { LibraryChosen(); }); });
     connect(FCHZus, &QCheckBox::clicked, this, [this] {
         if (!InSetup())
             Changed();

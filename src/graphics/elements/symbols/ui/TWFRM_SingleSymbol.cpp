@@ -74,7 +74,7 @@ TWFRM_SingleSymbol::TWFRM_SingleSymbol(QWidget* owner) : TW3PropertyFrame(owner)
     FCBScale->setGeometry(8, 248, 302, 20);
     SetControlIdent(FCBScale, TWClass_SingleSymbol::PropScaleRotatedSymbol);
 
-    connect(FCBSymbTabs, &QComboBox::activated, this, [this] { LibraryChosen(); });
+    connect(FCBSymbTabs, &QComboBox::activated, this, [this] { ApplicationRunGuarded([this] { LibraryChosen(); }); });
     FSymbBox->OnSgnChange = [this] { SymbolPicked(); };
     connect(FEdAngle->Editor(), &QLineEdit::editingFinished, this, [this] { AngleTyped(); });
     FEdAngle->OnScaleValueChanged = [this] { AngleTyped(); };
