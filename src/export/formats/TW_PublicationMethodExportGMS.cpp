@@ -43,6 +43,7 @@ constexpr uint16_t GMSTextBoreholeName = 1360;
 constexpr uint16_t GMSTextEndDepth = 5824;
 constexpr uint16_t GMSTextLayerQueries = 4084;
 constexpr uint16_t GMSTextNoLayerTable = 8384;
+constexpr uint16_t GMSTextNothingToExport = 11402;
 constexpr uint16_t GMSTextAnalysisError = 6037;
 constexpr uint16_t GMSTextFileSaved = 1736;
 constexpr uint16_t GMSTextImportGMS = 7540;
@@ -138,8 +139,12 @@ void TWClass_PublicationMethodExportGMS::Execute()
     const TWClass_SVQ_Calculation* calculation =
         layerQuery && calculationID >= 0 && calculationID <= 65535 ? layerQuery->FindCalculation(uint16_t(calculationID))
                                                                    : nullptr;
-    if (!result || !physical || !calculation)
+    if (!result || !physical || !calculation) {
+        // Nothing to write: said, never a run that ends without a file and without a word.
+        MessageBoxText(LocalizedString(GMSTextNothingToExport), LocalizedString(GMSTextAnalysisError),
+                       GMSMessageError);
         return;
+    }
     if (SchichtenVerzeichnis().isEmpty()) {
         MessageBoxText(LocalizedString(GMSTextNoLayerTable), LocalizedString(GMSTextAnalysisError), GMSMessageError);
         return;
