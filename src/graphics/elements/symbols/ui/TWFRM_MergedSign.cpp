@@ -1,5 +1,6 @@
 #include "graphics/elements/symbols/ui/TWFRM_MergedSign.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"

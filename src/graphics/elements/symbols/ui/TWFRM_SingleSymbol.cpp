@@ -1,5 +1,6 @@
 #include "graphics/elements/symbols/ui/TWFRM_SingleSymbol.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
