@@ -16,6 +16,7 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
@@ -30,6 +31,7 @@
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexCxTimeEdit.h"
 #include "gui/TBorlexDateEdit.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -74,6 +76,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -2317,3 +2321,193 @@ TEST_P(MeasurementEditorMesPointLink, SelectedRecordsAreCopiedOrMovedToTheChosen
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorMesPointLink);
+
+// ---- The record mask
+
+class MeasurementEditorRecordMask : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// "CA|SUMKAT" of the measuring point's samples as stored, numbers as numbers.
+QStringList StoredCalcium(const TWalkSite& site, const QString& invid)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT v.CA, v.SUMKAT FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v ON "
+                         u"v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                             invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        for (QString& value : values) {
+            bool number = false;
+            const double read = value.toDouble(&number);
+            if (number)
+                value = QString::number(read);
+        }
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+void ExpectButtonsDressed(const TDlgRecord& dialog)
+{
+    for (QAbstractButton* each :
+         {static_cast<QAbstractButton*>(dialog.OKButton()), static_cast<QAbstractButton*>(dialog.CancelButton()),
+          static_cast<QAbstractButton*>(dialog.HelpButton()), static_cast<QAbstractButton*>(dialog.SaveButton()),
+          static_cast<QAbstractButton*>(dialog.LoadButton()), static_cast<QAbstractButton*>(dialog.SearchButton())}) {
+        EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+        EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+    }
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// A sample W1 (CA 12.5, MG 3.2, NA 8.1, K 1.4, PH 7.2) opened in the record mask from the editor's
+// button: before editing it only shows; while editing CA becomes "13,0" (decimal comma, left by
+// Tab) with a detection limit of "0,5", a qualifier chosen for the empty CL is not kept; OK takes
+// it over, SUMKAT follows (25.7), Save stores it. The values saved as defaults, a defaults file of
+// the groundwater levels and an arbitrary text refused with their messages.
+TEST_P(MeasurementEditorRecordMask, TheMaskEditsTheFocusedRecordAndSavesItsDefaults)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"NA"_s, u"8.1"_s},
+                                     {u"K"_s, u"1.4"_s},
+                                     {u"PH"_s, u"7.2"_s}}}));
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    TBorlexSpeedButton* button = editor->Button(MesTB_InputMask);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), LocalizedString(6553));
+    EXPECT_FALSE(button->icon().isNull());
+    const int ca = FieldIndex(*grid, u"CA"_s);
+    const int cl = FieldIndex(*grid, u"CL"_s);
+    ASSERT_GE(ca, 0);
+    ASSERT_GE(cl, 0);
+
+    // Not editing: the mask shows the record and changes nothing.
+    ClickCell(driver, *grid, u"CA"_s);
+    bool seen = false;
+    driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(7435));
+        EXPECT_EQ(dialog.NameEdit()->text(), u"W1"_s);
+        EXPECT_FALSE(dialog.NameEdit()->isEnabled());
+        EXPECT_FALSE(dialog.LoadButton()->isEnabled());
+        ASSERT_NE(dialog.RowControl(u"Edt"_s, ca), nullptr);
+        EXPECT_FALSE(dialog.RowControl(u"Edt"_s, ca)->isEnabled());
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_InputMask);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ClickCell(driver, *grid, u"CA"_s);
+    seen = false;
+    driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+        seen = true;
+        ExpectButtonsDressed(dialog);
+        EXPECT_EQ(dialog.Mode(), TMesEditRecordMask::rmm_DataSet);
+        EXPECT_EQ(dialog.NameEdit()->text(), u"W1"_s);
+        EXPECT_EQ(dialog.DateEdit()->text(), habits.Date(u"17.05.2024"_s));
+        EXPECT_EQ(dialog.TimeEdit()->text(), u"10:30"_s);
+        EXPECT_EQ(dialog.GroupBox()->itemText(0), LocalizedString(6568));
+        auto* qualifier = qobject_cast<QComboBox*>(dialog.RowControl(u"MCh"_s, ca));
+        ASSERT_NE(qualifier, nullptr);
+        ASSERT_EQ(qualifier->count(), 3);
+        EXPECT_EQ(qualifier->itemText(1), u"<"_s);
+        EXPECT_EQ(qualifier->itemText(2), u">"_s);
+        auto* unit = qobject_cast<QLabel*>(dialog.RowControl(u"Lab"_s, ca));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->text(), u"mg/l"_s);
+        QWidget* value = dialog.RowControl(u"Edt"_s, ca);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(value)->text(), u"12,50"_s) << "shown with the decimal comma";
+        driver.Type(value, u"13,0"_s);
+        PressKey(driver, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.RowControl(u"Nwg"_s, ca)) << "Tab goes to the limit";
+        EXPECT_EQ(dialog.StatusBar()->findChildren<QLabel*>().value(1)->text().isEmpty(), false);
+        TypeKeys(driver, u"0,5"_s);
+        PressKey(driver, Qt::Key_Tab);
+        // The empty CL keeps no qualifier.
+        auto* clQualifier = qobject_cast<QComboBox*>(dialog.RowControl(u"MCh"_s, cl));
+        ASSERT_NE(clQualifier, nullptr);
+        ChooseInCombo(driver, *clQualifier, 1);
+        EXPECT_EQ(clQualifier->currentIndex(), 0) << "no value, no qualifier";
+        // Short names show the field names.
+        driver.Click(dialog.ShortNameBox());
+        EXPECT_EQ(qobject_cast<QLabel*>(dialog.RowControl(u"Fld"_s, ca))->text(), u"[CA]"_s);
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_InputMask);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    TWClass_Record* record = grid->FocusedRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetValueReal(ca), 13.0);
+    EXPECT_NEAR(record->GetValueReal(FieldIndex(*grid, u"SUMKAT"_s)), 25.7, 1e-9) << "recalculated";
+    EXPECT_TRUE(record->GetValueEmpty(cl));
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredCalcium(site, invid), QStringList{u"13|25.7"_s});
+    EXPECT_EQ(StoredExtensions(*physical, site), QStringList{u"<null>|0.5|<null>"_s});
+
+    // Saved as defaults; another data type's file and an arbitrary text refused.
+    QTemporaryDir dir;
+    const QString defaults = dir.filePath(u"W1.txt"_s);
+    const QString groundwater = dir.filePath(u"gws.txt"_s);
+    const QString letter = dir.filePath(u"letter.txt"_s);
+    {
+        QFile file(groundwater);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[MESDEFAULTS]\r\n[GWS]\r\nGWDEPTH=1.5\r\n");
+        QFile other(letter);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("Dear reader\r\n");
+    }
+    ClickCell(driver, *grid, u"CA"_s);
+    QStringList told;
+    driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+        driver.OnFileDialog(defaults);
+        driver.Click(dialog.SaveButton());
+        driver.OnFileDialog(groundwater);
+        driver.OnMessageBox([&](const QString& text) { told.append(text); });
+        driver.Click(dialog.LoadButton());
+        driver.OnFileDialog(letter);
+        driver.OnMessageBox([&](const QString& text) { told.append(text); });
+        driver.Click(dialog.LoadButton());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.RowControl(u"Edt"_s, ca))->text(), u"13,00"_s);
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_InputMask);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(told, (QStringList{LocalizedString(7437), LocalizedString(7436)}));
+    QFile saved(defaults);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark";
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_TRUE(text.startsWith(u"[MESDEFAULTS]\r\n[WAN]\r\nSMPNAME=W1\r\nSMPDATE=17.05.2024\r\nSMPTIME=10:30\r\n"_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\r\nCA=13.0=mg/l=0.5=0\r\n"_s)) << text.toStdString();
+    EXPECT_EQ(StoredCalcium(site, invid), QStringList{u"13|25.7"_s}) << "Cancel changes nothing";
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRecordMask);

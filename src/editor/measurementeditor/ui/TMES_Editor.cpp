@@ -14,6 +14,7 @@
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
@@ -105,6 +106,9 @@ constexpr uint16_t TextShowGroups = 7821;      // "Parameter groups"
 constexpr uint16_t TextShowExtParams = 7865;   // "Additional measurement information"
 constexpr uint16_t TextWorkStatusCaption = 6059; // "Additional information"
 constexpr uint16_t TextStepOf = 3293;            // step %d of %d
+constexpr uint16_t TextSelectRecord = 8828;      // select the record in the grid
+constexpr uint16_t TextInputForm = 2279;         // "Input form"
+constexpr uint16_t TextEditDataSet = 7435;       // "Edit data set"
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -134,6 +138,7 @@ constexpr TButtonSpec EditorButtons[] = {
 };
 
 constexpr TButtonSpec EditToolButtons[] = {
+    {MesTB_InputMask, u"TB_InputMask", 6553, GlyphI_InputMask, false},
     {MesTB_TopDS, u"TB_TopDS", 5155, GlyphI_FirstElement, false},
     {MesTB_PrevDS, u"TB_PrevDS", 5622, GlyphI_NavigateLeft, false},
     {MesTB_NextDS, u"TB_NextDS", 5621, GlyphI_NavigateRight, false},
@@ -180,6 +185,11 @@ using namespace TMES_EditorDetail;
 TMES_Editor::TNodeReader TMES_Editor::SetNodeReader(TNodeReader reader)
 {
     return NodeReaderHook.Install(std::move(reader));
+}
+
+TMesEditorNode TMES_Editor::ReadNode(TWOM_Elementar* node)
+{
+    return node && NodeReaderHook.Current() ? NodeReaderHook.Current()(node) : TMesEditorNode();
 }
 
 TMES_Editor::TStartTextOpener TMES_Editor::SetStartTextOpener(TStartTextOpener opener)
@@ -494,6 +504,11 @@ void TMES_Editor::SetControlStatus()
     // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
         enable(tag, editing && FMesEditMode == tmemWOMInvid);
+    // The record mask; values are shown in the units they are stored in.
+    if (TBorlexSpeedButton* mask = FButtons.value(MesTB_InputMask)) {
+        mask->setVisible(!FLaborSolution);
+        mask->setEnabled(data);
+    }
     // The work status of many values, for data types that keep laboratory conditions.
     if (TBorlexSpeedButton* status = FButtons.value(MesTB_ExtDataAllRecords)) {
         status->setVisible(data && FDataType->Option_LabCondition());
@@ -1160,6 +1175,9 @@ void TMES_Editor::ButtonClicked(int32_t tag)
             if (FGrid && IsInEditMode())
                 FGrid->DeleteRecords();
             break;
+        case MesTB_InputMask:
+            EditRecordInMask();
+            break;
         case MesTB_ExtDataAllRecords:
             ExtendAllRecords();
             break;
@@ -1570,6 +1588,48 @@ void TMES_Editor::ValueExtensionChanged(uint16_t code)
                                                      FExtMesValFrame->FieldIndex(), *record);
     }
     FGrid->viewport()->update();
+}
+
+void TMES_Editor::EditRecordInMask()
+{
+    if (!HasMethodData() || !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    TWClass_Record* record = view ? view->FocusedBorlexRecord() : nullptr;
+    if (!view || !record) {
+        MessageBoxRes(TextSelectRecord, TextInputForm, mtInformation);
+        return;
+    }
+    // A detail view's records are of its own data type.
+    const TWClass_MeasurementDataType* dataType = FDataType;
+    if (!view->IsTopLevel() && view->BorlexTable())
+        if (const TWClass_MeasurementDescription* description = dataType->HoldingDescription())
+            if (const TWClass_MeasurementDataType* detail =
+                    description->DATATYPE_COMPLEX_FindDataType(record->TableDescriptor()))
+                dataType = detail;
+    QString groupText;
+    if (FStfGroups->isVisible() && FStfGroups->currentIndex() >= 0)
+        groupText = FStfGroups->tabText(FStfGroups->currentIndex()).remove(u'&');
+    auto copy = TW_Borlex::CreateRoot<TWClass_Record>();
+    copy->AssignValues(*record);
+    const bool editMode = IsInEditMode() && !IsReadOnly() &&
+                          !(FMesdataData && FNode.PJODatabase &&
+                            FMesdataData->RecordHasReadOnlyCondition(*FNode.PJODatabase, dataType, *record));
+    if (!ExecuteRecordMaskDialog(this, *dataType, *copy, &view->FieldList(), groupText, TextEditDataSet, editMode) ||
+        !editMode || copy->RecordState() != trst_update)
+        return;
+    // The record is the view's pending one: leaving it writes it, Undo restores it.
+    view->BeginEditBeside(record);
+    record->AssignValues(*copy);
+    record->SetRecordState(trst_update);
+    if (FMesdataData && FNode.PJODatabase) {
+        FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->CalcFormulasResults()->Clear();
+        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *dataType, tuc_original, -1, *record);
+    }
+    FGrid->viewport()->update();
+    BindValueExtension();
+    RefreshPreview();
 }
 
 void TMES_Editor::ExtendAllRecords()

@@ -50,6 +50,7 @@ enum TMesEditorButton : int32_t
     MesTB_Copy = 108,
     MesTB_Paste = 110,
     MesTB_DuplicateLine = 112,
+    MesTB_InputMask = 117,
     MesTB_PrevDS = 120,
     MesTB_NextDS = 121,
     MesTB_InsertLine = 122,
@@ -83,6 +84,8 @@ public:
     // How the window reads a tree node (installed at start-up by the shell).
     using TNodeReader = std::function<TMesEditorNode(TWOM_Elementar* node)>;
     static TNodeReader SetNodeReader(TNodeReader reader);
+    // The node as the installed reader gives it; an empty node without a reader.
+    static TMesEditorNode ReadNode(TWOM_Elementar* node);
     // How the window opens the database a start text names with its login (installed at start-up
     // by the shell): the node data of that database, without investigation types. Raises 2354 for
     // a database that is not registered and 2729 when the login fails.
@@ -201,6 +204,8 @@ private:
     // The panel changed the focused record's extension: the record counts as changed, and a new
     // qualifier recalculates it.
     void ValueExtensionChanged(uint16_t code);
+    // The focused record in the record mask; taken over on OK while editing.
+    void EditRecordInMask();
     // One work status for the values the user chooses (all, the record's, the column's, the value).
     void ExtendAllRecords();
     // The records of the measuring point taken at the same moment combined, by the groups the
