@@ -91,5 +91,15 @@ void TBorlexCxDateEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     FDateWord.clear();
+    // A digit that fills its part moves on to the next part; the separator typed after it (as users
+    // type "18.05.2024") belongs to that move and must not skip a part.
+    if (typed.size() == 1 && !typed.at(0).isLetterOrNumber() && !typed.at(0).isSpace() && FPartFilled &&
+        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier)) {
+        FPartFilled = false;
+        event->accept();
+        return;
+    }
+    const int part = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
+    FPartFilled = typed.size() == 1 && typed.at(0).isDigit() && currentSectionIndex() > part;
 }

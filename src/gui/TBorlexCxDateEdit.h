@@ -26,4 +26,6 @@ private:
     bool FDateTimeKind = false;
     // The letters of a date word typed so far.
     QString FDateWord;
+    // The last key was a digit that filled its part and moved on to the next one.
+    bool FPartFilled = false;
 };

@@ -375,6 +375,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_StartSchnitt, {BegunGraphic()}},
         {CWT_StartLageplan, {BegunGraphic()}},
         {CWT_MESEditor, {CommandWindow(u"TMES_Editor"_s)}},
+        {CWT_MesMultiAdd, {Dialog(u"TDatList"_s)}},
         {CWT_ExportDT, {Dialog(u"TDTExport"_s)}},
         {CWT_ImportDT, {Dialog(u"TDTImport"_s)}},
         {CWT_EditDic, {CommandWindow(u"TMeth_EditDictionary"_s)}},

@@ -21,6 +21,7 @@
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
+#include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/ui/TBorlexCxChart.h"
@@ -2511,3 +2512,119 @@ TEST_P(MeasurementEditorRecordMask, TheMaskEditsTheFocusedRecordAndSavesItsDefau
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRecordMask);
+
+// ---- Adding records at many dates
+
+class MeasurementMultiAdd : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+// The borehole's measuring point in the query of boreholes, "Add data set records" from the tree:
+// the water analysis chosen, 18.05. and 17.05.2024 added (17.05. twice), a date list file merged
+// that holds 20.05.2024 and the impossible 31.02.2021 (told once), the sample time "08:00", the
+// list saved; Proceed makes one record a date at 08:00 under the point's name, and says how many.
+TEST_P(MeasurementMultiAdd, RecordsAreMadeForTheDatesOfTheList)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+
+    QTemporaryDir dir;
+    const QString loaded = dir.filePath(u"may.WDL"_s);
+    {
+        QFile file(loaded);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((habits.Date(u"20.05.2024"_s) + u"\r\n31.02.2021\r\n"_s).toLatin1());
+    }
+    const QString saved = dir.filePath(u"saved.WDL"_s);
+    bool seen = false;
+    QStringList told;
+    driver.OnWindow<TDatList>([&](TDatList& window) {
+        seen = true;
+        EXPECT_EQ(window.windowTitle(), LocalizedString(6415));
+        for (QAbstractButton* each :
+             {static_cast<QAbstractButton*>(window.AddButton()), static_cast<QAbstractButton*>(window.DeleteButton()),
+              static_cast<QAbstractButton*>(window.LoadButton()), static_cast<QAbstractButton*>(window.SaveButton()),
+              static_cast<QAbstractButton*>(window.ProceedButton()), static_cast<QAbstractButton*>(window.CloseButton()),
+              static_cast<QAbstractButton*>(window.HelpButton()), static_cast<QAbstractButton*>(window.PresetsButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+            EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+        }
+        EXPECT_FALSE(window.ProceedButton()->isEnabled()) << "no dates yet";
+        EXPECT_FALSE(window.SaveButton()->isEnabled());
+        EXPECT_FALSE(window.PresetsButton()->isEnabled()) << "<no settings>";
+        QString water;
+        for (int i = 0; i < window.DataTypeBox()->count(); ++i)
+            if (window.DataTypeBox()->itemText(i).endsWith(u"[WAN]"_s))
+                water = window.DataTypeBox()->itemText(i);
+        ASSERT_FALSE(water.isEmpty());
+        driver.Choose(window.DataTypeBox(), water);
+        for (const QString& date : {u"18.05.2024"_s, u"17.05.2024"_s, u"17.05.2024"_s}) {
+            // Typed from the day on, dots and all, as after a click on the day.
+            driver.Activate(window.DateEdit());
+            window.DateEdit()->setFocus();
+            window.DateEdit()->setSelectedSection(QDateTimeEdit::DaySection);
+            TypeKeys(driver, habits.Date(date));
+            EXPECT_EQ(window.DateEdit()->text(), habits.Date(date));
+            driver.Click(window.AddButton());
+        }
+        EXPECT_EQ(window.DateList()->count(), 2) << "a date added twice is kept once";
+        EXPECT_EQ(window.DateList()->item(0)->text(), habits.Date(u"17.05.2024"_s));
+        driver.OnFileDialog(loaded);
+        driver.OnMessageBox([&](const QString& text) { told.append(text); });
+        driver.Click(window.LoadButton());
+        ASSERT_EQ(window.DateList()->count(), 3) << "loading merges";
+        EXPECT_EQ(window.DateList()->item(2)->text(), habits.Date(u"20.05.2024"_s));
+        driver.Type(window.TimeEdit(), u"08:00"_s);
+        PressKey(driver, Qt::Key_Tab);
+        driver.OnFileDialog(saved);
+        driver.Click(window.SaveButton());
+        ASSERT_TRUE(window.ProceedButton()->isEnabled());
+        driver.OnMessageBox([&](const QString& text) { told.append(text); });
+        driver.Click(window.ProceedButton());
+    });
+    driver.ClickCommand(LocalizedString(7120));
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(told, (QStringList{LocalizedString(6262), LocalizedStringFmt(8818, {TWVariant(3)})}));
+    QFile list(saved);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(list.readAll()),
+              habits.Date(u"17.05.2024"_s) + u"\r\n"_s + habits.Date(u"18.05.2024"_s) + u"\r\n"_s +
+                  habits.Date(u"20.05.2024"_s) + u"\r\n"_s);
+    const QStringList rows = PlainRows(site, u"SELECT SMPNAME, SMPDATE, SMPTIME FROM BORLEX_MES_MESREG WHERE INVID = '"_s +
+                                                 invid + u"' ORDER BY SMPDATE"_s);
+    ASSERT_EQ(rows.size(), 3) << rows.join(u'\n').toStdString();
+    const QStringList days{u"2024-05-17"_s, u"2024-05-18"_s, u"2024-05-20"_s};
+    for (int i = 0; i < 3; ++i) {
+        const QStringList values = rows[i].split(u'|');
+        ASSERT_EQ(values.size(), 3) << rows[i].toStdString();
+        EXPECT_EQ(values[0], Name) << rows[i].toStdString();
+        EXPECT_EQ(values[1].left(10), days[i]) << rows[i].toStdString();
+        EXPECT_TRUE(values[2].startsWith(u"08:00"_s) || values[1].mid(11, 5) == u"08:00"_s) << rows[i].toStdString();
+    }
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementMultiAdd);

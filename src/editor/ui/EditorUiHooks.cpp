@@ -6,6 +6,7 @@
 #include "editor/dialogs/ui/TDlgDin4022.h"
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "gui/TBorlexCxMaskEdit.h"
@@ -87,6 +88,7 @@ void EditorUi_InstallHooks()
     // The measurement editor answers both of its commands alike.
     RegisterMethodForm(CWT_MESEditor, [] { return CreateBorlexForm<TMES_Editor>(); });
     RegisterMethodForm(CWT_GTEditor, [] { return CreateBorlexForm<TMES_Editor>(); });
+    RegisterMethodForm(CWT_MesMultiAdd, [] { return CreateBorlexForm<TDatList>(); });
     SetDin4022PreviewDialog(
         [](TWClass_BorlexObject& object, const QString& table, int32_t& record, int32_t& translation) {
             return ShowDin4022PreviewDialog(QApplication::activeWindow(), object, table, record, translation);

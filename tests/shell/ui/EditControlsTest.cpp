@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,31 @@ TEST(UiKitEditors, DateEditorKinds)
     EXPECT_EQ(time.GetTimeText(), u"07:45"_s);
     time.SetTimeText(QString());
     EXPECT_TRUE(time.GetTimeText().isEmpty());
+}
+
+// A date typed with its dots from the day on: each dot after a filled part only confirms the move
+// the part made, and a date typed without dots comes out the same.
+TEST(UiKitEditors, DateEditorTakesTheDotsUsersType)
+{
+    double start = 0.0;
+    ASSERT_TRUE(Ext_EncodeDateTime(2026, 12, 31, 0, 0, 0, 0, start));
+    for (const QString& typed : {u"18.05.2024"_s, u"18052024"_s}) {
+        TBorlexCxDateEdit edit;
+        edit.SetValue(start);
+        edit.show();
+        edit.setFocus();
+        edit.setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), u"18.05.2024"_s) << typed.toStdString();
+    }
+    // A dot in a part not yet filled moves on as before.
+    TBorlexCxDateEdit edit;
+    edit.SetValue(start);
+    edit.show();
+    edit.setFocus();
+    edit.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(&edit, u"7.5.2024"_s);
+    EXPECT_EQ(edit.text(), u"07.05.2024"_s);
 }
 
 TEST(UiKitEditors, EditOnceIgnoresTypingUntilDelete)
