@@ -16,6 +16,8 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_AddRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
@@ -79,6 +81,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -2628,3 +2633,212 @@ TEST_P(MeasurementMultiAdd, RecordsAreMadeForTheDatesOfTheList)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementMultiAdd);
+
+// ---- Records at intervals
+
+class MeasurementEditorIntervals : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+// From the editor of the borehole's measuring point: an interval file of five lines (one offset
+// "x", one empty) offers three; start 17.05.2024 08:00, "Add till" the second, PH preset "7,2":
+// two records at 08:00 and 08:30 named as their lines, told "2". The remembered file gone, the
+// dialog opens without intervals and OK stays off.
+TEST_P(MeasurementEditorIntervals, RecordsAreMadeAtTheOffsetsOfTheFile)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    TBorlexSpeedButton* button = editor->Button(MesTB_AddMultiLine);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(7769));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+
+    QTemporaryDir dir;
+    const QString intervals = dir.filePath(u"pumping.txt"_s);
+    {
+        QFile file(intervals);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0;P0\r\nx;broken\r\n30;P30\r\n;no offset\r\n120;P120\r\n");
+    }
+    bool seen = false;
+    QString told;
+    driver.OnWindow<TDlgAddRecords>([&](TDlgAddRecords& dialog) {
+        seen = true;
+        EXPECT_TRUE(dialog.windowTitle().startsWith(LocalizedStringColon(7769))) << dialog.windowTitle().toStdString();
+        for (QAbstractButton* each :
+             {static_cast<QAbstractButton*>(dialog.FileButton()), static_cast<QAbstractButton*>(dialog.OKButton()),
+              static_cast<QAbstractButton*>(dialog.CancelButton()), static_cast<QAbstractButton*>(dialog.HelpButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+            EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+        }
+        EXPECT_FALSE(dialog.Defaults()->headerItem()->text(0).isEmpty());
+        EXPECT_FALSE(dialog.Defaults()->headerItem()->text(1).isEmpty());
+        EXPECT_FALSE(dialog.OKButton()->isEnabled()) << "no interval file yet";
+        EXPECT_EQ(dialog.FileLabel()->text(), u'<' + LocalizedString(7768) + u'>');
+        driver.OnFileDialog(intervals);
+        driver.Click(dialog.FileButton());
+        ASSERT_EQ(dialog.IntervalNames()->count(), 3);
+        EXPECT_EQ(dialog.IntervalNames()->currentText(), u"P120"_s) << "the last one chosen";
+        EXPECT_TRUE(dialog.OKButton()->isEnabled());
+        driver.Activate(dialog.DateEdit());
+        dialog.DateEdit()->setFocus();
+        dialog.DateEdit()->setSelectedSection(QDateTimeEdit::DaySection);
+        TypeKeys(driver, habits.Date(u"17.05.2024"_s));
+        PressKey(driver, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.TimeEdit());
+        PressKey(driver, Qt::Key_Home);
+        TypeKeys(driver, u"0800"_s);
+        driver.Choose(dialog.IntervalNames(), u"P30"_s);
+        // The preset of PH, typed with the decimal comma.
+        QTreeWidget* defaults = dialog.Defaults();
+        QTreeWidgetItem* ph = nullptr;
+        for (int i = 0; i < defaults->topLevelItemCount(); ++i)
+            if (defaults->topLevelItem(i)->data(0, Qt::UserRole).toString() == u"PH"_s)
+                ph = defaults->topLevelItem(i);
+        ASSERT_NE(ph, nullptr);
+        defaults->scrollToItem(ph);
+        QTest::mouseClick(defaults->viewport(), Qt::LeftButton, {}, defaults->visualItemRect(ph).center());
+        driver.Settle();
+        driver.Type(dialog.DefaultValue(), u"7,2"_s);
+        driver.OnMessageBox([&](const QString& text) { told = text; });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_AddMultiLine);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(told, LocalizedStringFmt(8818, {TWVariant(2)}));
+    const QStringList rows = PlainRows(site, u"SELECT r.SMPNAME, r.SMPDATE, r.SMPTIME, v.PH FROM BORLEX_MES_MESREG r JOIN "
+                                             u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                                                 invid + u"' ORDER BY r.SMPNAME"_s);
+    ASSERT_EQ(rows.size(), 2) << rows.join(u'\n').toStdString();
+    const QStringList names{u"P0"_s, u"P30"_s};
+    const QStringList times{u"08:00"_s, u"08:30"_s};
+    for (int i = 0; i < 2; ++i) {
+        const QStringList values = rows[i].split(u'|');
+        ASSERT_EQ(values.size(), 4) << rows[i].toStdString();
+        EXPECT_EQ(values[0], names[i]);
+        EXPECT_EQ(values[1].left(10), u"2024-05-17"_s) << rows[i].toStdString();
+        EXPECT_TRUE(values[2].startsWith(times[i]) || values[1].mid(11, 5) == times[i]) << rows[i].toStdString();
+        EXPECT_DOUBLE_EQ(values[3].toDouble(), 7.2) << rows[i].toStdString();
+    }
+    ASSERT_NE(editor->Grid(), nullptr);
+    EXPECT_EQ(editor->Grid()->model()->rowCount(), 2) << "the page shows them";
+
+    // The remembered file is gone: no intervals, OK off.
+    ASSERT_TRUE(QFile::remove(intervals));
+    seen = false;
+    driver.OnWindow<TDlgAddRecords>([&](TDlgAddRecords& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.IntervalNames()->count(), 0);
+        EXPECT_FALSE(dialog.OKButton()->isEnabled());
+        EXPECT_EQ(dialog.DateEdit()->text(), habits.Date(u"17.05.2024"_s)) << "the start is remembered";
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_AddMultiLine);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE INVID = '"_s + invid + u"'"_s),
+              QStringList{u"2"_s});
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorIntervals);
+
+// ---- Input options
+
+// "Options" from the editor's button: quick entry of one day and a blue rule "ph>8.5" typed with
+// the Green rule left empty; OK keeps them ("Color0" is the blue rule). Opened again, "Restore the defined time range" closes the dialog and
+// keeps the other pages' changes out.
+TEST(MeasurementEditorOptions, TheOptionsGovernEntryAndAreKept)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    TBorlexSpeedButton* button = editor->Button(MesTB_Options);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), LocalizedString(2253));
+    EXPECT_FALSE(button->icon().isNull());
+    const QString key = u"ChildWindows\\MesEdit\\"_s;
+    bool seen = false;
+    driver.OnWindow<TDlg_MesEdit_InputOptions>([&](TDlg_MesEdit_InputOptions& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(2253));
+        for (QAbstractButton* each :
+             {static_cast<QAbstractButton*>(dialog.OKButton()), static_cast<QAbstractButton*>(dialog.CancelButton()),
+              static_cast<QAbstractButton*>(dialog.HelpButton()), static_cast<QAbstractButton*>(dialog.PresetsButton()),
+              static_cast<QAbstractButton*>(dialog.RestoreButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+            EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+        }
+        EXPECT_EQ(dialog.Pages()->count(), 3) << "the water analysis has the time range controller";
+        EXPECT_FALSE(dialog.PresetsButton()->isVisible()) << "<no settings>";
+        driver.Click(dialog.FastInputBox());
+        QSpinBox* days = dialog.SpanEdit(2);
+        driver.Type(days, u"1"_s);
+        PressKey(driver, Qt::Key_Tab);
+        EXPECT_EQ(days->value(), 1);
+        dialog.Pages()->setCurrentIndex(1);
+        driver.Settle();
+        driver.Type(dialog.ColourEdit(1), u"ph>8.5"_s);
+        PressKey(driver, Qt::Key_Tab);
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Options);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"Color0"_s, QString()), u"blue;PH>8.5"_s);
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"Color1"_s, u"-"_s), QString());
+    EXPECT_TRUE(ExtReg_ReadBool(key, u"WAN"_s, u"FastInput"_s, false));
+    EXPECT_EQ(ExtReg_ReadInteger(key, u"WAN"_s, u"FastInput_Day"_s, 0), 1);
+
+    // Restore: closes at once, the other changes are not kept.
+    seen = false;
+    driver.OnWindow<TDlg_MesEdit_InputOptions>([&](TDlg_MesEdit_InputOptions& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.ColourEdit(1)->text(), u"PH>8.5"_s);
+        dialog.Pages()->setCurrentIndex(1);
+        driver.Settle();
+        driver.Type(dialog.ColourEdit(2), u"ph>9"_s);
+        dialog.Pages()->setCurrentIndex(2);
+        driver.Settle();
+        driver.Click(dialog.RestoreButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Options);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"Color1"_s, QString()), QString()) << "the red rule is not kept";
+}

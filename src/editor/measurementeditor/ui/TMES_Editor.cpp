@@ -4,6 +4,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/TMesEditCellColours.h"
@@ -14,6 +15,8 @@
 #include "editor/measurementeditor/TW_MesEdit_Options.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_AddRecords.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
@@ -25,6 +28,7 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Units.h"
@@ -109,6 +113,8 @@ constexpr uint16_t TextStepOf = 3293;            // step %d of %d
 constexpr uint16_t TextSelectRecord = 8828;      // select the record in the grid
 constexpr uint16_t TextInputForm = 2279;         // "Input form"
 constexpr uint16_t TextEditDataSet = 7435;       // "Edit data set"
+constexpr uint16_t TextAddSeveral = 7769;        // "Add several data sets"
+constexpr uint16_t TextCreated = 8818;           // "%d data records were created."
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -147,6 +153,8 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_DuplicateLine, u"TB_DuplicateLine", 2668, GlyphI_Duplicate, false},
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
     {MesTB_ExtDataAllRecords, u"TB_ExtDataAllRecords", 6059, GlyphI_Information, false},
+    {MesTB_Options, u"TB_Options", 2253, GlyphI_Hammer, false},
+    {MesTB_AddMultiLine, u"TB_AddMultiLine", 7769, GlyphI_AddMultiRecords, false},
     {MesTB_Compact, u"TB_Compact", 7404, GlyphI_PropCompact, false},
     {MesTB_SmpLink, u"TB_SmpLink", 8812, GlyphI_ConnectRecords, false},
 };
@@ -520,6 +528,12 @@ void TMES_Editor::SetControlStatus()
                             !FLaborSolution && data && !FDataType->INFO_HasSubDataTypes() &&
                             FDataType->INFO_IsRootDataType());
         compact->setEnabled(editing);
+    }
+    enable(MesTB_Options, data);
+    if (TBorlexSpeedButton* intervals = FButtons.value(MesTB_AddMultiLine)) {
+        intervals->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
+                              !FLaborSolution && data);
+        intervals->setEnabled(editing);
     }
     if (TBorlexSpeedButton* link = FButtons.value(MesTB_SmpLink)) {
         link->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
@@ -1178,6 +1192,12 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_InputMask:
             EditRecordInMask();
             break;
+        case MesTB_AddMultiLine:
+            AddRecordsAtIntervals();
+            break;
+        case MesTB_Options:
+            EditInputOptions();
+            break;
         case MesTB_ExtDataAllRecords:
             ExtendAllRecords();
             break;
@@ -1590,6 +1610,88 @@ void TMES_Editor::ValueExtensionChanged(uint16_t code)
     FGrid->viewport()->update();
 }
 
+const TWClass_MeasurementDataType* TMES_Editor::ViewDataType(const TBorlexCxTableView& view) const
+{
+    // A detail view's records are of its own data type.
+    const TWClass_Table* table = view.BorlexTable();
+    if (view.IsTopLevel() || !table || !table->TableStructure())
+        return FDataType;
+    const TWClass_MeasurementDescription* description = FDataType ? FDataType->HoldingDescription() : nullptr;
+    const TWClass_MeasurementDataType* detail =
+        description ? description->DATATYPE_COMPLEX_FindDataType(table->TableStructure()->Description()->Tab_Desc())
+                    : nullptr;
+    return detail ? detail : FDataType;
+}
+
+void TMES_Editor::EditInputOptions()
+{
+    if (!HasMethodData() || !FDataTypeOptions || !CanLeaveRecord(true, true))
+        return;
+    const bool belowLimit = FDataTypeOptions->BelowLimitColor();
+    QStringList colours;
+    if (const TWClass_StringList* list = FDataTypeOptions->ColorList())
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            colours.append(list->GetString(i));
+    const TMesEditRulerRangeEditType editType = FOptions->RulerRangeEditType();
+    const bool useRuler = FDataTypeOptions->CurrentUserUseRuler();
+    bool ok = false;
+    const bool reset = ExecuteInputOptionsDialog(this, *FOptions, *FDataTypeOptions, *FDataType, ok);
+    if (!ok)
+        return;
+    if (FOptions->RulerRangeEditType() != editType)
+        FTimeLineRuler->SetRulerRangeEditType(FOptions->RulerRangeEditType());
+    QStringList changedColours;
+    if (const TWClass_StringList* list = FDataTypeOptions->ColorList())
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            changedColours.append(list->GetString(i));
+    if (reset || useRuler != FDataTypeOptions->CurrentUserUseRuler()) {
+        if (reset)
+            ForgetRulerData(FDataType->Descriptor());
+        ActivatePage(FActivePage);
+    } else if (belowLimit != FDataTypeOptions->BelowLimitColor() || colours != changedColours) {
+        FGrid->viewport()->update();
+    }
+}
+
+void TMES_Editor::AddRecordsAtIntervals()
+{
+    if (!HasMethodData() || FNode.Kind != TMesEditorNode::nk_MesPoint || !IsInEditMode() || !FPoster ||
+        !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    const TMesEditorInvType* type = CurrentInvType();
+    if (!view || !dataType || !type || type->INVIDs.isEmpty())
+        return;
+    // A sub data type's records belong to the focused master record.
+    const bool detail = dataType != FDataType;
+    const QString masterKey = detail ? view->MasterRecordKey() : QString();
+    if (detail && masterKey.isEmpty())
+        return;
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    if (!ExecuteAddRecordsDialog(this, *dataType, type->INVIDs.first(), *table, TextAddSeveral))
+        return;
+    TWClass_TableData* records = table->TableData();
+    for (qsizetype i = 0; i < records->RecordCount(); ++i) {
+        TWClass_Record* record = records->Record(i);
+        if (detail)
+            record->SetValue(MesFld_PARSMPID, masterKey);
+        if (FMesdataData && FNode.PJODatabase)
+            FMesdataData->COMPLEX_CalculateSingleRecord(*FNode.PJODatabase, *dataType, false, false, tuc_original,
+                                                        -1, *record);
+    }
+    FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
+    if (detail && FMesdataData)
+        FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original, masterKey);
+    if (!FObjectDetailsINVIDs.contains(type->INVIDs.first()))
+        FObjectDetailsINVIDs.append(type->INVIDs.first());
+    NotifyObjectsChanged();
+    // The page shows the records as the database holds them.
+    ActivatePage(FActivePage);
+    MessageBoxResFmt(TextCreated, {TWVariant(int32_t(records->RecordCount()))}, TextAddSeveral, mtInformation);
+}
+
 void TMES_Editor::EditRecordInMask()
 {
     if (!HasMethodData() || !CanLeaveRecord(true, true))
@@ -1600,13 +1702,7 @@ void TMES_Editor::EditRecordInMask()
         MessageBoxRes(TextSelectRecord, TextInputForm, mtInformation);
         return;
     }
-    // A detail view's records are of its own data type.
-    const TWClass_MeasurementDataType* dataType = FDataType;
-    if (!view->IsTopLevel() && view->BorlexTable())
-        if (const TWClass_MeasurementDescription* description = dataType->HoldingDescription())
-            if (const TWClass_MeasurementDataType* detail =
-                    description->DATATYPE_COMPLEX_FindDataType(record->TableDescriptor()))
-                dataType = detail;
+    const TWClass_MeasurementDataType* dataType = ViewDataType(*view);
     QString groupText;
     if (FStfGroups->isVisible() && FStfGroups->currentIndex() >= 0)
         groupText = FStfGroups->tabText(FStfGroups->currentIndex()).remove(u'&');

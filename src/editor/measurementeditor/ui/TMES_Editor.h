@@ -52,6 +52,7 @@ enum TMesEditorButton : int32_t
     MesTB_DuplicateLine = 112,
     MesTB_InputMask = 117,
     MesTB_PrevDS = 120,
+    MesTB_AddMultiLine = 147,
     MesTB_NextDS = 121,
     MesTB_InsertLine = 122,
     MesTB_DeleteLine = 124,
@@ -61,6 +62,7 @@ enum TMesEditorButton : int32_t
     MesTB_SmpLink = 161,
     MesTB_ExtDataAllRecords = 177,
     MesTB_Refresh = 1076,
+    MesTB_Options = 1077,
 };
 
 // Where the editor's measuring points come from: the bound tree node, or a start text that another
@@ -206,6 +208,12 @@ private:
     void ValueExtensionChanged(uint16_t code);
     // The focused record in the record mask; taken over on OK while editing.
     void EditRecordInMask();
+    // The entry and display options of the page's data type; the page follows them.
+    void EditInputOptions();
+    // Records at the offsets of a time interval file, written at once and shown.
+    void AddRecordsAtIntervals();
+    // The data type of the view's records (a detail view's own).
+    const TWClass_MeasurementDataType* ViewDataType(const TBorlexCxTableView& view) const;
     // One work status for the values the user chooses (all, the record's, the column's, the value).
     void ExtendAllRecords();
     // The records of the measuring point taken at the same moment combined, by the groups the
