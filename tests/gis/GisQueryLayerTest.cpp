@@ -18,9 +18,11 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "gis/layout/TW_VEZO_MapLayout.h"
 #include "gis/layout/TW_VEZO_MapLayoutExtent.h"
+#include "gis/layout/TBorlexVEZOOverlayHelper.h"
 #include "gis/layout/TW_VEZO_MiniLayout.h"
 #include "gis/layout/TW_VEZO_OverlayManager.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/ui/TW_MapCanvas.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -982,6 +984,75 @@ TEST_P(GisQueryLayer, AMapElementOfALayoutShowsTheMiniGraphicsOfItsObjectsAsPict
     EXPECT_EQ(overlay->VEZO_OverlayObjects()->Count(), 2);
     EXPECT_EQ(overlay->VEZO_OverlayObjects()->FindByID(u"GIS0010002BOH000"_s), nullptr);
     picture->PictureDataSource()->CurrentADCObject = nullptr;
+}
+
+// The interactive map paints the mini graphics over its canvas, each at its object's point by its
+// corner, and follows the view: an object that leaves the extent loses its picture.
+TEST_P(GisQueryLayer, TheInteractiveMapPaintsTheMiniGraphicsAtTheirObjects)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig());
+    ASSERT_NE(config, nullptr);
+    auto* minis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(config->MiniLayouts());
+    ASSERT_NE(minis, nullptr);
+    TWClass_VEZO_MiniLayout* mini = minis->AddMiniLayout();
+    mini->SetFileName(FDir.filePath(u"Mini.WLO"_s));
+    mini->SetPlacementCorner(pc_TopLeft);
+    mini->SetDrawOutLine(true);
+    mini->OutLine()->SetWidth(1);
+    mini->OutLine()->SetColor(0x0000FF);
+    {
+        // 10 x 6 mm: 38 x 23 pixels at 96 pixels per inch.
+        auto page = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        page->SetIsLayout(true);
+        page->Page()->GetPageParams()->SetPageSizeX(100);
+        page->Page()->GetPageParams()->SetPageSizeY(60);
+        page->SaveToFile(mini->FileName());
+    }
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    // The layer shows its own copy of the query.
+    auto* layerConfig = dynamic_cast<TWClass_VEZO_LayerConfig*>(layer->WQQuery()->VEZO_LayerConfig());
+    ASSERT_NE(layerConfig, nullptr);
+    auto* layerMinis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(layerConfig->MiniLayouts());
+    ASSERT_NE(layerMinis, nullptr);
+    ASSERT_EQ(layerMinis->Count(), 1);
+    mini = layerMinis->MiniLayout(0);
+    TW_MapCanvas canvas;
+    canvas.resize(400, 200);
+    canvas.SetViewer(&FViewer);
+    canvas.show();
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(FMap->OverlayHelper(), nullptr);
+    EXPECT_TRUE(FMap->OverlayHelper()->Active());
+    // 200 x 100 m, 2 pixels a metre: G 1, G 2 and O'Brien inside (EPSG 25832 numbers by cs2cs).
+    FViewer.SetVisibleExtent(TGisExtent::Of(500000, 5798180, 500200, 5798280));
+    ASSERT_EQ(mini->PictureSize(), QSize(38, 23));
+    QStringList shown;
+    for (const auto& object : mini->OverlayObjects())
+        shown << object->ObjectID;
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({u"GIS0010001BOH000"_s, u"GIS0010002BOH000"_s, u"GIS0010003BOH000"_s}));
+    const QImage picture = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The top left corner of each frame on its point: G 1 at (54.98, 119.73), G 2 at (154.95, 99.74),
+    // O'Brien at (294.89, 119.74).
+    const QPoint corners[] = {{55, 120}, {155, 100}, {295, 120}};
+    for (const QPoint& corner : corners) {
+        SCOPED_TRACE(corner.x());
+        EXPECT_EQ(picture.pixelColor(corner + QPoint(10, 0)), QColor(255, 0, 0));
+        EXPECT_EQ(picture.pixelColor(corner + QPoint(0, 10)), QColor(255, 0, 0));
+        EXPECT_EQ(picture.pixelColor(corner + QPoint(37, 10)), QColor(255, 0, 0));
+        EXPECT_NE(picture.pixelColor(corner + QPoint(20, 10)), QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(ImageMatchesReference(picture, u"gis-map-canvas-mini-graphics"_s));
+    // The view moves east: G 1 and G 2 leave it, G 4 stays north of it.
+    FViewer.SetVisibleExtent(TGisExtent::Of(500100, 5798180, 500300, 5798280));
+    shown.clear();
+    for (const auto& object : mini->OverlayObjects())
+        shown << object->ObjectID;
+    EXPECT_EQ(shown, QStringList({u"GIS0010003BOH000"_s}));
 }
 
 TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordinateFields)
