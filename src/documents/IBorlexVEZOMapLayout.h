@@ -9,6 +9,8 @@
 #include <vector>
 
 class TW_Borlex;
+class TWO_DeviceContext;
+struct TWL_DrawOptions;
 
 // A linked object of a map in a layout: its point in map units and the texts of its portal link.
 struct TSimpleLink
@@ -81,6 +83,13 @@ public:
     // The elements of the site-plan frames, the scale bar and the legend for the map rectangle,
     // added to the temporary element list.
     virtual void VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& mapRect) = 0;
+    // After the map and its extras: the mini graphics of the map's objects become picture elements
+    // of the graphic the element lies in (parentGraphic), placed in the element's rectangle.
+    virtual void VEZO_HandleOverlays(TW_Borlex* /*parentGraphic*/, const TWRect& /*elementRect*/,
+                                     const TWL_DrawOptions& /*drawOpt*/, const TWO_System& /*world*/,
+                                     TW_Borlex* /*parent*/, TWO_DeviceContext* /*drawDC*/)
+    {
+    }
     // The centre in VEZO_MapLayoutExtent was changed: the user centre extent moves onto it.
     virtual void VEZO_MapLayoutExtentChanged() {}
 

@@ -338,7 +338,7 @@ TEST_F(GisOverlayManager, TheControlsEventsAddAndRemoveOverlayObjects)
 }
 
 // The extent 1000 x 500 fitted into an element of 2000 x 2000 layout units: 2 units a metre,
-// centred, y upwards.
+// centred; the page's y grows downwards, the map's upwards.
 TEST_F(GisOverlayManager, ThePositionComesFromTheMapPointAndTheCorner)
 {
     Manager->SetMapToLayout(DisplayExtent(), QRect(0, 0, 2000, 2000));
@@ -348,13 +348,14 @@ TEST_F(GisOverlayManager, ThePositionComesFromTheMapPointAndTheCorner)
     EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(7, 9)) << "no map point yet";
     object->MapX = 500250;
     object->MapY = 5798100;
-    // (250 * 2, 1000 + (100 - 250) * 2) = (500, 700)
+    // (250 * 2, 1000 - (100 - 250) * 2) = (500, 1300): below the centre, as the point lies south
+    // of the extent's centre.
     Manager->PositionFromMap(*object, pc_TopLeft, QSize(60, 40));
-    EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(500, 700));
+    EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(500, 1300));
     Manager->PositionFromMap(*object, pc_CenterCenter, QSize(60, 40));
-    EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(470, 680));
+    EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(470, 1280));
     Manager->PositionFromMap(*object, pc_BottomRight, QSize(60, 40));
-    EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(440, 660));
+    EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), QPoint(440, 1260));
 }
 
 TEST_F(GisOverlayManager, DeletingALinkedPictureElementRemovesItsOverlayObject)

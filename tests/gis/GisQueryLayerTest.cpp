@@ -6,6 +6,7 @@
 #include "TW_FakeViewHandlers.h"
 #include "DatabaseTestServers.h"
 #include "TW_OutsideTools.h"
+#include "TW_ImageCheck.h"
 
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
@@ -17,6 +18,19 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "gis/layout/TW_VEZO_MapLayout.h"
 #include "gis/layout/TW_VEZO_MapLayoutExtent.h"
+#include "gis/layout/TBorlexVEZOOverlayHelper.h"
+#include "gis/layout/TW_VEZO_MiniLayout.h"
+#include "gis/layout/TW_VEZO_OverlayManager.h"
+#include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_PictureDrawOptions.h"
 #include "foundation/graphics/TSJPGImage.h"
 #include "foundation/graphics/TSMetafile.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
@@ -68,6 +82,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -851,6 +866,193 @@ TEST_P(GisQueryLayer, APublishedLayoutLinksTheObjectsOfItsLayerInsideTheShownExt
     picture->PORTAL_GetLinkMap(world, *none);
     EXPECT_EQ(none->Count(), 0);
     picture->PictureDataSource()->CurrentADCObject = nullptr;
+}
+
+// A layout's map element with a query layer whose query carries a mini graphic: drawing the page
+// renders the mini graphic once per object inside the shown extent and adds it to the layout as a
+// picture element named after the object, on a layer of the mini graphic's name, at the object's
+// place on the map.
+TEST_P(GisQueryLayer, AMapElementOfALayoutShowsTheMiniGraphicsOfItsObjectsAsPictureElements)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    // The mini graphic: a page of 10 x 6 mm, white but for its red frame of 3 pixels, the middle of
+    // its lower edge on the object.
+    auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig());
+    ASSERT_NE(config, nullptr);
+    auto* minis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(config->MiniLayouts());
+    ASSERT_NE(minis, nullptr);
+    TWClass_VEZO_MiniLayout* mini = minis->AddMiniLayout();
+    mini->SetFileName(FDir.filePath(u"Mini.WLO"_s));
+    mini->SetPlacementCorner(pc_BottomCenter);
+    mini->SetDrawOutLine(true);
+    mini->OutLine()->SetWidth(2);
+    mini->OutLine()->SetColor(0x0000FF);
+    {
+        auto page = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        page->SetIsLayout(true);
+        page->Page()->GetPageParams()->SetPageSizeX(100);
+        page->Page()->GetPageParams()->SetPageSizeY(60);
+        page->SaveToFile(mini->FileName());
+    }
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetIsLayout(true);
+    auto* picture = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
+    picture->Basic()->SetXPos(200);
+    picture->Basic()->SetYPos(300);
+    picture->Basic()->SetXWide(1000);
+    picture->Basic()->SetYWide(500);
+    picture->Basic()->SetLayer(1);
+    auto* layout = static_cast<TWClass_VEZO_MapLayout*>(picture->SetObject(
+        TWClass_DrawVarPicture::PropVEZOMapLayout, TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>()));
+    ASSERT_NE(layout, nullptr);
+    // 200 x 60 m holding G 1, G 2 and O'Brien (EPSG 25832 numbers by cs2cs, as above), not G 4.
+    layout->Extent()->SetRoundMapLimits(false);
+    layout->Extent()->SetUseUserExtent(true);
+    layout->Extent()->SetUserExtent(TWO_Extent{500000, 5798200, 500200, 5798260});
+    picture->SetExtention();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_TYPE(u"WGM"_s);
+    item->ADC_PRDATA = std::unique_ptr<TW_Borlex>(std::move(FMap));
+    picture->PictureDataSource()->CurrentADCObject = item.get();
+    ASSERT_NE(picture->VEZO_GetMapInfo(), nullptr);
+
+    // The A4 page at 150 dpi, drawn as a printer would.
+    const auto drawPage = [&] {
+        QImage page(1240, 1754, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        graphic->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
+        return page;
+    };
+    const QImage page = drawPage();
+    EXPECT_TRUE(picture->LastDrawOK);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    // 5 units a metre about the element's centre (700, 550), y downwards; the picture of 100 x 60
+    // units stands on its point: (337.46, 599.34), (587.37, 549.36) and (937.23, 599.35).
+    struct TExpected
+    {
+        QString ID;
+        QPoint At;
+    };
+    const TExpected expected[] = {{u"GIS0010001BOH000"_s, {287, 539}},
+                                  {u"GIS0010002BOH000"_s, {537, 489}},
+                                  {u"GIS0010003BOH000"_s, {887, 539}}};
+    auto* manager = layout->OverlayManager();
+    ASSERT_NE(manager, nullptr);
+    const TWClass_VEZO_Overlay* overlay = manager->VEZO_Overlays()->FindByName(u"Mini"_s);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->PlacementCorner(), pc_BottomCenter);
+    ASSERT_EQ(overlay->VEZO_OverlayObjects()->Count(), 3);
+    const int32_t layerNumber = graphic->LAYER_NumberByName(u"Mini"_s);
+    EXPECT_GT(layerNumber, 1);
+    EXPECT_EQ(overlay->GraphicLayerID(), layerNumber);
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.ID.toStdString());
+        const TWClass_VEZO_OverlayObject* object = overlay->VEZO_OverlayObjects()->FindByID(e.ID);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(QPoint(object->LayoutX(), object->LayoutY()), e.At);
+        auto* element = dynamic_cast<TWClass_DrawPicture*>(graphic->OBJECTS_FindPicture(u"mini: "_s + e.ID));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(object->DrawPicture, element);
+        EXPECT_EQ(QPoint(element->Basic()->XPos(), element->Basic()->YPos()), e.At);
+        EXPECT_EQ(QSize(element->Basic()->XWide(), element->Basic()->YWide()), QSize(100, 60));
+        EXPECT_EQ(element->Basic()->Layer(), layerNumber);
+        EXPECT_EQ(element->Basic()->Style(), 31);
+        EXPECT_TRUE(element->Picture()->PictureDrawOptions()->TransparentByColor());
+        EXPECT_EQ(element->Picture()->PictureDrawOptions()->TransparentColor(), 0);
+    }
+    // The map picture and the three pictures.
+    EXPECT_EQ(graphic->GraphicObjects()->Count(), 4);
+    EXPECT_TRUE(ImageMatchesReference(page, u"gis-layout-mini-graphics"_s));
+
+    // Drawn again, the pictures are found by their names and stay where they are.
+    drawPage();
+    EXPECT_EQ(graphic->GraphicObjects()->Count(), 4);
+    // The user deletes one: its overlay object goes with it.
+    auto* second = dynamic_cast<TWClass_DrawPicture*>(graphic->OBJECTS_FindPicture(u"Mini: GIS0010002BOH000"_s));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->BeforeUserDelete());
+    second->RemoveFromCollection();
+    EXPECT_EQ(overlay->VEZO_OverlayObjects()->Count(), 2);
+    EXPECT_EQ(overlay->VEZO_OverlayObjects()->FindByID(u"GIS0010002BOH000"_s), nullptr);
+    picture->PictureDataSource()->CurrentADCObject = nullptr;
+}
+
+// The interactive map paints the mini graphics over its canvas, each at its object's point by its
+// corner, and follows the view: an object that leaves the extent loses its picture.
+TEST_P(GisQueryLayer, TheInteractiveMapPaintsTheMiniGraphicsAtTheirObjects)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig());
+    ASSERT_NE(config, nullptr);
+    auto* minis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(config->MiniLayouts());
+    ASSERT_NE(minis, nullptr);
+    TWClass_VEZO_MiniLayout* mini = minis->AddMiniLayout();
+    mini->SetFileName(FDir.filePath(u"Mini.WLO"_s));
+    mini->SetPlacementCorner(pc_TopLeft);
+    mini->SetDrawOutLine(true);
+    mini->OutLine()->SetWidth(1);
+    mini->OutLine()->SetColor(0x0000FF);
+    {
+        // 10 x 6 mm: 38 x 23 pixels at 96 pixels per inch.
+        auto page = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        page->SetIsLayout(true);
+        page->Page()->GetPageParams()->SetPageSizeX(100);
+        page->Page()->GetPageParams()->SetPageSizeY(60);
+        page->SaveToFile(mini->FileName());
+    }
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    // The layer shows its own copy of the query.
+    auto* layerConfig = dynamic_cast<TWClass_VEZO_LayerConfig*>(layer->WQQuery()->VEZO_LayerConfig());
+    ASSERT_NE(layerConfig, nullptr);
+    auto* layerMinis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(layerConfig->MiniLayouts());
+    ASSERT_NE(layerMinis, nullptr);
+    ASSERT_EQ(layerMinis->Count(), 1);
+    mini = layerMinis->MiniLayout(0);
+    TW_MapCanvas canvas;
+    canvas.resize(400, 200);
+    canvas.SetViewer(&FViewer);
+    canvas.show();
+    LoadMap();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(FMap->OverlayHelper(), nullptr);
+    EXPECT_TRUE(FMap->OverlayHelper()->Active());
+    // 200 x 100 m, 2 pixels a metre: G 1, G 2 and O'Brien inside (EPSG 25832 numbers by cs2cs).
+    FViewer.SetVisibleExtent(TGisExtent::Of(500000, 5798180, 500200, 5798280));
+    ASSERT_EQ(mini->PictureSize(), QSize(38, 23));
+    QStringList shown;
+    for (const auto& object : mini->OverlayObjects())
+        shown << object->ObjectID;
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({u"GIS0010001BOH000"_s, u"GIS0010002BOH000"_s, u"GIS0010003BOH000"_s}));
+    const QImage picture = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The top left corner of each frame on its point: G 1 at (54.98, 119.73), G 2 at (154.95, 99.74),
+    // O'Brien at (294.89, 119.74).
+    const QPoint corners[] = {{55, 120}, {155, 100}, {295, 120}};
+    for (const QPoint& corner : corners) {
+        SCOPED_TRACE(corner.x());
+        EXPECT_EQ(picture.pixelColor(corner + QPoint(10, 0)), QColor(255, 0, 0));
+        EXPECT_EQ(picture.pixelColor(corner + QPoint(0, 10)), QColor(255, 0, 0));
+        EXPECT_EQ(picture.pixelColor(corner + QPoint(37, 10)), QColor(255, 0, 0));
+        EXPECT_NE(picture.pixelColor(corner + QPoint(20, 10)), QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(ImageMatchesReference(picture, u"gis-map-canvas-mini-graphics"_s));
+    // The view moves east: G 1 and G 2 leave it, G 4 stays north of it.
+    FViewer.SetVisibleExtent(TGisExtent::Of(500100, 5798180, 500300, 5798280));
+    shown.clear();
+    for (const auto& object : mini->OverlayObjects())
+        shown << object->ObjectID;
+    EXPECT_EQ(shown, QStringList({u"GIS0010003BOH000"_s}));
 }
 
 TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordinateFields)

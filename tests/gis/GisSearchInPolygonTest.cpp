@@ -4,6 +4,13 @@
 
 #include "GisShapeLayerSupport.h"
 #include "GisTestSupport.h"
+#include "RegisteredDatabaseTestSupport.h"
+
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_SolutionData.h"
+#include "foundation/config/TW_SolutionDesign.h"
+#include "foundation/config/TW_SolutionResources.h"
+#include "foundation/model/TBorlexStream.h"
 
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -18,7 +25,9 @@
 #include "gui/TBorlexButton.h"
 
 #include <QCheckBox>
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -299,6 +308,58 @@ TEST_F(GisSearchInPolygon, TheWindowTypedAsAUserDoes)
     EXPECT_TRUE(dialog->CBBuffer->isChecked());
     EXPECT_EQ(dialog->SEBuffer->value(), 25);
     EXPECT_FALSE(dialog->CBAutoRefresh->isChecked());
+    delete dialog;
+}
+
+// The agency network's customers see their own header instead of the help text: the logo and
+// name of the solution the program is customised with, and "Search...".
+TEST_F(GisSearchInPolygon, TheAgencyNetworkShowsTheCustomersHeaderInsteadOfTheHelpText)
+{
+    {
+        auto* dialog = new TDlgVEZOSearchInPolygon;
+        dialog->SetupEdits(Map.get(), QPoint(20, 20));
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_TRUE(dialog->LBHelp->isVisible());
+        EXPECT_FALSE(dialog->PNCustomer->isVisible());
+        delete dialog;
+    }
+    QTemporaryDir config;
+    ASSERT_TRUE(ConfigureFromMainIni(config.path(), u"[SpecialFunctions]\nNetworkYIRM=1\n"_s));
+    InitSolutionDesign();
+    struct TDone
+    {
+        ~TDone()
+        {
+            DoneSolutionDesign();
+            FreeConfiguration();
+        }
+    } done;
+    TWClass_SolutionDesign* design = ActiveSolutionDesign();
+    ASSERT_NE(design, nullptr);
+    design->Resources()->SetPVString(TWClass_SolutionResources::SolutionNameIdent, u"Kreisarchiv Nord"_s);
+    QImage logo(200, 100, QImage::Format_RGB32);
+    logo.fill(QColor(0, 90, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "PNG"));
+    design->InfoImage()->PrepareData()->SetData(bytes);
+
+    auto* dialog = new TDlgVEZOSearchInPolygon;
+    dialog->SetupEdits(Map.get(), QPoint(20, 20));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_FALSE(dialog->LBHelp->isVisible());
+    ASSERT_TRUE(dialog->PNCustomer->isVisible());
+    EXPECT_EQ(dialog->LBCustomerName->text(), u"Kreisarchiv Nord"_s);
+    EXPECT_EQ(dialog->LBCustomerSearch->text(), u"Search..."_s);
+    ASSERT_TRUE(dialog->LBCustomerLogo->isVisible());
+    const QImage shown = dialog->LBCustomerLogo->pixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(80, 40));
+    EXPECT_EQ(shown.pixelColor(40, 20), QColor(0, 90, 160));
+    // The window still searches as before.
+    EXPECT_TRUE(dialog->BTExecute->isEnabled());
     delete dialog;
 }
 

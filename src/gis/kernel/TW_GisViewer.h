@@ -16,6 +16,8 @@ class TW_GisLayerVector;
 // The map of the kernel without any widget: its layers in drawing order (the first is drawn
 // first), its coordinate system, the full and the visible extent, the size in pixels, the
 // resolution and the rotation. Listeners hear of every change of layers and extent.
+class QPainter;
+
 class TW_GisViewer
 {
 public:
@@ -98,11 +100,17 @@ public:
             OnFlashShape(layer, shape);
     }
 
+    // --- Pictures over the map
+    // The owner of the map paints pictures of its own over the drawn map (client pixels).
+    std::function<void(QPainter& painter)> OnPaintOverlays;
+
     // --- Listeners
     using TListener = std::function<void(TW_GisViewer&)>;
     int AddListener(TListener listener);
     void RemoveListener(int id);
     void NotifyChanged();
+    // False once the viewer is gone: for a listener that may outlive it.
+    std::weak_ptr<const bool> Alive() const { return FAlive; }
 
 private:
     std::vector<std::unique_ptr<TW_GisLayer>> FLayers;
@@ -117,4 +125,5 @@ private:
     bool FRotationPointSet = false;
     std::vector<std::pair<int, TListener>> FListeners;
     int FNextListener = 1;
+    std::shared_ptr<const bool> FAlive = std::make_shared<const bool>(true);
 };

@@ -1,4 +1,5 @@
 #include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_OverlayManager.h"
 
 #include "gis/layout/TW_VEZO_MapLayoutExtent.h"
 #include "gis/layout/TW_VEZO_MapLegend.h"
@@ -225,6 +226,19 @@ TVEZONorthArrow TWClass_VEZO_MapLayout::VEZO_NorthArrow() const
     arrow.Height = north->Height();
     arrow.Angle = north->Angle();
     return arrow;
+}
+
+TWClass_VEZO_OverlayManager* TWClass_VEZO_MapLayout::OverlayManager() const
+{
+    return dynamic_cast<TWClass_VEZO_OverlayManager*>(GetChildObject(PropOverlayManager));
+}
+
+void TWClass_VEZO_MapLayout::VEZO_HandleOverlays(TW_Borlex* parentGraphic, const TWRect& elementRect,
+                                                 const TWL_DrawOptions& drawOpt, const TWO_System& world,
+                                                 TW_Borlex* parent, TWO_DeviceContext* drawDC)
+{
+    if (TWClass_VEZO_OverlayManager* manager = OverlayManager())
+        manager->HandleOverlays(parentGraphic, elementRect, drawOpt, world, parent, drawDC);
 }
 
 void TWClass_VEZO_MapLayout::VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& /*mapRect*/)

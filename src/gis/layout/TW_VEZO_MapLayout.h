@@ -11,6 +11,7 @@ class TWClass_VEZO_MapLegend;
 class TWClass_VEZO_MapNorthArrow;
 class TWClass_VEZO_MapObjectLinks;
 class TWClass_VEZO_MapScaleBar;
+class TWClass_VEZO_OverlayManager;
 
 // What the map picture element of a layout needs at run time beyond its settings: the layers
 // that may carry portal links and the linked objects of the last preparation.
@@ -48,6 +49,8 @@ class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
     TWClass_VEZO_MapScaleBar* ScaleBar() const;
     TWClass_VEZO_MapNorthArrow* NorthArrow() const;
     TWClass_VEZO_MapObjectLinks* MapObjectLinks() const;
+    // None where a stand-in keeps the stored overlays.
+    TWClass_VEZO_OverlayManager* OverlayManager() const;
     TMapRuntimeInformation& MapRuntimeInformation() { return FRuntime; }
     // The layout has a map object link, and no picture element owns it or that element's graphic
     // is published on the portal.
@@ -77,6 +80,8 @@ class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
     // frames are kept as they were read and draw nothing.
     void VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& mapRect) override;
     void VEZO_MapLayoutExtentChanged() override;
+    void VEZO_HandleOverlays(TW_Borlex* parentGraphic, const TWRect& elementRect, const TWL_DrawOptions& drawOpt,
+                             const TWO_System& world, TW_Borlex* parent, TWO_DeviceContext* drawDC) override;
     void AdjustUserCenter() override;
     void AdjustUserCenterTo(const TWO_Extent& extent) override;
     void SetCenterScale(double scale) override;

@@ -2,6 +2,8 @@
 
 #include "gis/layout/TW_VEZO_MiniLayout.h"
 
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_Borlex.h"
 #include "graphics/elements/hooks/IBorlexVEZOOverlayManager.h"
 
@@ -11,9 +13,12 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
 
+class IBorlexGraphic;
 class TWClass_DrawPicture;
+class TWO_DeviceContext;
 
 // Whether an overlay picture follows its object on the map or stays where the user put it.
 enum TOVLPostitionMode : uint8_t
@@ -123,6 +128,10 @@ public:
     virtual TPlacementCorner OverlayPlacementByName(const QString& layoutName) const = 0;
     virtual QRectF DisplayExtent() const = 0;
     virtual void SetOverlayEvents(TOnOverlayImageEvent onCreate, TOnOverlayImageEvent onRemove) = 0;
+    // The objects of the ids, or without ids those of the current view, made anew.
+    virtual void RebuildOverlays(const QStringList* /*ids*/) {}
+    // Called by a control that goes while an overlay manager is connected to it.
+    std::function<void()> ControlGone;
 };
 
 // The pictures of a layout's map for the objects of its mini graphics: made as picture elements
@@ -156,7 +165,20 @@ class TWClass_VEZO_OverlayManager : public TW_Borlex, public IBorlexVEZOOverlayM
     void OverlayImageCreate(const QString& layoutName, TEGISOverlayObject& object);
     void OverlayImageRemove(const QString& layoutName, TEGISOverlayObject& object);
 
-    // The map's extent fitted, centred, into the element's rectangle (layout units, y upwards).
+    // Called by the map picture element after the map is drawn: the control's extent fitted into
+    // the element's rectangle, then the overlays processed without forcing. Nothing without the
+    // graphic interface on the parent graphic.
+    void HandleOverlays(TW_Borlex* parentGraphic, const TWRect& elementRect, const TWL_DrawOptions& drawOpt,
+                        const TWO_System& world, TW_Borlex* parent, TWO_DeviceContext* drawDC);
+    // Each overlay's graphic layer, and each object's picture element found by its name, placed
+    // and sized (from the map and the mini graphic's page when forced), or added from the picture
+    // of the control's object; objects the control no longer shows go with their picture element.
+    void DoProcessOverlays(bool forceReposition, bool forceResize);
+    // The control's objects made anew for the current view, then processed without forcing.
+    void SyncToCurrentView();
+
+    // The map's extent fitted, centred, into the element's rectangle (layout units, y downwards as
+    // the page's, the map's y upwards).
     void SetMapToLayout(const QRectF& extent, const QRect& elementRect);
     QPointF MapToLayout(double x, double y) const;
     // The layout position of the object's picture of that size, from its map point and the
@@ -167,7 +189,15 @@ class TWClass_VEZO_OverlayManager : public TW_Borlex, public IBorlexVEZOOverlayM
     void OVLManager_DeleteDrawPicture(TWClass_GraphicElementar* element) override;
 
 private:
+    // The object leaves, its picture element with it.
+    void RemoveOverlayObject(TWClass_VEZO_OverlayObject& object);
+
     IVEZOOverlayControl* FControl = nullptr;
+    IBorlexGraphic* FGraphic = nullptr;
+    // The drawing of the last HandleOverlays call, while it lasts.
+    TWO_DeviceContext* FDrawDC = nullptr;
+    TWO_System FWorld;
+    TWL_DrawOptions FDrawOpt;
     bool FWasLoaded = false;
     double FScale = 1;
     QPointF FExtentCentre;

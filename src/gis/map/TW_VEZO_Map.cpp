@@ -6,6 +6,8 @@
 #include "gis/kernel/TW_GisLayerWeb.h"
 #include "gis/kernel/TW_GisRenderer.h"
 #include "gis/layout/TBorlexVEZOLegend.h"
+#include "gis/layout/TBorlexVEZOOverlayHelper.h"
+#include "gis/layout/TW_VEZO_OverlayManager.h"
 #include "gis/layout/TW_VEZO_MapLayout.h"
 #include "gis/layout/TW_VEZO_MapLegend.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
@@ -111,6 +113,8 @@ void TWClass_VEZO_Map::InitRuntimeFields()
 
 void TWClass_VEZO_Map::DoneRuntimeFields()
 {
+    // Unsubscribed from the viewer before it goes.
+    FOverlayHelper.reset();
     FPassToken.reset();
     FGroups.clear();
     TW_Borlex::DoneRuntimeFields();
@@ -362,7 +366,11 @@ void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode load
         ~TInLoad() { Flag = false; }
     } inLoad{FInLoadSettings};
     FInLoadSettings = true;
+    if (FOverlayHelper && FGISView != viewer)
+        FOverlayHelper->SetActive(false);
     FGISView = viewer;
+    if (!FOverlayHelper)
+        FOverlayHelper = TBorlexVEZOOverlayHelper::CreateFromMap(this);
     // A new pass: results of the last one still on their way are dropped.
     FPassToken = std::make_shared<TPassToken>(TPassToken{FPassToken ? FPassToken->Generation + 1 : 1, this});
     // Each pass asks the map services again.
@@ -563,6 +571,19 @@ void TWClass_VEZO_Map::MapLoadedStep()
         FGISView->SetCRS(TW_GisCRS::FromEPSG(static_cast<int32_t>(MapSettings()->EPSGCode())));
     if (OnMapLoaded)
         OnMapLoaded();
+    if (MapMode == emm_Window && FOverlayHelper) {
+        FOverlayHelper->MapMode = emm_Window;
+        FOverlayHelper->SetActive(true);
+    }
+}
+
+void TWClass_VEZO_Map::OVERLAY_RefreshAll()
+{
+    if (!FOverlayHelper)
+        return;
+    FOverlayHelper->RebuildOverlays(nullptr);
+    if (FGISView)
+        FGISView->NotifyChanged();
 }
 
 void TWClass_VEZO_Map::GetMapLoadErrors(QStringList& lines) const
@@ -1053,6 +1074,7 @@ bool TWClass_VEZO_Map::DrawBorlexClass(TWO_DeviceContext& dc, int32_t pixelsPerI
         SameExtent(FBufferWorld, world)) {
         painter->drawImage(part.topLeft(), FScreenBuffer);
         ConnectLayoutLegend(*info, dpi);
+        ConnectLayoutOverlays(*info, dpi);
         return result;
     }
     if (info->UseScreenBuffer) {
@@ -1067,6 +1089,7 @@ bool TWClass_VEZO_Map::DrawBorlexClass(TWO_DeviceContext& dc, int32_t pixelsPerI
             FBufferClip = part;
             FBufferWorld = world;
             ConnectLayoutLegend(*info, dpi);
+            ConnectLayoutOverlays(*info, dpi);
             return result;
         }
         FScreenBuffer = QImage();
@@ -1075,7 +1098,31 @@ bool TWClass_VEZO_Map::DrawBorlexClass(TWO_DeviceContext& dc, int32_t pixelsPerI
     ++FPrintCount;
     FBufferClip = QRect();
     ConnectLayoutLegend(*info, dpi);
+    ConnectLayoutOverlays(*info, dpi);
     return result;
+}
+
+void TWClass_VEZO_Map::ConnectLayoutOverlays(TADC_VEZOMapInfo& info, double dpi)
+{
+    auto* mapLayout = dynamic_cast<TWClass_VEZO_MapLayout*>(info.VEZO_MapLayout());
+    auto* manager = mapLayout ? mapLayout->OverlayManager() : nullptr;
+    if (!manager || !FOverlayHelper)
+        return;
+    // A layout's map follows no viewer: it is drawn for its extent.
+    FOverlayHelper->SetActive(false);
+    FOverlayHelper->DPI = InPrintPreview ? 96 : int32_t(std::lround(dpi));
+    FOverlayHelper->MapMode = emm_Layout;
+    const TWO_Extent display = info.DisplayExtent();
+    FOverlayHelper->SetDisplayExtent(
+        QRectF(display.XMin, display.YMin, display.XMax - display.XMin, display.YMax - display.YMin));
+    manager->ConnectCurrentOverlayManager(FOverlayHelper.get());
+    if (manager->WasLoaded()) {
+        QStringList ids;
+        manager->GetRequestedINVIDs(ids);
+        FOverlayHelper->RebuildOverlays(&ids);
+    } else {
+        FOverlayHelper->RebuildOverlays(nullptr);
+    }
 }
 
 void TWClass_VEZO_Map::ConnectLayoutLegend(TADC_VEZOMapInfo& info, double dpi)

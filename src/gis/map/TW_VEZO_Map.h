@@ -35,6 +35,7 @@ class TWClass_Table;
 class TWClass_VEZO_LayerQuery;
 class TWQ_CommandNode;
 class TBorlexVEZOLegend;
+class TBorlexVEZOOverlayHelper;
 class TWClass_DocumentItem;
 
 // The selected shapes of one vector layer, remembered for printing.
@@ -249,6 +250,12 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     TWClass_DocumentItem* CurrentDocument() const { return FCurrentDocument; }
     // The legend of the map's layers that layouts show; none before the map is prepared for one.
     TBorlexVEZOLegend* LegendBuilder() const { return FLegend.get(); }
+    // The map is shown in a print preview: mini graphics give their objects without pictures.
+    bool InPrintPreview = false;
+    // The control of the mini graphics' pictures; made with the first load pass.
+    TBorlexVEZOOverlayHelper* OverlayHelper() const { return FOverlayHelper.get(); }
+    // Every mini graphic's objects made anew for the view, and the viewer repainted.
+    void OVERLAY_RefreshAll();
     // How often the map was printed into a picture or device (the screen buffer saves the rest).
     int PrintCount() const { return FPrintCount; }
 
@@ -298,11 +305,15 @@ private:
     void BindMapObjectLinks();
     // The legend of the layout shown beside the map, rebuilt for the resolution.
     void ConnectLayoutLegend(TADC_VEZOMapInfo& info, double dpi);
+    // The overlay control set for the shown extent and resolution, connected to the layout's
+    // overlay manager, and its objects made: the ones the layout kept, or those in the extent.
+    void ConnectLayoutOverlays(TADC_VEZOMapInfo& info, double dpi);
 
     TW_GisViewer* FGISView = nullptr;
     // The viewer without a window the map is drawn by in layouts.
     std::unique_ptr<TW_GisViewer> FLayoutViewer;
     std::unique_ptr<TBorlexVEZOLegend> FLegend;
+    std::unique_ptr<TBorlexVEZOOverlayHelper> FOverlayHelper;
     TWClass_DocumentItem* FCurrentDocument = nullptr;
     std::vector<TPrint_LayerSelection> FPrintSelection;
     QImage FScreenBuffer;

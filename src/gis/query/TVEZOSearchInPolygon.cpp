@@ -10,7 +10,13 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/config/TW_SolutionData.h"
+#include "foundation/config/TW_SolutionDesign.h"
+#include "foundation/config/TW_SolutionResources.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
@@ -204,4 +210,36 @@ void TVEZOSearchInPolygon::StoreSettings() const
     ExtReg_WriteInteger(RegistryKey(), QString(), u"TopoSearchAutoRefresh"_s, AutoRefresh ? 1 : 0);
     ExtReg_WriteInteger(RegistryKey(), QString(), u"TopoSearchBuffer"_s, Buffer);
     ExtReg_WriteInteger(RegistryKey(), QString(), u"TopoSearchInput"_s, Input);
+}
+
+bool TVEZOSearchInPolygon::ShowCustomerHeader()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const TWClass_BorlexConfigSpecialFunctions* functions = config ? config->ConfigSpecialFunctions() : nullptr;
+    return functions && functions->NetworkYIRM();
+}
+
+QString TVEZOSearchInPolygon::CustomerName()
+{
+    const TWClass_SolutionDesign* design = ActiveSolutionDesign();
+    const TWClass_SolutionResources* resources = design ? design->Resources() : nullptr;
+    if (!resources)
+        return QString();
+    return resources->SolutionName().isEmpty() ? resources->BorlexCaption() : resources->SolutionName();
+}
+
+QImage TVEZOSearchInPolygon::CustomerLogo()
+{
+    const TWClass_SolutionDesign* design = ActiveSolutionDesign();
+    const TWClass_SolutionData* picture = design ? design->InfoImage() : nullptr;
+    const TBorlexStream* data = picture ? picture->Data() : nullptr;
+    QImage logo;
+    if (data && !data->Data().isEmpty())
+        logo.loadFromData(data->Data());
+    return logo;
+}
+
+QString TVEZOSearchInPolygon::CustomerSearchText()
+{
+    return LocalizedString(5002) + u"..."_s;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,14 @@ public:
 
     TW_GisViewer& PreviewViewer() const { return *FPreview; }
     TW_GisLayerVector* PreviewLayer() const { return FPreviewLayer; }
+
+    // With the agency network's special function (NetworkYIRM) the window shows the customer's
+    // header instead of its help text: the logo and name of the solution design the program is
+    // customised with (its splash picture, its solution name or else its caption), and "Search...".
+    static bool ShowCustomerHeader();
+    static QString CustomerName();
+    static QImage CustomerLogo();
+    static QString CustomerSearchText();
 
     // Below "ChildWindows\VEZO": "TopoSearchLayer1" ... "TopoSearchInput".
     void LoadSettings();

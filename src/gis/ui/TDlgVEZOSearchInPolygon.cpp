@@ -13,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -69,6 +72,26 @@ TDlgVEZOSearchInPolygon::TDlgVEZOSearchInPolygon(QWidget* parent)
     LBHelp->setObjectName(u"LBHelp"_s);
     LBHelp->setWordWrap(true);
     layout->addWidget(LBHelp);
+    PNCustomer = new QWidget(this);
+    PNCustomer->setObjectName(u"PNCustomer"_s);
+    auto* customer = new QHBoxLayout(PNCustomer);
+    customer->setContentsMargins(0, 0, 0, 0);
+    LBCustomerLogo = new QLabel(PNCustomer);
+    LBCustomerLogo->setObjectName(u"LBCustomerLogo"_s);
+    auto* customerTexts = new QVBoxLayout;
+    LBCustomerName = new QLabel(PNCustomer);
+    LBCustomerName->setObjectName(u"LBCustomerName"_s);
+    QFont nameFont = LBCustomerName->font();
+    nameFont.setBold(true);
+    LBCustomerName->setFont(nameFont);
+    LBCustomerSearch = new QLabel(PNCustomer);
+    LBCustomerSearch->setObjectName(u"LBCustomerSearch"_s);
+    customerTexts->addWidget(LBCustomerName);
+    customerTexts->addWidget(LBCustomerSearch);
+    customer->addWidget(LBCustomerLogo);
+    customer->addLayout(customerTexts, 1);
+    layout->addWidget(PNCustomer);
+    ShowHeader();
 
     auto* grid = new QGridLayout;
     CBPolygonLayer = new QComboBox(this);
@@ -176,7 +199,23 @@ void TDlgVEZOSearchInPolygon::SetupEdits(TWClass_VEZO_Map* map, const QPoint& po
     SEBuffer->setValue(FSearch->Buffer);
     CBAutoRefresh->setChecked(FSearch->AutoRefresh);
     LBUnit->setText(FSearch->MapUnit());
+    ShowHeader();
     ShowState();
+}
+
+void TDlgVEZOSearchInPolygon::ShowHeader()
+{
+    const bool customer = TVEZOSearchInPolygon::ShowCustomerHeader();
+    LBHelp->setVisible(!customer);
+    PNCustomer->setVisible(customer);
+    if (!customer)
+        return;
+    const QImage logo = TVEZOSearchInPolygon::CustomerLogo();
+    LBCustomerLogo->setPixmap(logo.isNull() ? QPixmap()
+                                            : QPixmap::fromImage(logo.scaledToHeight(40, Qt::SmoothTransformation)));
+    LBCustomerLogo->setVisible(!logo.isNull());
+    LBCustomerName->setText(TVEZOSearchInPolygon::CustomerName());
+    LBCustomerSearch->setText(TVEZOSearchInPolygon::CustomerSearchText());
 }
 
 void TDlgVEZOSearchInPolygon::SetHelpCtrlClassMode(int32_t /*helpCtrlClassMode*/)

@@ -36,6 +36,12 @@ public:
     TVEZOSearchInPolygon& Search() const { return *FSearch; }
 
     QLabel* LBHelp = nullptr;
+    // The customer's header shown instead of the help text with the agency network's special
+    // function: logo, name and "Search...".
+    QWidget* PNCustomer = nullptr;
+    QLabel* LBCustomerLogo = nullptr;
+    QLabel* LBCustomerName = nullptr;
+    QLabel* LBCustomerSearch = nullptr;
     QComboBox* CBPolygonLayer = nullptr;
     QComboBox* CBQueryLayer = nullptr;
     QRadioButton* RBSelection = nullptr;
@@ -63,6 +69,7 @@ private:
     void ShowState();
     void Changed();
     void RunSearch(bool select);
+    void ShowHeader();
 
     std::unique_ptr<TVEZOSearchInPolygon> FSearch;
     bool FInSetup = false;

@@ -87,6 +87,8 @@ void TW_MapCanvas::paintEvent(QPaintEvent*)
     } else {
         painter.drawImage(0, 0, ViewerImage());
     }
+    if (FViewer && FViewer->OnPaintOverlays)
+        FViewer->OnPaintOverlays(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const TGisOverlay& overlay : FOverlays) {
         switch (overlay.Kind) {

@@ -3,6 +3,7 @@
 #include "commands/TW_MethodIdent.h"
 #include "database/model/TW_Database.h"
 #include "documents/IBorlexVEZOMapLayout.h"
+#include "graphics/elements/base/IBorlexGraphic.h"
 #include "documents/TADC_Types.h"
 #include "documents/TADC_VEZOMapInfo.h"
 #include "documents/TW_DocumentItem.h"
@@ -678,6 +679,12 @@ void TWClass_DrawVarPicture::VEZO_DrawFeatures(TWO_DeviceContext* drawDC, const 
         return;
     // A temporary list below the owning graphic, so its elements find their document.
     auto elements = TW_Borlex::CreateChild<TWClass_GraphicObjects>(ParentBorlex());
-    if (VEZO_AddFeatureElements(*elements))
-        DRAW_RenderElementList(*elements, drawDC, drawOpt, world, nullptr);
+    if (!VEZO_AddFeatureElements(*elements))
+        return;
+    DRAW_RenderElementList(*elements, drawDC, drawOpt, world, nullptr);
+    elements.reset();
+    // Last the pictures of the map's objects.
+    if (IBorlexVEZOMapLayout* layout = MapLayoutInterface())
+        layout->VEZO_HandleOverlays(dynamic_cast<TW_Borlex*>(GetGraphicInterface()), ExtR, drawOpt, world,
+                                    ParentBorlex(), drawDC);
 }

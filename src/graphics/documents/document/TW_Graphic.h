@@ -214,7 +214,10 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     void LAYER_Delete(uint8_t layer);
     // Renames the layer of a number other than 0 that exists; else adds a layer of the name with
     // the option bit set (none for -1). Answers the layer's number.
-    int32_t LAYER_SetOrAdd(uint8_t layer, const QString& name, int optionBit);
+    int32_t LAYER_SetOrAdd(uint8_t layer, const QString& name, int optionBit) override;
+    TWClass_GraphicElementar* OBJECTS_FindPicture(const QString& name) const override;
+    TWClass_GraphicElementar* OBJECTS_AddPicture(uint8_t layer, int32_t x, int32_t y, int32_t width, int32_t height,
+                                                 TBorlexStream& bitmap) override;
 
     // --- Identity, names, notification --------------------------------------------------------------
     uint16_t SessionID() const { return FSessionID; }

@@ -309,6 +309,24 @@ TWClass_GraphicElementar* TWClass_Graphic::OBJECTS_AddImage(TW_Borlex* elementLi
     return placed;
 }
 
+TWClass_GraphicElementar* TWClass_Graphic::OBJECTS_FindPicture(const QString& name) const
+{
+    const TWClass_GraphicObjects* objects = GraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        auto* picture = dynamic_cast<TWClass_DrawPicture*>(objects->ElementAt(i));
+        if (picture && picture->GetUserClassName().compare(name, Qt::CaseInsensitive) == 0)
+            return picture;
+    }
+    return nullptr;
+}
+
+TWClass_GraphicElementar* TWClass_Graphic::OBJECTS_AddPicture(uint8_t layer, int32_t x, int32_t y, int32_t width,
+                                                              int32_t height, TBorlexStream& bitmap)
+{
+    TWClass_GraphicObjects* objects = GraphicObjects();
+    return objects ? OBJECTS_AddImage(objects, layer, x, y, width, height, bitmap) : nullptr;
+}
+
 TWClass_GraphicElementar* TWClass_Graphic::OBJECTS_AddText(TW_Borlex* elementList, int32_t x, int32_t y,
                                                            uint8_t layer, const QString& text, uint16_t align,
                                                            const TWClass_Font* font, TWO_DeviceContext& information)

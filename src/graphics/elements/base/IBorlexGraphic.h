@@ -10,6 +10,8 @@
 
 class TLTO_CalculatedLocTypeVars;
 class TWClass_DocumentsOfObjects;
+class TBorlexStream;
+class TWClass_GraphicElementar;
 class TWClass_GraphicPage;
 class TW_Borlex;
 
@@ -39,6 +41,9 @@ public:
     virtual int32_t LAYER_NumberByName(const QString& /*name*/) const { return -1; }
     virtual uint8_t ActiveLayer() const { return 0; }
     virtual bool LAYER_Visible(uint8_t /*layer*/) const { return false; }
+    // Renames the layer of a number other than 0 that exists; else adds a layer of the name with
+    // the option bit set (none for -1). The layer's number; -1 without layers.
+    virtual int32_t LAYER_SetOrAdd(uint8_t /*layer*/, const QString& /*name*/, int /*optionBit*/) { return -1; }
     // The layer holds section objects, site-plan objects or an embedded layout.
     virtual bool LAYER_IsSectionObjectLayer(uint8_t /*layer*/) const { return false; }
     virtual bool LAYER_IsSitePlanLayer(uint8_t /*layer*/) const { return false; }
@@ -79,6 +84,18 @@ public:
         return text;
     }
     virtual TW_Borlex* FindSelectorInstance(const QString& /*selectorName*/) const { return nullptr; }
+    // The first picture element of the graphic's own elements whose user class name is the name,
+    // ignoring case; none.
+    virtual TWClass_GraphicElementar* OBJECTS_FindPicture(const QString& /*name*/) const { return nullptr; }
+    // A new picture element of the stream's bitmap on the layer at (x, y) of width x height,
+    // calculated; none without an element list. A picture that does not decode raises and adds
+    // nothing.
+    virtual TWClass_GraphicElementar* OBJECTS_AddPicture(uint8_t /*layer*/, int32_t /*x*/, int32_t /*y*/,
+                                                         int32_t /*width*/, int32_t /*height*/,
+                                                         TBorlexStream& /*bitmap*/)
+    {
+        return nullptr;
+    }
     // The layout list of the quick views.
     virtual TW_Borlex* QuickViewLayoutList() const { return nullptr; }
 };
