@@ -321,6 +321,7 @@ void ReadDataSequences(const TWClass_BorlexTree& tree, TWClass_BorlexObject& obj
             object.DATASEQ_SetUniplotParamDescription(
                 descriptor, u"TorvidDepthName:"_s + SequenceName(DepthDisplayName(type, depth->Name), depth->SUnit));
     }
+    object.DATASEQ_UpdatedTempTables();
 }
 
 void ReadPointTables(const TWClass_BorlexTree& tree, TWClass_BorlexObject& object)
