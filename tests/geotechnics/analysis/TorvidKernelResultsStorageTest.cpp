@@ -19,6 +19,8 @@
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableDescription.h"
 
 namespace TorvidKernelResultsStorageTest {
@@ -205,6 +207,35 @@ TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundMod
         EXPECT_DOUBLE_EQ(q->GetRecord(i)->GetValue(3).toDouble(), i);
         EXPECT_EQ(q->GetRecord(i)->GetValue(4).toDouble(), 90);
     }
+
+    // A layout of the result sees the foundation as the foundation objects hold it, and the
+    // ground model's table of units.
+    result->WObjectClassData_PrepareForGraphic(u"{023F5472-502D-4222-B303-084E59527B23}"_s);
+    EXPECT_EQ(loaded->GENDATA_GetFieldContent(u"%FOUNDATION_NAME"_s), u"Pile A"_s);
+    const TWClass_Table* held = loaded->TABLES_FindTable(u"W1GRACTN"_s);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->TableStructure()->Description()->Tab_Type(), 35);
+    EXPECT_EQ(held->TableStructure()->Description()->Tab_Opt(), 1025u);
+    EXPECT_GE(held->TableStructure()->FieldDefs()->FindFieldIndex(u"LONGNAME"_s), 0);
+    auto* heldFoundation = dynamic_cast<const TWClass_TorvidO_Foundation*>(held->TableClassData());
+    ASSERT_NE(heldFoundation, nullptr);
+    EXPECT_EQ(heldFoundation->Name(), u"Pile A"_s);
+    EXPECT_EQ(heldFoundation->GUID(), result->FirstActionGUID());
+    const TWClass_Table* units = loaded->TABLES_FindTable(u"GROUNDMODEL"_s);
+    ASSERT_NE(units, nullptr);
+    const TWClass_FieldDefs* unitFields = units->TableStructure()->FieldDefs();
+    const TWClass_FieldDef* behaviour = unitFields->FindFieldDef(u"GROUNDBEHAV"_s);
+    ASSERT_NE(behaviour, nullptr);
+    // The counters follow the fields' places (after the two keys, the depth, its unit and the
+    // unit's name), so that the structure checks.
+    EXPECT_EQ(behaviour->Field_Cnt(), 6);
+    EXPECT_TRUE(unitFields->FldCntOK());
+    EXPECT_EQ(behaviour->Field_Dic(), u"$GEGBEHA"_s);
+    // A ground model without units: the depth is a number of 20 with 4 decimals, the third field.
+    const TWClass_FieldDef* depth = unitFields->FindFieldDef(u"DEPTH"_s);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->Field_Type(), u"N"_s);
+    EXPECT_EQ(depth->Field_Cnt(), 3);
 
     // Deleting the run's results takes the ground models and foundations with them.
     run->DeleteAnalysisResults();
