@@ -17,6 +17,7 @@ class TWClass_InputPropertiesValues;
 class TWClass_InputPropertyValue;
 class TWClass_TorvidO_Analyse;
 class TWClass_TorvidO_Analyses;
+class TWClass_TorvidO_Analyse_ExeResults;
 class TWClass_TorvidO_Foundation;
 class TWClass_TorvidO_GroundMass;
 enum class TAnalysisProcessType : uint8_t;
@@ -122,6 +123,16 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     TWClass_TorvidO_ModelNorms* SingleModelNorms() const;
     TWClass_TorvidO_Analyses* TorvidO_Analyses() const;
     TW_Borlex* PostProcExeResults() const;
+    TWClass_TorvidO_Analyse_ExeResults* ExeResults() const;
+
+    // --- The previous results of a post-processing run
+    // Opens the selection of the database's stored results; on OK the object's "W1PCAREL"
+    // follows. False without a database or when the user cancels.
+    bool SelectAnalysisResults();
+    // The object's table "W1PCAREL" (fields "CONSANGUID", "ANTYPEGUID") holds the chosen results.
+    void RefreshPostProcsOnSVObject();
+    // Chosen results whose objects no longer exist leave the choice.
+    void CheckExistingPostProcExeResults();
 
     // The text before the first ",", the whole text without one.
     QString FirstActionGUID() const;

@@ -12,6 +12,7 @@
 #include "foundation/xml/TBorlexXmlDocument.h"
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
@@ -186,6 +187,12 @@ bool TWClass_TorvidO_AnalyseExecute::CanExecute()
         if (TorvidO_Analyses()->Count() == 0) {
             MessageDialogTextAt(LocalizedString(5283), LocalizedString(5277), {mbOK}, mbOK, mtError, -1, -1,
                                 ewpt_Center);
+            return false;
+        }
+        QString message;
+        const TWClass_TorvidO_Analyse* first = TorvidO_Analyses()->Item(0);
+        if (!ExeResults()->HasNeededResultObjects(first ? first->AnalyseConfig() : nullptr, message)) {
+            ShowError(message);
             return false;
         }
         return true;

@@ -9,6 +9,7 @@
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
 #include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
@@ -81,6 +82,9 @@ QString ConfigurationXml()
           </Torvid_Analyse_Model>
         </Torvid_Analyse_Models>
       </Torvid_Analyse>
+      <Torvid_Analyse P01ST="{A-3}" P02ST="Review" P14ST="1">
+        <Torvid_Analyse_ExeResultTypes ID="15"><Torvid_Analyse_ExeResultType P01ST="{A-1}" P02IL="1" P03IL="2"/></Torvid_Analyse_ExeResultTypes>
+      </Torvid_Analyse>
     </Torvid_Analyses>
     <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Jack-ups"><Torvid_FoundationTypes ID="3">
       <Torvid_FoundationType P01ST="{T-1}" P02ST="Spudcan" P06BY="1" P07ST="Sections"/>
@@ -101,6 +105,8 @@ public:
         // The kernel's messages: type, category, text, number and analysis from field 2 on.
         FObject.AddTable(u"W1GRWAER"_s, 16,
                          {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
+        // The previous results a post-processing run takes.
+        FObject.AddTable(u"W1PCAREL"_s, 16, {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
         FObject.Check();
         FObject.Add(u"HEAD"_s, {});
         FObject.Add(u"W1GROOPT"_s, {});
@@ -670,4 +676,65 @@ TEST_F(TorvidAnalyseExecute, ACancelEndsTheWaitOnlyAndASecondRunIsRefusedMeanwhi
     while (!TWClass_TorvidO_AnalyseExecute::CancelledKernelsRunning().isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(TWClass_TorvidO_AnalyseExecute::CancelledKernelsRunning().isEmpty());
+}
+
+TEST_F(TorvidAnalyseExecute, APostProcessingRunNeedsTheResultsItsTypeAsksFor)
+{
+    TRunObject post(u"W1GRPANL"_s, 1);
+    AddAnalysis(*post->TorvidO_Analyses(), u"{A-3}"_s);
+    TWClass_TorvidO_Analyse_ExeResults* results = post->ExeResults();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->GetUserClassName(), u"Results"_s);
+    // A result of another type never counts.
+    auto* other = results->AddClassToCollection<TWClass_TorvidO_Analyse_ExeResult>();
+    other->SetResultAnalysisGUID(u"{R-0}"_s);
+    other->SetResultAnalysisTypeGUID(u"{A-2}"_s);
+    const QString message = u"Please select the following analysis results:\r\n\r\nBearing: \r\nMin: 1  -  Max: 2\r\n\r\n"_s;
+    for (int count = 0; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        if (count > 0) {
+            auto* result = results->AddClassToCollection<TWClass_TorvidO_Analyse_ExeResult>();
+            result->SetResultAnalysisGUID(u"{R-%1}"_s.arg(count));
+            result->SetResultAnalysisTypeGUID(u"{a-1}"_s);
+            result->SetResultAnalysisName(u"Result %1"_s.arg(count));
+        }
+        const bool enough = count == 1 || count == 2;
+        QString text;
+        EXPECT_EQ(results->HasNeededResultObjects(post->TorvidO_Analyses()->Item(0)->AnalyseConfig(), text), enough);
+        EXPECT_EQ(text, message);
+        TMessageDialogRecorder dialogs;
+        EXPECT_EQ(post->CanExecute(), enough);
+        if (enough) {
+            EXPECT_TRUE(dialogs.Texts().isEmpty());
+        } else {
+            ASSERT_EQ(dialogs.Texts().size(), 1);
+            EXPECT_EQ(dialogs.Texts()[0].simplified(), message.simplified());
+            EXPECT_EQ(dialogs.Captions(), QStringList{u"Error"_s});
+        }
+    }
+    QString text;
+    EXPECT_FALSE(results->HasNeededResultObjects(nullptr, text));
+    EXPECT_EQ(text, u"The Torvid configuration file is outdated. Please contact your administrator."_s);
+
+    // The object's table mirrors the choice; a result deleted from it leaves the table too.
+    post->RefreshPostProcsOnSVObject();
+    const TWClass_Table& mirrored = *post.Object().TABLES_FindTable(u"W1PCAREL"_s);
+    ASSERT_EQ(mirrored.RecordCount(), 4);
+    EXPECT_EQ(mirrored.GetRecord(1)->GetValue(2), u"{R-1}"_s);
+    EXPECT_EQ(mirrored.GetRecord(1)->GetValue(3), u"{a-1}"_s);
+    results->DeleteResult(u"{R-2}"_s);
+    results->AfterUserDeleteCollectionItem();
+    ASSERT_EQ(mirrored.RecordCount(), 3);
+    EXPECT_EQ(mirrored.GetRecord(2)->GetValue(2), u"{R-3}"_s);
+
+    // Without result types to choose, adding says so; without a database nothing is chosen.
+    TRunObject bare(u"W1GRPANL"_s, 1);
+    {
+        TMessageDialogRecorder dialogs;
+        EXPECT_FALSE(bare->ExeResults()->DoUserDlgNewCollectionItems());
+        EXPECT_EQ(dialogs.Texts(), QStringList{u"Please add an analysis."_s});
+    }
+    TMessageDialogRecorder dialogs;
+    EXPECT_FALSE(results->DoUserDlgNewCollectionItems());
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
