@@ -10,6 +10,9 @@
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
 #include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
@@ -27,7 +30,7 @@ namespace TorvidKernelResultsStorageTest {
 
 using namespace ObjectLifeCycle;
 
-const QStringList ObjectTypes{u"W1GRANLY"_s, u"W1GRGRM"_s, u"W1GRACTN"_s};
+const QStringList ObjectTypes{u"W1GRANLY"_s, u"W1GRGRM"_s, u"W1GRACTN"_s, u"W1GRPANL"_s};
 
 // The three object types: their options, an analysis's messages, data sequences and point tables,
 // then the head table that holds the class data (the last general-data table of its type).
@@ -45,6 +48,9 @@ void BuildSchema(TPJO_Database& setup)
             AddObjectTestTable(*source, type, u"W1GRSREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
             AddObjectTestTable(*source, type, u"W1GRSDAT"_s, 11, u"SNDDATA"_s, QString());
         }
+        if (type == u"W1GRPANL")
+            AddObjectTestTable(*source, type, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
+                               {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
         TWClass_TableStructure* head =
             AddObjectTestTable(*source, type, type, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s, u"SHORTNAME"_s});
         head->Description()->SetIsClassData(true);
@@ -69,14 +75,20 @@ void LoadConfiguration()
     </Torvid_Analyse_Norms></Torvid_Analyse_Model>
   </Torvid_Analyse_Models>
   <InputPropertyRefs ID="6"><InputPropertyRef P01ST="{P-SU}"/></InputPropertyRefs></Torvid_Analyse>
+  <Torvid_Analyse P01ST="{A-2}" P02ST="Settlement"/>
+  <Torvid_Analyse P01ST="{A-3}" P02ST="Review" P14ST="1"><Torvid_Analyse_ExeResultTypes ID="15">
+    <Torvid_Analyse_ExeResultType P01ST="{A-1}" P02IL="1" P03IL="2"/>
+    <Torvid_Analyse_ExeResultType P01ST="{A-2}" P02IL="0" P03IL="5"/>
+  </Torvid_Analyse_ExeResultTypes></Torvid_Analyse>
 </Torvid_Analyses>
 <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Piles"><Torvid_FoundationTypes ID="3">
   <Torvid_FoundationType P01ST="{T-1}" P02ST="Pile" P06BY="0"/>
 </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
 </Torvid_Config></BorlexClass>)"_s);
     AnalysisConfiguration().AssignClass(loaded.get());
-    AnalysisConfiguration().Torvid_Analyses()->FindAnalysis(u"{A-1}"_s)->SetExecuteApplication(
-        QStringLiteral(BORLEX_TEST_KERNEL));
+    for (const QString& type : {u"{A-1}"_s, u"{A-2}"_s})
+        AnalysisConfiguration().Torvid_Analyses()->FindAnalysis(type)->SetExecuteApplication(
+            QStringLiteral(BORLEX_TEST_KERNEL));
 }
 
 class TorvidKernelResultsStorage : public TObjectLifeCycleTest
@@ -113,7 +125,8 @@ protected:
 
 // The input run, stored: Bearing with both norms, SU 10, 20 and 30, over the foundation F-1 and
 // the ground mass G-1 of the project (known to the run already): 6 variations.
-std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TWClass_TorvidO_AnalyseExecute*& run)
+std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TWClass_TorvidO_AnalyseExecute*& run,
+                                               bool withSettlement = false)
 {
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     object->RUNTIME_InitialisationNewInProject(u"Life"_s, Project, 1, *access.Database().DatabaseOTD(), u"W1GRANLY"_s);
@@ -128,6 +141,8 @@ std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TW
     analysis->SetGUID(u"{A-1}"_s);
     analysis->PrepareModelNorms(false);
     analysis->ModelNorms()->Item(0)->SetNormGUIDs(u"{N-1},{N-2}"_s);
+    if (withSettlement)
+        run->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>()->SetGUID(u"{A-2}"_s);
     auto foundation = TW_Borlex::CreateRoot<TWClass_TorvidO_Foundation>();
     foundation->SetGUID(u"{F-1}"_s);
     foundation->SetName(u"Pile A"_s);
@@ -145,6 +160,7 @@ std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TW
     TWClass_InputPropertyValue* su = run->InputPropertiesValues()->GetPropertyValueByGUID(u"{P-SU}"_s);
     su->SetVariationType(TInputPropertyVariationType::ipnt_list);
     su->SetInputValueList(u"10,20,30"_s);
+    run->RefreshFieldContentOnSVObject();
     object->TABLES_SetAllUpdStatus();
     access.OBJECT_LOCREGCmd(tecmd_insert, *object);
     access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
@@ -267,6 +283,84 @@ TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfI
     EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE"_s), QStringList{u"W1GRANLY|1"_s});
     EXPECT_EQ(Count(u"OBJECTOPT = '2'"_s), 0);
     EXPECT_FALSE(run->HasAnalysisResults());
+}
+
+// The selection window's content: the nodes below the item, each "text" or "text/children".
+QStringList NodeTexts(TWClass_BorlexTreeNode* node)
+{
+    QStringList texts;
+    for (TWClass_BorlexTreeNode* child = node ? node->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
+        int children = 0;
+        for (TWClass_BorlexTreeNode* grand = child->GetFirstChild(); grand; grand = grand->GetNextSibling())
+            ++children;
+        texts << (children ? u"%1/%2"_s.arg(child->Text()).arg(children) : child->Text());
+    }
+    return texts;
+}
+
+TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResults)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run, true);
+    ASSERT_NE(run, nullptr);
+    SetScenario(QString());
+    TMessageDialogRecorder dialogs;
+    ASSERT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1'"_s.arg(run->GUID())), 9);
+
+    // The post-processing run of the project.
+    auto postObject = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    postObject->RUNTIME_InitialisationNewInProject(u"Life"_s, Project, 2, *access.Database().DatabaseOTD(), u"W1GRPANL"_s);
+    postObject->TABLES_TableNeeded(u"W1GROOPT"_s);
+    auto* post = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(postObject->TABLES_TableNeeded(u"W1GRPANL"_s)->TableClassData());
+    ASSERT_NE(post, nullptr);
+    post->WObjectClassData_AfterCreate(false);
+    post->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>()->SetGUID(u"{A-3}"_s);
+
+    // One analysis object with two result types: one analysis node with two type nodes.
+    TTorvidAnalysisResultsSelection selection(database, *post, Project);
+    selection.Fill();
+    TWClass_BorlexTreeNode* root = selection.Tree().RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Life"_s);
+    EXPECT_EQ(NodeTexts(root), QStringList{u"Site P00001/1"_s});
+    ASSERT_NE(selection.CurrentProjectNode(), nullptr);
+    EXPECT_EQ(NodeTexts(selection.CurrentProjectNode()), QStringList{u"Site run/2"_s});
+    EXPECT_EQ(NodeTexts(selection.CurrentProjectNode()->GetFirstChild()), (QStringList{u"Bearing/6"_s, u"Settlement/3"_s}));
+    ASSERT_EQ(selection.DatabaseResults().Count(), 9);
+    EXPECT_FALSE(selection.OKEnabled());
+
+    // Two ticked, one of them again unticked: the other is the choice, also in the table.
+    selection.Mark(*selection.DatabaseResults().Item(0), true);
+    selection.Mark(*selection.DatabaseResults().Item(7), true);
+    selection.Mark(*selection.DatabaseResults().Item(7), false);
+    EXPECT_TRUE(selection.OKEnabled());
+    selection.Confirm();
+    post->RefreshPostProcsOnSVObject();
+    ASSERT_EQ(post->ExeResults()->Count(), 1);
+    const QString chosen = post->ExeResults()->Item(0)->ResultAnalysisGUID();
+    EXPECT_EQ(post->ExeResults()->Item(0)->ResultAnalysisTypeGUID(), u"{A-1}"_s);
+    EXPECT_EQ(postObject->TABLES_FindTable(u"W1PCAREL"_s)->RecordCount(), 1);
+    QString message;
+    EXPECT_TRUE(post->ExeResults()->HasNeededResultObjects(post->TorvidO_Analyses()->Item(0)->AnalyseConfig(), message));
+
+    // Filled again, the chosen result is ticked.
+    selection.Fill();
+    EXPECT_EQ(selection.DatabaseResults().CountSelected(), 1);
+
+    // Once its object is deleted, the result leaves the choice and the table.
+    const QStringList id = Rows(u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE OBJECTGUID = '%1'"_s.arg(chosen));
+    ASSERT_EQ(id.size(), 1);
+    access.OBJECT_DeleteObject(Project, id[0].toInt(), {});
+    post->CheckExistingPostProcExeResults();
+    EXPECT_EQ(post->ExeResults()->Count(), 0);
+    EXPECT_EQ(postObject->TABLES_FindTable(u"W1PCAREL"_s)->RecordCount(), 0);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(TorvidKernelResultsStorage);
