@@ -12,6 +12,7 @@
 #include <vector>
 
 class QProcess;
+struct _xmlNode;
 class TWClass_BorlexObject;
 class TWClass_InputPropertiesValues;
 class TWClass_InputPropertyValue;
@@ -182,6 +183,9 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     int ExecuteAnalyse(const QString& debugXMLFileName, const QPoint& msgPos);
     // The kernel input of the master analysis and its series, naming the output file.
     QByteArray KernelInput(TWClass_TorvidO_Analyse& master, const QString& outputFileName);
+    // The chosen previous results of a post-processing run, each with its input in result form
+    // and its data sequences.
+    void WriteAnalysisResults(_xmlNode* root);
     void WriteKernelInput(TWClass_TorvidO_Analyse& master, const QString& inputFileName,
                           const QString& outputFileName);
     // Starts the program with the input file as its one argument and waits, handling events every

@@ -19,7 +19,14 @@
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TTorvidObjects.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QCoreApplication>
@@ -30,6 +37,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <libxml/tree.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +147,71 @@ void RemoveOrKeep(const QString& fileName, bool keep)
     QFile::remove(fileName);
 }
 
+// The name and the unit of a data sequence's register name: "q [kPa]" gives "q" and "kPa".
+void SplitSequenceName(const QString& text, QString& name, QString& unit)
+{
+    const qsizetype open = text.lastIndexOf(u'[');
+    const qsizetype tab = text.lastIndexOf(u'\t');
+    unit.clear();
+    if (open >= 0) {
+        name = text.left(open);
+        const qsizetype close = text.indexOf(u']', open);
+        unit = text.mid(open + 1, close < 0 ? -1 : close - open - 1);
+    } else if (tab >= 0) {
+        name = text.left(tab);
+    } else {
+        name = text;
+    }
+    while (!name.isEmpty() && name.back().isSpace())
+        name.chop(1);
+}
+
+_xmlNode* AddSeries(_xmlNode* parent, const QString& name, const QString& unit, const QString& values)
+{
+    _xmlNode* series = TBorlexXmlDocument::AddChild(parent, "parameterSeries");
+    TBorlexXmlDocument::SetAttribute(series, "name", name);
+    TBorlexXmlDocument::SetAttribute(series, "type", "float");
+    TBorlexXmlDocument::SetAttribute(series, "separator", ",");
+    TBorlexXmlDocument::SetAttribute(series, "unit", unit);
+    const QByteArray text = values.toUtf8();
+    xmlNodeAddContent(series, reinterpret_cast<const xmlChar*>(text.constData()));
+    return series;
+}
+
+// The data sequences of a result object: every new depth column once as "depth" + k, then each
+// sequence against its depth column.
+void WriteDataSet(_xmlNode* parent, const TWClass_BorlexObject& object)
+{
+    _xmlNode* dataSet = TBorlexXmlDocument::AddChild(parent, "DataSet");
+    const TWClass_Table* registry = object.TABLES_FindTableByType(10);
+    QStringList depthLists;
+    for (int32_t r = 0; registry && r < registry->RecordCount(); ++r) {
+        const TWClass_Record* entry = registry->GetRecord(r);
+        const TWClass_Table* sequence = object.DATASEQ_GetTable(entry->GetValueInt(2));
+        if (!sequence)
+            continue;
+        QString name;
+        QString unit;
+        SplitSequenceName(entry->GetValue(3), name, unit);
+        QStringList depths;
+        QStringList values;
+        for (int32_t i = 0; i < sequence->RecordCount(); ++i) {
+            const TWClass_Record* row = sequence->GetRecord(i);
+            depths << Ext_FloatToStrFixedDot(Ext_StrToFloatOrZero(row->GetValue(3)), 3);
+            values << row->GetValue(4);
+        }
+        const QString depthText = depths.join(u',');
+        qsizetype k = depthLists.indexOf(depthText);
+        if (k < 0) {
+            depthLists << depthText;
+            k = depthLists.size() - 1;
+            AddSeries(dataSet, u"depth"_s + QString::number(k + 1), u"m"_s, depthText);
+        }
+        _xmlNode* series = AddSeries(dataSet, name, unit, values.join(u','));
+        TBorlexXmlDocument::SetAttribute(series, "independent-parameter-series", u"depth"_s + QString::number(k + 1));
+    }
+}
+
 } // namespace TWTorvidOAnalyseExecuteRunDetail
 
 using namespace TWTorvidOAnalyseExecuteRunDetail;
@@ -228,8 +301,10 @@ QByteArray TWClass_TorvidO_AnalyseExecute::KernelInput(TWClass_TorvidO_Analyse& 
     for (const TWClass_TorvidO_Analyse* analysis : series)
         analysis->ModelNorms()->TorvidXML(generator);
     InputPropertiesValues()->TorvidXML(generator);
-    if (postProcessing)
+    if (postProcessing) {
+        WriteAnalysisResults(root);
         return document.ToBytes();
+    }
 
     auto masses = TW_Borlex::CreateRoot<TW_Borlex>();
     GetCurrentGroundMassGUIDs(*masses);
@@ -246,6 +321,62 @@ QByteArray TWClass_TorvidO_AnalyseExecute::KernelInput(TWClass_TorvidO_Analyse& 
             action->TorvidXML(actionNodes, UseActionInAnalysisName(), false);
     }
     return document.ToBytes();
+}
+
+void TWClass_TorvidO_AnalyseExecute::WriteAnalysisResults(_xmlNode* root)
+{
+    _xmlNode* results = TBorlexXmlDocument::AddChild(root, "AnalysisResults");
+    TWClass_BorlexObject* owner = EnclosingObject();
+    TWClass_Database* database = owner ? owner->ParentDatabase() : nullptr;
+    TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
+    const TWClass_TorvidO_Analyse_ExeResults* chosen = ExeResults();
+    if (!connection || !chosen)
+        return;
+    TObjectDatabaseAccess access(*connection, database);
+    for (qsizetype i = 0; i < chosen->Count(); ++i) {
+        const TWClass_TorvidO_Analyse_ExeResult* item = chosen->Item(i);
+        if (!item)
+            continue;
+        std::vector<std::unique_ptr<TW_Borlex>> objects;
+        TTorvidObjects(access).TORVID_ReadObjects(ParentProjectID(), u"W1GRANLY"_s, true, item->ResultAnalysisGUID(), 0,
+                                                  objects);
+        auto* object = objects.empty() ? nullptr : dynamic_cast<TWClass_BorlexObject*>(objects.front().get());
+        const TWClass_Table* table = object ? object->GENDATA_GetBorlexClassTable() : nullptr;
+        auto* result = table ? dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(table->TableClassData()) : nullptr;
+        if (!result)
+            continue;
+        _xmlNode* node = TBorlexXmlDocument::AddChild(results, "AnalysisResult");
+        const QString stamp = Ext_DateTimeToISOText(result->KernelRun());
+        TBorlexXmlDocument::SetAttribute(node, "run-date", stamp.left(10));
+        TBorlexXmlDocument::SetAttribute(node, "run-time", stamp.mid(11, 8));
+        TBorlexXmlDocument::SetAttribute(node, "kernel-version", result->KernelVersion());
+        TBorlexXmlDocument::SetAttribute(node, "kernel-name", result->KernelName());
+        _xmlNode* input = TBorlexXmlDocument::AddChild(node, "AnalysisInputData");
+        _xmlNode* analysis = TBorlexXmlDocument::AddChild(input, "Analysis");
+        TBorlexXmlDocument::SetAttribute(analysis, "name", result->Name());
+        TBorlexXmlDocument::SetAttribute(analysis, "variation", result->VariationName());
+        TBorlexXmlDocument::SetAttribute(analysis, "tree-name", result->TreeName());
+        TBorlexXmlDocument::SetAttribute(analysis, "full-name", result->FullName());
+        TWClass_TorvidO_Analyse* listed =
+            result->TorvidO_Analyses()->FindAnalysis(object->GENDATA_GetFieldContent(u"ANTYPEGUID"_s));
+        if (!listed)
+            throw EBorlexError::CreateStr(u"Analysis type of considered result analysis object \""_s + result->TreeName() +
+                                          u"\" not found!"_s);
+        WriteTypeParameter(analysis, "analysisType", {listed});
+        listed->ModelNorms()->TorvidXML(analysis);
+        result->InputPropertiesValues()->TorvidXML(analysis);
+        auto masses = TW_Borlex::CreateRoot<TW_Borlex>();
+        result->GetCurrentGroundMassGUIDs(*masses);
+        if (auto* mass = masses->Count() > 0 ? dynamic_cast<TWClass_TorvidO_GroundMass*>(masses->CollectionItemClass(0))
+                                             : nullptr)
+            mass->TorvidXML(input, false, true);
+        auto actions = TW_Borlex::CreateRoot<TW_Borlex>();
+        result->GetCurrentFoundationGUIDs(*actions);
+        if (auto* action = actions->Count() > 0 ? dynamic_cast<TWClass_TorvidO_Foundation*>(actions->CollectionItemClass(0))
+                                                : nullptr)
+            action->TorvidXML(input, false, true);
+        WriteDataSet(node, *object);
+    }
 }
 
 void TWClass_TorvidO_AnalyseExecute::WriteKernelInput(TWClass_TorvidO_Analyse& master, const QString& inputFileName,

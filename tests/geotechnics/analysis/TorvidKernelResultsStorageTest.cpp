@@ -3,6 +3,9 @@
 // type leaves nothing of itself, and deleting the run's results removes them all, on every backend.
 #include "DatabaseClientRows.h"
 #include "MessageDialogRecorder.h"
+#include "TW_OutsideTools.h"
+
+#include <QRegularExpression>
 #include "ObjectLifeCycleSupport.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -349,6 +352,36 @@ TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResult
     EXPECT_EQ(postObject->TABLES_FindTable(u"W1PCAREL"_s)->RecordCount(), 1);
     QString message;
     EXPECT_TRUE(post->ExeResults()->HasNeededResultObjects(post->TorvidO_Analyses()->Item(0)->AnalyseConfig(), message));
+
+    // The post-processing input holds the chosen result with its run and its series.
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"post input.xml"_s);
+        post->WriteKernelInput(*post->TorvidO_Analyses()->Item(0), file, folder.filePath(u"out.xml"_s));
+        EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+            u"xmllint"_s, {u"--noout"_s, u"--schema"_s,
+                           QStringLiteral(BORLEX_FIXTURES_DIR) + u"/geotechnics/kernel-input.xsd"_s, file})));
+        QFile read(file);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(read.readAll());
+        EXPECT_TRUE(text.contains(uR"(<AnalysisResult run-date="2024-05-17" run-time="12:00:00" kernel-version="1" )"
+                                  uR"(kernel-name="borlex_test_kernel">)"_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="analysisType" type="enum" value="Bearing" valueGUID="{A-1}"/>)"_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameterSeries name="depth1" type="float" separator="," unit="m">0.000,1.000,2.000</parameterSeries>)"_s))
+            << text.toStdString();
+        // q is 9 × the strength of the chosen result (which of the three it is depends on the
+        // backend's order of equal rows).
+        const QRegularExpressionMatch strength =
+            QRegularExpression(uR"re(<parameter guid="\{P-SU\}" name="su"[^>]* value="(\d+)")re"_s).match(text);
+        ASSERT_TRUE(strength.hasMatch()) << text.toStdString();
+        const QString q = QString::number(9 * strength.captured(1).toInt());
+        EXPECT_TRUE(text.contains(uR"(<parameterSeries name="q" type="float" separator="," unit="kPa" )"
+                                  uR"(independent-parameter-series="depth1">%1,%1,%1</parameterSeries>)"_s.arg(q)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"<GroundmassModel "_s)) << text.toStdString();
+    }
 
     // Filled again, the chosen result is ticked.
     selection.Fill();
