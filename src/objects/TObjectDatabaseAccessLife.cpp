@@ -562,7 +562,7 @@ void TObjectDatabaseAccess::OBJECT_DeleteObject(const QString& projectID, int32_
         OBJECT_ReadLOCREG(projectID, objectID, registry);
         const QString objectType = registry.LOCTYPE;
         if (SameCode(objectType, u"W1GRANLY") || SameCode(objectType, u"W1GRPANL")) {
-            // The grain-size class data react to the deletion.
+            // An analysis run takes its results (with their ground-model and foundation objects) with it.
             auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
             OBJECT_LoadData(*object, projectID, objectID);
             if (const TWClass_Table* classTable = object->GENDATA_GetBorlexClassTable()) {

@@ -9,6 +9,7 @@
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
@@ -22,15 +23,16 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TTorvidObjects.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_TorvidO_AnalyseExecute, TW_Borlex)
 
 namespace TWTorvidOAnalyseExecuteDetail {
-
-// The previous results chosen for a post-processing run.
-constexpr uint16_t ExeResultsClassNumber = 1094;
 
 // What a run reads of a foundation and a ground mass alike.
 struct TSelectable
@@ -124,7 +126,7 @@ void TWClass_TorvidO_AnalyseExecute::InitProperties()
     InitProperty<TW_PropertyDateTime>(PropKernelRun);
     InitProperty<TW_PropertyString>(PropVariationName);
     InitProperty<TW_PropertyString>(PropFullName);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(ExeResultsClassNumber), PropPostProcExeResults);
+    InitBorlexClass<TWClass_TorvidO_Analyse_ExeResults>(PropPostProcExeResults);
     InitProperty<TW_PropertyString>(PropConfigVersion);
 }
 
@@ -243,6 +245,70 @@ TWClass_TorvidO_Analyses* TWClass_TorvidO_AnalyseExecute::TorvidO_Analyses() con
 TW_Borlex* TWClass_TorvidO_AnalyseExecute::PostProcExeResults() const
 {
     return ChildAs<TW_Borlex>(PropPostProcExeResults);
+}
+
+TWClass_TorvidO_Analyse_ExeResults* TWClass_TorvidO_AnalyseExecute::ExeResults() const
+{
+    return ChildAs<TWClass_TorvidO_Analyse_ExeResults>(PropPostProcExeResults);
+}
+
+bool TWClass_TorvidO_AnalyseExecute::SelectAnalysisResults()
+{
+    TWClass_BorlexObject* object = EnclosingObject();
+    TWClass_Database* database = object ? object->ParentDatabase() : nullptr;
+    if (!database)
+        return false;
+    TTorvidAnalysisResultsSelection selection(*database, *this, ParentProjectID());
+    selection.Fill();
+    if (!IBorlexAnalysisResultsDialog::Current().SelectTorvidAnalysisResults(selection))
+        return false;
+    RefreshPostProcsOnSVObject();
+    return true;
+}
+
+void TWClass_TorvidO_AnalyseExecute::RefreshPostProcsOnSVObject()
+{
+    TWClass_BorlexObject* object = EnclosingObject();
+    TWClass_Table* table = object ? object->TABLES_TableNeeded(u"W1PCAREL"_s) : nullptr;
+    const TWClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
+    if (!structure)
+        return;
+    const qsizetype guidField = structure->FieldDefs()->FindFieldIndex(u"CONSANGUID"_s);
+    const qsizetype typeField = structure->FieldDefs()->FindFieldIndex(u"ANTYPEGUID"_s);
+    if (guidField < 0 || typeField < 0)
+        return;
+    while (table->RecordCount() > 0)
+        table->DeleteRecord(table->RecordCount() - 1);
+    const TWClass_TorvidO_Analyse_ExeResults* results = ExeResults();
+    for (qsizetype i = 0; results && i < results->Count(); ++i) {
+        const TWClass_TorvidO_Analyse_ExeResult* result = results->Item(i);
+        if (!result)
+            continue;
+        TWClass_Record* record = table->AppendObjectRecord(false);
+        record->SetValue(guidField, result->ResultAnalysisGUID());
+        record->SetValue(typeField, result->ResultAnalysisTypeGUID());
+    }
+}
+
+void TWClass_TorvidO_AnalyseExecute::CheckExistingPostProcExeResults()
+{
+    TWClass_BorlexObject* object = EnclosingObject();
+    const TWClass_Database* database = object ? object->ParentDatabase() : nullptr;
+    TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
+    TWClass_TorvidO_Analyse_ExeResults* results = ExeResults();
+    if (!connection || !results)
+        return;
+    TObjectDatabaseAccess access(*connection);
+    bool removed = false;
+    for (qsizetype i = results->Count() - 1; i >= 0; --i) {
+        const TWClass_TorvidO_Analyse_ExeResult* result = results->Item(i);
+        if (result && !TTorvidObjects(access).TORVID_HasResultObject(result->ResultAnalysisGUID())) {
+            results->DeleteResult(result->ResultAnalysisGUID());
+            removed = true;
+        }
+    }
+    if (removed)
+        RefreshPostProcsOnSVObject();
 }
 
 QString TWClass_TorvidO_AnalyseExecute::FirstActionGUID() const

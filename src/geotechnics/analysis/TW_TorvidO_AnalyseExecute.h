@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +11,14 @@
 #include <memory>
 #include <vector>
 
+class QProcess;
+struct _xmlNode;
 class TWClass_BorlexObject;
 class TWClass_InputPropertiesValues;
 class TWClass_InputPropertyValue;
 class TWClass_TorvidO_Analyse;
 class TWClass_TorvidO_Analyses;
+class TWClass_TorvidO_Analyse_ExeResults;
 class TWClass_TorvidO_Foundation;
 class TWClass_TorvidO_GroundMass;
 enum class TAnalysisProcessType : uint8_t;
@@ -74,6 +78,8 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     // The run, its analyses, its first ground mass with the ground units, its first foundation
     // with the sections and the kernel become run-time fields and tables of the object.
     void WObjectClassData_PrepareForGraphic(const QString& unitSystem) override;
+    // The results of this run go with the object.
+    void WObjectClassData_ObjectDeleted() override { DeleteAnalysisResults(); }
 
     // ITorvidAnalysesOwner
     TTorvidAnalysesOwnerKind AnalysesOwnerKind() const override { return TTorvidAnalysesOwnerKind::taok_analysisRun; }
@@ -118,6 +124,16 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     TWClass_TorvidO_ModelNorms* SingleModelNorms() const;
     TWClass_TorvidO_Analyses* TorvidO_Analyses() const;
     TW_Borlex* PostProcExeResults() const;
+    TWClass_TorvidO_Analyse_ExeResults* ExeResults() const;
+
+    // --- The previous results of a post-processing run
+    // Opens the selection of the database's stored results; on OK the object's "W1PCAREL"
+    // follows. False without a database or when the user cancels.
+    bool SelectAnalysisResults();
+    // The object's table "W1PCAREL" (fields "CONSANGUID", "ANTYPEGUID") holds the chosen results.
+    void RefreshPostProcsOnSVObject();
+    // Chosen results whose objects no longer exist leave the choice.
+    void CheckExistingPostProcExeResults();
 
     // The text before the first ",", the whole text without one.
     QString FirstActionGUID() const;
@@ -155,6 +171,52 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     QString VariationCountRefreshed();
     int CurrentGroundMassVariations();
     int CurrentFoundationVariations();
+
+    // --- The kernel run
+    // Shows why a run cannot start (no analysis, no foundation, no ground mass, the previous
+    // results a post-processing run needs) and answers false then.
+    bool CanExecute();
+    // Runs every master analysis through its kernel and reads its results (an empty debug name),
+    // or writes only the input and an empty output file beside the debug name. 0: nothing to
+    // report; 1: the kernel reported errors or warnings and the user did not want to see them;
+    // 2: the user wants to see them.
+    int ExecuteAnalyse(const QString& debugXMLFileName, const QPoint& msgPos);
+    // The kernel input of the master analysis and its series, naming the output file.
+    QByteArray KernelInput(TWClass_TorvidO_Analyse& master, const QString& outputFileName);
+    // The chosen previous results of a post-processing run, each with its input in result form
+    // and its data sequences.
+    void WriteAnalysisResults(_xmlNode* root);
+    void WriteKernelInput(TWClass_TorvidO_Analyse& master, const QString& inputFileName,
+                          const QString& outputFileName);
+    // Starts the program with the input file as its one argument and waits, handling events every
+    // 100 ms, until it ends or the user cancels; a cancel ends the wait only. A program that does
+    // not start raises EBorlexError with the program and the system's reason.
+    void RunKernelProcess(const QString& program, const QString& inputFileName, int expectedResults);
+    // A run waits for its kernel now (a second run is refused meanwhile).
+    static bool KernelWaiting();
+    // The process ids of kernels whose wait was cancelled and that still run.
+    static QList<qint64> CancelledKernelsRunning();
+    // The folder of this user's kernel files (mode 0700) in the temporary folder, and the one
+    // that receives copies of them when CopyEngineResultFiles is set.
+    static QString KernelFilesFolder();
+    static QString CopiedKernelFilesFolder();
+
+    // --- The import of the kernel's results
+    // Reads the messages of the output file into "W1GRWAER" and the counts, then every numbered
+    // result file beside it (up to the first missing one), each into new objects of the project;
+    // the files read are deleted or moved to the copies folder. A cancel removes them unread.
+    void ReadExecuteResults(const QString& fileName, bool calculationCancel);
+    // One result file: the analysis result with its ground-model and foundation objects, saved in
+    // one transaction; a failure leaves none of them.
+    void ReadResult(const QString& fileName);
+    bool HasAnalysisResults();
+    // Deletes every result of this run with its ground-model and foundation objects.
+    void DeleteAnalysisResults();
+    // Set before a run: the kernel's files are moved to the copies folder instead of deleted.
+    bool CopyEngineResultFiles = false;
+    int FCurrentErrors = 0;
+    int FCurrentWarnings = 0;
+    int CurrentMaxResults = 0;
 
     // The project's foundation and ground-mass objects as their class data, read once; filled
     // before by whoever already has them.

@@ -3,6 +3,8 @@
 // the object's general data and run-time tables. Nothing of it is stored.
 #include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
 
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
@@ -200,6 +202,21 @@ void Foundation(TWClass_BorlexObject& object, TGeneralData& general, TWClass_Tor
     TWClass_Table* table = AddRuntimeTable(object, std::move(structure));
     if (withSections)
         sections->AddToTable(*table, u"FOUNDATION_"_s);
+
+    // The foundation as the foundation objects of the database hold it: their structure, with
+    // the loaded foundation as its class data.
+    const TWClass_Database* database = object.ParentDatabase();
+    const TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
+    const TWClass_ObjectTypeDefinitions* types = connection ? connection->DatabaseOTD() : nullptr;
+    const TWClass_TableStructure* source = types ? types->TableStructureByDescriptor(u"W1GRACTN"_s) : nullptr;
+    if (!source)
+        return;
+    std::unique_ptr<TWClass_TableStructure> own =
+        RuntimeStructure(source->Description()->Tab_Desc(), source->Description()->DisplayNameCLDefault(), 35);
+    own->Description()->SetTab_Opt(1025);
+    own->FieldDefs()->AssignClass(source->FieldDefs());
+    TWClass_Table* foundationTable = AddRuntimeTable(object, std::move(own));
+    foundationTable->SetTableClassData(foundation.CreateCopy());
 }
 
 } // namespace TWTorvidOAnalyseExecuteGraphicDetail

@@ -37,6 +37,7 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_TorvidO_GroundUnit, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_TorvidO_GroundUnits, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_TorvidO_GroundMass, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_TorvidO_Coordinates, TW_Borlex)
 
 namespace TWTorvidOGroundMassDetail {
 
@@ -518,8 +519,39 @@ void TWClass_TorvidO_GroundMass::GetClipboardInfo(const TW_MetaClass*, TTW_Clipb
     TorvidNoClipboard(info);
 }
 
+QString TWClass_TorvidO_Coordinates::GetUserClassName() const
+{
+    return LocalizedString(2753);
+}
+
+void TWClass_TorvidO_Coordinates::GetClipboardInfo(const TW_MetaClass*, TTW_ClipboardInfo& info) const
+{
+    TorvidNoClipboard(info);
+}
+
+TWClass_TorvidO_GroundMass* TWClass_TorvidO_Coordinates::GroundMass() const
+{
+    TW_Borlex* parent = ParentBorlex();
+    return parent && parent->InheritsFrom(TWClass_TorvidO_GroundMass::StaticClass())
+               ? static_cast<TWClass_TorvidO_GroundMass*>(parent)
+               : nullptr;
+}
+
+const TWClass_Table* TWClass_TorvidO_Coordinates::CoordinatesTable() const
+{
+    const TWClass_TorvidO_GroundMass* mass = GroundMass();
+    return mass && mass->HasCoordinates ? mass->W1GROOPTTable() : nullptr;
+}
+
 void TWClass_TorvidO_GroundMass::TreeViewUI_CreateChildNodes()
 {
+    if (IsGenerator() && HasCoordinates) {
+        if (!FCoordinates) {
+            FCoordinates = TW_Borlex::CreateRoot<TWClass_TorvidO_Coordinates>();
+            FCoordinates->SetParentBorlex(this);
+        }
+        TreeViewUI_AddChildNode(FCoordinates.get());
+    }
     if (IsGenerator())
         TreeViewUI_AddChildNode(TorvidO_Analyses());
     TreeViewUI_AddChildNode(TorvidO_GroundUnits());

@@ -104,6 +104,22 @@ class TWClass_TorvidO_GroundUnits : public TW_Borlex
     void UNITS_GRAPHIC_UnitSystemConvert(const QString& unitSystemGUID);
 };
 
+class TWClass_TorvidO_GroundMass;
+
+// The coordinates of a ground mass's object ("W1GROOPT") as a node of the ground mass's tree;
+// made at run time, its parent the ground mass.
+class TWClass_TorvidO_Coordinates : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_TorvidO_Coordinates)
+
+    // "Coordinates".
+    QString GetUserClassName() const override;
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    TWClass_TorvidO_GroundMass* GroundMass() const;
+    // The table the coordinates are in; none without.
+    const TWClass_Table* CoordinatesTable() const;
+};
+
 // The ground for the analyses: a ground model with its own values and a column of ground units;
 // the class data of the ground-mass objects. Input objects are edited and listed in analysis
 // runs, result objects come from the kernel's results.
@@ -191,7 +207,10 @@ class TWClass_TorvidO_GroundMass : public TW_Borlex, public ITorvidAnalysesOwner
     // record, and general data with a "LATITUDE").
     const TWClass_Table* W1GROOPTTable() const { return FW1GROOPTTable.get(); }
     bool HasCoordinates = false;
+    // The node of the coordinates in the tree of an input object that has them.
+    TWClass_TorvidO_Coordinates* Coordinates() const { return FCoordinates.get(); }
 
 private:
     std::unique_ptr<TWClass_Table> FW1GROOPTTable;
+    std::unique_ptr<TWClass_TorvidO_Coordinates> FCoordinates;
 };

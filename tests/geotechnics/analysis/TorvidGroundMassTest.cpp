@@ -27,6 +27,11 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include "gui/TBorlexTreeView.h"
+#include "gui/TWE_ComCtrlTreeViewHandler.h"
+
+#include <QTreeWidgetItem>
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -454,6 +459,34 @@ TEST_F(TorvidGroundMass, TheCoordinatesOfTheOptionsTableGoBackIntoTheObject)
         mass.Object().GENDATA_SetFieldContent(u"LATITUDE"_s, u"1"_s, true);
         mass->RefreshFieldContentOnSVObject();
         EXPECT_EQ(mass.Object().GENDATA_GetFieldContent(u"LATITUDE"_s), u"54.125"_s);
+    }
+}
+
+TEST_F(TorvidGroundMass, AnInputObjectWithCoordinatesShowsThemFirstInItsTree)
+{
+    for (const bool withLatitude : {true, false}) {
+        SCOPED_TRACE(withLatitude ? "with latitude" : "without");
+        TGroundMassObject mass(1, withLatitude);
+        if (withLatitude)
+            mass.Object().GENDATA_SetFieldContent(u"LATITUDE"_s, u"54.125"_s, true);
+        mass->WObjectClassData_AfterLoad();
+        TBorlexTreeView tree;
+        mass->TreeViewUI_AddClass(tree.TreeViewHandler(), nullptr, nullptr);
+        mass->TreeViewUI_CreateChildNodes();
+        QTreeWidgetItem* top = tree.topLevelItem(0);
+        ASSERT_NE(top, nullptr);
+        QStringList children;
+        for (int i = 0; i < top->childCount(); ++i)
+            children << top->child(i)->text(0);
+        QStringList expected{mass->TorvidO_Analyses()->GetUserClassName(), mass->TorvidO_GroundUnits()->GetUserClassName()};
+        if (withLatitude)
+            expected.prepend(u"Coordinates"_s);
+        EXPECT_EQ(children, expected);
+        EXPECT_EQ(mass->Coordinates() != nullptr, withLatitude);
+        if (withLatitude) {
+            EXPECT_EQ(mass->Coordinates()->GroundMass(), &mass.Mass());
+            EXPECT_EQ(mass->Coordinates()->CoordinatesTable(), mass->W1GROOPTTable());
+        }
     }
 }
 

@@ -1,0 +1,401 @@
+// The kernel stand-in run on an analysis object of a stored project: every result file becomes a
+// result object with its ground-model and foundation objects, a result file without the analysis
+// type leaves nothing of itself, and deleting the run's results removes them all, on every backend.
+#include "DatabaseClientRows.h"
+#include "MessageDialogRecorder.h"
+#include "TW_OutsideTools.h"
+
+#include <QRegularExpression>
+#include "ObjectLifeCycleSupport.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Dates.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
+#include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableDescription.h"
+
+namespace TorvidKernelResultsStorageTest {
+
+using namespace ObjectLifeCycle;
+
+const QStringList ObjectTypes{u"W1GRANLY"_s, u"W1GRGRM"_s, u"W1GRACTN"_s, u"W1GRPANL"_s};
+
+// The three object types: their options, an analysis's messages, data sequences and point tables,
+// then the head table that holds the class data (the last general-data table of its type).
+void BuildSchema(TPJO_Database& setup)
+{
+    setup.TABLES_CheckSystemTables(true);
+    for (const QString& type : ObjectTypes) {
+        auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(type);
+        AddObjectTestTable(*source, type, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s, u"PARENTGUID"_s, u"ANTYPEGUID"_s});
+        if (type == u"W1GRANLY") {
+            AddObjectTestTable(*source, type, u"W1GRWAER"_s, 16, u"LOCHEADN"_s, QString(),
+                               {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
+            AddObjectTestTable(*source, type, u"W1GRSREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
+            AddObjectTestTable(*source, type, u"W1GRSDAT"_s, 11, u"SNDDATA"_s, QString());
+        }
+        if (type == u"W1GRPANL")
+            AddObjectTestTable(*source, type, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
+                               {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
+        TWClass_TableStructure* head =
+            AddObjectTestTable(*source, type, type, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s, u"SHORTNAME"_s});
+        head->Description()->SetIsClassData(true);
+        setup.LOCTYPE_AddToDatabase(type, *source);
+    }
+    AddProject(setup, Project);
+}
+
+// Bearing asks for SU and has two norms; the foundations are of a type without sections.
+void LoadConfiguration()
+{
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+<BorlexClass Version="1.0"><Torvid_Config P07ST="5.2">
+  <InputProperties ID="1"><InputProperty P01ST="{P-SU}" P02ST="SU" P03ST="SU" P04BY="0" P07ST="su">
+    <InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty></InputProperties>
+  <Torvid_Analyses ID="3">
+  <Torvid_Analyse P01ST="{A-1}" P02ST="Bearing"><Torvid_Analyse_Models ID="5">
+    <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Undrained" P05ST="undrained"><Torvid_Analyse_Norms ID="3">
+      <Torvid_Analyse_Norm P01ST="{N-1}" P02ST="EC7" P04ST="ec7" P07BY="1"/>
+      <Torvid_Analyse_Norm P01ST="{N-2}" P02ST="DIN" P04ST="din"/>
+    </Torvid_Analyse_Norms></Torvid_Analyse_Model>
+  </Torvid_Analyse_Models>
+  <InputPropertyRefs ID="6"><InputPropertyRef P01ST="{P-SU}"/></InputPropertyRefs></Torvid_Analyse>
+  <Torvid_Analyse P01ST="{A-2}" P02ST="Settlement"/>
+  <Torvid_Analyse P01ST="{A-3}" P02ST="Review" P14ST="1"><Torvid_Analyse_ExeResultTypes ID="15">
+    <Torvid_Analyse_ExeResultType P01ST="{A-1}" P02IL="1" P03IL="2"/>
+    <Torvid_Analyse_ExeResultType P01ST="{A-2}" P02IL="0" P03IL="5"/>
+  </Torvid_Analyse_ExeResultTypes></Torvid_Analyse>
+</Torvid_Analyses>
+<Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Piles"><Torvid_FoundationTypes ID="3">
+  <Torvid_FoundationType P01ST="{T-1}" P02ST="Pile" P06BY="0"/>
+</Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
+</Torvid_Config></BorlexClass>)"_s);
+    AnalysisConfiguration().AssignClass(loaded.get());
+    for (const QString& type : {u"{A-1}"_s, u"{A-2}"_s})
+        AnalysisConfiguration().Torvid_Analyses()->FindAnalysis(type)->SetExecuteApplication(
+            QStringLiteral(BORLEX_TEST_KERNEL));
+}
+
+class TorvidKernelResultsStorage : public TObjectLifeCycleTest
+{
+protected:
+    void SetUp() override
+    {
+        TObjectLifeCycleTest::SetUp();
+        LoadConfiguration();
+        FOldScenario = qgetenv("BORLEX_TEST_KERNEL_SCENARIO");
+    }
+    void TearDown() override
+    {
+        SetScenario(QString::fromUtf8(FOldScenario));
+        FreeAnalysisConfiguration();
+        TObjectLifeCycleTest::TearDown();
+    }
+    static void SetScenario(const QString& scenario)
+    {
+        if (scenario.isEmpty())
+            qunsetenv("BORLEX_TEST_KERNEL_SCENARIO");
+        else
+            qputenv("BORLEX_TEST_KERNEL_SCENARIO", scenario.toUtf8());
+    }
+    QStringList Rows(const QString& sql) { return DatabaseClientRows(GetParam(), FDir.filePath(u"test.db"_s), sql); }
+    int Count(const QString& condition)
+    {
+        const QStringList rows = Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_W1GROOPT WHERE "_s + condition);
+        return rows.isEmpty() ? -1 : rows[0].toInt();
+    }
+
+    QByteArray FOldScenario;
+};
+
+// The input run, stored: Bearing with both norms, SU 10, 20 and 30, over the foundation F-1 and
+// the ground mass G-1 of the project (known to the run already): 6 variations.
+std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TWClass_TorvidO_AnalyseExecute*& run,
+                                               bool withSettlement = false)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Life"_s, Project, 1, *access.Database().DatabaseOTD(), u"W1GRANLY"_s);
+    object->TABLES_TableNeeded(u"W1GROOPT"_s);
+    TWClass_Table* table = object->TABLES_TableNeeded(u"W1GRANLY"_s);
+    run = table ? dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(table->TableClassData()) : nullptr;
+    if (!run)
+        return object;
+    run->WObjectClassData_AfterCreate(false);
+    run->SetName(u"Site run"_s);
+    auto* analysis = run->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+    analysis->SetGUID(u"{A-1}"_s);
+    analysis->PrepareModelNorms(false);
+    analysis->ModelNorms()->Item(0)->SetNormGUIDs(u"{N-1},{N-2}"_s);
+    if (withSettlement)
+        run->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>()->SetGUID(u"{A-2}"_s);
+    auto foundation = TW_Borlex::CreateRoot<TWClass_TorvidO_Foundation>();
+    foundation->SetGUID(u"{F-1}"_s);
+    foundation->SetName(u"Pile A"_s);
+    foundation->SetFoundationTypeGUID(u"{T-1}"_s);
+    run->DBActions.push_back(std::move(foundation));
+    run->DBActionsRead = true;
+    auto mass = TW_Borlex::CreateRoot<TWClass_TorvidO_GroundMass>();
+    mass->SetGUID(u"{G-1}"_s);
+    mass->SetName(u"North"_s);
+    run->DBGroundMasses.push_back(std::move(mass));
+    run->DBGroundMassesRead = true;
+    run->SetActionGUIDs(u"{F-1}"_s);
+    run->SetGroundMassGUIDs(u"{G-1}"_s);
+    run->PrepareProperties();
+    TWClass_InputPropertyValue* su = run->InputPropertiesValues()->GetPropertyValueByGUID(u"{P-SU}"_s);
+    su->SetVariationType(TInputPropertyVariationType::ipnt_list);
+    su->SetInputValueList(u"10,20,30"_s);
+    run->RefreshFieldContentOnSVObject();
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    return object;
+}
+
+TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundModelAndFoundation)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    const QString guid = run->GUID();
+    EXPECT_FALSE(run->HasAnalysisResults());
+
+    SetScenario(QString());
+    TMessageDialogRecorder dialogs;
+    EXPECT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join(u'|').toStdString();
+    EXPECT_EQ(run->CurrentMaxResults, 6);
+    // Six results of the run, each the parent of one ground model and one foundation.
+    EXPECT_EQ(Count(u"PARENTGUID = '%1' AND OBJECTOPT = '2'"_s.arg(guid)), 6);
+    EXPECT_EQ(Rows(u"SELECT DISTINCT ANTYPEGUID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '%1'"_s.arg(guid)),
+              QStringList{u"{A-1}"_s});
+    const QStringList parts = Rows(
+        u"SELECT r.LOCTYPE, COUNT(*) FROM BORLEX_LOC_W1GROOPT o JOIN BORLEX_LOC_W1GROOPT p ON o.PARENTGUID = p.OBJECTGUID "
+        u"JOIN BORLEX_LOC_LOCREG r ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE p.PARENTGUID = '%1' "
+        u"GROUP BY r.LOCTYPE ORDER BY r.LOCTYPE"_s.arg(guid));
+    EXPECT_EQ(parts, (QStringList{u"W1GRACTN|6"_s, u"W1GRGRM|6"_s}));
+    EXPECT_TRUE(run->HasAnalysisResults());
+
+    // The first result: the kernel, the strength and the sequence q = 9 × SU over the depths.
+    const QStringList first = Rows(u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '%1' ORDER BY LOCID"_s.arg(guid));
+    ASSERT_EQ(first.size(), 6);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*loaded, Project, first[0].toInt());
+    EXPECT_EQ(loaded->GENDATA_GetFieldContentInteger(u"OBJECTOPT"_s), 2);
+    auto* result = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(loaded->GENDATA_GetBorlexClassTable()->TableClassData());
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsGenerator());
+    EXPECT_EQ(result->KernelName(), u"borlex_test_kernel"_s);
+    EXPECT_EQ(result->KernelVersion(), u"1"_s);
+    EXPECT_EQ(Ext_DateTimeToStrMs(result->KernelRun()), u"17.05.2024 12:00:00:000"_s);
+    EXPECT_EQ(run->ExecuteMessage(), u"6 results written"_s);
+    EXPECT_EQ(result->Name(), u"Bearing"_s);
+    ASSERT_EQ(result->TorvidO_Analyses()->Count(), 1);
+    QString descriptor;
+    ASSERT_TRUE(loaded->DATASEQ_IsRegistered(u"q [kPa]"_s, descriptor));
+    EXPECT_EQ(loaded->DATASEQ_GetUniplotParamDescription(descriptor), u"TorvidDepthName:depth1 [m]"_s);
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_W1GRSDAT WHERE LOCID = %1"_s.arg(first[0])), QStringList{u"3"_s});
+    const TWClass_Table* q = loaded->DATASEQ_FindTableByName(u"q [kPa]"_s);
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->RecordCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(q->GetRecord(i)->GetValue(3).toDouble(), i);
+        EXPECT_EQ(q->GetRecord(i)->GetValue(4).toDouble(), 90);
+    }
+
+    // A layout of the result sees the foundation as the foundation objects hold it, and the
+    // ground model's table of units.
+    result->WObjectClassData_PrepareForGraphic(u"{023F5472-502D-4222-B303-084E59527B23}"_s);
+    EXPECT_EQ(loaded->GENDATA_GetFieldContent(u"%FOUNDATION_NAME"_s), u"Pile A"_s);
+    const TWClass_Table* held = loaded->TABLES_FindTable(u"W1GRACTN"_s);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->TableStructure()->Description()->Tab_Type(), 35);
+    EXPECT_EQ(held->TableStructure()->Description()->Tab_Opt(), 1025u);
+    EXPECT_GE(held->TableStructure()->FieldDefs()->FindFieldIndex(u"LONGNAME"_s), 0);
+    auto* heldFoundation = dynamic_cast<const TWClass_TorvidO_Foundation*>(held->TableClassData());
+    ASSERT_NE(heldFoundation, nullptr);
+    EXPECT_EQ(heldFoundation->Name(), u"Pile A"_s);
+    EXPECT_EQ(heldFoundation->GUID(), result->FirstActionGUID());
+    const TWClass_Table* units = loaded->TABLES_FindTable(u"GROUNDMODEL"_s);
+    ASSERT_NE(units, nullptr);
+    const TWClass_FieldDefs* unitFields = units->TableStructure()->FieldDefs();
+    const TWClass_FieldDef* behaviour = unitFields->FindFieldDef(u"GROUNDBEHAV"_s);
+    ASSERT_NE(behaviour, nullptr);
+    // The counters follow the fields' places (after the two keys, the depth, its unit and the
+    // unit's name), so that the structure checks.
+    EXPECT_EQ(behaviour->Field_Cnt(), 6);
+    EXPECT_TRUE(unitFields->FldCntOK());
+    EXPECT_EQ(behaviour->Field_Dic(), u"$GEGBEHA"_s);
+    // A ground model without units: the depth is a number of 20 with 4 decimals, the third field.
+    const TWClass_FieldDef* depth = unitFields->FindFieldDef(u"DEPTH"_s);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->Field_Type(), u"N"_s);
+    EXPECT_EQ(depth->Field_Cnt(), 3);
+
+    // Deleting the run's results takes the ground models and foundations with them.
+    run->DeleteAnalysisResults();
+    EXPECT_FALSE(run->HasAnalysisResults());
+    EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE"_s), QStringList{u"W1GRANLY|1"_s});
+}
+
+TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfItself)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    SetScenario(u"noguid"_s);
+    TMessageDialogRecorder dialogs;
+    try {
+        run->ExecuteAnalyse(QString(), QPoint());
+        ADD_FAILURE() << "a result without its analysis type was taken";
+    } catch (const EBorlexError& error) {
+        EXPECT_TRUE(error.Message().contains(u"does not contain the information (GUID) of the analysis type."_s))
+            << error.Message().toStdString();
+        EXPECT_TRUE(error.Message().contains(u"output_1.xml"_s)) << error.Message().toStdString();
+    }
+    EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE"_s), QStringList{u"W1GRANLY|1"_s});
+    EXPECT_EQ(Count(u"OBJECTOPT = '2'"_s), 0);
+    EXPECT_FALSE(run->HasAnalysisResults());
+}
+
+// The selection window's content: the nodes below the item, each "text" or "text/children".
+QStringList NodeTexts(TWClass_BorlexTreeNode* node)
+{
+    QStringList texts;
+    for (TWClass_BorlexTreeNode* child = node ? node->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
+        int children = 0;
+        for (TWClass_BorlexTreeNode* grand = child->GetFirstChild(); grand; grand = grand->GetNextSibling())
+            ++children;
+        texts << (children ? u"%1/%2"_s.arg(child->Text()).arg(children) : child->Text());
+    }
+    return texts;
+}
+
+TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResults)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run, true);
+    ASSERT_NE(run, nullptr);
+    SetScenario(QString());
+    TMessageDialogRecorder dialogs;
+    ASSERT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1'"_s.arg(run->GUID())), 9);
+
+    // The post-processing run of the project.
+    auto postObject = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    postObject->RUNTIME_InitialisationNewInProject(u"Life"_s, Project, 2, *access.Database().DatabaseOTD(), u"W1GRPANL"_s);
+    postObject->TABLES_TableNeeded(u"W1GROOPT"_s);
+    auto* post = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(postObject->TABLES_TableNeeded(u"W1GRPANL"_s)->TableClassData());
+    ASSERT_NE(post, nullptr);
+    post->WObjectClassData_AfterCreate(false);
+    post->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>()->SetGUID(u"{A-3}"_s);
+
+    // One analysis object with two result types: one analysis node with two type nodes.
+    TTorvidAnalysisResultsSelection selection(database, *post, Project);
+    selection.Fill();
+    TWClass_BorlexTreeNode* root = selection.Tree().RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Life"_s);
+    EXPECT_EQ(NodeTexts(root), QStringList{u"Site P00001/1"_s});
+    ASSERT_NE(selection.CurrentProjectNode(), nullptr);
+    EXPECT_EQ(NodeTexts(selection.CurrentProjectNode()), QStringList{u"Site run/2"_s});
+    EXPECT_EQ(NodeTexts(selection.CurrentProjectNode()->GetFirstChild()), (QStringList{u"Bearing/6"_s, u"Settlement/3"_s}));
+    ASSERT_EQ(selection.DatabaseResults().Count(), 9);
+    EXPECT_FALSE(selection.OKEnabled());
+
+    // Two ticked, one of them again unticked: the other is the choice, also in the table.
+    selection.Mark(*selection.DatabaseResults().Item(0), true);
+    selection.Mark(*selection.DatabaseResults().Item(7), true);
+    selection.Mark(*selection.DatabaseResults().Item(7), false);
+    EXPECT_TRUE(selection.OKEnabled());
+    selection.Confirm();
+    post->RefreshPostProcsOnSVObject();
+    ASSERT_EQ(post->ExeResults()->Count(), 1);
+    const QString chosen = post->ExeResults()->Item(0)->ResultAnalysisGUID();
+    EXPECT_EQ(post->ExeResults()->Item(0)->ResultAnalysisTypeGUID(), u"{A-1}"_s);
+    EXPECT_EQ(postObject->TABLES_FindTable(u"W1PCAREL"_s)->RecordCount(), 1);
+    QString message;
+    EXPECT_TRUE(post->ExeResults()->HasNeededResultObjects(post->TorvidO_Analyses()->Item(0)->AnalyseConfig(), message));
+
+    // The post-processing input holds the chosen result with its run and its series.
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"post input.xml"_s);
+        post->WriteKernelInput(*post->TorvidO_Analyses()->Item(0), file, folder.filePath(u"out.xml"_s));
+        EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+            u"xmllint"_s, {u"--noout"_s, u"--schema"_s,
+                           QStringLiteral(BORLEX_FIXTURES_DIR) + u"/geotechnics/kernel-input.xsd"_s, file})));
+        QFile read(file);
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(read.readAll());
+        EXPECT_TRUE(text.contains(uR"(<AnalysisResult run-date="2024-05-17" run-time="12:00:00" kernel-version="1" )"
+                                  uR"(kernel-name="borlex_test_kernel">)"_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameter name="analysisType" type="enum" value="Bearing" valueGUID="{A-1}"/>)"_s))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(uR"(<parameterSeries name="depth1" type="float" separator="," unit="m">0.000,1.000,2.000</parameterSeries>)"_s))
+            << text.toStdString();
+        // q is 9 × the strength of the chosen result (which of the three it is depends on the
+        // backend's order of equal rows).
+        const QRegularExpressionMatch strength =
+            QRegularExpression(uR"re(<parameter guid="\{P-SU\}" name="su"[^>]* value="(\d+)")re"_s).match(text);
+        ASSERT_TRUE(strength.hasMatch()) << text.toStdString();
+        const QString q = QString::number(9 * strength.captured(1).toInt());
+        EXPECT_TRUE(text.contains(uR"(<parameterSeries name="q" type="float" separator="," unit="kPa" )"
+                                  uR"(independent-parameter-series="depth1">%1,%1,%1</parameterSeries>)"_s.arg(q)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"<GroundmassModel "_s)) << text.toStdString();
+    }
+
+    // Filled again, the chosen result is ticked.
+    selection.Fill();
+    EXPECT_EQ(selection.DatabaseResults().CountSelected(), 1);
+
+    // Once its object is deleted, the result leaves the choice and the table.
+    const QStringList id = Rows(u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE OBJECTGUID = '%1'"_s.arg(chosen));
+    ASSERT_EQ(id.size(), 1);
+    access.OBJECT_DeleteObject(Project, id[0].toInt(), {});
+    post->CheckExistingPostProcExeResults();
+    EXPECT_EQ(post->ExeResults()->Count(), 0);
+    EXPECT_EQ(postObject->TABLES_FindTable(u"W1PCAREL"_s)->RecordCount(), 0);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(TorvidKernelResultsStorage);
+
+} // namespace TorvidKernelResultsStorageTest
