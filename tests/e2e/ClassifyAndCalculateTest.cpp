@@ -1,0 +1,292 @@
+// "Data checks and calculations" on the query of all objects of a project, from the click in the
+// main window, on SQLite, PostgreSQL and MariaDB: three boreholes entered through the object
+// editor, their layers stored; the method lines offered, the syntax check with its group, search
+// and replace in the layer data with its protocol, and the inputs refused before anything runs.
+#include "BoreholeWalk.h"
+
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TDlgShowProtokoll.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "shell/ui/queries/TMethClassAndCalc.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+
+namespace ClassifyAndCalculateTestDetail {
+
+// The SEP 3 layer table of the default borehole type and its coded petrography.
+const QString Sep3Table = u"BHSEP3"_s;
+
+void AddBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+{
+    TBAS_EDITOR* editor = NewBorehole(driver, site);
+    ASSERT_NE(editor, nullptr);
+    StartEditing(driver, *editor);
+    TypeField(driver, *editor, u"LONGNAME"_s, name);
+    ClickButton(driver, *editor, TB_Save);
+    CloseEditor(driver);
+}
+
+TPJO_Database& Physical(const TWalkSite& site)
+{
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(site.DatabaseName);
+    if (!database || !database->WDODatabase())
+        throw std::runtime_error("the site's database is not open");
+    return *database->WDODatabase();
+}
+
+// The layers (bottom, petrography) stored into the borehole of the name.
+void StoreLayers(const TWalkSite& site, const QString& name, const std::vector<std::pair<QString, QString>>& layers)
+{
+    const QStringList rows = PlainRows(site, u"SELECT PRJ_ID, LOCID FROM BORLEX_LOC_LOCREG WHERE LONGNAME = '"_s +
+                                                 name + u'\'');
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    TPJO_Database& database = Physical(site);
+    TObjectDatabaseAccess access(database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, rows.first().section(u'|', 0, 0).trimmed(),
+                           rows.first().section(u'|', 1, 1).trimmed().toInt());
+    TWClass_Table& table = *object->TABLES_TableNeeded(Sep3Table);
+    for (const auto& [bottom, petro] : layers) {
+        TWClass_Record& record = *table.AppendObjectRecord(false);
+        record.SetValue(2, bottom);
+        record.SetValue(3, petro);
+    }
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    ASSERT_FALSE(access.LastSaveObjectFailed());
+}
+
+// The petrography of the borehole's layers, in depth order.
+QStringList Petrography(const TWalkSite& site, const QString& name)
+{
+    return PlainRows(site, u"SELECT L.PETRO FROM BORLEX_LOC_BHSEP3 L JOIN BORLEX_LOC_LOCREG R ON "_s
+                           u"R.PRJ_ID = L.PRJ_ID AND R.LOCID = L.LOCID WHERE R.LONGNAME = '"_s +
+                               name + u"' ORDER BY L.DEPTH"_s);
+}
+
+int StoredDefinitions(const TWalkSite& site)
+{
+    return PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_SYS_PRJDEFS"_s).value(0).trimmed().toInt();
+}
+
+void ChooseLine(TBorlexWindowDriver& driver, QListWidget& list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list.scrollToItem(found.first());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+    driver.Settle();
+    ASSERT_EQ(list.currentItem(), found.first());
+}
+
+// The line of the box whose last brackets hold the descriptor.
+void ChooseBracketed(TBorlexWindowDriver& driver, QWidget* box, const QString& descriptor)
+{
+    auto* combo = qobject_cast<QComboBox*>(box);
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).endsWith(u'[' + descriptor + u']')) {
+            driver.Choose(combo, combo->itemText(i));
+            return;
+        }
+    FAIL() << "no line of " << descriptor.toStdString() << " in " << combo->objectName().toStdString();
+}
+
+} // namespace ClassifyAndCalculateTestDetail
+
+using namespace ClassifyAndCalculateTestDetail;
+
+class ClassifyAndCalculate : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The site with the boreholes B1 (two layers of "qx"), B2 (one) and B3 (none), and the query
+    // of all objects of its project selected.
+    bool StartSite()
+    {
+        QString whyNot;
+        if (!StartOnBackend(Driver, GetParam(), u"borlex_test_classify"_s, Site, whyNot)) {
+            FWhyNot = whyNot;
+            return false;
+        }
+        for (const QString& name : {u"B1"_s, u"B2"_s, u"B3"_s})
+            AddBorehole(Driver, Site, name);
+        StoreLayers(Site, u"B1"_s, {{u"1.00"_s, u"qx"_s}, {u"2.00"_s, u"S"_s}, {u"3.50"_s, u"qx"_s}});
+        StoreLayers(Site, u"B2"_s, {{u"2.00"_s, u"qx"_s}});
+        StoreLayers(Site, u"B3"_s, {{u"4.00"_s, u"G"_s}});
+        Driver.CollapseNode(ObjectsPath(Driver, Site));
+        Driver.SelectNode(ObjectsPath(Driver, Site));
+        Driver.TriggerPopupEntry(u"Refresh"_s);
+        Driver.SelectNode(AllObjectsPath(Driver, Site));
+        return true;
+    }
+    // The command's window on the selected query, handled by the step.
+    void OnTheWindow(const std::function<void(TMethClassAndCalc&)>& step)
+    {
+        Driver.OnWindow<TMethClassAndCalc>([&](TMethClassAndCalc& form) {
+            step(form);
+            Driver.Click(form, u"BtnClose"_s);
+        });
+        Driver.ClickCommand(LocalizedString(2542));
+        Driver.ExpectAllWindowsSeen();
+    }
+
+    TBorlexWindowDriver Driver;
+    TWalkSite Site;
+    QString FWhyNot;
+};
+
+#define CLASSIFY_SITE()                                                                                      \
+    if (!StartSite())                                                                                        \
+        BORLEX_END_UNREACHABLE(GetParam(), FWhyNot);                                                          \
+    ASSERT_FALSE(HasFatalFailure())
+
+// The method lines of a project of the default borehole type: the input control and the layer
+// data, with their tooltips and pictures on every button.
+TEST_P(ClassifyAndCalculate, TheDefaultTypeOffersTheChecksOfItsLayers)
+{
+    CLASSIFY_SITE();
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        EXPECT_EQ(form.windowTitle(), u"Data checks and calculations"_s);
+        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1}));
+        EXPECT_EQ(form.MethodList()->item(0)->text(), u"Input control"_s);
+        EXPECT_EQ(form.MethodList()->item(1)->text(), u"Search and replace in layer data"_s);
+        EXPECT_EQ(form.MethodList()->currentRow(), 0);
+        for (const char16_t* name : {u"BtnProceed", u"BtnClose", u"ButtonHelp"}) {
+            auto* button = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, QString::fromUtf16(name)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+    });
+}
+
+// The syntax check collects B1 and B2, whose petrography "qx" is no code, in a new group; after
+// they were replaced by a code nothing is found and no group is stored.
+TEST_P(ClassifyAndCalculate, TheSyntaxCheckPutsFaultyObjectsIntoAGroup)
+{
+    CLASSIFY_SITE();
+    const int before = StoredDefinitions(Site);
+    QString message;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_TRUE(message.startsWith(u"2 objects contain syntax errors."_s)) << message.toStdString();
+    EXPECT_EQ(StoredDefinitions(Site), before + 1);
+    const QString group = message.section(u'\'', 1, 1);
+    ASSERT_FALSE(group.isEmpty()) << message.toStdString();
+    EXPECT_TRUE(group.startsWith(u"Syntax error "_s)) << group.toStdString();
+    const QStringList groupPath = ObjectsPath(Driver, Site) + QStringList{group};
+    ASSERT_TRUE(Driver.HasNode(groupPath)) << Driver.ChildCaptions(ObjectsPath(Driver, Site)).join(u", "_s).toStdString();
+    Driver.ExpandNode(groupPath);
+    EXPECT_EQ(Driver.ChildCaptions(groupPath), (QStringList{u"B1"_s, u"B2"_s}));
+
+    // Replaced by "S" the layers are clean.
+    Driver.SelectNode(AllObjectsPath(Driver, Site));
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        Driver.Type(form, u"EDSearch"_s, u"qx"_s);
+        Driver.Type(form, u"EDReplace"_s, u"S"_s);
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) { Driver.Dismiss(dialog); });
+        Driver.Click(form.BtnProceed());
+        ChooseLine(Driver, *form.MethodList(), u"Input control"_s);
+        message.clear();
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(message, u"No syntax errors found."_s);
+    EXPECT_EQ(StoredDefinitions(Site), before + 1);
+}
+
+// "qx" replaced by "qw" in the petrography: three layers of two objects, listed in the protocol
+// with their counts; B3 keeps its layer, and the database holds the new values.
+TEST_P(ClassifyAndCalculate, SearchAndReplaceInLayerDataListsTheChangedObjects)
+{
+    CLASSIFY_SITE();
+    QStringList protocol;
+    QString title;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        Driver.Type(form, u"EDSearch"_s, u"qx"_s);
+        Driver.Type(form, u"EDReplace"_s, u"qw"_s);
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            title = dialog.windowTitle();
+            auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s));
+            if (memo)
+                protocol = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(title, u"Search and replace"_s);
+    ASSERT_GE(protocol.size(), 5) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(protocol.mid(0, 5), (QStringList{u"3 of 'qx' changes were made."_s, QString(60, u'_'), QString(),
+                                              u"(0002)  B1"_s, u"(0001)  B2"_s}));
+    EXPECT_EQ(Petrography(Site, u"B1"_s), (QStringList{u"qw"_s, u"S"_s, u"qw"_s}));
+    EXPECT_EQ(Petrography(Site, u"B2"_s), QStringList{u"qw"_s});
+    EXPECT_EQ(Petrography(Site, u"B3"_s), QStringList{u"G"_s});
+}
+
+// An empty search is refused with its message under the input control's caption and changes
+// nothing; a search opening a quote is closed: "'qx" finds nothing, since no value is "'qx'".
+TEST_P(ClassifyAndCalculate, AnEmptySearchIsRefusedAndAnOpenQuoteIsClosed)
+{
+    CLASSIFY_SITE();
+    QString message;
+    QStringList protocol;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        Driver.Type(form, u"EDReplace"_s, u"qw"_s);
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+        Driver.Type(form, u"EDSearch"_s, u"'qx"_s);
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
+                protocol = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(message, u"A search command must be entered."_s);
+    EXPECT_EQ(protocol.value(0), u"0 of ''qx'' changes were made."_s) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(Petrography(Site, u"B1"_s), (QStringList{u"qx"_s, u"S"_s, u"qx"_s}));
+    EXPECT_EQ(Petrography(Site, u"B2"_s), QStringList{u"qx"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClassifyAndCalculate,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
