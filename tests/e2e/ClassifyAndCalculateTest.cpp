@@ -7,6 +7,7 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TW_LayerQueryStepScope.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -24,9 +25,24 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "foundation/model/TW_IDList.h"
+#include "gui/TBorlexListView.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/queries/TMethClassAndCalc.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QTreeWidgetItem>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -158,6 +174,7 @@ protected:
 
     TBorlexWindowDriver Driver;
     TWalkSite Site;
+    std::unique_ptr<TW_LayerQueryStepScope> LayerQueries;
     QString FWhyNot;
 };
 
@@ -290,3 +307,118 @@ INSTANTIATE_TEST_SUITE_P(Backends, ClassifyAndCalculate,
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });
+
+namespace ClassifyAndCalculateTestDetail {
+
+// A layer-query file of the SEP 3 type with the classification 1 "Soils" of one layer definition.
+void WriteLayerQuery(const QString& file)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+    layer->SetLayerName(u"Sand"_s);
+    layer->SetLayerDef(u"$0:"_s);
+    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationID(1);
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    query->SaveToWLQFile(file);
+}
+
+} // namespace ClassifyAndCalculateTestDetail
+
+// With an object of the SEP 3 type the layer-query lines follow the layer data. The single
+// condition refuses a code with a colon (4449) and an empty result name (4431) before anything
+// runs; run, it stores execution 1 and its object query "Sand [1]". A classification of a
+// layer-query file becomes execution 2 with its query.
+TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
+{
+    CLASSIFY_SITE();
+    LayerQueries = std::make_unique<TW_LayerQueryStepScope>();
+    ASSERT_NE(SVQ_LayerQueries(), nullptr);
+    WriteLayerQuery(QDir(SVQ_LayerQueries()->SystemFolder()).filePath(u"SOILS.WLQ"_s));
+    Driver.SelectNode(ObjectsPath(Driver, Site));
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        TBorlexListView* view = form.DescView();
+        QTreeWidgetItem* item = nullptr;
+        for (int i = 0; i < view->topLevelItemCount() && !item; ++i)
+            if (view->topLevelItem(i)->text(1) == u"ABDBSEP3"_s)
+                item = view->topLevelItem(i);
+        ASSERT_NE(item, nullptr);
+        view->scrollToItem(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+        Driver.Click(form.ButtonOK());
+    });
+    // The editor of the new object has no masks for the type the test installs.
+    Driver.OnMessageBox({});
+    Driver.ClickCommand(u"New object"_s);
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    if (EditorWindow())
+        CloseEditor(Driver);
+    Driver.CollapseNode(ObjectsPath(Driver, Site));
+    Driver.SelectNode(ObjectsPath(Driver, Site));
+    Driver.TriggerPopupEntry(u"Refresh"_s);
+    Driver.SelectNode(AllObjectsPath(Driver, Site));
+
+    QStringList messages;
+    QStringList protocol;
+    const auto readProtocol = [&] {
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
+                protocol = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+    };
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 4, 5, 6, 7, 8}));
+        ChooseLine(Driver, *form.MethodList(), u"Layer queries Single conditions"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBSingleField"_s), u"ABDBSEP3.PETRO"_s);
+        EXPECT_FALSE(form.BtnProceed()->isEnabled());
+        Driver.Type(form, u"EDCode"_s, u"S:"_s);
+        EXPECT_TRUE(form.BtnProceed()->isEnabled());
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        Driver.Click(form.BtnProceed());
+        auto* code = qobject_cast<QLineEdit*>(TBorlexWindowDriver::Child(form, u"EDCode"_s));
+        code->clear();
+        Driver.Type(form, u"EDCode"_s, u"S%"_s);
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        Driver.Click(form.BtnProceed());
+        Driver.Type(form, u"EDSingleName"_s, u"Sand"_s);
+        readProtocol();
+        Driver.Click(form.BtnProceed());
+    });
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.at(0), u"The use of punctuation marks (P:,S:...) is not allowed."_s);
+    EXPECT_TRUE(messages.at(1).startsWith(u"Please enter a name for the query result."_s))
+        << messages.at(1).toStdString();
+    EXPECT_EQ(protocol.value(0), u"The query has been carried out and was saved with the WLQ_ID:1."_s)
+        << protocol.join(u'\n').toStdString();
+    EXPECT_TRUE(protocol.join(u'\n').contains(u"'Sand [1]'"_s)) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID, OP_COMMENT FROM BORLEX_WLQ_EXECUTE"_s), QStringList{u"1|Sand"_s});
+    EXPECT_TRUE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Sand [1]"_s))
+        << Driver.ChildCaptions(ObjectsPath(Driver, Site)).join(u", "_s).toStdString();
+
+    // The classification of the file, its result name typed, without the object query.
+    Driver.SelectNode(AllObjectsPath(Driver, Site));
+    protocol.clear();
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Layer queries Classifications"_s);
+        auto* files = qobject_cast<QComboBox*>(TBorlexWindowDriver::Child(form, u"CBLayerQueries"_s));
+        ASSERT_NE(files, nullptr);
+        ASSERT_EQ(ComboBoxItems(*files), QStringList{u"SOILS [0]"_s});
+        auto* operations = qobject_cast<QComboBox*>(TBorlexWindowDriver::Child(form, u"CBOperations"_s));
+        EXPECT_EQ(ComboBoxItems(*operations), QStringList{u"Soils [1]"_s});
+        auto* automatic = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, u"CKLayerQuery"_s));
+        EXPECT_FALSE(automatic->isChecked());
+        Driver.Type(form, u"EDLayerName"_s, u"Soils run"_s);
+        readProtocol();
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(protocol.value(0), u"The query has been carried out and was saved with the WLQ_ID:2."_s)
+        << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID, OP_COMMENT FROM BORLEX_WLQ_EXECUTE ORDER BY WLQ_ID"_s),
+              (QStringList{u"1|Sand"_s, u"2|Soils run"_s}));
+    EXPECT_FALSE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Soils run [2]"_s));
+}

@@ -383,8 +383,9 @@ TWClass_Dictionary* TMethClassAndCalc::SingleFieldDictionary() const
     const TWClass_ObjectTypeDefinitions* definitions = Definitions();
     if (!definitions || FSWLQField.isEmpty())
         return nullptr;
-    const qsizetype dot = FSWLQField.indexOf(u'.');
-    const QString table = dot < 0 ? FGDDesc : definitions->GetLayerQueryTableDescriptor(FSWLQLocType);
+    // A field without object type belongs to the ground description.
+    const bool ground = !Ext_LastBracketContent(FSingleFields->currentText(), u'[', u']').contains(u'.');
+    const QString table = ground ? FGDDesc : definitions->GetLayerQueryTableDescriptor(FSWLQLocType);
     if (table.isEmpty())
         return nullptr;
     return dynamic_cast<TWClass_Dictionary*>(definitions->GetFieldDictionary(table, FSWLQField));
