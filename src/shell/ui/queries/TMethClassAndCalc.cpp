@@ -219,7 +219,7 @@ bool TMethClassAndCalc::AcceptWOMClass()
     auto adapter = std::make_unique<TWOM_CommandNode>(*node);
     QString pool;
     if (adapter->Kind() != TWQ_CommandNode::TKind::ObjectQuery || !adapter->Database() || !adapter->Physical() ||
-        !adapter->Definitions(pool) || adapter->ProjectID().isEmpty())
+        !adapter->Definitions(pool))
         return false;
     FNode = std::move(adapter);
     FProject = FNode->ProjectID();
@@ -569,7 +569,8 @@ void TMethClassAndCalc::Register(const TWClass_WQQuery& query)
     TPJO_PrjDefs* definitions = FNode->Definitions(pool);
     if (!definitions)
         return;
-    TPJO_PrjDefObj* definition = FNode->Physical()->PRJDEF_AddQuery(query, FProject, *definitions);
+    // The pool is the project's id, or that of the database's own definitions.
+    TPJO_PrjDefObj* definition = FNode->Physical()->PRJDEF_AddQuery(query, pool, *definitions);
     if (!definition)
         return;
     if (TWQ_CommandNode* folder = FNode->Folder())

@@ -22,7 +22,7 @@ class TWClass_SVQ_LayerQuery;
 class TWClass_WQQuery;
 class TWOM_CommandNode;
 
-// "Data checks and calculations" on a query or group of a project: the user picks one of the
+// "Data checks and calculations" on a query or group of a project or database: the user picks one of the
 // batch operations from the list, fills in its few inputs and presses Proceed; the operation runs
 // over the objects of the query with the progress window and says what it did in a message, a
 // protocol, or a new group or query in the tree.
