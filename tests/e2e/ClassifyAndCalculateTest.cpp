@@ -37,13 +37,21 @@
 #include "foundation/model/TW_IDList.h"
 #include "gui/TBorlexListView.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/layerqueries/TMeth_WLQ_Manager.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 #include "shell/ui/queries/TMethClassAndCalc.h"
+#include "foundation/text/Ext_Dates.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTreeWidgetItem>
 #include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +144,26 @@ void ChooseBracketed(TBorlexWindowDriver& driver, QWidget* box, const QString& d
 
 } // namespace ClassifyAndCalculateTestDetail
 
+namespace ClassifyAndCalculateTestDetail {
+
+// A layer-query file of the SEP 3 type with the classification 1 "Soils" of one layer definition.
+void WriteLayerQuery(const QString& file)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+    layer->SetLayerName(u"Sand"_s);
+    layer->SetLayerDef(u"$0:"_s);
+    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationID(1);
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    query->SaveToWLQFile(file);
+}
+
+} // namespace ClassifyAndCalculateTestDetail
+
 using namespace ClassifyAndCalculateTestDetail;
 
 class ClassifyAndCalculate : public ::testing::TestWithParam<TTestBackend>
@@ -170,6 +198,46 @@ protected:
         });
         Driver.ClickCommand(LocalizedString(2542));
         Driver.ExpectAllWindowsSeen();
+    }
+
+    // The layer-query file "SOILS.WLQ" in the system folder and an object of the SEP 3 type made
+    // by "New object"; the tree shows it.
+    void AddSep3Object()
+    {
+        LayerQueries = std::make_unique<TW_LayerQueryStepScope>();
+        ASSERT_NE(SVQ_LayerQueries(), nullptr);
+        WriteLayerQuery(QDir(SVQ_LayerQueries()->SystemFolder()).filePath(u"SOILS.WLQ"_s));
+        Driver.SelectNode(ObjectsPath(Driver, Site));
+        Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+            TBorlexListView* view = form.DescView();
+            QTreeWidgetItem* item = nullptr;
+            for (int i = 0; i < view->topLevelItemCount() && !item; ++i)
+                if (view->topLevelItem(i)->text(1) == u"ABDBSEP3"_s)
+                    item = view->topLevelItem(i);
+            ASSERT_NE(item, nullptr);
+            view->scrollToItem(item);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+            Driver.Click(form.ButtonOK());
+        });
+        // The editor of the new object has no masks for the type the test installs.
+        Driver.OnMessageBox({});
+        Driver.ClickCommand(u"New object"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Settle();
+        if (EditorWindow())
+            CloseEditor(Driver);
+        Driver.CollapseNode(ObjectsPath(Driver, Site));
+        Driver.SelectNode(ObjectsPath(Driver, Site));
+        Driver.TriggerPopupEntry(u"Refresh"_s);
+    }
+    // A protocol shown next is read into the lines and closed.
+    void ReadNextProtocol(QStringList& lines)
+    {
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
+                lines = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
     }
 
     TBorlexWindowDriver Driver;
@@ -308,25 +376,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, ClassifyAndCalculate,
                              return std::string(TestBackendName(info.param));
                          });
 
-namespace ClassifyAndCalculateTestDetail {
-
-// A layer-query file of the SEP 3 type with the classification 1 "Soils" of one layer definition.
-void WriteLayerQuery(const QString& file)
-{
-    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
-    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
-    auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
-    layer->SetLayerName(u"Sand"_s);
-    layer->SetLayerDef(u"$0:"_s);
-    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
-    classification->SetOperationID(1);
-    classification->SetOperationName(u"Soils"_s);
-    classification->IDs()->AddID(0);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    query->SaveToWLQFile(file);
-}
-
-} // namespace ClassifyAndCalculateTestDetail
 
 // With an object of the SEP 3 type the layer-query lines follow the layer data. The single
 // condition refuses a code with a colon (4449) and an empty result name (4431) before anything
@@ -335,31 +384,8 @@ void WriteLayerQuery(const QString& file)
 TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
 {
     CLASSIFY_SITE();
-    LayerQueries = std::make_unique<TW_LayerQueryStepScope>();
-    ASSERT_NE(SVQ_LayerQueries(), nullptr);
-    WriteLayerQuery(QDir(SVQ_LayerQueries()->SystemFolder()).filePath(u"SOILS.WLQ"_s));
-    Driver.SelectNode(ObjectsPath(Driver, Site));
-    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
-        TBorlexListView* view = form.DescView();
-        QTreeWidgetItem* item = nullptr;
-        for (int i = 0; i < view->topLevelItemCount() && !item; ++i)
-            if (view->topLevelItem(i)->text(1) == u"ABDBSEP3"_s)
-                item = view->topLevelItem(i);
-        ASSERT_NE(item, nullptr);
-        view->scrollToItem(item);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
-        Driver.Click(form.ButtonOK());
-    });
-    // The editor of the new object has no masks for the type the test installs.
-    Driver.OnMessageBox({});
-    Driver.ClickCommand(u"New object"_s);
-    Driver.ExpectAllWindowsSeen();
-    Driver.Settle();
-    if (EditorWindow())
-        CloseEditor(Driver);
-    Driver.CollapseNode(ObjectsPath(Driver, Site));
-    Driver.SelectNode(ObjectsPath(Driver, Site));
-    Driver.TriggerPopupEntry(u"Refresh"_s);
+    AddSep3Object();
+    ASSERT_FALSE(HasFatalFailure());
     Driver.SelectNode(AllObjectsPath(Driver, Site));
 
     QStringList messages;
@@ -421,4 +447,111 @@ TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
     EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID, OP_COMMENT FROM BORLEX_WLQ_EXECUTE ORDER BY WLQ_ID"_s),
               (QStringList{u"1|Sand"_s, u"2|Soils run"_s}));
     EXPECT_FALSE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Soils run [2]"_s));
+}
+
+// The layer query manager of the project's objects: executions 1 (a single condition, without a
+// file), 2 (a classification whose file changed since) and 3 (whose rows were deleted elsewhere)
+// with their state icons; deleting 2 removes its rows, its definition and its object query in one
+// go, deleting 3 its definition only.
+TEST_P(ClassifyAndCalculate, TheLayerQueryManagerListsAndDeletesExecutions)
+{
+    CLASSIFY_SITE();
+    AddSep3Object();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList protocol;
+    const auto run = [&](const QString& line, const QString& name, bool withQuery) {
+        Driver.SelectNode(AllObjectsPath(Driver, Site));
+        OnTheWindow([&](TMethClassAndCalc& form) {
+            ChooseLine(Driver, *form.MethodList(), line);
+            if (line.endsWith(u"Single conditions"_s)) {
+                ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBSingleField"_s), u"ABDBSEP3.PETRO"_s);
+                Driver.Type(form, u"EDCode"_s, u"S%"_s);
+                Driver.Type(form, u"EDSingleName"_s, name);
+            } else {
+                auto* automatic = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, u"CKLayerQuery"_s));
+                if (automatic->isChecked() != withQuery)
+                    Driver.Click(automatic);
+                Driver.Type(form, u"EDLayerName"_s, name);
+            }
+            ReadNextProtocol(protocol);
+            Driver.Click(form.BtnProceed());
+        });
+    };
+    run(u"Layer queries Single conditions"_s, u"Sand"_s, true);
+    run(u"Layer queries Classifications"_s, u"Soils run"_s, true);
+    run(u"Layer queries Classifications"_s, u"Third"_s, false);
+    ASSERT_EQ(PlainRows(Site, u"SELECT WLQ_ID FROM BORLEX_WLQ_EXECUTE ORDER BY WLQ_ID"_s),
+              (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    ASSERT_TRUE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Soils run [2]"_s));
+    {
+        // The rows of 3 deleted without its definition.
+        TPJO_Database& database = Physical(Site);
+        TWDO_DF_ExecuteCommandSet set;
+        auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+        command->SQLCmd.SQLCmd = u"DELETE FROM "_s +
+                                 database.WDO_SQLTableName(database.WDO_GetPrefixTabName(u"WLQ_EXECUTE"_s)) +
+                                 u" WHERE WLQ_ID = 3"_s;
+        set.Add(std::move(command));
+        database.WDO_ExecuteCommandSet(set);
+    }
+    // The file changes after the executions.
+    const QString file = QDir(SVQ_LayerQueries()->SystemFolder()).filePath(u"SOILS.WLQ"_s);
+    SVQ_LayerQueries()->UnLoadLayerQuery(SVQ_LayerQueries()->GetLayerQuery(file));
+    {
+        auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+        query->LoadFromWLQFile(file);
+        query->SetModifyTimeStamp(Ext_NowDateTime() + 1.0);
+        query->SaveToWLQFile(file);
+    }
+    const int before = StoredDefinitions(Site);
+
+    const auto lines = [](const QTreeWidget& list) {
+        QStringList texts;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list.topLevelItem(i);
+            texts.append(item->text(0) + u'|' + item->text(2) + u'|' +
+                         QString::number(item->data(0, TMeth_WLQ_Manager::StateRole).toInt()));
+        }
+        return texts;
+    };
+    Driver.SelectNode(ObjectsPath(Driver, Site));
+    Driver.OnWindow<TMeth_WLQ_Manager>([&](TMeth_WLQ_Manager& form) {
+        EXPECT_EQ(form.windowTitle(), u"Layer query manager"_s);
+        QTreeWidget& list = *form.WLQList();
+        EXPECT_EQ(list.headerItem()->text(2), u"Name of the query result"_s);
+        EXPECT_EQ(lines(list), (QStringList{u"1|Sand|90"_s, u"2|Soils run|91"_s, u"3||93"_s}));
+        EXPECT_FALSE(form.BtnDelete()->isEnabled());
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        // No keeps the execution.
+        list.setCurrentItem(list.topLevelItem(1));
+        Driver.OnMessageBox({}, u"No"_s);
+        Driver.Click(form.BtnDelete());
+        EXPECT_EQ(lines(list).size(), 3);
+        list.setCurrentItem(list.topLevelItem(1));
+        QString question;
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+        Driver.Click(form.BtnDelete());
+        EXPECT_EQ(question, u"Do you really want to delete the query result '2' ?"_s);
+        EXPECT_EQ(lines(list), (QStringList{u"1|Sand|90"_s, u"3||93"_s}));
+        list.setCurrentItem(list.topLevelItem(1));
+        Driver.OnMessageBox({}, u"Yes"_s);
+        Driver.Click(form.BtnDelete());
+        EXPECT_EQ(lines(list), QStringList{u"1|Sand|90"_s});
+        Driver.Click(form, u"BtnClose"_s);
+    });
+    Driver.ClickCommand(u"Layer query manager"_s);
+    Driver.ExpectAllWindowsSeen();
+    for (const QString& table : {u"WLQ_EXECUTE"_s, u"WLQ_RESDESC"_s, u"WLQ_LAYER"_s})
+        EXPECT_EQ(PlainRows(Site, u"SELECT COUNT(*) FROM BORLEX_"_s + table + u" WHERE WLQ_ID IN (2, 3)"_s),
+                  QStringList{u"0"_s})
+            << table.toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID FROM BORLEX_WLQ_EXECUTE"_s), QStringList{u"1"_s});
+    // Definitions 2 and 3 and the query of 2 are gone; the query of 1 stays.
+    EXPECT_EQ(StoredDefinitions(Site), before - 3);
+    const QStringList shown = Driver.ChildCaptions(ObjectsPath(Driver, Site));
+    EXPECT_FALSE(shown.contains(u"Soils run [2]"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(shown.contains(u"Sand [1]"_s)) << shown.join(u", "_s).toStdString();
 }

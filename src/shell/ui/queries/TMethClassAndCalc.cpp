@@ -618,10 +618,8 @@ void TMethClassAndCalc::RunLayerQuery(TWClass_WQQuery& query, TWClass_SVQ_LayerQ
                                       const QString& resultName, bool calculation)
 {
     std::unique_ptr<TWClass_WQQuery> group = NewGroup(4416);
-    QString pool;
-    TPJO_PrjDefs* definitions = FNode->Definitions(pool);
-    if (!definitions)
-        return;
+    // The execution's definition is one of the database's own, where the manager finds it.
+    TPJO_PrjDefs* definitions = &FNode->Physical()->DatabaseDEF();
     uint16_t wlqID = 0;
     bool cancelled = false;
     const int32_t problems = TWClass_QueryMethod_LayerQuery().Execute(
