@@ -361,6 +361,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_DuplQG, {&SiblingAdded}},
         {CWT_DuplQGProjekt, {Dialog(u"TMethDuplicateObjectQuery"_s)}},
         {CWT_RefreshGONames, {&Quietly}},
+        {CWT_CalcSyn, {Dialog(u"TMethClassAndCalc"_s)}},
         {CWT_Func_CloseQueryNode, {&QueryCollapses, TRow::AfterChildren}},
         {CWT_CreateLoc, {Dialog(u"TMethLocationCreate"_s)}},
         {CWT_CreateLocFunc, {NewChildSelected(CWT_BASEditor)}},

@@ -88,6 +88,7 @@
 #include "shell/ui/frames/TDlg_CompareClasses.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/mainwindow/TBorlexOM_Automation.h"
+#include "shell/ui/layerqueries/LayerQueryMethodRegistration.h"
 #include "shell/ui/queries/QueryMethodRegistration.h"
 
 #include <QApplication>
@@ -409,6 +410,7 @@ void BorlexUi_InstallHooks()
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
+    LayerQueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
     TGraphicFrameObjectHooks::Install();
@@ -449,6 +451,7 @@ void BorlexUi_RemoveHooks()
     using namespace BorlexUiStartupDetail;
     ShellUi_UnregisterMethodForms();
     QueriesShellUi_UnregisterMethodForms();
+    LayerQueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
     TGraphicFrameObjectHooks::Remove();

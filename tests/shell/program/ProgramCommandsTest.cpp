@@ -47,6 +47,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/queries/TMethBuildObjectGroup.h"
 #include "shell/ui/queries/TMethBuildObjectQuery.h"
+#include "shell/ui/queries/TMethClassAndCalc.h"
 #include "shell/ui/queries/TMethDeleteObjectGroup.h"
 #include "shell/ui/queries/TMethDeleteObjectQuery.h"
 #include "shell/ui/queries/TMethDuplicateObjectQuery.h"
@@ -256,6 +257,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
          })},
         // A query of a project goes to the projects chosen; a group is copied beside itself.
         {u"Duplicate query"_s, Opens<TMethDuplicateObjectQuery>()},
+        {u"Data checks and calculations"_s, Opens<TMethClassAndCalc>()},
         {u"Duplicate group"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
              const QStringList folder = node.mid(0, node.size() - 1);
              return driver.ChildCaptions(folder).count(node.last()) >= 2;

@@ -12,6 +12,7 @@
 #include "shell/ui/queries/TFunc_NewQueryParams.h"
 #include "shell/ui/queries/TFunc_RefreshGroupObjectNames.h"
 #include "shell/ui/queries/TMethBuildObjectGroup.h"
+#include "shell/ui/queries/TMethClassAndCalc.h"
 #include "shell/ui/queries/TMethBuildObjectQuery.h"
 #include "shell/ui/queries/TMethDeleteObjectGroup.h"
 #include "shell/ui/queries/TMethDeleteObjectQuery.h"
@@ -43,6 +44,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_EditSelection,
     CWT_DuplSelection,
     CWT_DelSelection,
+    CWT_CalcSyn,
 };
 // clang-format on
 
@@ -67,6 +69,7 @@ void QueriesShellUi_RegisterMethodForms()
     Register<TFuncDBCreateEditSelection>(CWT_EditSelection);
     Register<TDuplicateSelection>(CWT_DuplSelection);
     Register<TFrmDeleteSelection>(CWT_DelSelection);
+    Register<TMethClassAndCalc>(CWT_CalcSyn);
 }
 
 void QueriesShellUi_UnregisterMethodForms()

@@ -1,0 +1,557 @@
+// "Data checks and calculations" on the query of all objects of a project, from the click in the
+// main window, on SQLite, PostgreSQL and MariaDB: three boreholes entered through the object
+// editor, their layers stored; the method lines offered, the syntax check with its group, search
+// and replace in the layer data with its protocol, and the inputs refused before anything runs.
+#include "BoreholeWalk.h"
+
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TW_LayerQueryStepScope.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TDlgShowProtokoll.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "foundation/model/TW_IDList.h"
+#include "gui/TBorlexListView.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/layerqueries/TMeth_WLQ_Manager.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "shell/ui/queries/TMethClassAndCalc.h"
+#include "foundation/text/Ext_Dates.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTreeWidgetItem>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+
+namespace ClassifyAndCalculateTestDetail {
+
+// The SEP 3 layer table of the default borehole type and its coded petrography.
+const QString Sep3Table = u"BHSEP3"_s;
+
+void AddBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+{
+    TBAS_EDITOR* editor = NewBorehole(driver, site);
+    ASSERT_NE(editor, nullptr);
+    StartEditing(driver, *editor);
+    TypeField(driver, *editor, u"LONGNAME"_s, name);
+    ClickButton(driver, *editor, TB_Save);
+    CloseEditor(driver);
+}
+
+TPJO_Database& Physical(const TWalkSite& site)
+{
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(site.DatabaseName);
+    if (!database || !database->WDODatabase())
+        throw std::runtime_error("the site's database is not open");
+    return *database->WDODatabase();
+}
+
+// The layers (bottom, petrography) stored into the borehole of the name.
+void StoreLayers(const TWalkSite& site, const QString& name, const std::vector<std::pair<QString, QString>>& layers)
+{
+    const QStringList rows = PlainRows(site, u"SELECT PRJ_ID, LOCID FROM BORLEX_LOC_LOCREG WHERE LONGNAME = '"_s +
+                                                 name + u'\'');
+    ASSERT_EQ(rows.size(), 1) << name.toStdString();
+    TPJO_Database& database = Physical(site);
+    TObjectDatabaseAccess access(database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, rows.first().section(u'|', 0, 0).trimmed(),
+                           rows.first().section(u'|', 1, 1).trimmed().toInt());
+    TWClass_Table& table = *object->TABLES_TableNeeded(Sep3Table);
+    for (const auto& [bottom, petro] : layers) {
+        TWClass_Record& record = *table.AppendObjectRecord(false);
+        record.SetValue(2, bottom);
+        record.SetValue(3, petro);
+    }
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    ASSERT_FALSE(access.LastSaveObjectFailed());
+}
+
+// The petrography of the borehole's layers, in depth order.
+QStringList Petrography(const TWalkSite& site, const QString& name)
+{
+    return PlainRows(site, u"SELECT L.PETRO FROM BORLEX_LOC_BHSEP3 L JOIN BORLEX_LOC_LOCREG R ON "_s
+                           u"R.PRJ_ID = L.PRJ_ID AND R.LOCID = L.LOCID WHERE R.LONGNAME = '"_s +
+                               name + u"' ORDER BY L.DEPTH"_s);
+}
+
+int StoredDefinitions(const TWalkSite& site)
+{
+    return PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_SYS_PRJDEFS"_s).value(0).trimmed().toInt();
+}
+
+void ChooseLine(TBorlexWindowDriver& driver, QListWidget& list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list.scrollToItem(found.first());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+    driver.Settle();
+    ASSERT_EQ(list.currentItem(), found.first());
+}
+
+// The line of the box whose last brackets hold the descriptor.
+void ChooseBracketed(TBorlexWindowDriver& driver, QWidget* box, const QString& descriptor)
+{
+    auto* combo = qobject_cast<QComboBox*>(box);
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).endsWith(u'[' + descriptor + u']')) {
+            driver.Choose(combo, combo->itemText(i));
+            return;
+        }
+    FAIL() << "no line of " << descriptor.toStdString() << " in " << combo->objectName().toStdString();
+}
+
+} // namespace ClassifyAndCalculateTestDetail
+
+namespace ClassifyAndCalculateTestDetail {
+
+// A layer-query file of the SEP 3 type with the classification 1 "Soils" of one layer definition.
+void WriteLayerQuery(const QString& file)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+    layer->SetLayerName(u"Sand"_s);
+    layer->SetLayerDef(u"$0:"_s);
+    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationID(1);
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    query->SaveToWLQFile(file);
+}
+
+} // namespace ClassifyAndCalculateTestDetail
+
+using namespace ClassifyAndCalculateTestDetail;
+
+class ClassifyAndCalculate : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The site with the boreholes B1 (two layers of "qx"), B2 (one) and B3 (none), and the query
+    // of all objects of its project selected.
+    bool StartSite()
+    {
+        QString whyNot;
+        if (!StartOnBackend(Driver, GetParam(), u"borlex_test_classify"_s, Site, whyNot)) {
+            FWhyNot = whyNot;
+            return false;
+        }
+        for (const QString& name : {u"B1"_s, u"B2"_s, u"B3"_s})
+            AddBorehole(Driver, Site, name);
+        StoreLayers(Site, u"B1"_s, {{u"1.00"_s, u"qx"_s}, {u"2.00"_s, u"S"_s}, {u"3.50"_s, u"qx"_s}});
+        StoreLayers(Site, u"B2"_s, {{u"2.00"_s, u"qx"_s}});
+        StoreLayers(Site, u"B3"_s, {{u"4.00"_s, u"G"_s}});
+        Driver.CollapseNode(ObjectsPath(Driver, Site));
+        Driver.SelectNode(ObjectsPath(Driver, Site));
+        Driver.TriggerPopupEntry(u"Refresh"_s);
+        Driver.SelectNode(AllObjectsPath(Driver, Site));
+        return true;
+    }
+    // The command's window on the selected query, handled by the step.
+    void OnTheWindow(const std::function<void(TMethClassAndCalc&)>& step)
+    {
+        Driver.OnWindow<TMethClassAndCalc>([&](TMethClassAndCalc& form) {
+            step(form);
+            Driver.Click(form, u"BtnClose"_s);
+        });
+        Driver.ClickCommand(LocalizedString(2542));
+        Driver.ExpectAllWindowsSeen();
+    }
+
+    // The layer-query file "SOILS.WLQ" in the system folder and an object of the SEP 3 type made
+    // by "New object"; the tree shows it.
+    void AddSep3Object()
+    {
+        LayerQueries = std::make_unique<TW_LayerQueryStepScope>();
+        ASSERT_NE(SVQ_LayerQueries(), nullptr);
+        WriteLayerQuery(QDir(SVQ_LayerQueries()->SystemFolder()).filePath(u"SOILS.WLQ"_s));
+        Driver.SelectNode(ObjectsPath(Driver, Site));
+        Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+            TBorlexListView* view = form.DescView();
+            QTreeWidgetItem* item = nullptr;
+            for (int i = 0; i < view->topLevelItemCount() && !item; ++i)
+                if (view->topLevelItem(i)->text(1) == u"ABDBSEP3"_s)
+                    item = view->topLevelItem(i);
+            ASSERT_NE(item, nullptr);
+            view->scrollToItem(item);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+            Driver.Click(form.ButtonOK());
+        });
+        // The editor of the new object has no masks for the type the test installs.
+        Driver.OnMessageBox({});
+        Driver.ClickCommand(u"New object"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Settle();
+        if (EditorWindow())
+            CloseEditor(Driver);
+        Driver.CollapseNode(ObjectsPath(Driver, Site));
+        Driver.SelectNode(ObjectsPath(Driver, Site));
+        Driver.TriggerPopupEntry(u"Refresh"_s);
+    }
+    // A protocol shown next is read into the lines and closed.
+    void ReadNextProtocol(QStringList& lines)
+    {
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
+                lines = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+    }
+
+    TBorlexWindowDriver Driver;
+    TWalkSite Site;
+    std::unique_ptr<TW_LayerQueryStepScope> LayerQueries;
+    QString FWhyNot;
+};
+
+#define CLASSIFY_SITE()                                                                                      \
+    if (!StartSite())                                                                                        \
+        BORLEX_END_UNREACHABLE(GetParam(), FWhyNot);                                                          \
+    ASSERT_FALSE(HasFatalFailure())
+
+// The method lines of a project of the default borehole type: the input control and the layer
+// data, with their tooltips and pictures on every button.
+TEST_P(ClassifyAndCalculate, TheDefaultTypeOffersTheChecksOfItsLayers)
+{
+    CLASSIFY_SITE();
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        EXPECT_EQ(form.windowTitle(), u"Data checks and calculations"_s);
+        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1}));
+        EXPECT_EQ(form.MethodList()->item(0)->text(), u"Input control"_s);
+        EXPECT_EQ(form.MethodList()->item(1)->text(), u"Search and replace in layer data"_s);
+        EXPECT_EQ(form.MethodList()->currentRow(), 0);
+        for (const char16_t* name : {u"BtnProceed", u"BtnClose", u"ButtonHelp"}) {
+            auto* button = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, QString::fromUtf16(name)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+    });
+}
+
+// The syntax check collects B1 and B2, whose petrography "qx" is no code, in a new group; after
+// they were replaced by a code nothing is found and no group is stored.
+TEST_P(ClassifyAndCalculate, TheSyntaxCheckPutsFaultyObjectsIntoAGroup)
+{
+    CLASSIFY_SITE();
+    const int before = StoredDefinitions(Site);
+    QString message;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_TRUE(message.startsWith(u"2 objects contain syntax errors."_s)) << message.toStdString();
+    EXPECT_EQ(StoredDefinitions(Site), before + 1);
+    const QString group = message.section(u'\'', 1, 1);
+    ASSERT_FALSE(group.isEmpty()) << message.toStdString();
+    EXPECT_TRUE(group.startsWith(u"Syntax error "_s)) << group.toStdString();
+    const QStringList groupPath = ObjectsPath(Driver, Site) + QStringList{group};
+    ASSERT_TRUE(Driver.HasNode(groupPath)) << Driver.ChildCaptions(ObjectsPath(Driver, Site)).join(u", "_s).toStdString();
+    Driver.ExpandNode(groupPath);
+    EXPECT_EQ(Driver.ChildCaptions(groupPath), (QStringList{u"B1"_s, u"B2"_s}));
+
+    // Replaced by "S" the layers are clean.
+    Driver.SelectNode(AllObjectsPath(Driver, Site));
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        Driver.Type(form, u"EDSearch"_s, u"qx"_s);
+        Driver.Type(form, u"EDReplace"_s, u"S"_s);
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) { Driver.Dismiss(dialog); });
+        Driver.Click(form.BtnProceed());
+        ChooseLine(Driver, *form.MethodList(), u"Input control"_s);
+        message.clear();
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(message, u"No syntax errors found."_s);
+    EXPECT_EQ(StoredDefinitions(Site), before + 1);
+}
+
+// "qx" replaced by "qw" in the petrography: three layers of two objects, listed in the protocol
+// with their counts; B3 keeps its layer, and the database holds the new values.
+TEST_P(ClassifyAndCalculate, SearchAndReplaceInLayerDataListsTheChangedObjects)
+{
+    CLASSIFY_SITE();
+    QStringList protocol;
+    QString title;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        Driver.Type(form, u"EDSearch"_s, u"qx"_s);
+        Driver.Type(form, u"EDReplace"_s, u"qw"_s);
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            title = dialog.windowTitle();
+            auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s));
+            if (memo)
+                protocol = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(title, u"Search and replace"_s);
+    ASSERT_GE(protocol.size(), 5) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(protocol.mid(0, 5), (QStringList{u"3 of 'qx' changes were made."_s, QString(60, u'_'), QString(),
+                                              u"(0002)  B1"_s, u"(0001)  B2"_s}));
+    EXPECT_EQ(Petrography(Site, u"B1"_s), (QStringList{u"qw"_s, u"S"_s, u"qw"_s}));
+    EXPECT_EQ(Petrography(Site, u"B2"_s), QStringList{u"qw"_s});
+    EXPECT_EQ(Petrography(Site, u"B3"_s), QStringList{u"G"_s});
+}
+
+// An empty search is refused with its message under the input control's caption and changes
+// nothing; a search opening a quote is closed: "'qx" finds nothing, since no value is "'qx'".
+TEST_P(ClassifyAndCalculate, AnEmptySearchIsRefusedAndAnOpenQuoteIsClosed)
+{
+    CLASSIFY_SITE();
+    QString message;
+    QStringList protocol;
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        Driver.Type(form, u"EDReplace"_s, u"qw"_s);
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(form.BtnProceed());
+        Driver.Type(form, u"EDSearch"_s, u"'qx"_s);
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
+                protocol = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(message, u"A search command must be entered."_s);
+    EXPECT_EQ(protocol.value(0), u"0 of ''qx'' changes were made."_s) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(Petrography(Site, u"B1"_s), (QStringList{u"qx"_s, u"S"_s, u"qx"_s}));
+    EXPECT_EQ(Petrography(Site, u"B2"_s), QStringList{u"qx"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClassifyAndCalculate,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
+
+
+// With an object of the SEP 3 type the layer-query lines follow the layer data. The single
+// condition refuses a code with a colon (4449) and an empty result name (4431) before anything
+// runs; run, it stores execution 1 and its object query "Sand [1]". A classification of a
+// layer-query file becomes execution 2 with its query.
+TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
+{
+    CLASSIFY_SITE();
+    AddSep3Object();
+    ASSERT_FALSE(HasFatalFailure());
+    Driver.SelectNode(AllObjectsPath(Driver, Site));
+
+    QStringList messages;
+    QStringList protocol;
+    const auto readProtocol = [&] {
+        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
+                protocol = memo->toPlainText().split(u'\n');
+            Driver.Dismiss(dialog);
+        });
+    };
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 4, 5, 6, 7, 8}));
+        ChooseLine(Driver, *form.MethodList(), u"Layer queries Single conditions"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBSingleField"_s), u"ABDBSEP3.PETRO"_s);
+        EXPECT_FALSE(form.BtnProceed()->isEnabled());
+        Driver.Type(form, u"EDCode"_s, u"S:"_s);
+        EXPECT_TRUE(form.BtnProceed()->isEnabled());
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        Driver.Click(form.BtnProceed());
+        auto* code = qobject_cast<QLineEdit*>(TBorlexWindowDriver::Child(form, u"EDCode"_s));
+        code->clear();
+        Driver.Type(form, u"EDCode"_s, u"S%"_s);
+        Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        Driver.Click(form.BtnProceed());
+        Driver.Type(form, u"EDSingleName"_s, u"Sand"_s);
+        readProtocol();
+        Driver.Click(form.BtnProceed());
+    });
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.at(0), u"The use of punctuation marks (P:,S:...) is not allowed."_s);
+    EXPECT_TRUE(messages.at(1).startsWith(u"Please enter a name for the query result."_s))
+        << messages.at(1).toStdString();
+    EXPECT_EQ(protocol.value(0), u"The query has been carried out and was saved with the WLQ_ID:1."_s)
+        << protocol.join(u'\n').toStdString();
+    EXPECT_TRUE(protocol.join(u'\n').contains(u"'Sand [1]'"_s)) << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID, OP_COMMENT FROM BORLEX_WLQ_EXECUTE"_s), QStringList{u"1|Sand"_s});
+    EXPECT_TRUE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Sand [1]"_s))
+        << Driver.ChildCaptions(ObjectsPath(Driver, Site)).join(u", "_s).toStdString();
+
+    // The classification of the file, its result name typed, without the object query.
+    Driver.SelectNode(AllObjectsPath(Driver, Site));
+    protocol.clear();
+    OnTheWindow([&](TMethClassAndCalc& form) {
+        ChooseLine(Driver, *form.MethodList(), u"Layer queries Classifications"_s);
+        auto* files = qobject_cast<QComboBox*>(TBorlexWindowDriver::Child(form, u"CBLayerQueries"_s));
+        ASSERT_NE(files, nullptr);
+        ASSERT_EQ(ComboBoxItems(*files), QStringList{u"SOILS [0]"_s});
+        auto* operations = qobject_cast<QComboBox*>(TBorlexWindowDriver::Child(form, u"CBOperations"_s));
+        EXPECT_EQ(ComboBoxItems(*operations), QStringList{u"Soils [1]"_s});
+        auto* automatic = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, u"CKLayerQuery"_s));
+        EXPECT_FALSE(automatic->isChecked());
+        Driver.Type(form, u"EDLayerName"_s, u"Soils run"_s);
+        readProtocol();
+        Driver.Click(form.BtnProceed());
+    });
+    EXPECT_EQ(protocol.value(0), u"The query has been carried out and was saved with the WLQ_ID:2."_s)
+        << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID, OP_COMMENT FROM BORLEX_WLQ_EXECUTE ORDER BY WLQ_ID"_s),
+              (QStringList{u"1|Sand"_s, u"2|Soils run"_s}));
+    EXPECT_FALSE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Soils run [2]"_s));
+}
+
+// The layer query manager of the project's objects: executions 1 (a single condition, without a
+// file), 2 (a classification whose file changed since) and 3 (whose rows were deleted elsewhere)
+// with their state icons; deleting 2 removes its rows, its definition and its object query in one
+// go, deleting 3 its definition only.
+TEST_P(ClassifyAndCalculate, TheLayerQueryManagerListsAndDeletesExecutions)
+{
+    CLASSIFY_SITE();
+    AddSep3Object();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList protocol;
+    const auto run = [&](const QString& line, const QString& name, bool withQuery) {
+        Driver.SelectNode(AllObjectsPath(Driver, Site));
+        OnTheWindow([&](TMethClassAndCalc& form) {
+            ChooseLine(Driver, *form.MethodList(), line);
+            if (line.endsWith(u"Single conditions"_s)) {
+                ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBSingleField"_s), u"ABDBSEP3.PETRO"_s);
+                Driver.Type(form, u"EDCode"_s, u"S%"_s);
+                Driver.Type(form, u"EDSingleName"_s, name);
+            } else {
+                auto* automatic = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, u"CKLayerQuery"_s));
+                if (automatic->isChecked() != withQuery)
+                    Driver.Click(automatic);
+                Driver.Type(form, u"EDLayerName"_s, name);
+            }
+            ReadNextProtocol(protocol);
+            Driver.Click(form.BtnProceed());
+        });
+    };
+    run(u"Layer queries Single conditions"_s, u"Sand"_s, true);
+    run(u"Layer queries Classifications"_s, u"Soils run"_s, true);
+    run(u"Layer queries Classifications"_s, u"Third"_s, false);
+    ASSERT_EQ(PlainRows(Site, u"SELECT WLQ_ID FROM BORLEX_WLQ_EXECUTE ORDER BY WLQ_ID"_s),
+              (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    ASSERT_TRUE(Driver.ChildCaptions(ObjectsPath(Driver, Site)).contains(u"Soils run [2]"_s));
+    {
+        // The rows of 3 deleted without its definition.
+        TPJO_Database& database = Physical(Site);
+        TWDO_DF_ExecuteCommandSet set;
+        auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+        command->SQLCmd.SQLCmd = u"DELETE FROM "_s +
+                                 database.WDO_SQLTableName(database.WDO_GetPrefixTabName(u"WLQ_EXECUTE"_s)) +
+                                 u" WHERE WLQ_ID = 3"_s;
+        set.Add(std::move(command));
+        database.WDO_ExecuteCommandSet(set);
+    }
+    // The file changes after the executions.
+    const QString file = QDir(SVQ_LayerQueries()->SystemFolder()).filePath(u"SOILS.WLQ"_s);
+    SVQ_LayerQueries()->UnLoadLayerQuery(SVQ_LayerQueries()->GetLayerQuery(file));
+    {
+        auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+        query->LoadFromWLQFile(file);
+        query->SetModifyTimeStamp(Ext_NowDateTime() + 1.0);
+        query->SaveToWLQFile(file);
+    }
+    const int before = StoredDefinitions(Site);
+
+    const auto lines = [](const QTreeWidget& list) {
+        QStringList texts;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list.topLevelItem(i);
+            texts.append(item->text(0) + u'|' + item->text(2) + u'|' +
+                         QString::number(item->data(0, TMeth_WLQ_Manager::StateRole).toInt()));
+        }
+        return texts;
+    };
+    Driver.SelectNode(ObjectsPath(Driver, Site));
+    Driver.OnWindow<TMeth_WLQ_Manager>([&](TMeth_WLQ_Manager& form) {
+        EXPECT_EQ(form.windowTitle(), u"Layer query manager"_s);
+        QTreeWidget& list = *form.WLQList();
+        EXPECT_EQ(list.headerItem()->text(2), u"Name of the query result"_s);
+        EXPECT_EQ(lines(list), (QStringList{u"1|Sand|90"_s, u"2|Soils run|91"_s, u"3||93"_s}));
+        EXPECT_FALSE(form.BtnDelete()->isEnabled());
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        // No keeps the execution.
+        list.setCurrentItem(list.topLevelItem(1));
+        Driver.OnMessageBox({}, u"No"_s);
+        Driver.Click(form.BtnDelete());
+        EXPECT_EQ(lines(list).size(), 3);
+        list.setCurrentItem(list.topLevelItem(1));
+        QString question;
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+        Driver.Click(form.BtnDelete());
+        EXPECT_EQ(question, u"Do you really want to delete the query result '2' ?"_s);
+        EXPECT_EQ(lines(list), (QStringList{u"1|Sand|90"_s, u"3||93"_s}));
+        list.setCurrentItem(list.topLevelItem(1));
+        Driver.OnMessageBox({}, u"Yes"_s);
+        Driver.Click(form.BtnDelete());
+        EXPECT_EQ(lines(list), QStringList{u"1|Sand|90"_s});
+        Driver.Click(form, u"BtnClose"_s);
+    });
+    Driver.ClickCommand(u"Layer query manager"_s);
+    Driver.ExpectAllWindowsSeen();
+    for (const QString& table : {u"WLQ_EXECUTE"_s, u"WLQ_RESDESC"_s, u"WLQ_LAYER"_s})
+        EXPECT_EQ(PlainRows(Site, u"SELECT COUNT(*) FROM BORLEX_"_s + table + u" WHERE WLQ_ID IN (2, 3)"_s),
+                  QStringList{u"0"_s})
+            << table.toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT WLQ_ID FROM BORLEX_WLQ_EXECUTE"_s), QStringList{u"1"_s});
+    // Definitions 2 and 3 and the query of 2 are gone; the query of 1 stays.
+    EXPECT_EQ(StoredDefinitions(Site), before - 3);
+    const QStringList shown = Driver.ChildCaptions(ObjectsPath(Driver, Site));
+    EXPECT_FALSE(shown.contains(u"Soils run [2]"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(shown.contains(u"Sand [1]"_s)) << shown.join(u", "_s).toStdString();
+}
