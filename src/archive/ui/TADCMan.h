@@ -138,6 +138,13 @@ public:
     void ShowDescription();
     bool SaveDescription(bool ask);
     void SaveStructureChanges();
+    // The editing commands of the selection.
+    void NewDocument();
+    void NewFolder();
+    void ReplaceDocument();
+    void DeleteEntry();
+    // Whether the node's name can be edited in place.
+    bool CanRenameNode(const QTreeWidgetItem* node) const;
 
     // ---- Controls, as tests reach them
     QTreeWidget* DocTreeView() const { return FDocTreeView; }
@@ -176,8 +183,13 @@ public:
     TBorlexButton* BTAlias() const { return FBTAlias; }
     TBorlexButton* ButtonEnd() const { return FButtonEnd; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildWindow();
+    void NodeRenamed(QTreeWidgetItem* node);
+    QTreeWidgetItem* AddDocumentNode(QTreeWidgetItem* folder, TWClass_DocumentsOfObject& set, int32_t documentID);
     void LoadPrimaryDocuments();
     void BuildPrimaryTree();
     QTreeWidgetItem* AddObjectTreeNode(QTreeWidgetItem* parent, TWClass_DocumentsOfObject& set, const QString& text);
