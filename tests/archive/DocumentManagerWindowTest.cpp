@@ -19,9 +19,12 @@
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
+#include "archive/ui/TADCPreview.h"
 #include "archive/ui/TDlgAddADC.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
+#include "commands/TW_MethodIdent.h"
+#include "commands/TW_OpenMethods.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "graphics/elements/ui/TGraphMPlay.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -1015,6 +1018,77 @@ TEST_P(DocumentManagerWindow, NewDocumentsAreAddedDescribedListedAndDeleted)
     EXPECT_DOUBLE_EQ(values[1].toDouble(), 3.5);
     EXPECT_DOUBLE_EQ(values[2].toDouble(), 4.0);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM "_s + prefix + u"ADC_DOC_GEN"_s), QStringList{u"0"_s});
+}
+
+// "Preview" on a document node of the object tree: the window follows the tree's selection, shows
+// an RTF document's text read-only, draws a picture, and shows nothing for a folder; its close
+// button closes it.
+TEST_P(DocumentManagerWindow, ThePreviewFollowsTheTreeAndShowsTextPicturesAndNothingForFolders)
+{
+    if (!OpenSite(u"borlex_test_archive_preview"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Core box \\b seven\\b0  of pit 7\\par}"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(20, 120, 200));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    AddDocument(u"Sketch"_s, u"PNG"_s, png);
+    const QStringList project = SelectRefreshedProject();
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1);
+
+    Driver.SelectNode(documents + QStringList{u"Notes"_s});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2280)));
+    Driver.ClickCommand(LocalizedString(2280));
+    Driver.Settle();
+    auto* preview = dynamic_cast<TADCPreview*>(BorlexMethods().FindMethodForm(CWT_ADCPreview));
+    ASSERT_NE(preview, nullptr) << "the preview opened";
+    EXPECT_TRUE(ButtonsThatSayNothing(*preview).isEmpty()) << ButtonsThatSayNothing(*preview).join(u", "_s).toStdString();
+    EXPECT_EQ(preview->windowTitle(), LocalizedString(2280));
+    EXPECT_EQ(preview->CaptionPanel()->text(), u"  Notes"_s);
+    ASSERT_TRUE(preview->PreviewRichEdit()->isVisible());
+    EXPECT_TRUE(preview->PreviewRichEdit()->isReadOnly());
+    EXPECT_EQ(preview->PreviewRichEdit()->toPlainText().trimmed(), u"Core box seven of pit 7"_s);
+    EXPECT_FALSE(preview->PaintBoxPreview()->isVisible());
+
+    // The picture is drawn.
+    Driver.SelectNode(documents + QStringList{u"Sketch"_s});
+    Driver.Settle();
+    EXPECT_EQ(preview->CaptionPanel()->text(), u"  Sketch"_s);
+    ASSERT_TRUE(preview->PaintBoxPreview()->isVisible());
+    EXPECT_FALSE(preview->PreviewRichEdit()->isVisible());
+    EXPECT_TRUE(preview->BTExplorerPreview()->isHidden()) << "the program shows pictures itself";
+    preview->PaintBoxPreview()->resize(200, 100);
+    QImage drawn(preview->PaintBoxPreview()->size(), QImage::Format_RGB32);
+    preview->PaintBoxPreview()->render(&drawn);
+    EXPECT_EQ(drawn.pixelColor(100, 50), QColor(20, 120, 200)) << "the picture fills the middle";
+
+    // A folder: nothing shown, no "Show document".
+    Driver.SelectNode(documents + QStringList{u"Photos"_s});
+    Driver.Settle();
+    EXPECT_EQ(preview->ADCObject(), nullptr);
+    EXPECT_EQ(preview->CaptionPanel()->text(), u"  "_s + LocalizedString(2280));
+    EXPECT_TRUE(preview->BTExplorerPreview()->isHidden());
+    QImage empty(preview->PaintBoxPreview()->size(), QImage::Format_RGB32);
+    preview->PaintBoxPreview()->render(&empty);
+    EXPECT_EQ(empty.pixelColor(10, 10), QColor(Qt::white));
+
+    // A text document goes to the desktop from "Show document".
+    Driver.SelectNode(documents + QStringList{u"Photos"_s, u"Log"_s});
+    Driver.Settle();
+    ASSERT_TRUE(preview->BTExplorerPreview()->isVisible());
+    Driver.Click(preview->ButtonOK());
+    Driver.Settle();
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCPreview), nullptr) << "closed";
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

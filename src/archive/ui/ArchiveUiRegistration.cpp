@@ -1,6 +1,7 @@
 #include "archive/ui/ArchiveUiRegistration.h"
 
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TADCPreview.h"
 #include "archive/ui/TDlgBrowseADC.h"
 #include "commands/TW_MethodHandler.h"
 #include "documents/TW_DocumentHooks.h"
@@ -8,6 +9,7 @@
 void ArchiveUi_RegisterMethodForms()
 {
     RegisterMethodForm(CWT_ADCManager, [] { return CreateBorlexForm<TADCMan>(); });
+    RegisterMethodForm(CWT_ADCPreview, [] { return CreateBorlexForm<TADCPreview>(); });
 }
 
 void ArchiveUi_InstallHooks()

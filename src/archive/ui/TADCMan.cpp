@@ -156,10 +156,22 @@ void TADCPreviewMonitor::SetDocument(TWClass_DocumentItem* item, bool draw)
     update();
 }
 
+void TADCPreviewMonitor::SetNotice(const QString& notice)
+{
+    FNotice = notice;
+    update();
+}
+
 void TADCPreviewMonitor::paintEvent(QPaintEvent* /*event*/)
 {
     FPicture = QRectF();
     FWidth = FHeight = 0;
+    if (!FNotice.isEmpty()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(rect(), Qt::TextWordWrap, FNotice);
+        return;
+    }
     if (!FDraw || !FItem) {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);

@@ -49,6 +49,8 @@ class TADCPreviewMonitor : public QWidget
 public:
     explicit TADCPreviewMonitor(QWidget* parent = nullptr);
     void SetDocument(TWClass_DocumentItem* item, bool draw);
+    // A text drawn word-wrapped on white in place of the document (empty: none).
+    void SetNotice(const QString& notice);
     // The picture's pixel at the widget point, clipped to the picture; false without a picture size.
     bool WorldPoint(const QPoint& point, int& x, int& y, int& width, int& height) const;
     std::function<void(const QPoint& point)> OnMouseMove;
@@ -60,6 +62,7 @@ protected:
 private:
     TWClass_DocumentItem* FItem = nullptr;
     bool FDraw = true;
+    QString FNotice;
     QRectF FPicture;
     int FWidth = 0;
     int FHeight = 0;
