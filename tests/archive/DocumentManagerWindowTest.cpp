@@ -15,12 +15,14 @@
 #include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TADCPreview.h"
 #include "archive/ui/TDlgAddADC.h"
+#include "archive/ui/TMETH_RTFEditor.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
 #include "commands/TW_MethodIdent.h"
@@ -64,6 +66,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTextEdit>
+#include <QFontComboBox>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -1089,6 +1093,92 @@ TEST_P(DocumentManagerWindow, ThePreviewFollowsTheTreeAndShowsTextPicturesAndNot
     Driver.Click(preview->ButtonOK());
     Driver.Settle();
     EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCPreview), nullptr) << "closed";
+}
+
+// "Edit document" on an RTF document of the object tree: the editor opens the document on a page
+// of its own (the same document twice keeps one page), the user types and formats, "Save" stores
+// the text that unrtf reads back; a changed page asks 1685 before the window closes, Cancel keeps
+// it, and without pages every tool is disabled.
+TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
+{
+    if (!OpenSite(u"borlex_test_archive_rtf"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
+    const QStringList project = SelectRefreshedProject();
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1);
+
+    Driver.SelectNode(documents + QStringList{u"Notes"_s});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(3302)));
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr) << "the editor opened";
+    EXPECT_TRUE(ButtonsThatSayNothing(*editor).isEmpty()) << ButtonsThatSayNothing(*editor).join(u", "_s).toStdString();
+    ASSERT_EQ(editor->PageCount(), 1);
+    EXPECT_EQ(editor->PageControl()->tabText(0), u"Notes"_s);
+    QTextEdit* text = editor->Page(0)->LMDRE;
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_TRUE(editor->BTSave()->isEnabled());
+
+    // The same document again: still one page.
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    EXPECT_EQ(editor->PageCount(), 1);
+
+    // Typed at the end, key by key; the last word bold; reduce indent at 0 stays 0.
+    Driver.Activate(text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(Driver, u" has core boxes "_s);
+    Driver.Click(editor->BTBold());
+    EXPECT_TRUE(editor->BTBold()->isChecked());
+    text->setFocus();
+    TypeKeys(Driver, u"three"_s);
+    Driver.Click(editor->BTIndent());
+    EXPECT_EQ(text->textCursor().blockFormat().leftMargin(), 0.0);
+    EXPECT_EQ(text->textCursor().blockFormat().textIndent(), 0.0);
+    Driver.Click(editor->BTUnIndent());
+    EXPECT_GT(text->textCursor().blockFormat().leftMargin(), 0.0);
+    EXPECT_TRUE(text->document()->isModified());
+    Driver.Click(editor->BTSave());
+    EXPECT_FALSE(text->document()->isModified());
+
+    auto stored = Database->DOCUMENTS_ReadDocumentItem(notes);
+    ASSERT_TRUE(stored);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    const QString rtfFile = Driver.Folder() + u"notes.rtf"_s;
+    {
+        QFile file(rtfFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stored->ADC_DATA->Data());
+    }
+    const TOutsideToolRun unrtf = RunOutsideTool(u"unrtf"_s, {u"--text"_s, rtfFile});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Command.toStdString() << unrtf.Errors.toStdString();
+    EXPECT_TRUE(unrtf.Output.simplified().contains(u"Pit seven has core boxes three"_s)) << unrtf.Output.toStdString();
+
+    // A change not saved: closing asks, Cancel keeps the window and the page.
+    text->setFocus();
+    TypeKeys(Driver, u"!"_s);
+    QString asked;
+    Driver.OnMessageBox([&](const QString& message) { asked = message; }, u"Cancel"_s);
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(asked, LocalizedString(1685));
+    EXPECT_EQ(editor->PageCount(), 1);
+    Driver.OnMessageBox([&](const QString&) {}, u"No"_s);
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor->PageCount(), 0);
+    for (QWidget* tool : std::initializer_list<QWidget*>{editor->BTSave(), editor->BTBold(), editor->BTPrint(),
+                                                         editor->BTClose(), editor->BTIndent(), editor->FontBox()})
+        EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
