@@ -15,12 +15,18 @@
 #include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
+#include "archive/ui/TADCPreview.h"
+#include "archive/ui/TDlgAddADC.h"
+#include "archive/ui/TMETH_RTFEditor.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
+#include "commands/TW_MethodIdent.h"
+#include "commands/TW_OpenMethods.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "graphics/elements/ui/TGraphMPlay.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -60,6 +66,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTextEdit>
+#include <QFontComboBox>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -247,7 +255,7 @@ TEST_P(DocumentManagerWindow, AProjectsFoldersAndDocumentsShowAndADocumentGoesTo
         EXPECT_EQ(ListNames(list), (QStringList{u"Log"_s, u"core box"_s}));
         ClickHeader(list, 2);
         EXPECT_EQ(ListNames(list), (QStringList{u"core box"_s, u"Log"_s}));
-        EXPECT_FALSE(window.BTDel()->isEnabled()) << window.BTDel()->toolTip().toStdString();
+        EXPECT_TRUE(window.BTDel()->isEnabled()) << "a folder below the root can be deleted";
 
         // A document shows its information; "Show document" hands its bytes to the desktop.
         ClickEntry(tree, Child(documents, u"Plan"_s));
@@ -822,6 +830,355 @@ TEST_P(DocumentManagerWindow, AliasNamesAreTypedIntoTheirGridAndStoredRowByRow)
         EXPECT_EQ(grid.model()->rowCount(), 0);
     });
     EXPECT_TRUE(rows().isEmpty());
+}
+
+// "New document" from the manager's folder: a PDF file described as a general document, then a
+// photograph as a depth-related one with its depths typed with a decimal comma (a letter refused
+// at its field); both show in the folder list. A new folder is named in place, the plan is
+// deleted after the question, and what stays is read back from the archive's tables once the
+// program has ended.
+TEST_P(DocumentManagerWindow, NewDocumentsAreAddedDescribedListedAndDeleted)
+{
+    const QString serverDatabase = u"borlex_test_archive_add"_s;
+    if (!OpenSite(serverDatabase, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_DEPT"_s));
+    const QByteArray planBytes = QByteArray("%PDF-1.4\n% site plan\n") + QByteArray(2500, 'p');
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(QColor(150, 110, 70));
+    QByteArray coreBytes;
+    {
+        QBuffer buffer(&coreBytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buffer, "JPG"));
+    }
+    // The files lie in a folder of their own: the file dialog looks into the files it lists, and
+    // a process that opens and closes the database file loses SQLite's locks on it.
+    ASSERT_TRUE(QDir().mkpath(Driver.Folder() + u"files"_s));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(Driver.Folder() + u"files/"_s + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString planFile = write(u"plan.pdf"_s, planBytes);
+    const QString coreFile = write(u"core.jpg"_s, coreBytes);
+    const QString prefix = Database->WDODatabase()->WDO_GetPrefixTabName(QString());
+    const auto rows = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, serverDatabase);
+    };
+
+    SelectRefreshedProject();
+    QString deleteQuestion;
+    QString refusal;
+    QStringList folderList;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* owner = tree.topLevelItem(0);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_EQ(owner->childCount(), 1);
+        QTreeWidgetItem* root = owner->child(0);
+        ClickEntry(tree, root);
+        ASSERT_TRUE(window.BTNewDoc()->isEnabled()) << window.BTNewDoc()->toolTip().toStdString();
+        EXPECT_FALSE(window.BTDel()->isEnabled()) << "the root folder stays";
+
+        // The PDF file: chosen, named, described as a general document.
+        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(2856));
+            EXPECT_TRUE(ButtonsThatSayNothing(dialog).isEmpty()) << ButtonsThatSayNothing(dialog).join(u", "_s).toStdString();
+            EXPECT_TRUE(dialog.RBFile()->isChecked());
+            EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "nothing chosen yet";
+            EXPECT_EQ(dialog.LBSelected()->text(), u'<' + LocalizedString(2454) + u'>');
+            Driver.OnFileDialog(planFile);
+            Driver.Click(dialog.SD_File());
+            Driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(dialog.LBSelected()->text(), planFile);
+            EXPECT_EQ(dialog.EdName()->text(), u"plan"_s);
+            EXPECT_TRUE(dialog.RBDataBase()->isChecked());
+            EXPECT_EQ(dialog.LBSaveHint()->text(), LocalizedString(2868));
+            // Kept as it is: the box of compression unchecked.
+            ASSERT_TRUE(dialog.CBZip()->isChecked());
+            Driver.Click(dialog.CBZip());
+            Driver.Type(dialog.EdName(), u"Site plan"_s);
+            Driver.Click(dialog.ButtonOK());
+            ASSERT_TRUE(dialog.PanelStep2()->isVisible());
+            EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "no description type chosen";
+            QTreeWidget& types = *dialog.DescView();
+            EXPECT_EQ(types.headerItem()->text(0), LocalizedString(2877));
+            QTreeWidgetItem* general = nullptr;
+            for (int i = 0; i < types.topLevelItemCount(); ++i)
+                if (types.topLevelItem(i)->text(1) == u"DOC_GEN"_s)
+                    general = types.topLevelItem(i);
+            ASSERT_EQ(types.topLevelItemCount(), 2);
+            ClickEntry(types, general);
+            ASSERT_NE(dialog.EditNote(), nullptr) << "the description's mask";
+            Driver.Click(dialog.ButtonOK());
+        });
+        Driver.Click(window.BTNewDoc());
+        Driver.ExpectAllWindowsSeen();
+        ASSERT_NE(tree.currentItem(), nullptr);
+        EXPECT_EQ(tree.currentItem()->text(0), u"Site plan"_s);
+
+        // The photograph: its depths typed, a letter refused at its field.
+        ClickEntry(tree, root);
+        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+            Driver.OnFileDialog(coreFile);
+            Driver.Click(dialog.SD_File());
+            Driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(dialog.EdName()->text(), u"core"_s);
+            Driver.Click(dialog.ButtonOK());
+            QTreeWidget& types = *dialog.DescView();
+            QTreeWidgetItem* depth = nullptr;
+            for (int i = 0; i < types.topLevelItemCount(); ++i)
+                if (types.topLevelItem(i)->text(1) == u"DOC_DEPT"_s)
+                    depth = types.topLevelItem(i);
+            ClickEntry(types, depth);
+            ASSERT_NE(dialog.EditNote(), nullptr);
+            QWidget* top = TBorlexWindowDriver::Child(*dialog.EditNote(), u"EDEPTHTOP"_s);
+            QWidget* bottom = TBorlexWindowDriver::Child(*dialog.EditNote(), u"EDEPTHBOT"_s);
+            ASSERT_TRUE(top && bottom);
+            Driver.Type(top, u"3,5"_s);
+            QTest::keyClick(top, Qt::Key_Tab);
+            EXPECT_TRUE(bottom->hasFocus());
+            Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+            Driver.Type(bottom, u"abc"_s);
+            QTest::keyClick(bottom, Qt::Key_Tab);
+            Driver.ExpectAllWindowsSeen();
+            Driver.Type(bottom, u"4,0"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        Driver.Click(window.BTNewDoc());
+        Driver.ExpectAllWindowsSeen();
+
+        // The folder lists both with type, size and date.
+        ClickEntry(tree, root);
+        QTreeWidget& list = *window.LV();
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            QTreeWidgetItem* line = list.topLevelItem(i);
+            folderList.append(line->text(0) + u'|' + QString::number(!line->text(1).isEmpty()) + u'|' +
+                              line->text(2) + u'|' + QString::number(!line->text(3).isEmpty()));
+        }
+
+        // A new folder is named in place.
+        Driver.Activate(&tree);
+        Driver.Click(window.BTNewFolder());
+        QTreeWidgetItem* folder = tree.currentItem();
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(folder->text(0), LocalizedString(2897));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            << QApplication::focusWidget()->metaObject()->className();
+        TypeKeys(Driver, u"Photos"_s);
+        PressKey(Driver, Qt::Key_Return);
+        EXPECT_EQ(folder->text(0), u"Photos"_s);
+
+        // The plan is deleted after the question.
+        ClickEntry(tree, Child(root, u"Site plan"_s));
+        ASSERT_TRUE(window.BTDel()->isEnabled());
+        Driver.OnMessageBox([&](const QString& text) { deleteQuestion = text; }, u"Yes"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(Captions(root), (QStringList{u"core"_s, u"Photos"_s}));
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(refusal.contains(u"abc"_s)) << refusal.toStdString();
+    // The plan's 2,521 bytes are 3 KB; the photograph packs into less than 1 KB.
+    EXPECT_EQ(folderList, (QStringList{u"Site plan|1|3|1"_s, u"core|1|1|1"_s}));
+    EXPECT_EQ(deleteQuestion, LocalizedStringFmt(2874, {u"Site plan"_s}));
+    // The folder tree is stored with the photograph and the new folder.
+    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+    set->PRJID = ProjectID;
+    set->INVID = u"PROJECT"_s;
+    set->LinkType = AdcTet_Project;
+    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    TWClass_DocumentStructureNode* root = set->DocumentStructure()->RootNode();
+    ASSERT_EQ(root->ChildCount(), 2);
+    EXPECT_TRUE(root->Child(0)->IsDocument());
+    EXPECT_EQ(root->Child(1)->NodeName(), u"Photos"_s);
+    TWClass_DocumentItem* core = set->FindFirstDokumentByName(u"core"_s);
+    ASSERT_NE(core, nullptr);
+    Database->DOCUMENTS_ReadDocumentData(*core, true);
+    ASSERT_TRUE(core->ADC_DATA);
+    EXPECT_EQ(core->ADC_DATA->Data(), coreBytes);
+    const QString coreID = QString::number(core->ADC_ID());
+
+    // The archive's tables as the database's own client reads them after the program's end: the
+    // plan's rows are gone, the photograph stands with its link and its depths.
+    Driver.Stop();
+    EXPECT_EQ(rows(u"SELECT ADC_ID, ADC_NAME, ADC_TYPE FROM "_s + prefix + u"ADC_ADCDATA"_s),
+              (QStringList{coreID + u"|core|JPG"_s}));
+    EXPECT_EQ(rows(u"SELECT ADC_ID, PRJ_ID, INVID FROM "_s + prefix + u"ADC_ADCLINK"_s),
+              (QStringList{coreID + u'|' + ProjectID + u"|PROJECT"_s}));
+    const QStringList depths = rows(u"SELECT ADC_ID, DEPTHTOP, DEPTHBOT FROM "_s + prefix + u"ADC_DOC_DEPT"_s);
+    ASSERT_EQ(depths.size(), 1);
+    const QStringList values = depths.front().split(u'|');
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_EQ(values[0], coreID);
+    EXPECT_DOUBLE_EQ(values[1].toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(values[2].toDouble(), 4.0);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM "_s + prefix + u"ADC_DOC_GEN"_s), QStringList{u"0"_s});
+}
+
+// "Preview" on a document node of the object tree: the window follows the tree's selection, shows
+// an RTF document's text read-only, draws a picture, and shows nothing for a folder; its close
+// button closes it.
+TEST_P(DocumentManagerWindow, ThePreviewFollowsTheTreeAndShowsTextPicturesAndNothingForFolders)
+{
+    if (!OpenSite(u"borlex_test_archive_preview"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Core box \\b seven\\b0  of pit 7\\par}"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(20, 120, 200));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    AddDocument(u"Sketch"_s, u"PNG"_s, png);
+    const QStringList project = SelectRefreshedProject();
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1);
+
+    Driver.SelectNode(documents + QStringList{u"Notes"_s});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(2280)));
+    Driver.ClickCommand(LocalizedString(2280));
+    Driver.Settle();
+    auto* preview = dynamic_cast<TADCPreview*>(BorlexMethods().FindMethodForm(CWT_ADCPreview));
+    ASSERT_NE(preview, nullptr) << "the preview opened";
+    EXPECT_TRUE(ButtonsThatSayNothing(*preview).isEmpty()) << ButtonsThatSayNothing(*preview).join(u", "_s).toStdString();
+    EXPECT_EQ(preview->windowTitle(), LocalizedString(2280));
+    EXPECT_EQ(preview->CaptionPanel()->text(), u"  Notes"_s);
+    ASSERT_TRUE(preview->PreviewRichEdit()->isVisible());
+    EXPECT_TRUE(preview->PreviewRichEdit()->isReadOnly());
+    EXPECT_EQ(preview->PreviewRichEdit()->toPlainText().trimmed(), u"Core box seven of pit 7"_s);
+    EXPECT_FALSE(preview->PaintBoxPreview()->isVisible());
+
+    // The picture is drawn.
+    Driver.SelectNode(documents + QStringList{u"Sketch"_s});
+    Driver.Settle();
+    EXPECT_EQ(preview->CaptionPanel()->text(), u"  Sketch"_s);
+    ASSERT_TRUE(preview->PaintBoxPreview()->isVisible());
+    EXPECT_FALSE(preview->PreviewRichEdit()->isVisible());
+    EXPECT_TRUE(preview->BTExplorerPreview()->isHidden()) << "the program shows pictures itself";
+    preview->PaintBoxPreview()->resize(200, 100);
+    QImage drawn(preview->PaintBoxPreview()->size(), QImage::Format_RGB32);
+    preview->PaintBoxPreview()->render(&drawn);
+    EXPECT_EQ(drawn.pixelColor(100, 50), QColor(20, 120, 200)) << "the picture fills the middle";
+
+    // A folder: nothing shown, no "Show document".
+    Driver.SelectNode(documents + QStringList{u"Photos"_s});
+    Driver.Settle();
+    EXPECT_EQ(preview->ADCObject(), nullptr);
+    EXPECT_EQ(preview->CaptionPanel()->text(), u"  "_s + LocalizedString(2280));
+    EXPECT_TRUE(preview->BTExplorerPreview()->isHidden());
+    QImage empty(preview->PaintBoxPreview()->size(), QImage::Format_RGB32);
+    preview->PaintBoxPreview()->render(&empty);
+    EXPECT_EQ(empty.pixelColor(10, 10), QColor(Qt::white));
+
+    // A text document goes to the desktop from "Show document".
+    Driver.SelectNode(documents + QStringList{u"Photos"_s, u"Log"_s});
+    Driver.Settle();
+    ASSERT_TRUE(preview->BTExplorerPreview()->isVisible());
+    Driver.Click(preview->ButtonOK());
+    Driver.Settle();
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCPreview), nullptr) << "closed";
+}
+
+// "Edit document" on an RTF document of the object tree: the editor opens the document on a page
+// of its own (the same document twice keeps one page), the user types and formats, "Save" stores
+// the text that unrtf reads back; a changed page asks 1685 before the window closes, Cancel keeps
+// it, and without pages every tool is disabled.
+TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
+{
+    if (!OpenSite(u"borlex_test_archive_rtf"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
+    const QStringList project = SelectRefreshedProject();
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1);
+
+    Driver.SelectNode(documents + QStringList{u"Notes"_s});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(3302)));
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr) << "the editor opened";
+    EXPECT_TRUE(ButtonsThatSayNothing(*editor).isEmpty()) << ButtonsThatSayNothing(*editor).join(u", "_s).toStdString();
+    ASSERT_EQ(editor->PageCount(), 1);
+    EXPECT_EQ(editor->PageControl()->tabText(0), u"Notes"_s);
+    QTextEdit* text = editor->Page(0)->LMDRE;
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_TRUE(editor->BTSave()->isEnabled());
+
+    // The same document again: still one page.
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    EXPECT_EQ(editor->PageCount(), 1);
+
+    // Typed at the end, key by key; the last word bold; reduce indent at 0 stays 0.
+    Driver.Activate(text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(Driver, u" has core boxes "_s);
+    Driver.Click(editor->BTBold());
+    EXPECT_TRUE(editor->BTBold()->isChecked());
+    text->setFocus();
+    TypeKeys(Driver, u"three"_s);
+    Driver.Click(editor->BTIndent());
+    EXPECT_EQ(text->textCursor().blockFormat().leftMargin(), 0.0);
+    EXPECT_EQ(text->textCursor().blockFormat().textIndent(), 0.0);
+    Driver.Click(editor->BTUnIndent());
+    EXPECT_GT(text->textCursor().blockFormat().leftMargin(), 0.0);
+    EXPECT_TRUE(text->document()->isModified());
+    Driver.Click(editor->BTSave());
+    EXPECT_FALSE(text->document()->isModified());
+
+    auto stored = Database->DOCUMENTS_ReadDocumentItem(notes);
+    ASSERT_TRUE(stored);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    const QString rtfFile = Driver.Folder() + u"notes.rtf"_s;
+    {
+        QFile file(rtfFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stored->ADC_DATA->Data());
+    }
+    const TOutsideToolRun unrtf = RunOutsideTool(u"unrtf"_s, {u"--text"_s, rtfFile});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Command.toStdString() << unrtf.Errors.toStdString();
+    EXPECT_TRUE(unrtf.Output.simplified().contains(u"Pit seven has core boxes three"_s)) << unrtf.Output.toStdString();
+
+    // A change not saved: closing asks, Cancel keeps the window and the page.
+    text->setFocus();
+    TypeKeys(Driver, u"!"_s);
+    QString asked;
+    Driver.OnMessageBox([&](const QString& message) { asked = message; }, u"Cancel"_s);
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(asked, LocalizedString(1685));
+    EXPECT_EQ(editor->PageCount(), 1);
+    Driver.OnMessageBox([&](const QString&) {}, u"No"_s);
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor->PageCount(), 0);
+    for (QWidget* tool : std::initializer_list<QWidget*>{editor->BTSave(), editor->BTBold(), editor->BTPrint(),
+                                                         editor->BTClose(), editor->BTIndent(), editor->FontBox()})
+        EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

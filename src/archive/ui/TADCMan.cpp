@@ -1,5 +1,6 @@
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
+#include "archive/ui/TDlgAddADC.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
 #include "commands/TW_MessageDialogs.h"
@@ -9,6 +10,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentHooks.h"
 #include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentStructure.h"
 #include "documents/TW_DocumentStructureNode.h"
 #include "documents/TW_DocumentsOfObject.h"
@@ -37,6 +39,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -97,6 +100,14 @@ constexpr uint16_t TextWidth = 1050;
 constexpr uint16_t TextHeight = 1051;
 constexpr uint16_t TextPosition = 1256;
 constexpr uint16_t TextSaveChanges = 1685;
+constexpr uint16_t TextConfirmation = 1732;
+constexpr uint16_t TextDeleteDocument = 2874;
+constexpr uint16_t TextDocumentInUse = 2905;
+constexpr uint16_t TextEditGraphic = 2315;
+constexpr uint16_t TextFolderInUse = 2965;
+constexpr uint16_t TextDeleteFolder = 2899;
+constexpr uint16_t TextFolderDocuments = 2900;
+constexpr uint16_t TextUntitled = 1042;
 
 // The table type of a document description.
 constexpr uint16_t DescriptionTableType = 33;
@@ -145,10 +156,22 @@ void TADCPreviewMonitor::SetDocument(TWClass_DocumentItem* item, bool draw)
     update();
 }
 
+void TADCPreviewMonitor::SetNotice(const QString& notice)
+{
+    FNotice = notice;
+    update();
+}
+
 void TADCPreviewMonitor::paintEvent(QPaintEvent* /*event*/)
 {
     FPicture = QRectF();
     FWidth = FHeight = 0;
+    if (!FNotice.isEmpty()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(rect(), Qt::TextWordWrap, FNotice);
+        return;
+    }
     if (!FDraw || !FItem) {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
@@ -447,9 +470,18 @@ void TADCMan::BuildWindow()
     FButtonHelp = AddButton(this, *bottom, u"ButtonHelp"_s, TextHelp, GlyphI_Help);
     layout->addLayout(bottom);
 
-    // The editing commands of the manager come with their own windows.
-    for (TBorlexButton* button : {FBTNewDoc, FBTDel, FBTNewFolder, FBTOLE, FBTExchange})
-        DisableNotBuilt(*button);
+    // Documents are opened in their programs from the object tree's commands.
+    DisableNotBuilt(*FBTOLE);
+    FDocTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    connect(FBTNewDoc, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NewDocument(); }); });
+    connect(FBTNewFolder, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NewFolder(); }); });
+    connect(FBTDel, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { DeleteEntry(); }); });
+    connect(FBTExchange, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ReplaceDocument(); }); });
+    connect(FDocTreeView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) {
+        if (!FInSelectionChange)
+            ApplicationRunGuarded([&] { NodeRenamed(node); });
+    });
 
     connect(FDocTreeView, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
@@ -706,6 +738,15 @@ void TADCMan::SetButtonStatus()
     const TWClass_DocumentStructureNode* node = GetNodeDocument(FDocTreeView->currentItem());
     const TDocumentManagerButtons buttons = FController.ButtonStatus(node);
     FBTSaveAs->setEnabled(buttons.SaveAs);
+    FBTNewDoc->setEnabled(buttons.NewDocument);
+    FBTNewFolder->setEnabled(buttons.NewFolder);
+    FBTDel->setEnabled(buttons.Delete);
+    FBTExchange->setEnabled(buttons.Exchange);
+    if (QTreeWidgetItem* current = FDocTreeView->currentItem()) {
+        const bool renamable = CanRenameNode(current);
+        const QSignalBlocker block(FDocTreeView);
+        current->setFlags(renamable ? current->flags() | Qt::ItemIsEditable : current->flags() & ~Qt::ItemIsEditable);
+    }
     FBTUeb->setVisible(buttons.ApplyVisible);
     FLBReadOnly1->setVisible(buttons.ReadOnlyShown);
     FLBReadOnly1->SetCaption(buttons.ReadOnlyText);
@@ -1012,4 +1053,225 @@ int32_t TADCMan::GetHelpID() const
     default:
         return 2019;
     }
+}
+
+// ---- Editing commands
+
+QTreeWidgetItem* TADCMan::AddDocumentNode(QTreeWidgetItem* folder, TWClass_DocumentsOfObject& set,
+                                          int32_t documentID)
+{
+    TWClass_DocumentItem* item = set.FindADCObjectByID(documentID);
+    TWClass_DocumentStructureNode* folderNode = GetNodeDocument(folder);
+    if (!item || !folderNode)
+        return nullptr;
+    TWClass_DocumentStructureNode* node = set.DocumentStructure()->AddDocument(folderNode, documentID);
+    const QSignalBlocker block(FDocTreeView);
+    auto* treeNode = new QTreeWidgetItem(folder);
+    treeNode->setText(0, item->ADC_NAME());
+    treeNode->setIcon(0, NodeIcon(item->GetTreeViewImageIndex()));
+    treeNode->setData(0, NodeRole, QVariant::fromValue<void*>(node));
+    return treeNode;
+}
+
+void TADCMan::NewDocument()
+{
+    QTreeWidgetItem* folder = FDocTreeView->currentItem();
+    const TWClass_DocumentStructureNode* folderNode = GetNodeDocument(folder);
+    TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(folder);
+    TWClass_Database* database = FController.Database();
+    if (!folderNode || !folderNode->IsFolder() || !set || !database || !CanLeaveNode())
+        return;
+    QList<int32_t> ids;
+    if (ExecuteAddDocumentDialog(*database, *set, nullptr, &ids, this) < 0)
+        return;
+    QTreeWidgetItem* last = nullptr;
+    for (int32_t id : ids)
+        if (QTreeWidgetItem* added = AddDocumentNode(folder, *set, id))
+            last = added;
+    FController.MarkStructureChanged(*set);
+    folder->setExpanded(true);
+    if (last)
+        FDocTreeView->setCurrentItem(last);
+    FDocTreeView->setFocus();
+}
+
+void TADCMan::NewFolder()
+{
+    QTreeWidgetItem* folder = FDocTreeView->currentItem();
+    TWClass_DocumentStructureNode* folderNode = GetNodeDocument(folder);
+    TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(folder);
+    if (!folderNode || !folderNode->IsFolder() || !set || !CanLeaveNode())
+        return;
+    const QString name = LocalizedString(TextNewFolder);
+    TWClass_DocumentStructureNode* node = set->DocumentStructure()->AddFolder(folderNode, name);
+    QTreeWidgetItem* treeNode = nullptr;
+    {
+        const QSignalBlocker block(FDocTreeView);
+        treeNode = new QTreeWidgetItem(folder);
+        treeNode->setText(0, name);
+        treeNode->setIcon(0, NodeIcon(node->ClassImageIndex()));
+        treeNode->setData(0, NodeRole, QVariant::fromValue<void*>(node));
+    }
+    FController.MarkStructureChanged(*set);
+    folder->setExpanded(true);
+    FDocTreeView->setCurrentItem(treeNode);
+    FDocTreeView->setFocus();
+    if (CanRenameNode(treeNode))
+        FDocTreeView->editItem(treeNode);
+}
+
+void TADCMan::ReplaceDocument()
+{
+    QTreeWidgetItem* current = FDocTreeView->currentItem();
+    TWClass_DocumentStructureNode* node = GetNodeDocument(current);
+    TWClass_DocumentItem* old = GetSelectedDocument();
+    TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(current);
+    TWClass_Database* database = FController.Database();
+    if (!node || !old || !set || !database || !CanLeaveNode())
+        return;
+    const int32_t id = ExecuteAddDocumentDialog(*database, *set, old, nullptr, this);
+    if (id < 0)
+        return;
+    TWClass_DocumentItem* replacement = set->FindADCObjectByID(id);
+    // The old document is gone from the database; its item leaves the set, its node takes the new id.
+    set->DocumentItems()->FreeCollectionItem(old);
+    node->SetDocumentID(id);
+    FController.MarkStructureChanged(*set);
+    if (replacement) {
+        const QSignalBlocker block(FDocTreeView);
+        current->setText(0, replacement->ADC_NAME());
+        current->setIcon(0, NodeIcon(replacement->GetTreeViewImageIndex()));
+    }
+    FDocTreeView->setFocus();
+    FLastRTFADCObj = nullptr;
+    SelectionChanged();
+    ShowDocumentInfo(true);
+}
+
+void TADCMan::DeleteEntry()
+{
+    QTreeWidgetItem* current = FDocTreeView->currentItem();
+    TWClass_DocumentStructureNode* node = GetNodeDocument(current);
+    TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(current);
+    TWClass_Database* database = FController.Database();
+    QTreeWidgetItem* parent = current ? current->parent() : nullptr;
+    if (!node || !parent || !set || !database)
+        return;
+    if (node->IsDocument()) {
+        TWClass_DocumentItem* item = node->DocumentItem();
+        if (!item)
+            return;
+        if (FController.DocumentUsedInMethod(item->ADC_ID())) {
+            MessageBoxTextAt(LocalizedStringFmt(TextDocumentInUse, {item->ADC_NAME(), LocalizedString(TextEditGraphic)}),
+                             LocalizedString(TextDelete), mtInformation, -1, -1);
+            return;
+        }
+        if (MessageDialogText(LocalizedStringFmt(TextDeleteDocument, {item->ADC_NAME()}),
+                              LocalizedString(TextConfirmation), {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+            return;
+        FreeDescriptionEditor();
+        database->DOCUMENTS_DeleteDocument(*item);
+        if (FLastRTFADCObj == item)
+            FLastRTFADCObj = nullptr;
+        FPreviewMonitor->SetDocument(nullptr, false);
+        {
+            const QSignalBlocker block(FDocTreeView);
+            current->setData(0, NodeRole, QVariant());
+        }
+        set->DeleteADCObject(item);
+        FController.MarkStructureChanged(*set);
+        FDocTreeView->setCurrentItem(parent);
+        delete current;
+        return;
+    }
+    if (!node->IsFolder())
+        return;
+    TWClass_DocumentStructure& structure = *set->DocumentStructure();
+    std::vector<int32_t> ids;
+    structure.GetChildDocuments(node, ids);
+    for (int32_t id : ids) {
+        if (FController.DocumentUsedInMethod(id)) {
+            MessageBoxTextAt(LocalizedString(TextFolderInUse), LocalizedString(TextDelete), mtInformation, -1, -1);
+            return;
+        }
+    }
+    QString question = LocalizedStringFmt(TextDeleteFolder, {node->NodeName()});
+    if (!ids.empty())
+        question += u"\r\n"_s + LocalizedStringFmt(TextFolderDocuments, {static_cast<int32_t>(ids.size())});
+    if (MessageDialogText(question, LocalizedString(TextConfirmation), {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return;
+    {
+        const QSignalBlocker block(FDocTreeView);
+        current->setData(0, NodeRole, QVariant());
+    }
+    FDocTreeView->setCurrentItem(parent);
+    FLastRTFADCObj = nullptr;
+    FPreviewMonitor->SetDocument(nullptr, false);
+    // The documents and the folder go together: a failure leaves the archive as it was.
+    database->WDODatabase()->WDO_RunInTransaction([&] {
+        for (int32_t id : ids)
+            if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
+                database->DOCUMENTS_DeleteDocument(*item);
+    });
+    for (int32_t id : ids)
+        if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
+            set->DocumentItems()->FreeCollectionItem(item);
+    if (TW_Borlex* siblings = node->ParentBorlex())
+        siblings->FreeCollectionItem(node);
+    FController.MarkStructureChanged(*set);
+    delete current;
+}
+
+bool TADCMan::CanRenameNode(const QTreeWidgetItem* treeNode) const
+{
+    const TWClass_DocumentStructureNode* node = GetNodeDocument(treeNode);
+    if (!node || !(node->IsFolder() || node->IsDocument()) || node->IsAutoNode)
+        return false;
+    bool inUse = false;
+    if (FController.IsStructureNodeReadOnly(*node, inUse))
+        return false;
+    return !(node->IsFolder() && FController.IsFolderStructureLocked(node->DocumentsOfObject(), node));
+}
+
+void TADCMan::NodeRenamed(QTreeWidgetItem* treeNode)
+{
+    TWClass_DocumentStructureNode* node = GetNodeDocument(treeNode);
+    TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(treeNode);
+    if (!node || !set)
+        return;
+    QString name = treeNode->text(0);
+    while (!name.isEmpty() && name.back().isSpace())
+        name.chop(1);
+    if (name.isEmpty())
+        name = u'[' + LocalizedString(TextUntitled) + u']';
+    if (name != treeNode->text(0)) {
+        const QSignalBlocker block(FDocTreeView);
+        treeNode->setText(0, name);
+    }
+    if (node->IsFolder()) {
+        if (name == node->NodeName())
+            return;
+        node->SetNodeName(name);
+        FController.MarkStructureChanged(*set);
+        return;
+    }
+    TWClass_DocumentItem* item = node->DocumentItem();
+    if (!item || name == item->ADC_NAME())
+        return;
+    item->SetADC_NAME(name);
+    FController.MarkStructureChanged(*set);
+    if (TWClass_Database* database = FController.Database())
+        database->DOCUMENTS_HandleDocumentData(tecmd_update, *item, item->ADC_FILE().isEmpty());
+}
+
+void TADCMan::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        QTreeWidgetItem* current = FDocTreeView->currentItem();
+        if (current && CanRenameNode(current)) {
+            FDocTreeView->editItem(current);
+            return;
+        }
+    }
+    TBorlexMethodForm::keyPressEvent(event);
 }

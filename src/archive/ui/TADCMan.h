@@ -49,6 +49,8 @@ class TADCPreviewMonitor : public QWidget
 public:
     explicit TADCPreviewMonitor(QWidget* parent = nullptr);
     void SetDocument(TWClass_DocumentItem* item, bool draw);
+    // A text drawn word-wrapped on white in place of the document (empty: none).
+    void SetNotice(const QString& notice);
     // The picture's pixel at the widget point, clipped to the picture; false without a picture size.
     bool WorldPoint(const QPoint& point, int& x, int& y, int& width, int& height) const;
     std::function<void(const QPoint& point)> OnMouseMove;
@@ -60,6 +62,7 @@ protected:
 private:
     TWClass_DocumentItem* FItem = nullptr;
     bool FDraw = true;
+    QString FNotice;
     QRectF FPicture;
     int FWidth = 0;
     int FHeight = 0;
@@ -138,6 +141,13 @@ public:
     void ShowDescription();
     bool SaveDescription(bool ask);
     void SaveStructureChanges();
+    // The editing commands of the selection.
+    void NewDocument();
+    void NewFolder();
+    void ReplaceDocument();
+    void DeleteEntry();
+    // Whether the node's name can be edited in place.
+    bool CanRenameNode(const QTreeWidgetItem* node) const;
 
     // ---- Controls, as tests reach them
     QTreeWidget* DocTreeView() const { return FDocTreeView; }
@@ -176,8 +186,13 @@ public:
     TBorlexButton* BTAlias() const { return FBTAlias; }
     TBorlexButton* ButtonEnd() const { return FButtonEnd; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildWindow();
+    void NodeRenamed(QTreeWidgetItem* node);
+    QTreeWidgetItem* AddDocumentNode(QTreeWidgetItem* folder, TWClass_DocumentsOfObject& set, int32_t documentID);
     void LoadPrimaryDocuments();
     void BuildPrimaryTree();
     QTreeWidgetItem* AddObjectTreeNode(QTreeWidgetItem* parent, TWClass_DocumentsOfObject& set, const QString& text);

@@ -20,3 +20,20 @@ TADCManNode ReadADCManagerNode(TWOM_Elementar* node)
         };
     return result;
 }
+
+TADCPreviewNode ReadADCPreviewNode(TWOM_Elementar* node)
+{
+    TADCPreviewNode result;
+    if (!node || !node->IsDocument())
+        return result;
+    result.IsDocument = true;
+    result.InUse = node->ADCOpenInDocumentMethod();
+    result.Name = node->GetUserClassName();
+    result.Database = node->GetDatabase();
+    result.TakeDocument = [node] {
+        node->CloseADCData();
+        return node->GetADCObject();
+    };
+    result.CloseData = [node] { node->CloseADCData(); };
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TADCPreview.h"
 
 class TWOM_Elementar;
 
@@ -8,3 +9,5 @@ class TWOM_Elementar;
 // (database, project, location object or measuring point), its name and database, and the database
 // node that rebuilds the owner's documents node when they changed.
 TADCManNode ReadADCManagerNode(TWOM_Elementar* node);
+// What the document preview needs of the node.
+TADCPreviewNode ReadADCPreviewNode(TWOM_Elementar* node);

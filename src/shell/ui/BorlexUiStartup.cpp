@@ -437,6 +437,7 @@ void BorlexUi_InstallHooks()
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     TMES_Editor::SetNodeReader(&ReadMesEditorNode);
     TADCMan::SetNodeReader(&ReadADCManagerNode);
+    TADCPreview::SetNodeReader(&ReadADCPreviewNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }

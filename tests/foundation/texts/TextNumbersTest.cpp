@@ -30,9 +30,6 @@ struct TWaitingText
     const char* Issue;
 };
 constexpr TWaitingText WaitingTexts[] = {
-    {2908, "[ARCHUI]"},
-    {2914, "[ARCHUI]"},
-    {4062, "[ARCHUI]"},
     {8569, "[ARCHUI]"},
 };
 

@@ -1,5 +1,6 @@
 #include "shell/ui/commands/TADC_MethodStarter.h"
 
+#include "archive/ui/TADCPreview.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
@@ -29,6 +30,8 @@ bool TADC_MethodStarter::StartMethod(TWClass_DocumentItem& document, TWClass_Dat
     // Function commands end when they have run; a PDF is shown by its own program.
     if (!window || document.IsPDF())
         return false;
+    if (auto* preview = dynamic_cast<TADCPreview*>(BorlexMethods().FindMethodForm(CWT_ADCPreview)))
+        preview->DocumentNowLoadedInDocumentMethod();
     database.DOCUMENTS_ADCPrepare(document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException) |
                                                  TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
     return window->ADCLoadDocument(&document, 0);

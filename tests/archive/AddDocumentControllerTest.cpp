@@ -1,0 +1,330 @@
+// The rules of adding a document on a SQLite database with archive settings of its own: the type
+// check, the proposals of a link, compression and its question, the size limit, the pseudo kinds,
+// further chosen files, and replacing a document's data with its description kept.
+
+#include "ArchiveTestDescriptions.h"
+#include "DatabaseTestServers.h"
+
+#include "archive/commands/TAddDocumentController.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "schema/tables/TW_Record.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace AddDocumentControllerTest {
+
+const QString Project = u"PIT007"_s;
+
+// The archive settings of the test database: PDF and text files of any size limit, "BIN" files
+// never packed and at most 1 KB, "BIG" the same without links, pictures and everything else as
+// the defaults have them; "DOC" files are not allowed.
+constexpr char Settings[] = "[Documents]\nSmallCompression=5\n"
+                            "[DocumentTypes]\n1=PDF\n2=TXT\n3=BIN\n4=BIG\n5=JPG\n6=URL\n7=NULL\n8=ADCL\n9=RTF\n"
+                            "[BIN]\nCompression=FALSE\nMaxDBDocSize=1\n"
+                            "[BIG]\nCompression=FALSE\nMaxDBDocSize=1\nLinkToFile=FALSE\n"
+                            "[TXT]\nMaxDBDocSize=1\n";
+
+class AddDocumentController : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile settings(FDir.filePath(u"archive.ini"_s));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(Settings);
+        settings.close();
+        FDatabase = TW_Borlex::CreateRoot<TWClass_Database>();
+        FDatabase->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteAddDocument"_s);
+        TPJO_Database& physical = *FDatabase->WDODatabase();
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, FDir.path(), whyNot)) << whyNot.toStdString();
+        physical.DatabaseDefs().FDBConfigFile = settings.fileName();
+        physical.TABLES_UniquePrepareDatabase();
+        FDatabase->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+        AddDepthDescriptionType(*physical.DatabaseOTD());
+        FSet = NewSet();
+        FTalk.Inform = [this](const QString& text, const QString&) { Told.append(text); };
+        FTalk.AskYesNo = [this](const QString& text, const QString&, bool) {
+            Asked.append(text);
+            return Answer;
+        };
+    }
+
+    std::unique_ptr<TWClass_DocumentsOfObject> NewSet() const
+    {
+        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        set->PRJID = Project;
+        set->INVID = u"PROJECT"_s;
+        set->LinkType = AdcTet_Project;
+        FDatabase->DOCUMENTS_ReadDocumentsOfObject(*set);
+        return set;
+    }
+
+    QString File(const QString& name, const QByteArray& bytes) const
+    {
+        const QString fileName = FDir.filePath(name);
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return fileName;
+    }
+
+    std::unique_ptr<TAddDocumentController> Controller(TWClass_DocumentItem* old = nullptr)
+    {
+        return std::make_unique<TAddDocumentController>(*FDatabase, *FSet, old, FTalk);
+    }
+
+    // The documents of the project as the database holds them now.
+    std::unique_ptr<TWClass_DocumentsOfObject> Stored() const { return NewSet(); }
+
+    static QByteArray RandomBytes(int size)
+    {
+        QByteArray bytes(size, '\0');
+        QRandomGenerator generator(17);
+        for (char& byte : bytes)
+            byte = static_cast<char>(generator.bounded(256));
+        return bytes;
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TWClass_Database> FDatabase;
+    std::unique_ptr<TWClass_DocumentsOfObject> FSet;
+    TAddDocumentTalk FTalk;
+    QStringList Told;
+    QStringList Asked;
+    bool Answer = true;
+};
+
+} // namespace AddDocumentControllerTest
+
+using namespace AddDocumentControllerTest;
+
+TEST_F(AddDocumentController, AFileWithoutAKnownTypeOrOfADisallowedTypeIsRefused)
+{
+    struct TCase
+    {
+        QString Name;
+        QString Told;
+    };
+    const QString unknown = LocalizedString(2855);
+    for (const TCase& c : {TCase{u"plan"_s, unknown}, TCase{u"plan.abcdefghi"_s, unknown},
+                           TCase{u"letter.doc"_s, LocalizedStringFmt(2908, {u"DOC"_s}) + u'\n' + LocalizedString(2909)}}) {
+        Told.clear();
+        auto controller = Controller();
+        EXPECT_FALSE(controller->AddFiles({File(c.Name, "x")})) << c.Name.toStdString();
+        EXPECT_EQ(Told, QStringList{c.Told}) << c.Name.toStdString();
+        EXPECT_FALSE(controller->HasSelection());
+    }
+    // An extension of eight characters is a type, one these settings do not allow.
+    Told.clear();
+    auto controller = Controller();
+    EXPECT_FALSE(controller->CheckType(u"ABCDEFGH"_s, u"x"_s));
+    EXPECT_EQ(Told, QStringList{LocalizedStringFmt(2908, {u"ABCDEFGH"_s}) + u'\n' + LocalizedString(2909)});
+    // Nothing was added to the set.
+    controller.reset();
+    EXPECT_EQ(FSet->DocumentItems()->Count(), 0);
+}
+
+TEST_F(AddDocumentController, ThreeFilesGiveThreeDocumentsWithOneDescriptionAndOneQuestion)
+{
+    // Random bytes pack larger: the question comes for the prepared file only.
+    const QStringList files{File(u"a.pdf"_s, RandomBytes(900)), File(u"b.pdf"_s, RandomBytes(800)),
+                            File(u"c.pdf"_s, RandomBytes(700))};
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles(files));
+    EXPECT_EQ(controller->AddedFileName(), files.last());
+    EXPECT_TRUE(controller->Compress());
+    EXPECT_FALSE(controller->StoreLink());
+    ASSERT_TRUE(controller->Next(u"ignored for several"_s, QString()));
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.front().startsWith(LocalizedString(2987).section(u"%s"_s, 0, 0)))
+        << Asked.front().toStdString();
+    EXPECT_TRUE(Asked.front().endsWith(u'\n' + LocalizedString(2986)));
+    controller->SelectDescription(u"DOC_DEPT"_s);
+    controller->Item().ADC_DESCRecord->SetValue(1, u"Core box"_s);
+    const int32_t id = controller->Finish();
+    EXPECT_EQ(controller->AddedDocs().size(), 3);
+    EXPECT_EQ(controller->AddedDocs().front(), id);
+    EXPECT_EQ(Asked.size(), 1);
+
+    auto stored = Stored();
+    ASSERT_EQ(stored->DocumentItems()->Count(), 3);
+    QStringList names;
+    for (qsizetype i = 0; i < 3; ++i) {
+        TWClass_DocumentItem* item = stored->DocumentItems()->Item(i);
+        names.append(item->ADC_NAME());
+        EXPECT_EQ(item->ADC_DESC(), u"DOC_DEPT"_s);
+        EXPECT_TRUE(item->ADC_FILE().isEmpty()) << "kept in the database";
+        FDatabase->DOCUMENTS_LoadDocumentDescription(*item);
+        ASSERT_TRUE(item->ADC_DESCRecord);
+        EXPECT_EQ(item->ADC_DESCRecord->GetValue(1), u"Core box"_s);
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+}
+
+TEST_F(AddDocumentController, ASixMegabyteFileProposesALinkAndRelatedFilesDoToo)
+{
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles({File(u"big.pdf"_s, QByteArray(6 * 1024 * 1024, 'b'))}));
+    EXPECT_EQ(Told, QStringList{LocalizedStringFmt(2208, {5})});
+    EXPECT_TRUE(controller->StoreLink());
+    EXPECT_TRUE(controller->StorageChoice());
+    EXPECT_EQ(controller->StorageHint(), LocalizedString(2869));
+
+    Told.clear();
+    File(u"map.prj"_s, "p");
+    auto related = Controller();
+    ASSERT_TRUE(related->AddFiles({File(u"map.pdf"_s, "%PDF")}));
+    EXPECT_EQ(Told, QStringList{LocalizedString(2205) + u"\n\n"_s + LocalizedString(2207)});
+    EXPECT_TRUE(related->StoreLink());
+}
+
+TEST_F(AddDocumentController, TheCompressionQuestionTellsThePercentAndNoStoresThePlainBytes)
+{
+    // 1000 bytes packed into 970 save 3.0 percent, less than 5.
+    EXPECT_EQ(TAddDocumentController::CompressionQuestion(1000, 970, 5),
+              LocalizedStringFmt(2984, {u"3.0"_s}) + u'\n' + LocalizedString(2986));
+    EXPECT_EQ(TAddDocumentController::CompressionQuestion(1000, 1020, 5),
+              LocalizedStringFmt(2987, {u"2.0"_s}) + u'\n' + LocalizedString(2986));
+    EXPECT_TRUE(TAddDocumentController::CompressionQuestion(1000, 500, 5).isEmpty());
+    EXPECT_TRUE(TAddDocumentController::CompressionQuestion(1000, 950, 5).isEmpty()) << "5.0 is not below 5";
+
+    const QByteArray plain = RandomBytes(1000);
+    Answer = false;
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles({File(u"noise.pdf"_s, plain)}));
+    ASSERT_TRUE(controller->Next(u"Noise"_s, QString()));
+    ASSERT_EQ(Asked.size(), 1);
+    controller->SelectDescription(u"DOC_DEPT"_s);
+    const int32_t id = controller->Finish();
+    auto stored = FDatabase->DOCUMENTS_ReadDocumentItem(id);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->DataCompressed());
+    EXPECT_EQ(stored->ADC_SIZE(), 1000);
+    EXPECT_EQ(stored->ADC_NAME(), u"Noise"_s);
+    FDatabase->DOCUMENTS_ReadDocumentData(*stored, false);
+    ASSERT_TRUE(stored->ADC_DATA);
+    EXPECT_EQ(stored->ADC_DATA->Data(), plain);
+}
+
+TEST_F(AddDocumentController, ADocumentOverTheLimitIsRefusedWithWhatTheTypeAllows)
+{
+    struct TCase
+    {
+        QString File;
+        uint16_t Middle;
+    };
+    for (const TCase& c : {TCase{u"limit.bin"_s, 2866}, TCase{u"nolink.big"_s, 2915}}) {
+        Told.clear();
+        auto controller = Controller();
+        ASSERT_TRUE(controller->AddFiles({File(c.File, QByteArray(2000, 'x'))}));
+        EXPECT_FALSE(controller->Compress()) << "never packed";
+        EXPECT_FALSE(controller->Next(u"Two"_s, QString()));
+        EXPECT_EQ(Told, QStringList{LocalizedStringFmt(2914, {1}) + u"\n\n"_s + LocalizedString(c.Middle) +
+                                    u"\n\n"_s + LocalizedString(2867)})
+            << c.File.toStdString();
+        EXPECT_FALSE(controller->Item().ADC_DATA) << "the content is dropped";
+    }
+    EXPECT_EQ(FSet->DocumentItems()->Count(), 0);
+}
+
+TEST_F(AddDocumentController, AFurtherFileOverTheLimitIsNotWrittenAndNamedOnce)
+{
+    // "a.txt" is small enough, "b.txt" and "c.txt" are not (the limit is 1 KB of packed bytes).
+    const QStringList files{File(u"b.txt"_s, RandomBytes(3000)), File(u"c.txt"_s, RandomBytes(2500)),
+                            File(u"a.txt"_s, "short text")};
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles(files));
+    ASSERT_TRUE(controller->Next(u"several"_s, QString()));
+    controller->SelectDescription(u"DOC_DEPT"_s);
+    Told.clear();
+    controller->Finish();
+    EXPECT_EQ(controller->AddedDocs().size(), 1);
+    EXPECT_EQ(Told, QStringList{LocalizedStringFmt(2914, {1}) + u"\n\nb.txt\nc.txt"_s});
+    EXPECT_EQ(Stored()->DocumentItems()->Count(), 1);
+}
+
+TEST_F(AddDocumentController, AnAddressKeepsItsNameAndANewRTFDocumentHoldsRTFText)
+{
+    auto controller = Controller();
+    ASSERT_TRUE(controller->PseudoKindAllowed(ad_url));
+    controller->SetKind(ad_url);
+    ASSERT_TRUE(controller->Next(u"https://example.org/plan"_s, QString()));
+    controller->SelectDescription(u"DOC_DEPT"_s);
+    const int32_t url = controller->Finish();
+    auto stored = FDatabase->DOCUMENTS_ReadDocumentItem(url);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ADC_TYPE(), u"URL"_s);
+    EXPECT_EQ(stored->ADC_NAME(), u"https://example.org/plan"_s);
+    EXPECT_EQ(stored->ADC_FILE(), u"https://example.org/plan"_s);
+
+    auto without = Controller();
+    without->SetKind(ad_null);
+    ASSERT_TRUE(without->Next(QString(), QString()));
+    EXPECT_EQ(without->Item().ADC_NAME(), LocalizedString(2920));
+
+    auto rtf = Controller();
+    rtf->SetKind(ad_new);
+    ASSERT_TRUE(rtf->PrepareNewRTF());
+    EXPECT_FALSE(rtf->StoreLink());
+    ASSERT_TRUE(rtf->Next(u"Notes"_s, QString()));
+    rtf->SelectDescription(u"DOC_DEPT"_s);
+    const int32_t notes = rtf->Finish();
+    auto note = FDatabase->DOCUMENTS_ReadDocumentItem(notes);
+    ASSERT_TRUE(note);
+    FDatabase->DOCUMENTS_ReadDocumentData(*note, true);
+    ASSERT_TRUE(note->ADC_DATA);
+    EXPECT_EQ(QString::fromLatin1(note->ADC_DATA->Data()), NewRTFDocumentText());
+    EXPECT_TRUE(NewRTFDocumentText().startsWith(u"{\\rtf1\\ansi"_s));
+}
+
+TEST_F(AddDocumentController, ReplacingWithTheSameDescriptionTypeKeepsItsValues)
+{
+    auto first = Controller();
+    ASSERT_TRUE(first->AddFiles({File(u"old.pdf"_s, "%PDF old")}));
+    ASSERT_TRUE(first->Next(u"Old plan"_s, QString()));
+    first->SelectDescription(u"DOC_DEPT"_s);
+    first->Item().ADC_DESCRecord->SetValue(1, u"Survey 2019"_s);
+    const int32_t oldID = first->Finish();
+    TWClass_DocumentItem* old = FSet->FindADCObjectByID(oldID);
+    ASSERT_NE(old, nullptr);
+
+    auto replace = Controller(old);
+    EXPECT_TRUE(replace->Replacing());
+    ASSERT_TRUE(replace->AddFiles({File(u"new.pdf"_s, "%PDF new")}));
+    ASSERT_TRUE(replace->Next(u"New plan"_s, QString()));
+    replace->SelectDescription(u"doc_dept"_s);
+    ASSERT_TRUE(replace->Item().ADC_DESCRecord);
+    EXPECT_EQ(replace->Item().ADC_DESCRecord->GetValue(1), u"Survey 2019"_s);
+    const int32_t newID = replace->Finish();
+    EXPECT_NE(newID, oldID);
+    auto after = Stored();
+    EXPECT_EQ(after->FindADCObjectByID(oldID), nullptr) << "the replaced document is deleted";
+    EXPECT_EQ(after->DocumentItems()->Count(), 1);
+    auto stored = FDatabase->DOCUMENTS_ReadDocumentItem(newID);
+    ASSERT_TRUE(stored);
+    FDatabase->DOCUMENTS_LoadDocumentDescription(*stored);
+    EXPECT_EQ(stored->ADC_DESCRecord->GetValue(1), u"Survey 2019"_s);
+}
+
+TEST(AddDocumentRules, ALayoutOfAnArchivedGraphicIsReportedAsAnArchivedLayout)
+{
+    for (const auto& [handedOver, stored] :
+         {std::pair{grfad_grafik, grfad_layout}, {grfad_layoutlist, grfad_layout}, {grfad_dbgrafik, grfad_dblayout},
+          {grfad_dblayoutlist, grfad_dblayout}, {grfad_layout, grfad_layout}})
+        EXPECT_EQ(TAddDocumentController::LayoutAddType(handedOver), stored) << int(handedOver);
+}
