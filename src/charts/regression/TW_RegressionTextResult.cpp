@@ -141,7 +141,7 @@ QString TWClass_RegressionTextResult::DisplayText() const
         const auto* regression = dynamic_cast<const IRegressionTextSource*>(GetParentClass(RegressionClassNumber));
         if (!regression)
             return QString();
-        const auto buffered = [&] {
+        const auto buffered = [&]() -> QString {
             return TypeName(type, true) + u" = "_s + Ext_FloatToStrGeneralDot(FBufferedValue);
         };
         switch (type) {
