@@ -5,6 +5,7 @@
 #include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
 #include "charts/regression/TW_RegressionTextResult.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "database/schema/TPJO_Database.h"
@@ -191,12 +192,25 @@ TEST_P(TimeLineRegression, TheMonthlyRowsGiveTheFitOfRWithBandsTextsAndAGenerato
     ASSERT_NE(model.Regression->PairResults(), nullptr);
     EXPECT_EQ(model.Regression->PairResults()->RecordCount(), 2);
 
-    // A generator made from the regression gives the same values (R's fitted values).
-    const double p = model.PointsOf(u"P"_s).GetRecord(0)->GetValueReal(1);
-    const double riv = model.PointsOf(u"RIV"_s).GetRecord(0)->GetValueReal(1);
-    EXPECT_NEAR(sources->Link(0)->MultiLinRegrCoeff() * p + sources->Link(1)->MultiLinRegrCoeff() * riv +
-                    model.Regression->RegrResult_KonstCoeff(),
-                RRef(u"pred1"_s), 1e-9);
+    // A generator made from the regression gives the same values.
+    TWClass_WDTimeLineSerie* generated = model.Series->AddSerie(wdtlsGenerator, u"Computed"_s);
+    auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(generated->Generator());
+    ASSERT_NE(generator, nullptr);
+    QStringList regressions;
+    generator->GetAllRegressionSeriesNames(regressions);
+    EXPECT_EQ(regressions, QStringList{u"Regression"_s});
+    generator->AssignFromRegression(u"Regression"_s);
+    EXPECT_EQ(generator->GeneratorSources()->Count(), 2);
+    EXPECT_EQ(generator->ConstCoefficient(), model.Regression->RegrResult_KonstCoeff());
+    generator->CalcGeneratorLines();
+    ASSERT_EQ(generated->Pictures().RecordCount(), 12);
+    for (int32_t k = 0; k < 12; ++k) {
+        EXPECT_EQ(generated->Pictures().GetRecord(k)->GetValueReal(TWClass_WDTimeLineSerie::ColTime),
+                  curve.GetRecord(k)->GetValueReal(TWClass_WDTimeLineSerie::ColTime));
+        EXPECT_NEAR(generated->Pictures().GetRecord(k)->GetValueReal(TWClass_WDTimeLineSerie::ColValue),
+                    curve.GetRecord(k)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), 1e-9);
+    }
+    ExpectR(generated->Pictures().GetRecord(0)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), "pred1", 1e-10);
 
     // The results are cleared with the chart's points.
     model.Series->ClearPictures();
