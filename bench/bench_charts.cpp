@@ -4,20 +4,33 @@
 // Time lines: 5 series of 20,000 points each through the chart's span, the time normalisation
 // with line breaks and the statistics over the shown range, against a plain loop doing the same
 // arithmetic on arrays of the same numbers. Prints ours / limit with the aim <= 3.
+// Regressions: a time-line regression of a master series on 6 sources (exact time stamps), with
+// its merging, pair fits and statistics, against the same least-squares fit in Eigen alone on
+// arrays of the same numbers; 2,000 rows (aim <= 5) and 20,000 against 2,000 (aim <= 12, the
+// merge is linear).
 #include "BorlexBenchMain.h"
 #include "BorlexBenchTiming.h"
 
 #include "charts/model/THydroAnalysis.h"
+#include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "foundation/util/TSummaryStatisticResults.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+
+#include <eigen3/Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace BenchChartsDetail {
@@ -106,6 +119,109 @@ double PlainTimeLines(const std::vector<std::vector<double>>& stamps, const std:
 }
 
 } // namespace BenchChartsDetail
+
+// The object frame a regression lies in: it answers the database the regression asks for.
+class TBenchObjectFrame : public TW_Borlex, public IBorlexObjectFrame
+{
+    BORLEX_CLASS(TBenchObjectFrame)
+
+    TPJO_Database* Database = nullptr;
+    TPJO_Database* DATA_PJODatabase() const override { return Database; }
+};
+
+BORLEX_CLASS_IMPL(TBenchObjectFrame, TW_Borlex)
+
+namespace BenchChartsDetail {
+
+constexpr int Sources = 6;
+constexpr double RegressionAim = 5.0;
+constexpr double RegressionScalingAim = 12.0;
+
+// A source value: smooth with a small wobble, different for every source.
+double SourceValue(int j, int i)
+{
+    return 10.0 * (j + 1) + std::sin(0.013 * i * (j + 1)) + 0.1 * std::cos(0.7 * i + j);
+}
+
+double MasterValue(int i)
+{
+    double y = 42.0 + 0.01 * std::sin(1.3 * i);
+    for (int j = 0; j < Sources; ++j)
+        y += 0.1 * (j + 1) * SourceValue(j, i);
+    return y;
+}
+
+// Seconds of ours and of the limit for a regression over that many rows.
+std::pair<double, double> TimeRegression(int rows)
+{
+    TPJO_Database database(FDC_DataBase, QStringLiteral("Bench"));
+    auto frame = TW_Borlex::CreateRoot<TBenchObjectFrame>();
+    frame->Database = &database;
+    auto series = TW_Borlex::CreateChild<TWClass_WDTimeLineSeries>(frame.get());
+    const auto fill = [&](const QString& name, const std::function<double(int)>& value) {
+        TWClass_WDTimeLineSerie* serie = series->AddSerie(wdtlsData, name);
+        for (int i = 0; i < rows; ++i) {
+            TWClass_Record* record = serie->Pictures().AppendRecord();
+            record->SetValueReal(TWClass_WDTimeLineSerie::ColTime, 43845.0 + i);
+            record->SetValueReal(TWClass_WDTimeLineSerie::ColValue, value(i));
+        }
+    };
+    fill(QStringLiteral("GW"), MasterValue);
+    auto* regression = dynamic_cast<TWClass_WDTimeLineRegression*>(
+        series->AddSerie(wdtlsRegression, QStringLiteral("Regression"))->Regression());
+    regression->RegressionMasterSource()->SetSourceSeriesName(QStringLiteral("GW"));
+    for (int j = 0; j < Sources; ++j) {
+        const QString name = QStringLiteral("S%1").arg(j + 1);
+        fill(name, [j](int i) { return SourceValue(j, i); });
+        regression->RegressionSources()->AddLink(name)->SetTimeSlot(0);
+    }
+    std::vector<double> ours;
+    std::vector<double> limit;
+    volatile double sink = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const double startLimit = BorlexBenchCPUSeconds();
+        Eigen::MatrixXd x(rows, Sources + 1);
+        Eigen::VectorXd y(rows);
+        for (int i = 0; i < rows; ++i) {
+            for (int j = 0; j < Sources; ++j)
+                x(i, j) = SourceValue(j, i);
+            x(i, Sources) = 1.0;
+            y(i) = MasterValue(i);
+        }
+        const Eigen::VectorXd b = x.colPivHouseholderQr().solve(y);
+        const Eigen::VectorXd prediction = x * b;
+        sink = b(Sources) + prediction(0);
+        limit.push_back(BorlexBenchCPUSeconds() - startLimit);
+
+        const double startOurs = BorlexBenchCPUSeconds();
+        regression->CalcRegression();
+        sink = regression->RegrResult_KonstCoeff();
+        ours.push_back(BorlexBenchCPUSeconds() - startOurs);
+    }
+    (void)sink;
+    if (regression->RegressionLOG().Count() > 0)
+        std::printf("warning: %s\n", regression->RegressionLOG().ErrorText().toUtf8().constData());
+    return {BorlexBenchMedian(ours), BorlexBenchMedian(limit)};
+}
+
+} // namespace BenchChartsDetail
+
+static void BenchRegressions()
+{
+    using namespace BenchChartsDetail;
+    // The series build their regression by its class number.
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    const auto [small, smallLimit] = TimeRegression(2000);
+    const auto [large, largeLimit] = TimeRegression(20000);
+    const double ratio = smallLimit > 0 ? small / smallLimit : 0;
+    std::printf("regressions: %d sources, 2,000 and 20,000 rows\n", Sources);
+    std::printf("ours %.6f s, limit (the fit in Eigen alone) %.6f s\n", small, smallLimit);
+    std::printf("ratio ours/limit %.1f, aim <= %.0f%s\n", ratio, RegressionAim,
+                ratio <= RegressionAim ? "" : "  NOT MET");
+    const double scaling = small > 0 ? large / small : 0;
+    std::printf("20,000 rows %.6f s, ratio to 2,000 rows %.1f, aim <= %.0f%s\n", large, scaling,
+                RegressionScalingAim, scaling <= RegressionScalingAim ? "" : "  NOT MET");
+}
 
 // The time lines' part: ours through the series and their picture tables.
 static void BenchTimeLines()
@@ -206,5 +322,6 @@ int main()
                 oursSeconds / Analyses * 1e6, limitSeconds);
     std::printf("ratio ours/limit %.1f, aim <= %.0f%s\n", ratio, Aim, ratio <= Aim ? "" : "  NOT MET");
     BenchTimeLines();
+    BenchRegressions();
     return 0;
 }

@@ -37,6 +37,36 @@ inline double HydroRef(const QString& name)
     return values.value(name, std::numeric_limits<double>::quiet_NaN());
 }
 
+// The rows of a tab-separated fixture, without empty lines and "#" comments.
+inline QList<QStringList> TsvRows(const QString& path)
+{
+    QList<QStringList> rows;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            rows.append(line.split(u'\t'));
+    }
+    return rows;
+}
+
+// The value regr.R (lm(GW ~ P + RIV) on the monthly rows) computed under the name; a name it does
+// not know fails the test.
+inline double RegressionRef(const QString& name)
+{
+    static const QHash<QString, double> values = [] {
+        QHash<QString, double> result;
+        for (const QStringList& cells : TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/regr.tsv")))
+            if (cells.size() == 2)
+                result.insert(cells[0], cells[1].toDouble());
+        return result;
+    }();
+    EXPECT_TRUE(values.contains(name)) << name.toStdString();
+    return values.value(name, std::numeric_limits<double>::quiet_NaN());
+}
+
 class TInstalledChartHooks
 {
 public:

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ChartTestSupport.h"
 
 #include "charts/regression/Ext_Regression.h"
 #include "charts/regression/TW_RegressionSettings.h"
@@ -16,32 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<QStringList> TsvRows(const QString& path)
-{
-    QList<QStringList> rows;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            rows.append(line.split(u'\t'));
-    }
-    return rows;
-}
+using ChartTestSupport::TsvRows;
 
-// What regr.R computed under the name; a name it does not know fails the test.
 double RRef(const QString& name)
 {
-    static const QHash<QString, double> values = [] {
-        QHash<QString, double> result;
-        for (const QStringList& cells : TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/regr.tsv")))
-            if (cells.size() == 2)
-                result.insert(cells[0], cells[1].toDouble());
-        return result;
-    }();
-    EXPECT_TRUE(values.contains(name)) << name.toStdString();
-    return values.value(name, std::nan(""));
+    return ChartTestSupport::RegressionRef(name);
 }
 
 void ExpectRelative(double actual, const QString& name, double tolerance = 1e-8)

@@ -43,6 +43,12 @@ double NormalP(double x)
     return gsl_cdf_ugaussian_P(x);
 }
 
+double NormalPinv(double probability)
+{
+    QuietGsl();
+    return InsideUnit(probability) ? gsl_cdf_ugaussian_Pinv(probability) : 0.0;
+}
+
 double StudentTP(double t, double dof)
 {
     QuietGsl();

@@ -17,6 +17,8 @@ class TRegression_ResidualStats;
 // is not strictly between 0 and 1 or a degree of freedom is below 1.
 namespace TRegressionDistributions {
 double NormalP(double x);
+// The quantile of the standard normal distribution; 0 outside 0 < probability < 1.
+double NormalPinv(double probability);
 double StudentTP(double t, double dof);
 // 1 - StudentTP(t), computed without the loss of the subtraction in the far tail.
 double StudentTQ(double t, double dof);

@@ -2,6 +2,7 @@
 
 #include "charts/timeline/TW_TimeLineCalendar.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
@@ -44,7 +45,8 @@ BORLEX_CLASS_IMPL(TWClass_WDTimeLineDrawSeries, TW_Borlex)
 
 namespace TWTimeLineSeriesDetail {
 
-// The parameter objects of the derived series are built with them; kept as stored until then.
+// The parameter objects of the series kinds, declared by number: those not built yet are kept as
+// stored.
 constexpr uint16_t ClassTimeLineSpecials = 393;
 constexpr uint16_t ClassTimeLineFixedLine = 394;
 constexpr uint16_t ClassTimeLineAggregation = 395;
@@ -659,6 +661,8 @@ void TWClass_WDTimeLineSeries::ClearPictures()
             serie->ClearPictures();
             if (TWClass_LegendMacros* macros = serie->LegendMacros())
                 macros->ResetLegendTexts();
+            if (auto* regression = dynamic_cast<TWClass_WDTimeLineRegression*>(serie->Regression()))
+                regression->ClearGraphicResults();
         }
 }
 

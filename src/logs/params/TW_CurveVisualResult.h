@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class TWClass_DataSeqSymbol;
 class TWClass_SignOutLine;
+class TWClass_Table;
+class TWClass_ValueAxisParams;
 
 // Which side of a result curve's band is drawn.
 enum TLevelType : uint8_t
@@ -29,7 +32,9 @@ enum TCalculationMode : uint8_t
 // One result curve of a time-line chart: the confidence or prediction band around a regression,
 // or the tolerance bound of a generated series, with its name, level, the side drawn and whether
 // its line, its symbols and its legend entry are shown. The regression or generator that owns the
-// curve decides which kinds it offers.
+// curve decides which kinds it offers and the level and kind a new curve starts with. A
+// calculation fills the band tables (field 0 the x or time, field 1 the band value); the events
+// below the curve are checked against them.
 class TWClass_CurveVisualResult : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_CurveVisualResult)
@@ -44,19 +49,34 @@ class TWClass_CurveVisualResult : public TW_Borlex
         PropLevelValue = 6,
         PropLevelType = 7,
         PropDisplayName = 8,
+        PropMesValueEvents = 9,
         PropCalculationMode = 10,
     };
 
     // The class numbers of the owners that decide the offered kinds.
     static constexpr uint16_t RegressionClassNumber = 1127;
     static constexpr uint16_t GeneratorClassNumber = 1357;
+    // The events are the charts' class: declared by its number, as the logs do not know it.
+    static constexpr uint16_t MesValueEventsClassNumber = 1139;
+
+    TWClass_CurveVisualResult();
+    ~TWClass_CurveVisualResult() override;
 
     void InitProperties() override;
-    // The curve's name.
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    // A new level by the owner: 0.95 and the confidence interval below a regression, 1 and the
+    // tolerance bound below a generator, else 0.95 and the confidence band.
+    void CheckPropertyValues() override;
+    void AfterComplete() override;
+    // The curve's name, "untitled" without one.
     QString GetUserClassName() const override;
-    int32_t ClassImageIndex() const override { return 65; }
+    int32_t ClassImageIndex() const override { return 437; }
     int32_t ClassChangeMsg() const override { return 203; }
-    // The line's node while the line is shown, the symbol's while symbols are.
+    // Sorted by level.
+    TWVariant GetSortValue() const override;
+    // The line's node while the line is shown, the symbol's while symbols are, the events below a
+    // regression or a generator.
     void TreeViewUI_CreateChildNodes() override;
 
     bool ShowLine() const { return GetPVBoolean(PropShowLine); }
@@ -79,6 +99,46 @@ class TWClass_CurveVisualResult : public TW_Borlex
     }
     void SetCalculationMode(TCalculationMode value) { SetPVByte(PropCalculationMode, value); }
 
+    TW_Borlex* MesValueEvents() const { return GetChildObject(PropMesValueEvents); }
+    // Whether the events hold at least one event.
+    bool HasMesValueEvents() const;
+
     // The class number of the regression or generator the curve lies below; 0 below neither.
     uint16_t OwnerClassNumber() const;
+
+    bool ShowHighBand() const { return LevelType() == tlt_HighBand || LevelType() == tlt_BothBand; }
+    bool ShowLowBand() const { return LevelType() == tlt_LowBand || LevelType() == tlt_BothBand; }
+    // Created on first read while its side is shown; none otherwise.
+    TWClass_Table* TABLE_HighBand();
+    TWClass_Table* TABLE_LowBand();
+    // Whether the table exists, without making it.
+    bool HasHighBandTable() const { return FHighBandPics != nullptr; }
+    bool HasLowBandTable() const { return FLowBandPics != nullptr; }
+    // Empties both band tables where they exist.
+    void ClearDisplay();
+
+private:
+    std::unique_ptr<TWClass_Table> FHighBandPics;
+    std::unique_ptr<TWClass_Table> FLowBandPics;
+    bool FLevelCreated = false;
+};
+
+// The bands around one fitted curve, sorted by level.
+class TWClass_CurveVisualResults : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_CurveVisualResults)
+
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // "Limit bands".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 421; }
+    int32_t ClassChangeMsg() const override { return 203; }
+
+    TWClass_CurveVisualResult* Result(qsizetype index) const;
+    // Field 1 of every shown side's band into fractions of the value axis.
+    void NormiereDisplayYResults(TWClass_ValueAxisParams& yAxis);
+    // Every shown side's x becomes (x - startValue) / axisScale.
+    void NormiereDisplayXResults(double startValue, double axisScale);
+    void ClearDisplays();
 };

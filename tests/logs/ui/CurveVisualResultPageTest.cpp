@@ -78,7 +78,8 @@ TEST(CurveVisualResult, ANewCurveHasTheDefaultsOfItsItemsAndKeepsThemInItsStream
     EXPECT_FALSE(curve->ShowSymbol());
     EXPECT_TRUE(curve->ShowInLegend());
     EXPECT_EQ(curve->LevelType(), tlt_BothBand);
-    EXPECT_EQ(curve->CalculationMode(), clm_ConfidenceTolmbund);
+    // Outside a regression or a generator a new curve is a confidence band.
+    EXPECT_EQ(curve->CalculationMode(), clm_ConfidenceBand);
     EXPECT_EQ(curve->DisplayName(), u"untitled"_s);
     EXPECT_EQ(curve->GetUserClassName(), u"untitled"_s);
     ASSERT_NE(curve->CurveLine(), nullptr);
@@ -126,15 +127,17 @@ TEST(CurveVisualResultPage, TheOwnerDecidesTheOfferedKindsTheLabelAndTheLevelFie
                   QString::fromUtf16(c.Label));
         EXPECT_EQ(page->Control(u"Spin_Tolerance"_s)->isVisibleTo(page), c.Tolerance);
         EXPECT_EQ(page->Control(u"Spin_Confidence"_s)->isVisibleTo(page), !c.Tolerance);
-        // The stored confidence interval is offered only below a regression.
-        EXPECT_EQ(page->ControlAs<QComboBox>(u"Cbx_ResultType"_s)->currentIndex(), c.Owner == 1127 ? 0 : -1);
+        // A new curve starts with the first kind its owner offers.
+        EXPECT_EQ(page->ControlAs<QComboBox>(u"Cbx_ResultType"_s)->currentIndex(), 0);
     }
 }
 
 TEST(CurveVisualResultPage, AnUnofferedKindStaysStoredUntilOneIsPickedAndTheSameKindReportsNothing)
 {
     TResultCurvePage curve(1357);
-    ASSERT_EQ(curve.Curve->CalculationMode(), clm_ConfidenceTolmbund);
+    // A new curve below a generator is a tolerance bound: store a kind it does not offer.
+    ASSERT_EQ(curve.Curve->CalculationMode(), clm_ToleranceBand);
+    curve.Curve->SetCalculationMode(clm_ConfidenceTolmbund);
     auto* page = curve.Open();
     ASSERT_NE(page, nullptr);
     auto* kinds = page->ControlAs<QComboBox>(u"Cbx_ResultType"_s);
@@ -187,8 +190,8 @@ TEST(CurveVisualResultPage, TheLevelIsTypedWithADecimalCommaAndZeroOrNoNumberKee
         {1127, "Spin_Confidence", u"0", 0.95, true},   {1127, "Spin_Confidence", u"1", 0.95, true},
         {1127, "Spin_Confidence", u"abc", 0.95, true}, {1127, "Spin_Confidence", u"1e400", 0.95, true},
         {1127, "Spin_Confidence", u"NaN", 0.95, true}, {1357, "Spin_Tolerance", u"12,5", 12.5, false},
-        {1357, "Spin_Tolerance", u"-3", -3, false},    {1357, "Spin_Tolerance", u"0", 0.95, true},
-        {1357, "Spin_Tolerance", u"0,00", 0.95, true},
+        {1357, "Spin_Tolerance", u"-3", -3, false},    {1357, "Spin_Tolerance", u"0", 1, true},
+        {1357, "Spin_Tolerance", u"0,00", 1, true},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());

@@ -1,0 +1,64 @@
+#include "charts/timeline/TW_EventFieldAction.h"
+
+#include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_EventFieldAction, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_EventFieldActions, TW_Borlex)
+
+namespace TWEventFieldActionDetail {
+
+constexpr uint16_t TextDataField = 5896;
+constexpr uint16_t TextDataFields = 1119;
+
+} // namespace TWEventFieldActionDetail
+
+void TWClass_EventFieldAction::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropEventDestField);
+    InitProperty<TW_PropertyString>(PropEventValue);
+}
+
+QString TWClass_EventFieldAction::GetUserClassName() const
+{
+    if (!EventDestField().isEmpty() && !EventValue().isEmpty())
+        return EventDestField() + u" --> "_s + EventValue();
+    return LocalizedString(TWEventFieldActionDetail::TextDataField);
+}
+
+void TWClass_EventFieldActions::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_EventFieldAction::StaticClass());
+}
+
+void TWClass_EventFieldActions::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
+    options.CollectionClass = &TWClass_EventFieldAction::StaticClass();
+    options.MinItemCount = 0;
+}
+
+QString TWClass_EventFieldActions::GetUserClassName() const
+{
+    return LocalizedString(TWEventFieldActionDetail::TextDataFields);
+}
+
+TWClass_EventFieldAction* TWClass_EventFieldActions::Action(qsizetype index) const
+{
+    return index >= 0 && index < Count() ? dynamic_cast<TWClass_EventFieldAction*>(CollectionItemClass(index))
+                                         : nullptr;
+}
+
+TWClass_EventFieldAction* TWClass_EventFieldActions::AddAction(const QString& field, const QString& value)
+{
+    auto* action = AddClassToCollection<TWClass_EventFieldAction>();
+    action->SetEventDestField(field);
+    action->SetEventValue(value);
+    return action;
+}
