@@ -7,6 +7,8 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TSafeFileWriter.h"
 #include "gis/formats/TEGISFormatConverter.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -63,7 +65,7 @@ QStringList TGrdThemes::SelectTexts(const QString& mainName) const
 {
     QStringList texts;
     for (const TGrdTheme& theme : FItems)
-        texts.append(theme.Typ == u"SHP"_s ? u" "_s + theme.Name : u" "_s + mainName + theme.Name);
+        texts.append(theme.Typ == u"SHP"_s ? QString(u" "_s + theme.Name) : QString(u" "_s + mainName + theme.Name));
     return texts;
 }
 

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace InterpolationTemplatesTest {
 
 QByteArray FileBytes(const QString& fileName)
 {
@@ -261,4 +261,4 @@ TEST(InterpolationTemplates, TheClassNumbersMakeTheBuiltClasses)
               &TWClass_InterpolationExport::StaticClass());
 }
 
-} // namespace
+} // namespace InterpolationTemplatesTest
