@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,15 @@
 #include <vector>
 
 class TExtIniFile;
+
+// What the isoline and difference scripts of dialect 8 write besides: an ASCII copy of the grid
+// mirrored in y, for the ESRI conversion.
+enum class TSU_ProcessOption : uint8_t
+{
+    tsu_ArcInfoGrid = 1,
+};
+Q_DECLARE_FLAGS(TSU_ProcessOptions, TSU_ProcessOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSU_ProcessOptions)
 
 // One output theme of a gridding group. Theme codes: "DXF" contour lines to DXF and shapefile,
 // "SHL" contour lines to a line shapefile, "SHA" filled contours to an area shapefile, "SHP" a
@@ -177,6 +187,24 @@ public:
     // The file SurfPath exists.
     bool ProgAvailable() const;
 
+    // The script dialect from the program file: 6 for "GSMAC32.EXE", 7 for "SCRIPTER.EXE" when
+    // the path holds a "7" anywhere, 8 for "SCRIPTER.EXE" otherwise (names in any letter case),
+    // 0 for any other or none.
+    void SetVersion();
+    // The program and its arguments that run the script gridBase + ".bas": "/x" in dialect 6,
+    // "-x" in 7 and 8. False and nothing set in dialect 0. An argument list, never one command
+    // line: a blank in a path splits nothing.
+    bool GetCommand(const QString& gridBase, QString& program, QStringList& arguments) const;
+    // Writes the isoline script gridBase + ".bas" (grid the data file, export the grid, draw and
+    // export the contours) in the current dialect; nothing in dialect 0. A path or name holding
+    // a double quote or a line break would change the script: it is refused with 1709 before
+    // anything is written.
+    void WriteSurfBasIso(const QString& gridBase, const TSUO_GrdEntry& entry, TSU_ProcessOptions options) const;
+    // Writes the difference script gridBase + ".bas" (grid minGrid minus subGrid, then the same
+    // exports); nothing in dialect 0. Refuses as WriteSurfBasIso.
+    void WriteSurfBasDif(const QString& gridBase, const QString& minGrid, TSU_ProcessOptions options,
+                         const QString& subGrid) const;
+
     // Parses a theme value ("Typ|Level|Name|LVL|AVL|Visible[|AVL2|DatName|LabelTyp]") and appends
     // it; the level takes the user's decimal separator or ".", an invalid one raises the
     // conversion error.
@@ -201,6 +229,12 @@ public:
     void WriteDatenLage2Shape(const QStringList& dataList, QChar valueSeparator, const QString& shapeName) const;
 
 private:
+    // The lines of the themes of dialect 8 (the contour overlay, levels, labels, smoothing,
+    // exports); without themes the caller writes its own.
+    void AddThemeLines(QStringList& lines) const;
+    void CheckScriptText(const QString& scriptFile, const QStringList& texts) const;
+    void SaveScript(const QString& scriptFile, const QStringList& lines) const;
+
     QStringList FMethoden;
 };
 
