@@ -1,3 +1,4 @@
+#include "TW_FakeTableReports.h"
 #include "TW_OutsideTools.h"
 
 #include "export/gridding/TW_CommandScript.h"
@@ -5,6 +6,13 @@
 #include "export/gridding/TW_SurferExportRun.h"
 #include "export/gridding/TW_SurferObj.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
@@ -68,6 +76,36 @@ std::unique_ptr<TWClass_InterpolationExport> Templates(const QString& host, cons
 QString ShippedScript()
 {
     return QString::fromLatin1(FileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/inverse-distance.bas")));
+}
+
+TEST(InterpolationRun, TheInputIsAReportOfTheQuerysCoordinatesAndTheParameter)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TWClass_WQSingleQuery* single = query->SingleQueries()->AddSingleQuery();
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(single->TemplateDef(), nullptr);
+    single->TemplateDef()->TemplateDestFields()->SetDestXCOORDField(u"GWS.XCOORD"_s);
+    single->TemplateDef()->TemplateDestFields()->SetDestYCOORDField(u"GWS.YCOORD"_s);
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    result->Objects()->AddLocationObject(u"P00001"_s, 1, u"B 1"_s);
+    result->CheckAddProject(u"P00001"_s, u"One"_s);
+
+    TW_FakeTableReports reports;
+    reports.Rows = {{u"3500000.5"_s, u"5600000"_s, u"117.25"_s}, {u"3500100"_s, u"5600100"_s, u"0"_s}};
+    struct TReportsScope
+    {
+        const IBorlexTableReports* Former;
+        ~TReportsScope() { IBorlexTableReports::Install(Former); }
+    } scope{IBorlexTableReports::Install(&reports)};
+    auto templates = Templates(QStringLiteral(BORLEX_GRIDHOST), ShippedScript());
+    TSurferExportRun run;
+    run.SelectedParam = u"$WST:WASSPNN$"_s;
+    run.BuildInput(result.get(), *query, templates->ScriptContainer()->Scripts()->Script(0));
+    EXPECT_EQ(reports.DataSource, u"->UTQREP"_s);
+    EXPECT_EQ(reports.Columns, (QStringList{u"$GWS:XCOORD$"_s, u"$GWS:YCOORD$"_s, u"$WST:WASSPNN$"_s}));
+    ASSERT_NE(run.InputTable(), nullptr);
+    EXPECT_EQ(run.InputTable()->TableData()->RecordCount(), 2);
+    EXPECT_EQ(FileBytes(run.DataFile()), QByteArray("3500000.5,5600000,117.25\r\n3500100,5600100,0\r\n"));
 }
 
 TEST(InterpolationRun, OnlyTheFirstPlaceholderIsReplacedAndTheRootEverywhere)
