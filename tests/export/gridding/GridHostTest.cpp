@@ -1,6 +1,14 @@
+#include "TW_GuidePictures.h"
 #include "TW_OutsideTools.h"
 
 #include "export/gridding/TW_SurferObj.h"
+#include "gis/kernel/TW_GisFiles.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisShape.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +164,44 @@ TEST_F(GridHost, InverseDistanceGridsAsGdalGridAndDrawsContoursOgrReads)
     EXPECT_GT(levels, 3);
     // The XYZ copy holds every node.
     EXPECT_EQ(XyzValues(Base() + u".dat"_s).size(), 441u);
+
+    // The guide's picture: the contour lines over the frame, the 20 points as dots.
+    std::unique_ptr<TW_GisLayer> opened = TW_GisFiles::Open(Base() + u"shp.shp"_s);
+    const TW_GisLayerVector* contours = opened ? opened->AsVector() : nullptr;
+    ASSERT_NE(contours, nullptr);
+    QImage picture(420, 420, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto map = [](double x, double y) { return QPointF(10 + (x - 3500000) * 0.4, 410 - (y - 5600000) * 0.4); };
+    painter.setPen(QPen(QColor(30, 90, 200), 1.5));
+    qsizetype drawn = 0;
+    for (qsizetype i = 0; i < contours->ShapeCount(); ++i) {
+        for (const auto& part : contours->Shape(i)->Parts()) {
+            QPainterPath path;
+            for (size_t p = 0; p < part.size(); ++p) {
+                if (p == 0)
+                    path.moveTo(map(part[p].X, part[p].Y));
+                else
+                    path.lineTo(map(part[p].X, part[p].Y));
+            }
+            painter.drawPath(path);
+            drawn += static_cast<qsizetype>(part.size());
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 40, 40));
+    for (const QByteArray& line : FileBytes(Path(u"GW.csv"_s)).split('\n')) {
+        const QList<QByteArray> items = line.trimmed().split(',');
+        if (items.size() == 3)
+            painter.drawEllipse(map(items[0].toDouble(), items[1].toDouble()), 3.5, 3.5);
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(map(3500000, 5601000), map(3501000, 5600000)));
+    painter.end();
+    EXPECT_GT(drawn, 20);
+    EXPECT_FALSE(SaveGuidePicture(u"gridding-contours.png"_s, picture).isEmpty());
 }
 
 TEST_F(GridHost, TriangulationLeavesNoValueOutsideThePointsHullAsGdalGrid)
