@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "TW_OutsideTools.h"
 
 #include "export/gridding/TW_SurferObj.h"
@@ -13,19 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace GridConversionTest {
-
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteText(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // The gridding program's ASCII grid: identifier, counts, x range, y range, z range, the rows.
 QByteArray GridText(const QByteArray& counts, const QByteArray& xs, const QByteArray& ys, const QByteArray& rows)
@@ -43,9 +31,9 @@ protected:
 
 TEST_F(GridConversion, ThreeByTwoOverZeroToTenHasTheCellSizeOfBothAxes)
 {
-    WriteText(Path(u"in.grd"_s), GridText("3 2", "0 10", "0 10", "1 2 3\r\n4   5 6\r\n"));
+    WriteFileBytes(Path(u"in.grd"_s), GridText("3 2", "0 10", "0 10", "1 2 3\r\n4   5 6\r\n"));
     ASSERT_TRUE(FSettings.ConvertGrid_Srf2ArcInfo(Path(u"in.grd"_s), Path(u"out.asc"_s)));
-    EXPECT_EQ(FileBytes(Path(u"out.asc"_s)), QByteArray("ncols         3\r\n"
+    EXPECT_EQ(ReadFileBytes(Path(u"out.asc"_s)), QByteArray("ncols         3\r\n"
                                                         "nrows         2\r\n"
                                                         "xllcorner     0\r\n"
                                                         "yllcorner     0\r\n"
@@ -56,7 +44,7 @@ TEST_F(GridConversion, ThreeByTwoOverZeroToTenHasTheCellSizeOfBothAxes)
 
 TEST_F(GridConversion, GdalReadsTheGridWithItsSizeCellAndNoData)
 {
-    WriteText(Path(u"in.grd"_s), GridText("3 2", "0 10", "0 10", "1 2 3\r\n4 5 6\r\n"));
+    WriteFileBytes(Path(u"in.grd"_s), GridText("3 2", "0 10", "0 10", "1 2 3\r\n4 5 6\r\n"));
     ASSERT_TRUE(FSettings.ConvertGrid_Srf2ArcInfo(Path(u"in.grd"_s), Path(u"out.asc"_s)));
     const TOutsideToolRun info = RunOutsideTool(u"gdalinfo"_s, {Path(u"out.asc"_s)});
     ASSERT_TRUE(OutsideToolSucceeded(info));
@@ -74,7 +62,7 @@ TEST_F(GridConversion, GdalReadsTheGridWithItsSizeCellAndNoData)
         RunOutsideTool(u"gdal_translate"_s, {u"-q"_s, u"-of"_s, u"XYZ"_s, Path(u"out.asc"_s), Path(u"out.xyz"_s)});
     ASSERT_TRUE(OutsideToolSucceeded(xyz));
     QStringList values;
-    for (const QString& line : QString::fromLatin1(FileBytes(Path(u"out.xyz"_s))).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString& line : QString::fromLatin1(ReadFileBytes(Path(u"out.xyz"_s))).split(u'\n', Qt::SkipEmptyParts))
         values.append(line.split(u' ', Qt::SkipEmptyParts).value(2));
     EXPECT_EQ(values, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
 }
@@ -96,7 +84,7 @@ TEST_F(GridConversion, GridsThatCannotBeConvertedSaySo)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        WriteText(Path(u"bad.grd"_s), c.Text);
+        WriteFileBytes(Path(u"bad.grd"_s), c.Text);
         try {
             FSettings.ConvertGrid_Srf2ArcInfo(Path(u"bad.grd"_s), Path(u"bad.asc"_s));
             ADD_FAILURE() << "must raise";
@@ -113,13 +101,13 @@ TEST_F(GridConversion, GridsThatCannotBeConvertedSaySo)
 
 TEST_F(GridConversion, AShortFileGivesTheHeaderAndAnEmptyValueLineOrNothing)
 {
-    WriteText(Path(u"four.grd"_s), "GRID\r\n3 2\r\n0 10\r\n0 10\r\n");
+    WriteFileBytes(Path(u"four.grd"_s), "GRID\r\n3 2\r\n0 10\r\n0 10\r\n");
     ASSERT_TRUE(FSettings.ConvertGrid_Srf2ArcInfo(Path(u"four.grd"_s), Path(u"four.asc"_s)));
-    const QByteArray four = FileBytes(Path(u"four.asc"_s));
+    const QByteArray four = ReadFileBytes(Path(u"four.asc"_s));
     EXPECT_TRUE(four.startsWith("ncols         3\r\nnrows         2\r\n")) << four.constData();
     EXPECT_TRUE(four.endsWith("NODATA_Value  1.70141e+038\r\n\r\n")) << four.constData();
 
-    WriteText(Path(u"three.grd"_s), "GRID\r\n3 2\r\n0 10\r\n");
+    WriteFileBytes(Path(u"three.grd"_s), "GRID\r\n3 2\r\n0 10\r\n");
     EXPECT_FALSE(FSettings.ConvertGrid_Srf2ArcInfo(Path(u"three.grd"_s), Path(u"three.asc"_s)));
     EXPECT_FALSE(QFile::exists(Path(u"three.asc"_s)));
 }
@@ -130,9 +118,9 @@ TEST_F(GridConversion, ANegativeMinimumIsWrittenWithAPointUnderADecimalComma)
     german.DecimalSeparator = u',';
     german.ThousandSeparator = u'.';
     TWFormatSettingsScope scope(german);
-    WriteText(Path(u"neg.grd"_s), GridText("2 2", "-12.5 7.5", "0.25 10.25", "1 2\r\n3 4\r\n"));
+    WriteFileBytes(Path(u"neg.grd"_s), GridText("2 2", "-12.5 7.5", "0.25 10.25", "1 2\r\n3 4\r\n"));
     ASSERT_TRUE(FSettings.ConvertGrid_Srf2ArcInfo(Path(u"neg.grd"_s), Path(u"neg.asc"_s)));
-    const QByteArray text = FileBytes(Path(u"neg.asc"_s));
+    const QByteArray text = ReadFileBytes(Path(u"neg.asc"_s));
     EXPECT_TRUE(text.contains("xllcorner     -12.5\r\n")) << text.constData();
     EXPECT_TRUE(text.contains("yllcorner     0.25\r\n")) << text.constData();
     // ((20 / 1) + (10 / 1)) / 2

@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "TW_GuidePictures.h"
 #include "TW_OutsideTools.h"
 
@@ -23,24 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace GridHostTest {
 
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // The third numbers of the lines of an XYZ file, in file order.
 std::vector<double> XyzValues(const QString& fileName)
 {
     std::vector<double> values;
-    for (const QString& line : QString::fromLatin1(FileBytes(fileName)).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : QString::fromLatin1(ReadFileBytes(fileName)).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList items = line.simplified().split(u' ');
         if (items.size() >= 3)
             values.push_back(items.at(2).toDouble());
@@ -83,9 +71,9 @@ protected:
     std::vector<double> GdalGridValues(const QString& algorithm)
     {
         QByteArray csv = "x,y,z\n";
-        csv += FileBytes(Path(u"GW.csv"_s)).replace("\r\n", "\n");
-        WriteBytes(Path(u"points.csv"_s), csv);
-        WriteBytes(Path(u"points.vrt"_s),
+        csv += ReadFileBytes(Path(u"GW.csv"_s)).replace("\r\n", "\n");
+        WriteFileBytes(Path(u"points.csv"_s), csv);
+        WriteFileBytes(Path(u"points.vrt"_s),
                    "<OGRVRTDataSource><OGRVRTLayer name=\"points\"><SrcDataSource relativeToVRT=\"1\">points.csv"
                    "</SrcDataSource><GeometryType>wkbPoint</GeometryType><GeometryField encoding=\"PointFromColumns\" "
                    "x=\"x\" y=\"y\"/></OGRVRTLayer></OGRVRTDataSource>\n");
@@ -191,7 +179,7 @@ TEST_F(GridHost, InverseDistanceGridsAsGdalGridAndDrawsContoursOgrReads)
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(200, 40, 40));
-    for (const QByteArray& line : FileBytes(Path(u"GW.csv"_s)).split('\n')) {
+    for (const QByteArray& line : ReadFileBytes(Path(u"GW.csv"_s)).split('\n')) {
         const QList<QByteArray> items = line.trimmed().split(',');
         if (items.size() == 3)
             painter.drawEllipse(map(items[0].toDouble(), items[1].toDouble()), 3.5, 3.5);
@@ -243,12 +231,12 @@ TEST_F(GridHost, WhatItDoesNotDoIsListedInTheLog)
     settings.WriteSurfBasIso(Base(), entry, {});
     const TOutsideToolRun run = RunHost(Base() + u".bas"_s);
     ASSERT_TRUE(OutsideToolSucceeded(run));
-    const QString log = QString::fromUtf8(FileBytes(Base() + u".bas.log"_s));
+    const QString log = QString::fromUtf8(ReadFileBytes(Base() + u".bas.log"_s));
     EXPECT_TRUE(log.contains(u"blanking is not done"_s)) << log.toStdString();
     EXPECT_TRUE(log.contains(u"labels are not drawn"_s)) << log.toStdString();
     EXPECT_TRUE(log.contains(u"contours are not smoothed"_s)) << log.toStdString();
     // Without a frame: the points' bounding box with 50 by 50 nodes.
-    const QStringList header = QString::fromLatin1(FileBytes(Base() + u".grd"_s)).split(u"\r\n"_s);
+    const QStringList header = QString::fromLatin1(ReadFileBytes(Base() + u".grd"_s)).split(u"\r\n"_s);
     ASSERT_GE(header.size(), 5);
     EXPECT_EQ(header.at(1), u"50 50"_s);
     EXPECT_TRUE(header.at(2).startsWith(u"3500"_s)) << header.at(2).toStdString();
@@ -267,7 +255,7 @@ TEST_F(GridHost, KrigingEndsWithExitCodeThreeAndWritesNothing)
 
 TEST_F(GridHost, AnUnknownStatementEndsWithExitCodeTwoNamingItsLine)
 {
-    WriteBytes(Path(u"odd.bas"_s), "Sub Main()\r\n InFile=\"GW.csv\"\r\n SurferApp.Shell(\"rm -rf x\")\r\nEnd Sub\r\n");
+    WriteFileBytes(Path(u"odd.bas"_s), "Sub Main()\r\n InFile=\"GW.csv\"\r\n SurferApp.Shell(\"rm -rf x\")\r\nEnd Sub\r\n");
     const TOutsideToolRun run = RunHost(Path(u"odd.bas"_s));
     EXPECT_TRUE(run.Started);
     EXPECT_EQ(run.ExitCode, 2);
@@ -283,12 +271,12 @@ TEST_F(GridHost, TheDifferenceOfTwoGridsIsTheirNodeByNodeDifference)
     ASSERT_TRUE(QFile::rename(Base() + u".grd"_s, Path(u"A.grd"_s)));
     // The second grid: the same points 1.5 m lower.
     QByteArray lower;
-    for (const QByteArray& line : FileBytes(Path(u"GW.csv"_s)).split('\n')) {
+    for (const QByteArray& line : ReadFileBytes(Path(u"GW.csv"_s)).split('\n')) {
         const QList<QByteArray> items = line.trimmed().split(',');
         if (items.size() == 3)
             lower += items[0] + ',' + items[1] + ',' + QByteArray::number(items[2].toDouble() - 1.5, 'f', 2) + "\r\n";
     }
-    WriteBytes(Path(u"GW.csv"_s), lower);
+    WriteFileBytes(Path(u"GW.csv"_s), lower);
     ASSERT_TRUE(OutsideToolSucceeded(RunHost(Base() + u".bas"_s)));
     ASSERT_TRUE(QFile::rename(Base() + u".grd"_s, Path(u"B.grd"_s)));
 

@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "export/gridding/TW_SurferObj.h"
 #include "foundation/errors/EBorlexError.h"
 
@@ -10,12 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace GriddingScriptTest {
-
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString Golden(const char* name)
 {
@@ -84,9 +79,9 @@ protected:
 
     void ExpectGolden(const char* golden)
     {
-        const QByteArray expected = FileBytes(Golden(golden));
+        const QByteArray expected = ReadFileBytes(Golden(golden));
         ASSERT_FALSE(expected.isEmpty()) << golden;
-        const QByteArray written = FileBytes(u"GW_202003.bas"_s);
+        const QByteArray written = ReadFileBytes(u"GW_202003.bas"_s);
         EXPECT_EQ(written, expected) << golden << "\n--- written:\n" << written.constData();
     }
 
@@ -209,7 +204,7 @@ TEST_F(GriddingScript, DialectEightWithKrigingAndNoFrameDeclaresTheComponentsBut
     AddKriging(settings);
     settings.WriteSurfBasIso(u"GW_202003"_s, Entry(u"1"_s, false), {});
     ExpectGolden("iso8_kriging_noarea.bas");
-    EXPECT_FALSE(FileBytes(u"GW_202003.bas"_s).contains(",KrigVariogram := components"));
+    EXPECT_FALSE(ReadFileBytes(u"GW_202003.bas"_s).contains(",KrigVariogram := components"));
 }
 
 TEST_F(GriddingScript, DifferenceScriptsEqualTheirGoldenFiles)

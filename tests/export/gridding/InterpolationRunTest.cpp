@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "TW_FakeTableReports.h"
 #include "TW_OutsideTools.h"
 
@@ -31,12 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace InterpolationRunTest {
 
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // An input table of the system structure, from lines "x,y,value".
 std::unique_ptr<TWClass_Table> InputTable(const QList<QByteArray>& lines)
 {
@@ -58,7 +53,7 @@ std::unique_ptr<TWClass_Table> InputTable(const QList<QByteArray>& lines)
 
 std::unique_ptr<TWClass_Table> WaterLevels()
 {
-    return InputTable(FileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/waterlevels.csv")).split('\n'));
+    return InputTable(ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/waterlevels.csv")).split('\n'));
 }
 
 std::unique_ptr<TWClass_InterpolationExport> Templates(const QString& host, const QString& script,
@@ -75,7 +70,7 @@ std::unique_ptr<TWClass_InterpolationExport> Templates(const QString& host, cons
 
 QString ShippedScript()
 {
-    return QString::fromLatin1(FileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/inverse-distance.bas")));
+    return QString::fromLatin1(ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/inverse-distance.bas")));
 }
 
 TEST(InterpolationRun, TheInputIsAReportOfTheQuerysCoordinatesAndTheParameter)
@@ -105,7 +100,7 @@ TEST(InterpolationRun, TheInputIsAReportOfTheQuerysCoordinatesAndTheParameter)
     EXPECT_EQ(reports.Columns, (QStringList{u"$GWS:XCOORD$"_s, u"$GWS:YCOORD$"_s, u"$WST:WASSPNN$"_s}));
     ASSERT_NE(run.InputTable(), nullptr);
     EXPECT_EQ(run.InputTable()->TableData()->RecordCount(), 2);
-    EXPECT_EQ(FileBytes(run.DataFile()), QByteArray("3500000.5,5600000,117.25\r\n3500100,5600100,0\r\n"));
+    EXPECT_EQ(ReadFileBytes(run.DataFile()), QByteArray("3500000.5,5600000,117.25\r\n3500100,5600100,0\r\n"));
 }
 
 TEST(InterpolationRun, OnlyTheFirstPlaceholderIsReplacedAndTheRootEverywhere)
@@ -147,7 +142,7 @@ TEST(InterpolationRun, CalculateNeedsTheHostATemplateAndTwoRecords)
     TSurferExportRun run;
     run.SetInputTable(InputTable({"3500000,5600000,1"}), script);
     EXPECT_FALSE(run.CanCalculate(*templates, script));
-    EXPECT_EQ(FileBytes(run.DataFile()), QByteArray("3500000,5600000,1\r\n"));
+    EXPECT_EQ(ReadFileBytes(run.DataFile()), QByteArray("3500000,5600000,1\r\n"));
     run.SetInputTable(InputTable({"3500000,5600000,1", "3500100,5600100,2"}), script);
     EXPECT_TRUE(run.CanCalculate(*templates, script));
     EXPECT_FALSE(run.CanCalculate(*templates, nullptr));

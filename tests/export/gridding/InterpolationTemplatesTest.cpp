@@ -20,19 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace InterpolationTemplatesTest {
 
-QByteArray FileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A set of two templates, the second in the local-settings form.
 std::unique_ptr<TWClass_InterpolationExport> TwoTemplates()
 {
@@ -139,7 +126,7 @@ TEST(InterpolationTemplates, SavedTemplatesComeBackInOrderAndResaveByteForByte)
     QTemporaryDir dir;
     const QString fileName = dir.filePath(u"CONFIG/sub/InterpolationTemplates.set"_s);
     TwoTemplates()->UpdateToFile(fileName);
-    const QByteArray written = FileBytes(fileName);
+    const QByteArray written = ReadFileBytes(fileName);
     ASSERT_FALSE(written.isEmpty());
     // The header: no old class id, the identifier, version 3.0.
     EXPECT_EQ(written.mid(4, 28), QByteArray("Borlex20-InterpolationExport"));
@@ -161,7 +148,7 @@ TEST(InterpolationTemplates, SavedTemplatesComeBackInOrderAndResaveByteForByte)
 
     const QString again = dir.filePath(u"again.set"_s);
     loaded->UpdateToFile(again);
-    EXPECT_EQ(FileBytes(again), written);
+    EXPECT_EQ(ReadFileBytes(again), written);
 }
 
 // A version-2 file: the bytes of a 3.0 file with the major version set back.
@@ -169,9 +156,9 @@ QString WriteVersion2File(const QTemporaryDir& dir)
 {
     const QString fileName = dir.filePath(u"InterpolationTemplates.set"_s);
     TwoTemplates()->UpdateToFile(fileName);
-    QByteArray bytes = FileBytes(fileName);
+    QByteArray bytes = ReadFileBytes(fileName);
     bytes[MajorVersionOffset()] = 2;
-    WriteBytes(fileName, bytes);
+    WriteFileBytes(fileName, bytes);
     return fileName;
 }
 
@@ -179,7 +166,7 @@ TEST(InterpolationTemplates, AnOldFileDeclinedRaisesAndStaysAsItIs)
 {
     QTemporaryDir dir;
     const QString fileName = WriteVersion2File(dir);
-    const QByteArray before = FileBytes(fileName);
+    const QByteArray before = ReadFileBytes(fileName);
     TMessageDialogRecorder dialogs(mrNo);
     auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
     try {
@@ -195,7 +182,7 @@ TEST(InterpolationTemplates, AnOldFileDeclinedRaisesAndStaysAsItIs)
     const QString letters = LettersOf(dialogs.Texts().at(0));
     EXPECT_TRUE(letters.contains(LettersOf(fileName)));
     EXPECT_TRUE(letters.contains(LettersOf(dir.filePath(u"InterpolationTemplates.bak"_s))));
-    EXPECT_EQ(FileBytes(fileName), before);
+    EXPECT_EQ(ReadFileBytes(fileName), before);
     EXPECT_FALSE(QFile::exists(dir.filePath(u"InterpolationTemplates.bak"_s)));
 }
 
@@ -203,7 +190,7 @@ TEST(InterpolationTemplates, AnOldFileAcceptedBecomesTheBackupAndTheTemplatesSta
 {
     QTemporaryDir dir;
     const QString fileName = WriteVersion2File(dir);
-    const QByteArray before = FileBytes(fileName);
+    const QByteArray before = ReadFileBytes(fileName);
     TMessageDialogRecorder dialogs(mrYes);
     auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
     EXPECT_TRUE(set->Prepare(fileName));
@@ -211,21 +198,21 @@ TEST(InterpolationTemplates, AnOldFileAcceptedBecomesTheBackupAndTheTemplatesSta
     EXPECT_EQ(set->ScriptContainer()->Scripts()->ScriptCount(), 0);
     EXPECT_EQ(set->ScriptContainer()->ScripterExecuteParam(), u"-x"_s);
     EXPECT_FALSE(QFile::exists(fileName));
-    EXPECT_EQ(FileBytes(dir.filePath(u"InterpolationTemplates.bak"_s)), before);
+    EXPECT_EQ(ReadFileBytes(dir.filePath(u"InterpolationTemplates.bak"_s)), before);
     // The next save writes the current form.
     set->UpdateToFile(fileName);
-    EXPECT_EQ(FileBytes(fileName).at(MajorVersionOffset()), 3);
+    EXPECT_EQ(ReadFileBytes(fileName).at(MajorVersionOffset()), 3);
 }
 
 TEST(InterpolationTemplates, ABackupThatCannotTakeThePlaceKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QString fileName = WriteVersion2File(dir);
-    const QByteArray before = FileBytes(fileName);
+    const QByteArray before = ReadFileBytes(fileName);
     // A folder of that name, not empty, is neither removed nor replaced by a file (even for root).
     const QString backup = dir.filePath(u"InterpolationTemplates.bak"_s);
     ASSERT_TRUE(QDir().mkpath(backup));
-    WriteBytes(backup + u"/keep.txt"_s, "kept");
+    WriteFileBytes(backup + u"/keep.txt"_s, "kept");
     TMessageDialogRecorder dialogs(mrYes);
     auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
     try {
@@ -234,15 +221,15 @@ TEST(InterpolationTemplates, ABackupThatCannotTakeThePlaceKeepsTheOldFile)
     } catch (const EBorlexError& e) {
         EXPECT_EQ(e.WDError(), 1044);
     }
-    EXPECT_EQ(FileBytes(fileName), before);
-    EXPECT_EQ(FileBytes(backup + u"/keep.txt"_s), QByteArray("kept"));
+    EXPECT_EQ(ReadFileBytes(fileName), before);
+    EXPECT_EQ(ReadFileBytes(backup + u"/keep.txt"_s), QByteArray("kept"));
 }
 
 TEST(InterpolationTemplates, AFolderThatCannotBeMadeIsNamed)
 {
     QTemporaryDir dir;
     // A file stands where the folder would have to be.
-    WriteBytes(dir.filePath(u"CONFIG"_s), "not a folder");
+    WriteFileBytes(dir.filePath(u"CONFIG"_s), "not a folder");
     try {
         TwoTemplates()->UpdateToFile(dir.filePath(u"CONFIG/InterpolationTemplates.set"_s));
         FAIL() << "a folder that cannot be made must raise";
