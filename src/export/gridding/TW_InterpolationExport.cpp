@@ -14,7 +14,10 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -151,4 +154,46 @@ void TWClass_InterpolationExport::UpdateToFile(const QString& fileName)
 {
     ForceFileFolder(fileName);
     SaveBorlexClassToFile(fileName);
+}
+
+QString DefaultInverseDistanceScript()
+{
+    return u"Sub Main()\r\n"
+           " InFile=$%CSVFileName$\r\n"
+           " OutGrid=$%GRDFileName$\r\n"
+           " DxfFile=$%DXFFileName$\r\n"
+           " Set SurferApp = CreateObject(\"Surfer.Application\")\r\n"
+           " Set Doc = SurferApp.Documents.Add\r\n"
+           " SurferApp.GridData(DataFile:=InFile,Algorithm:=srfInverseDistance,ShowReport:=False,OutGrid:=OutGrid)\r\n"
+           " Set MapFrame = Doc.Shapes.AddContourMap(OutGrid)\r\n"
+           " Set ContourMap = MapFrame.Overlays(1)\r\n"
+           " ContourMap.ExportContours(FileName:=DxfFile, Format:=srfConFormatDefault)\r\n"
+           " Doc.Close(srfSaveChangesNo,\"\")\r\n"
+           " SurferApp.Quit\r\n"
+           "End Sub\r\n"_s;
+}
+
+bool InstallDefaultInterpolationTemplates(const QString& configFolder, const QString& hostPath)
+{
+    QString folder = configFolder;
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    const QString fileName = folder + QString::fromUtf16(InterpolationTemplatesFileName);
+    if (QFileInfo::exists(fileName))
+        return false;
+    auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    if (!hostPath.isEmpty())
+        set->ScriptContainer()->SetScripterPath(hostPath);
+    TWClass_CommandScript* script = set->ScriptContainer()->Scripts()->AddScript();
+    script->SetDisplayName(LocalizedString(11520));
+    script->SetDescriptionText(LocalizedString(11521));
+    script->SetScript(DefaultInverseDistanceScript());
+    set->UpdateToFile(fileName);
+    return true;
+}
+
+QString InstalledGridHost()
+{
+    const QString host = QDir(QCoreApplication::applicationDirPath()).filePath(u"borlex-gridhost"_s);
+    return QFileInfo(host).isExecutable() ? host : QString();
 }

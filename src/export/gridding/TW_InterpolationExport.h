@@ -84,3 +84,13 @@ private:
     bool FScriptsOK = false;
     QString FFileName;
 };
+
+// The script of the template set a first start installs: inverse distance over the data file's
+// points, the contours exported as DXF.
+QString DefaultInverseDistanceScript();
+// Writes the template set of a first start into the configuration folder unless it holds one
+// already (that file is the user's): one inverse-distance template for the gridding host beside
+// the program (hostPath; the default path stays where it is empty). True when written.
+bool InstallDefaultInterpolationTemplates(const QString& configFolder, const QString& hostPath);
+// The gridding host beside the program file; empty when there is none.
+QString InstalledGridHost();

@@ -238,6 +238,36 @@ TEST(InterpolationTemplates, AFolderThatCannotBeMadeIsNamed)
     }
 }
 
+TEST(InterpolationTemplates, AFirstStartInstallsOneInverseDistanceTemplateForTheHost)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"CONFIG"_s);
+    ASSERT_TRUE(InstallDefaultInterpolationTemplates(folder, u"/opt/borlex/bin/borlex-gridhost"_s));
+    auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    ASSERT_TRUE(set->Prepare(folder + u"/InterpolationTemplates.set"_s));
+    EXPECT_EQ(set->ScriptContainer()->ScripterPath(), u"/opt/borlex/bin/borlex-gridhost"_s);
+    EXPECT_EQ(set->ScriptContainer()->ScripterExecuteParam(), u"-x"_s);
+    ASSERT_EQ(set->ScriptContainer()->Scripts()->ScriptCount(), 1);
+    const TWClass_CommandScript* script = set->ScriptContainer()->Scripts()->Script(0);
+    EXPECT_EQ(script->DisplayName(), u"Inverse distance"_s);
+    EXPECT_EQ(script->CSVTempFileFormat(), TSurferCSVTempFileFormat::sctf_US);
+    EXPECT_TRUE(script->Script().contains(u"Algorithm:=srfInverseDistance"_s));
+    EXPECT_TRUE(script->Script().contains(u"$%CSVFileName$"_s));
+
+    // A set that is there is the user's: it is never replaced.
+    const QByteArray before = ReadFileBytes(folder + u"/InterpolationTemplates.set"_s);
+    EXPECT_FALSE(InstallDefaultInterpolationTemplates(folder + u"/"_s, QString()));
+    EXPECT_EQ(ReadFileBytes(folder + u"/InterpolationTemplates.set"_s), before);
+
+    // Without a host beside the program the default path stays.
+    QTemporaryDir other;
+    ASSERT_TRUE(InstallDefaultInterpolationTemplates(other.path(), QString()));
+    auto defaults = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    ASSERT_TRUE(defaults->Prepare(other.filePath(u"InterpolationTemplates.set"_s)));
+    EXPECT_EQ(defaults->ScriptContainer()->ScripterPath(),
+              u"C:\\program files\\golden software\\surfer\\scripter\\scripter.exe"_s);
+}
+
 TEST(InterpolationTemplates, TheClassNumbersMakeTheBuiltClasses)
 {
     EXPECT_EQ(&TW_ClassRegistry::Current().CreateClassByNumber(659)->ClassType(), &TWClass_CommandScript::StaticClass());
