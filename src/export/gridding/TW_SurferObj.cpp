@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -183,19 +184,26 @@ bool TSurferObj::ConvertGrid_Srf2ArcInfo(const QString& fileNameIn, const QStrin
     QFile file(fileNameIn);
     if (!file.open(QIODevice::ReadOnly))
         throw EBorlexError::CreateResFmt(1044, {fileNameIn});
-    const QString text = Ext_AnsiToWide(file.readAll(), 0);
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r'))
+    const QByteArray bytes = file.readAll();
+    // The five header lines as texts; the value lines stay bytes (numbers in the 8-bit code page
+    // are plain ASCII, and every byte survives the code page unchanged).
+    QStringList header;
+    qsizetype at = 0;
+    while (header.size() < 5 && at < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(at, end - at);
+        if (line.endsWith('\r'))
             line.chop(1);
+        header.append(Ext_AnsiToWide(line, 0));
+        at = end + 1;
     }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    if (lines.size() < 4)
+    if (header.size() < 4)
         return false;
-    const QStringList counts = BlankItems(lines.at(1));
-    const QStringList xs = BlankItems(lines.at(2));
-    const QStringList ys = BlankItems(lines.at(3));
+    const QStringList counts = BlankItems(header.at(1));
+    const QStringList xs = BlankItems(header.at(2));
+    const QStringList ys = BlankItems(header.at(3));
     const auto item = [](const QStringList& items, qsizetype i) { return i < items.size() ? items.at(i) : QString(); };
     const int32_t nx = StrictInteger(item(counts, 0));
     const int32_t ny = StrictInteger(item(counts, 1));
@@ -205,24 +213,35 @@ bool TSurferObj::ConvertGrid_Srf2ArcInfo(const QString& fileNameIn, const QStrin
     const double yhi = Ext_StrToFloatStrict(item(ys, 1));
     if (nx < 2 || ny < 2)
         throw EBorlexError::CreateResFmt(TextGridTooSmall, {fileNameIn});
-    QStringList values;
-    for (qsizetype i = 5; i < lines.size(); ++i) {
-        for (const QString& piece : BlankItems(lines.at(i)))
-            values.append(piece.trimmed());
+    // Every piece between blanks of the value lines, joined by one blank in file order.
+    QByteArray values;
+    values.reserve(bytes.size() - std::min(at, bytes.size()) + 2);
+    qsizetype valueCount = 0;
+    const char* data = bytes.constData();
+    for (qsizetype i = std::min(at, bytes.size()); i < bytes.size();) {
+        while (i < bytes.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+            ++i;
+        const qsizetype begin = i;
+        while (i < bytes.size() && data[i] != ' ' && data[i] != '\t' && data[i] != '\r' && data[i] != '\n')
+            ++i;
+        if (i > begin) {
+            if (valueCount++ > 0)
+                values.append(' ');
+            values.append(data + begin, i - begin);
+        }
     }
     // A grid without values keeps its header; any other must hold every node once.
-    if (!values.isEmpty() && values.size() != qsizetype(nx) * qsizetype(ny))
-        throw EBorlexError::CreateResFmt(TextGridValueCount, {fileNameIn, int(values.size()), nx, ny});
+    if (valueCount > 0 && valueCount != qsizetype(nx) * qsizetype(ny))
+        throw EBorlexError::CreateResFmt(TextGridValueCount, {fileNameIn, int(valueCount), nx, ny});
     const double cellSize = ((std::fabs(xhi - xlo) / (nx - 1)) + (std::fabs(yhi - ylo) / (ny - 1))) / 2.0;
-    QString out;
-    out += Padded(u"ncols"_s) + QString::number(nx) + u"\r\n"_s;
-    out += Padded(u"nrows"_s) + QString::number(ny) + u"\r\n"_s;
-    out += Padded(u"xllcorner"_s) + Ext_FloatToStrDot(xlo) + u"\r\n"_s;
-    out += Padded(u"yllcorner"_s) + Ext_FloatToStrDot(ylo) + u"\r\n"_s;
-    out += Padded(u"cellsize"_s) + Ext_FloatToStrDot(cellSize) + u"\r\n"_s;
-    out += Padded(u"NODATA_Value"_s) + u"1.70141e+038"_s + u"\r\n"_s;
-    out += values.join(u' ') + u"\r\n"_s;
-    TSafeFileWriter::WriteFile(fileNameOut, Ext_TextToAnsi(out, 0));
+    QString head;
+    head += Padded(u"ncols"_s) + QString::number(nx) + u"\r\n"_s;
+    head += Padded(u"nrows"_s) + QString::number(ny) + u"\r\n"_s;
+    head += Padded(u"xllcorner"_s) + Ext_FloatToStrDot(xlo) + u"\r\n"_s;
+    head += Padded(u"yllcorner"_s) + Ext_FloatToStrDot(ylo) + u"\r\n"_s;
+    head += Padded(u"cellsize"_s) + Ext_FloatToStrDot(cellSize) + u"\r\n"_s;
+    head += Padded(u"NODATA_Value"_s) + u"1.70141e+038"_s + u"\r\n"_s;
+    TSafeFileWriter::WriteFile(fileNameOut, Ext_TextToAnsi(head, 0) + values + "\r\n");
     return true;
 }
 
