@@ -312,6 +312,15 @@ double TSurferIniFile::ReadNumber(const QString& section, const QString& key, co
     return Ext_StrToFloatStrict(Read(section, key, defaultValue));
 }
 
+void TSurferIniFile::ForEachSection(const QString& prefix, const std::function<void(const QString&)>& read) const
+{
+    for (int i = 1; i <= 8; ++i) {
+        const QString section = prefix + QString::number(i);
+        if (FIniFile->SectionExists(section))
+            read(section);
+    }
+}
+
 void TSurferIniFile::ReadOptionFile(TSurferObj& settings) const
 {
     if (!FIniFile)
@@ -417,10 +426,7 @@ void TSurferIniFile::ReadKriging(TSurferObj& settings) const
     if (!FIniFile)
         return;
     settings.Interpolations.clear();
-    for (int i = 1; i <= 8; ++i) {
-        const QString section = u"Kriging"_s + QString::number(i);
-        if (!FIniFile->SectionExists(section))
-            continue;
+    ForEachSection(u"Kriging"_s, [&](const QString& section) {
         TSurferKriging kriging;
         kriging.Name = section;
         kriging.SearchDataPerSect = ReadInt(section, u"SearchDataPerSect"_s, -1);
@@ -437,7 +443,7 @@ void TSurferIniFile::ReadKriging(TSurferObj& settings) const
                 kriging.VariogramNames.append(name);
         }
         settings.Interpolations.push_back(kriging);
-    }
+    });
 }
 
 void TSurferIniFile::ReadLabel(TSurferObj& settings) const
@@ -445,10 +451,7 @@ void TSurferIniFile::ReadLabel(TSurferObj& settings) const
     if (!FIniFile)
         return;
     settings.Labels.clear();
-    for (int i = 1; i <= 8; ++i) {
-        const QString section = u"Label"_s + QString::number(i);
-        if (!FIniFile->SectionExists(section))
-            continue;
+    ForEachSection(u"Label"_s, [&](const QString& section) {
         TSurferLabel label;
         label.Name = section;
         label.CurveTolerance = ReadInt(section, u"CurveTolerance"_s, -1);
@@ -461,7 +464,7 @@ void TSurferIniFile::ReadLabel(TSurferObj& settings) const
         label.LabelFontFace = Read(section, u"LabelFontFace"_s, QString());
         label.OrientLabelsUphill = ReadInt(section, u"OrientLabelsUpHill"_s, 0) == 1;
         settings.Labels.push_back(label);
-    }
+    });
 }
 
 void TSurferIniFile::ReadVariogram(TSurferObj& settings) const
@@ -469,10 +472,7 @@ void TSurferIniFile::ReadVariogram(TSurferObj& settings) const
     if (!FIniFile)
         return;
     settings.Variograms.clear();
-    for (int i = 1; i <= 8; ++i) {
-        const QString section = u"Variogram"_s + QString::number(i);
-        if (!FIniFile->SectionExists(section))
-            continue;
+    ForEachSection(u"Variogram"_s, [&](const QString& section) {
         TSurferVariogram variogram;
         variogram.Name = section;
         variogram.VarioType = Read(section, u"Type"_s, QString());
@@ -481,5 +481,5 @@ void TSurferIniFile::ReadVariogram(TSurferObj& settings) const
         variogram.AnisotropyAngle = ReadNumber(section, u"AnisotropyAngle"_s, u"-1"_s);
         variogram.Power = ReadNumber(section, u"Power"_s, u"-1"_s);
         settings.Variograms.push_back(variogram);
-    }
+    });
 }

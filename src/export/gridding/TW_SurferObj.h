@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -269,6 +270,8 @@ private:
     // A number with ".": an invalid one raises the conversion error.
     double ReadNumber(const QString& section, const QString& key, const QString& defaultValue) const;
     void ReadThemes(const QString& section, TSurferObj& settings, bool withMesPoints) const;
+    // The sections prefix + "1" to prefix + "8" that the file holds, in order.
+    void ForEachSection(const QString& prefix, const std::function<void(const QString&)>& read) const;
 
     std::unique_ptr<TExtIniFile> FIniFile;
 };
