@@ -8,6 +8,9 @@
 // The AGS 4.0 export of 500 boreholes of 30 described layers each (the GEOL group of their ground
 // descriptions) into one file, against the least it must do: loading the same objects from the
 // same SQLite database (OBJECT_LoadData). Aim at 1.3x or less.
+//
+// The ESRI conversion of a gridding result of 1,000 x 1,000 nodes against a bare loop reading the
+// value lines and writing their numbers. Aim at 1.5x or less.
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchMain.h"
 #include "BorlexBenchObjects.h"
@@ -45,6 +48,7 @@
 #include "export/formats/TW_MesExportOptions.h"
 #include "export/formats/TW_MesExportWriters.h"
 #include "export/formats/TW_PublicationMethodExportMES.h"
+#include "export/gridding/TW_SurferObj.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -54,10 +58,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -266,6 +274,66 @@ bool CompareAGS(const QString& folder)
     return dataRows == Boreholes * Layers + 1 && layersLoaded == Boreholes;
 }
 
+// The ESRI conversion of a gridding result of 1,000 x 1,000 nodes against the simplest program
+// doing the same: read the file's lines, pass the header, write every number of the value lines
+// joined by blanks.
+constexpr int GridNodes = 1000;
+constexpr int GridRounds = 5;
+constexpr double GridAim = 1.5;
+
+bool CompareGridConversion(const QString& folder)
+{
+    const QString input = folder + u"/grid.grd"_s;
+    {
+        std::ofstream out(input.toStdString(), std::ios::binary);
+        out << "BXGA\r\n" << GridNodes << ' ' << GridNodes << "\r\n0 999\r\n0 999\r\n100 200\r\n";
+        char number[32];
+        for (int r = 0; r < GridNodes; ++r) {
+            for (int c = 0; c < GridNodes; ++c) {
+                std::snprintf(number, sizeof number, "%s%.6f", c ? " " : "", 100.0 + (r * 7 + c * 3) % 1000 / 10.0);
+                out << number;
+            }
+            out << "\r\n";
+        }
+    }
+    const QString oursFile = folder + u"/ours.asc"_s;
+    const std::string limitFile = QString(folder + u"/limit.asc"_s).toStdString();
+    TSurferObj settings;
+    TBenchSide ours;
+    TBenchSide limit;
+    BorlexBenchInterleave(
+        GridRounds,
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            ours.Add(BorlexBenchMeasure([&] { settings.ConvertGrid_Srf2ArcInfo(input, oursFile); }));
+        },
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            limit.Add(BorlexBenchMeasure([&] {
+                std::ifstream in(input.toStdString(), std::ios::binary);
+                std::ofstream out(limitFile, std::ios::binary);
+                std::string line;
+                std::string values;
+                for (int n = 0; std::getline(in, line); ++n) {
+                    if (n < 5)
+                        continue;
+                    std::istringstream items(line);
+                    std::string item;
+                    while (items >> item) {
+                        if (!values.empty())
+                            values += ' ';
+                        values += item;
+                    }
+                }
+                out << "ncols         1000\r\nnrows         1000\r\n" << values << "\r\n";
+            }));
+        });
+    const qint64 size = QFileInfo(oursFile).size();
+    std::printf("ESRI conversion of %d x %d nodes; ours %lld bytes\n", GridNodes, GridNodes, static_cast<long long>(size));
+    BorlexBenchPrintCost("ESRI grid conversion against a bare loop", ours, limit, "grid", GridAim);
+    return size > qint64(GridNodes) * GridNodes * 8;
+}
+
 } // namespace BenchExportDetail
 
 int main(int argc, char** argv)
@@ -308,6 +376,12 @@ int main(int argc, char** argv)
                 static_cast<long long>(QFile(dir.filePath(u"ours.xlsx"_s)).size()),
                 static_cast<long long>(QFile(dir.filePath(u"limit.xlsx"_s)).size()));
     BorlexBenchPrintCost("measurement export into .xlsx", ours, limit, "run", XlsxAim);
+
+    QTemporaryDir gridFolder;
+    if (!CompareGridConversion(gridFolder.path())) {
+        std::printf("the ESRI conversion did not write every node\n");
+        return 1;
+    }
 
     QTemporaryDir agsFolder;
     if (!CompareAGS(agsFolder.path())) {

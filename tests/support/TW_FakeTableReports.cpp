@@ -4,6 +4,9 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +25,15 @@ TWClass_GraphicElementar* TW_FakeTableReports::AddReportElement(TWClass_GraphicG
 QList<QStringList> TW_FakeTableReports::ReportRows(const TWClass_GraphicElementar& /*report*/) const
 {
     return Rows;
+}
+
+void TW_FakeTableReports::ReportTable(const TWClass_GraphicElementar& /*report*/, TWClass_Table& table) const
+{
+    for (const QStringList& row : Rows) {
+        TWClass_Record* record = table.TableData()->AppendRecord();
+        for (qsizetype i = 0; i < row.size(); ++i)
+            record->SetValue(i, row.at(i));
+    }
 }
 
 void TW_FakeTableReports::ReportLines(const TWClass_GraphicElementar& /*report*/, QStringList& lines,

@@ -23,6 +23,8 @@ public:
                                                const QString& dataSourceDescriptor,
                                                const QStringList& columnMacros) const override;
     QList<QStringList> ReportRows(const TWClass_GraphicElementar& report) const override;
+    // The rows appended to the table as records, cell by cell in field order.
+    void ReportTable(const TWClass_GraphicElementar& report, TWClass_Table& table) const override;
     void ReportLines(const TWClass_GraphicElementar& report, QStringList& lines, QChar separator) const override;
     void ReportJSONLines(const TWClass_GraphicElementar& report, QStringList& lines) const override;
     void AddAGSLines(const TWClass_GraphicElementar& report, QStringList& lines, bool isAGS40,

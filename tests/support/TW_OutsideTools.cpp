@@ -35,17 +35,22 @@ constexpr char16_t DxfTextsScript[] = u"import sys\n"
                                       u"        elif e.dxftype() == 'TEXT':\n"
                                       u"            print(e.dxf.text)\n";
 
-// Runs the script on the Python that has the module: the one the ezdxf command runs on.
-TOutsideToolRun RunEzdxfScript(const char16_t* scriptText, const QString& what, const QString& dxfFile)
+// The Python that has the module: the one the ezdxf command runs on; empty when it is missing.
+QString EzdxfPython()
 {
     const QString command = QStandardPaths::findExecutable(u"ezdxf"_s);
-    QString python;
     QFile script(command);
     if (!command.isEmpty() && script.open(QIODevice::ReadOnly)) {
         const QString firstLine = QString::fromUtf8(script.readLine()).trimmed();
         if (firstLine.startsWith(u"#!"_s))
-            python = firstLine.mid(2).trimmed().section(u' ', 0, 0);
+            return firstLine.mid(2).trimmed().section(u' ', 0, 0);
     }
+    return QString();
+}
+
+TOutsideToolRun RunEzdxfScript(const char16_t* scriptText, const QString& what, const QString& dxfFile)
+{
+    const QString python = EzdxfPython();
     if (python.isEmpty()) {
         TOutsideToolRun run;
         run.Command = u"ezdxf "_s + what + u' ' + dxfFile;
@@ -56,6 +61,18 @@ TOutsideToolRun RunEzdxfScript(const char16_t* scriptText, const QString& what, 
 }
 
 } // namespace TWOutsideToolsDetail
+
+TOutsideToolRun RunEzdxfPython(const QString& scriptText, const QStringList& arguments)
+{
+    const QString python = TWOutsideToolsDetail::EzdxfPython();
+    if (python.isEmpty()) {
+        TOutsideToolRun run;
+        run.Command = u"python3 -c ... "_s + arguments.join(u' ');
+        run.Errors = u"ezdxf is not installed (scripts/setup installs it)"_s;
+        return run;
+    }
+    return RunOutsideTool(python, QStringList{u"-c"_s, scriptText} + arguments);
+}
 
 TOutsideToolRun RunOutsideTool(const QString& program, const QStringList& arguments, int timeoutMs)
 {

@@ -45,6 +45,9 @@ TOutsideToolRun EzdxfAudit(const QString& dxfFile);
 // ezdxf's reading of the texts of a DXF file: every TEXT and MTEXT entity (without its formatting
 // codes) a line of Output, those of the model space first, then those of the blocks.
 TOutsideToolRun DxfTexts(const QString& dxfFile);
+// A Python script run with the arguments on the Python that has ezdxf (to write DXF fixtures the
+// trade's way); fails when ezdxf is missing.
+TOutsideToolRun RunEzdxfPython(const QString& scriptText, const QStringList& arguments);
 // ogrinfo -al -so: the summary of every layer of a GIS file.
 TOutsideToolRun OgrInfoSummary(const QString& file);
 

@@ -1,6 +1,7 @@
 #include "shell/start/TW_ProgramDataInstall.h"
 
 #include "database/model/TW_BorlexApplication.h"
+#include "export/gridding/TW_InterpolationExport.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DefaultDatabase.h"
@@ -125,6 +126,7 @@ void InstallInto(const QString& folder, const QString& programFileFolder, const 
     InstallDefaultSystemSources(config->ConfigSystem()->SourceFolder());
     InstallDefaultSystemLayouts(config->ConfigSystem()->LayoutFolder());
     InstallDefaultConfigFiles(config->ConfigSystem()->ConfigFolder());
+    InstallDefaultInterpolationTemplates(config->ConfigSystem()->ConfigFolder(), InstalledGridHost());
     InstallDefaultHelp();
     Reached(TProgramDataInstallStep::SystemLibraryCopied, folder);
     config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());

@@ -90,10 +90,10 @@ TEST(ClassRegistry, DuplicateNumbersAndUnknownNumbersFail)
 
 TEST(ClassRegistry, StandInsOfUnbuiltClassesKeepTheirNumber)
 {
-    auto standIn = TW_ClassRegistry::Current().CreateClassByNumber(958);
-    EXPECT_EQ(standIn->ClassName(), u"TWClass_SurferScriptContainer"_s);
-    EXPECT_EQ(standIn->BorlexClassRegGUID(), 958);
-    EXPECT_EQ(standIn->SaveToBytes(), HexBytes("01 00 BE 03 00 00 00 00"));
+    auto standIn = TW_ClassRegistry::Current().CreateClassByNumber(159);
+    EXPECT_EQ(standIn->ClassName(), u"TWClass_GraphicIO"_s);
+    EXPECT_EQ(standIn->BorlexClassRegGUID(), 159);
+    EXPECT_EQ(standIn->SaveToBytes(), HexBytes("01 00 9F 00 00 00 00 00"));
 }
 
 } // namespace

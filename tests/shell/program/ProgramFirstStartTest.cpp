@@ -6,6 +6,8 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "documents/standards/TW_DocumentImportRegExStandard.h"
 #include "documents/standards/TW_DocumentImportRegExStandards.h"
+#include "export/gridding/TW_CommandScript.h"
+#include "export/gridding/TW_InterpolationExport.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
@@ -57,6 +59,10 @@ void ExpectComplete(const QString& folder)
     EXPECT_EQ(TExtIniFile(folder + u"BORLEX.INI"_s).ReadString(u"Help"_s, u"LocalRTF"_s, QString()),
               u"$%BORLEXROOT$HELP\\"_s);
     EXPECT_FALSE(QFileInfo::exists(folder + ProgramDataInstallMarker()));
+    // The interpolation templates: one inverse-distance template.
+    auto templates = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    ASSERT_TRUE(templates->Prepare(folder + u"CONFIG/InterpolationTemplates.set"_s));
+    EXPECT_EQ(templates->ScriptContainer()->Scripts()->ScriptCount(), 1);
     // The default file-name import standards, the depth standard preselected.
     auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
     standards->LoadConfigFile(folder + u"CONFIG/CoreRegEx.cfg"_s, 0, true);
