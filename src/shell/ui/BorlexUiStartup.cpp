@@ -92,6 +92,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include "gis/ui/window/GisUiRegistration.h"
+#include "shell/ui/MapNodeReader.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -409,6 +412,8 @@ void BorlexUi_InstallHooks()
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
+    GisUi_RegisterMethodForms();
+    MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
     TGraphicFrameObjectHooks::Install();
@@ -449,6 +454,8 @@ void BorlexUi_RemoveHooks()
     using namespace BorlexUiStartupDetail;
     ShellUi_UnregisterMethodForms();
     QueriesShellUi_UnregisterMethodForms();
+    GisUi_UnregisterMethodForms();
+    MapNodeReader_Remove();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
     TGraphicFrameObjectHooks::Remove();
