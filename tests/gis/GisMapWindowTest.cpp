@@ -27,7 +27,9 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "gui/TBorlexButton.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQAnd.h"
@@ -46,6 +48,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -419,6 +422,107 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     Driver.Settle();
     EXPECT_EQ(FindWindow(), nullptr);
     Driver.ExpectAllWindowsSeen();
+}
+
+
+TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TGraphicsWindowLinkSteps links(Driver);
+    ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Site map"_s).isEmpty());
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    bool offered = false;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.CommandList())
+        if (entry.Caption == u"Available Maps"_s) {
+            offered = true;
+            EXPECT_TRUE(entry.Enabled);
+        }
+    ASSERT_TRUE(offered);
+    // The only map opens without the list.
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    ASSERT_EQ(FindWindow(), nullptr);
+
+    // With two maps the list shows both; a double click on the second opens it.
+    const int32_t second = StoreMap(u"Second map"_s);
+    ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Second map"_s).isEmpty());
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Available Maps"_s);
+        EXPECT_EQ(dialog.MapNames()->headerItem()->text(0), u"Map name"_s);
+        ASSERT_EQ(dialog.MapNames()->topLevelItemCount(), 2);
+        EXPECT_FALSE(dialog.ButtonExecute()->isEnabled());
+        const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Second map"_s, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTreeWidgetItem* row = rows.front();
+        const QRect rect = dialog.MapNames()->visualItemRect(row);
+        QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_TRUE(dialog.ButtonExecute()->isEnabled());
+        QTest::mouseDClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, second));
+
+    // With the window open, choosing the other map asks the switch question: No keeps the map.
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    const auto chooseFirst = [&] {
+        Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+            ASSERT_EQ(dialog.MapNames()->topLevelItemCount(), 2);
+            const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Site map"_s, Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1);
+            const QRect rect = dialog.MapNames()->visualItemRect(rows.front());
+            QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+            Driver.Click(dialog.ButtonExecute());
+        });
+    };
+    chooseFirst();
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(u"switch to the map"_s)) << question.toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
+    // Yes switches.
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    chooseFirst();
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+}
+
+TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    CreateDatabaseWithProject(driver, u"Empty"_s, driver.Folder() + u"empty.db"_s, u"Site"_s, u"GIS002"_s);
+    driver.SelectNode({u"Databases"_s, u"Empty"_s});
+    driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+        EXPECT_EQ(dialog.MapNames()->topLevelItemCount(), 0);
+        EXPECT_FALSE(dialog.ButtonExecute()->isEnabled());
+        EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        driver.Click(dialog.ButtonCancel());
+    });
+    driver.ClickCommand(u"Available Maps"_s);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(TBorlexMethodForm::LiveForms().size(), 0u);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);

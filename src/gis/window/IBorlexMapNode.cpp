@@ -4,18 +4,31 @@
 
 namespace IBorlexMapNodeDetail {
 
-constinit TBorlexFunctionHook<IBorlexMapNode::TReader> ReaderHook(u"IBorlexMapNode");
-const TBorlexHookRegistration ReaderHookRegistered(ReaderHook);
+constinit TBorlexFunctionHook<TMapNodeSteps> StepsHook(u"IBorlexMapNode");
+const TBorlexHookRegistration StepsHookRegistered(StepsHook);
 
 } // namespace IBorlexMapNodeDetail
 
 TMapNodeInfo IBorlexMapNode::Read(TWOM_Elementar* node)
 {
-    const TReader& reader = IBorlexMapNodeDetail::ReaderHook.Current();
-    return node && reader ? reader(node) : TMapNodeInfo{};
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return node && steps.Read ? steps.Read(node) : TMapNodeInfo{};
 }
 
-IBorlexMapNode::TReader IBorlexMapNode::InstallReader(TReader reader)
+std::vector<TWOM_Elementar*> IBorlexMapNode::MapDocumentNodes(TWOM_Elementar* node)
 {
-    return IBorlexMapNodeDetail::ReaderHook.Install(std::move(reader));
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return node && steps.MapDocumentNodes ? steps.MapDocumentNodes(node) : std::vector<TWOM_Elementar*>{};
+}
+
+void IBorlexMapNode::SelectNode(TWOM_Elementar* node)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    if (node && steps.SelectNode)
+        steps.SelectNode(node);
+}
+
+TMapNodeSteps IBorlexMapNode::Install(TMapNodeSteps steps)
+{
+    return IBorlexMapNodeDetail::StepsHook.Install(std::move(steps));
 }

@@ -3,18 +3,21 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class TWOM_Elementar;
 class TWClass_Database;
 class TWClass_DocumentItem;
 
 // What the map window reads of a node of the object tree. The node types live in the shell above
-// the map: the shell installs the reader; without one a node tells nothing.
+// the map: the shell installs the steps; without them a node tells nothing.
 struct TMapNodeInfo
 {
     // The database the node belongs to; none.
     TWClass_Database* Database = nullptr;
     QString DatabaseName;
+    // The node of a database itself.
+    bool IsDatabase = false;
     // A document node that holds a document (not a folder), with its item (not owned).
     bool IsDocument = false;
     TWClass_DocumentItem* Document = nullptr;
@@ -25,12 +28,23 @@ struct TMapNodeInfo
     bool IsMeasuringPoint = false;
 };
 
+struct TMapNodeSteps
+{
+    std::function<TMapNodeInfo(TWOM_Elementar* node)> Read;
+    // The document nodes of maps in the node's subtree as the tree holds it now, depth first,
+    // each node before its children.
+    std::function<std::vector<TWOM_Elementar*>(TWOM_Elementar* node)> MapDocumentNodes;
+    // Selects the node in the tree.
+    std::function<void(TWOM_Elementar* node)> SelectNode;
+};
+
 class IBorlexMapNode
 {
 public:
-    using TReader = std::function<TMapNodeInfo(TWOM_Elementar* node)>;
-    // Nothing for no node or without a reader.
+    // Nothing for no node or without steps.
     static TMapNodeInfo Read(TWOM_Elementar* node);
-    // Returns the reader installed before.
-    static TReader InstallReader(TReader reader);
+    static std::vector<TWOM_Elementar*> MapDocumentNodes(TWOM_Elementar* node);
+    static void SelectNode(TWOM_Elementar* node);
+    // Returns the steps installed before.
+    static TMapNodeSteps Install(TMapNodeSteps steps);
 };
