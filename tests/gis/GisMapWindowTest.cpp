@@ -329,10 +329,21 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     Driver.Settle();
     EXPECT_EQ(SelectedCount(*window), 1);
     EXPECT_EQ(window->StatusSelection()->text(), u"Selected: 1"_s);
-    // Shift and a click on G3 adds it.
+    // The tree shows the object below the map's selection node.
+    QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_TRUE(selected.last().contains(u"G 2"_s) || selected.last().contains(u"G2"_s))
+        << selected.join(u" / "_s).toStdString();
+    // Shift and a click on G3 adds it: the group node is selected with both.
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, PixelOf(*window, u"O'Brien"_s));
     Driver.Settle();
     EXPECT_EQ(SelectedCount(*window), 2);
+    selected = Driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_EQ(Driver.ChildCaptions(selected).size(), 2) << Driver.ChildCaptions(selected).join(u", "_s).toStdString();
+    const QStringList group = selected;
 
     // "Delete selection" of the selection button's menu empties it.
     QAction* clear = nullptr;
@@ -345,6 +356,9 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     clear->trigger();
     Driver.Settle();
     EXPECT_EQ(SelectedCount(*window), 0);
+    // The selection node stays, emptied.
+    EXPECT_EQ(Driver.SelectedPath(), group);
+    EXPECT_EQ(Driver.ChildCaptions(group), QStringList());
 
     // A rubber band drawn from left of G1 to right of G4 (the band shows while the button is held)
     // selects all four.

@@ -28,6 +28,15 @@ void IBorlexMapNode::SelectNode(TWOM_Elementar* node)
         steps.SelectNode(node);
 }
 
+bool IBorlexMapNode::SelectionToTree(TWOM_Elementar* databases, const QString& databaseName,
+                                     const QStringList& objectIDs, const QStringList& measuringPointIDs,
+                                     const QStringList& documentIDs)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return databases && steps.SelectionToTree &&
+           steps.SelectionToTree(databases, databaseName, objectIDs, measuringPointIDs, documentIDs);
+}
+
 TMapNodeSteps IBorlexMapNode::Install(TMapNodeSteps steps)
 {
     return IBorlexMapNodeDetail::StepsHook.Install(std::move(steps));

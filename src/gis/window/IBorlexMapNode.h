@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -36,6 +37,12 @@ struct TMapNodeSteps
     std::function<std::vector<TWOM_Elementar*>(TWOM_Elementar* node)> MapDocumentNodes;
     // Selects the node in the tree.
     std::function<void(TWOM_Elementar* node)> SelectNode;
+    // The map's selection as selection nodes of the database of the name below the databases'
+    // root: "GIS selection (objects)", "(measurement points)" and "(documents)", with the node to
+    // look at selected; true when any id was given.
+    std::function<bool(TWOM_Elementar* databases, const QString& databaseName, const QStringList& objectIDs,
+                       const QStringList& measuringPointIDs, const QStringList& documentIDs)>
+        SelectionToTree;
 };
 
 class IBorlexMapNode
@@ -45,6 +52,8 @@ public:
     static TMapNodeInfo Read(TWOM_Elementar* node);
     static std::vector<TWOM_Elementar*> MapDocumentNodes(TWOM_Elementar* node);
     static void SelectNode(TWOM_Elementar* node);
+    static bool SelectionToTree(TWOM_Elementar* databases, const QString& databaseName, const QStringList& objectIDs,
+                                const QStringList& measuringPointIDs, const QStringList& documentIDs);
     // Returns the steps installed before.
     static TMapNodeSteps Install(TMapNodeSteps steps);
 };

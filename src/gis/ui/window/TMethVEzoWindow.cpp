@@ -1,6 +1,7 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
@@ -33,6 +34,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -236,6 +238,8 @@ QToolButton* TMethVEzoWindow::Button(int32_t number) const
 
 void TMethVEzoWindow::LoadWOMClass()
 {
+    if (FInWOMSelection)
+        return;
     if (isVisible() || FFirstInit)
         HandleNodeChange(WOMClass());
     FFirstInit = false;
@@ -307,7 +311,7 @@ void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
     FBorlexMap = std::move(map);
     FBorlexMap->SetCurrentDB(info.Database);
     FBorlexMap->OnMapLoaded = [this] { MapLoaded(); };
-    FBorlexMap->OnMapSelectionChanged = [this] { UpdateStatus(); };
+    FBorlexMap->OnMapSelectionChanged = [this] { HandleMapSelection(); };
     FOnLoadingData = true;
     SetControlStatus();
     FCanvas->SetViewer(FViewer.get());
@@ -553,6 +557,7 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdDeleteSelection:
         FBorlexMap->ClearSelection();
         FBorlexMap->FireMapSelectionChanged();
+        SelectionToObjectManager();
         FViewer->NotifyChanged();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
@@ -649,6 +654,29 @@ void TMethVEzoWindow::ViewerWheel(bool zoomIn, double x, double y)
 void TMethVEzoWindow::ShowOverlays()
 {
     FCanvas->SetOverlays(FFunctions.Overlays());
+}
+
+void TMethVEzoWindow::HandleMapSelection()
+{
+    UpdateStatus();
+    const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
+    if (method == TWClass_VEZO_Map::methSelect || method == TWClass_VEZO_Map::methHotlink)
+        SelectionToObjectManager();
+}
+
+bool TMethVEzoWindow::SelectionToObjectManager()
+{
+    if (!FBorlexMap || !FCurrentMapADC || FInWOMSelection || !BorlexMethods().CanLeaveNode())
+        return false;
+    QStringList objects;
+    QStringList points;
+    QStringList documents;
+    FBorlexMap->GetSelectedObjectIDs(objects, points, documents);
+    // The tree's selection changes below: the window keeps its map meanwhile.
+    FInWOMSelection = true;
+    const auto restore = qScopeGuard([this] { FInWOMSelection = false; });
+    return IBorlexMapNode::SelectionToTree(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName(), objects, points,
+                                           documents);
 }
 
 void TMethVEzoWindow::UpdateStatus()

@@ -72,6 +72,8 @@ public:
     bool SaveMapIfChanged(bool silent);
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
+    // The map's selection as selection nodes of the tree; true when something is selected.
+    bool SelectionToObjectManager();
     // The map settings in the class-property dialog.
     void ChooseMapSettings();
 
@@ -86,6 +88,7 @@ private:
     void ShowWholeMap();
     void LegendItemChanged(int row, bool visible);
     void UpdateStatus();
+    void HandleMapSelection();
     TEGIS_ControlState ControlState();
     void FreeMap();
     void ViewerMouseDown(QMouseEvent& event);
@@ -105,6 +108,7 @@ private:
     bool FLeftMouseDown = false;
     bool FFillingLegend = false;
     bool FLoadEndQueued = false;
+    bool FInWOMSelection = false;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
