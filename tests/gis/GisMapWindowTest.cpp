@@ -140,7 +140,7 @@ protected:
 
     // A map in EPSG 25832 with one object-query layer over the project's boreholes, stored as a
     // document of the project.
-    int32_t StoreMap(const QString& name)
+    int32_t StoreMap(const QString& name, bool readOnly = false)
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         map->MapSettings()->SetEPSGCode(25832);
@@ -168,6 +168,7 @@ protected:
         item->ADC_DATA = std::make_unique<TBorlexStream>(content);
         item->SetADC_SIZE(int32_t(content.size()));
         item->SetADC_DATETIME(46020.25);
+        item->SetIsReadOnly(readOnly);
         Database->DOCUMENTS_AddDocument(*item, true);
         return item->ADC_ID();
     }
@@ -186,10 +187,10 @@ protected:
 
     // A double click on the map document's node, as the user opens it; the window when it opened
     // and its map has loaded.
-    TMethVEzoWindow* OpenMapFromTree()
+    TMethVEzoWindow* OpenMapFromTree(const QString& name = QStringLiteral("Site map"))
     {
         TGraphicsWindowLinkSteps links(Driver);
-        const QStringList path = links.FindDocumentNode(ProjectPath(), u"Site map"_s);
+        const QStringList path = links.FindDocumentNode(ProjectPath(), name);
         EXPECT_FALSE(path.isEmpty()) << "the map document's node";
         if (path.isEmpty())
             return nullptr;
@@ -537,6 +538,47 @@ TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
     driver.Settle();
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(TBorlexMethodForm::LiveForms().size(), 0u);
+}
+
+TEST_P(GisMapWindow, AReadOnlyMapSaysSoAndIsNeverSaved)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    StoreMap(u"Fixed map"_s, true);
+    // The tree offers no start on a read-only document; the list of the database's maps does.
+    TGraphicsWindowLinkSteps links(Driver);
+    ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Fixed map"_s).isEmpty());
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+        const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Fixed map"_s, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        const QRect rect = dialog.MapNames()->visualItemRect(rows.front());
+        QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+        Driver.Click(dialog.ButtonExecute());
+    });
+    QString note;
+    Driver.OnMessageBox([&](const QString& text) { note = text; });
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(note.contains(u"read-only"_s)) << note.toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Fixed map (read-only)"_s);
+    // A layer switched off changes the map, but neither saving nor the settings are offered.
+    QTreeView* legend = window->Legend();
+    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
+    ASSERT_EQ(model->rowCount(), 1);
+    model->item(0)->setCheckState(Qt::Unchecked);
+    Driver.Settle();
+    EXPECT_TRUE(window->MapChanged());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdMapSettings)->isEnabled());
+    // Closing asks nothing.
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    EXPECT_EQ(FindWindow(), nullptr);
+    Driver.ExpectAllWindowsSeen();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
