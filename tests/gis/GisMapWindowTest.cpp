@@ -8,6 +8,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -301,6 +302,7 @@ TEST_P(GisMapWindow, TheMapOpenedFromTheTreeShowsTheObjectsWhereTheConversionPut
 
     Driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gis_map_window_site_map"_s));
+    SaveGuidePicture(u"map-window.png"_s, Driver.Window());
     Driver.ExpectAllWindowsSeen();
 }
 
