@@ -2,6 +2,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TDlgGetName.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,10 +44,10 @@ void TDlgInputNameSimple::UpdateButtons()
 bool InputNameDialogSimple(uint16_t captionId, QString& name, const QString& defaultName, int maxLength,
                            bool required)
 {
-    TDlgInputNameSimple dialog(captionId, name.isEmpty() ? defaultName : name, maxLength, required,
-                               QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    QString entered = name.isEmpty() ? defaultName : name;
+    bool changed = false;
+    if (!InputNameDialog(captionId, entered, nullptr, required, false, maxLength, changed))
         return false;
-    name = dialog.Text();
+    name = entered;
     return true;
 }

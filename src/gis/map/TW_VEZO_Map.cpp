@@ -832,8 +832,14 @@ void TWClass_VEZO_Map::GetSelectedObjectIDs(QStringList& objectIDs, QStringList&
     measuringPointIDs.clear();
     documentIDs.clear();
     for (TWClass_VEZO_LayerElementarVector* layer : VEZO_Layers()->VectorLayers()) {
-        // Object-query layers hand theirs over once they are built.
-        if (layer->IsCrossSectionLayer()) {
+        if (layer->LayerType() == lt_BorlexQuery) {
+            const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(layer);
+            const TWClass_WQQuery* definition = query ? query->WQQuery() : nullptr;
+            if (definition && definition->QueryResultType() == wqqrt_loc)
+                objectIDs.append(layer->SelectedObjectIDs());
+            else if (definition && definition->QueryResultType() == wqqrt_mes)
+                measuringPointIDs.append(layer->SelectedObjectIDs());
+        } else if (layer->IsCrossSectionLayer()) {
             documentIDs.append(layer->SelectedObjectIDs());
         } else if (layer->LayerType() == lt_SHP) {
             const QString field = layer->ObjIDFldName();

@@ -229,7 +229,7 @@ bool TWOM_Elementar::ADCCanOpenInDocumentMethod(TMethodIdent documentMethod, TWC
         return document->IsPDF();
     case CWT_FuncADCShowADCL:
         return document->IsADCL();
-    // The map window does not exist yet: none is ever open.
+    // The open map window offers the rebuild instead.
     case CWT_VEZO:
         return document->IsVEZOMap() && !BorlexMethods().HasMethodForm(CWT_VEZO);
     case CWT_RebuildVEZO:

@@ -93,6 +93,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include "gis/ui/window/GisUiRegistration.h"
+#include "shell/ui/MapNodeReader.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -411,6 +414,8 @@ void BorlexUi_InstallHooks()
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
     LayerQueriesShellUi_RegisterMethodForms();
+    GisUi_RegisterMethodForms();
+    MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
     TGraphicFrameObjectHooks::Install();
@@ -453,6 +458,8 @@ void BorlexUi_RemoveHooks()
     ShellUi_UnregisterMethodForms();
     QueriesShellUi_UnregisterMethodForms();
     LayerQueriesShellUi_UnregisterMethodForms();
+    GisUi_UnregisterMethodForms();
+    MapNodeReader_Remove();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
     TGraphicFrameObjectHooks::Remove();

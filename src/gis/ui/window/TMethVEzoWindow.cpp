@@ -1,0 +1,698 @@
+#include "gis/ui/window/TMethVEzoWindow.h"
+
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
+#include "documents/TADC_Types.h"
+#include "documents/TW_DocumentItem.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerElementar.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/ui/TDlgVEZOOpenTMS.h"
+#include "gis/ui/TDlgVEZOOpenWMS.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "gis/window/IBorlexMapNode.h"
+#include "gui/BorlexPictures.h"
+#include "gui/CPR_GlyphsImages1.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace TMethVEzoWindowDetail {
+
+constexpr int LegendMinimumWidth = 160;
+constexpr double WholeMapMarginPixels = 16;
+constexpr uint16_t TextMapsModul = 4846;
+constexpr uint16_t TextReadOnly = 4947;
+constexpr uint16_t TextLegend = 1335;
+constexpr uint16_t TextScale = 1120;
+constexpr uint16_t TextConfirmation = 1732;
+constexpr uint16_t TextInformation = 3876;
+constexpr uint16_t TextSaveQuestion = 11576;
+constexpr uint16_t TextReadOnlyNote = 11577;
+constexpr uint16_t TextLayerMode = 11578;
+constexpr uint16_t TextGroupMode = 11579;
+constexpr uint16_t TextLayerColumn = 11580;
+constexpr uint16_t TextSelected = 11581;
+constexpr uint16_t TextMapProperties = 4939;
+
+// The pictures of the commands' buttons and menu entries.
+QIcon CommandIcon(int32_t number)
+{
+    static const std::map<int32_t, int> pictures = {
+        {TEGIS_Commands::CmdSaveMap, GlyphI_VEZOSave},
+        {TEGIS_Commands::CmdMapSettings, GlyphI_Gear},
+        {TEGIS_Commands::CmdFullExtent, GlyphI_VEZOFullExtent},
+        {TEGIS_Commands::CmdPan, GlyphI_ZoomPan},
+        {TEGIS_Commands::CmdZoom, GlyphI_Zoom},
+        {TEGIS_Commands::CmdSelect, GlyphI_MouseArrow},
+        {TEGIS_Commands::CmdAddWMSLayer, GlyphI_AddWMSLayer},
+        {TEGIS_Commands::CmdAddTMSLayer, GlyphI_AddTMSLayer},
+        {TEGIS_Commands::CmdSelectNew, GlyphI_NewDocument},
+        {TEGIS_Commands::CmdSelectAdd, GlyphI_Plus},
+        {TEGIS_Commands::CmdSelectRemove, GlyphI_FilterDelete},
+        {TEGIS_Commands::CmdDeleteSelection, GlyphI_Delete},
+    };
+    const auto found = pictures.find(number);
+    return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
+}
+
+// The bit of the legend's item that names the kernel layer shown.
+constexpr int LayerNameRole = Qt::UserRole + 1;
+
+} // namespace TMethVEzoWindowDetail
+
+using namespace TMethVEzoWindowDetail;
+
+TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), FViewer(std::make_unique<TW_GisViewer>())
+{
+    setObjectName(u"TMethVEzoWindow"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    FCaption = new QLabel(this);
+    FCaption->setObjectName(u"CaptionPanel"_s);
+    FCaption->setFixedHeight(24);
+    FCaption->setContentsMargins(6, 0, 6, 0);
+    layout->addWidget(FCaption);
+
+    FSplitter = new QSplitter(Qt::Horizontal, this);
+    FSplitter->setObjectName(u"Splitter_TOC"_s);
+    layout->addWidget(FSplitter, 1);
+
+    auto* left = new QWidget(FSplitter);
+    left->setObjectName(u"Panel_Left"_s);
+    left->setMinimumWidth(LegendMinimumWidth);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    FLegendTabs = new QTabBar(left);
+    FLegendTabs->setObjectName(u"Legend_Tabs"_s);
+    FLegendTabs->addTab(QString());
+    FLegendTabs->addTab(QString());
+    leftLayout->addWidget(FLegendTabs);
+    FLegend = new QTreeView(left);
+    FLegend->setObjectName(u"Panel_TOC_Legend"_s);
+    FLegendModel = new QStandardItemModel(0, 1, FLegend);
+    FLegend->setModel(FLegendModel);
+    FLegend->setRootIsDecorated(false);
+    FLegend->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    leftLayout->addWidget(FLegend, 1);
+    connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
+    });
+    connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
+
+    auto* area = new QWidget(FSplitter);
+    area->setObjectName(u"Panel_MapArea"_s);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->setSpacing(0);
+    auto* bar = new QWidget(area);
+    bar->setObjectName(u"Panel_MapToolbar_Default"_s);
+    bar->setFixedHeight(30);
+    areaLayout->addWidget(bar);
+    BuildTools(bar);
+    FCanvas = new TW_MapCanvas(area);
+    FCanvas->setObjectName(u"Panel_Map"_s);
+    areaLayout->addWidget(FCanvas, 1);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({LegendMinimumWidth + 60, 800});
+
+    auto* status = new QWidget(this);
+    status->setObjectName(u"PNBottom"_s);
+    status->setFixedHeight(33);
+    auto* statusLayout = new QHBoxLayout(status);
+    statusLayout->setContentsMargins(6, 0, 6, 0);
+    FStatusSelection = new QLabel(status);
+    FStatusSelection->setObjectName(u"StatusSelection"_s);
+    FStatusScale = new QLabel(status);
+    FStatusScale->setObjectName(u"StatusScale"_s);
+    FStatusMouse = new QLabel(status);
+    FStatusMouse->setObjectName(u"StatusMouse"_s);
+    statusLayout->addWidget(FStatusSelection);
+    statusLayout->addStretch(1);
+    statusLayout->addWidget(FStatusScale);
+    statusLayout->addWidget(FStatusMouse);
+    layout->addWidget(status);
+
+    FCanvas->OnMouseDown = [this](QMouseEvent& event) { ViewerMouseDown(event); };
+    FCanvas->OnMouseMove = [this](QMouseEvent& event) { ViewerMouseMove(event); };
+    FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
+    FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
+}
+
+TMethVEzoWindow::~TMethVEzoWindow()
+{
+    FCanvas->SetViewer(nullptr);
+    FFunctions.SetCurrentMap(nullptr);
+    FBorlexMap.reset();
+}
+
+void TMethVEzoWindow::BuildTools(QWidget* bar)
+{
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 2, 2, 2);
+    barLayout->setSpacing(2);
+    FSelectionMenu = new QMenu(this);
+    FSelectionMenu->setObjectName(u"Popup_Selection"_s);
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        const int32_t number = command.Number;
+        if (command.InSelectionMenu) {
+            QAction* entry = FSelectionMenu->addAction(CommandIcon(number), QString());
+            entry->setData(number);
+            connect(entry, &QAction::triggered, this,
+                    [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+            FMenuEntries[number] = entry;
+            continue;
+        }
+        auto* button = new QToolButton(bar);
+        button->setObjectName(command.Control);
+        button->setIcon(CommandIcon(number));
+        button->setIconSize(QSize(24, 24));
+        button->setAutoRaise(true);
+        button->setProperty("Tag", number);
+        if (number == TEGIS_Commands::CmdSelect || number == TEGIS_Commands::CmdPan ||
+            number == TEGIS_Commands::CmdZoom)
+            button->setCheckable(true);
+        if (number == TEGIS_Commands::CmdSelect) {
+            button->setMenu(FSelectionMenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        connect(button, &QToolButton::clicked, this,
+                [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+        barLayout->addWidget(button);
+        FButtons[number] = button;
+    }
+    barLayout->addStretch(1);
+}
+
+void TMethVEzoWindow::CreateHintsAndTags()
+{
+    setWindowTitle(LocalizedString(TextMapsModul));
+    FLegendTabs->setTabText(0, LocalizedString(TextLayerMode));
+    FLegendTabs->setTabText(1, LocalizedString(TextGroupMode));
+    FLegendModel->setHorizontalHeaderLabels({LocalizedString(TextLayerColumn)});
+    FLegend->setToolTip(LocalizedString(TextLegend));
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        if (QToolButton* button = Button(command.Number))
+            button->setToolTip(LocalizedString(command.HintNumber));
+        if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end())
+            entry->second->setText(LocalizedString(command.HintNumber));
+    }
+    UpdateStatus();
+}
+
+QToolButton* TMethVEzoWindow::Button(int32_t number) const
+{
+    const auto found = FButtons.find(number);
+    return found == FButtons.end() ? nullptr : found->second;
+}
+
+// ---- Node and document
+
+void TMethVEzoWindow::LoadWOMClass()
+{
+    if (FInWOMSelection)
+        return;
+    if (isVisible() || FFirstInit)
+        HandleNodeChange(WOMClass());
+    FFirstInit = false;
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::HandleNodeChange(TWOM_Elementar* node)
+{
+    if (!node)
+        return;
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    // A node of another database is nothing to the open map.
+    if (FBorlexMap && info.Database != FDatabase)
+        return;
+    // Maps are switched by the rebuild command only.
+    if (info.IsDocument && FFirstInit && info.Document && info.Document->IsVEZOMap())
+        RebuildMap(node);
+}
+
+bool TMethVEzoWindow::ADCLoadDocument(TW_Borlex* adcObject, int32_t)
+{
+    auto* document = dynamic_cast<TWClass_DocumentItem*>(adcObject);
+    return document && FCurrentMapADC && FBorlexMap && document->ADC_ID() == FCurrentMapADC->ADC_ID();
+}
+
+void TMethVEzoWindow::RebuildMap(TWOM_Elementar* node)
+{
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    if (!info.IsDocument || !info.Document || !info.Database)
+        return;
+    auto copy = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    copy->AssignClass(info.Document);
+    FreeMap();
+    FCurrentMapADC = std::move(copy);
+    FDatabase = info.Database;
+    LoadMapFromDocument(info);
+    if (FCurrentMapADC)
+        FCurrentMapADC->SetIsReadOnly(info.Document->IsReadOnly());
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::FreeMap()
+{
+    FFunctions.SetCurrentMap(nullptr);
+    FCanvas->ClearOverlays();
+    FViewer->Clear();
+    FBorlexMap.reset();
+    FBorlexMapOld.reset();
+    FLegendModel->removeRows(0, FLegendModel->rowCount());
+    FOnLoadingData = false;
+}
+
+void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
+{
+    TWClass_DocumentItem& document = *FCurrentMapADC;
+    // The node's item is prepared (its content read from the archive); the window keeps a copy.
+    info.Database->DOCUMENTS_ADCPrepare(*info.Document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
+    if (!info.Document->ADC_DATA)
+        return;
+    QString caption = document.ADC_NAME();
+    if (info.Document->IsReadOnly())
+        caption += u' ' + LocalizedString(TextReadOnly);
+    FCaption->setText(caption);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    info.Document->ADC_DATA->SetPosition(0);
+    map->LoadFromBytes(info.Document->ADC_DATA->Data());
+    if (info.Document->IsReadOnly())
+        MessageBoxRes(TextReadOnlyNote, TextInformation, mtInformation);
+    FBorlexMap = std::move(map);
+    FBorlexMap->SetCurrentDB(info.Database);
+    FBorlexMap->OnMapLoaded = [this] { MapLoaded(); };
+    FBorlexMap->OnMapSelectionChanged = [this] { HandleMapSelection(); };
+    FOnLoadingData = true;
+    SetControlStatus();
+    FCanvas->SetViewer(FViewer.get());
+    FBorlexMap->LoadMapSettings(FViewer.get(), UseThreadLoading);
+    FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
+    FFunctions.SetCurrentMap(FBorlexMap.get());
+    FOnLoadingData = true;
+    if (FBorlexMap->LoadPassEnded())
+        MapLoaded();
+}
+
+void TMethVEzoWindow::MapLoaded()
+{
+    // The map ends its load pass after this event: the window takes the loaded map from the
+    // message loop, with the viewer at its final size.
+    if (FLoadEndQueued)
+        return;
+    FLoadEndQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        FLoadEndQueued = false;
+        ApplicationRunGuarded([this] { MapLoadEnded(); });
+    });
+}
+
+void TMethVEzoWindow::MapLoadEnded()
+{
+    if (!FBorlexMap)
+        return;
+    FOnLoadingData = false;
+    FillLegend();
+    const TWClass_VEZO_MapStartView* view = FBorlexMap->MapSettings()->MapStartView();
+    if (!view || view->StartViewType() == svt_FullExtent)
+        ShowWholeMap();
+    else
+        FBorlexMap->ShowStartExtent();
+    FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
+    // What the load made of the map is its saved state.
+    FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
+    UpdateStatus();
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::ShowWholeMap()
+{
+    if (!FBorlexMap)
+        return;
+    FBorlexMap->FullExtent();
+    // A margin around the map, so that the markers on its border show whole.
+    const double zoom = FViewer->Zoom();
+    TGisExtent extent = FViewer->VisibleExtent();
+    if (zoom <= 0 || extent.Empty)
+        return;
+    const double margin = WholeMapMarginPixels / zoom;
+    FViewer->SetVisibleExtent(
+        TGisExtent::Of(extent.XMin - margin, extent.YMin - margin, extent.XMax + margin, extent.YMax + margin));
+}
+
+void TMethVEzoWindow::FillLegend()
+{
+    FFillingLegend = true;
+    FLegendModel->removeRows(0, FLegendModel->rowCount());
+    // The topmost layer first, as it lies over the others.
+    for (qsizetype i = FViewer->LayerCount() - 1; FBorlexMap && i >= 0; --i) {
+        TW_GisLayer* layer = FViewer->Layer(i);
+        TWClass_VEZO_LayerElementar* borlexLayer = FBorlexMap->GetBorlexLayerByTatukLayer(layer);
+        auto* item = new QStandardItem(borlexLayer ? borlexLayer->DisplayName() : layer->Caption());
+        item->setCheckable(true);
+        item->setCheckState(layer->Active ? Qt::Checked : Qt::Unchecked);
+        item->setData(layer->Name(), LayerNameRole);
+        FLegendModel->appendRow(item);
+    }
+    FFillingLegend = false;
+}
+
+void TMethVEzoWindow::LegendItemChanged(int row, bool visible)
+{
+    if (FFillingLegend || !FBorlexMap || row < 0)
+        return;
+    TW_GisLayer* layer = FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString());
+    if (!layer || layer->Active == visible)
+        return;
+    layer->Active = visible;
+    FViewer->NotifyChanged();
+    SetControlStatus();
+}
+
+// ---- State and saving
+
+bool TMethVEzoWindow::ReadOnly() const
+{
+    return !FCurrentMapADC || FCurrentMapADC->IsReadOnly();
+}
+
+bool TMethVEzoWindow::MapChanged()
+{
+    if (!FBorlexMap || !FBorlexMapOld || FOnLoadingData)
+        return false;
+    FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
+    return !FBorlexMap->Compare_ClassIdenticalWith(FBorlexMapOld.get());
+}
+
+bool TMethVEzoWindow::SaveMapIfChanged(bool silent)
+{
+    if (!FBorlexMap)
+        return true;
+    if (!MapChanged() || ReadOnly())
+        return true;
+    if (!silent) {
+        raise();
+        const int answer = MessageDialogRes(TextSaveQuestion, TextConfirmation, {mbYes, mbNo, mbCancel}, mbYes,
+                                            mtConfirmation);
+        if (answer == mrCancel || answer == mrNone) {
+            SetControlStatus();
+            return false;
+        }
+        if (answer == mrNo) {
+            SetControlStatus();
+            return true;
+        }
+    }
+    const QByteArray content = FBorlexMap->SaveToBytes();
+    TWClass_Database* database = FDatabase;
+    auto document = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    document->AssignClass(FCurrentMapADC.get());
+    database->DOCUMENTS_ADCPrepare(*document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
+    if (document->ADC_DATA &&
+        database->DOCUMENTS_UpdateDocumentData(*document, content, double(QDateTime::currentMSecsSinceEpoch()) / 86400000.0 + 25569.0)) {
+        FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
+    }
+    SetControlStatus();
+    return true;
+}
+
+bool TMethVEzoWindow::CanDestroyMethod()
+{
+    return SaveMapIfChanged(false);
+}
+
+void TMethVEzoWindow::DoneMethod()
+{
+    FreeMap();
+    FCanvas->SetViewer(nullptr);
+}
+
+bool TMethVEzoWindow::ADCUsedInMethod(const QString& dataBaseName, int32_t adcId)
+{
+    return FBorlexMap && FCurrentMapADC && FCurrentMapADC->ADC_ID() == adcId &&
+           FCurrentMapADC->ADCLink_DatabaseName().compare(dataBaseName, Qt::CaseInsensitive) == 0;
+}
+
+bool TMethVEzoWindow::ADCCanDatabaseClose(const QString& dataBaseName)
+{
+    if (FBorlexMap && FCurrentMapADC &&
+        FCurrentMapADC->ADCLink_DatabaseName().compare(dataBaseName, Qt::CaseInsensitive) != 0)
+        return true;
+    if (!SaveMapIfChanged(false))
+        return false;
+    FreeMap();
+    FCurrentMapADC.reset();
+    FDatabase = nullptr;
+    SetControlStatus();
+    return true;
+}
+
+// ---- Commands
+
+TEGIS_ControlState TMethVEzoWindow::ControlState()
+{
+    TEGIS_ControlState state;
+    state.Loading = FOnLoadingData;
+    state.HasMap = FBorlexMap && FBorlexMapOld && !FOnLoadingData;
+    if (!state.HasMap)
+        return state;
+    state.NotEmpty = FViewer->LayerCount() > 0;
+    state.Changed = MapChanged();
+    state.ReadOnly = ReadOnly();
+    const TGisExtent full = FViewer->FullExtent();
+    const TGisExtent visible = FViewer->VisibleExtent();
+    state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
+                   full.YMax > visible.YMax;
+    return state;
+}
+
+int32_t TMethVEzoWindow::GetControlStatus(int32_t tag)
+{
+    return TEGIS_Commands::Enabled(tag, ControlState()) ? 1 : 0;
+}
+
+void TMethVEzoWindow::SetControlStatus()
+{
+    RefreshControlStatus();
+}
+
+void TMethVEzoWindow::RefreshControlStatus()
+{
+    const TEGIS_ControlState state = ControlState();
+    for (const auto& [number, button] : FButtons)
+        button->setEnabled(TEGIS_Commands::Enabled(number, state));
+    for (const auto& [number, entry] : FMenuEntries)
+        entry->setEnabled(TEGIS_Commands::Enabled(number, state));
+    const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
+    const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
+        {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
+        {TEGIS_Commands::CmdPan, TWClass_VEZO_Map::methPan},
+        {TEGIS_Commands::CmdZoom, TWClass_VEZO_Map::methZoom},
+    };
+    for (const auto& [number, checked] : checks)
+        if (QToolButton* button = Button(number))
+            button->setChecked(FBorlexMap && method == checked);
+}
+
+void TMethVEzoWindow::ToolButtonClicked(int32_t number)
+{
+    if (!GetControlStatus(number))
+        return;
+    switch (number) {
+    case TEGIS_Commands::CmdSaveMap:
+        SaveMapIfChanged(true);
+        break;
+    case TEGIS_Commands::CmdMapSettings:
+        ChooseMapSettings();
+        break;
+    case TEGIS_Commands::CmdFullExtent:
+        ShowWholeMap();
+        break;
+    case TEGIS_Commands::CmdZoom:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methZoom);
+        break;
+    case TEGIS_Commands::CmdPan:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+        break;
+    case TEGIS_Commands::CmdSelect:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdSelectNew:
+    case TEGIS_Commands::CmdSelectAdd:
+    case TEGIS_Commands::CmdSelectRemove:
+        FBorlexMap->SelectionMode = number == TEGIS_Commands::CmdSelectNew   ? TWClass_VEZO_Map::selModeNew
+                                    : number == TEGIS_Commands::CmdSelectAdd ? TWClass_VEZO_Map::selModeAdd
+                                                                             : TWClass_VEZO_Map::selModeRem;
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdDeleteSelection:
+        FBorlexMap->ClearSelection();
+        FBorlexMap->FireMapSelectionChanged();
+        SelectionToObjectManager();
+        FViewer->NotifyChanged();
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdAddWMSLayer:
+        if (FBorlexMap) {
+            QToolButton* button = Button(number);
+            ShowVEZOOpenWMSDialog(*FBorlexMap, button->mapToGlobal(button->rect().bottomLeft()), this);
+        }
+        break;
+    case TEGIS_Commands::CmdAddTMSLayer:
+        if (FBorlexMap) {
+            QToolButton* button = Button(number);
+            TDlgVEZOOpenTMS dialog(this);
+            dialog.SetupEdits(FBorlexMap.get(), button->mapToGlobal(button->rect().bottomLeft()));
+            dialog.exec();
+            FillLegend();
+        }
+        break;
+    default:
+        break;
+    }
+    UpdateStatus();
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::ChooseMapSettings()
+{
+    QToolButton* button = Button(TEGIS_Commands::CmdMapSettings);
+    // Every change applies at once; the dialog offers only its close button.
+    ExecuteClassPropertiesDialog(FBorlexMap->MapSettings(), LocalizedString(TextMapProperties), nullptr,
+                                 button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
+                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550, 200,
+                                 {}, this);
+    FViewer->NotifyChanged();
+    SetControlStatus();
+}
+
+// ---- Mouse
+
+void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
+{
+    // An empty viewer takes no gestures.
+    if (!FBorlexMap || FViewer->LayerCount() == 0 || FOnLoadingData)
+        return;
+    ApplicationRunGuarded([&] {
+        FFunctions.SetCurrentMap(FBorlexMap.get());
+        if (event.button() == Qt::LeftButton)
+            FLeftMouseDown = true;
+        FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        ShowOverlays();
+        FViewer->NotifyChanged();
+    });
+}
+
+void TMethVEzoWindow::ViewerMouseMove(QMouseEvent& event)
+{
+    if (!FBorlexMap || FViewer->LayerCount() == 0 || FOnLoadingData)
+        return;
+    ApplicationRunGuarded([&] {
+        const TWClass_VEZO_Map::TCoordString mouse = FBorlexMap->GetMouse(event.position().x(), event.position().y());
+        FStatusMouse->setText(mouse.X + u" / "_s + mouse.Y);
+        FFunctions.MouseMove(event.modifiers(), event.position().x(), event.position().y(),
+                             FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton));
+        ShowOverlays();
+    });
+}
+
+void TMethVEzoWindow::ViewerMouseUp(QMouseEvent& event)
+{
+    if (!FBorlexMap || FViewer->LayerCount() == 0) {
+        FLeftMouseDown = false;
+        return;
+    }
+    ApplicationRunGuarded([&] {
+        FFunctions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        ShowOverlays();
+        FViewer->NotifyChanged();
+    });
+    FLeftMouseDown = false;
+}
+
+void TMethVEzoWindow::ViewerWheel(bool zoomIn, double x, double y)
+{
+    if (!FBorlexMap || FViewer->LayerCount() == 0)
+        return;
+    ApplicationRunGuarded([&] {
+        bool handled = false;
+        FBorlexMap->Zoom(zoomIn, x, y, handled);
+        UpdateStatus();
+        SetControlStatus();
+    });
+}
+
+void TMethVEzoWindow::ShowOverlays()
+{
+    FCanvas->SetOverlays(FFunctions.Overlays());
+}
+
+void TMethVEzoWindow::HandleMapSelection()
+{
+    UpdateStatus();
+    const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
+    if (method == TWClass_VEZO_Map::methSelect || method == TWClass_VEZO_Map::methHotlink)
+        SelectionToObjectManager();
+}
+
+bool TMethVEzoWindow::SelectionToObjectManager()
+{
+    if (!FBorlexMap || !FCurrentMapADC || FInWOMSelection || !BorlexMethods().CanLeaveNode())
+        return false;
+    QStringList objects;
+    QStringList points;
+    QStringList documents;
+    FBorlexMap->GetSelectedObjectIDs(objects, points, documents);
+    // The tree's selection changes below: the window keeps its map meanwhile.
+    FInWOMSelection = true;
+    const auto restore = qScopeGuard([this] { FInWOMSelection = false; });
+    return IBorlexMapNode::SelectionToTree(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName(), objects, points,
+                                           documents);
+}
+
+void TMethVEzoWindow::UpdateStatus()
+{
+    if (!FBorlexMap || FOnLoadingData) {
+        FStatusScale->clear();
+        FStatusSelection->clear();
+        FStatusMouse->clear();
+        return;
+    }
+    const int scale = FBorlexMap->CurrentScale();
+    FStatusScale->setText(scale > 0 ? LocalizedString(TextScale) + u" 1:"_s + QString::number(scale) : QString());
+    QStringList objects;
+    QStringList points;
+    QStringList documents;
+    FBorlexMap->GetSelectedObjectIDs(objects, points, documents);
+    FStatusSelection->setText(
+        LocalizedStringFmt(TextSelected, {int32_t(objects.size() + points.size() + documents.size())}));
+}

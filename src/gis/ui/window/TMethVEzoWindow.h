@@ -1,0 +1,125 @@
+#pragma once
+
+#include "gis/window/TEGIS_Commands.h"
+#include "gis/window/TEGIS_Functions.h"
+#include "gui/TBorlexMethodForm.h"
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStandardItemModel;
+class QTabBar;
+class QToolButton;
+class QTreeView;
+class QWidget;
+class TW_GisViewer;
+class TW_MapCanvas;
+class TWClass_Database;
+class TWClass_DocumentItem;
+class TWClass_VEZO_Map;
+struct TMapNodeInfo;
+
+// The map window: one map document of the archive, shown with its legend, a viewer with its
+// scale in the status bar, and the commands of the tool bar. The window is started on a map
+// document node; it loads that first map and keeps it until it is closed or rebuilt. Every mouse
+// gesture on the viewer goes to the function library.
+class TMethVEzoWindow : public TBorlexMethodForm
+{
+public:
+    explicit TMethVEzoWindow(QWidget* parent = nullptr);
+    ~TMethVEzoWindow() override;
+
+    // ---- Command window hooks
+    bool AcceptWOMClass() override { return true; }
+    void LoadWOMClass() override;
+    bool ADCLoadDocument(TW_Borlex* adcObject, int32_t extraData) override;
+    bool ADCUsedInMethod(const QString& dataBaseName, int32_t adcId) override;
+    bool ADCCanDatabaseClose(const QString& dataBaseName) override;
+    bool CanDestroyMethod() override;
+    void DoneMethod() override;
+    void SetControlStatus() override;
+    int32_t GetControlStatus(int32_t tag) override;
+    void CreateHintsAndTags() override;
+
+    // ---- What the window shows
+    TWClass_VEZO_Map* Map() const { return FBorlexMap.get(); }
+    TW_GisViewer& Viewer() const { return *FViewer; }
+    TW_MapCanvas* ViewerCanvas() const { return FCanvas; }
+    QTreeView* Legend() const { return FLegend; }
+    QLabel* CaptionPanel() const { return FCaption; }
+    QLabel* StatusScale() const { return FStatusScale; }
+    QLabel* StatusSelection() const { return FStatusSelection; }
+    // The tool button of the command number; none.
+    QToolButton* Button(int32_t number) const;
+    QMenu* SelectionMenu() const { return FSelectionMenu; }
+    TEGIS_Functions& Functions() { return FFunctions; }
+    // The map differs from what was loaded or saved last.
+    bool MapChanged();
+    bool ReadOnly() const;
+
+    // Loads the map document of the node (a document node of a map); the map shown before is
+    // given up.
+    void RebuildMap(TWOM_Elementar* node);
+    // Runs the command of the number (the click of its button or menu entry).
+    void ToolButtonClicked(int32_t number);
+    // True when the map may be given up: saved (asked unless silent), unchanged, or read-only;
+    // false after Cancel or a failed save.
+    bool SaveMapIfChanged(bool silent);
+    // Applies the enabling rules to every button and menu entry.
+    void RefreshControlStatus();
+    // The map's selection as selection nodes of the tree; true when something is selected.
+    bool SelectionToObjectManager();
+    // The map settings in the class-property dialog.
+    void ChooseMapSettings();
+
+private:
+    void BuildTools(QWidget* bar);
+    void HandleNodeChange(TWOM_Elementar* node);
+    void LoadMapFromDocument(const TMapNodeInfo& info);
+    void MapLoaded();
+    void MapLoadEnded();
+    void FillLegend();
+    // The full extent of the map with a margin of some pixels.
+    void ShowWholeMap();
+    void LegendItemChanged(int row, bool visible);
+    void UpdateStatus();
+    void HandleMapSelection();
+    TEGIS_ControlState ControlState();
+    void FreeMap();
+    void ViewerMouseDown(QMouseEvent& event);
+    void ViewerMouseMove(QMouseEvent& event);
+    void ViewerMouseUp(QMouseEvent& event);
+    void ViewerWheel(bool zoomIn, double x, double y);
+    void ShowOverlays();
+
+    std::unique_ptr<TW_GisViewer> FViewer;
+    std::unique_ptr<TWClass_VEZO_Map> FBorlexMap;
+    std::unique_ptr<TWClass_VEZO_Map> FBorlexMapOld;
+    std::unique_ptr<TWClass_DocumentItem> FCurrentMapADC;
+    TWClass_Database* FDatabase = nullptr;
+    TEGIS_Functions FFunctions;
+    bool FFirstInit = true;
+    bool FOnLoadingData = false;
+    bool FLeftMouseDown = false;
+    bool FFillingLegend = false;
+    bool FLoadEndQueued = false;
+    bool FInWOMSelection = false;
+
+    QLabel* FCaption = nullptr;
+    QSplitter* FSplitter = nullptr;
+    QTabBar* FLegendTabs = nullptr;
+    QTreeView* FLegend = nullptr;
+    QStandardItemModel* FLegendModel = nullptr;
+    TW_MapCanvas* FCanvas = nullptr;
+    QLabel* FStatusScale = nullptr;
+    QLabel* FStatusMouse = nullptr;
+    QLabel* FStatusSelection = nullptr;
+    QMenu* FSelectionMenu = nullptr;
+    std::map<int32_t, QToolButton*> FButtons;
+    std::map<int32_t, QAction*> FMenuEntries;
+};

@@ -1,0 +1,43 @@
+#include "gis/window/IBorlexMapNode.h"
+
+#include "foundation/hooks/TBorlexHook.h"
+
+namespace IBorlexMapNodeDetail {
+
+constinit TBorlexFunctionHook<TMapNodeSteps> StepsHook(u"IBorlexMapNode");
+const TBorlexHookRegistration StepsHookRegistered(StepsHook);
+
+} // namespace IBorlexMapNodeDetail
+
+TMapNodeInfo IBorlexMapNode::Read(TWOM_Elementar* node)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return node && steps.Read ? steps.Read(node) : TMapNodeInfo{};
+}
+
+std::vector<TWOM_Elementar*> IBorlexMapNode::MapDocumentNodes(TWOM_Elementar* node)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return node && steps.MapDocumentNodes ? steps.MapDocumentNodes(node) : std::vector<TWOM_Elementar*>{};
+}
+
+void IBorlexMapNode::SelectNode(TWOM_Elementar* node)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    if (node && steps.SelectNode)
+        steps.SelectNode(node);
+}
+
+bool IBorlexMapNode::SelectionToTree(TWOM_Elementar* databases, const QString& databaseName,
+                                     const QStringList& objectIDs, const QStringList& measuringPointIDs,
+                                     const QStringList& documentIDs)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return databases && steps.SelectionToTree &&
+           steps.SelectionToTree(databases, databaseName, objectIDs, measuringPointIDs, documentIDs);
+}
+
+TMapNodeSteps IBorlexMapNode::Install(TMapNodeSteps steps)
+{
+    return IBorlexMapNodeDetail::StepsHook.Install(std::move(steps));
+}

@@ -1,0 +1,51 @@
+#include "gis/window/TEGIS_Commands.h"
+
+using namespace Qt::StringLiterals;
+
+const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
+{
+    using C = TEGIS_Command;
+    static const std::vector<TEGIS_Command> table = {
+        {CmdSaveMap, u"TBtn_SaveMap"_s, 11571, C::ChangedAndWritable},
+        {CmdMapSettings, u"TBtn_MapSettings"_s, 4939, C::MapWritable},
+        {CmdFullExtent, u"TBtn_FullScreen"_s, 4855, C::Always},
+        {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
+        {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},
+        {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
+        {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::Always},
+        {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::Always},
+        {CmdSelectNew, QString(), 11573, C::NotEmpty, true},
+        {CmdSelectAdd, QString(), 11574, C::NotEmpty, true},
+        {CmdSelectRemove, QString(), 11575, C::NotEmpty, true},
+        {CmdDeleteSelection, QString(), 7230, C::NotEmpty, true},
+    };
+    return table;
+}
+
+const TEGIS_Command* TEGIS_Commands::Find(int32_t number)
+{
+    for (const TEGIS_Command& command : Table())
+        if (command.Number == number)
+            return &command;
+    return nullptr;
+}
+
+bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
+{
+    const TEGIS_Command* command = Find(number);
+    if (!command || state.Loading)
+        return false;
+    switch (command->Rule) {
+    case TEGIS_Command::Always:
+        return true;
+    case TEGIS_Command::NotEmpty:
+        return state.HasMap && state.NotEmpty;
+    case TEGIS_Command::ChangedAndWritable:
+        return state.HasMap && state.Changed && !state.ReadOnly;
+    case TEGIS_Command::MapWritable:
+        return state.HasMap && !state.ReadOnly;
+    case TEGIS_Command::CanPan:
+        return state.HasMap && state.NotEmpty && state.CanPan;
+    }
+    return false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gis/kernel/TGisOverlay.h"
+
+#include <QPointF>
+#include <Qt>
+
+#include <vector>
+
+class TWClass_VEZO_Map;
+
+// The mouse logic of the map window: the window hands every gesture on the viewer to it, and it
+// turns them, by the map's current method, into selections at a point or in a drawn rectangle and
+// into measured paths. What it draws over the map picture (the red rubber band, the measuring
+// line) it keeps as overlays in client pixels; the window shows them after each gesture.
+class TEGIS_Functions
+{
+public:
+    // The map the gestures work on (not owned); none: every gesture does nothing.
+    void SetCurrentMap(TWClass_VEZO_Map* map);
+    TWClass_VEZO_Map* CurrentMap() const { return FMap; }
+
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+    void MouseMove(Qt::KeyboardModifiers modifiers, double x, double y, bool leftDown);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+
+    // What is drawn over the map now.
+    const std::vector<TGisOverlay>& Overlays() const { return FOverlays; }
+    // The points of the measuring path (client pixels); open while measuring.
+    const std::vector<QPointF>& PathPoints() const { return FPath; }
+    bool PathOpen() const { return FPathOpen; }
+    // The colour of the measuring line (238, 14, 0).
+    static QColor DistanceColor() { return QColor(238, 14, 0); }
+
+private:
+    void DoGISSelect(Qt::KeyboardModifiers modifiers, double x, double y);
+    void DoRectSelect(double x, double y);
+    void DoFinalRectSelect(Qt::KeyboardModifiers modifiers);
+    void DoGISWayPoint(double x, double y);
+    void DoGISWayPointMove(double x, double y);
+    void EndGISWayPoints();
+
+    TWClass_VEZO_Map* FMap = nullptr;
+    QPointF FStart;
+    QPointF FLast;
+    bool FMoved = false;
+    bool FPathOpen = false;
+    std::vector<QPointF> FPath;
+    std::vector<TGisOverlay> FOverlays;
+};

@@ -1,0 +1,618 @@
+// The map window in the running program: a project's map document opened from the tree shows
+// its object layer where the coordinate conversion puts the objects, and its commands and mouse
+// work act from the click, on a SQLite file, PostgreSQL and MariaDB.
+
+#include "BoreholeLogStore.h"
+#include "ButtonHintCheck.h"
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
+#include "TW_ImageCheck.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/model/TBorlexStream.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TMethVEZOChooseMap.h"
+#include "gis/ui/window/TMethVEzoWindow.h"
+#include "gui/TBorlexButton.h"
+#include "gis/window/TEGIS_Commands.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultFields.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQWhere.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace GisMapWindowTestDetail {
+
+const QString ProjectID = u"GIS001"_s;
+
+struct TFixtureObject
+{
+    QString Name;
+    QString LongName;
+    QString East;
+    QString North;
+    QString EPSG;
+};
+
+// G1 to G4 of G.tsv: the objects in Gauss-Krueger zone 3.
+std::vector<TFixtureObject> ReadObjects()
+{
+    std::vector<TFixtureObject> objects;
+    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/gis/G.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        if (cells.size() == 5 && cells[4].trimmed() == u"31467"_s)
+            objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
+    }
+    return objects;
+}
+
+// The points in EPSG:25832 that PROJ gives (`cs2cs -f %.4f EPSG:31467 EPSG:25832`, northing
+// first, as EPSG:31467 orders its axes), by long name.
+struct TExpectedPoint
+{
+    const char16_t* LongName;
+    double X;
+    double Y;
+};
+constexpr TExpectedPoint Expected[] = {
+    {u"G 1", 500027.492, 5798220.133},
+    {u"G 2", 500077.473, 5798230.128},
+    {u"O'Brien", 500147.445, 5798220.131},
+    {u"G 4", 500227.414, 5798300.098},
+};
+
+class GisMapWindow : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The program started on a database of the backend with project GIS001, its boreholes and the
+    // map document "Site map" in the project's documents; false with the reason when the server
+    // cannot be reached.
+    bool Open(QString& whyNot)
+    {
+        Driver.Start();
+        Driver.Window().resize(1280, 800);
+        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s, ProjectID,
+                                     whyNot))
+            return false;
+        Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
+        EXPECT_TRUE(Database && Database->WDODatabase());
+        if (!Database || !Database->WDODatabase())
+            return false;
+        TPJO_Database& physical = *Database->WDODatabase();
+        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+        physical.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
+        TObjectDatabaseAccess access(physical);
+        access.OBJECT_PrepareObjectType(u"BOREHOLE"_s, definitions.get(), ProjectID,
+                                        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        int32_t number = 1;
+        for (const TFixtureObject& object : ReadObjects()) {
+            BoreholeLogStore::TFixtureBorehole borehole;
+            borehole.Name = object.Name;
+            borehole.Title = object.LongName;
+            borehole.East = object.East;
+            borehole.North = object.North;
+            borehole.FinalDepth = u"5.00"_s;
+            borehole.HeadValues = {{u"EPSG"_s, object.EPSG}};
+            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, number++, borehole, ProjectID));
+        }
+        MapDocumentID = StoreMap(u"Site map"_s);
+        return true;
+    }
+
+    // A map in EPSG 25832 with one object-query layer over the project's boreholes, stored as a
+    // document of the project.
+    int32_t StoreMap(const QString& name, bool readOnly = false)
+    {
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        map->MapSettings()->SetEPSGCode(25832);
+        auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Boreholes"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        TWClass_WQQuery* query = layer->WQQuery();
+        query->SetQueryResultType(wqqrt_loc);
+        query->SetQueryExecuteType(wqqet_sqlselect);
+        TWClass_WQSingleQuery* single = query->SingleQueries()->AddSingleQuery();
+        single->SetQueryType(wqsqt_DefaultJoin);
+        single->Tables()->AddTables({u"LOCREG"_s});
+        for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
+            single->ResultFields()->AddResultField(field);
+        single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(u"WGM"_s);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->SetADCLink_DatabaseName(u"Maps"_s);
+        const QByteArray content = map->SaveToBytes();
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        item->SetADC_DATETIME(46020.25);
+        item->SetIsReadOnly(readOnly);
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+
+    // The project node's path.
+    QStringList ProjectPath()
+    {
+        const QStringList database{u"Databases"_s, u"Maps"_s};
+        Driver.ExpandNode(database);
+        for (const QString& caption : Driver.ChildCaptions(database))
+            if (caption.contains(u"Site"_s))
+                return database + QStringList{caption};
+        ADD_FAILURE() << "no project node below " << Driver.ChildCaptions(database).join(u", "_s).toStdString();
+        return database;
+    }
+
+    // A double click on the map document's node, as the user opens it; the window when it opened
+    // and its map has loaded.
+    TMethVEzoWindow* OpenMapFromTree(const QString& name = QStringLiteral("Site map"))
+    {
+        TGraphicsWindowLinkSteps links(Driver);
+        const QStringList path = links.FindDocumentNode(ProjectPath(), name);
+        EXPECT_FALSE(path.isEmpty()) << "the map document's node";
+        if (path.isEmpty())
+            return nullptr;
+        links.DoubleClickNode(path);
+        TMethVEzoWindow* window = FindWindow();
+        EXPECT_NE(window, nullptr) << "the map window opened";
+        if (!window)
+            return nullptr;
+        EXPECT_TRUE(Driver.WaitFor([&] {
+            return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
+        })) << "the map loaded";
+        Driver.Settle();
+        return window;
+    }
+    static TMethVEzoWindow* FindWindow()
+    {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (auto* window = dynamic_cast<TMethVEzoWindow*>(form))
+                return window;
+        return nullptr;
+    }
+    // The object-query layer's kernel layer.
+    static TW_GisLayerVector* BoreholeLayer(TMethVEzoWindow& window)
+    {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window.Map()->GetBorlexLayer(u"Boreholes"_s));
+        return layer ? layer->TatukVectorLayer() : nullptr;
+    }
+    // The client pixel of the canvas where the object of the long name is drawn.
+    static QPoint PixelOf(TMethVEzoWindow& window, const QString& longName)
+    {
+        const TW_GisLayerVector* layer = BoreholeLayer(window);
+        const qsizetype field = layer ? layer->FindField(u"LOCREG.LONGNAME"_s) : -1;
+        for (qsizetype i = 0; field >= 0 && i < layer->ShapeCount(); ++i)
+            if (layer->ValueText(*layer->Shape(i), field) == longName) {
+                const TGisExtent extent = layer->Shape(i)->Extent();
+                double px = 0;
+                double py = 0;
+                window.Viewer().MapToClient(extent.XMin, extent.YMin, px, py);
+                return QPoint(qRound(px), qRound(py));
+            }
+        ADD_FAILURE() << "no feature " << longName.toStdString();
+        return {};
+    }
+    static int SelectedCount(TMethVEzoWindow& window)
+    {
+        QStringList objects;
+        QStringList points;
+        QStringList documents;
+        window.Map()->GetSelectedObjectIDs(objects, points, documents);
+        return int(objects.size());
+    }
+
+    TBorlexWindowDriver Driver;
+    TWClass_Database* Database = nullptr;
+    int32_t MapDocumentID = 0;
+};
+
+#define BORLEX_OPEN_MAP_DATABASE()                                                                           \
+    {                                                                                                        \
+        QString borlexWhyNot;                                                                                \
+        if (!Open(borlexWhyNot))                                                                             \
+            BORLEX_END_UNREACHABLE(GetParam(), borlexWhyNot);                                                \
+    }
+
+TEST_P(GisMapWindow, TheMapOpenedFromTheTreeShowsTheObjectsWhereTheConversionPutsThem)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"maps"_s, MapDocumentID));
+    EXPECT_FALSE(window->ADCUsedInMethod(u"Other"_s, MapDocumentID));
+
+    const TW_GisLayerVector* layer = BoreholeLayer(*window);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->ShapeCount(), 4);
+    const qsizetype field = layer->FindField(u"LOCREG.LONGNAME"_s);
+    ASSERT_GE(field, 0);
+    for (const TExpectedPoint& expected : Expected) {
+        const QString name = QString::fromUtf16(expected.LongName);
+        SCOPED_TRACE(name.toStdString());
+        bool found = false;
+        for (qsizetype i = 0; i < layer->ShapeCount(); ++i) {
+            if (layer->ValueText(*layer->Shape(i), field) != name)
+                continue;
+            found = true;
+            const TGisExtent extent = layer->Shape(i)->Extent();
+            EXPECT_NEAR(extent.XMin, expected.X, 0.01);
+            EXPECT_NEAR(extent.YMin, expected.Y, 0.01);
+        }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(window->Viewer().CRS().EPSG(), 25832);
+
+    // The legend names its column and lists the layer, switched on.
+    QTreeView* legend = window->Legend();
+    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), u"Layer"_s);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->item(0)->text(), u"Boreholes"_s);
+    EXPECT_EQ(model->item(0)->checkState(), Qt::Checked);
+    // The scale shows in the status bar.
+    EXPECT_TRUE(window->StatusScale()->text().startsWith(u"Scale 1:"_s)) << window->StatusScale()->text().toStdString();
+
+    // Every tool button says what it does.
+    EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
+
+    Driver.Settle();
+    EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gis_map_window_site_map"_s));
+    SaveGuidePicture(u"map-window.png"_s, Driver.Window());
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    // A loaded, unchanged map: nothing to save; the map commands are offered.
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    for (const int32_t number : {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect,
+                                 TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdAddWMSLayer,
+                                 TEGIS_Commands::CmdAddTMSLayer})
+        EXPECT_TRUE(window->Button(number)->isEnabled()) << number;
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    // "Map properties" opens the class-property dialog on the map's settings.
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Map properties"_s);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdMapSettings));
+    Driver.ExpectAllWindowsSeen();
+
+    // A plain click on G2 selects it alone.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s));
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 1);
+    EXPECT_EQ(window->StatusSelection()->text(), u"Selected: 1"_s);
+    // The tree shows the object below the map's selection node.
+    QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_TRUE(selected.last().contains(u"G 2"_s) || selected.last().contains(u"G2"_s))
+        << selected.join(u" / "_s).toStdString();
+    // Shift and a click on G3 adds it: the group node is selected with both.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, PixelOf(*window, u"O'Brien"_s));
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 2);
+    selected = Driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_EQ(Driver.ChildCaptions(selected).size(), 2) << Driver.ChildCaptions(selected).join(u", "_s).toStdString();
+    const QStringList group = selected;
+
+    // "Delete selection" of the selection button's menu empties it.
+    QAction* clear = nullptr;
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDeleteSelection)
+            clear = action;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), u"Delete selection"_s);
+    EXPECT_TRUE(clear->isEnabled());
+    clear->trigger();
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 0);
+    // The selection node stays, emptied.
+    EXPECT_EQ(Driver.SelectedPath(), group);
+    EXPECT_EQ(Driver.ChildCaptions(group), QStringList());
+
+    // A rubber band drawn from left of G1 to right of G4 (the band shows while the button is held)
+    // selects all four.
+    const QPoint g1 = PixelOf(*window, u"G 1"_s);
+    const QPoint g4 = PixelOf(*window, u"G 4"_s);
+    const QPoint from(std::min(g1.x(), g4.x()) - 10, std::max(g1.y(), g4.y()) + 10);
+    const QPoint to(std::max(g1.x(), g4.x()) + 10, std::min(g1.y(), g4.y()) - 10);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    ASSERT_EQ(canvas->Overlays().size(), 1u);
+    EXPECT_EQ(canvas->Overlays().front().Color, QColor(255, 0, 0));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    Driver.Settle();
+    EXPECT_TRUE(canvas->Overlays().empty());
+    EXPECT_EQ(SelectedCount(*window), 4);
+
+    // The wheel zooms in about the mouse: the scale number gets smaller.
+    const int before = window->Map()->CurrentScale();
+    QWheelEvent wheel(QPointF(g1), canvas->mapToGlobal(QPointF(g1)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    Driver.Settle();
+    EXPECT_LT(window->Map()->CurrentScale(), before);
+    // "Zoom to full map" gives the start scale back.
+    Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
+    EXPECT_EQ(window->Map()->CurrentScale(), before);
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    // The layer's box in the legend, clicked off.
+    QTreeView* legend = window->Legend();
+    const QRect row = legend->visualRect(legend->model()->index(0, 0));
+    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
+    QStyleOptionViewItem option;
+    option.initFrom(legend);
+    option.rect = row;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
+    Driver.Settle();
+    ASSERT_EQ(model->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(window->MapChanged());
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+
+    // Closing asks to save: Cancel keeps the window.
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)) << text.toStdString(); },
+                        u"Cancel"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    ASSERT_EQ(FindWindow(), window);
+
+    // "Save map" stores the document; read back from the archive, the layer is off.
+    Driver.Click(window->Button(TEGIS_Commands::CmdSaveMap));
+    Driver.Settle();
+    EXPECT_FALSE(window->MapChanged());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+    ASSERT_NE(stored, nullptr);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    reread->LoadFromBytes(stored->ADC_DATA->Data());
+    ASSERT_NE(reread->GetBorlexLayer(u"Boreholes"_s), nullptr);
+    EXPECT_FALSE(reread->GetBorlexLayer(u"Boreholes"_s)->LayerBasic()->Active());
+
+    // Unchanged now: closing asks nothing.
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    EXPECT_EQ(FindWindow(), nullptr);
+    Driver.ExpectAllWindowsSeen();
+}
+
+
+TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TGraphicsWindowLinkSteps links(Driver);
+    ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Site map"_s).isEmpty());
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    bool offered = false;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.CommandList())
+        if (entry.Caption == u"Available Maps"_s) {
+            offered = true;
+            EXPECT_TRUE(entry.Enabled);
+        }
+    ASSERT_TRUE(offered);
+    // The only map opens without the list.
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    ASSERT_EQ(FindWindow(), nullptr);
+
+    // With two maps the list shows both; a double click on the second opens it.
+    const int32_t second = StoreMap(u"Second map"_s);
+    ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Second map"_s).isEmpty());
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Available Maps"_s);
+        EXPECT_EQ(dialog.MapNames()->headerItem()->text(0), u"Map name"_s);
+        ASSERT_EQ(dialog.MapNames()->topLevelItemCount(), 2);
+        EXPECT_FALSE(dialog.ButtonExecute()->isEnabled());
+        const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Second map"_s, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTreeWidgetItem* row = rows.front();
+        const QRect rect = dialog.MapNames()->visualItemRect(row);
+        QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_TRUE(dialog.ButtonExecute()->isEnabled());
+        QTest::mouseDClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, second));
+
+    // With the window open, choosing the other map asks the switch question: No keeps the map.
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    const auto chooseFirst = [&] {
+        Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+            ASSERT_EQ(dialog.MapNames()->topLevelItemCount(), 2);
+            const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Site map"_s, Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1);
+            const QRect rect = dialog.MapNames()->visualItemRect(rows.front());
+            QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+            Driver.Click(dialog.ButtonExecute());
+        });
+    };
+    chooseFirst();
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(u"switch to the map"_s)) << question.toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
+    // Yes switches.
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    chooseFirst();
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+}
+
+TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    CreateDatabaseWithProject(driver, u"Empty"_s, driver.Folder() + u"empty.db"_s, u"Site"_s, u"GIS002"_s);
+    driver.SelectNode({u"Databases"_s, u"Empty"_s});
+    driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+        EXPECT_EQ(dialog.MapNames()->topLevelItemCount(), 0);
+        EXPECT_FALSE(dialog.ButtonExecute()->isEnabled());
+        EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        driver.Click(dialog.ButtonCancel());
+    });
+    driver.ClickCommand(u"Available Maps"_s);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(TBorlexMethodForm::LiveForms().size(), 0u);
+}
+
+TEST_P(GisMapWindow, AReadOnlyMapSaysSoAndIsNeverSaved)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    StoreMap(u"Fixed map"_s, true);
+    // The tree offers no start on a read-only document; the list of the database's maps does.
+    TGraphicsWindowLinkSteps links(Driver);
+    ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Fixed map"_s).isEmpty());
+    Driver.SelectNode({u"Databases"_s, u"Maps"_s});
+    Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
+        const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Fixed map"_s, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        const QRect rect = dialog.MapNames()->visualItemRect(rows.front());
+        QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
+        Driver.Click(dialog.ButtonExecute());
+    });
+    QString note;
+    Driver.OnMessageBox([&](const QString& text) { note = text; });
+    Driver.ClickCommand(u"Available Maps"_s);
+    Driver.Settle();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(note.contains(u"read-only"_s)) << note.toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Fixed map (read-only)"_s);
+    // A layer switched off changes the map, but neither saving nor the settings are offered.
+    QTreeView* legend = window->Legend();
+    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
+    ASSERT_EQ(model->rowCount(), 1);
+    model->item(0)->setCheckState(Qt::Unchecked);
+    Driver.Settle();
+    EXPECT_TRUE(window->MapChanged());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdMapSettings)->isEnabled());
+    // Closing asks nothing.
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    EXPECT_EQ(FindWindow(), nullptr);
+    Driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
+
+// The enabling rules of the command table.
+TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
+{
+    TEGIS_ControlState none;
+    // Without a map only the commands that need none.
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        const bool expected = command.Number == TEGIS_Commands::CmdFullExtent ||
+                              command.Number == TEGIS_Commands::CmdAddWMSLayer ||
+                              command.Number == TEGIS_Commands::CmdAddTMSLayer;
+        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), expected) << command.Number;
+    }
+    TEGIS_ControlState loaded{false, true, true, false, false, false};
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdSaveMap, loaded));
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdMapSettings, loaded));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPan, loaded));
+    loaded.Changed = true;
+    loaded.CanPan = true;
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdSaveMap, loaded));
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPan, loaded));
+    // A read-only document is never saved, nor its settings changed.
+    loaded.ReadOnly = true;
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdSaveMap, loaded));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdMapSettings, loaded));
+    // While a load runs nothing.
+    loaded.Loading = true;
+    for (const TEGIS_Command& command : TEGIS_Commands::Table())
+        EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, loaded)) << command.Number;
+    EXPECT_FALSE(TEGIS_Commands::Enabled(4711, TEGIS_ControlState{}));
+}
+
+} // namespace GisMapWindowTestDetail
