@@ -131,21 +131,6 @@ void WriteFile(const QString& fileName, const QByteArray& bytes)
         throw EBorlexError::CreateResFmt(1632, {fileName});
 }
 
-// Moves the file to the copies folder, or deletes it (a failed delete is passed over).
-void RemoveOrKeep(const QString& fileName, bool keep)
-{
-    if (!QFileInfo::exists(fileName))
-        return;
-    if (keep) {
-        const QString target = TWClass_TorvidO_AnalyseExecute::CopiedKernelFilesFolder() + QFileInfo(fileName).fileName();
-        QFile::remove(target);
-        if (QFile::rename(fileName, target) || QFile::copy(fileName, target)) {
-            QFile::remove(fileName);
-            return;
-        }
-    }
-    QFile::remove(fileName);
-}
 
 // The name and the unit of a data sequence's register name: "q [kPa]" gives "q" and "kPa".
 void SplitSequenceName(const QString& text, QString& name, QString& unit)
@@ -215,6 +200,22 @@ void WriteDataSet(_xmlNode* parent, const TWClass_BorlexObject& object)
 } // namespace TWTorvidOAnalyseExecuteRunDetail
 
 using namespace TWTorvidOAnalyseExecuteRunDetail;
+
+void TWClass_TorvidO_AnalyseExecute::RemoveOrKeepKernelFile(const QString& fileName, bool keep)
+{
+    if (!QFileInfo::exists(fileName))
+        return;
+    if (keep) {
+        const QString target = CopiedKernelFilesFolder() + QFileInfo(fileName).fileName();
+        QFile::remove(target);
+        if (QFile::rename(fileName, target) || QFile::copy(fileName, target)) {
+            QFile::remove(fileName);
+            return;
+        }
+    }
+    // A file that cannot be deleted is left; the run goes on.
+    QFile::remove(fileName);
+}
 
 bool TWClass_TorvidO_AnalyseExecute::KernelWaiting()
 {
@@ -464,10 +465,10 @@ int TWClass_TorvidO_AnalyseExecute::ExecuteAnalyse(const QString& debugXMLFileNa
             const QString input = folder.filePath(u"input.xml"_s);
             const QString output = folder.filePath(u"output.xml"_s);
             const auto cleanUp = [&] {
-                RemoveOrKeep(output, CopyEngineResultFiles);
-                RemoveOrKeep(input, CopyEngineResultFiles);
+                RemoveOrKeepKernelFile(output, CopyEngineResultFiles);
+                RemoveOrKeepKernelFile(input, CopyEngineResultFiles);
                 for (const QFileInfo& left : QDir(folder.path()).entryInfoList(QDir::Files))
-                    RemoveOrKeep(left.filePath(), CopyEngineResultFiles);
+                    RemoveOrKeepKernelFile(left.filePath(), CopyEngineResultFiles);
             };
             try {
                 WriteFile(output, QByteArray());
