@@ -36,6 +36,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
@@ -336,6 +337,8 @@ void ReadPointTables(const TWClass_BorlexTree& tree, TWClass_BorlexObject& objec
     while (holder->RecordCount() > 0)
         holder->DeleteRecord(holder->RecordCount() - 1);
     holder->AppendObjectRecord(false);
+    // The point tables are the table's class data: it is written with the object.
+    holder->TableData()->WasUpdateC = true;
     TW_Borlex* data = holder->TableClassData();
     if (!data || !data->InheritsFrom(TWClass_DynamicMeasurementData::StaticClass()))
         return;
