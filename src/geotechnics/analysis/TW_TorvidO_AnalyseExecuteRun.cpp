@@ -57,22 +57,24 @@ bool& Waiting()
     return waiting;
 }
 
-// Kernels whose wait was cancelled: they run on and are never killed; each goes when it ends.
-// Reachable from here for the whole run of the program, so that no destructor stops one.
+// Kernels whose wait was cancelled: they run on and are never killed; one that has ended goes
+// the next time the list is looked at. Reachable from here for the whole run of the program, so
+// that no destructor stops one.
 std::vector<QProcess*>& CancelledKernels()
 {
     static auto* kernels = new std::vector<QProcess*>;
+    std::erase_if(*kernels, [](QProcess* kernel) {
+        if (kernel->state() != QProcess::NotRunning)
+            return false;
+        delete kernel;
+        return true;
+    });
     return *kernels;
 }
 
 void KeepRunning(std::unique_ptr<QProcess> process)
 {
-    QProcess* kernel = process.release();
-    CancelledKernels().push_back(kernel);
-    QObject::connect(kernel, &QProcess::finished, kernel, [kernel] {
-        std::erase(CancelledKernels(), kernel);
-        kernel->deleteLater();
-    });
+    CancelledKernels().push_back(process.release());
 }
 
 void PostRefresh()
