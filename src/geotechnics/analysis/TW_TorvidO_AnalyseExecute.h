@@ -200,6 +200,9 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     // that receives copies of them when CopyEngineResultFiles is set.
     static QString KernelFilesFolder();
     static QString CopiedKernelFilesFolder();
+    // Moves the kernel's file to the copies folder (keep) or deletes it; a file that does not go
+    // is left as it is.
+    static void RemoveOrKeepKernelFile(const QString& fileName, bool keep);
 
     // --- The import of the kernel's results
     // Reads the messages of the output file into "W1GRWAER" and the counts, then every numbered

@@ -36,6 +36,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
@@ -104,6 +105,9 @@ struct TNames
     QString TreeName;
 };
 
+// The four names of a result (a ground mass, a foundation or a run) from its element.
+template <class T> void ApplyNames(T& result, TNode* node, const QString& defaultName);
+
 TNames ReadNames(TNode* node, const QString& defaultName)
 {
     TNames names;
@@ -116,6 +120,15 @@ TNames ReadNames(TNode* node, const QString& defaultName)
     if (names.TreeName.isEmpty())
         names.TreeName = names.Name;
     return names;
+}
+
+template <class T> void ApplyNames(T& result, TNode* node, const QString& defaultName)
+{
+    const TNames names = ReadNames(node, defaultName);
+    result.SetName(names.Name);
+    result.SetVariationName(names.Variation);
+    result.SetFullName(names.FullName);
+    result.SetTreeName(names.TreeName);
 }
 
 // A parameter element becomes a value of the set when its "guid" names a configured input
@@ -160,11 +173,7 @@ void FillGroundModel(const TWClass_BorlexTree& tree, TWClass_BorlexObject& objec
     mass->GroundModelPropertiesValues()->FreeAll();
     mass->TorvidO_GroundUnits()->FreeAll();
     TNode* node = Find(tree, tree.RootNode(), u"GroundmassModel"_s);
-    const TNames names = ReadNames(node, LocalizedString(5065));
-    mass->SetName(names.Name);
-    mass->SetVariationName(names.Variation);
-    mass->SetFullName(names.FullName);
-    mass->SetTreeName(names.TreeName);
+    ApplyNames(*mass, node, LocalizedString(5065));
     inputGUID = Attribute(node, u"guid"_s);
     const TWClass_Dictionary* behaviours = AnalysisConfiguration().DictionaryGroundBehaviour();
     for (TNode* child = node ? node->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
@@ -215,11 +224,7 @@ void FillFoundation(const TWClass_BorlexTree& tree, TWClass_BorlexObject& object
     foundation->InputPropertiesValues()->FreeAll();
     foundation->SubInputPropertyValues()->FreeAll();
     TNode* node = Find(tree, tree.RootNode(), u"Action"_s);
-    const TNames names = ReadNames(node, LocalizedString(4938));
-    foundation->SetName(names.Name);
-    foundation->SetVariationName(names.Variation);
-    foundation->SetFullName(names.FullName);
-    foundation->SetTreeName(names.TreeName);
+    ApplyNames(*foundation, node, LocalizedString(4938));
     const TWClass_Torvid_FoundationClasses* classes = AnalysisConfiguration().Torvid_FoundationClasses();
     for (TNode* child = node ? node->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
         if (HasAttributes(child)) {
@@ -332,6 +337,8 @@ void ReadPointTables(const TWClass_BorlexTree& tree, TWClass_BorlexObject& objec
     while (holder->RecordCount() > 0)
         holder->DeleteRecord(holder->RecordCount() - 1);
     holder->AppendObjectRecord(false);
+    // The point tables are the table's class data: it is written with the object.
+    holder->TableData()->WasUpdateC = true;
     TW_Borlex* data = holder->TableClassData();
     if (!data || !data->InheritsFrom(TWClass_DynamicMeasurementData::StaticClass()))
         return;
@@ -436,21 +443,10 @@ void TWClass_TorvidO_AnalyseExecute::ReadExecuteResults(const QString& fileName,
             if (!calculationCancel && !UserAbortRequested())
                 ReadResult(result);
         } catch (...) {
-            if (CopyEngineResultFiles) {
-                const QString target = CopiedKernelFilesFolder() + QFileInfo(result).fileName();
-                QFile::remove(target);
-                QFile::rename(result, target);
-            }
-            QFile::remove(result);
+            RemoveOrKeepKernelFile(result, CopyEngineResultFiles);
             throw;
         }
-        if (CopyEngineResultFiles) {
-            const QString target = CopiedKernelFilesFolder() + QFileInfo(result).fileName();
-            QFile::remove(target);
-            if (QFile::rename(result, target))
-                continue;
-        }
-        QFile::remove(result);
+        RemoveOrKeepKernelFile(result, CopyEngineResultFiles);
     }
 }
 
@@ -524,11 +520,7 @@ void TWClass_TorvidO_AnalyseExecute::ReadResult(const QString& fileName)
             if (!type)
                 throw EBorlexError::CreateResFmt(4670, {fileName});
             analysisObject->GENDATA_SetFieldContent(u"ANTYPEGUID"_s, type->GUID(), true);
-            const TNames names = ReadNames(analysis, Attribute(typeNode, u"value"_s));
-            result->SetName(names.Name);
-            result->SetVariationName(names.Variation);
-            result->SetFullName(names.FullName);
-            result->SetTreeName(names.TreeName);
+            ApplyNames(*result, analysis, Attribute(typeNode, u"value"_s));
             for (TNode* child = analysis->GetFirstChild(); child; child = child->GetNextSibling()) {
                 if (!HasAttributes(child) || child == typeNode)
                     continue;

@@ -57,22 +57,24 @@ bool& Waiting()
     return waiting;
 }
 
-// Kernels whose wait was cancelled: they run on and are never killed; each goes when it ends.
-// Reachable from here for the whole run of the program, so that no destructor stops one.
+// Kernels whose wait was cancelled: they run on and are never killed; one that has ended goes
+// the next time the list is looked at. Reachable from here for the whole run of the program, so
+// that no destructor stops one.
 std::vector<QProcess*>& CancelledKernels()
 {
     static auto* kernels = new std::vector<QProcess*>;
+    std::erase_if(*kernels, [](QProcess* kernel) {
+        if (kernel->state() != QProcess::NotRunning)
+            return false;
+        delete kernel;
+        return true;
+    });
     return *kernels;
 }
 
 void KeepRunning(std::unique_ptr<QProcess> process)
 {
-    QProcess* kernel = process.release();
-    CancelledKernels().push_back(kernel);
-    QObject::connect(kernel, &QProcess::finished, kernel, [kernel] {
-        std::erase(CancelledKernels(), kernel);
-        kernel->deleteLater();
-    });
+    CancelledKernels().push_back(process.release());
 }
 
 void PostRefresh()
@@ -131,21 +133,6 @@ void WriteFile(const QString& fileName, const QByteArray& bytes)
         throw EBorlexError::CreateResFmt(1632, {fileName});
 }
 
-// Moves the file to the copies folder, or deletes it (a failed delete is passed over).
-void RemoveOrKeep(const QString& fileName, bool keep)
-{
-    if (!QFileInfo::exists(fileName))
-        return;
-    if (keep) {
-        const QString target = TWClass_TorvidO_AnalyseExecute::CopiedKernelFilesFolder() + QFileInfo(fileName).fileName();
-        QFile::remove(target);
-        if (QFile::rename(fileName, target) || QFile::copy(fileName, target)) {
-            QFile::remove(fileName);
-            return;
-        }
-    }
-    QFile::remove(fileName);
-}
 
 // The name and the unit of a data sequence's register name: "q [kPa]" gives "q" and "kPa".
 void SplitSequenceName(const QString& text, QString& name, QString& unit)
@@ -215,6 +202,22 @@ void WriteDataSet(_xmlNode* parent, const TWClass_BorlexObject& object)
 } // namespace TWTorvidOAnalyseExecuteRunDetail
 
 using namespace TWTorvidOAnalyseExecuteRunDetail;
+
+void TWClass_TorvidO_AnalyseExecute::RemoveOrKeepKernelFile(const QString& fileName, bool keep)
+{
+    if (!QFileInfo::exists(fileName))
+        return;
+    if (keep) {
+        const QString target = CopiedKernelFilesFolder() + QFileInfo(fileName).fileName();
+        QFile::remove(target);
+        if (QFile::rename(fileName, target) || QFile::copy(fileName, target)) {
+            QFile::remove(fileName);
+            return;
+        }
+    }
+    // A file that cannot be deleted is left; the run goes on.
+    QFile::remove(fileName);
+}
 
 bool TWClass_TorvidO_AnalyseExecute::KernelWaiting()
 {
@@ -464,10 +467,10 @@ int TWClass_TorvidO_AnalyseExecute::ExecuteAnalyse(const QString& debugXMLFileNa
             const QString input = folder.filePath(u"input.xml"_s);
             const QString output = folder.filePath(u"output.xml"_s);
             const auto cleanUp = [&] {
-                RemoveOrKeep(output, CopyEngineResultFiles);
-                RemoveOrKeep(input, CopyEngineResultFiles);
+                RemoveOrKeepKernelFile(output, CopyEngineResultFiles);
+                RemoveOrKeepKernelFile(input, CopyEngineResultFiles);
                 for (const QFileInfo& left : QDir(folder.path()).entryInfoList(QDir::Files))
-                    RemoveOrKeep(left.filePath(), CopyEngineResultFiles);
+                    RemoveOrKeepKernelFile(left.filePath(), CopyEngineResultFiles);
             };
             try {
                 WriteFile(output, QByteArray());

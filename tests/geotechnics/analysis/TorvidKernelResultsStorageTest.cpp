@@ -21,6 +21,7 @@
 #include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "measurementdata/TW_DynamicMeasurementData.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -28,6 +29,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_Tables.h"
 
 namespace TorvidKernelResultsStorageTest {
 
@@ -50,6 +52,10 @@ void BuildSchema(TPJO_Database& setup)
                                {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
             AddObjectTestTable(*source, type, u"W1GRSREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
             AddObjectTestTable(*source, type, u"W1GRSDAT"_s, 11, u"SNDDATA"_s, QString());
+            // The point tables, the class data of their table.
+            AddObjectTestTable(*source, type, u"W1GRDYDA"_s, 37, u"LOCHEADN"_s, QString())
+                ->Description()
+                ->SetIsClassData(true);
         }
         if (type == u"W1GRPANL")
             AddObjectTestTable(*source, type, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
@@ -226,6 +232,18 @@ TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundMod
         EXPECT_DOUBLE_EQ(q->GetRecord(i)->GetValue(3).toDouble(), i);
         EXPECT_EQ(q->GetRecord(i)->GetValue(4).toDouble(), 90);
     }
+
+    // The point table of the three points (depth, q).
+    const TWClass_Table* holder = loaded->TABLES_FindTable(u"W1GRDYDA"_s);
+    ASSERT_NE(holder, nullptr);
+    auto* points = dynamic_cast<const TWClass_DynamicMeasurementData*>(holder->TableClassData());
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->DataTables()->Count(), 1);
+    const TWClass_Table* xy = points->DataTables()->Table(0);
+    EXPECT_EQ(xy->Descriptor(), u"TORVIDXY"_s);
+    ASSERT_EQ(xy->RecordCount(), 3);
+    EXPECT_EQ(xy->GetRecord(2)->GetValue(0).toDouble(), 2);
+    EXPECT_EQ(xy->GetRecord(2)->GetValue(1).toDouble(), 90);
 
     // A layout of the result sees the foundation as the foundation objects hold it, and the
     // ground model's table of units.
