@@ -87,63 +87,55 @@ TEST(CurveFit, EachTypeFitsTheReferencePointsAsR)
         TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
         fit.CalcFit_Linear();
         ASSERT_FALSE(fit.FitError());
-        ExpectRef(fit.GetResultCoeff(0), "lin_c0");
-        ExpectRef(fit.GetResultCoeff(1), "lin_c1");
-        ExpectRef(fit.FitQuality(), "lin_q");
-        EXPECT_EQ(fit.Text_Formula(), u"y = 0.6x + 2.2"_s);
         EXPECT_EQ(fit.Text_CorrCoeff(), u"p(x,y) = 0.774596669241"_s);
         EXPECT_EQ(fit.Text_FitQuality(), u"Fit = 0.6"_s);
         EXPECT_EQ(fit.Text_FStatistic(), u"F value = 3.66666666667"_s);
         ExpectRef(fit.FStat(), "fstat");
     }
+    struct Case
     {
+        TCurveFitType Type;
+        std::vector<const char*> Coefficients; // names in fits.tsv, constant first
+        const char* Quality;
+        const char16_t* Formula;
+    };
+    const Case cases[] = {
+        {cft_LinearFit, {"lin_c0", "lin_c1"}, "lin_q", u"y = 0.6x + 2.2"},
+        {cft_ParabolFit, {"par_c0", "par_c1", "par_c2"}, "par_q", u"y = -0.285714285714x² + 2.31428571429x + 0.2"},
+        {cft_PolyFit,
+         {"cub_c0", "cub_c1", "cub_c2", "cub_c3"},
+         "cub_q",
+         u"y = 0.25x^3 - 2.53571428571x^2 + 8.21428571429x - 4"},
+        {cft_LogFit, {"log_c0", "log_c1"}, "log_q", u"y = 1.67630372165 * ln(x) + 2.39494195484"},
+        {cft_HyperbolFit, {"hyp_c0", "hyp_c1"}, "hyp_q", u"y = -3.48468848997/x + 5.59134107709"},
+        // The exponential fits ln y; it has no formula text.
+        {cft_Exponential2, {"ex2_c0", "ex2_c1"}, "ex2_q", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Type));
         TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
-        fit.CalcFit_Parabol();
-        ExpectRef(fit.GetResultCoeff(0), "par_c0");
-        ExpectRef(fit.GetResultCoeff(1), "par_c1");
-        ExpectRef(fit.GetResultCoeff(2), "par_c2");
-        ExpectRef(fit.FitQuality(), "par_q");
-        EXPECT_EQ(fit.Text_Formula(), u"y = -0.285714285714x² + 2.31428571429x + 0.2"_s);
-    }
-    {
-        TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
-        fit.CalcFit_Polynom(3);
-        ASSERT_EQ(fit.CoeffCount(), 4);
-        ExpectRef(fit.GetResultCoeff(0), "cub_c0", 1e-8);
-        ExpectRef(fit.GetResultCoeff(1), "cub_c1", 1e-8);
-        ExpectRef(fit.GetResultCoeff(2), "cub_c2", 1e-8);
-        ExpectRef(fit.GetResultCoeff(3), "cub_c3", 1e-8);
-        ExpectRef(fit.FitQuality(), "cub_q", 1e-8);
-        EXPECT_EQ(fit.Text_Formula(), u"y = 0.25x^3 - 2.53571428571x^2 + 8.21428571429x - 4"_s);
-    }
-    {
-        TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
-        fit.CalcFit_Log();
-        ExpectRef(fit.GetResultCoeff(0), "log_c0");
-        ExpectRef(fit.GetResultCoeff(1), "log_c1");
-        ExpectRef(fit.FitQuality(), "log_q");
-        EXPECT_EQ(fit.Text_Formula(), u"y = 1.67630372165 * ln(x) + 2.39494195484"_s);
-    }
-    {
-        TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
-        fit.CalcFit_Hyperbol();
-        ExpectRef(fit.GetResultCoeff(0), "hyp_c0");
-        ExpectRef(fit.GetResultCoeff(1), "hyp_c1");
-        ExpectRef(fit.FitQuality(), "hyp_q");
-        EXPECT_EQ(fit.Text_Formula(), u"y = -3.48468848997/x + 5.59134107709"_s);
+        switch (c.Type) {
+        case cft_LinearFit: fit.CalcFit_Linear(); break;
+        case cft_ParabolFit: fit.CalcFit_Parabol(); break;
+        case cft_PolyFit: fit.CalcFit_Polynom(3); break;
+        case cft_LogFit: fit.CalcFit_Log(); break;
+        case cft_HyperbolFit: fit.CalcFit_Hyperbol(); break;
+        default: fit.CalcFit_ExponentialWithNegValues(); break;
+        }
+        ASSERT_FALSE(fit.FitError());
+        ASSERT_EQ(fit.CoeffCount(), int32_t(c.Coefficients.size()));
+        for (size_t k = 0; k < c.Coefficients.size(); ++k)
+            ExpectRef(fit.GetResultCoeff(int32_t(k)), c.Coefficients[k], 1e-8);
+        ExpectRef(fit.FitQuality(), c.Quality, 1e-8);
+        EXPECT_EQ(fit.Text_Formula(), QString::fromUtf16(c.Formula));
     }
     {
         TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
         fit.CalcFit_ExponentialWithNegValues();
-        ExpectRef(fit.GetResultCoeff(0), "ex2_c0");
-        ExpectRef(fit.GetResultCoeff(1), "ex2_c1");
-        ExpectRef(fit.FitQuality(), "ex2_q");
-        EXPECT_EQ(fit.Text_Formula(), QString());
         auto curve = CurveTable();
         fit.CalcFitResultTable(*curve, nullptr);
         ASSERT_EQ(curve->RecordCount(), 5);
-        EXPECT_NEAR(curve->GetRecord(0)->GetValueReal(1),
-                    std::exp(FitRef(u"ex2_c0"_s) + FitRef(u"ex2_c1"_s)), 1e-9);
+        EXPECT_NEAR(curve->GetRecord(0)->GetValueReal(1), std::exp(FitRef(u"ex2_c0"_s) + FitRef(u"ex2_c1"_s)), 1e-9);
     }
     {
         // The plain exponential has no user: no curve, no formula.

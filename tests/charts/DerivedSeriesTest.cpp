@@ -8,6 +8,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_IDList.h"
 #include "logs/params/TW_CurveVisualResult.h"
+#include "logs/params/TW_ValueAxisParams.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
@@ -151,6 +152,25 @@ TEST(CalculatedLines, LegendsTakeTheStatisticAndTrendLinesTheFit)
     EXPECT_EQ(trend->TrendLineInfo.Formula, u"y = 0.6x + 2.2"_s);
     EXPECT_EQ(trend->CalcResultPictures().RecordCount(), 5);
     EXPECT_TRUE(lines->HasTimeRangeUser());
+
+    // Into fractions of the axes: x over 0..10, y over 0..8; the band follows.
+    trend->SetCalcTimeRange(tlslo_full);
+    auto* band = trend->CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
+    band->SetCalculationMode(clm_ToleranceBand);
+    lines->CalculateTrends(*points, 0.0, 1.0, false);
+    auto xAxis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    xAxis->SetUserRange(true);
+    xAxis->SetUserVon(0);
+    xAxis->SetUserBis(10);
+    auto yAxis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    yAxis->SetUserRange(true);
+    yAxis->SetUserVon(0);
+    yAxis->SetUserBis(8);
+    lines->NormiereTrendLines(*xAxis, *yAxis);
+    // The last point 5 / 5.2 is at 0.5 / 0.65.
+    EXPECT_DOUBLE_EQ(trend->CalcResultPictures().GetRecord(4)->GetValueReal(0), 0.5);
+    EXPECT_DOUBLE_EQ(trend->CalcResultPictures().GetRecord(4)->GetValueReal(1), 0.65);
+    EXPECT_DOUBLE_EQ(band->TABLE_LowBand()->GetRecord(4)->GetValueReal(1), 0.65);
 }
 
 TEST(Generator, OneMasterPointInItsWindowGivesOnePointAtItsTime)

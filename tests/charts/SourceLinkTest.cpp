@@ -7,6 +7,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -74,6 +75,18 @@ struct TSeriesModel
 };
 
 } // namespace SourceLinkTestDetail
+
+// The frame of one object the source-object information reads.
+class TSourceLinkTestFrame : public TW_Borlex, public IBorlexObjectFrame
+{
+    BORLEX_CLASS(TSourceLinkTestFrame)
+
+    QString DATA_ProjectID() const override { return u"PRJ1"_s; }
+    QString DATA_GetFirstINVID() const override { return u"PRJ10001000000"_s; }
+    QString DATA_GetObjectName(int32_t objectIndex) const override { return objectIndex == 0 ? u"B1"_s : QString(); }
+};
+
+BORLEX_CLASS_IMPL(TSourceLinkTestFrame, TW_Borlex)
 
 using namespace SourceLinkTestDetail;
 
@@ -317,6 +330,27 @@ TEST(SourceLink, TheCurveFitOfALinkChoosesByQuality)
     link->ClearFitCurveCoeff();
     EXPECT_TRUE(std::isnan(link->GetFitCurve_Coeff(0)));
     EXPECT_TRUE(std::isnan(link->MultiLinRegrCoeff()));
+}
+
+TEST(SourceLink, TheSourceObjectIsTheFramesObjectOrAProblemText)
+{
+    auto frame = TW_Borlex::CreateRoot<TSourceLinkTestFrame>();
+    auto series = TW_Borlex::CreateChild<TWClass_WDTimeLineSeries>(frame.get());
+    series->AddSerie(wdtlsData, u"P"_s)->DataSource()->SetFormula(u"$WAN.CA$"_s);
+    TWClass_WDTimeLineSerie* owner = series->AddSerie(wdtlsRegression, u"Regression"_s);
+    auto links = TW_Borlex::CreateChild<TWClass_TimeLineSourceLinks>(owner);
+    TWClass_TimeLineSourceLink* missing = links->AddLink(u"NA"_s);
+    EXPECT_FALSE(missing->CollectSourceObjectInfo());
+    ASSERT_NE(missing->SourceObjectInfo, nullptr);
+    EXPECT_EQ(missing->SourceObjectInfo->ProblemText,
+              u"The influencing parameter [NA] is not present in the model. In the time-series graphic element there is no series with this parameter name."_s);
+    TWClass_TimeLineSourceLink* link = links->AddLink(u"P"_s);
+    ASSERT_TRUE(link->CollectSourceObjectInfo());
+    EXPECT_EQ(link->SourceObjectInfo->INVID, u"PRJ10001000000"_s);
+    EXPECT_EQ(link->SourceObjectInfo->PRJID, u"PRJ1"_s);
+    EXPECT_EQ(link->SourceObjectInfo->ObjName, u"B1"_s);
+    EXPECT_EQ(link->SourceObjectInfo->UsedParam, u"$WAN.CA$"_s);
+    EXPECT_EQ(link->SourceObjectInfo->ProblemText, QString());
 }
 
 TEST(MesFrequency, TheDefaultsKeepRunsAndMarkTheirEnds)

@@ -5,6 +5,8 @@
 
 #include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
 #include "charts/regression/TW_RegressionTextResult.h"
+#include "charts/regression/TW_RegressionMesValueEvent.h"
+#include "charts/timeline/TW_EventFieldAction.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
@@ -14,6 +16,10 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Dates.h"
 #include "logs/params/TW_CurveVisualResult.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
@@ -312,3 +318,49 @@ TEST_P(TimeLineRegression, TheDetailedProtocolWritesItsLogsAndAMissingFolderStop
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(TimeLineRegression);
+
+// The event pages list the data types of the frame's database and the fields of the chosen one.
+class EventDataTypes : public RegisteredDatabaseTest
+{
+protected:
+    void TearDown() override
+    {
+        FreeSystemLibrary();
+        RegisteredDatabaseTest::TearDown();
+    }
+    QTemporaryDir Library;
+};
+
+TEST_P(EventDataTypes, TheFrameDatabaseGivesTheTypesAndTheFieldsOfTheDestination)
+{
+    BORLEX_CLEAN_BACKEND(database);
+    InstallDefaultSystemLibrary(Library.filePath(u"SYSLIB/"_s));
+    LoadSystemLibrary(Library.filePath(u"SYSLIB/"_s));
+    const TWClass_MeasurementDataType* wan =
+        SystemMeasurementDescription() ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+    ASSERT_NE(wan, nullptr);
+    database->MEASUREMENTS_LoadSystemData();
+    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}));
+
+    auto frame = TW_Borlex::CreateRoot<TW_TestObjectFrame>();
+    auto event = TW_Borlex::CreateChild<TWClass_RegressionMesValueEvent>(frame.get());
+    TWClass_EventFieldAction* action = event->EventFieldActions()->AddAction(QString(), QString());
+    QStringList types{u"kept"_s};
+    // Without the frame's database nothing is added and no field is offered.
+    event->GetPossibleDataTypes(types);
+    EXPECT_EQ(types, QStringList{u"kept"_s});
+    frame->ProjectDatabase = database.get();
+    types.clear();
+    event->GetPossibleDataTypes(types);
+    EXPECT_TRUE(types.contains(u"WAN"_s)) << types.join(u',').toStdString();
+    QStringList fields{u"stale"_s};
+    action->GetPossibleDestFieldNames(fields);
+    EXPECT_EQ(fields, QStringList());
+    event->SetEventDestDataType(u"WAN"_s);
+    action->GetPossibleDestFieldNames(fields);
+    // The water analysis' fields of the default library.
+    for (const QString& field : {u"CA"_s, u"MG"_s, u"HCO3"_s, u"CL"_s})
+        EXPECT_TRUE(fields.contains(field)) << field.toStdString();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(EventDataTypes);

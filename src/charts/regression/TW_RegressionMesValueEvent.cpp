@@ -1,6 +1,13 @@
 #include "charts/regression/TW_RegressionMesValueEvent.h"
 
 #include "charts/timeline/TW_EventFieldAction.h"
+#include "database/schema/TPJO_Database.h"
+#include "graphics/elements/base/IBorlexObjectFrame.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -88,6 +95,43 @@ void TWClass_RegressionMesValueEvent::PrepareFieldValueList(QStringList& list) c
     for (qsizetype i = 0; actions && i < actions->Count(); ++i)
         if (const TWClass_EventFieldAction* action = actions->Action(i))
             list.append(action->EventDestField() + u'=' + action->EventValue());
+}
+
+namespace TWRegressionMesValueEventDetail {
+
+const TWClass_MeasurementDescription* FrameDescription(const TW_Borlex& object)
+{
+    const auto* frame = object.ParentSupports<IBorlexObjectFrame>();
+    const TPJO_Database* database = frame ? frame->DATA_PJODatabase() : nullptr;
+    return database ? database->MEASUREMENTS_Description() : nullptr;
+}
+
+} // namespace TWRegressionMesValueEventDetail
+
+void TWClass_RegressionMesValueEvent::GetPossibleDataTypes(QStringList& list) const
+{
+    const TWClass_MeasurementDescription* description = TWRegressionMesValueEventDetail::FrameDescription(*this);
+    if (!description)
+        return;
+    for (const TWClass_MeasurementDataType* dataType : description->COMPLEX_AllDataTypes())
+        if (dataType)
+            list.append(dataType->Descriptor());
+}
+
+void TWClass_RegressionMesValueEvent::GetPossibleDestFieldNames(QStringList& list) const
+{
+    list.clear();
+    const TWClass_MeasurementDescription* description = TWRegressionMesValueEventDetail::FrameDescription(*this);
+    const TWClass_MeasurementDataType* dataType =
+        description && !EventDestDataType().isEmpty() ? description->DATATYPE_COMPLEX_FindDataType(EventDestDataType())
+                                                      : nullptr;
+    if (!dataType)
+        return;
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_CompleteTable);
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        if (const TWClass_FieldDef* field = fields->FieldDef(i))
+            list.append(field->Field_Name());
 }
 
 // --- Events ---

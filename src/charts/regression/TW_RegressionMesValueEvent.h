@@ -61,6 +61,11 @@ class TWClass_RegressionMesValueEvent : public TW_Borlex
 
     // One "field=value" entry per field action.
     void PrepareFieldValueList(QStringList& list) const;
+    // Adds the measurement data types of the database the enclosing object frame has open;
+    // nothing without frame or database.
+    void GetPossibleDataTypes(QStringList& list) const;
+    // The fields of the destination data type in that database; empty when any is missing.
+    void GetPossibleDestFieldNames(QStringList& list) const;
 
 private:
     bool FTriggerCreated = false;

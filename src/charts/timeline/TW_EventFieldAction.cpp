@@ -1,5 +1,7 @@
 #include "charts/timeline/TW_EventFieldAction.h"
 
+#include "charts/regression/TW_RegressionMesValueEvent.h"
+
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -28,6 +30,14 @@ QString TWClass_EventFieldAction::GetUserClassName() const
     if (!EventDestField().isEmpty() && !EventValue().isEmpty())
         return EventDestField() + u" --> "_s + EventValue();
     return LocalizedString(TWEventFieldActionDetail::TextDataField);
+}
+
+void TWClass_EventFieldAction::GetPossibleDestFieldNames(QStringList& list) const
+{
+    list.clear();
+    if (const auto* event = dynamic_cast<const TWClass_RegressionMesValueEvent*>(
+            GetParentClass(TWClass_RegressionMesValueEvent::StaticClass())))
+        event->GetPossibleDestFieldNames(list);
 }
 
 void TWClass_EventFieldActions::InitProperties()

@@ -5,6 +5,8 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QStringList>
+
 class TWClass_EventFieldAction : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_EventFieldAction)
@@ -24,6 +26,10 @@ class TWClass_EventFieldAction : public TW_Borlex
     void SetEventDestField(const QString& value) { SetPVString(PropEventDestField, value); }
     QString EventValue() const { return GetPVString(PropEventValue); }
     void SetEventValue(const QString& value) { SetPVString(PropEventValue, value); }
+
+    // The fields of the enclosing event's destination data type in the frame's database; empty
+    // when any of them is missing.
+    void GetPossibleDestFieldNames(QStringList& list) const;
 };
 
 class TWClass_EventFieldActions : public TW_Borlex

@@ -9,6 +9,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -32,6 +34,7 @@ constexpr uint16_t TextInfluencingFactor = 8540;
 constexpr uint16_t TextUnknown = 2893;
 constexpr uint16_t TextMesFrequency = 1418;
 constexpr uint16_t TextNoValidDateTime = 11440;
+constexpr uint16_t TextParameterNotInModel = 8582;
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 // 01.01.0001 and 31.12.9999 23:59:59.999 as day numbers.
 constexpr double FirstDay = -693593.0;
@@ -396,6 +399,42 @@ void TWClass_TimeLineSourceLink::ClearFitCurveCoeff()
 {
     FFittingResults.CoeffArray.fill(TWTimeLineSourceLinkDetail::Nan);
     SetMultiLinRegrCoeff(TWTimeLineSourceLinkDetail::Nan);
+}
+
+bool TWClass_TimeLineSourceLink::CollectSourceObjectInfo()
+{
+    SourceObjectInfo = std::make_unique<TSourceObjectInfo>();
+    const TWClass_WDTimeLineSerie* serie = SourceSerie();
+    if (!serie) {
+        SourceObjectInfo->ProblemText = LocalizedStringFmt(TWTimeLineSourceLinkDetail::TextParameterNotInModel,
+                                                           {TWVariant::FromString(SourceSeriesName())});
+        return false;
+    }
+    const auto* frame = ParentSupports<IBorlexObjectFrame>();
+    const TWClass_WDTimeLineDataSource* source = serie->DataSource();
+    if (!frame || !source)
+        return false;
+    int32_t objectIndex = 0;
+    QString invid;
+    if (dynamic_cast<const TWClass_MObjectFrame*>(frame)) {
+        objectIndex = int32_t(source->MFrameObjIndex()) - 1;
+        if (objectIndex < 0 || objectIndex >= frame->DATA_ObjectCount())
+            return false;
+        bool isMesPoint = false;
+        QString mesPointINVID;
+        frame->DATA_GetObjectInvidInfo(objectIndex, isMesPoint, mesPointINVID, invid);
+        if (isMesPoint && !mesPointINVID.isEmpty())
+            invid = mesPointINVID;
+    } else {
+        invid = frame->DATA_GetFirstINVID();
+    }
+    if (invid.isEmpty())
+        return false;
+    SourceObjectInfo->INVID = invid;
+    SourceObjectInfo->PRJID = frame->DATA_ProjectID();
+    SourceObjectInfo->ObjName = frame->DATA_GetObjectName(objectIndex);
+    SourceObjectInfo->UsedParam = source->Formula();
+    return true;
 }
 
 double TWClass_TimeLineSourceLink::TransformValue(double v) const

@@ -173,6 +173,10 @@ class TWClass_TimeLineSourceLink : public TW_Borlex
     double GetFitCurve_Coeff(int32_t index) const;
     // Every coefficient and the linear coefficient become not a number.
     void ClearFitCurveCoeff();
+    // A new SourceObjectInfo: the object the source series' values come from (in a multi-object
+    // frame the series' frame object, else the frame's own), its project and the series' formula;
+    // false, with the problem text when the series is missing, when there is no such object.
+    bool CollectSourceObjectInfo();
     // The term of a value as the formula uses it (square, polynomial without constant, reciprocal,
     // logarithm); the value itself for the linear and exponential types.
     double TransformValue(double value) const;

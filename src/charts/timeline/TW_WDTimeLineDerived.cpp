@@ -590,6 +590,26 @@ void TWClass_WDTimeLineSpecial::CalculateLegendText(const TWClass_Table& sourceP
     LegendMakroText.replace(u"$%TRENDFORMULA$"_s, Ext_FloatToStrGeneral(value), Qt::CaseInsensitive);
 }
 
+void TWClass_WDTimeLineSpecial::NormiereTrendLine(TWClass_ValueAxisParams& xAxisParams,
+                                                   TWClass_ValueAxisParams& yAxisParams)
+{
+    const auto normiere = [&](TWClass_Table* table) {
+        if (!table)
+            return;
+        xAxisParams.NormiereWerte(table, 0);
+        yAxisParams.NormiereWerte(table, 1);
+    };
+    normiere(FCalcResultPictures.get());
+    TWClass_CurveVisualResults* results = CurveVisualResults();
+    for (qsizetype i = 0; results && i < results->Count(); ++i)
+        if (TWClass_CurveVisualResult* result = results->Result(i)) {
+            if (result->ShowHighBand())
+                normiere(result->TABLE_HighBand());
+            if (result->ShowLowBand())
+                normiere(result->TABLE_LowBand());
+        }
+}
+
 // --- Calculated lines ---
 
 void TWClass_WDTimeLineSpecials::InitProperties()
@@ -664,6 +684,14 @@ void TWClass_WDTimeLineSpecials::CalculateLegendsText(const TWClass_Table& sourc
     for (qsizetype i = 0; i < Count(); ++i)
         if (TWClass_WDTimeLineSpecial* line = Line(i))
             line->CalculateLegendText(sourcePictures, full, range);
+}
+
+void TWClass_WDTimeLineSpecials::NormiereTrendLines(TWClass_ValueAxisParams& xAxisParams,
+                                                    TWClass_ValueAxisParams& yAxisParams)
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TWClass_WDTimeLineSpecial* line = Line(i); line && line->IsTrendLine())
+            line->NormiereTrendLine(xAxisParams, yAxisParams);
 }
 
 bool TWClass_WDTimeLineSpecials::HasTimeRangeUser() const

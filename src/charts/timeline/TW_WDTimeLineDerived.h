@@ -293,6 +293,8 @@ class TWClass_WDTimeLineSpecial : public TW_Borlex, public ITrendLineTextSource
     void CalculateTrends(TWClass_Table& sourcePictures, double minXValue, double maxXValue, bool reSortX);
     void CalculateLegendText(const TWClass_Table& sourcePictures, const TSummaryStatisticResults& full,
                              const TSummaryStatisticResults& range);
+    // The trend curve and its bands as fractions of the axes (x by the X axis, y by the Y axis).
+    void NormiereTrendLine(TWClass_ValueAxisParams& xAxisParams, TWClass_ValueAxisParams& yAxisParams);
 
 private:
     std::unique_ptr<TWClass_Table> FCalcResultPictures;
@@ -319,5 +321,6 @@ class TWClass_WDTimeLineSpecials : public TW_Borlex
     void CalculateTrends(TWClass_Table& sourcePictures, double minXValue, double maxXValue, bool reSortX);
     void CalculateLegendsText(const TWClass_Table& sourcePictures, const TSummaryStatisticResults& full,
                               const TSummaryStatisticResults& range);
+    void NormiereTrendLines(TWClass_ValueAxisParams& xAxisParams, TWClass_ValueAxisParams& yAxisParams);
     bool HasTimeRangeUser() const;
 };
