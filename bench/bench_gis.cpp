@@ -635,6 +635,11 @@ int main(int argc, char** argv)
         QueryLayerRatio();
         return 0;
     }
+    // "bench_gis match" times the match comparison alone.
+    if (argc > 1 && std::string(argv[1]) == "match") {
+        BenchGisCompareDetail::CompareLayers();
+        return 0;
+    }
     const std::vector<double> x = Eastings();
     const std::vector<double> y = Northings();
     // Warm-up outside the timing: PROJ's database and the thread's conversion.

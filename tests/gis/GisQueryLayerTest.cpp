@@ -83,6 +83,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -975,6 +976,37 @@ TEST_P(GisQueryLayer, AMapElementOfALayoutShowsTheMiniGraphicsOfItsObjectsAsPict
 
     // Drawn again, the pictures are found by their names and stay where they are.
     drawPage();
+    EXPECT_EQ(graphic->GraphicObjects()->Count(), 4);
+    // Printed to PDF the page shows the frames where they are on the screen: poppler's picture of
+    // the page at 150 dpi has the top edge of G 1's frame red at (337, 540) layout units.
+    const QString pdf = FDir.filePath(u"overlays.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(150);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_PDF, 150, 2100, 2970, QRect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.OutDest = WLDT_Printer;
+        options.ClipRect = TWRect{0, 0, 2100, 2970};
+        graphic->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
+    }
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    TOutsideToolRun rendering;
+    const QImage printed = PdfPageToImage(pdf, 1, &rendering, 150);
+    ASSERT_FALSE(printed.isNull()) << rendering.Output.toStdString();
+    const auto pixel = [&](int x, int y) { return printed.pixelColor(int(x * 150 / 254.0), int(y * 150 / 254.0)); };
+    for (const TExpected& e : expected) {
+        SCOPED_TRACE(e.ID.toStdString());
+        const QColor edge = pixel(e.At.x() + 50, e.At.y() + 1);
+        EXPECT_GT(edge.red(), 200);
+        EXPECT_LT(edge.green(), 80);
+        EXPECT_LT(edge.blue(), 80);
+        // Inside the frame the white paper stays transparent: the page shows through.
+        EXPECT_EQ(pixel(e.At.x() + 50, e.At.y() + 20), QColor(255, 255, 255));
+    }
     EXPECT_EQ(graphic->GraphicObjects()->Count(), 4);
     // The user deletes one: its overlay object goes with it.
     auto* second = dynamic_cast<TWClass_DrawPicture*>(graphic->OBJECTS_FindPicture(u"Mini: GIS0010002BOH000"_s));

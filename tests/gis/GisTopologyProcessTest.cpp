@@ -444,3 +444,30 @@ TEST_F(GisTopologyProcess, TheLastProcessIsKeptPerUser)
 }
 
 } // namespace GisTopologyProcessTestDetail
+
+// The shapes of a list of uids: in the list's order, uids the layer does not hold left out, also
+// when the list goes back.
+TEST(GisLayerShapesByUids, TheShapesOfTheUidsInTheirOrder)
+{
+    TW_GisLayerVector layer(u"L"_s);
+    for (int i = 0; i < 6; ++i)
+        layer.CreateShape(TGisShapeType::Point)->AddPoint(i, i);
+    layer.DeleteShape(3);
+    struct TCase
+    {
+        std::vector<int64_t> Uids;
+        std::vector<int64_t> Found;
+    };
+    const TCase cases[] = {
+        {{1, 2, 4, 6}, {1, 2, 4, 6}},
+        {{3, 7, 0}, {}},
+        {{5, 2, 2, 6, 1}, {5, 2, 2, 6, 1}},
+        {{}, {}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<int64_t> found;
+        for (const TW_GisShape* shape : layer.ShapesByUids(c.Uids))
+            found.push_back(shape->Uid());
+        EXPECT_EQ(found, c.Found);
+    }
+}

@@ -1,5 +1,7 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 
+#include <limits>
+
 #include "gis/kernel/TW_GisCondition.h"
 #include "gis/kernel/TW_GisTopology.h"
 
@@ -91,6 +93,24 @@ TW_GisShape* TW_GisLayerVector::ShapeByUid(int64_t uid) const
     const auto found = std::lower_bound(FShapes.begin(), FShapes.end(), uid,
                                         [](const std::unique_ptr<TW_GisShape>& s, int64_t u) { return s->Uid() < u; });
     return found != FShapes.end() && (*found)->Uid() == uid ? found->get() : nullptr;
+}
+
+std::vector<const TW_GisShape*> TW_GisLayerVector::ShapesByUids(const std::vector<int64_t>& uids) const
+{
+    std::vector<const TW_GisShape*> shapes;
+    shapes.reserve(uids.size());
+    size_t at = 0;
+    int64_t last = std::numeric_limits<int64_t>::min();
+    for (const int64_t uid : uids) {
+        if (uid < last)
+            at = 0;
+        last = uid;
+        while (at < FShapes.size() && FShapes[at]->Uid() < uid)
+            ++at;
+        if (at < FShapes.size() && FShapes[at]->Uid() == uid)
+            shapes.push_back(FShapes[at].get());
+    }
+    return shapes;
 }
 
 TW_GisShape* TW_GisLayerVector::CreateShape(TGisShapeType type)

@@ -60,6 +60,9 @@ public:
     qsizetype ShapeCount() const { return static_cast<qsizetype>(FShapes.size()); }
     TW_GisShape* Shape(qsizetype index) const { return FShapes[static_cast<size_t>(index)].get(); }
     TW_GisShape* ShapeByUid(int64_t uid) const;
+    // The shapes of the uids, in their order, leaving out uids the layer does not hold; a walk along
+    // the layer while the uids rise, as they do when taken from it.
+    std::vector<const TW_GisShape*> ShapesByUids(const std::vector<int64_t>& uids) const;
     // A new shape with the next uid, attributes for every field; the caller adds its points.
     TW_GisShape* CreateShape(TGisShapeType type);
     // Takes over a shape and gives it the next uid and room for every field.

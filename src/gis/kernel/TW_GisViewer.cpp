@@ -38,6 +38,11 @@ TGisExtent Converted(const TGisExtent& extent, int32_t from, int32_t to)
 
 TW_GisViewer::TW_GisViewer() = default;
 
+TGisExtent TW_GisViewer::ConvertExtent(const TGisExtent& extent, int32_t fromEPSG, int32_t toEPSG)
+{
+    return TWGisViewerDetail::Converted(extent, fromEPSG, toEPSG);
+}
+
 TW_GisViewer::~TW_GisViewer()
 {
     for (const auto& layer : FLayers)

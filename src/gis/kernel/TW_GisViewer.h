@@ -40,6 +40,9 @@ public:
     // --- System and extents
     const TW_GisCRS& CRS() const { return FCRS; }
     void SetCRS(const TW_GisCRS& crs);
+    // The extent with its corners converted between the systems (unchanged when one is missing or
+    // they are the same; corners that do not convert are left out).
+    static TGisExtent ConvertExtent(const TGisExtent& extent, int32_t fromEPSG, int32_t toEPSG);
     // The union of the layers' extents, each converted into the viewer's system when both are set.
     TGisExtent FullExtent() const;
     const TGisExtent& VisibleExtent() const { return FVisible; }

@@ -9,35 +9,12 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 
 #include "database/model/TW_Database.h"
-#include "foundation/geo/TW_CoordinateSystems.h"
 #include "querymodel/TW_WQQuery.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-namespace TBorlexVEZOOverlayHelperDetail {
-
-// The extent in the layer's system (the corners converted; unchanged when a system is missing).
-TGisExtent InLayerSystem(const TGisExtent& extent, int32_t from, int32_t to)
-{
-    if (extent.Empty || from <= 0 || to <= 0 || from == to)
-        return extent;
-    double xs[] = {extent.XMin, extent.XMax, extent.XMin, extent.XMax};
-    double ys[] = {extent.YMin, extent.YMin, extent.YMax, extent.YMax};
-    try {
-        VEZOCoordConvertArray(from, to, xs, ys, nullptr, 4);
-    } catch (const std::exception&) {
-        return extent;
-    }
-    TGisExtent result;
-    for (int i = 0; i < 4; ++i)
-        if (std::isfinite(xs[i]) && std::isfinite(ys[i]))
-            result.Add(xs[i], ys[i]);
-    return result;
-}
-
-} // namespace TBorlexVEZOOverlayHelperDetail
 
 TBorlexVEZOOverlayHelper::TBorlexVEZOOverlayHelper(TWClass_VEZO_Map& map) : FMap(map) {}
 
@@ -128,7 +105,6 @@ QRectF TBorlexVEZOOverlayHelper::DisplayExtent() const
 std::vector<TEGISOverlayRequest> TBorlexVEZOOverlayHelper::RequestedObjects(TWClass_VEZO_LayerQuery& layer,
                                                                             const QStringList* ids) const
 {
-    using namespace TBorlexVEZOOverlayHelperDetail;
     std::vector<TEGISOverlayRequest> requested;
     const TW_GisLayerVector* vector = layer.TatukVectorLayer();
     const qsizetype field = vector ? vector->FindField(layer.GetObjIDFieldname()) : -1;
@@ -162,7 +138,7 @@ std::vector<TEGISOverlayRequest> TBorlexVEZOOverlayHelper::RequestedObjects(TWCl
     if (shown.isEmpty())
         return requested;
     const int32_t mapEPSG = viewer ? viewer->CRS().EPSG() : 0;
-    const TGisExtent extent = InLayerSystem(
+    const TGisExtent extent = TW_GisViewer::ConvertExtent(
         TGisExtent::Of(shown.left(), shown.top(), shown.right(), shown.bottom()), mapEPSG, vector->CRS().EPSG());
     const double scale = viewer ? viewer->ScaleNumber() : 0;
     if (scale > 0 && vector->Params().SectionCount() > 0 && !vector->Params().SectionAppliesAt(0, scale))

@@ -279,10 +279,5 @@ std::vector<const TW_GisShape*> TWClass_VEZO_TSQLayerSource::GetResultObjects() 
     const TW_GisLayerVector* vector = merged ? FTempResultLayer.get() : layer ? layer->TatukVectorLayer() : nullptr;
     if (!vector)
         return objects;
-    objects.reserve(FResult->ResultUIDs.size());
-    for (const int64_t uid : FResult->ResultUIDs) {
-        if (const TW_GisShape* object = vector->ShapeByUid(uid))
-            objects.push_back(object);
-    }
-    return objects;
+    return vector->ShapesByUids(FResult->ResultUIDs);
 }

@@ -429,6 +429,10 @@ void TWClass_VEZO_TopoOperation::ExecuteCompare()
                                                                              : objectsA.size());
     size_t done = 0;
     const auto step = [&](size_t) { Progress(static_cast<int>(++done * 100 / total)); };
+    // At most one result per object, or a pair per object of A.
+    const size_t expected = compare == lct_Match ? 2 * objectsA.size() : objectsA.size() + objectsB.size();
+    FResultLayer->ReserveShapes(static_cast<qsizetype>(expected));
+    FResultIDs.reserve(expected);
     switch (compare) {
     case lct_Match: {
         // The objects of B are tried in their order; the index only leaves out those whose extent
