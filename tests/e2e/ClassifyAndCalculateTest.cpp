@@ -230,6 +230,16 @@ protected:
         Driver.SelectNode(ObjectsPath(Driver, Site));
         Driver.TriggerPopupEntry(u"Refresh"_s);
     }
+    // The layer-data replacement on the SEP 3 petrography with the terms typed.
+    void FillReplace(TMethClassAndCalc& form, const QString& search, const QString& replace)
+    {
+        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
+        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
+        if (!search.isEmpty())
+            Driver.Type(form, u"EDSearch"_s, search);
+        Driver.Type(form, u"EDReplace"_s, replace);
+    }
     // A protocol shown next is read into the lines and closed.
     void ReadNextProtocol(QStringList& lines)
     {
@@ -295,11 +305,7 @@ TEST_P(ClassifyAndCalculate, TheSyntaxCheckPutsFaultyObjectsIntoAGroup)
     // Replaced by "S" the layers are clean.
     Driver.SelectNode(AllObjectsPath(Driver, Site));
     OnTheWindow([&](TMethClassAndCalc& form) {
-        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
-        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
-        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
-        Driver.Type(form, u"EDSearch"_s, u"qx"_s);
-        Driver.Type(form, u"EDReplace"_s, u"S"_s);
+        FillReplace(form, u"qx"_s, u"S"_s);
         Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) { Driver.Dismiss(dialog); });
         Driver.Click(form.BtnProceed());
         ChooseLine(Driver, *form.MethodList(), u"Input control"_s);
@@ -319,15 +325,10 @@ TEST_P(ClassifyAndCalculate, SearchAndReplaceInLayerDataListsTheChangedObjects)
     QStringList protocol;
     QString title;
     OnTheWindow([&](TMethClassAndCalc& form) {
-        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
-        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
-        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
-        Driver.Type(form, u"EDSearch"_s, u"qx"_s);
-        Driver.Type(form, u"EDReplace"_s, u"qw"_s);
+        FillReplace(form, u"qx"_s, u"qw"_s);
         Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
             title = dialog.windowTitle();
-            auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s));
-            if (memo)
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
                 protocol = memo->toPlainText().split(u'\n');
             Driver.Dismiss(dialog);
         });
@@ -350,18 +351,11 @@ TEST_P(ClassifyAndCalculate, AnEmptySearchIsRefusedAndAnOpenQuoteIsClosed)
     QString message;
     QStringList protocol;
     OnTheWindow([&](TMethClassAndCalc& form) {
-        ChooseLine(Driver, *form.MethodList(), u"Search and replace in layer data"_s);
-        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBTables"_s), Sep3Table);
-        ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBFields"_s), u"PETRO"_s);
-        Driver.Type(form, u"EDReplace"_s, u"qw"_s);
+        FillReplace(form, QString(), u"qw"_s);
         Driver.OnMessageBox([&](const QString& text) { message = text; });
         Driver.Click(form.BtnProceed());
         Driver.Type(form, u"EDSearch"_s, u"'qx"_s);
-        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
-                protocol = memo->toPlainText().split(u'\n');
-            Driver.Dismiss(dialog);
-        });
+        ReadNextProtocol(protocol);
         Driver.Click(form.BtnProceed());
     });
     EXPECT_EQ(message, u"A search command must be entered."_s);
@@ -390,13 +384,6 @@ TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
 
     QStringList messages;
     QStringList protocol;
-    const auto readProtocol = [&] {
-        Driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(dialog, u"Memo1"_s)))
-                protocol = memo->toPlainText().split(u'\n');
-            Driver.Dismiss(dialog);
-        });
-    };
     OnTheWindow([&](TMethClassAndCalc& form) {
         EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 4, 5, 6, 7, 8}));
         ChooseLine(Driver, *form.MethodList(), u"Layer queries Single conditions"_s);
@@ -412,7 +399,7 @@ TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
         Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
         Driver.Click(form.BtnProceed());
         Driver.Type(form, u"EDSingleName"_s, u"Sand"_s);
-        readProtocol();
+        ReadNextProtocol(protocol);
         Driver.Click(form.BtnProceed());
     });
     ASSERT_EQ(messages.size(), 2);
@@ -439,7 +426,7 @@ TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
         auto* automatic = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, u"CKLayerQuery"_s));
         EXPECT_FALSE(automatic->isChecked());
         Driver.Type(form, u"EDLayerName"_s, u"Soils run"_s);
-        readProtocol();
+        ReadNextProtocol(protocol);
         Driver.Click(form.BtnProceed());
     });
     EXPECT_EQ(protocol.value(0), u"The query has been carried out and was saved with the WLQ_ID:2."_s)

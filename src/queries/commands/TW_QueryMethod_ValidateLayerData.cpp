@@ -2,9 +2,9 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/commands/TW_QueryMethodWalk.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
@@ -45,24 +45,14 @@ int32_t TWClass_QueryMethod_ValidateLayerData::Execute(TPJO_Database& database, 
                                                        TWClass_WQQuery& invalidObjects, bool& cancelled)
 {
     using namespace TWQueryMethodValidateLayerDataDetail;
-    cancelled = false;
     TObjectDatabaseAccess access(database, registered);
-    const qsizetype count = query.ObjectCount();
-    TProgressActionScope progress(TextInputControl, static_cast<int32_t>(count), true);
     int32_t faulty = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (UserAbortRequested()) {
-            cancelled = true;
-            break;
-        }
-        const TWClass_WQResultObject& result = *query.ObjectAt(i);
-        ProgressAction_SetActionTxtInc(result.VisName());
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, result.PRJID(), result.LocationID(), MakeTableTypeSet({1, 2, 18, 19}), {});
-        if (HasFaultyLayer(*object, errorLog)) {
-            query.AddResultObject(result, *invalidObjects.QueryResult());
-            ++faulty;
-        }
-    }
+    WalkQueryObjects(access, query, TextInputControl, MakeTableTypeSet({1, 2, 18, 19}), cancelled,
+                     [&](const TWClass_WQResultObject& result, TWClass_BorlexObject& object) {
+                         if (!HasFaultyLayer(object, errorLog))
+                             return;
+                         query.AddResultObject(result, *invalidObjects.QueryResult());
+                         ++faulty;
+                     });
     return faulty;
 }

@@ -2,8 +2,10 @@
 
 #include "shell/objectmanager/TWOM_Elementar.h"
 
-// The layer queries. Their files come with the layer-query registry; until then the node lists
-// nothing.
+class TWOMSY_LayerQuery;
+
+// The layer queries: one node per ".WLQ" file of the registry's search folders, listed anew
+// whenever the node shows its children.
 class TWOMSY_LayerQueries : public TWOM_Elementar
 {
     BORLEX_CLASS(TWOMSY_LayerQueries)
@@ -12,5 +14,9 @@ class TWOMSY_LayerQueries : public TWOM_Elementar
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return PR_SVQuery; }
     bool TreeViewUI_NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
+
+    // The child node of the file (compared ignoring case); none.
+    TWOMSY_LayerQuery* GetSVQueryByFileName(const QString& fileName) const;
 };
