@@ -125,8 +125,9 @@ TEST(MesValueEvents, WithoutFieldActionsOrReceiverNothingFiresAndTheLimitFormKno
         TReceiver limit;
         EventsOf(c.Trigger)->CheckAndFireEvents(7, 50.0, c.Value, limit.Callback());
         ASSERT_EQ(limit.Fired.size(), c.Fires < 0 ? 0u : 1u);
-        if (c.Fires >= 0)
+        if (c.Fires >= 0) {
             EXPECT_EQ(limit.Fired[0].Kind, TValueCheckType(c.Fires));
+        }
     }
 }
 

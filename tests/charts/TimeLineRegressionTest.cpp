@@ -12,12 +12,18 @@
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "database/schema/TPJO_Database.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "logs/params/TW_CurveVisualResult.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "schema/tables/TW_Record.h"
@@ -28,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -328,19 +335,26 @@ protected:
         FreeSystemLibrary();
         RegisteredDatabaseTest::TearDown();
     }
+    // The default library loaded, and its water analysis added to the database.
+    void AddWaterAnalysis(TPJO_Database& database)
+    {
+        InstallDefaultSystemLibrary(Library.filePath(u"SYSLIB/"_s));
+        LoadSystemLibrary(Library.filePath(u"SYSLIB/"_s));
+        const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()
+                                                     ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s)
+                                                     : nullptr;
+        ASSERT_NE(wan, nullptr);
+        database.MEASUREMENTS_LoadSystemData();
+        ASSERT_TRUE(database.MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}));
+    }
     QTemporaryDir Library;
 };
 
 TEST_P(EventDataTypes, TheFrameDatabaseGivesTheTypesAndTheFieldsOfTheDestination)
 {
     BORLEX_CLEAN_BACKEND(database);
-    InstallDefaultSystemLibrary(Library.filePath(u"SYSLIB/"_s));
-    LoadSystemLibrary(Library.filePath(u"SYSLIB/"_s));
-    const TWClass_MeasurementDataType* wan =
-        SystemMeasurementDescription() ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
-    ASSERT_NE(wan, nullptr);
-    database->MEASUREMENTS_LoadSystemData();
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}));
+    AddWaterAnalysis(*database);
+    ASSERT_FALSE(HasFatalFailure());
 
     auto frame = TW_Borlex::CreateRoot<TW_TestObjectFrame>();
     auto event = TW_Borlex::CreateChild<TWClass_RegressionMesValueEvent>(frame.get());
@@ -361,6 +375,81 @@ TEST_P(EventDataTypes, TheFrameDatabaseGivesTheTypesAndTheFieldsOfTheDestination
     // The water analysis' fields of the default library.
     for (const QString& field : {u"CA"_s, u"MG"_s, u"HCO3"_s, u"CL"_s})
         EXPECT_TRUE(fields.contains(field)) << field.toStdString();
+}
+
+// The value of a field with a code list is chosen from its codes: the code list is loaded on
+// demand through the registry, and the entry of the stored code is found whatever its case.
+TEST_P(EventDataTypes, AFieldWithACodeListOffersItsCodesAndFindsTheStoredOne)
+{
+    BORLEX_CLEAN_BACKEND(database);
+    AddWaterAnalysis(*database);
+    ASSERT_FALSE(HasFatalFailure());
+    TWClass_MeasurementDataType* own = database->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    ASSERT_NE(own, nullptr);
+    // The colour list of the default library bound to one parameter of the database's type.
+    own->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetField_Dic(u"DINFARBE"_s);
+    ASSERT_NE(DictionaryRegistration(), nullptr);
+    ASSERT_EQ(DictionaryRegistration()->GetDictionaryByDescriptor(u"DINFARBE"_s), nullptr);
+
+    // The codes of the list as its source file gives them: code, German and English long text.
+    QHash<QString, QStringList> codes;
+    for (const QStringList& row : TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/../../syslib/dictionaries/DINFARBE.tsv")))
+        if (row.size() > 4 && row[0] == u"CODE"_s)
+            codes.insert(row[1], {row[2], row[4]});
+    ASSERT_TRUE(codes.contains(u"br"_s));
+
+    auto frame = TW_Borlex::CreateRoot<TW_TestObjectFrame>();
+    auto event = TW_Borlex::CreateChild<TWClass_RegressionMesValueEvent>(frame.get());
+    event->SetEventDestDataType(u"WAN"_s);
+    TWClass_EventFieldAction* action = event->EventFieldActions()->AddAction(u"CA"_s, u"BR"_s);
+    TBorlexStringList list;
+    list.Add(u"stale"_s);
+    int index = 7;
+    // Without the frame's database there is no field and so no code list.
+    EXPECT_FALSE(action->GetPossibleEventCodes(list, index));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(index, -1);
+    frame->ProjectDatabase = database.get();
+
+    ASSERT_TRUE(action->GetPossibleEventCodes(list, index));
+    EXPECT_NE(DictionaryRegistration()->GetDictionaryByDescriptor(u"DINFARBE"_s), nullptr);
+    ASSERT_EQ(list.Count(), codes.size());
+    QSet<QString> listed;
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto* code = static_cast<const TWClass_DictionaryCode*>(list.Objects(i));
+        ASSERT_NE(code, nullptr) << i;
+        ASSERT_TRUE(codes.contains(code->Code())) << code->Code().toStdString();
+        EXPECT_TRUE(codes[code->Code()].contains(list.Strings(i))) << list.Strings(i).toStdString();
+        listed.insert(code->Code());
+    }
+    EXPECT_EQ(listed.size(), codes.size());
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(static_cast<const TWClass_DictionaryCode*>(list.Objects(index))->Code(), u"br"_s);
+
+    struct TCase
+    {
+        QString DataType;
+        QString Field;
+        QString Value;
+        bool Found;
+        const char* Why;
+    };
+    const TCase cases[] = {
+        {u"WAN"_s, u"ca"_s, u"zz"_s, true, "a value that is no code selects nothing"},
+        {u"WAN"_s, u"MG"_s, u"br"_s, false, "a field without a code list"},
+        {u"WAN"_s, u"NOSUCH"_s, u"br"_s, false, "a field the type does not have"},
+        {u"WAN"_s, QString(), u"br"_s, false, "no field chosen"},
+        {u"NOSUCH"_s, u"CA"_s, u"br"_s, false, "a data type the database does not have"},
+    };
+    for (const TCase& c : cases) {
+        event->SetEventDestDataType(c.DataType);
+        action->SetEventDestField(c.Field);
+        action->SetEventValue(c.Value);
+        index = 3;
+        EXPECT_EQ(action->GetPossibleEventCodes(list, index), c.Found) << c.Why;
+        EXPECT_EQ(index, -1) << c.Why;
+        EXPECT_EQ(list.Count(), c.Found ? codes.size() : 0) << c.Why;
+    }
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(EventDataTypes);

@@ -2,6 +2,9 @@
 
 #include "charts/timeline/TW_EventFieldAction.h"
 #include "database/schema/TPJO_Database.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -99,10 +102,15 @@ void TWClass_RegressionMesValueEvent::PrepareFieldValueList(QStringList& list) c
 
 namespace TWRegressionMesValueEventDetail {
 
-const TWClass_MeasurementDescription* FrameDescription(const TW_Borlex& object)
+TPJO_Database* FrameDatabase(const TW_Borlex& object)
 {
     const auto* frame = object.ParentSupports<IBorlexObjectFrame>();
-    const TPJO_Database* database = frame ? frame->DATA_PJODatabase() : nullptr;
+    return frame ? frame->DATA_PJODatabase() : nullptr;
+}
+
+const TWClass_MeasurementDescription* FrameDescription(const TW_Borlex& object)
+{
+    const TPJO_Database* database = FrameDatabase(object);
     return database ? database->MEASUREMENTS_Description() : nullptr;
 }
 
@@ -118,20 +126,40 @@ void TWClass_RegressionMesValueEvent::GetPossibleDataTypes(QStringList& list) co
             list.append(dataType->Descriptor());
 }
 
-void TWClass_RegressionMesValueEvent::GetPossibleDestFieldNames(QStringList& list) const
+std::unique_ptr<TWClass_FieldDefs> TWClass_RegressionMesValueEvent::DestFieldDefs() const
 {
-    list.clear();
     const TWClass_MeasurementDescription* description = TWRegressionMesValueEventDetail::FrameDescription(*this);
     const TWClass_MeasurementDataType* dataType =
         description && !EventDestDataType().isEmpty() ? description->DATATYPE_COMPLEX_FindDataType(EventDestDataType())
                                                       : nullptr;
     if (!dataType)
-        return;
+        return nullptr;
     auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
     dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*fields, dtfltp_CompleteTable);
-    for (qsizetype i = 0; i < fields->Count(); ++i)
+    return fields;
+}
+
+void TWClass_RegressionMesValueEvent::GetPossibleDestFieldNames(QStringList& list) const
+{
+    list.clear();
+    const std::unique_ptr<TWClass_FieldDefs> fields = DestFieldDefs();
+    for (qsizetype i = 0; fields && i < fields->Count(); ++i)
         if (const TWClass_FieldDef* field = fields->FieldDef(i))
             list.append(field->Field_Name());
+}
+
+TWClass_Dictionary* TWClass_RegressionMesValueEvent::DestFieldDictionary(const QString& fieldName) const
+{
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    if (!registration || fieldName.isEmpty())
+        return nullptr;
+    const std::unique_ptr<TWClass_FieldDefs> fields = DestFieldDefs();
+    const TWClass_FieldDef* field = fields ? fields->FindFieldDef(fieldName) : nullptr;
+    if (!field || field->Field_Dic().isEmpty())
+        return nullptr;
+    // A code list kept in the database is read from the frame's database.
+    TPJO_Database* database = TWRegressionMesValueEventDetail::FrameDatabase(*this);
+    return registration->LoadDictionary(field->Field_Dic(), database ? database->OwnerDatabase() : nullptr);
 }
 
 // --- Events ---

@@ -8,8 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class TWClass_Dictionary;
 class TWClass_EventFieldActions;
+class TWClass_FieldDefs;
 
 enum TEventTrigger : uint8_t
 {
@@ -66,8 +69,15 @@ class TWClass_RegressionMesValueEvent : public TW_Borlex
     void GetPossibleDataTypes(QStringList& list) const;
     // The fields of the destination data type in that database; empty when any is missing.
     void GetPossibleDestFieldNames(QStringList& list) const;
+    // The code list of a field of the destination data type, loaded through the dictionary
+    // registry when it is not loaded yet; none when the frame's database, the data type, the field
+    // or its code list is missing. Raises when the code list is registered but cannot be read.
+    TWClass_Dictionary* DestFieldDictionary(const QString& fieldName) const;
 
 private:
+    // The complete field list of the destination data type; none when it cannot be found.
+    std::unique_ptr<TWClass_FieldDefs> DestFieldDefs() const;
+
     bool FTriggerCreated = false;
 };
 

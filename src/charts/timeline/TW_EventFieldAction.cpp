@@ -1,10 +1,14 @@
 #include "charts/timeline/TW_EventFieldAction.h"
 
 #include "charts/regression/TW_RegressionMesValueEvent.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TBorlexStringList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,25 @@ void TWClass_EventFieldAction::GetPossibleDestFieldNames(QStringList& list) cons
     if (const auto* event = dynamic_cast<const TWClass_RegressionMesValueEvent*>(
             GetParentClass(TWClass_RegressionMesValueEvent::StaticClass())))
         event->GetPossibleDestFieldNames(list);
+}
+
+bool TWClass_EventFieldAction::GetPossibleEventCodes(TBorlexStringList& list, int& itemIndex) const
+{
+    list.Clear();
+    itemIndex = -1;
+    const auto* event = dynamic_cast<const TWClass_RegressionMesValueEvent*>(
+        GetParentClass(TWClass_RegressionMesValueEvent::StaticClass()));
+    const TWClass_Dictionary* dictionary = event ? event->DestFieldDictionary(EventDestField()) : nullptr;
+    if (!dictionary)
+        return false;
+    dictionary->GetDefaultLongs(list, {}, gstr_automatic, nullptr);
+    const QString value = EventValue();
+    for (int i = 0; i < list.Count() && itemIndex < 0; ++i) {
+        const auto* code = static_cast<const TWClass_DictionaryCode*>(list.Objects(i));
+        if (code && Ext_SameTextIgnoreCase(code->Code(), value))
+            itemIndex = i;
+    }
+    return true;
 }
 
 void TWClass_EventFieldActions::InitProperties()

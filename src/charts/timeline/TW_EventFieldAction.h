@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+class TBorlexStringList;
+
 class TWClass_EventFieldAction : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_EventFieldAction)
@@ -30,6 +32,11 @@ class TWClass_EventFieldAction : public TW_Borlex
     // The fields of the enclosing event's destination data type in the frame's database; empty
     // when any of them is missing.
     void GetPossibleDestFieldNames(QStringList& list) const;
+    // The code list of the destination field: list receives every code's long text with the code
+    // object (a TWClass_DictionaryCode), and itemIndex the position of the code whose code equals
+    // the value (letter case ignored), -1 when none. False, with an empty list, when the field has
+    // no code list or the field, its data type or the frame's database is missing.
+    bool GetPossibleEventCodes(TBorlexStringList& list, int& itemIndex) const;
 };
 
 class TWClass_EventFieldActions : public TW_Borlex
