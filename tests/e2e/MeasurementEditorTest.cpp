@@ -30,6 +30,7 @@
 #include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
@@ -2841,4 +2842,51 @@ TEST(MeasurementEditorOptions, TheOptionsGovernEntryAndAreKept)
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(seen);
     EXPECT_EQ(ExtReg_ReadString(key, u"WAN"_s, u"Color1"_s, QString()), QString()) << "the red rule is not kept";
+}
+
+// ---- Help
+
+// The editor's help button and the Help buttons of its record mask and options open their topics.
+TEST(MeasurementEditorHelp, EachHelpButtonOpensItsTopic)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid, {{{u"SMPNAME"_s, u"W1"_s}, {u"SMPDATE"_s, u"17.05.2024"_s}}}));
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    ASSERT_NE(editor->Grid(), nullptr);
+    ClickCell(driver, *editor->Grid(), u"SMPNAME"_s);
+    QList<int32_t> topics;
+    TShowHelpTopicHook previous = SetShowHelpTopicHook([&topics](int32_t topic) { topics.append(topic); });
+    for (int32_t tag : {int32_t(MesTB_Help), int32_t(MesTB_Export), int32_t(MesTB_InputLanguage)}) {
+        TBorlexSpeedButton* button = editor->Button(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(editor->Button(MesTB_Export)->toolTip(), LocalizedString(2438));
+    ClickEditorButton(driver, *editor, MesTB_Help);
+    driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+        driver.Click(dialog.HelpButton());
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_InputMask);
+    driver.OnWindow<TDlg_MesEdit_InputOptions>([&](TDlg_MesEdit_InputOptions& dialog) {
+        dialog.Pages()->setCurrentIndex(0);
+        driver.Click(dialog.HelpButton());
+        dialog.Pages()->setCurrentIndex(1);
+        driver.Click(dialog.HelpButton());
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Options);
+    driver.ExpectAllWindowsSeen();
+    SetShowHelpTopicHook(std::move(previous));
+    EXPECT_EQ(topics, (QList<int32_t>{3791, 3822, 3851, 3850}));
 }

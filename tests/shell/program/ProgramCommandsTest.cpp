@@ -7,6 +7,7 @@
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
@@ -202,6 +203,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              driver.Settle();
              return shown && !BorlexMethods().HasMethodForm(CWT_MESEditor);
          })},
+        {u"Add data sets"_s, Opens<TDatList>()},
         {u"Additional measurement specifications"_s, Opens<TDlg_TWProp>()},
         {u"New data type"_s, Opens<TDlg_TWProp>()},
         {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},

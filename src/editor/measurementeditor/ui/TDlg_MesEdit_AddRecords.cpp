@@ -42,7 +42,6 @@ constexpr uint16_t TextDate = 6161;         // "Date"
 constexpr uint16_t TextTime = 6167;         // "Time"
 constexpr uint16_t TextParameter = 6157;    // "Parameter"
 constexpr uint16_t TextValue = 6151;        // "Measurement value"
-constexpr uint16_t TextHelp = 2684;         // "&Help"
 constexpr uint16_t TextErrorCaption = 6037; // "Borlex-Analyse: error"
 constexpr int ImageOK = 5;
 constexpr int ImageCancel = 1;
@@ -115,13 +114,7 @@ TDlgAddRecords::TDlgAddRecords(const TWClass_MeasurementDataType& dataType, cons
         FBtOK->setIcon(images->Icon(D::ImageOK));
         FBtCancel->setIcon(images->Icon(D::ImageCancel));
     }
-    FBtHelp = new TBorlexButton(this);
-    FBtHelp->setObjectName(u"ButtonHelp"_s);
-    FBtHelp->setText(LocalizedString(D::TextHelp));
-    FBtHelp->setToolTip(LocalizedString(D::TextHelp).remove(u'&'));
-    FBtHelp->setIcon(GlyphButtonIcon(GlyphI_Help));
-    if (auto* row = qobject_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
-        row->addWidget(FBtHelp);
+    FBtHelp = AddHelpButton(layout);
     FBtOK->setDefault(true);
     resize(480, 520);
 
@@ -135,7 +128,6 @@ TDlgAddRecords::TDlgAddRecords(const TWClass_MeasurementDataType& dataType, cons
         }
 
     connect(FBtnFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { FileClick(); }); });
-    connect(FBtHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     connect(FDefaults, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
                 ApplicationRunGuarded([this, current] { RowChanged(FDefaults->indexOfTopLevelItem(current)); });

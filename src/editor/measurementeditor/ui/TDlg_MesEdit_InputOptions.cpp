@@ -57,7 +57,6 @@ constexpr uint16_t TextKeepRange = 4414;     // "Keep the defined time range"
 constexpr uint16_t TextKeepAtPoint = 4459;   // "Upon changing the measurement point"
 constexpr uint16_t TextKeepAtDataType = 4460; // "Upon changing the data type"
 constexpr uint16_t TextRestore = 4411;       // "Restore the defined time range"
-constexpr uint16_t TextHelp = 2684;          // "&Help"
 constexpr int ImageOK = 5;
 constexpr int ImageCancel = 1;
 const QString RegistryKey = u"ChildWindows\\MesEdit\\"_s;
@@ -205,13 +204,10 @@ TDlg_MesEdit_InputOptions::TDlg_MesEdit_InputOptions(TWClass_MesEdit_Options& op
         FBtCancel->setIcon(images->Icon(D::ImageCancel));
     }
     FBtOK->setDefault(true);
-    FBtHelp = D::DressedButton(this, u"ButtonHelp"_s, D::TextHelp, GlyphI_Help);
-    if (auto* row = qobject_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
-        row->addWidget(FBtHelp);
+    FBtHelp = AddHelpButton(layout);
     // OK stores first; the button's own accept comes after.
     disconnect(FBtOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FBtOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
-    connect(FBtHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     connect(FBtnRestore, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { RestoreClick(); }); });
     connect(FBtnPresets, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { PresetsClick(); }); });
     connect(FDefaults, &QComboBox::currentIndexChanged, this,

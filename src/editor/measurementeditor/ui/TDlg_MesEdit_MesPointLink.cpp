@@ -46,6 +46,7 @@ TDlg_MesEdit_MesPointLink::TDlg_MesEdit_MesPointLink(const QStringList& names, Q
     layout->addWidget(FMove);
     layout->addWidget(FCopy);
     AddOKCancelButtons(layout, FBtOK, FBtCancel);
+    FBtHelp = AddHelpButton(layout);
     FBtOK->setToolTip(FBtOK->text().remove(u'&'));
     FBtCancel->setToolTip(FBtCancel->text().remove(u'&'));
     if (const TBorlexImageList* images = SmallGlyphImages()) {

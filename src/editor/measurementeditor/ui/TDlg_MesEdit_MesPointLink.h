@@ -19,6 +19,8 @@ public:
     QRadioButton* CopyButton() const { return FCopy; }
     TBorlexButton* OKButton() const { return FBtOK; }
     TBorlexButton* CancelButton() const { return FBtCancel; }
+    TBorlexButton* HelpButton() const { return FBtHelp; }
+    int32_t GetHelpID() const override { return 3824; }
 
 private:
     QListWidget* FList = nullptr;
@@ -26,6 +28,7 @@ private:
     QRadioButton* FCopy = nullptr;
     TBorlexButton* FBtOK = nullptr;
     TBorlexButton* FBtCancel = nullptr;
+    TBorlexButton* FBtHelp = nullptr;
 };
 
 // The chosen position in names after OK, -1 after Cancel; mode 0 to move, 1 to copy (also after

@@ -63,6 +63,7 @@ TFrmCompact::TFrmCompact(const TWClass_Table& dataTable, QWidget* parent)
     listRow->addWidget(FBtnRemove, 0, Qt::AlignTop);
     layout->addLayout(listRow, 1);
     AddOKCancelButtons(layout, FBtOK, FBtCancel);
+    FBtHelp = AddHelpButton(layout);
     FBtOK->setToolTip(FBtOK->text().remove(u'&'));
     FBtCancel->setToolTip(FBtCancel->text().remove(u'&'));
     if (const TBorlexImageList* images = SmallGlyphImages()) {

@@ -27,6 +27,8 @@ public:
     QListWidget* GroupList() const { return FList; }
     TBorlexButton* OKButton() const { return FBtOK; }
     TBorlexButton* CancelButton() const { return FBtCancel; }
+    TBorlexButton* HelpButton() const { return FBtHelp; }
+    int32_t GetHelpID() const override { return 3827; }
 
 private:
     void BtnRecordsForCompactClick();
@@ -41,6 +43,7 @@ private:
     QListWidget* FList = nullptr;
     TBorlexButton* FBtOK = nullptr;
     TBorlexButton* FBtCancel = nullptr;
+    TBorlexButton* FBtHelp = nullptr;
 };
 
 // On OK the groups left in the list are appended to groupList and true is returned.

@@ -22,6 +22,7 @@
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -68,6 +69,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,6 +143,9 @@ constexpr TButtonSpec EditorButtons[] = {
     {MesTB_Copy, u"TB_Copy", 1727, GlyphI_Copy, false},
     {MesTB_Paste, u"TB_Paste", 1728, GlyphI_Paste, false},
     {MesTB_Refresh, u"TB_Refresh", 6200, GlyphI_Refresh, false},
+    {MesTB_Help, u"TB_Help", 3005, GlyphI_Help, false},
+    {MesTB_Export, u"TB_Export", 2438, GlyphI_SaveAs, false},
+    {MesTB_InputLanguage, u"TB_InputLanguage", 1988, GlyphI_Language, false},
 };
 
 constexpr TButtonSpec EditToolButtons[] = {
@@ -530,6 +535,9 @@ void TMES_Editor::SetControlStatus()
         compact->setEnabled(editing);
     }
     enable(MesTB_Options, data);
+    enable(MesTB_Export, data);
+    enable(MesTB_Help, true);
+    enable(MesTB_InputLanguage, true);
     if (TBorlexSpeedButton* intervals = FButtons.value(MesTB_AddMultiLine)) {
         intervals->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
                               !FLaborSolution && data);
@@ -1198,6 +1206,15 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_Options:
             EditInputOptions();
             break;
+        case MesTB_Help:
+            CallHelp();
+            break;
+        case MesTB_Export:
+            ExportView();
+            break;
+        case MesTB_InputLanguage:
+            ChooseInputLanguage();
+            break;
         case MesTB_ExtDataAllRecords:
             ExtendAllRecords();
             break;
@@ -1621,6 +1638,24 @@ const TWClass_MeasurementDataType* TMES_Editor::ViewDataType(const TBorlexCxTabl
         description ? description->DATATYPE_COMPLEX_FindDataType(table->TableStructure()->Description()->Tab_Desc())
                     : nullptr;
     return detail ? detail : FDataType;
+}
+
+void TMES_Editor::ExportView()
+{
+    if (!HasMethodData() || !CanLeaveRecord(true, true))
+        return;
+    if (TBorlexCxTableView* view = FGrid->FocusedTableView())
+        view->ExecuteExportView(u"ExportMeasurementView"_s);
+}
+
+void TMES_Editor::ChooseInputLanguage()
+{
+    if (!CanLeaveRecord(true, true))
+        return;
+    TBorlexSpeedButton* button = FButtons.value(MesTB_InputLanguage);
+    const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+    if (ExecuteLanguageDialog(at, false, QString(), this))
+        LanguageChanged();
 }
 
 void TMES_Editor::EditInputOptions()

@@ -61,6 +61,9 @@ enum TMesEditorButton : int32_t
     MesTB_Compact = 160,
     MesTB_SmpLink = 161,
     MesTB_ExtDataAllRecords = 177,
+    MesTB_Help = 146,
+    MesTB_Export = 185,
+    MesTB_InputLanguage = 187,
     MesTB_Refresh = 1076,
     MesTB_Options = 1077,
 };
@@ -118,6 +121,7 @@ public:
     void RemoveObjFromMethod() override;
     int32_t GetControlStatus(int32_t tag) override;
     void DoToolButtonClick(QObject* sender) override;
+    int32_t GetHelpID() const override { return 3791; }
 
     // The one gate before anything leaves the record being edited: an invalid pending value keeps
     // its cell (shown when asked) and the answer is false; else the pending record is checked by
@@ -208,6 +212,10 @@ private:
     void ValueExtensionChanged(uint16_t code);
     // The focused record in the record mask; taken over on OK while editing.
     void EditRecordInMask();
+    // The focused view exported with the settings of measurement views.
+    void ExportView();
+    // The language of data collection chosen at the button; the pages follow it.
+    void ChooseInputLanguage();
     // The entry and display options of the page's data type; the page follows them.
     void EditInputOptions();
     // Records at the offsets of a time interval file, written at once and shown.
