@@ -331,8 +331,8 @@ bool TWClass_TimeLineSourceLink::AppendUsableRecord(const std::vector<std::pair<
     const double mean = sum / double(useableValues.size());
     record->SetValueReal(RegrTableFieldIndex, mean);
     if (OnMergedParam)
-        OnMergedParam(*record, GetUserClassName(), static_cast<int32_t>(useableValues.size()), pairs.join(u','),
-                      mean);
+        OnMergedParam(*record, GetUserClassName(), static_cast<int32_t>(useableValues.size()),
+                      pairs.join(u','), mean);
     return true;
 }
 
