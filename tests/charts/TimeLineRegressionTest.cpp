@@ -3,9 +3,9 @@
 #include "RegisteredDatabaseTestSupport.h"
 #include "TW_TestObjectFrame.h"
 
-#include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
-#include "charts/regression/TW_RegressionTextResult.h"
 #include "charts/regression/TW_RegressionMesValueEvent.h"
+#include "charts/regression/TW_RegressionTextResult.h"
+#include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
 #include "charts/timeline/TW_EventFieldAction.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
@@ -24,10 +24,10 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
-#include "shell/TW_DefaultSystemLibrary.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -340,9 +340,10 @@ protected:
     {
         InstallDefaultSystemLibrary(Library.filePath(u"SYSLIB/"_s));
         LoadSystemLibrary(Library.filePath(u"SYSLIB/"_s));
-        const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()
-                                                     ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s)
-                                                     : nullptr;
+        const TWClass_MeasurementDataType* wan =
+            SystemMeasurementDescription()
+                ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s)
+                : nullptr;
         ASSERT_NE(wan, nullptr);
         database.MEASUREMENTS_LoadSystemData();
         ASSERT_TRUE(database.MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}));
@@ -384,7 +385,8 @@ TEST_P(EventDataTypes, AFieldWithACodeListOffersItsCodesAndFindsTheStoredOne)
     BORLEX_CLEAN_BACKEND(database);
     AddWaterAnalysis(*database);
     ASSERT_FALSE(HasFatalFailure());
-    TWClass_MeasurementDataType* own = database->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+    TWClass_MeasurementDataType* own =
+        database->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
     ASSERT_NE(own, nullptr);
     // The colour list of the default library bound to one parameter of the database's type.
     own->MESPARAM_DATTYPE_FindFieldDef(u"CA"_s)->SetField_Dic(u"DINFARBE"_s);
@@ -393,7 +395,8 @@ TEST_P(EventDataTypes, AFieldWithACodeListOffersItsCodesAndFindsTheStoredOne)
 
     // The codes of the list as its source file gives them: code, German and English long text.
     QHash<QString, QStringList> codes;
-    for (const QStringList& row : TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/../../syslib/dictionaries/DINFARBE.tsv")))
+    for (const QStringList& row :
+         TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/../../syslib/dictionaries/DINFARBE.tsv")))
         if (row.size() > 4 && row[0] == u"CODE"_s)
             codes.insert(row[1], {row[2], row[4]});
     ASSERT_TRUE(codes.contains(u"br"_s));

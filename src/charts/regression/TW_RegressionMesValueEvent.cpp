@@ -5,15 +5,15 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "foundation/model/TCollectionOptions.h"
-#include "foundation/model/TW_Property.h"
-#include "foundation/resources/LocalizedString.h"
 
 #include <optional>
 

@@ -182,18 +182,44 @@ void TWClass_TimeLineSourceLink::GetAllPossibleSourceSeriesNames(QStringList& li
         series->SERIES_GetNamesByType(wdtlsData, list);
 }
 
+namespace TWTimeLineSourceLinkDetail {
+
+// The shift and the matching window of a link, read once: a merge asks them for every row.
+struct TWindowSettings
+{
+    explicit TWindowSettings(const TWClass_TimeLineSourceLink& link)
+        : Shift(link.TimeShift()), ShiftType(link.TimeShiftType()), Slot(link.TimeSlot()),
+          SlotType(link.TimeSlotType()), Backward(link.TimeSlotDirection() == tisldir_backward)
+    {
+    }
+    double Shifted(double dateTime) const { return TimeLineMoveUnits(dateTime, ShiftType, Shift); }
+    // The shifted time stamp, and the window around it.
+    double Frame(double masterDateTime, double& start, double& stop) const
+    {
+        const double shifted = Shifted(masterDateTime);
+        start = TimeLineMoveUnits(shifted, SlotType, -Slot);
+        stop = Backward ? shifted : TimeLineMoveUnits(shifted, SlotType, Slot);
+        return shifted;
+    }
+
+    int32_t Shift;
+    TTimeRange ShiftType;
+    int32_t Slot;
+    TTimeRange SlotType;
+    bool Backward;
+};
+
+} // namespace TWTimeLineSourceLinkDetail
+
 double TWClass_TimeLineSourceLink::ShiftDateTime(double inputDateTime) const
 {
-    return TimeLineMoveUnits(inputDateTime, TimeShiftType(), TimeShift());
+    return TWTimeLineSourceLinkDetail::TWindowSettings(*this).Shifted(inputDateTime);
 }
 
 void TWClass_TimeLineSourceLink::GetTimeFrame(double masterDateTime, double& timeFrameStart,
                                               double& timeFrameStop) const
 {
-    const double shifted = ShiftDateTime(masterDateTime);
-    timeFrameStart = TimeLineMoveUnits(shifted, TimeSlotType(), -TimeSlot());
-    timeFrameStop = TimeSlotDirection() == tisldir_backward ? shifted
-                                                            : TimeLineMoveUnits(shifted, TimeSlotType(), TimeSlot());
+    TWTimeLineSourceLinkDetail::TWindowSettings(*this).Frame(masterDateTime, timeFrameStart, timeFrameStop);
 }
 
 bool TWClass_TimeLineSourceLink::DateTimeInExcludeSlots(double dateTime) const
@@ -222,6 +248,11 @@ void TWClass_TimeLineSourceLink::Merge2Series(TWClass_Table& resultTable)
         }
     }
     std::vector<std::pair<double, double>> carried;
+    // The settings stay as they are during the merge.
+    const TWTimeLineSourceLinkDetail::TWindowSettings window(*this);
+    const int32_t extension = TimeSlotLastMesExtend();
+    const TTimeRange extensionType = TimeSlotLastMesExtendType();
+    const TWClass_Regression_ExcludeSettings* exclude = ExcludeSettings();
     // The window start of the current last row, moved back by the extension, while it is the last.
     int32_t extendFor = -1;
     double lastStart = 0.0;
@@ -232,23 +263,23 @@ void TWClass_TimeLineSourceLink::Merge2Series(TWClass_Table& resultTable)
             return;
         extendFor = last;
         double stop = 0.0;
-        GetTimeFrame(resultTable.GetRecord(last)->GetValueReal(dateField), lastStart, stop);
-        extendStart = TimeLineMoveUnits(lastStart, TimeSlotLastMesExtendType(), -TimeSlotLastMesExtend());
+        window.Frame(resultTable.GetRecord(last)->GetValueReal(dateField), lastStart, stop);
+        extendStart = TimeLineMoveUnits(lastStart, extensionType, -extension);
     };
     size_t first = 0;
     int32_t i = 0;
+    std::vector<std::pair<double, double>> collected;
     while (i < resultTable.RecordCount()) {
         const double m = resultTable.GetRecord(i)->GetValueReal(dateField);
         TimeLineCheckDateTime(m);
         double start = 0.0;
         double stop = 0.0;
-        GetTimeFrame(m, start, stop);
-        const double shifted = ShiftDateTime(m);
-        std::vector<std::pair<double, double>> collected;
+        const double shifted = window.Frame(m, start, stop);
+        collected.clear();
         for (size_t k = first; k < scratch.size(); ++k) {
             const double t = scratch[k].first;
             const bool inWindow = (start < t && t < stop) || t == shifted;
-            if (inWindow && !DateTimeInExcludeSlots(t)) {
+            if (inWindow && !(exclude && exclude->DateTimeInExcludeSlots(t))) {
                 collected.push_back(scratch[k]);
                 continue;
             }
@@ -256,7 +287,7 @@ void TWClass_TimeLineSourceLink::Merge2Series(TWClass_Table& resultTable)
                 // Passed over for good: the windows of later rows start later still.
                 if (k == first) {
                     ++first;
-                    if (TimeSlotLastMesExtend() != 0) {
+                    if (extension != 0) {
                         updateExtension();
                         if (t > extendStart && t < lastStart)
                             carried.push_back(scratch[k]);
@@ -278,11 +309,10 @@ bool TWClass_TimeLineSourceLink::AppendUsableRecord(const std::vector<std::pair<
                                                     TWClass_Table& table, int32_t recordIndex)
 {
     TWClass_Record* record = table.GetRecord(recordIndex);
-    const QString name = GetUserClassName();
     if (useableValues.empty()) {
         InputValueInfo.RegisterInputValue(vt_Ignore);
         if (OnMissingParam)
-            OnMissingParam(*record, name);
+            OnMissingParam(*record, GetUserClassName());
         table.DeleteRecord(recordIndex);
         return false;
     }
@@ -301,7 +331,8 @@ bool TWClass_TimeLineSourceLink::AppendUsableRecord(const std::vector<std::pair<
     const double mean = sum / double(useableValues.size());
     record->SetValueReal(RegrTableFieldIndex, mean);
     if (OnMergedParam)
-        OnMergedParam(*record, name, static_cast<int32_t>(useableValues.size()), pairs.join(u','), mean);
+        OnMergedParam(*record, GetUserClassName(), static_cast<int32_t>(useableValues.size()),
+                      pairs.join(u','), mean);
     return true;
 }
 

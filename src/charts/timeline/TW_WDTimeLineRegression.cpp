@@ -28,8 +28,10 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -513,6 +515,14 @@ void TWClass_WDTimeLineRegression::CalcPairResults()
     FPairResults->TableData()->ClearRecords();
     const TWClass_TimeLineSourceLinks* sources = RegressionSources();
     const qsizetype masterField = RegressionMasterSource()->RegrTableFieldIndex;
+    // The master values are paired with every source: read once.
+    const int32_t rows = FRegrWorkTable->RecordCount();
+    std::vector<const TWClass_Record*> records(size_t(std::max(rows, 0)));
+    std::vector<double> masterValues(records.size());
+    for (int32_t r = 0; r < rows; ++r) {
+        records[size_t(r)] = FRegrWorkTable->GetRecord(r);
+        masterValues[size_t(r)] = records[size_t(r)]->GetValueReal(masterField);
+    }
     for (qsizetype i = 0; i < sources->Count(); ++i) {
         TWClass_TimeLineSourceLink* link = sources->Link(i);
         const TWClass_WDTimeLineSerie* serie = link ? link->SourceSerie() : nullptr;
@@ -523,10 +533,8 @@ void TWClass_WDTimeLineRegression::CalcPairResults()
             continue;
         }
         TCurveFitStatistics pairs;
-        for (int32_t r = 0; r < FRegrWorkTable->RecordCount(); ++r) {
-            const TWClass_Record* row = FRegrWorkTable->GetRecord(r);
-            pairs.Enter(row->GetValueReal(masterField), row->GetValueReal(link->RegrTableFieldIndex));
-        }
+        for (size_t r = 0; r < records.size(); ++r)
+            pairs.Enter(masterValues[r], records[r]->GetValueReal(link->RegrTableFieldIndex));
         const TCurveFitStatistics::TAnova anova = pairs.Anova();
         double fitValue = 0.0;
         int32_t fitType = 0;
@@ -562,13 +570,16 @@ void TWClass_WDTimeLineRegression::RunRegression()
         TRegression::CreateCustomRegression(*matrix->Matrix(), *vector->Vector(), true);
     const int32_t rows = FRegrWorkTable->RecordCount();
     if (!regression->NearSingular()) {
+        // The rows' time stamps, for the curve and every band.
+        std::vector<double> times(size_t(std::max(rows, 0)));
+        for (int32_t k = 0; k < rows; ++k)
+            times[size_t(k)] = FRegrWorkTable->GetRecord(k)->GetValueReal(0) + FStartDateTime;
         if (TWClass_WDTimeLineSerie* owner = OwnerSerie()) {
             owner->ClearPictures();
             TWClass_Table& pictures = owner->Pictures();
             for (int32_t k = 0; k < rows; ++k) {
                 TWClass_Record* point = pictures.AppendRecord();
-                point->SetValueReal(TWClass_WDTimeLineSerie::ColTime,
-                                    FRegrWorkTable->GetRecord(k)->GetValueReal(0) + FStartDateTime);
+                point->SetValueReal(TWClass_WDTimeLineSerie::ColTime, times[size_t(k)]);
                 point->SetValueReal(TWClass_WDTimeLineSerie::ColValue, regression->Prediction()(k));
             }
         }
@@ -586,7 +597,7 @@ void TWClass_WDTimeLineRegression::RunRegression()
             const bool withEvents = result->HasMesValueEvents();
             for (int32_t k = 0; k < rows; ++k) {
                 const TWClass_Record* row = FRegrWorkTable->GetRecord(k);
-                const double time = row->GetValueReal(0) + FStartDateTime;
+                const double time = times[size_t(k)];
                 const double predicted = regression->Prediction()(k);
                 double high = Nan;
                 double low = Nan;
