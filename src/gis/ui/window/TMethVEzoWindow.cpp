@@ -1,11 +1,13 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TBorlexStream.h"
@@ -46,6 +48,8 @@ namespace TMethVEzoWindowDetail {
 
 constexpr int LegendMinimumWidth = 160;
 constexpr double WholeMapMarginPixels = 16;
+// The main window's message that closes a command window.
+constexpr uint16_t CloseMethodCode = 48;
 constexpr uint16_t TextMapsModul = 4846;
 constexpr uint16_t TextReadOnly = 4947;
 constexpr uint16_t TextLegend = 1335;
@@ -59,6 +63,11 @@ constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
 constexpr uint16_t TextMapProperties = 4939;
+constexpr uint16_t TextShowLegend = 4879;
+constexpr uint16_t TextHideLegend = 11590;
+constexpr int SideBarWidth = 23;
+const QString RegistryKey = QStringLiteral("ChildWindows");
+const QString RegistrySection = QStringLiteral("VEZO");
 
 // The pictures of the commands' buttons and menu entries.
 QIcon CommandIcon(int32_t number)
@@ -107,15 +116,49 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
 
     auto* left = new QWidget(FSplitter);
     left->setObjectName(u"Panel_Left"_s);
-    left->setMinimumWidth(LegendMinimumWidth);
-    auto* leftLayout = new QVBoxLayout(left);
+    auto* leftOuter = new QHBoxLayout(left);
+    leftOuter->setContentsMargins(0, 0, 0, 0);
+    leftOuter->setSpacing(0);
+    // The side bar shown while the legend column is collapsed.
+    FLegendSideBar = new QWidget(left);
+    FLegendSideBar->setObjectName(u"Panel_TOC_Left"_s);
+    FLegendSideBar->setFixedWidth(SideBarWidth);
+    auto* sideLayout = new QVBoxLayout(FLegendSideBar);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    FShowLegend = new QToolButton(FLegendSideBar);
+    FShowLegend->setObjectName(u"SBtn_ShowTOC"_s);
+    FShowLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_RightSmall));
+    FShowLegend->setAutoRaise(true);
+    sideLayout->addWidget(FShowLegend);
+    sideLayout->addStretch(1);
+    leftOuter->addWidget(FLegendSideBar);
+    FLegendSideBar->hide();
+    FLegendColumn = new QWidget(left);
+    FLegendColumn->setObjectName(u"Panel_TOC"_s);
+    leftOuter->addWidget(FLegendColumn, 1);
+    auto* leftLayout = new QVBoxLayout(FLegendColumn);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    FLegendTabs = new QTabBar(left);
+    auto* header = new QHBoxLayout();
+    header->setSpacing(0);
+    FLegendTabs = new QTabBar(FLegendColumn);
+    header->addWidget(FLegendTabs, 1);
+    FHideLegend = new QToolButton(FLegendColumn);
+    FHideLegend->setObjectName(u"TBtn_HideToc"_s);
+    FHideLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_LeftSmall));
+    FHideLegend->setAutoRaise(true);
+    FHideLegend->setIconSize(QSize(12, 12));
+    FHideLegend->setFixedWidth(16);
+    header->addWidget(FHideLegend);
+    leftLayout->addLayout(header);
+    connect(FHideLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HideTOC(); }); });
+    connect(FShowLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowTOC(); }); });
     FLegendTabs->setObjectName(u"Legend_Tabs"_s);
+    FLegendTabs->setUsesScrollButtons(false);
+    FLegendTabs->setExpanding(true);
+    FLegendTabs->setElideMode(Qt::ElideRight);
     FLegendTabs->addTab(QString());
     FLegendTabs->addTab(QString());
-    leftLayout->addWidget(FLegendTabs);
-    FLegend = new QTreeView(left);
+    FLegend = new QTreeView(FLegendColumn);
     FLegend->setObjectName(u"Panel_TOC_Legend"_s);
     FLegendModel = new QStandardItemModel(0, 1, FLegend);
     FLegend->setModel(FLegendModel);
@@ -142,7 +185,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     areaLayout->addWidget(FCanvas, 1);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({LegendMinimumWidth + 60, 800});
+    FSplitter->setChildrenCollapsible(false);
+    connect(FSplitter, &QSplitter::splitterMoved, this,
+            [this](int, int) { ApplicationRunGuarded([this] { Splitter_TOCMoved(); }); });
+    RestoreWindowLayout();
 
     auto* status = new QWidget(this);
     status->setObjectName(u"PNBottom"_s);
@@ -219,6 +265,9 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FLegendTabs->setTabText(1, LocalizedString(TextGroupMode));
     FLegendModel->setHorizontalHeaderLabels({LocalizedString(TextLayerColumn)});
     FLegend->setToolTip(LocalizedString(TextLegend));
+    FShowLegend->setToolTip(LocalizedString(TextShowLegend));
+    FLegendSideBar->setToolTip(LocalizedString(TextShowLegend));
+    FHideLegend->setToolTip(LocalizedString(TextHideLegend));
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
@@ -240,8 +289,9 @@ void TMethVEzoWindow::LoadWOMClass()
 {
     if (FInWOMSelection)
         return;
+    // A document that cannot be read as a map gives its error; the window stays, without a map.
     if (isVisible() || FFirstInit)
-        HandleNodeChange(WOMClass());
+        ApplicationRunGuarded([this] { HandleNodeChange(WOMClass()); });
     FFirstInit = false;
     SetControlStatus();
 }
@@ -450,8 +500,62 @@ bool TMethVEzoWindow::CanDestroyMethod()
     return SaveMapIfChanged(false);
 }
 
+void TMethVEzoWindow::RestoreWindowLayout()
+{
+    FSavedTOCWidth = std::max(LegendMinimumWidth,
+                              ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
+    FSplitter->setSizes({FSavedTOCWidth, 4000});
+    if (!ExtReg_ReadBool(RegistryKey, RegistrySection, u"TOCState"_s, true))
+        HideTOC();
+}
+
+int TMethVEzoWindow::LegendWidth() const
+{
+    return FSplitter->sizes().value(0);
+}
+
+void TMethVEzoWindow::HideTOC()
+{
+    if (!FTOCOpen)
+        return;
+    FSavedTOCWidth = std::max(LegendMinimumWidth, LegendWidth());
+    FTOCOpen = false;
+    FLegendColumn->hide();
+    FLegendSideBar->show();
+    FSplitter->widget(0)->setMinimumWidth(SideBarWidth);
+    FSplitter->widget(0)->setMaximumWidth(SideBarWidth);
+    FSplitter->setSizes({SideBarWidth, 4000});
+    FSplitter->handle(1)->setEnabled(false);
+}
+
+void TMethVEzoWindow::ShowTOC()
+{
+    if (FTOCOpen)
+        return;
+    FTOCOpen = true;
+    FLegendSideBar->hide();
+    FLegendColumn->show();
+    FSplitter->widget(0)->setMinimumWidth(0);
+    FSplitter->widget(0)->setMaximumWidth(QWIDGETSIZE_MAX);
+    FSplitter->handle(1)->setEnabled(true);
+    FSplitter->setSizes({FSavedTOCWidth, 4000});
+}
+
+void TMethVEzoWindow::Splitter_TOCMoved()
+{
+    // Dragged down to the least width: the legend column collapses.
+    const int width = LegendWidth();
+    if (FTOCOpen && (width == 0 || width <= LegendMinimumWidth)) {
+        FSplitter->setSizes({LegendMinimumWidth, 4000});
+        HideTOC();
+        FSavedTOCWidth = LegendMinimumWidth;
+    }
+}
+
 void TMethVEzoWindow::DoneMethod()
 {
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, FTOCOpen ? LegendWidth() : FSavedTOCWidth);
+    ExtReg_WriteBool(RegistryKey, RegistrySection, u"TOCState"_s, FTOCOpen);
     FreeMap();
     FCanvas->SetViewer(nullptr);
 }
@@ -473,6 +577,8 @@ bool TMethVEzoWindow::ADCCanDatabaseClose(const QString& dataBaseName)
     FCurrentMapADC.reset();
     FDatabase = nullptr;
     SetControlStatus();
+    // The main window closes this window once the database has closed.
+    PostBorlexMessage({CloseMethodCode, int32_t(MIdent), {}});
     return true;
 }
 

@@ -70,6 +70,12 @@ public:
     // True when the map may be given up: saved (asked unless silent), unchanged, or read-only;
     // false after Cancel or a failed save.
     bool SaveMapIfChanged(bool silent);
+    // The legend column: collapsed to its side bar and opened again at its last width.
+    void HideTOC();
+    void ShowTOC();
+    bool LegendOpen() const { return FTOCOpen; }
+    int LegendWidth() const;
+    QSplitter* LegendSplitter() const { return FSplitter; }
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
     // The map's selection as selection nodes of the tree; true when something is selected.
@@ -79,6 +85,8 @@ public:
 
 private:
     void BuildTools(QWidget* bar);
+    void RestoreWindowLayout();
+    void Splitter_TOCMoved();
     void HandleNodeChange(TWOM_Elementar* node);
     void LoadMapFromDocument(const TMapNodeInfo& info);
     void MapLoaded();
@@ -109,6 +117,12 @@ private:
     bool FFillingLegend = false;
     bool FLoadEndQueued = false;
     bool FInWOMSelection = false;
+    bool FTOCOpen = true;
+    int FSavedTOCWidth = 160;
+    QWidget* FLegendColumn = nullptr;
+    QWidget* FLegendSideBar = nullptr;
+    QToolButton* FShowLegend = nullptr;
+    QToolButton* FHideLegend = nullptr;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
