@@ -654,6 +654,36 @@ TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutA
     }
 }
 
+TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    StoreMap(u"Second map"_s);
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList second = links.FindDocumentNode(ProjectPath(), u"Second map"_s);
+    ASSERT_FALSE(second.isEmpty());
+    // Selecting the other map's node keeps the open map.
+    Driver.SelectNode(second);
+    Driver.Settle();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    // Its double click asks whether to switch: No keeps the map, Yes switches.
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(u"switch to the map"_s)) << question.toStdString();
+    EXPECT_EQ(FindWindow(), window);
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
+}
+
 // The legend column's width and state come back from the user's settings; dragged to its least
 // width it collapses to its side bar.
 TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth)
@@ -705,6 +735,19 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdFullExtent)->isEnabled());
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const QRectF visible = QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
+                                  window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height());
+    const QPointF middle = canvas->rect().center();
+    QWheelEvent wheel(middle, canvas->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    driver.Settle();
+    EXPECT_EQ(QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
+                     window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height()),
+              visible);
+    EXPECT_TRUE(canvas->Overlays().empty());
 
     // Widened by the splitter, closed and opened again: the width comes back.
     QSplitter* splitter = window->LegendSplitter();
