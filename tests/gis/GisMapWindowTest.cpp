@@ -28,6 +28,8 @@
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
@@ -380,6 +382,28 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     // The selection node stays, emptied.
     EXPECT_EQ(Driver.SelectedPath(), group);
     EXPECT_EQ(Driver.ChildCaptions(group), QStringList());
+
+    // A selection target chosen in the menu is the user's at once, and shows checked.
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->SelectionMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(entry(TEGIS_Commands::CmdTargetActiveOnly), nullptr);
+    EXPECT_TRUE(entry(TEGIS_Commands::CmdTargetAllLayers)->isChecked());
+    EXPECT_EQ(entry(TEGIS_Commands::CmdTargetActiveOnly)->text(), u"Active layer"_s);
+    entry(TEGIS_Commands::CmdTargetActiveOnly)->trigger();
+    Driver.Settle();
+    EXPECT_TRUE(entry(TEGIS_Commands::CmdTargetActiveOnly)->isChecked());
+    EXPECT_FALSE(entry(TEGIS_Commands::CmdTargetAllLayers)->isChecked());
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    stored->LoadFromUserRegistry();
+    EXPECT_EQ(stored->VEZO_BehaviorSelection()->TargetMode(), tm_ActiveOnly);
+    entry(TEGIS_Commands::CmdTargetAllLayers)->trigger();
+    Driver.Settle();
+    stored->LoadFromUserRegistry();
+    EXPECT_EQ(stored->VEZO_BehaviorSelection()->TargetMode(), tm_AllLayers);
 
     // A rubber band drawn from left of G1 to right of G4 (the band shows while the button is held)
     // selects all four.

@@ -17,6 +17,8 @@
 #include "gis/map/TW_VEZO_LayerElementar.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
@@ -85,9 +87,27 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdSelectAdd, GlyphI_Plus},
         {TEGIS_Commands::CmdSelectRemove, GlyphI_FilterDelete},
         {TEGIS_Commands::CmdDeleteSelection, GlyphI_Delete},
+        {TEGIS_Commands::CmdTargetAllLayers, GlyphI_AddAll},
+        {TEGIS_Commands::CmdTargetActiveOnly, GlyphI_MainLayer},
+        {TEGIS_Commands::CmdTargetTopMost, GlyphI_Vordergrund},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
+}
+
+// The selection target of a selection-menu entry; -1 for the other entries.
+int TargetOf(int32_t number)
+{
+    switch (number) {
+    case TEGIS_Commands::CmdTargetAllLayers:
+        return tm_AllLayers;
+    case TEGIS_Commands::CmdTargetActiveOnly:
+        return tm_ActiveOnly;
+    case TEGIS_Commands::CmdTargetTopMost:
+        return tm_TopMost;
+    default:
+        return -1;
+    }
 }
 
 // The bit of the legend's item that names the kernel layer shown.
@@ -207,6 +227,9 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     statusLayout->addWidget(FStatusMouse);
     layout->addWidget(status);
 
+    FUserSettings = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    FUserSettings->LoadFromUserRegistry();
+
     FCanvas->OnMouseDown = [this](QMouseEvent& event) { ViewerMouseDown(event); };
     FCanvas->OnMouseMove = [this](QMouseEvent& event) { ViewerMouseMove(event); };
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
@@ -230,8 +253,11 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InSelectionMenu) {
+            if (number == TEGIS_Commands::CmdTargetAllLayers)
+                FSelectionMenu->addSeparator();
             QAction* entry = FSelectionMenu->addAction(CommandIcon(number), QString());
             entry->setData(number);
+            entry->setCheckable(TargetOf(number) >= 0);
             connect(entry, &QAction::triggered, this,
                     [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
             FMenuEntries[number] = entry;
@@ -360,6 +386,7 @@ void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
         MessageBoxRes(TextReadOnlyNote, TextInformation, mtInformation);
     FBorlexMap = std::move(map);
     FBorlexMap->SetCurrentDB(info.Database);
+    FBorlexMap->InitUserSettings(FUserSettings.get());
     FBorlexMap->OnMapLoaded = [this] { MapLoaded(); };
     FBorlexMap->OnMapSelectionChanged = [this] { HandleMapSelection(); };
     FOnLoadingData = true;
@@ -616,8 +643,12 @@ void TMethVEzoWindow::RefreshControlStatus()
     const TEGIS_ControlState state = ControlState();
     for (const auto& [number, button] : FButtons)
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
-    for (const auto& [number, entry] : FMenuEntries)
+    const int target = FUserSettings->VEZO_BehaviorSelection()->TargetMode();
+    for (const auto& [number, entry] : FMenuEntries) {
         entry->setEnabled(TEGIS_Commands::Enabled(number, state));
+        if (entry->isCheckable())
+            entry->setChecked(TargetOf(number) == target);
+    }
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
@@ -658,6 +689,14 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FBorlexMap->SelectionMode = number == TEGIS_Commands::CmdSelectNew   ? TWClass_VEZO_Map::selModeNew
                                     : number == TEGIS_Commands::CmdSelectAdd ? TWClass_VEZO_Map::selModeAdd
                                                                              : TWClass_VEZO_Map::selModeRem;
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdTargetAllLayers:
+    case TEGIS_Commands::CmdTargetActiveOnly:
+    case TEGIS_Commands::CmdTargetTopMost:
+        // The target is the user's: written at once.
+        FUserSettings->VEZO_BehaviorSelection()->SetTargetMode(static_cast<TTargetModeEnum>(TargetOf(number)));
+        FUserSettings->SaveToUserRegistry();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
     case TEGIS_Commands::CmdDeleteSelection:

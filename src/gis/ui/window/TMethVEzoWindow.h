@@ -21,6 +21,7 @@ class TW_GisViewer;
 class TW_MapCanvas;
 class TWClass_Database;
 class TWClass_DocumentItem;
+class TWClass_VEZO_Behavior;
 class TWClass_VEZO_Map;
 struct TMapNodeInfo;
 
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMap;
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMapOld;
     std::unique_ptr<TWClass_DocumentItem> FCurrentMapADC;
+    // The user's map preferences (the selection target), read from and written to the user settings.
+    std::unique_ptr<TWClass_VEZO_Behavior> FUserSettings;
     TWClass_Database* FDatabase = nullptr;
     TEGIS_Functions FFunctions;
     bool FFirstInit = true;
