@@ -708,6 +708,48 @@ TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
     EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
 }
 
+TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(legend->model()->index(0, 0)).center());
+    Driver.Settle();
+    ASSERT_NE(window->Map()->ActiveLayer(), nullptr);
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), u"Boreholes"_s);
+    // No keeps the layer.
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    QTest::keyClick(legend, Qt::Key_Delete);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(QString(question).replace(u"\r\n"_s, u" "_s), u"Shall the layer Boreholes really be deleted from the map?"_s);
+    EXPECT_EQ(legend->model()->rowCount(), 1);
+    // Yes removes it from the map, the viewer and the legend.
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    QTest::keyClick(legend, Qt::Key_Delete);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(legend->model()->rowCount(), 0);
+    EXPECT_EQ(window->Viewer().LayerCount(), 0);
+    EXPECT_EQ(window->Map()->GetBorlexLayer(u"Boreholes"_s), nullptr);
+    EXPECT_TRUE(window->MapChanged());
+    // Closing asks to save: No discards, and the document keeps its layer.
+    Driver.OnMessageBox([](const QString&) {}, u"No"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FindWindow(), nullptr);
+    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+    ASSERT_NE(stored, nullptr);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    reread->LoadFromBytes(stored->ADC_DATA->Data());
+    EXPECT_NE(reread->GetBorlexLayer(u"Boreholes"_s), nullptr);
+}
+
 // The legend column's width and state come back from the user's settings; dragged to its least
 // width it collapses to its side bar.
 TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth)

@@ -34,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -188,6 +189,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
     });
+    // A click on a layer makes it the active layer; Del removes the active layer.
+    connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current.row()); }); });
+    FLegend->installEventFilter(this);
     connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
     auto* area = new QWidget(FSplitter);
@@ -461,6 +466,30 @@ void TMethVEzoWindow::FillLegend()
         FLegendModel->appendRow(item);
     }
     FFillingLegend = false;
+}
+
+void TMethVEzoWindow::LegendLayerChosen(int row)
+{
+    if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
+        return;
+    FBorlexMap->SetActiveLayer(FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString()));
+    SetControlStatus();
+}
+
+bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FLegend && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        ApplicationRunGuarded([this] {
+            if (FBorlexMap && !FOnLoadingData && FBorlexMap->RemoveActiveLayer()) {
+                FillLegend();
+                FViewer->NotifyChanged();
+                SetControlStatus();
+            }
+        });
+        return true;
+    }
+    return TBorlexMethodForm::eventFilter(watched, event);
 }
 
 void TMethVEzoWindow::LegendItemChanged(int row, bool visible)

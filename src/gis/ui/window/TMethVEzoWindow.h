@@ -47,6 +47,11 @@ public:
     int32_t GetControlStatus(int32_t tag) override;
     void CreateHintsAndTags() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     // ---- What the window shows
     TWClass_VEZO_Map* Map() const { return FBorlexMap.get(); }
     TW_GisViewer& Viewer() const { return *FViewer; }
@@ -96,6 +101,7 @@ private:
     // The full extent of the map with a margin of some pixels.
     void ShowWholeMap();
     void LegendItemChanged(int row, bool visible);
+    void LegendLayerChosen(int row);
     void UpdateStatus();
     void HandleMapSelection();
     TEGIS_ControlState ControlState();
