@@ -4,6 +4,7 @@
 
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
+#include "GisTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -65,28 +66,13 @@ namespace GisMapWindowTestDetail {
 
 const QString ProjectID = u"GIS001"_s;
 
-struct TFixtureObject
-{
-    QString Name;
-    QString LongName;
-    QString East;
-    QString North;
-    QString EPSG;
-};
-
 // G1 to G4 of G.tsv: the objects in Gauss-Krueger zone 3.
-std::vector<TFixtureObject> ReadObjects()
+std::vector<GisTestSupport::TGisObject> ReadObjects()
 {
-    std::vector<TFixtureObject> objects;
-    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/gis/G.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        if (cells.size() == 5 && cells[4].trimmed() == u"31467"_s)
-            objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
-    }
+    std::vector<GisTestSupport::TGisObject> objects;
+    for (const GisTestSupport::TGisObject& object : GisTestSupport::ReadGisObjects())
+        if (object.EPSG == u"31467"_s)
+            objects.push_back(object);
     return objects;
 }
 
@@ -130,9 +116,9 @@ protected:
         access.OBJECT_PrepareObjectType(u"BOREHOLE"_s, definitions.get(), ProjectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
         int32_t number = 1;
-        for (const TFixtureObject& object : ReadObjects()) {
+        for (const GisTestSupport::TGisObject& object : ReadObjects()) {
             BoreholeLogStore::TFixtureBorehole borehole;
-            borehole.Name = object.Name;
+            borehole.Name = object.ShortName;
             borehole.Title = object.LongName;
             borehole.East = object.East;
             borehole.North = object.North;
