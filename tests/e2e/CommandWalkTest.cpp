@@ -412,6 +412,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_UnitSystemsConfig, {Dialog(properties)}},
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},
         {CWT_DeleteDTs, {Dialog(u"TDTsDelete"_s)}},
+        {CWT_VEZO_ChooseMap, {Dialog(u"TMethVEZOChooseMap"_s)}},
     };
     return table;
 }

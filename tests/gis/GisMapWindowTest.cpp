@@ -4,6 +4,7 @@
 
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
+#include "GisTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -18,7 +19,9 @@
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -26,6 +29,8 @@
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
@@ -46,6 +51,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
@@ -60,28 +66,13 @@ namespace GisMapWindowTestDetail {
 
 const QString ProjectID = u"GIS001"_s;
 
-struct TFixtureObject
-{
-    QString Name;
-    QString LongName;
-    QString East;
-    QString North;
-    QString EPSG;
-};
-
 // G1 to G4 of G.tsv: the objects in Gauss-Krueger zone 3.
-std::vector<TFixtureObject> ReadObjects()
+std::vector<GisTestSupport::TGisObject> ReadObjects()
 {
-    std::vector<TFixtureObject> objects;
-    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/gis/G.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        if (cells.size() == 5 && cells[4].trimmed() == u"31467"_s)
-            objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
-    }
+    std::vector<GisTestSupport::TGisObject> objects;
+    for (const GisTestSupport::TGisObject& object : GisTestSupport::ReadGisObjects())
+        if (object.EPSG == u"31467"_s)
+            objects.push_back(object);
     return objects;
 }
 
@@ -125,9 +116,9 @@ protected:
         access.OBJECT_PrepareObjectType(u"BOREHOLE"_s, definitions.get(), ProjectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
         int32_t number = 1;
-        for (const TFixtureObject& object : ReadObjects()) {
+        for (const GisTestSupport::TGisObject& object : ReadObjects()) {
             BoreholeLogStore::TFixtureBorehole borehole;
-            borehole.Name = object.Name;
+            borehole.Name = object.ShortName;
             borehole.Title = object.LongName;
             borehole.East = object.East;
             borehole.North = object.North;
@@ -141,6 +132,21 @@ protected:
 
     // A map in EPSG 25832 with one object-query layer over the project's boreholes, stored as a
     // document of the project.
+    // A document of the type of maps whose content is the bytes.
+    int32_t StoreBytes(const QString& name, const QByteArray& content)
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(u"WGM"_s);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->SetADCLink_DatabaseName(u"Maps"_s);
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        item->SetADC_DATETIME(46020.25);
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
     int32_t StoreMap(const QString& name, bool readOnly = false)
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
@@ -363,6 +369,28 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     EXPECT_EQ(Driver.SelectedPath(), group);
     EXPECT_EQ(Driver.ChildCaptions(group), QStringList());
 
+    // A selection target chosen in the menu is the user's at once, and shows checked.
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->SelectionMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(entry(TEGIS_Commands::CmdTargetActiveOnly), nullptr);
+    EXPECT_TRUE(entry(TEGIS_Commands::CmdTargetAllLayers)->isChecked());
+    EXPECT_EQ(entry(TEGIS_Commands::CmdTargetActiveOnly)->text(), u"Active layer"_s);
+    entry(TEGIS_Commands::CmdTargetActiveOnly)->trigger();
+    Driver.Settle();
+    EXPECT_TRUE(entry(TEGIS_Commands::CmdTargetActiveOnly)->isChecked());
+    EXPECT_FALSE(entry(TEGIS_Commands::CmdTargetAllLayers)->isChecked());
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    stored->LoadFromUserRegistry();
+    EXPECT_EQ(stored->VEZO_BehaviorSelection()->TargetMode(), tm_ActiveOnly);
+    entry(TEGIS_Commands::CmdTargetAllLayers)->trigger();
+    Driver.Settle();
+    stored->LoadFromUserRegistry();
+    EXPECT_EQ(stored->VEZO_BehaviorSelection()->TargetMode(), tm_AllLayers);
+
     // A rubber band drawn from left of G1 to right of G4 (the band shows while the button is held)
     // selects all four.
     const QPoint g1 = PixelOf(*window, u"G 1"_s);
@@ -581,6 +609,243 @@ TEST_P(GisMapWindow, AReadOnlyMapSaysSoAndIsNeverSaved)
     Driver.Settle();
     EXPECT_EQ(FindWindow(), nullptr);
     Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutAMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    std::unique_ptr<TWClass_DocumentItem> good = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+    ASSERT_NE(good, nullptr);
+    Database->DOCUMENTS_ReadDocumentData(*good, true);
+    ASSERT_TRUE(good->ADC_DATA);
+    const QByteArray map = good->ADC_DATA->Data();
+    QByteArray noise(400, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 37 + 11) % 251);
+    struct TBroken
+    {
+        QString Name;
+        QByteArray Content;
+    };
+    const TBroken broken[] = {
+        {u"Noise map"_s, noise},
+        {u"Cut map"_s, map.left(map.size() / 2)},
+    };
+    for (const TBroken& b : broken) {
+        SCOPED_TRACE(b.Name.toStdString());
+        const int32_t id = StoreBytes(b.Name, b.Content);
+        QStringList lines;
+        Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+        TGraphicsWindowLinkSteps links(Driver);
+        const QStringList path = links.FindDocumentNode(ProjectPath(), b.Name);
+        ASSERT_FALSE(path.isEmpty());
+        links.DoubleClickNode(path);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        const QString text = lines.join(u' ');
+        EXPECT_TRUE(text.contains(LocalizedString(1631)) || text.contains(LocalizedString(1633).section(u'%', 0, 0)) ||
+                    text.contains(LocalizedString(1627).section(u'%', 0, 0)))
+            << text.toStdString();
+        TMethVEzoWindow* window = FindWindow();
+        ASSERT_NE(window, nullptr) << "the window stays";
+        EXPECT_EQ(window->Map(), nullptr);
+        for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdZoom,
+                                     TEGIS_Commands::CmdMapSettings})
+            EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+        // The document is as it was.
+        std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(id);
+        ASSERT_NE(stored, nullptr);
+        Database->DOCUMENTS_ReadDocumentData(*stored, true);
+        ASSERT_TRUE(stored->ADC_DATA);
+        EXPECT_EQ(stored->ADC_DATA->Data(), b.Content);
+        Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+        Driver.Settle();
+        ASSERT_EQ(FindWindow(), nullptr);
+    }
+}
+
+TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    StoreMap(u"Second map"_s);
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList second = links.FindDocumentNode(ProjectPath(), u"Second map"_s);
+    ASSERT_FALSE(second.isEmpty());
+    // Selecting the other map's node keeps the open map.
+    Driver.SelectNode(second);
+    Driver.Settle();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    // Its double click asks whether to switch: No keeps the map, Yes switches.
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(u"switch to the map"_s)) << question.toStdString();
+    EXPECT_EQ(FindWindow(), window);
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
+}
+
+TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(legend->model()->index(0, 0)).center());
+    Driver.Settle();
+    ASSERT_NE(window->Map()->ActiveLayer(), nullptr);
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), u"Boreholes"_s);
+    // No keeps the layer.
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    QTest::keyClick(legend, Qt::Key_Delete);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(QString(question).replace(u"\r\n"_s, u" "_s), u"Shall the layer Boreholes really be deleted from the map?"_s);
+    EXPECT_EQ(legend->model()->rowCount(), 1);
+    // Yes removes it from the map, the viewer and the legend.
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    QTest::keyClick(legend, Qt::Key_Delete);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(legend->model()->rowCount(), 0);
+    EXPECT_EQ(window->Viewer().LayerCount(), 0);
+    EXPECT_EQ(window->Map()->GetBorlexLayer(u"Boreholes"_s), nullptr);
+    EXPECT_TRUE(window->MapChanged());
+    // Closing asks to save: No discards, and the document keeps its layer.
+    Driver.OnMessageBox([](const QString&) {}, u"No"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FindWindow(), nullptr);
+    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+    ASSERT_NE(stored, nullptr);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    reread->LoadFromBytes(stored->ADC_DATA->Data());
+    EXPECT_NE(reread->GetBorlexLayer(u"Boreholes"_s), nullptr);
+}
+
+// The legend column's width and state come back from the user's settings; dragged to its least
+// width it collapses to its side bar.
+TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Window().resize(1280, 800);
+    CreateDatabaseWithProject(driver, u"Legend"_s, driver.Folder() + u"legend.db"_s, u"Site"_s, u"GIS003"_s);
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Legend"_s);
+    ASSERT_NE(database, nullptr);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->MapSettings()->SetEPSGCode(25832);
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Plain map"_s);
+    item->SetADC_TYPE(u"WGM"_s);
+    item->SetADCLink_PRJID(u"GIS003"_s);
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    item->SetADCLink_DatabaseName(u"Legend"_s);
+    const QByteArray content = map->SaveToBytes();
+    item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+    item->SetADC_SIZE(int32_t(content.size()));
+    database->DOCUMENTS_AddDocument(*item, true);
+
+    // A stored width below the least width reads as the least width.
+    ExtReg_WriteInteger(u"ChildWindows"_s, u"VEZO"_s, u"TOCWidth"_s, 100);
+    TGraphicsWindowLinkSteps links(driver);
+    QStringList project{u"Databases"_s, u"Legend"_s};
+    driver.ExpandNode(project);
+    for (const QString& caption : driver.ChildCaptions(project))
+        if (caption.contains(u"Site"_s))
+            project.append(caption);
+    const QStringList path = links.FindDocumentNode(project, u"Plain map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    const auto open = [&] {
+        links.DoubleClickNode(path);
+        driver.Settle();
+        TMethVEzoWindow* window = nullptr;
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (auto* found = dynamic_cast<TMethVEzoWindow*>(form))
+                window = found;
+        return window;
+    };
+    TMethVEzoWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->LegendOpen());
+    EXPECT_EQ(window->LegendWidth(), 160);
+    // A map without layers: the viewer takes no gestures, and no map command but those without a
+    // map is offered.
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdFullExtent)->isEnabled());
+    EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const QRectF visible = QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
+                                  window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height());
+    const QPointF middle = canvas->rect().center();
+    QWheelEvent wheel(middle, canvas->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    driver.Settle();
+    EXPECT_EQ(QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
+                     window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height()),
+              visible);
+    EXPECT_TRUE(canvas->Overlays().empty());
+
+    // Widened by the splitter, closed and opened again: the width comes back.
+    QSplitter* splitter = window->LegendSplitter();
+    QWidget* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent wider(QEvent::MouseMove, QPointF(grip + QPoint(90, 0)), handle->mapToGlobal(QPointF(grip + QPoint(90, 0))),
+                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &wider);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(90, 0));
+    driver.Settle();
+    const int widened = window->LegendWidth();
+    EXPECT_GT(widened, 200);
+    driver.Click(driver.Window(), u"BT_CloseAllMethods"_s);
+    driver.Settle();
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows"_s, u"VEZO"_s, u"TOCWidth"_s, 0), widened);
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->LegendWidth(), widened);
+
+    // Dragged to the least width the column collapses; its side bar's button opens it again.
+    splitter = window->LegendSplitter();
+    handle = splitter->handle(1);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    const QPoint narrow = grip - QPoint(widened - 160, 0);
+    QMouseEvent narrower(QEvent::MouseMove, QPointF(narrow), handle->mapToGlobal(QPointF(narrow)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &narrower);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, narrow);
+    driver.Settle();
+    EXPECT_FALSE(window->LegendOpen());
+    auto* show = window->findChild<QToolButton*>(u"SBtn_ShowTOC"_s);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->toolTip(), u"Show legend"_s);
+    // Closed collapsed, it opens collapsed.
+    driver.Click(driver.Window(), u"BT_CloseAllMethods"_s);
+    driver.Settle();
+    EXPECT_FALSE(ExtReg_ReadBool(u"ChildWindows"_s, u"VEZO"_s, u"TOCState"_s, true));
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->LegendOpen());
+    show = window->findChild<QToolButton*>(u"SBtn_ShowTOC"_s);
+    driver.Click(show);
+    EXPECT_TRUE(window->LegendOpen());
+    EXPECT_EQ(window->LegendWidth(), 160);
+    driver.ExpectAllWindowsSeen();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);

@@ -3,6 +3,7 @@
 // boreholes of project GIS001 through the object layers.
 
 #include "BoreholeLogStore.h"
+#include "GisTestSupport.h"
 #include "TW_FakeViewHandlers.h"
 #include "DatabaseTestServers.h"
 #include "TW_OutsideTools.h"
@@ -99,30 +100,11 @@ namespace GisQueryLayerTestDetail {
 
 const QString ProjectID = u"GIS001"_s;
 
-// One line of G.tsv.
-struct TGisObject
-{
-    QString ShortName;
-    QString LongName;
-    QString East;
-    QString North;
-    QString EPSG;
-};
+using GisTestSupport::TGisObject;
 
 std::vector<TGisObject> ReadObjects()
 {
-    std::vector<TGisObject> objects;
-    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/gis/G.tsv"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        EXPECT_EQ(cells.size(), 5) << line.toStdString();
-        if (cells.size() == 5)
-            objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
-    }
-    return objects;
+    return GisTestSupport::ReadGisObjects();
 }
 
 QStringList FieldNames(const TWClass_Table& table)

@@ -1,5 +1,7 @@
 #include "GisTestSupport.h"
 
+#include <QFile>
+
 #include "foundation/model/TW_Borlex.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -66,6 +68,22 @@ std::unique_ptr<TWClass_Table> MakeTable(const QStringList& fields, const QList<
             record->SetValue(i, values[i]);
     }
     return table;
+}
+
+std::vector<TGisObject> ReadGisObjects()
+{
+    std::vector<TGisObject> objects;
+    QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/gis/G.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        EXPECT_EQ(cells.size(), 5) << line.toStdString();
+        if (cells.size() == 5)
+            objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
+    }
+    return objects;
 }
 
 } // namespace GisTestSupport

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TWClass_Table;
 
@@ -31,5 +32,17 @@ TRaised RaisedBy(const std::function<void()>& call);
 // length, S small, L long, F double with length and decimals, D date, M memo) and the records (one
 // list of values per record).
 std::unique_ptr<TWClass_Table> MakeTable(const QStringList& fields, const QList<QStringList>& records);
+
+// One line of tests/fixtures/gis/G.tsv: the objects of the object-query layer tests.
+struct TGisObject
+{
+    QString ShortName;
+    QString LongName;
+    QString East;
+    QString North;
+    QString EPSG;
+};
+// Every object of G.tsv, in file order.
+std::vector<TGisObject> ReadGisObjects();
 
 } // namespace GisTestSupport

@@ -44,6 +44,7 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/net/TBorlexHTTP.h"
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
@@ -1183,4 +1184,21 @@ void TWClass_VEZO_Map::PRINT_AssignMapSelection(const TW_GisViewer& viewer)
         if (!selection.UIDList.empty())
             FPrintSelection.push_back(std::move(selection));
     }
+}
+
+bool TWClass_VEZO_Map::RemoveActiveLayer()
+{
+    if (!FActiveLayer)
+        return false;
+    const TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer();
+    const QString caption = layer ? layer->DisplayName() : FActiveLayer->Caption();
+    if (MessageDialogResFmt(5079, {caption}, 1732, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return false;
+    const qsizetype index = GetBorlexLayerIndexByTatukLayer(FActiveLayer);
+    FActiveLayer = nullptr;
+    if (index >= 0)
+        RemoveVEZOLayer(index);
+    if (OnMapActiveLayerChanged)
+        OnMapActiveLayerChanged();
+    return true;
 }

@@ -275,6 +275,9 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     void Zoom(bool zoomIn, double x, double y, bool& handled);
     // Takes the layer out of the viewer and the map.
     void RemoveVEZOLayer(qsizetype index);
+    // Asks whether the active layer is to be deleted from the map and, on Yes, removes it; false
+    // without an active layer and on No.
+    bool RemoveActiveLayer();
     // The number after "1:" of the viewer's scale; -1 without viewer or number.
     int CurrentScale() const;
 

@@ -18,6 +18,9 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdSelectAdd, QString(), 11574, C::NotEmpty, true},
         {CmdSelectRemove, QString(), 11575, C::NotEmpty, true},
         {CmdDeleteSelection, QString(), 7230, C::NotEmpty, true},
+        {CmdTargetAllLayers, QString(), 4998, C::NotEmpty, true},
+        {CmdTargetActiveOnly, QString(), 4997, C::NotEmpty, true},
+        {CmdTargetTopMost, QString(), 4872, C::NotEmpty, true},
     };
     return table;
 }

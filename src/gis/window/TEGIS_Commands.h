@@ -62,6 +62,9 @@ public:
     static constexpr int32_t CmdDeleteSelection = 1097;
     static constexpr int32_t CmdMapSettings = 1102;
     static constexpr int32_t CmdSelect = 1103;
+    static constexpr int32_t CmdTargetAllLayers = 1136;
+    static constexpr int32_t CmdTargetTopMost = 1137;
+    static constexpr int32_t CmdTargetActiveOnly = 1138;
     static constexpr int32_t CmdAddWMSLayer = 1150;
     static constexpr int32_t CmdAddTMSLayer = 1159;
 

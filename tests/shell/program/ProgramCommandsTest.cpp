@@ -10,6 +10,7 @@
 #include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -144,6 +145,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Copy project"_s, Opens<TMethProjectCopy>()},
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
         {u"Document management"_s, Opens<TADCMan>()},
+        {u"Available Maps"_s, Opens<TMethVEZOChooseMap>()},
         {u"Edit"_s, Shows<TMeth_EditDictionary>()},
         {u"Delete project"_s, Opens<TMethProjectDelete>()},
         // The node reads its children again: the items shown before give way to new ones (the same

@@ -1,11 +1,13 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TBorlexStream.h"
@@ -15,6 +17,8 @@
 #include "gis/map/TW_VEZO_LayerElementar.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
@@ -30,6 +34,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -46,6 +51,8 @@ namespace TMethVEzoWindowDetail {
 
 constexpr int LegendMinimumWidth = 160;
 constexpr double WholeMapMarginPixels = 16;
+// The main window's message that closes a command window.
+constexpr uint16_t CloseMethodCode = 48;
 constexpr uint16_t TextMapsModul = 4846;
 constexpr uint16_t TextReadOnly = 4947;
 constexpr uint16_t TextLegend = 1335;
@@ -59,6 +66,11 @@ constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
 constexpr uint16_t TextMapProperties = 4939;
+constexpr uint16_t TextShowLegend = 4879;
+constexpr uint16_t TextHideLegend = 11590;
+constexpr int SideBarWidth = 23;
+const QString RegistryKey = QStringLiteral("ChildWindows");
+const QString RegistrySection = QStringLiteral("VEZO");
 
 // The pictures of the commands' buttons and menu entries.
 QIcon CommandIcon(int32_t number)
@@ -76,9 +88,27 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdSelectAdd, GlyphI_Plus},
         {TEGIS_Commands::CmdSelectRemove, GlyphI_FilterDelete},
         {TEGIS_Commands::CmdDeleteSelection, GlyphI_Delete},
+        {TEGIS_Commands::CmdTargetAllLayers, GlyphI_AddAll},
+        {TEGIS_Commands::CmdTargetActiveOnly, GlyphI_MainLayer},
+        {TEGIS_Commands::CmdTargetTopMost, GlyphI_Vordergrund},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
+}
+
+// The selection target of a selection-menu entry; -1 for the other entries.
+int TargetOf(int32_t number)
+{
+    switch (number) {
+    case TEGIS_Commands::CmdTargetAllLayers:
+        return tm_AllLayers;
+    case TEGIS_Commands::CmdTargetActiveOnly:
+        return tm_ActiveOnly;
+    case TEGIS_Commands::CmdTargetTopMost:
+        return tm_TopMost;
+    default:
+        return -1;
+    }
 }
 
 // The bit of the legend's item that names the kernel layer shown.
@@ -107,15 +137,49 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
 
     auto* left = new QWidget(FSplitter);
     left->setObjectName(u"Panel_Left"_s);
-    left->setMinimumWidth(LegendMinimumWidth);
-    auto* leftLayout = new QVBoxLayout(left);
+    auto* leftOuter = new QHBoxLayout(left);
+    leftOuter->setContentsMargins(0, 0, 0, 0);
+    leftOuter->setSpacing(0);
+    // The side bar shown while the legend column is collapsed.
+    FLegendSideBar = new QWidget(left);
+    FLegendSideBar->setObjectName(u"Panel_TOC_Left"_s);
+    FLegendSideBar->setFixedWidth(SideBarWidth);
+    auto* sideLayout = new QVBoxLayout(FLegendSideBar);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    FShowLegend = new QToolButton(FLegendSideBar);
+    FShowLegend->setObjectName(u"SBtn_ShowTOC"_s);
+    FShowLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_RightSmall));
+    FShowLegend->setAutoRaise(true);
+    sideLayout->addWidget(FShowLegend);
+    sideLayout->addStretch(1);
+    leftOuter->addWidget(FLegendSideBar);
+    FLegendSideBar->hide();
+    FLegendColumn = new QWidget(left);
+    FLegendColumn->setObjectName(u"Panel_TOC"_s);
+    leftOuter->addWidget(FLegendColumn, 1);
+    auto* leftLayout = new QVBoxLayout(FLegendColumn);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    FLegendTabs = new QTabBar(left);
+    auto* header = new QHBoxLayout();
+    header->setSpacing(0);
+    FLegendTabs = new QTabBar(FLegendColumn);
+    header->addWidget(FLegendTabs, 1);
+    FHideLegend = new QToolButton(FLegendColumn);
+    FHideLegend->setObjectName(u"TBtn_HideToc"_s);
+    FHideLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_LeftSmall));
+    FHideLegend->setAutoRaise(true);
+    FHideLegend->setIconSize(QSize(12, 12));
+    FHideLegend->setFixedWidth(16);
+    header->addWidget(FHideLegend);
+    leftLayout->addLayout(header);
+    connect(FHideLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HideTOC(); }); });
+    connect(FShowLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowTOC(); }); });
     FLegendTabs->setObjectName(u"Legend_Tabs"_s);
+    FLegendTabs->setUsesScrollButtons(false);
+    FLegendTabs->setExpanding(true);
+    FLegendTabs->setElideMode(Qt::ElideRight);
     FLegendTabs->addTab(QString());
     FLegendTabs->addTab(QString());
-    leftLayout->addWidget(FLegendTabs);
-    FLegend = new QTreeView(left);
+    FLegend = new QTreeView(FLegendColumn);
     FLegend->setObjectName(u"Panel_TOC_Legend"_s);
     FLegendModel = new QStandardItemModel(0, 1, FLegend);
     FLegend->setModel(FLegendModel);
@@ -125,6 +189,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
     });
+    // A click on a layer makes it the active layer; Del removes the active layer.
+    connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current.row()); }); });
+    FLegend->installEventFilter(this);
     connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
     auto* area = new QWidget(FSplitter);
@@ -142,7 +210,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     areaLayout->addWidget(FCanvas, 1);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({LegendMinimumWidth + 60, 800});
+    FSplitter->setChildrenCollapsible(false);
+    connect(FSplitter, &QSplitter::splitterMoved, this,
+            [this](int, int) { ApplicationRunGuarded([this] { Splitter_TOCMoved(); }); });
+    RestoreWindowLayout();
 
     auto* status = new QWidget(this);
     status->setObjectName(u"PNBottom"_s);
@@ -160,6 +231,9 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     statusLayout->addWidget(FStatusScale);
     statusLayout->addWidget(FStatusMouse);
     layout->addWidget(status);
+
+    FUserSettings = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    FUserSettings->LoadFromUserRegistry();
 
     FCanvas->OnMouseDown = [this](QMouseEvent& event) { ViewerMouseDown(event); };
     FCanvas->OnMouseMove = [this](QMouseEvent& event) { ViewerMouseMove(event); };
@@ -184,8 +258,11 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InSelectionMenu) {
+            if (number == TEGIS_Commands::CmdTargetAllLayers)
+                FSelectionMenu->addSeparator();
             QAction* entry = FSelectionMenu->addAction(CommandIcon(number), QString());
             entry->setData(number);
+            entry->setCheckable(TargetOf(number) >= 0);
             connect(entry, &QAction::triggered, this,
                     [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
             FMenuEntries[number] = entry;
@@ -219,6 +296,9 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FLegendTabs->setTabText(1, LocalizedString(TextGroupMode));
     FLegendModel->setHorizontalHeaderLabels({LocalizedString(TextLayerColumn)});
     FLegend->setToolTip(LocalizedString(TextLegend));
+    FShowLegend->setToolTip(LocalizedString(TextShowLegend));
+    FLegendSideBar->setToolTip(LocalizedString(TextShowLegend));
+    FHideLegend->setToolTip(LocalizedString(TextHideLegend));
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
@@ -240,8 +320,9 @@ void TMethVEzoWindow::LoadWOMClass()
 {
     if (FInWOMSelection)
         return;
+    // A document that cannot be read as a map gives its error; the window stays, without a map.
     if (isVisible() || FFirstInit)
-        HandleNodeChange(WOMClass());
+        ApplicationRunGuarded([this] { HandleNodeChange(WOMClass()); });
     FFirstInit = false;
     SetControlStatus();
 }
@@ -310,6 +391,7 @@ void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
         MessageBoxRes(TextReadOnlyNote, TextInformation, mtInformation);
     FBorlexMap = std::move(map);
     FBorlexMap->SetCurrentDB(info.Database);
+    FBorlexMap->InitUserSettings(FUserSettings.get());
     FBorlexMap->OnMapLoaded = [this] { MapLoaded(); };
     FBorlexMap->OnMapSelectionChanged = [this] { HandleMapSelection(); };
     FOnLoadingData = true;
@@ -386,6 +468,30 @@ void TMethVEzoWindow::FillLegend()
     FFillingLegend = false;
 }
 
+void TMethVEzoWindow::LegendLayerChosen(int row)
+{
+    if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
+        return;
+    FBorlexMap->SetActiveLayer(FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString()));
+    SetControlStatus();
+}
+
+bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FLegend && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        ApplicationRunGuarded([this] {
+            if (FBorlexMap && !FOnLoadingData && FBorlexMap->RemoveActiveLayer()) {
+                FillLegend();
+                FViewer->NotifyChanged();
+                SetControlStatus();
+            }
+        });
+        return true;
+    }
+    return TBorlexMethodForm::eventFilter(watched, event);
+}
+
 void TMethVEzoWindow::LegendItemChanged(int row, bool visible)
 {
     if (FFillingLegend || !FBorlexMap || row < 0)
@@ -450,8 +556,62 @@ bool TMethVEzoWindow::CanDestroyMethod()
     return SaveMapIfChanged(false);
 }
 
+void TMethVEzoWindow::RestoreWindowLayout()
+{
+    FSavedTOCWidth = std::max(LegendMinimumWidth,
+                              ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
+    FSplitter->setSizes({FSavedTOCWidth, 4000});
+    if (!ExtReg_ReadBool(RegistryKey, RegistrySection, u"TOCState"_s, true))
+        HideTOC();
+}
+
+int TMethVEzoWindow::LegendWidth() const
+{
+    return FSplitter->sizes().value(0);
+}
+
+void TMethVEzoWindow::HideTOC()
+{
+    if (!FTOCOpen)
+        return;
+    FSavedTOCWidth = std::max(LegendMinimumWidth, LegendWidth());
+    FTOCOpen = false;
+    FLegendColumn->hide();
+    FLegendSideBar->show();
+    FSplitter->widget(0)->setMinimumWidth(SideBarWidth);
+    FSplitter->widget(0)->setMaximumWidth(SideBarWidth);
+    FSplitter->setSizes({SideBarWidth, 4000});
+    FSplitter->handle(1)->setEnabled(false);
+}
+
+void TMethVEzoWindow::ShowTOC()
+{
+    if (FTOCOpen)
+        return;
+    FTOCOpen = true;
+    FLegendSideBar->hide();
+    FLegendColumn->show();
+    FSplitter->widget(0)->setMinimumWidth(0);
+    FSplitter->widget(0)->setMaximumWidth(QWIDGETSIZE_MAX);
+    FSplitter->handle(1)->setEnabled(true);
+    FSplitter->setSizes({FSavedTOCWidth, 4000});
+}
+
+void TMethVEzoWindow::Splitter_TOCMoved()
+{
+    // Dragged down to the least width: the legend column collapses.
+    const int width = LegendWidth();
+    if (FTOCOpen && (width == 0 || width <= LegendMinimumWidth)) {
+        FSplitter->setSizes({LegendMinimumWidth, 4000});
+        HideTOC();
+        FSavedTOCWidth = LegendMinimumWidth;
+    }
+}
+
 void TMethVEzoWindow::DoneMethod()
 {
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, FTOCOpen ? LegendWidth() : FSavedTOCWidth);
+    ExtReg_WriteBool(RegistryKey, RegistrySection, u"TOCState"_s, FTOCOpen);
     FreeMap();
     FCanvas->SetViewer(nullptr);
 }
@@ -473,6 +633,8 @@ bool TMethVEzoWindow::ADCCanDatabaseClose(const QString& dataBaseName)
     FCurrentMapADC.reset();
     FDatabase = nullptr;
     SetControlStatus();
+    // The main window closes this window once the database has closed.
+    PostBorlexMessage({CloseMethodCode, int32_t(MIdent), {}});
     return true;
 }
 
@@ -510,8 +672,12 @@ void TMethVEzoWindow::RefreshControlStatus()
     const TEGIS_ControlState state = ControlState();
     for (const auto& [number, button] : FButtons)
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
-    for (const auto& [number, entry] : FMenuEntries)
+    const int target = FUserSettings->VEZO_BehaviorSelection()->TargetMode();
+    for (const auto& [number, entry] : FMenuEntries) {
         entry->setEnabled(TEGIS_Commands::Enabled(number, state));
+        if (entry->isCheckable())
+            entry->setChecked(TargetOf(number) == target);
+    }
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
@@ -552,6 +718,14 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FBorlexMap->SelectionMode = number == TEGIS_Commands::CmdSelectNew   ? TWClass_VEZO_Map::selModeNew
                                     : number == TEGIS_Commands::CmdSelectAdd ? TWClass_VEZO_Map::selModeAdd
                                                                              : TWClass_VEZO_Map::selModeRem;
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdTargetAllLayers:
+    case TEGIS_Commands::CmdTargetActiveOnly:
+    case TEGIS_Commands::CmdTargetTopMost:
+        // The target is the user's: written at once.
+        FUserSettings->VEZO_BehaviorSelection()->SetTargetMode(static_cast<TTargetModeEnum>(TargetOf(number)));
+        FUserSettings->SaveToUserRegistry();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
     case TEGIS_Commands::CmdDeleteSelection:

@@ -21,6 +21,7 @@ class TW_GisViewer;
 class TW_MapCanvas;
 class TWClass_Database;
 class TWClass_DocumentItem;
+class TWClass_VEZO_Behavior;
 class TWClass_VEZO_Map;
 struct TMapNodeInfo;
 
@@ -46,6 +47,11 @@ public:
     int32_t GetControlStatus(int32_t tag) override;
     void CreateHintsAndTags() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     // ---- What the window shows
     TWClass_VEZO_Map* Map() const { return FBorlexMap.get(); }
     TW_GisViewer& Viewer() const { return *FViewer; }
@@ -70,6 +76,12 @@ public:
     // True when the map may be given up: saved (asked unless silent), unchanged, or read-only;
     // false after Cancel or a failed save.
     bool SaveMapIfChanged(bool silent);
+    // The legend column: collapsed to its side bar and opened again at its last width.
+    void HideTOC();
+    void ShowTOC();
+    bool LegendOpen() const { return FTOCOpen; }
+    int LegendWidth() const;
+    QSplitter* LegendSplitter() const { return FSplitter; }
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
     // The map's selection as selection nodes of the tree; true when something is selected.
@@ -79,6 +91,8 @@ public:
 
 private:
     void BuildTools(QWidget* bar);
+    void RestoreWindowLayout();
+    void Splitter_TOCMoved();
     void HandleNodeChange(TWOM_Elementar* node);
     void LoadMapFromDocument(const TMapNodeInfo& info);
     void MapLoaded();
@@ -87,6 +101,7 @@ private:
     // The full extent of the map with a margin of some pixels.
     void ShowWholeMap();
     void LegendItemChanged(int row, bool visible);
+    void LegendLayerChosen(int row);
     void UpdateStatus();
     void HandleMapSelection();
     TEGIS_ControlState ControlState();
@@ -101,6 +116,8 @@ private:
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMap;
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMapOld;
     std::unique_ptr<TWClass_DocumentItem> FCurrentMapADC;
+    // The user's map preferences (the selection target), read from and written to the user settings.
+    std::unique_ptr<TWClass_VEZO_Behavior> FUserSettings;
     TWClass_Database* FDatabase = nullptr;
     TEGIS_Functions FFunctions;
     bool FFirstInit = true;
@@ -109,6 +126,12 @@ private:
     bool FFillingLegend = false;
     bool FLoadEndQueued = false;
     bool FInWOMSelection = false;
+    bool FTOCOpen = true;
+    int FSavedTOCWidth = 160;
+    QWidget* FLegendColumn = nullptr;
+    QWidget* FLegendSideBar = nullptr;
+    QToolButton* FShowLegend = nullptr;
+    QToolButton* FHideLegend = nullptr;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
