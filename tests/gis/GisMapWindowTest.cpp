@@ -854,13 +854,9 @@ BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map only the commands that need none.
-    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
-        const bool expected = command.Number == TEGIS_Commands::CmdFullExtent ||
-                              command.Number == TEGIS_Commands::CmdAddWMSLayer ||
-                              command.Number == TEGIS_Commands::CmdAddTMSLayer;
-        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), expected) << command.Number;
-    }
+    // Without a map no command is offered: each of them works on the map.
+    for (const TEGIS_Command& command : TEGIS_Commands::Table())
+        EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, none)) << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdSaveMap, loaded));
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdMapSettings, loaded));

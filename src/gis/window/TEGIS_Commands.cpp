@@ -8,12 +8,12 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
     static const std::vector<TEGIS_Command> table = {
         {CmdSaveMap, u"TBtn_SaveMap"_s, 11571, C::ChangedAndWritable},
         {CmdMapSettings, u"TBtn_MapSettings"_s, 4939, C::MapWritable},
-        {CmdFullExtent, u"TBtn_FullScreen"_s, 4855, C::Always},
+        {CmdFullExtent, u"TBtn_FullScreen"_s, 4855, C::HasMap},
         {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
         {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},
         {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
-        {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::Always},
-        {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::Always},
+        {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::HasMap},
+        {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::HasMap},
         {CmdSelectNew, QString(), 11573, C::NotEmpty, true},
         {CmdSelectAdd, QString(), 11574, C::NotEmpty, true},
         {CmdSelectRemove, QString(), 11575, C::NotEmpty, true},
@@ -39,8 +39,8 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     if (!command || state.Loading)
         return false;
     switch (command->Rule) {
-    case TEGIS_Command::Always:
-        return true;
+    case TEGIS_Command::HasMap:
+        return state.HasMap;
     case TEGIS_Command::NotEmpty:
         return state.HasMap && state.NotEmpty;
     case TEGIS_Command::ChangedAndWritable:

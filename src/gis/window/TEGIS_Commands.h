@@ -29,8 +29,8 @@ struct TEGIS_Command
 {
     enum TRule : uint8_t
     {
-        // Always.
-        Always,
+        // A map is loaded (it may hold no layer yet).
+        HasMap,
         // The viewer holds a layer.
         NotEmpty,
         // The map differs from its saved copy and is not read-only.
@@ -44,7 +44,7 @@ struct TEGIS_Command
     // The object name of its tool button; empty for an entry of the selection menu.
     QString Control;
     uint16_t HintNumber = 0;
-    TRule Rule = Always;
+    TRule Rule = HasMap;
     // An entry of the selection button's menu.
     bool InSelectionMenu = false;
 };
