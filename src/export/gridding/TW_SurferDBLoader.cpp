@@ -381,7 +381,9 @@ bool TSurferDBLoader::LoadEntries(TPJO_Database& database, TWClass_Database& reg
                     n.HasDate = true;
                     n.Time = time;
                     n.HasValues = true;
-                    n.Value = record->GetValue(index);
+                    // A no-data code of a neighbour is no value either, never its amount.
+                    const QString text = record->GetValue(index);
+                    n.Value = Ext_IsNoDataValue(text) ? QString() : text;
                     n.Symbol = !def->IsNumeric();
                     return n;
                 };

@@ -9,6 +9,7 @@
 #include "export/gridding/TW_SurferDBLoader.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -115,6 +116,7 @@ TEST_P(ReferenceDay, EachListedPointGetsTheValueOfTheDayOrOfItsNearestNeighbour)
     const QString p4 = StorePoint(access, 4, u"B4"_s, 3500030, 5600030);
     const QString p5 = StorePoint(access, 5, u"B5"_s, 3500040, 5600040);
     StorePoint(access, 6, u"B6"_s, 3500050, 5600050);
+    const QString p7 = StorePoint(access, 7, u"B7"_s, 3500060, 5600060);
     // Three days before and two after: the later one is nearer.
     StoreSample(physical, p1, u"12.03.2020"_s, u"1.1"_s);
     StoreSample(physical, p1, u"17.03.2020"_s, u"2.2"_s);
@@ -127,6 +129,9 @@ TEST_P(ReferenceDay, EachListedPointGetsTheValueOfTheDayOrOfItsNearestNeighbour)
     // Outside the window of 15 days.
     StoreSample(physical, p5, u"01.01.2020"_s, u"9"_s);
     StoreSample(physical, p5, u"15.05.2020"_s, u"9"_s);
+    // The nearer neighbour holds a no-data code: no value (never 88), and the protocol names both.
+    StoreSample(physical, p7, u"13.03.2020"_s, u"-88"_s);
+    StoreSample(physical, p7, u"20.03.2020"_s, u"4"_s);
     // The owner and the address of the point without value.
     const QString owners = physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_S3ASBFI"_s));
     const QString addresses = physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_S3STAMM"_s));
@@ -136,7 +141,7 @@ TEST_P(ReferenceDay, EachListedPointGetsTheValueOfTheDayOrOfItsNearestNeighbour)
     physical.ExecuteSQL(u"INSERT INTO "_s + addresses + u" VALUES ('"_s + Project + u"', 3, 'North', 'Mill Lane')"_s);
 
     TSurferDBLoader loader;
-    loader.MNrFile = WriteFile(u"points.txt"_s, "GWHEAD\r\nSHORTNAME\r\nb1\r\nB2\r\nB3\r\nB4\r\nB5\r\nB9\r\n");
+    loader.MNrFile = WriteFile(u"points.txt"_s, "GWHEAD\r\nSHORTNAME\r\nb1\r\nB2\r\nB3\r\nB4\r\nB5\r\nB7\r\nB9\r\n");
     loader.OfwFile = WriteFile(u"surface.txt"_s, "River;"_ba + p1.toLatin1() + ",R1\r\n");
     WriteFile(u"extra_202003.csv"_s, "3500100,5;5600100,5;9\r\n3500200;5600200;\r\n");
     loader.AddAddCSV(FDir.filePath(u"extra_%YYYYMM%.csv"_s));
@@ -162,6 +167,7 @@ TEST_P(ReferenceDay, EachListedPointGetsTheValueOfTheDayOrOfItsNearestNeighbour)
                            u"3500020.000;5600020.000;;"_s + p3 + u",B3;2"_s,
                            u"3500030.000;5600030.000;2.50;"_s + p4 + u",B4;1"_s,
                            u"3500040.000;5600040.000;;"_s + p5 + u",B5;2"_s,
+                           u"3500060.000;5600060.000;;"_s + p7 + u",B7;2"_s,
                            u"3500000.500;5600000.250;;"_s + p1 + u",R1;2"_s,
                            u"3500100.5;5600100.5;9"_s,
                            u"3500200;5600200;"_s,
@@ -171,9 +177,12 @@ TEST_P(ReferenceDay, EachListedPointGetsTheValueOfTheDayOrOfItsNearestNeighbour)
                             u"Eigentümer: Water Works Tournr.: 17"_s,
                             u"Adresse: North,Mill Lane"_s,
                             LocalizedStringFmt(7901, {u"B5"_s}),
+                            LocalizedStringFmt(7575, {u"B7"_s}) + u" (davor: "_s +
+                                Ext_DateToLocalText(Ext_StrToDateDMY(u"13.03.2020"_s)) + u"/-88 - danach: "_s +
+                                Ext_DateToLocalText(Ext_StrToDateDMY(u"20.03.2020"_s)) + u"/4)"_s,
                             LocalizedStringFmt(7901, {u"R1"_s}),
                             QString(60, u'-'),
-                            LocalizedStringFmt(7599, {u"3"_s, u"6"_s}),
+                            LocalizedStringFmt(7599, {u"4"_s, u"7"_s}),
                         }));
 
     loader.SaveResult();
@@ -181,6 +190,30 @@ TEST_P(ReferenceDay, EachListedPointGetsTheValueOfTheDayOrOfItsNearestNeighbour)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "3500000.500;5600000.250;2.20\r\n3500010.000;5600010.000;3.30\r\n"
                                "3500030.000;5600030.000;2.50\r\n3500100.5;5600100.5;9\r\n");
+}
+
+TEST_P(ReferenceDay, ACancelledLoadKeepsWhatItHadAndIsNotLoaded)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenSite(*setup);
+    ASSERT_NE(GWS, nullptr);
+    TPJO_Database& physical = *database.WDODatabase();
+    TObjectDatabaseAccess access(physical, &database);
+    StoreSample(physical, StorePoint(access, 1, u"B1"_s, 1, 2), u"15.03.2020"_s, u"1"_s);
+    TSurferDBLoader loader;
+    loader.DataLoaded = false;
+    loader.MNrFile = WriteFile(u"points.txt"_s, "GWHEAD\r\nSHORTNAME\r\nB1\r\n");
+    loader.OfwFile = WriteFile(u"surface.txt"_s, "");
+    loader.TimeLevelSelector.DatTyp = u"GWS"_s;
+    loader.TimeLevelSelector.SetFromDate(Ext_StrToDateDMY(u"15.03.2020"_s));
+    const TUserAbortRequestedHook old = SetUserAbortRequestedHook([] { return true; });
+    QStringList objects, protocol, fields{u"GWDEPTH"_s};
+    const bool loaded = loader.GetDataFromDB(database, objects, protocol, fields, 15);
+    SetUserAbortRequestedHook(old);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(loader.DataLoaded);
+    EXPECT_EQ(objects.size(), 1);
+    EXPECT_TRUE(protocol.filter(LocalizedStringFmt(7599, {u"0"_s, u"1"_s})).isEmpty());
 }
 
 TEST_P(ReferenceDay, AMissingListFileOrAFieldThatIsNoNameEndsTheLoad)
