@@ -23,6 +23,13 @@
 #include "archive/ui/TADCPreview.h"
 #include "archive/ui/TDlgAddADC.h"
 #include "archive/ui/TMETH_RTFEditor.h"
+#include "archive/ui/TMethADCPrintGraphics.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
 #include "commands/TW_MethodIdent.h"
@@ -1179,6 +1186,72 @@ TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
     for (QWidget* tool : std::initializer_list<QWidget*>{editor->BTSave(), editor->BTBold(), editor->BTPrint(),
                                                          editor->BTClose(), editor->BTIndent(), editor->FontBox()})
         EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
+}
+
+// "Print and export graphics" on the owner's documents node: the graphics of the folder tree are
+// listed checked; one unchecked, the other is written as a DXF file into the folder chosen, and the
+// output type is preselected the next time.
+TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
+{
+    if (!OpenSite(u"borlex_test_archive_print"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const auto layout = [](int32_t width, int32_t height) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->SetIsLayout(true);
+        graphic->Page()->GetPageParams()->SetPageSizeX(width);
+        graphic->Page()->GetPageParams()->SetPageSizeY(height);
+        auto* box = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        box->SetElementPosition(200, 200, 800, 600);
+        box->Basic()->SetLayer(1);
+        return graphic->SaveToBytes();
+    };
+    AddDocument(u"Site plan 1:500"_s, u"WGF"_s, layout(2100, 2970));
+    AddDocument(u"Section A"_s, u"WGF"_s, layout(4200, 2970));
+    const QStringList project = SelectRefreshedProject();
+    QStringList documents = project;
+    for (const QString& caption : Driver.ChildCaptions(project))
+        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+            documents.append(caption);
+    ASSERT_EQ(documents.size(), project.size() + 1);
+    const QString folder = Driver.Folder() + u"export"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    Driver.SelectNode(documents);
+    ASSERT_TRUE(Driver.Offers(LocalizedString(4358)));
+    Driver.OnWindow<TMethADCPrintGraphics>([&](TMethADCPrintGraphics& window) {
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty()) << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
+        EXPECT_EQ(window.windowTitle(), LocalizedString(4358));
+        QTreeWidget& list = *window.LV();
+        EXPECT_EQ(list.headerItem()->text(0), LocalizedString(4359));
+        // In the order of the folder tree.
+        ASSERT_EQ(ListNames(list), (QStringList{u"Section A"_s, u"Site plan 1:500"_s}));
+        EXPECT_EQ(list.topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(window.CBDest()->currentIndex(), 0) << "the printer at first";
+        // The section unchecked by a click on its box.
+        QTreeWidgetItem* section = list.topLevelItem(0);
+        const QRect row = list.visualItemRect(section);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(row.left() + 10, row.center().y()));
+        EXPECT_EQ(section->checkState(0), Qt::Unchecked);
+        Driver.Choose(window.CBDest(), LocalizedString(2614));
+        Driver.OnFileDialog(folder);
+        Driver.Click(window.ButtonOK());
+    });
+    Driver.ClickCommand(LocalizedString(4358));
+    Driver.ExpectAllWindowsSeen();
+    const QString dxf = folder + u"/Site plan 1_500.DXF"_s;
+    ASSERT_TRUE(QFile::exists(dxf)) << QDir(folder).entryList(QDir::Files).join(u", "_s).toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "the unchecked section is not written";
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
+
+    // The next start preselects the DXF output.
+    Driver.OnWindow<TMethADCPrintGraphics>([&](TMethADCPrintGraphics& window) {
+        EXPECT_EQ(window.CBDest()->currentIndex(), 1);
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(4358));
+    Driver.ExpectAllWindowsSeen();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
