@@ -196,6 +196,16 @@ protected:
         return project;
     }
 
+    // The path of the project's documents node: the child that holds the folder "Photos".
+    QStringList DocumentsNode(const QStringList& project)
+    {
+        QStringList documents = project;
+        for (const QString& caption : Driver.ChildCaptions(project))
+            if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+                documents.append(caption);
+        return documents;
+    }
+
     QStringList ProjectNode()
     {
         QStringList path{u"Databases"_s, DatabaseName};
@@ -1051,10 +1061,7 @@ TEST_P(DocumentManagerWindow, ThePreviewFollowsTheTreeAndShowsTextPicturesAndNot
     }
     AddDocument(u"Sketch"_s, u"PNG"_s, png);
     const QStringList project = SelectRefreshedProject();
-    QStringList documents = project;
-    for (const QString& caption : Driver.ChildCaptions(project))
-        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
-            documents.append(caption);
+    const QStringList documents = DocumentsNode(project);
     ASSERT_EQ(documents.size(), project.size() + 1);
 
     Driver.SelectNode(documents + QStringList{u"Notes"_s});
@@ -1114,10 +1121,7 @@ TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
     AddProjectDocuments();
     const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
     const QStringList project = SelectRefreshedProject();
-    QStringList documents = project;
-    for (const QString& caption : Driver.ChildCaptions(project))
-        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
-            documents.append(caption);
+    const QStringList documents = DocumentsNode(project);
     ASSERT_EQ(documents.size(), project.size() + 1);
 
     Driver.SelectNode(documents + QStringList{u"Notes"_s});
@@ -1210,10 +1214,7 @@ TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
     AddDocument(u"Site plan 1:500"_s, u"WGF"_s, layout(2100, 2970));
     AddDocument(u"Section A"_s, u"WGF"_s, layout(4200, 2970));
     const QStringList project = SelectRefreshedProject();
-    QStringList documents = project;
-    for (const QString& caption : Driver.ChildCaptions(project))
-        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
-            documents.append(caption);
+    const QStringList documents = DocumentsNode(project);
     ASSERT_EQ(documents.size(), project.size() + 1);
     const QString folder = Driver.Folder() + u"export"_s;
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -1252,6 +1253,72 @@ TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
     });
     Driver.ClickCommand(LocalizedString(4358));
     Driver.ExpectAllWindowsSeen();
+}
+
+// Dragging in the manager of the database with its projects shown: the project's plan dropped onto
+// its own folder "Photos" moves there; dropped onto the database's folder it asks 2931 and is
+// linked to the database from then on.
+TEST_P(DocumentManagerWindow, ADocumentDroppedOntoAnotherOwnersFolderIsLinkedThere)
+{
+    const QString serverDatabase = u"borlex_test_archive_drop"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    // The drop of the tree's selected entry onto the target, as the tree's drop hands it over (the
+    // drag gesture itself needs a window system's drag manager).
+    TADCMan* manager = nullptr;
+    const auto drop = [&manager](QTreeWidget&, QTreeWidgetItem* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(manager, nullptr);
+        manager->DropOn(target);
+    };
+    QString asked;
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        manager = &window;
+        QTreeWidget& tree = *window.DocTreeView();
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) { Driver.Click(dialog.BtnOK()); });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        QTreeWidgetItem* owner = tree.topLevelItem(0);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_GE(owner->childCount(), 2);
+        QTreeWidgetItem* databaseRoot = owner->child(0);
+        QTreeWidgetItem* projectRoot = owner->child(1)->child(0);
+        ASSERT_NE(projectRoot, nullptr);
+        QTreeWidgetItem* photos = Child(projectRoot, u"Photos"_s);
+
+        // Within the project: into its folder.
+        ClickEntry(tree, Child(projectRoot, u"Plan"_s));
+        drop(tree, photos);
+        EXPECT_EQ(Captions(photos), (QStringList{u"core box"_s, u"Log"_s, u"Plan"_s}));
+        EXPECT_EQ(Captions(projectRoot), QStringList{u"Photos"_s});
+        // A folder onto its own document is refused: nothing moves.
+        ClickEntry(tree, photos);
+        drop(tree, Child(photos, u"Log"_s));
+        EXPECT_EQ(Captions(projectRoot), QStringList{u"Photos"_s});
+
+        // To the database: asked, then linked there.
+        ClickEntry(tree, Child(photos, u"Plan"_s));
+        Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"Yes"_s);
+        drop(tree, databaseRoot);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(Captions(databaseRoot).contains(u"Plan"_s));
+        EXPECT_FALSE(Captions(photos).contains(u"Plan"_s));
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    // The message box breaks long lines.
+    EXPECT_EQ(asked.simplified(), LocalizedStringFmt(2931, {u"Pit 7"_s, DatabaseName}).simplified());
+    const QString prefix = Database->WDODatabase()->WDO_GetPrefixTabName(QString());
+    const QString plan = QString::number(Plan);
+    Driver.Stop();
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT PRJ_ID, INVID FROM "_s + prefix + u"ADC_ADCLINK WHERE ADC_ID = "_s + plan,
+                                 serverDatabase),
+              QStringList{u"DBDEF|DATABASE"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

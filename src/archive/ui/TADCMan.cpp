@@ -25,6 +25,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_NotBuilt.h"
@@ -40,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -108,6 +110,11 @@ constexpr uint16_t TextFolderInUse = 2965;
 constexpr uint16_t TextDeleteFolder = 2899;
 constexpr uint16_t TextFolderDocuments = 2900;
 constexpr uint16_t TextUntitled = 1042;
+constexpr uint16_t TextChangeLink = 2931;
+constexpr uint16_t TextMoveFolderInUse = 2966;
+constexpr uint16_t TextMove = 2967;
+constexpr uint16_t TextDocumentManagement = 2843;
+constexpr uint16_t TextSave = 2274;
 
 // The table type of a document description.
 constexpr uint16_t DescriptionTableType = 33;
@@ -473,6 +480,12 @@ void TADCMan::BuildWindow()
     // Documents are opened in their programs from the object tree's commands.
     DisableNotBuilt(*FBTOLE);
     FDocTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // Entries are dragged onto folders and documents; the manager moves them itself.
+    FDocTreeView->setDragEnabled(true);
+    FDocTreeView->setAcceptDrops(true);
+    FDocTreeView->setDragDropMode(QAbstractItemView::DragDrop);
+    FDocTreeView->viewport()->setAcceptDrops(true);
+    FDocTreeView->viewport()->installEventFilter(this);
     connect(FBTNewDoc, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NewDocument(); }); });
     connect(FBTNewFolder, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NewFolder(); }); });
     connect(FBTDel, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { DeleteEntry(); }); });
@@ -1274,4 +1287,97 @@ void TADCMan::keyPressEvent(QKeyEvent* event)
         }
     }
     TBorlexMethodForm::keyPressEvent(event);
+}
+
+bool TADCMan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!FDocTreeView || watched != FDocTreeView->viewport())
+        return TBorlexMethodForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        QTreeWidgetItem* target = FDocTreeView->itemAt(drag->position().toPoint());
+        const bool allowed = drag->source() == FDocTreeView &&
+                             FController.CanDropOn(GetNodeDocument(FDocTreeView->currentItem()), GetNodeDocument(target));
+        if (allowed)
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QTreeWidgetItem* target = FDocTreeView->itemAt(drop->position().toPoint());
+        // The manager moves the entry; the view moves nothing by itself.
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->accept();
+        ApplicationRunGuarded([&] { DropOn(target); });
+        return true;
+    }
+    default:
+        return TBorlexMethodForm::eventFilter(watched, event);
+    }
+}
+
+bool TADCMan::DropOn(QTreeWidgetItem* target)
+{
+    QTreeWidgetItem* source = FDocTreeView->currentItem();
+    TWClass_DocumentStructureNode* sourceNode = GetNodeDocument(source);
+    TWClass_DocumentStructureNode* targetNode = GetNodeDocument(target);
+    if (!source || !target || !FController.CanDropOn(sourceNode, targetNode) || !CanLeaveNode())
+        return false;
+    TWClass_DocumentsOfObject* sourceSet = sourceNode->DocumentsOfObject();
+    TWClass_DocumentsOfObject* targetSet = targetNode->DocumentsOfObject();
+    if (sourceNode->IsFolder() && sourceSet && sourceSet->DocumentStructure()) {
+        std::vector<int32_t> ids;
+        sourceSet->DocumentStructure()->GetChildDocuments(sourceNode, ids);
+        for (int32_t id : ids) {
+            if (FController.DocumentUsedInMethod(id)) {
+                MessageBoxTextAt(LocalizedString(TextMoveFolderInUse), LocalizedString(TextMove), mtInformation, -1, -1);
+                return false;
+            }
+        }
+    }
+    const bool otherSet = sourceSet != targetSet;
+    if (otherSet) {
+        const auto ownerText = [this](QTreeWidgetItem* item) {
+            for (; item; item = item->parent())
+                if (item->data(0, SetRole).value<void*>())
+                    return item->text(0);
+            return QString();
+        };
+        if (MessageDialogText(LocalizedStringFmt(TextChangeLink, {ownerText(source), ownerText(target)}),
+                              LocalizedString(TextConfirmation), {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+            return false;
+    }
+    const bool ontoOwnParent = targetNode->IsFolder() && TDocumentManagerController::ParentNode(*sourceNode) == targetNode;
+    const QList<int32_t> ids = FController.MoveNode(*sourceNode, *targetNode);
+    {
+        const QSignalBlocker block(FDocTreeView);
+        FInSelectionChange = true;
+        QTreeWidgetItem* oldParent = source->parent();
+        oldParent->takeChild(oldParent->indexOfChild(source));
+        if (targetNode->IsFolder()) {
+            if (ontoOwnParent)
+                target->insertChild(0, source);
+            else
+                target->addChild(source);
+            target->setExpanded(true);
+        } else {
+            QTreeWidgetItem* parent = target->parent();
+            parent->insertChild(parent->indexOfChild(target), source);
+        }
+        FInSelectionChange = false;
+    }
+    FCurrentItem = nullptr;
+    FDocTreeView->setCurrentItem(source);
+    FDocTreeView->setFocus();
+    if (otherSet && FController.Database()) {
+        TProgressActionScope progress(TextDocumentManagement, 2, false);
+        ProgressAction_SetActionTxtInc(LocalizedString(TextSave));
+        FController.Database()->DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
+        SaveStructureChanges();
+    }
+    return true;
 }

@@ -146,6 +146,8 @@ public:
     void NewFolder();
     void ReplaceDocument();
     void DeleteEntry();
+    // Moves the tree's selected entry onto the target as a drop does; false when refused.
+    bool DropOn(QTreeWidgetItem* target);
     // Whether the node's name can be edited in place.
     bool CanRenameNode(const QTreeWidgetItem* node) const;
 
@@ -188,6 +190,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
