@@ -48,6 +48,7 @@
 #include "documents/TW_DocumentsOfObject.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
@@ -1319,6 +1320,74 @@ TEST_P(DocumentManagerWindow, ADocumentDroppedOntoAnotherOwnersFolderIsLinkedThe
                                  u"SELECT PRJ_ID, INVID FROM "_s + prefix + u"ADC_ADCLINK WHERE ADC_ID = "_s + plan,
                                  serverDatabase),
               QStringList{u"DBDEF|DATABASE"_s});
+}
+
+// "Start linked program" hands a temporary file of the document to the desktop. Leaving the entry
+// asks whether the program still edits it; Cancel goes on: a changed file is stored after the
+// question (content, size and date), an unchanged one is removed without a word.
+TEST_P(DocumentManagerWindow, ADocumentEditedInTheDesktopsProgramIsTakenBackWhenLeft)
+{
+    if (!OpenSite(u"borlex_test_archive_ole"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    const QByteArray edited("core box of pit 7, described again\n");
+    QStringList asked;
+    QString firstFile;
+    QString secondFile;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        ASSERT_TRUE(window.BTOLE()->isEnabled()) << window.BTOLE()->toolTip().toStdString();
+        Driver.Click(window.BTOLE());
+        ASSERT_EQ(desktop.Opened.size(), 1);
+        firstFile = desktop.Opened.front().toLocalFile();
+        {
+            QFile file(firstFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(edited);
+        }
+        ASSERT_TRUE(SetFileDate(firstFile, GetFileDate(firstFile) + 10.0 / 86400.0));
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
+        ClickEntry(tree, Child(photos, u"Log"_s));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(tree.currentItem()->text(0), u"Log"_s);
+
+        // Unchanged: after Cancel the file goes without a question.
+        Driver.Click(window.BTOLE());
+        ASSERT_EQ(desktop.Opened.size(), 2);
+        secondFile = desktop.Opened.back().toLocalFile();
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.LBSize()->text(),
+                  LocalizedString(2892) + u":  "_s + QString::number(edited.size()) + u" Byte  (1 KB)"_s);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[0].simplified().startsWith(LocalizedStringFmt(2881, {u"core box"_s}).simplified()));
+    EXPECT_EQ(asked[1].simplified(), LocalizedStringFmt(2883, {u"core box"_s}).simplified());
+    EXPECT_TRUE(asked[2].simplified().startsWith(LocalizedStringFmt(2881, {u"Log"_s}).simplified()));
+    EXPECT_FALSE(QFile::exists(firstFile));
+    EXPECT_FALSE(QFile::exists(secondFile));
+    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+    set->PRJID = ProjectID;
+    set->INVID = u"PROJECT"_s;
+    set->LinkType = AdcTet_Project;
+    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    TWClass_DocumentItem* core = set->FindFirstDokumentByName(u"core box"_s);
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->ADC_SIZE(), edited.size());
+    Database->DOCUMENTS_ReadDocumentData(*core, true);
+    ASSERT_TRUE(core->ADC_DATA);
+    EXPECT_EQ(core->ADC_DATA->Data(), edited);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

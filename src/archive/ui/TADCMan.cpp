@@ -1,6 +1,7 @@
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADC.h"
+#include "archive/ui/TDlgBrowseADC.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
 #include "commands/TW_MessageDialogs.h"
@@ -25,6 +26,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -41,6 +43,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -115,6 +119,12 @@ constexpr uint16_t TextMoveFolderInUse = 2966;
 constexpr uint16_t TextMove = 2967;
 constexpr uint16_t TextDocumentManagement = 2843;
 constexpr uint16_t TextSave = 2274;
+constexpr uint16_t TextBeingEdited = 2881;
+constexpr uint16_t TextCloseTheProgram = 2895;
+constexpr uint16_t TextProgramGone = 2896;
+constexpr uint16_t TextCloseCaption = 2884;
+constexpr uint16_t TextStoreChanges = 2883;
+constexpr uint16_t TextRunsProgram = 11515;
 
 // The table type of a document description.
 constexpr uint16_t DescriptionTableType = 33;
@@ -477,8 +487,7 @@ void TADCMan::BuildWindow()
     FButtonHelp = AddButton(this, *bottom, u"ButtonHelp"_s, TextHelp, GlyphI_Help);
     layout->addLayout(bottom);
 
-    // Documents are opened in their programs from the object tree's commands.
-    DisableNotBuilt(*FBTOLE);
+    connect(FBTOLE, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { OpenInProgram(); }); });
     FDocTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
     // Entries are dragged onto folders and documents; the manager moves them itself.
     FDocTreeView->setDragEnabled(true);
@@ -755,6 +764,11 @@ void TADCMan::SetButtonStatus()
     FBTNewFolder->setEnabled(buttons.NewFolder);
     FBTDel->setEnabled(buttons.Delete);
     FBTExchange->setEnabled(buttons.Exchange);
+    // Graphics, RTF documents and maps are edited in the program's own windows from the object tree.
+    const TWClass_DocumentItem* document = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+    const bool ownWindow = document && (document->IsRTF() || document->IsVEZOMap() || document->IsBorlexInternal());
+    FBTOLE->setEnabled(buttons.EditInProgram && !ownWindow);
+    FBTOLE->setToolTip(ownWindow ? LocalizedString(11405) : FBTOLE->text().remove(u'&'));
     if (QTreeWidgetItem* current = FDocTreeView->currentItem()) {
         const bool renamable = CanRenameNode(current);
         const QSignalBlocker block(FDocTreeView);
@@ -939,7 +953,98 @@ bool TADCMan::SaveDescription(bool ask)
 
 bool TADCMan::CanLeaveNode()
 {
-    return SaveDescription(true);
+    return SaveDescription(true) && CheckOLEEditEnd();
+}
+
+void TADCMan::OpenInProgram()
+{
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    TWClass_Database* database = FController.Database();
+    if (!item || !database || !CanLeaveNode())
+        return;
+    // The program's own editors and windows take graphics, RTF documents and maps from the object
+    // tree's commands; here the desktop's program edits the others.
+    if (item->IsRTF() || item->IsVEZOMap() || item->IsBorlexInternal())
+        return;
+    const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*item, false);
+    if (IsRunnableDocumentFile(fileName) &&
+        MessageDialogText(LocalizedStringFmt(TextRunsProgram, {item->ADC_NAME()}), LocalizedString(TextShowDocument),
+                          {mbYes, mbNo}, mbNo, mtWarning) != mrYes)
+        return;
+    if (!ShowDocumentItem(fileName, false)) {
+        MessageBoxTextAt(LocalizedStringFmt(5845, {QString(u'.' + item->ADC_TYPE())}), LocalizedString(TextShowDocument),
+                         mtError, -1, -1);
+        if (item->StoredInDB())
+            QFile::remove(fileName);
+        return;
+    }
+    FOLEADCObject = item;
+    FOLEFileName = fileName;
+    FOLEFileAge = QFileInfo(fileName).lastModified();
+}
+
+bool TADCMan::CheckOLEEditEnd()
+{
+    TWClass_DocumentItem* item = FOLEADCObject;
+    TWClass_Database* database = FController.Database();
+    if (!item || !database)
+        return true;
+    // The program's state cannot be known: the user tells whether it still edits the file.
+    const QString question = LocalizedStringFmt(TextBeingEdited, {item->ADC_NAME()}) + u'\n' +
+                             LocalizedString(TextCloseTheProgram) + u"\n\n"_s + LocalizedString(TextProgramGone);
+    if (MessageDialogText(question, LocalizedString(TextCloseCaption), {mbOK, mbCancel}, mbOK, mtInformation) == mrOk)
+        return false;
+    const QFileInfo file(FOLEFileName);
+    const bool changed = file.exists() && file.lastModified() != FOLEFileAge;
+    const auto finish = [this](bool removeFile) {
+        if (removeFile)
+            QFile::remove(FOLEFileName);
+        FOLEADCObject = nullptr;
+        FOLEFileName.clear();
+    };
+    if (!item->StoredInDB()) {
+        if (changed) {
+            item->UnPrepareData();
+            database->DOCUMENTS_ADCPrepare(*item, {});
+            ShowPreview();
+            ShowDocumentInfo(true);
+        }
+        finish(false);
+        return true;
+    }
+    if (!changed) {
+        finish(true);
+        return true;
+    }
+    switch (MessageDialogText(LocalizedStringFmt(TextStoreChanges, {item->ADC_NAME()}), LocalizedString(TextConfirmation),
+                              {mbYes, mbNo, mbCancel}, mbYes, mtConfirmation)) {
+    case mrYes: {
+        QFile edited(FOLEFileName);
+        if (!edited.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = edited.readAll();
+        edited.close();
+        try {
+            if (!database->DOCUMENTS_UpdateDocumentData(*item, bytes, GetFileDate(FOLEFileName)))
+                return false;
+        } catch (const std::exception& error) {
+            ApplicationShowException(error);
+            return false;
+        }
+        finish(true);
+        item->UnPrepareData();
+        database->DOCUMENTS_ADCPrepare(*item, {});
+        FLastRTFADCObj = nullptr;
+        ShowPreview();
+        ShowDocumentInfo(true);
+        return true;
+    }
+    case mrNo:
+        finish(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TADCMan::SubDoksClicked(bool checked)
