@@ -197,6 +197,17 @@ protected:
         return project;
     }
 
+    // The project's documents as the database holds them now.
+    std::unique_ptr<TWClass_DocumentsOfObject> ReadProjectDocuments()
+    {
+        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        set->PRJID = ProjectID;
+        set->INVID = u"PROJECT"_s;
+        set->LinkType = AdcTet_Project;
+        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        return set;
+    }
+
     // The path of the project's documents node: the child that holds the folder "Photos".
     QStringList DocumentsNode(const QStringList& project)
     {
@@ -1009,11 +1020,7 @@ TEST_P(DocumentManagerWindow, NewDocumentsAreAddedDescribedListedAndDeleted)
     EXPECT_EQ(folderList, (QStringList{u"Site plan|1|3|1"_s, u"core|1|1|1"_s}));
     EXPECT_EQ(deleteQuestion, LocalizedStringFmt(2874, {u"Site plan"_s}));
     // The folder tree is stored with the photograph and the new folder.
-    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
-    set->PRJID = ProjectID;
-    set->INVID = u"PROJECT"_s;
-    set->LinkType = AdcTet_Project;
-    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    auto set = ReadProjectDocuments();
     TWClass_DocumentStructureNode* root = set->DocumentStructure()->RootNode();
     ASSERT_EQ(root->ChildCount(), 2);
     EXPECT_TRUE(root->Child(0)->IsDocument());
@@ -1377,11 +1384,7 @@ TEST_P(DocumentManagerWindow, ADocumentEditedInTheDesktopsProgramIsTakenBackWhen
     EXPECT_TRUE(asked[2].simplified().startsWith(LocalizedStringFmt(2881, {u"Log"_s}).simplified()));
     EXPECT_FALSE(QFile::exists(firstFile));
     EXPECT_FALSE(QFile::exists(secondFile));
-    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
-    set->PRJID = ProjectID;
-    set->INVID = u"PROJECT"_s;
-    set->LinkType = AdcTet_Project;
-    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    auto set = ReadProjectDocuments();
     TWClass_DocumentItem* core = set->FindFirstDokumentByName(u"core box"_s);
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->ADC_SIZE(), edited.size());
