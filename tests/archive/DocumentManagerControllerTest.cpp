@@ -247,4 +247,58 @@ TEST_F(DocumentManagerController, AChangedFolderTreeIsStoredAndReadBack)
     EXPECT_NE(Node(u"\\\\Documents\\Photos\\"_s), nullptr);
 }
 
+TEST_F(DocumentManagerController, DropsIntoTheOwnParentOrBelowItselfAreRefusedOthersMove)
+{
+    AddProjectDocuments();
+    TDocumentManagerController& controller = Open();
+    TWClass_DocumentStructure& structure = *controller.PrimarySet()->DocumentStructure();
+    TWClass_DocumentStructureNode* root = structure.RootNode();
+    TWClass_DocumentStructureNode* photos = Node(u"\\\\Documents\\Photos\\"_s);
+    TWClass_DocumentStructureNode* plan = Node(u"@doc"_s + QString::number(FPlan));
+    TWClass_DocumentStructureNode* core = Node(u"@doc"_s + QString::number(FCore));
+    ASSERT_TRUE(root && photos && plan && core);
+    TWClass_DocumentStructureNode* sub = structure.AddFolder(photos, u"Sub"_s);
+    ASSERT_EQ(root->Child(0), photos) << "the folder comes first";
+    struct TCase
+    {
+        const char* What;
+        TWClass_DocumentStructureNode* Source;
+        TWClass_DocumentStructureNode* Target;
+        bool Allowed;
+    };
+    for (const TCase& c : {TCase{"a first child onto its own parent", photos, root, false},
+                           TCase{"a folder into its own sub-folder", photos, sub, false},
+                           TCase{"a folder onto its own document", photos, core, false},
+                           TCase{"the root folder", root, photos, false},
+                           TCase{"onto itself", plan, plan, false},
+                           TCase{"a document into a folder", plan, photos, true},
+                           TCase{"a later child onto its own parent", plan, root, true},
+                           TCase{"a document onto a document", core, plan, true},
+                           TCase{"a sub-folder onto the root", sub, root, true}})
+        EXPECT_EQ(controller.CanDropOn(c.Source, c.Target), c.Allowed) << c.What;
+
+    // Onto its own parent: to the first place. Onto a document: before it, the list renumbered.
+    EXPECT_EQ(controller.MoveNode(*plan, *root), QList<int32_t>{FPlan});
+    EXPECT_EQ(root->Child(0), plan);
+    EXPECT_EQ(controller.MoveNode(*core, *plan), QList<int32_t>{FCore});
+    ASSERT_EQ(root->ChildCount(), 3);
+    EXPECT_EQ(root->Child(0), core);
+    EXPECT_EQ(root->Child(1), plan);
+    EXPECT_EQ(root->Child(2), photos);
+    EXPECT_EQ(photos->ChildCount(), 2) << "Log and Sub stay";
+    EXPECT_TRUE(controller.StructureChanged());
+    // A folder moves whole: the ids are those of the documents in and below it (Log).
+    EXPECT_EQ(controller.MoveNode(*photos, *plan), QList<int32_t>{FLog});
+    EXPECT_EQ(root->Child(1), photos);
+
+    // The settings' lock of the folder tree moves nothing.
+    TADCObjectTypeDefs& settings = FDatabase->DOCUMENTS_GetObjectTypeDefs();
+    const bool locked = settings.FolderStructureReadOnly;
+    settings.FolderStructureReadOnly = true;
+    TDocumentManagerController lockedController;
+    lockedController.SetPrimaryParams(Project, u"PROJECT"_s, FDatabase.get(), u"Pit 7"_s, AdcTet_Project, false);
+    settings.FolderStructureReadOnly = locked;
+    EXPECT_FALSE(lockedController.CanDropOn(plan, photos));
+}
+
 } // namespace DocumentManagerControllerTest

@@ -23,6 +23,13 @@
 #include "archive/ui/TADCPreview.h"
 #include "archive/ui/TDlgAddADC.h"
 #include "archive/ui/TMETH_RTFEditor.h"
+#include "archive/ui/TMethADCPrintGraphics.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
 #include "commands/TW_MethodIdent.h"
@@ -41,6 +48,7 @@
 #include "documents/TW_DocumentsOfObject.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
@@ -187,6 +195,27 @@ protected:
         Driver.TriggerPopupEntry(LocalizedString(2378));
         Driver.SelectNode(project);
         return project;
+    }
+
+    // The project's documents as the database holds them now.
+    std::unique_ptr<TWClass_DocumentsOfObject> ReadProjectDocuments()
+    {
+        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        set->PRJID = ProjectID;
+        set->INVID = u"PROJECT"_s;
+        set->LinkType = AdcTet_Project;
+        Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        return set;
+    }
+
+    // The path of the project's documents node: the child that holds the folder "Photos".
+    QStringList DocumentsNode(const QStringList& project)
+    {
+        QStringList documents = project;
+        for (const QString& caption : Driver.ChildCaptions(project))
+            if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
+                documents.append(caption);
+        return documents;
     }
 
     QStringList ProjectNode()
@@ -991,11 +1020,7 @@ TEST_P(DocumentManagerWindow, NewDocumentsAreAddedDescribedListedAndDeleted)
     EXPECT_EQ(folderList, (QStringList{u"Site plan|1|3|1"_s, u"core|1|1|1"_s}));
     EXPECT_EQ(deleteQuestion, LocalizedStringFmt(2874, {u"Site plan"_s}));
     // The folder tree is stored with the photograph and the new folder.
-    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
-    set->PRJID = ProjectID;
-    set->INVID = u"PROJECT"_s;
-    set->LinkType = AdcTet_Project;
-    Database->DOCUMENTS_ReadDocumentsOfObject(*set);
+    auto set = ReadProjectDocuments();
     TWClass_DocumentStructureNode* root = set->DocumentStructure()->RootNode();
     ASSERT_EQ(root->ChildCount(), 2);
     EXPECT_TRUE(root->Child(0)->IsDocument());
@@ -1044,10 +1069,7 @@ TEST_P(DocumentManagerWindow, ThePreviewFollowsTheTreeAndShowsTextPicturesAndNot
     }
     AddDocument(u"Sketch"_s, u"PNG"_s, png);
     const QStringList project = SelectRefreshedProject();
-    QStringList documents = project;
-    for (const QString& caption : Driver.ChildCaptions(project))
-        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
-            documents.append(caption);
+    const QStringList documents = DocumentsNode(project);
     ASSERT_EQ(documents.size(), project.size() + 1);
 
     Driver.SelectNode(documents + QStringList{u"Notes"_s});
@@ -1107,10 +1129,7 @@ TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
     AddProjectDocuments();
     const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
     const QStringList project = SelectRefreshedProject();
-    QStringList documents = project;
-    for (const QString& caption : Driver.ChildCaptions(project))
-        if (Driver.ChildCaptions(project + QStringList{caption}).contains(u"Photos"_s))
-            documents.append(caption);
+    const QStringList documents = DocumentsNode(project);
     ASSERT_EQ(documents.size(), project.size() + 1);
 
     Driver.SelectNode(documents + QStringList{u"Notes"_s});
@@ -1179,6 +1198,199 @@ TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
     for (QWidget* tool : std::initializer_list<QWidget*>{editor->BTSave(), editor->BTBold(), editor->BTPrint(),
                                                          editor->BTClose(), editor->BTIndent(), editor->FontBox()})
         EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
+}
+
+// "Print and export graphics" on the owner's documents node: the graphics of the folder tree are
+// listed checked; one unchecked, the other is written as a DXF file into the folder chosen, and the
+// output type is preselected the next time.
+TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
+{
+    if (!OpenSite(u"borlex_test_archive_print"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const auto layout = [](int32_t width, int32_t height) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->SetIsLayout(true);
+        graphic->Page()->GetPageParams()->SetPageSizeX(width);
+        graphic->Page()->GetPageParams()->SetPageSizeY(height);
+        auto* box = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+        box->SetElementPosition(200, 200, 800, 600);
+        box->Basic()->SetLayer(1);
+        return graphic->SaveToBytes();
+    };
+    AddDocument(u"Site plan 1:500"_s, u"WGF"_s, layout(2100, 2970));
+    AddDocument(u"Section A"_s, u"WGF"_s, layout(4200, 2970));
+    const QStringList project = SelectRefreshedProject();
+    const QStringList documents = DocumentsNode(project);
+    ASSERT_EQ(documents.size(), project.size() + 1);
+    const QString folder = Driver.Folder() + u"export"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    Driver.SelectNode(documents);
+    ASSERT_TRUE(Driver.Offers(LocalizedString(4358)));
+    Driver.OnWindow<TMethADCPrintGraphics>([&](TMethADCPrintGraphics& window) {
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty()) << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
+        EXPECT_EQ(window.windowTitle(), LocalizedString(4358));
+        QTreeWidget& list = *window.LV();
+        EXPECT_EQ(list.headerItem()->text(0), LocalizedString(4359));
+        // In the order of the folder tree.
+        ASSERT_EQ(ListNames(list), (QStringList{u"Section A"_s, u"Site plan 1:500"_s}));
+        EXPECT_EQ(list.topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(window.CBDest()->currentIndex(), 0) << "the printer at first";
+        // The section unchecked by a click on its box.
+        QTreeWidgetItem* section = list.topLevelItem(0);
+        const QRect row = list.visualItemRect(section);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(row.left() + 10, row.center().y()));
+        EXPECT_EQ(section->checkState(0), Qt::Unchecked);
+        Driver.Choose(window.CBDest(), LocalizedString(2614));
+        Driver.OnFileDialog(folder);
+        Driver.Click(window.ButtonOK());
+    });
+    Driver.ClickCommand(LocalizedString(4358));
+    Driver.ExpectAllWindowsSeen();
+    const QString dxf = folder + u"/Site plan 1_500.DXF"_s;
+    ASSERT_TRUE(QFile::exists(dxf)) << QDir(folder).entryList(QDir::Files).join(u", "_s).toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "the unchecked section is not written";
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
+
+    // The next start preselects the DXF output.
+    Driver.OnWindow<TMethADCPrintGraphics>([&](TMethADCPrintGraphics& window) {
+        EXPECT_EQ(window.CBDest()->currentIndex(), 1);
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(4358));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Dragging in the manager of the database with its projects shown: the project's plan dropped onto
+// its own folder "Photos" moves there; dropped onto the database's folder it asks 2931 and is
+// linked to the database from then on.
+TEST_P(DocumentManagerWindow, ADocumentDroppedOntoAnotherOwnersFolderIsLinkedThere)
+{
+    const QString serverDatabase = u"borlex_test_archive_drop"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    // The drop of the tree's selected entry onto the target, as the tree's drop hands it over (the
+    // drag gesture itself needs a window system's drag manager).
+    TADCMan* manager = nullptr;
+    const auto drop = [&manager](QTreeWidget&, QTreeWidgetItem* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(manager, nullptr);
+        manager->DropOn(target);
+    };
+    QString asked;
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        manager = &window;
+        QTreeWidget& tree = *window.DocTreeView();
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) { Driver.Click(dialog.BtnOK()); });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        QTreeWidgetItem* owner = tree.topLevelItem(0);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_GE(owner->childCount(), 2);
+        QTreeWidgetItem* databaseRoot = owner->child(0);
+        QTreeWidgetItem* projectRoot = owner->child(1)->child(0);
+        ASSERT_NE(projectRoot, nullptr);
+        QTreeWidgetItem* photos = Child(projectRoot, u"Photos"_s);
+
+        // Within the project: into its folder.
+        ClickEntry(tree, Child(projectRoot, u"Plan"_s));
+        drop(tree, photos);
+        EXPECT_EQ(Captions(photos), (QStringList{u"core box"_s, u"Log"_s, u"Plan"_s}));
+        EXPECT_EQ(Captions(projectRoot), QStringList{u"Photos"_s});
+        // A folder onto its own document is refused: nothing moves.
+        ClickEntry(tree, photos);
+        drop(tree, Child(photos, u"Log"_s));
+        EXPECT_EQ(Captions(projectRoot), QStringList{u"Photos"_s});
+
+        // To the database: asked, then linked there.
+        ClickEntry(tree, Child(photos, u"Plan"_s));
+        Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"Yes"_s);
+        drop(tree, databaseRoot);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(Captions(databaseRoot).contains(u"Plan"_s));
+        EXPECT_FALSE(Captions(photos).contains(u"Plan"_s));
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    // The message box breaks long lines.
+    EXPECT_EQ(asked.simplified(), LocalizedStringFmt(2931, {u"Pit 7"_s, DatabaseName}).simplified());
+    const QString prefix = Database->WDODatabase()->WDO_GetPrefixTabName(QString());
+    const QString plan = QString::number(Plan);
+    Driver.Stop();
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT PRJ_ID, INVID FROM "_s + prefix + u"ADC_ADCLINK WHERE ADC_ID = "_s + plan,
+                                 serverDatabase),
+              QStringList{u"DBDEF|DATABASE"_s});
+}
+
+// "Start linked program" hands a temporary file of the document to the desktop. Leaving the entry
+// asks whether the program still edits it; Cancel goes on: a changed file is stored after the
+// question (content, size and date), an unchanged one is removed without a word.
+TEST_P(DocumentManagerWindow, ADocumentEditedInTheDesktopsProgramIsTakenBackWhenLeft)
+{
+    if (!OpenSite(u"borlex_test_archive_ole"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    const QByteArray edited("core box of pit 7, described again\n");
+    QStringList asked;
+    QString firstFile;
+    QString secondFile;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        ASSERT_TRUE(window.BTOLE()->isEnabled()) << window.BTOLE()->toolTip().toStdString();
+        Driver.Click(window.BTOLE());
+        ASSERT_EQ(desktop.Opened.size(), 1);
+        firstFile = desktop.Opened.front().toLocalFile();
+        {
+            QFile file(firstFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(edited);
+        }
+        ASSERT_TRUE(SetFileDate(firstFile, GetFileDate(firstFile) + 10.0 / 86400.0));
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
+        ClickEntry(tree, Child(photos, u"Log"_s));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(tree.currentItem()->text(0), u"Log"_s);
+
+        // Unchanged: after Cancel the file goes without a question.
+        Driver.Click(window.BTOLE());
+        ASSERT_EQ(desktop.Opened.size(), 2);
+        secondFile = desktop.Opened.back().toLocalFile();
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.LBSize()->text(),
+                  LocalizedString(2892) + u":  "_s + QString::number(edited.size()) + u" Byte  (1 KB)"_s);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[0].simplified().startsWith(LocalizedStringFmt(2881, {u"core box"_s}).simplified()));
+    EXPECT_EQ(asked[1].simplified(), LocalizedStringFmt(2883, {u"core box"_s}).simplified());
+    EXPECT_TRUE(asked[2].simplified().startsWith(LocalizedStringFmt(2881, {u"Log"_s}).simplified()));
+    EXPECT_FALSE(QFile::exists(firstFile));
+    EXPECT_FALSE(QFile::exists(secondFile));
+    auto set = ReadProjectDocuments();
+    TWClass_DocumentItem* core = set->FindFirstDokumentByName(u"core box"_s);
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->ADC_SIZE(), edited.size());
+    Database->DOCUMENTS_ReadDocumentData(*core, true);
+    ASSERT_TRUE(core->ADC_DATA);
+    EXPECT_EQ(core->ADC_DATA->Data(), edited);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

@@ -530,7 +530,7 @@ TEST_F(LayoutListPage, AnUnknownDeviceAliasIsRefusedWith2815)
 TEST_F(LayoutListPage, ArchiveDataTellsDateAndLinkSaving)
 {
     TADCAddGraphic data;
-    data.AddType = 1;
+    data.AddType = grfad_layout;
     Model.GetAddADCGrafData(data, std::nullopt);
     ASSERT_NE(data.GraphicData, nullptr);
     EXPECT_TRUE(data.GraphicData->IsLayout());
@@ -539,7 +539,7 @@ TEST_F(LayoutListPage, ArchiveDataTellsDateAndLinkSaving)
 
     const QDateTime stored(QDate(2024, 5, 6), QTime(7, 8, 9));
     TADCAddGraphic fromArchive;
-    fromArchive.AddType = 2;
+    fromArchive.AddType = grfad_grafik;
     Model.GetAddADCGrafData(fromArchive, TADCGraphicSource{stored, false});
     EXPECT_FALSE(fromArchive.GraphicData->IsLayout());
     EXPECT_EQ(fromArchive.ADCStoreDate, stored);
@@ -603,7 +603,7 @@ TEST_F(LayoutListPage, ASavedGraphicGivesItsFileDateAndNeedsNoLinkSaving)
     Model.LoadGraphFromFile(file);
     Model.Graphic()->IsNewGraph = false;
     TADCAddGraphic data;
-    data.AddType = 4;
+    data.AddType = grfad_dblayout;
     Model.GetAddADCGrafData(data, std::nullopt);
     ASSERT_NE(data.GraphicData, nullptr);
     EXPECT_TRUE(data.GraphicData->IsLayout());

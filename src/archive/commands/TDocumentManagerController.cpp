@@ -9,6 +9,7 @@
 #include "documents/TW_DocumentLinks.h"
 #include "documents/TW_DocumentStructure.h"
 #include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentStructureNodes.h"
 #include "documents/TW_DocumentsOfObject.h"
 #include "documents/TW_DocumentsOfObjects.h"
 #include "foundation/resources/LocalizedString.h"
@@ -444,4 +445,86 @@ bool TDocumentManagerController::SaveStructureChanges(
             changed(*set);
     }
     return written;
+}
+
+TWClass_DocumentStructureNode* TDocumentManagerController::ParentNode(const TWClass_DocumentStructureNode& node)
+{
+    TW_Borlex* siblings = node.ParentBorlex();
+    return siblings ? dynamic_cast<TWClass_DocumentStructureNode*>(siblings->ParentBorlex()) : nullptr;
+}
+
+bool TDocumentManagerController::CanDropOn(const TWClass_DocumentStructureNode* source,
+                                           const TWClass_DocumentStructureNode* target) const
+{
+    if (FFolderStructureReadOnly || !source || !target || source == target)
+        return false;
+    const auto movable = [this](const TWClass_DocumentStructureNode& node) {
+        bool inUse = false;
+        return (node.IsFolder() || node.IsDocument()) && node.DocumentsOfObject() && !node.IsAutoNode &&
+               !IsStructureNodeReadOnly(node, inUse);
+    };
+    if (!movable(*source) || !movable(*target))
+        return false;
+    TWClass_DocumentStructureNode* parent = ParentNode(*source);
+    if (!parent)
+        return false;
+    const TWClass_DocumentsOfObject* sourceSet = source->DocumentsOfObject();
+    const TWClass_DocumentsOfObject* targetSet = target->DocumentsOfObject();
+    if (source->IsFolder() && IsFolderStructureLocked(sourceSet, source))
+        return false;
+    if (source->IsFolder() && IsFolderStructureLocked(targetSet, target))
+        return false;
+    if (sourceSet != targetSet)
+        return true;
+    if (parent == target && target->ChildCount() > 0 && target->Child(0) == source)
+        return false;
+    // Never into the folder itself or below it.
+    for (const TWClass_DocumentStructureNode* node = target; node; node = ParentNode(*node))
+        if (node == source)
+            return false;
+    return true;
+}
+
+QList<int32_t> TDocumentManagerController::MoveNode(TWClass_DocumentStructureNode& source,
+                                                    TWClass_DocumentStructureNode& target)
+{
+    QList<int32_t> ids;
+    TWClass_DocumentsOfObject* sourceSet = source.DocumentsOfObject();
+    TWClass_DocumentsOfObject* targetSet = target.DocumentsOfObject();
+    if (TWClass_DocumentStructure* structure = sourceSet ? sourceSet->DocumentStructure() : nullptr) {
+        std::vector<int32_t> found;
+        if (source.IsDocument())
+            found.push_back(source.DocumentID());
+        else
+            structure->GetChildDocuments(&source, found);
+        for (int32_t id : found)
+            ids.append(id);
+    }
+    TW_Borlex* from = source.ParentBorlex();
+    TWClass_DocumentStructureNode* parent = ParentNode(source);
+    if (target.IsFolder()) {
+        TW_Borlex* into = target.ChildNodes();
+        if (parent == &target) {
+            from->MoveItem(from->IndexOf(&source), 0);
+        } else {
+            into->MoveCollectionItemFrom(from, &source);
+        }
+        from->SetSortIDsByOrder();
+        into->SetSortIDsByOrder();
+    } else {
+        TW_Borlex* into = target.ParentBorlex();
+        if (into != from)
+            into->MoveCollectionItemFrom(from, &source);
+        // Before the target: the target moves up by one when the source was taken from before it.
+        const qsizetype current = into->IndexOf(&source);
+        const qsizetype before = into->IndexOf(&target);
+        into->MoveItem(current, current < before ? before - 1 : before);
+        from->SetSortIDsByOrder();
+        into->SetSortIDsByOrder();
+    }
+    if (sourceSet)
+        MarkStructureChanged(*sourceSet);
+    if (targetSet)
+        MarkStructureChanged(*targetSet);
+    return ids;
 }

@@ -2,6 +2,7 @@
 
 #include "documents/TADC_Types.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -142,6 +143,20 @@ public:
     int ShowEnclosedObjects(const TDocumentManagerSubParams& params, void* rootNode, const TAddOwnerNode& addNode);
     // Only the primary set stays.
     void HideEnclosedObjects();
+
+    // ---- Moving entries
+    // Whether the folder or document may be dropped onto the target node: never with the folder
+    // tree locked by the settings, onto or from read-only or automatic entries, the root folder,
+    // itself, into a folder inside itself, or onto its own parent when it is already the first
+    // child there; a folder of a locked tree stays; onto a locked tree only documents move.
+    bool CanDropOn(const TWClass_DocumentStructureNode* source, const TWClass_DocumentStructureNode* target) const;
+    // The folder or document node holding the node; none for the root.
+    static TWClass_DocumentStructureNode* ParentNode(const TWClass_DocumentStructureNode& node);
+    // Moves the source as a drop onto the target does: onto its own parent to the first place, onto
+    // another folder to its end, onto a document before that document (the list renumbered). Both
+    // sets are marked changed. Answers the ids of the documents moved (the document, or all in and
+    // below the folder).
+    QList<int32_t> MoveNode(TWClass_DocumentStructureNode& source, TWClass_DocumentStructureNode& target);
 
     // ---- Changes of the folder trees
     void MarkStructureChanged(const TWClass_DocumentsOfObject& set);

@@ -1,6 +1,7 @@
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADC.h"
+#include "archive/ui/TDlgBrowseADC.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
 #include "commands/TW_MessageDialogs.h"
@@ -25,6 +26,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/util/Ext_Files.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_NotBuilt.h"
@@ -40,6 +43,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -108,6 +114,17 @@ constexpr uint16_t TextFolderInUse = 2965;
 constexpr uint16_t TextDeleteFolder = 2899;
 constexpr uint16_t TextFolderDocuments = 2900;
 constexpr uint16_t TextUntitled = 1042;
+constexpr uint16_t TextChangeLink = 2931;
+constexpr uint16_t TextMoveFolderInUse = 2966;
+constexpr uint16_t TextMove = 2967;
+constexpr uint16_t TextDocumentManagement = 2843;
+constexpr uint16_t TextSave = 2274;
+constexpr uint16_t TextBeingEdited = 2881;
+constexpr uint16_t TextCloseTheProgram = 2895;
+constexpr uint16_t TextProgramGone = 2896;
+constexpr uint16_t TextCloseCaption = 2884;
+constexpr uint16_t TextStoreChanges = 2883;
+constexpr uint16_t TextRunsProgram = 11515;
 
 // The table type of a document description.
 constexpr uint16_t DescriptionTableType = 33;
@@ -470,9 +487,14 @@ void TADCMan::BuildWindow()
     FButtonHelp = AddButton(this, *bottom, u"ButtonHelp"_s, TextHelp, GlyphI_Help);
     layout->addLayout(bottom);
 
-    // Documents are opened in their programs from the object tree's commands.
-    DisableNotBuilt(*FBTOLE);
+    connect(FBTOLE, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { OpenInProgram(); }); });
     FDocTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // Entries are dragged onto folders and documents; the manager moves them itself.
+    FDocTreeView->setDragEnabled(true);
+    FDocTreeView->setAcceptDrops(true);
+    FDocTreeView->setDragDropMode(QAbstractItemView::DragDrop);
+    FDocTreeView->viewport()->setAcceptDrops(true);
+    FDocTreeView->viewport()->installEventFilter(this);
     connect(FBTNewDoc, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NewDocument(); }); });
     connect(FBTNewFolder, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { NewFolder(); }); });
     connect(FBTDel, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { DeleteEntry(); }); });
@@ -742,6 +764,11 @@ void TADCMan::SetButtonStatus()
     FBTNewFolder->setEnabled(buttons.NewFolder);
     FBTDel->setEnabled(buttons.Delete);
     FBTExchange->setEnabled(buttons.Exchange);
+    // Graphics, RTF documents and maps are edited in the program's own windows from the object tree.
+    const TWClass_DocumentItem* document = node && node->IsDocument() ? node->DocumentItem() : nullptr;
+    const bool ownWindow = document && (document->IsRTF() || document->IsVEZOMap() || document->IsBorlexInternal());
+    FBTOLE->setEnabled(buttons.EditInProgram && !ownWindow);
+    FBTOLE->setToolTip(ownWindow ? LocalizedString(11405) : FBTOLE->text().remove(u'&'));
     if (QTreeWidgetItem* current = FDocTreeView->currentItem()) {
         const bool renamable = CanRenameNode(current);
         const QSignalBlocker block(FDocTreeView);
@@ -926,7 +953,98 @@ bool TADCMan::SaveDescription(bool ask)
 
 bool TADCMan::CanLeaveNode()
 {
-    return SaveDescription(true);
+    return SaveDescription(true) && CheckOLEEditEnd();
+}
+
+void TADCMan::OpenInProgram()
+{
+    TWClass_DocumentItem* item = GetSelectedDocument();
+    TWClass_Database* database = FController.Database();
+    if (!item || !database || !CanLeaveNode())
+        return;
+    // The program's own editors and windows take graphics, RTF documents and maps from the object
+    // tree's commands; here the desktop's program edits the others.
+    if (item->IsRTF() || item->IsVEZOMap() || item->IsBorlexInternal())
+        return;
+    const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*item, false);
+    if (IsRunnableDocumentFile(fileName) &&
+        MessageDialogText(LocalizedStringFmt(TextRunsProgram, {item->ADC_NAME()}), LocalizedString(TextShowDocument),
+                          {mbYes, mbNo}, mbNo, mtWarning) != mrYes)
+        return;
+    if (!ShowDocumentItem(fileName, false)) {
+        MessageBoxTextAt(LocalizedStringFmt(5845, {QString(u'.' + item->ADC_TYPE())}), LocalizedString(TextShowDocument),
+                         mtError, -1, -1);
+        if (item->StoredInDB())
+            QFile::remove(fileName);
+        return;
+    }
+    FOLEADCObject = item;
+    FOLEFileName = fileName;
+    FOLEFileAge = QFileInfo(fileName).lastModified();
+}
+
+bool TADCMan::CheckOLEEditEnd()
+{
+    TWClass_DocumentItem* item = FOLEADCObject;
+    TWClass_Database* database = FController.Database();
+    if (!item || !database)
+        return true;
+    // The program's state cannot be known: the user tells whether it still edits the file.
+    const QString question = LocalizedStringFmt(TextBeingEdited, {item->ADC_NAME()}) + u'\n' +
+                             LocalizedString(TextCloseTheProgram) + u"\n\n"_s + LocalizedString(TextProgramGone);
+    if (MessageDialogText(question, LocalizedString(TextCloseCaption), {mbOK, mbCancel}, mbOK, mtInformation) == mrOk)
+        return false;
+    const QFileInfo file(FOLEFileName);
+    const bool changed = file.exists() && file.lastModified() != FOLEFileAge;
+    const auto finish = [this](bool removeFile) {
+        if (removeFile)
+            QFile::remove(FOLEFileName);
+        FOLEADCObject = nullptr;
+        FOLEFileName.clear();
+    };
+    if (!item->StoredInDB()) {
+        if (changed) {
+            item->UnPrepareData();
+            database->DOCUMENTS_ADCPrepare(*item, {});
+            ShowPreview();
+            ShowDocumentInfo(true);
+        }
+        finish(false);
+        return true;
+    }
+    if (!changed) {
+        finish(true);
+        return true;
+    }
+    switch (MessageDialogText(LocalizedStringFmt(TextStoreChanges, {item->ADC_NAME()}), LocalizedString(TextConfirmation),
+                              {mbYes, mbNo, mbCancel}, mbYes, mtConfirmation)) {
+    case mrYes: {
+        QFile edited(FOLEFileName);
+        if (!edited.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = edited.readAll();
+        edited.close();
+        try {
+            if (!database->DOCUMENTS_UpdateDocumentData(*item, bytes, GetFileDate(FOLEFileName)))
+                return false;
+        } catch (const std::exception& error) {
+            ApplicationShowException(error);
+            return false;
+        }
+        finish(true);
+        item->UnPrepareData();
+        database->DOCUMENTS_ADCPrepare(*item, {});
+        FLastRTFADCObj = nullptr;
+        ShowPreview();
+        ShowDocumentInfo(true);
+        return true;
+    }
+    case mrNo:
+        finish(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TADCMan::SubDoksClicked(bool checked)
@@ -1274,4 +1392,97 @@ void TADCMan::keyPressEvent(QKeyEvent* event)
         }
     }
     TBorlexMethodForm::keyPressEvent(event);
+}
+
+bool TADCMan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!FDocTreeView || watched != FDocTreeView->viewport())
+        return TBorlexMethodForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        QTreeWidgetItem* target = FDocTreeView->itemAt(drag->position().toPoint());
+        const bool allowed = drag->source() == FDocTreeView &&
+                             FController.CanDropOn(GetNodeDocument(FDocTreeView->currentItem()), GetNodeDocument(target));
+        if (allowed)
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QTreeWidgetItem* target = FDocTreeView->itemAt(drop->position().toPoint());
+        // The manager moves the entry; the view moves nothing by itself.
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->accept();
+        ApplicationRunGuarded([&] { DropOn(target); });
+        return true;
+    }
+    default:
+        return TBorlexMethodForm::eventFilter(watched, event);
+    }
+}
+
+bool TADCMan::DropOn(QTreeWidgetItem* target)
+{
+    QTreeWidgetItem* source = FDocTreeView->currentItem();
+    TWClass_DocumentStructureNode* sourceNode = GetNodeDocument(source);
+    TWClass_DocumentStructureNode* targetNode = GetNodeDocument(target);
+    if (!source || !target || !FController.CanDropOn(sourceNode, targetNode) || !CanLeaveNode())
+        return false;
+    TWClass_DocumentsOfObject* sourceSet = sourceNode->DocumentsOfObject();
+    TWClass_DocumentsOfObject* targetSet = targetNode->DocumentsOfObject();
+    if (sourceNode->IsFolder() && sourceSet && sourceSet->DocumentStructure()) {
+        std::vector<int32_t> ids;
+        sourceSet->DocumentStructure()->GetChildDocuments(sourceNode, ids);
+        for (int32_t id : ids) {
+            if (FController.DocumentUsedInMethod(id)) {
+                MessageBoxTextAt(LocalizedString(TextMoveFolderInUse), LocalizedString(TextMove), mtInformation, -1, -1);
+                return false;
+            }
+        }
+    }
+    const bool otherSet = sourceSet != targetSet;
+    if (otherSet) {
+        const auto ownerText = [this](QTreeWidgetItem* item) {
+            for (; item; item = item->parent())
+                if (item->data(0, SetRole).value<void*>())
+                    return item->text(0);
+            return QString();
+        };
+        if (MessageDialogText(LocalizedStringFmt(TextChangeLink, {ownerText(source), ownerText(target)}),
+                              LocalizedString(TextConfirmation), {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+            return false;
+    }
+    const bool ontoOwnParent = targetNode->IsFolder() && TDocumentManagerController::ParentNode(*sourceNode) == targetNode;
+    const QList<int32_t> ids = FController.MoveNode(*sourceNode, *targetNode);
+    {
+        const QSignalBlocker block(FDocTreeView);
+        FInSelectionChange = true;
+        QTreeWidgetItem* oldParent = source->parent();
+        oldParent->takeChild(oldParent->indexOfChild(source));
+        if (targetNode->IsFolder()) {
+            if (ontoOwnParent)
+                target->insertChild(0, source);
+            else
+                target->addChild(source);
+            target->setExpanded(true);
+        } else {
+            QTreeWidgetItem* parent = target->parent();
+            parent->insertChild(parent->indexOfChild(target), source);
+        }
+        FInSelectionChange = false;
+    }
+    FCurrentItem = nullptr;
+    FDocTreeView->setCurrentItem(source);
+    FDocTreeView->setFocus();
+    if (otherSet && FController.Database()) {
+        TProgressActionScope progress(TextDocumentManagement, 2, false);
+        ProgressAction_SetActionTxtInc(LocalizedString(TextSave));
+        FController.Database()->DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
+        SaveStructureChanges();
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "gui/TBorlexDlgForm.h"
 #include "gui/TBorlexMethodForm.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -146,6 +147,13 @@ public:
     void NewFolder();
     void ReplaceDocument();
     void DeleteEntry();
+    // Moves the tree's selected entry onto the target as a drop does; false when refused.
+    bool DropOn(QTreeWidgetItem* target);
+    // Opens the selected document in the desktop's program for its type; its changes are taken
+    // back when the user leaves it.
+    void OpenInProgram();
+    // Whether the entry edited in the desktop's program may be left (asking, storing changes).
+    bool CheckOLEEditEnd();
     // Whether the node's name can be edited in place.
     bool CanRenameNode(const QTreeWidgetItem* node) const;
 
@@ -188,6 +196,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
@@ -262,4 +271,8 @@ private:
     TBorlexButton* FBTLocType2 = nullptr;
     TBorlexButton* FBTAlias = nullptr;
     TBorlexButton* FButtonHelp = nullptr;
+    // The document edited in the desktop's program, its temporary file and that file's time.
+    TWClass_DocumentItem* FOLEADCObject = nullptr;
+    QString FOLEFileName;
+    QDateTime FOLEFileAge;
 };

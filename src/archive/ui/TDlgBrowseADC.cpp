@@ -124,3 +124,8 @@ bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, c
     dialog.exec();
     return true;
 }
+
+bool IsRunnableDocumentFile(const QString& fileName)
+{
+    return IsRunnableMimeType(QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchDefault));
+}

@@ -32,3 +32,6 @@ private:
 // Yes (No, the default, shows nothing), sound and video in the media player (false when it cannot
 // open them), the types TDlgBrowseADC shows; false for others (the desktop shows them).
 bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title);
+
+// Whether the desktop would run the file rather than show it (programs, scripts, desktop entries).
+bool IsRunnableDocumentFile(const QString& fileName);

@@ -502,7 +502,7 @@ void TWG_SurfaceModel::GetAddADCGrafData(TADCAddGraphic& data, const std::option
     data.GraphicData.reset(dynamic_cast<TWClass_Graphic*>(copy.release()));
     if (!data.GraphicData)
         return;
-    data.GraphicData->SetIsLayout(data.AddType == 1 || data.AddType == 4);
+    data.GraphicData->SetIsLayout(data.AddType == grfad_layout || data.AddType == grfad_dblayout);
     data.GraphicData->SetClassFileName(FGraphic->ClassFileName());
     data.GraphicData->IsNewGraph = FGraphic->IsNewGraph;
     data.WasNewGraphic = false;

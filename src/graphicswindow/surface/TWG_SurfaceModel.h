@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/TADC_Types.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_Geometry.h"
@@ -30,8 +31,8 @@ class TGO_LinkJumpItem;
 // What the surface hands to the document archive when its graphic is added there.
 struct TADCAddGraphic
 {
-    // 1 and 4 add the graphic as a layout.
-    int32_t AddType = 0;
+    // A layout (also one of the archive) is added as a layout.
+    TGRFADCAddType AddType = grfad_unknown;
     std::unique_ptr<TWClass_Graphic> GraphicData;
     bool WasNewGraphic = false;
     QDateTime ADCStoreDate;

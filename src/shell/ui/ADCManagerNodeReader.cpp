@@ -37,3 +37,14 @@ TADCPreviewNode ReadADCPreviewNode(TWOM_Elementar* node)
     result.CloseData = [node] { node->CloseADCData(); };
     return result;
 }
+
+TADCPrintGraphicsNode ReadADCPrintGraphicsNode(TWOM_Elementar* node)
+{
+    TADCPrintGraphicsNode result;
+    if (!node)
+        return result;
+    result.Database = node->GetDatabase();
+    result.Documents = node->GetADCObjects();
+    node->GetADCIds(&result.GraphicIDs, true);
+    return result;
+}

@@ -2,6 +2,7 @@
 
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TADCPreview.h"
+#include "archive/ui/TMethADCPrintGraphics.h"
 
 class TWOM_Elementar;
 
@@ -11,3 +12,5 @@ class TWOM_Elementar;
 TADCManNode ReadADCManagerNode(TWOM_Elementar* node);
 // What the document preview needs of the node.
 TADCPreviewNode ReadADCPreviewNode(TWOM_Elementar* node);
+// What the output of archived graphics needs of the node.
+TADCPrintGraphicsNode ReadADCPrintGraphicsNode(TWOM_Elementar* node);

@@ -443,6 +443,7 @@ void BorlexUi_InstallHooks()
     TMES_Editor::SetNodeReader(&ReadMesEditorNode);
     TADCMan::SetNodeReader(&ReadADCManagerNode);
     TADCPreview::SetNodeReader(&ReadADCPreviewNode);
+    TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }
