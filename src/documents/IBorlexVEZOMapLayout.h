@@ -90,6 +90,11 @@ public:
                                      TW_Borlex* /*parent*/, TWO_DeviceContext* /*drawDC*/)
     {
     }
+    // True once the map has been drawn with mini graphics, so that their pictures can be made.
+    virtual bool VEZO_HasOverlays() const { return false; }
+    // The pictures of the objects of the shown extent that the layout lacks (the user deleted them)
+    // are added again; those present stay where the user put them.
+    virtual void VEZO_CreateMissingOverlayPictures() {}
     // The centre in VEZO_MapLayoutExtent was changed: the user centre extent moves onto it.
     virtual void VEZO_MapLayoutExtentChanged() {}
 

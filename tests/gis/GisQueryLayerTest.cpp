@@ -8,6 +8,8 @@
 #include "DatabaseTestServers.h"
 #include "TW_OutsideTools.h"
 #include "TW_ImageCheck.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
@@ -44,6 +46,11 @@
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "logs/elements/TW_DrawVarPicture.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_CommandsEdit.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/commands/TWQ_CommandNode.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TBorlexStream.h"
@@ -83,12 +90,15 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QCoreApplication>
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +141,21 @@ std::map<QString, QString> ColumnByObject(const TWClass_Table& table, const QStr
         values[record->GetValue(keyIndex).trimmed()] = record->GetValue(valueIndex).trimmed();
     }
     return values;
+}
+
+// The A4 page at 150 dpi, drawn as a printer would.
+QImage DrawLayoutPage(TWClass_Graphic& graphic)
+{
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
+    TWO_DeviceContext dc(&painter);
+    TWL_DrawOptions options;
+    options.OutDest = WLDT_Printer;
+    options.ClipRect = TWRect{0, 0, 2100, 2970};
+    graphic.GraphicObjects()->DrawAll(&dc, nullptr, options, world);
+    return page;
 }
 
 class GisQueryLayer : public ::testing::TestWithParam<TTestBackend>
@@ -209,6 +234,75 @@ protected:
         return layer;
     }
     void LoadMap() { FMap->LoadMapSettings(&FViewer, UseCompleteLoading); }
+
+    // A mini graphic "Mini" of the query: a white page of 10 x 6 mm with a red frame drawn of the
+    // outline width; none (and a failed test) when the query has no place for it.
+    TWClass_VEZO_MiniLayout* AddMiniGraphic(TWClass_WQQuery& query, TPlacementCorner corner, int32_t outlineWidth)
+    {
+        auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query.VEZO_LayerConfig());
+        auto* minis = config ? dynamic_cast<TWClass_VEZO_MiniLayouts*>(config->MiniLayouts()) : nullptr;
+        EXPECT_NE(minis, nullptr);
+        if (!minis)
+            return nullptr;
+        TWClass_VEZO_MiniLayout* mini = minis->AddMiniLayout();
+        mini->SetFileName(FDir.filePath(u"Mini.WLO"_s));
+        mini->SetPlacementCorner(corner);
+        mini->SetDrawOutLine(true);
+        mini->OutLine()->SetWidth(outlineWidth);
+        mini->OutLine()->SetColor(0x0000FF);
+        auto page = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        page->SetIsLayout(true);
+        page->Page()->GetPageParams()->SetPageSizeX(100);
+        page->Page()->GetPageParams()->SetPageSizeY(60);
+        page->SaveToFile(mini->FileName());
+        return mini;
+    }
+
+    // A layout's map element of a map with a query layer whose query carries a mini graphic: a page
+    // of 10 x 6 mm, white but for its red frame, the middle of its lower edge on the object; the
+    // element shows 200 x 60 m holding G 1, G 2 and O'Brien, not G 4.
+    struct TMiniGraphicLayout
+    {
+        std::unique_ptr<TWClass_WQQuery> Query;
+        std::unique_ptr<TWClass_Graphic> Graphic;
+        std::unique_ptr<TWClass_DocumentItem> Item;
+        TWClass_DrawVarPicture* Picture = nullptr;
+        TWClass_VEZO_MapLayout* Layout = nullptr;
+        TWClass_VEZO_LayerQuery* Layer = nullptr;
+    };
+    void MakeMiniGraphicLayout(TMiniGraphicLayout& made)
+    {
+        TWClass_WQSingleQuery* single = nullptr;
+        made.Query = BoreholeQuery(single);
+        TWClass_WQQuery* query = made.Query.get();
+        // The mini graphic's frame is 3 pixels wide.
+        ASSERT_NE(AddMiniGraphic(*query, pc_BottomCenter, 2), nullptr);
+        made.Layer = AddLayer(*query);
+        made.Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        TWClass_Graphic* graphic = made.Graphic.get();
+        graphic->SetIsLayout(true);
+        made.Picture = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
+        made.Picture->Basic()->SetXPos(200);
+        made.Picture->Basic()->SetYPos(300);
+        made.Picture->Basic()->SetXWide(1000);
+        made.Picture->Basic()->SetYWide(500);
+        made.Picture->Basic()->SetLayer(1);
+        made.Layout = static_cast<TWClass_VEZO_MapLayout*>(made.Picture->SetObject(
+            TWClass_DrawVarPicture::PropVEZOMapLayout, TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>()));
+        TWClass_DrawVarPicture* picture = made.Picture;
+        TWClass_VEZO_MapLayout* layout = made.Layout;
+        ASSERT_NE(layout, nullptr);
+        // 200 x 60 m holding G 1, G 2 and O'Brien (EPSG 25832 numbers by cs2cs, as above), not G 4.
+        layout->Extent()->SetRoundMapLimits(false);
+        layout->Extent()->SetUseUserExtent(true);
+        layout->Extent()->SetUserExtent(TWO_Extent{500000, 5798200, 500200, 5798260});
+        picture->SetExtention();
+        made.Item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        TWClass_DocumentItem* item = made.Item.get();
+        item->SetADC_TYPE(u"WGM"_s);
+        item->ADC_PRDATA = std::unique_ptr<TW_Borlex>(std::move(FMap));
+        picture->PictureDataSource()->CurrentADCObject = item;
+    }
 
     TW_ClassRegistry FRegistry;
     TW_ClassRegistryScope FScope{FRegistry};
@@ -858,63 +952,15 @@ TEST_P(GisQueryLayer, APublishedLayoutLinksTheObjectsOfItsLayerInsideTheShownExt
 TEST_P(GisQueryLayer, AMapElementOfALayoutShowsTheMiniGraphicsOfItsObjectsAsPictureElements)
 {
     BORLEX_OPEN_GIS_DATABASE();
-    TWClass_WQSingleQuery* single = nullptr;
-    auto query = BoreholeQuery(single);
-    // The mini graphic: a page of 10 x 6 mm, white but for its red frame of 3 pixels, the middle of
-    // its lower edge on the object.
-    auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig());
-    ASSERT_NE(config, nullptr);
-    auto* minis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(config->MiniLayouts());
-    ASSERT_NE(minis, nullptr);
-    TWClass_VEZO_MiniLayout* mini = minis->AddMiniLayout();
-    mini->SetFileName(FDir.filePath(u"Mini.WLO"_s));
-    mini->SetPlacementCorner(pc_BottomCenter);
-    mini->SetDrawOutLine(true);
-    mini->OutLine()->SetWidth(2);
-    mini->OutLine()->SetColor(0x0000FF);
-    {
-        auto page = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        page->SetIsLayout(true);
-        page->Page()->GetPageParams()->SetPageSizeX(100);
-        page->Page()->GetPageParams()->SetPageSizeY(60);
-        page->SaveToFile(mini->FileName());
-    }
-    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
-    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    graphic->SetIsLayout(true);
-    auto* picture = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
-    picture->Basic()->SetXPos(200);
-    picture->Basic()->SetYPos(300);
-    picture->Basic()->SetXWide(1000);
-    picture->Basic()->SetYWide(500);
-    picture->Basic()->SetLayer(1);
-    auto* layout = static_cast<TWClass_VEZO_MapLayout*>(picture->SetObject(
-        TWClass_DrawVarPicture::PropVEZOMapLayout, TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>()));
-    ASSERT_NE(layout, nullptr);
-    // 200 x 60 m holding G 1, G 2 and O'Brien (EPSG 25832 numbers by cs2cs, as above), not G 4.
-    layout->Extent()->SetRoundMapLimits(false);
-    layout->Extent()->SetUseUserExtent(true);
-    layout->Extent()->SetUserExtent(TWO_Extent{500000, 5798200, 500200, 5798260});
-    picture->SetExtention();
-    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
-    item->SetADC_TYPE(u"WGM"_s);
-    item->ADC_PRDATA = std::unique_ptr<TW_Borlex>(std::move(FMap));
-    picture->PictureDataSource()->CurrentADCObject = item.get();
+    TMiniGraphicLayout made;
+    ASSERT_NO_FATAL_FAILURE(MakeMiniGraphicLayout(made));
+    TWClass_Graphic* graphic = made.Graphic.get();
+    TWClass_DrawVarPicture* picture = made.Picture;
+    TWClass_VEZO_MapLayout* layout = made.Layout;
+    TWClass_VEZO_LayerQuery* layer = made.Layer;
     ASSERT_NE(picture->VEZO_GetMapInfo(), nullptr);
 
-    // The A4 page at 150 dpi, drawn as a printer would.
-    const auto drawPage = [&] {
-        QImage page(1240, 1754, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 150, 2100, 2970, page.rect());
-        TWO_DeviceContext dc(&painter);
-        TWL_DrawOptions options;
-        options.OutDest = WLDT_Printer;
-        options.ClipRect = TWRect{0, 0, 2100, 2970};
-        graphic->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
-        return page;
-    };
+    const auto drawPage = [&] { return DrawLayoutPage(*graphic); };
     const QImage page = drawPage();
     EXPECT_TRUE(picture->LastDrawOK);
     EXPECT_EQ(layer->ErrorText(), QString());
@@ -1000,6 +1046,86 @@ TEST_P(GisQueryLayer, AMapElementOfALayoutShowsTheMiniGraphicsOfItsObjectsAsPict
     picture->PictureDataSource()->CurrentADCObject = nullptr;
 }
 
+// In the graphics window the user deletes the picture element of one object's mini graphic, then
+// chooses "Create missing picture elements" in the map element's pop-up menu: the picture is made
+// again where the map puts it, and the page looks as it did before.
+TEST_P(GisQueryLayer, TheMapElementsMenuCreatesTheMissingPictureElementsAgain)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TMiniGraphicLayout made;
+    ASSERT_NO_FATAL_FAILURE(MakeMiniGraphicLayout(made));
+    TWClass_DrawVarPicture* picture = made.Picture;
+    TWClass_VEZO_OverlayManager* manager = made.Layout->OverlayManager();
+    ASSERT_NE(manager, nullptr);
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TGraphicsWindowSteps steps(driver);
+    TGRF_MAIN& window = steps.Open();
+    window.ActSurface()->Model().AssignGraphicInstance(std::move(made.Graphic), FDir.filePath(u"overlays.WLO"_s));
+    window.SelectPointerTool();
+    TWClass_Graphic& graphic = steps.Graphic();
+    window.ActSurface()->Model().ZoomToPage();
+    window.ActSurface()->viewport()->repaint();
+    driver.Settle();
+    // Drawn on the screen, the map element made the three pictures.
+    ASSERT_EQ(graphic.GraphicObjects()->Count(), 4);
+    const TWClass_VEZO_Overlay* overlay = manager->VEZO_Overlays()->FindByName(u"Mini"_s);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(overlay->VEZO_OverlayObjects()->Count(), 3);
+    EXPECT_TRUE(made.Layout->VEZO_HasOverlays());
+    const QString secondName = u"Mini: GIS0010002BOH000"_s;
+    auto* second = dynamic_cast<TWClass_DrawPicture*>(graphic.OBJECTS_FindPicture(secondName));
+    ASSERT_NE(second, nullptr);
+    const QPoint secondAt(second->Basic()->XPos(), second->Basic()->YPos());
+    EXPECT_EQ(secondAt, QPoint(537, 489));
+
+    // The pictures lie on a layer of their own: Preferences > All layers, then a click on the
+    // second picture and the Delete key.
+    steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
+    steps.ClickAt(second->ExtR);
+    ASSERT_EQ(graphic.W4_SelectedElement, second);
+    QTest::keyClick(window.ActSurface()->viewport(), Qt::Key_Delete);
+    driver.Settle();
+    EXPECT_EQ(graphic.OBJECTS_FindPicture(secondName), nullptr);
+    EXPECT_EQ(graphic.GraphicObjects()->Count(), 3);
+    EXPECT_EQ(overlay->VEZO_OverlayObjects()->FindByID(u"GIS0010002BOH000"_s), nullptr);
+
+    // The pop-up menu of the map element, opened where no picture covers it.
+    QWidget* view = window.ActSurface()->viewport();
+    const QPoint at = steps.PixelOf(1150, 750);
+    QTest::mousePress(view, Qt::RightButton, {}, at);
+    QTest::mouseRelease(view, Qt::RightButton, {}, at);
+    driver.Settle();
+    auto* action = window.ActSurface()->findChild<QAction*>(u"PopCmdOverlayPictures"_s);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isVisible());
+    EXPECT_EQ(action->text(), LocalizedString(10217));
+    action->trigger();
+    if (auto* menu = qobject_cast<QMenu*>(action->parent()))
+        menu->close();
+    driver.Settle();
+
+    auto* again = dynamic_cast<TWClass_DrawPicture*>(graphic.OBJECTS_FindPicture(secondName));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(QPoint(again->Basic()->XPos(), again->Basic()->YPos()), secondAt);
+    EXPECT_EQ(QSize(again->Basic()->XWide(), again->Basic()->YWide()), QSize(100, 60));
+    EXPECT_EQ(again->Basic()->Layer(), graphic.LAYER_NumberByName(u"Mini"_s));
+    EXPECT_EQ(graphic.GraphicObjects()->Count(), 4);
+    const TWClass_VEZO_OverlayObject* object = overlay->VEZO_OverlayObjects()->FindByID(u"GIS0010002BOH000"_s);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->DrawPicture, again);
+    // Nothing else was added: the command again finds every picture present.
+    action->trigger();
+    driver.Settle();
+    EXPECT_EQ(graphic.GraphicObjects()->Count(), 4);
+    // The page shows the three frames as the layout drawn first did.
+    EXPECT_TRUE(ImageMatchesReference(DrawLayoutPage(graphic), u"gis-layout-mini-graphics"_s));
+    picture->PictureDataSource()->CurrentADCObject = nullptr;
+    // The layout changed; closed without saving.
+    driver.OnMessageBox({}, u"No"_s);
+    EXPECT_TRUE(steps.CloseWindow());
+}
+
 // The interactive map paints the mini graphics over its canvas, each at its object's point by its
 // corner, and follows the view: an object that leaves the extent loses its picture.
 TEST_P(GisQueryLayer, TheInteractiveMapPaintsTheMiniGraphicsAtTheirObjects)
@@ -1007,24 +1133,9 @@ TEST_P(GisQueryLayer, TheInteractiveMapPaintsTheMiniGraphicsAtTheirObjects)
     BORLEX_OPEN_GIS_DATABASE();
     TWClass_WQSingleQuery* single = nullptr;
     auto query = BoreholeQuery(single);
-    auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig());
-    ASSERT_NE(config, nullptr);
-    auto* minis = dynamic_cast<TWClass_VEZO_MiniLayouts*>(config->MiniLayouts());
-    ASSERT_NE(minis, nullptr);
-    TWClass_VEZO_MiniLayout* mini = minis->AddMiniLayout();
-    mini->SetFileName(FDir.filePath(u"Mini.WLO"_s));
-    mini->SetPlacementCorner(pc_TopLeft);
-    mini->SetDrawOutLine(true);
-    mini->OutLine()->SetWidth(1);
-    mini->OutLine()->SetColor(0x0000FF);
-    {
-        // 10 x 6 mm: 38 x 23 pixels at 96 pixels per inch.
-        auto page = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        page->SetIsLayout(true);
-        page->Page()->GetPageParams()->SetPageSizeX(100);
-        page->Page()->GetPageParams()->SetPageSizeY(60);
-        page->SaveToFile(mini->FileName());
-    }
+    // 10 x 6 mm: 38 x 23 pixels at 96 pixels per inch.
+    TWClass_VEZO_MiniLayout* mini = AddMiniGraphic(*query, pc_TopLeft, 1);
+    ASSERT_NE(mini, nullptr);
     TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
     // The layer shows its own copy of the query.
     auto* layerConfig = dynamic_cast<TWClass_VEZO_LayerConfig*>(layer->WQQuery()->VEZO_LayerConfig());

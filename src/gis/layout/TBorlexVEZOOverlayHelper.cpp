@@ -201,6 +201,16 @@ TEGISOverlayObject* TBorlexVEZOOverlayHelper::FindActiveOverlayObject(const QStr
     return nullptr;
 }
 
+void TBorlexVEZOOverlayHelper::ForEachActiveOverlayObject(const TOnOverlayImageEvent& visit) const
+{
+    for (TWClass_VEZO_LayerQuery* layer : OverlayLayers())
+        for (TWClass_VEZO_MiniLayout* mini : MiniLayoutsOf(*layer))
+            if (mini->Active())
+                for (const std::unique_ptr<TEGISOverlayObject>& object : mini->OverlayObjects())
+                    if (object)
+                        visit(mini->GetUserClassName(), *object);
+}
+
 void TBorlexVEZOOverlayHelper::OverlayDimensionByName(const QString& layoutName, int32_t& x, int32_t& y) const
 {
     if (const TWClass_VEZO_MiniLayout* mini = FindMiniLayout(layoutName)) {

@@ -54,6 +54,7 @@ public:
     TPlacementCorner OverlayPlacementByName(const QString& layoutName) const override;
     QRectF DisplayExtent() const override;
     void SetOverlayEvents(TOnOverlayImageEvent onCreate, TOnOverlayImageEvent onRemove) override;
+    void ForEachActiveOverlayObject(const TOnOverlayImageEvent& visit) const override;
 
 private:
     // The active query layers with mini graphics, and each layer's mini graphics.

@@ -241,6 +241,18 @@ void TWClass_VEZO_MapLayout::VEZO_HandleOverlays(TW_Borlex* parentGraphic, const
         manager->HandleOverlays(parentGraphic, elementRect, drawOpt, world, parent, drawDC);
 }
 
+bool TWClass_VEZO_MapLayout::VEZO_HasOverlays() const
+{
+    const TWClass_VEZO_OverlayManager* manager = OverlayManager();
+    return manager && manager->CanAddPictures();
+}
+
+void TWClass_VEZO_MapLayout::VEZO_CreateMissingOverlayPictures()
+{
+    if (TWClass_VEZO_OverlayManager* manager = OverlayManager())
+        manager->SyncToCurrentView();
+}
+
 void TWClass_VEZO_MapLayout::VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& /*mapRect*/)
 {
     const TADC_VEZOMapInfo* info = GetVEZOMapInfo();

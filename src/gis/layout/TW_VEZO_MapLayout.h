@@ -80,6 +80,8 @@ class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
     // frames are kept as they were read and draw nothing.
     void VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& mapRect) override;
     void VEZO_MapLayoutExtentChanged() override;
+    bool VEZO_HasOverlays() const override;
+    void VEZO_CreateMissingOverlayPictures() override;
     void VEZO_HandleOverlays(TW_Borlex* parentGraphic, const TWRect& elementRect, const TWL_DrawOptions& drawOpt,
                              const TWO_System& world, TW_Borlex* parent, TWO_DeviceContext* drawDC) override;
     void AdjustUserCenter() override;

@@ -278,6 +278,8 @@ void TWClass_VEZO_OverlayManager::SyncToCurrentView()
     if (!FControl)
         return;
     FControl->RebuildOverlays(nullptr);
+    FControl->ForEachActiveOverlayObject(
+        [this](const QString& name, TEGISOverlayObject& object) { OverlayImageCreate(name, object); });
     DoProcessOverlays(false, false);
 }
 

@@ -130,6 +130,8 @@ public:
     virtual void SetOverlayEvents(TOnOverlayImageEvent onCreate, TOnOverlayImageEvent onRemove) = 0;
     // The objects of the ids, or without ids those of the current view, made anew.
     virtual void RebuildOverlays(const QStringList* /*ids*/) {}
+    // Each object the control shows now, with the name of its mini graphic.
+    virtual void ForEachActiveOverlayObject(const TOnOverlayImageEvent& /*visit*/) const {}
     // Called by a control that goes while an overlay manager is connected to it.
     std::function<void()> ControlGone;
 };
@@ -158,6 +160,8 @@ class TWClass_VEZO_OverlayManager : public TW_Borlex, public IBorlexVEZOOverlayM
 
     void ConnectCurrentOverlayManager(IVEZOOverlayControl* control);
     IVEZOOverlayControl* OverlayControl() const { return FControl; }
+    // Connected to the map's control and drawn into a graphic, so that picture elements can be added.
+    bool CanAddPictures() const { return FControl && FGraphic; }
     // Every object id of every overlay, each once.
     void GetRequestedINVIDs(QStringList& list) const;
 
@@ -174,7 +178,9 @@ class TWClass_VEZO_OverlayManager : public TW_Borlex, public IBorlexVEZOOverlayM
     // and sized (from the map and the mini graphic's page when forced), or added from the picture
     // of the control's object; objects the control no longer shows go with their picture element.
     void DoProcessOverlays(bool forceReposition, bool forceResize);
-    // The control's objects made anew for the current view, then processed without forcing.
+    // The control's objects made anew for the current view; an object of the view that has no
+    // overlay object (its picture element was deleted) gets one again; then processed without
+    // forcing, so that the missing picture elements are added and the others stay.
     void SyncToCurrentView();
 
     // The map's extent fitted, centred, into the element's rectangle (layout units, y downwards as

@@ -4,6 +4,7 @@
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphicswindow/ui/IBorlexSectionTools.h"
 
+#include "documents/IBorlexVEZOMapLayout.h"
 #include "documents/TW_DocumentHooks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
@@ -20,6 +21,7 @@
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "gui/BorlexCursors.h"
+#include "logs/elements/TW_DrawVarPicture.h"
 #include "reports/element/TW_DrawReport.h"
 #include "reports/ui/DrawReportExportFiles.h"
 
@@ -92,14 +94,15 @@ TWGPaintForm::TWGPaintForm(QWidget* parent) : QAbstractScrollArea(parent)
     FHighlightTimer.setInterval(TWG_SurfaceModel::HighlightIntervalMs);
     QObject::connect(&FHighlightTimer, &QTimer::timeout, this, [this] { HighlightTimerTick(); });
     FPopup = new QMenu(this);
-    const std::array<std::pair<const char*, uint16_t>, 8> items{{{"PopCmdRefresh", 2043},
+    const std::array<std::pair<const char*, uint16_t>, 9> items{{{"PopCmdRefresh", 2043},
                                                                   {"PopCmdInput", 1429},
                                                                   {"PopCmdLayerSelEnd", 3277},
                                                                   {"PopCmdExcel", 7480},
                                                                   {"PopCmdExplorer", 2890},
                                                                   {"PopCmdToSFrame", 4003},
                                                                   {"PopCmdPrintSystemFrame", 5875},
-                                                                  {"PopCmdCSV", 4971}}};
+                                                                  {"PopCmdCSV", 4971},
+                                                                  {"PopCmdOverlayPictures", 10217}}};
     for (const auto& [name, text] : items) {
         QAction* action = FPopup->addAction(LocalizedString(text));
         action->setObjectName(QString::fromLatin1(name));
@@ -118,7 +121,15 @@ void TWGPaintForm::PopupCommand(const QString& name)
         PostCode(IBorlexSurfaceSink::ShowDocument, 0);
     else if (name == u"PopCmdToSFrame")
         PostCode(IBorlexSurfaceSink::ConvertFrame, 0);
-    else if (name == u"PopCmdPrintSystemFrame")
+    else if (name == u"PopCmdOverlayPictures") {
+        auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(FRightInfo.RightElement);
+        IBorlexVEZOMapLayout* layout = picture ? picture->MapLayoutInterface() : nullptr;
+        if (!layout)
+            return;
+        layout->VEZO_CreateMissingOverlayPictures();
+        graphic->W4_RefreshSelectedObjName();
+        FModel.FullScreenRedraw();
+    } else if (name == u"PopCmdPrintSystemFrame")
         graphic->PrintSystemFrame(dynamic_cast<TWClass_GraphicElementar*>(FRightInfo.RightElement));
     else if (name == u"PopCmdExcel" || name == u"PopCmdCSV") {
         auto* report = dynamic_cast<TWClass_DrawReport*>(FRightInfo.RightElement);
@@ -780,6 +791,11 @@ void TWGPaintForm::ShowPopup(const QPoint& globalPos)
         if (name == u"PopCmdPrintSystemFrame")
             return kind == WLOT_DrawRectangle && element && element->Basic() &&
                    element->Basic()->ElementName() == u"system print frame";
+        if (name == u"PopCmdOverlayPictures") {
+            const auto* picture = dynamic_cast<const TWClass_DrawVarPicture*>(element);
+            const IBorlexVEZOMapLayout* layout = picture ? picture->MapLayoutInterface() : nullptr;
+            return !quick && layout && layout->VEZO_HasOverlays();
+        }
         if (name == u"PopCmdExcel" || name == u"PopCmdCSV")
             return element && element->CanExportToExcel() &&
                    dynamic_cast<const TWClass_DrawReport*>(element) != nullptr;
