@@ -4,6 +4,7 @@
 
 #include "../LayerColumnFixture.h"
 #include "ButtonHintCheck.h"
+#include "FieldTyping.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
 #include "PropertyFrameTestSupport.h"
@@ -40,6 +41,8 @@
 #include "logs/params/TW_LogFilters.h"
 #include "logs/params/TW_LogGraphic.h"
 #include "logs/params/TW_LogLayerQuery.h"
+#include "logs/params/TW_LogLayerQueryOperation.h"
+#include "logs/params/TW_LogLayerSingleQuery.h"
 #include "logs/params/TW_LogLayers.h"
 #include "logs/params/TW_LogLines.h"
 #include "logs/params/TW_LogPlasticity.h"
@@ -52,9 +55,6 @@
 #include "logs/ui/TWFRM_LogFilters.h"
 #include "logs/ui/TWFRM_LogLayerQuery.h"
 #include "logs/ui/TWFRM_LogLayerQueryPages.h"
-#include "logs/params/TW_LogLayerQueryOperation.h"
-#include "logs/params/TW_LogLayerSingleQuery.h"
-#include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
 #include "logs/ui/TWFRM_LogLayers.h"
 #include "logs/ui/TWFRM_LogLines.h"
 #include "logs/ui/TWFRM_LogMainLayers.h"
@@ -62,6 +62,7 @@
 #include "logs/ui/TWFRM_LogSign.h"
 #include "logs/ui/TWFRM_LogSignLevel.h"
 #include "logs/ui/TWFRM_LogTableType.h"
+#include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
@@ -80,6 +81,8 @@
 using namespace Qt::StringLiterals;
 
 namespace LayerColumnPagesTestDetail {
+
+using FieldTyping::TypeInto;
 
 // A layer column in an object frame without object, its parameter tree in a property host.
 struct TLayerPages
@@ -122,21 +125,6 @@ void Click(QWidget* control)
 {
     QApplication::setActiveWindow(control->window());
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
-    QApplication::processEvents();
-}
-
-// Replaces the field's text as a user does: everything selected, the text typed key by key, the
-// field left by Tab.
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    QApplication::setActiveWindow(edit->window());
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
     QApplication::processEvents();
 }
 

@@ -135,6 +135,7 @@
 #include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
 #include "graphics/elements/text/ui/TWFRM_UserText.h"
@@ -159,6 +160,7 @@
 #include "graphics/elements/legends/TW_GraphicLegend.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "querymodel/TW_Selector.h"
+#include "queries/layerqueries/TW_RangeLegendItem.h"
 
 namespace GraphicsFrameRegistrationDetail {
 
@@ -177,6 +179,7 @@ void RegisterElementStyleFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_NamedLine, TWFRM_NamedLine>();
     registry.RegisterClass<TWFrame_PolyPointAbs, TWFRM_PolyPointAbs>();
     registry.RegisterClass<TWClass_TextDrawOption, TWFRM_TextDrawOption>();
+    registry.RegisterClass<TWClass_RangeLegendItem, TWFRM_RangeLegendItem>();
     registry.RegisterClass<TWClass_UserText, TWFRM_UserText>();
     registry.RegisterClass<TWFrame_VarTextMacro, TWFRM_VarTextMacro>();
     registry.RegisterClass<TWFrame_RTFSimpleText, TWFRM_RTFSimpleText>();
