@@ -2,7 +2,12 @@
 
 #include "ObjectTestSupport.h"
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
 #include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
@@ -21,6 +26,8 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +140,26 @@ std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, co
     access.OBJECT_LOCREGCmd(tecmd_insert, *object);
     access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
     return object;
+}
+
+TApplicationScope::TApplicationScope(const QString& folder, const QString& databaseFile)
+{
+    QFile ini(folder + u"/BORLEX.INI"_s);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EBorlexError::CreateStr(u"cannot write "_s + ini.fileName());
+    ini.write("[SystemDataBases]\n1=Kernel\n\n[Kernel]\nFireDACConnection=DriverID=SQLite;Database=" +
+              databaseFile.toUtf8() + "\n");
+    ini.close();
+    CreateConfiguration({QString(), folder, false, QString()});
+    RefreshConfigDatabase();
+    CreateBorlexApplication().Databases()->InitConfigDataBases();
+}
+
+TApplicationScope::~TApplicationScope()
+{
+    FreeBorlexApplication();
+    FreeConfiguration();
+    RefreshConfigDatabase();
 }
 
 } // namespace KernelResultFixture

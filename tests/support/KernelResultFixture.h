@@ -29,4 +29,15 @@ void LoadConfiguration(const QString& kernel = QString());
 std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, const QString& project,
                                                TWClass_TorvidO_AnalyseExecute*& run, bool withSettlement = false);
 
+// The configuration over a main INI file in the folder that registers the SQLite file as "Kernel",
+// and the application root with it, until the scope ends.
+class TApplicationScope
+{
+public:
+    TApplicationScope(const QString& folder, const QString& databaseFile);
+    ~TApplicationScope();
+    TApplicationScope(const TApplicationScope&) = delete;
+    TApplicationScope& operator=(const TApplicationScope&) = delete;
+};
+
 } // namespace KernelResultFixture

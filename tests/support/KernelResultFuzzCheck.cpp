@@ -5,10 +5,8 @@
 #include "ObjectTestSupport.h"
 
 #include "database/model/TW_BorlexApplication.h"
-#include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
-#include "foundation/config/TW_BorlexConfig.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "database/schema/TPJO_Database.h"
@@ -72,28 +70,6 @@ TFixture& Fixture()
     return *fixture;
 }
 
-// The configuration over a main INI file that registers the copy as "Kernel", and the application
-// root with it, for the time of one check.
-class TApplicationScope
-{
-public:
-    TApplicationScope(const QString& folder, const QString& databaseFile)
-    {
-        const QByteArray ini = "[SystemDataBases]\n1=Kernel\n\n[Kernel]\nFireDACConnection=DriverID=SQLite;Database=" +
-                               databaseFile.toUtf8() + "\n";
-        WriteFile(folder + u"/BORLEX.INI"_s, ini);
-        CreateConfiguration({QString(), folder, false, QString()});
-        RefreshConfigDatabase();
-        CreateBorlexApplication().Databases()->InitConfigDataBases();
-    }
-    ~TApplicationScope()
-    {
-        FreeBorlexApplication();
-        FreeConfiguration();
-        RefreshConfigDatabase();
-    }
-};
-
 int32_t ObjectCount(TPJO_Database& database)
 {
     return database.GetRecordCount(database.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"*"_s, QString(), wod_nodistinct);
@@ -114,7 +90,7 @@ void CheckKernelResultInput(const uint8_t* data, size_t size)
     const QByteArray bytes = FuzzInputBytes(data, size);
     WriteFile(output, bytes);
     WriteFile(result, bytes);
-    TApplicationScope scope(folder.path(), databaseFile);
+    KernelResultFixture::TApplicationScope scope(folder.path(), databaseFile);
     TWClass_Database* database = BorlexApplication()->Databases()->OpenDB(u"Kernel"_s, QString(), QString(), true);
     if (!database)
         FuzzCheckFailed("kernel result", u"the project did not open"_s);
