@@ -84,18 +84,25 @@ protected:
         return rows.isEmpty() ? -1 : rows[0].toInt();
     }
 
+    // The object types and the project on the clean backend, and the database opened over them.
+    TWClass_Database& OpenResultsProject(TPJO_Database& setup)
+    {
+        BuildSchema(setup);
+        AddProject(setup, Project);
+        TWClass_Database& database = Open();
+        for (const QString& type : ObjectTypes())
+            database.WDODatabase()->TABLES_CheckObjectTypeLOCTables(type);
+        return database;
+    }
+
     QByteArray FOldScenario;
 };
 
 TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundModelAndFoundation)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    AddProject(*setup, Project);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes())
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
@@ -195,12 +202,8 @@ TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundMod
 TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfItself)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    AddProject(*setup, Project);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes())
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
@@ -235,12 +238,8 @@ QStringList NodeTexts(TWClass_BorlexTreeNode* node)
 TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResults)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    AddProject(*setup, Project);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes())
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run, true);
     ASSERT_NE(run, nullptr);
@@ -334,12 +333,8 @@ TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResult
 TEST_P(TorvidKernelResultsStorage, TheKeptKernelFilesAreTakenAgainByTheResultReader)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    AddProject(*setup, Project);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes())
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
