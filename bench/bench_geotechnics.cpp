@@ -12,7 +12,26 @@
 // against a bare libxml2 writer of the same elements from the same numbers and texts. The sets are
 // ten distinct ones written a hundred times each, as each value carries its own copy of its
 // definition. Prints ours / limit, aim <= 2.
+// Kernel results: 200 result files of 10 data sequences of 500 points over their depths, each
+// read into a new analysis result of a stored run in an SQLite file (parsed, the objects built and
+// saved in their transaction), against libxml2 parsing the same files alone (aim <= 3), and against
+// OBJECT_SaveData of the same result objects, loaded beforehand with every table to be written
+// (aim <= 1.3). Prints both ratios.
+#include "BorlexBenchObjects.h"
 #include "BorlexBenchTiming.h"
+#include "KernelResultFixture.h"
+#include "ObjectTestSupport.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
@@ -42,6 +61,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -54,8 +74,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -389,12 +412,154 @@ bool BenchKernelParameters()
     return ourBytes == limitBytes && ourLast == limitLast;
 }
 
+constexpr int ResultSeries = 10;
+constexpr int ResultPoints = 500;
+constexpr int ResultRounds = 3;
+constexpr double ResultParseAim = 3.0;
+constexpr double ResultSaveAim = 1.3;
+
+// One result file as the kernel writes it: the analysis type, the strength it ran with, the depth
+// series and ten series over it.
+QByteArray ResultFile(int file)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<AnalysisResults kernel-name=\"bench\" kernel-version=\"1\" run-date=\"2024-05-17\" "
+                     "run-time=\"12:00:00\">\n<Analysis>\n"
+                     "<parameter name=\"analysisType\" type=\"enum\" value=\"Bearing\" valueGUID=\"{A-1}\"/>\n"
+                     "<parameter guid=\"{P-SU}\" name=\"su\" auto=\"false\" type=\"float\" unit=\"\" value=\"" +
+                     QByteArray::number(10 + file % 20) + "\"/>\n</Analysis>\n<DataSet>\n";
+    QByteArrayList depths;
+    for (int p = 0; p < ResultPoints; ++p)
+        depths << QByteArray::number(0.1 * (p + 1), 'f', 1);
+    xml += "<parameterSeries name=\"depth1\" unit=\"m\" seperator=\",\">" + depths.join(',') + "</parameterSeries>\n";
+    for (int k = 0; k < ResultSeries; ++k) {
+        QByteArrayList values;
+        for (int p = 0; p < ResultPoints; ++p)
+            values << QByteArray::number(0.25 * (file + 1) * (k + 1) + 0.01 * p, 'f', 3);
+        xml += "<parameterSeries name=\"q" + QByteArray::number(k + 1) +
+               "\" unit=\"kPa\" independent-parameter-series=\"depth1\" seperator=\",\">" + values.join(',') +
+               "</parameterSeries>\n";
+    }
+    return xml + "</DataSet>\n</AnalysisResults>\n";
+}
+
+bool BenchKernelResults(int ResultFiles = 200)
+{
+    QTemporaryDir folder;
+    const QString databaseFile = folder.filePath(u"results.db"_s);
+    QStringList files;
+    for (int i = 0; i < ResultFiles; ++i) {
+        files << folder.filePath(u"result_%1.xml"_s.arg(i + 1));
+        QFile file(files.back());
+        if (!file.open(QIODevice::WriteOnly) || file.write(ResultFile(i)) < 0)
+            return false;
+    }
+    const QString project = u"P00001"_s;
+    int32_t runID = 0;
+    {
+        QFile(databaseFile).open(QIODevice::WriteOnly);
+        TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+        setup.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + databaseFile, QString(), true);
+        KernelResultFixture::BuildSchema(setup);
+        AddTestProject(setup, project);
+        setup.LOCTYPE_LoadSystemDataBorlexDB();
+        for (const QString& type : KernelResultFixture::ObjectTypes())
+            setup.TABLES_CheckObjectTypeLOCTables(type);
+        KernelResultFixture::LoadConfiguration();
+        TObjectDatabaseAccess access(setup, nullptr);
+        TWClass_TorvidO_AnalyseExecute* stored = nullptr;
+        runID = int32_t(KernelResultFixture::StoreRun(access, project, stored)->Params()->LocationID());
+        if (!stored)
+            return false;
+    }
+    KernelResultFixture::TApplicationScope scope(folder.path(), databaseFile);
+    TWClass_Database* database = BorlexApplication()->Databases()->OpenDB(u"Kernel"_s, QString(), QString(), true);
+    if (!database)
+        return false;
+    TPJO_Database& connection = *database->WDODatabase();
+    TObjectDatabaseAccess access(connection, database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, project, runID);
+    auto* run = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(object->GENDATA_GetBorlexClassTable()->TableClassData());
+    if (!run)
+        return false;
+
+    // The results of the first import, loaded with every table to be written, for the bare save.
+    for (const QString& file : files)
+        run->ReadResult(file);
+    TWDO_SQLStatement statement;
+    statement.Text = u"SELECT LOCID FROM "_s + connection.WDO_GetPrefixTabName(u"LOC_W1GROOPT"_s) +
+                     u" WHERE PARENTGUID = "_s + statement.Add(TWDO_SQLValue::FromText(run->GUID()));
+    auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
+    connection.ReadBoundTableContent(statement, *rows, TReadTableContentOption::rtcoo_ExpandStructure);
+    if (rows->RecordCount() != ResultFiles)
+        return false;
+    std::vector<std::unique_ptr<TWClass_BorlexObject>> results;
+    for (int32_t r = 0; r < rows->RecordCount(); ++r) {
+        results.push_back(TW_Borlex::CreateRoot<TWClass_BorlexObject>());
+        access.OBJECT_LoadData(*results.back(), project, rows->GetRecord(r)->GetValueInt(0));
+    }
+
+    TBenchSide ours;
+    TBenchSide parse;
+    TBenchSide save;
+    size_t parsed = 0;
+    for (int round = 0; round < ResultRounds; ++round) {
+        ours.Add(BorlexBenchMeasure([&] {
+                     for (const QString& file : files)
+                         run->ReadResult(file);
+                 }),
+                 ResultFiles);
+        parse.Add(BorlexBenchMeasure([&] {
+                      parsed = 0;
+                      for (const QString& file : files) {
+                          xmlDocPtr document = xmlReadFile(file.toLocal8Bit().constData(), nullptr, XML_PARSE_NONET);
+                          parsed += document ? 1 : 0;
+                          xmlFreeDoc(document);
+                      }
+                  }),
+                  ResultFiles);
+        save.Add(BorlexBenchMeasure([&] {
+                     for (const auto& result : results) {
+                         result->TABLES_SetAllUpdStatus();
+                         connection.WDO_RunInTransaction(
+                             [&] { access.OBJECT_SaveData(*result, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+                     }
+                 }),
+                 ResultFiles);
+    }
+    const double parseRatio = ours.MedianRatioTo(parse);
+    const double saveRatio = ours.MedianRatioTo(save);
+    std::printf("%d kernel result files of %d series x %d points: import %.2f ms/file   libxml2 parse %.2f ms/file   "
+                "ours / limit %.2f   aim <= %.1f   %s\n",
+                ResultFiles, ResultSeries, ResultPoints, ours.CPU() * 1e3, parse.CPU() * 1e3, parseRatio,
+                ResultParseAim, BorlexBenchVerdict(parseRatio <= ResultParseAim));
+    std::printf("%d kernel result files, the import against OBJECT_SaveData of the same objects: import %.2f ms/file   "
+                "save %.2f ms/file   ours / limit %.2f   aim <= %.1f   %s\n",
+                ResultFiles, ours.CPU() * 1e3, save.CPU() * 1e3, saveRatio, ResultSaveAim,
+                BorlexBenchVerdict(saveRatio <= ResultSaveAim));
+    results.clear();
+    object.reset();
+    FreeAnalysisConfiguration();
+    return parsed == size_t(ResultFiles);
+}
+
 int main(int argc, char** argv)
 {
     using namespace BenchGeotechnicsDetail;
     QCoreApplication application(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    RegisterGISClasses(TW_ClassRegistry::Current());
+    // The classes and the program's texts, for its messages.
+    BorlexBenchObjects::PrepareProgram();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // "kernel-results [files]" measures the import of kernel results alone (200 files unless given).
+    if (argc > 1 && std::strcmp(argv[1], "kernel-results") == 0) {
+        try {
+            return BenchKernelResults(argc > 2 ? std::max(1, std::atoi(argv[2])) : 200) ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the kernel result import failed: %s\n", BorlexBenchObjects::ErrorText(error).c_str());
+            return 1;
+        }
+    }
     const QString stylesheet = ReadStylesheet();
     if (stylesheet.isEmpty()) {
         std::fprintf(stderr, "the example stylesheet cannot be read\n");
@@ -477,6 +642,16 @@ int main(int argc, char** argv)
     }
     if (!BenchKernelParameters()) {
         std::fprintf(stderr, "the kernel parameters differ from the bare writer's\n");
+        return 1;
+    }
+    bool imported = false;
+    try {
+        imported = BenchKernelResults();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "the kernel result import failed: %s\n", BorlexBenchObjects::ErrorText(error).c_str());
+    }
+    if (!imported) {
+        std::fprintf(stderr, "the kernel result files were not imported\n");
         return 1;
     }
     if (!BenchGrainSize()) {

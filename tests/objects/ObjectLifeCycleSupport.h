@@ -4,6 +4,7 @@
 // life-cycle tests of objects and projects.
 
 #include "ObjectDatabaseFixture.h"
+#include "ObjectTestSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
 
 #include "database/model/TW_Database.h"
@@ -24,14 +25,7 @@ inline const QString Project = u"P00001"_s;
 
 inline void AddProject(TPJO_Database& database, const QString& projectID, uint32_t options = 0)
 {
-    database.PRJMAN_Prepare();
-    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
-    QString message;
-    database.PRJMAN_PrepareProjectParams(*params, projectID, message, false, QString(), QString(), QString(),
-                                         QString(), QString(), QString(), QString(), QString(), u"anna"_s,
-                                         u"Site "_s + projectID);
-    params->SetPrjOptions(options);
-    database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
+    AddTestProject(database, projectID, options);
 }
 
 // The program's tables, the borehole type (master data with history) and the project.

@@ -1,5 +1,7 @@
 #include "ObjectTestSupport.h"
 
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "foundation/model/TW_StringList.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -16,6 +18,18 @@
 #include "schema/tables/TW_TableStructures.h"
 
 using namespace Qt::StringLiterals;
+
+void AddTestProject(TPJO_Database& database, const QString& projectID, uint32_t options)
+{
+    database.PRJMAN_Prepare();
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    QString message;
+    database.PRJMAN_PrepareProjectParams(*params, projectID, message, false, QString(), QString(), QString(),
+                                         QString(), QString(), QString(), QString(), QString(), u"anna"_s,
+                                         u"Site "_s + projectID);
+    params->SetPrjOptions(options);
+    database.PRJMAN_HandleProjectParams(tecmd_insert, *params);
+}
 
 TWClass_TableStructure* AddObjectTestTable(TWClass_ObjectTypeDefinitions& definitions,
                                            const QString& objectType, const QString& descriptor,

@@ -11,7 +11,10 @@ class TWClass_ObjectTypeDefinitions;
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableStructure;
+class TPJO_Database;
 
+// The project, made by its user "anna" and named "Site " and its id.
+void AddTestProject(TPJO_Database& database, const QString& projectID, uint32_t options = 0);
 // A structure of the object type with the fields of the system structure and further text fields
 // of 40 characters, each field with a long name (its name where it has none), so that the type
 // reads back from a database; a table of type 1 is the main master-data table.

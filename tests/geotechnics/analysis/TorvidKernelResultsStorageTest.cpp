@@ -2,9 +2,15 @@
 // result object with its ground-model and foundation objects, a result file without the analysis
 // type leaves nothing of itself, and deleting the run's results removes them all, on every backend.
 #include "DatabaseClientRows.h"
+#include "FuzzCheckSupport.h"
+#include "KernelResultFuzzCheck.h"
+#include "KernelResultFixture.h"
 #include "MessageDialogRecorder.h"
 #include "TW_OutsideTools.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include "ObjectLifeCycleSupport.h"
 
@@ -34,70 +40,19 @@
 namespace TorvidKernelResultsStorageTest {
 
 using namespace ObjectLifeCycle;
+using KernelResultFixture::BuildSchema;
+using KernelResultFixture::ObjectTypes;
 
-const QStringList ObjectTypes{u"W1GRANLY"_s, u"W1GRGRM"_s, u"W1GRACTN"_s, u"W1GRPANL"_s};
-
-// The three object types: their options, an analysis's messages, data sequences and point tables,
-// then the head table that holds the class data (the last general-data table of its type).
-void BuildSchema(TPJO_Database& setup)
-{
-    setup.TABLES_CheckSystemTables(true);
-    for (const QString& type : ObjectTypes) {
-        auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        source->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(type);
-        AddObjectTestTable(*source, type, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                           {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s, u"PARENTGUID"_s, u"ANTYPEGUID"_s});
-        if (type == u"W1GRANLY") {
-            AddObjectTestTable(*source, type, u"W1GRWAER"_s, 16, u"LOCHEADN"_s, QString(),
-                               {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
-            AddObjectTestTable(*source, type, u"W1GRSREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
-            AddObjectTestTable(*source, type, u"W1GRSDAT"_s, 11, u"SNDDATA"_s, QString());
-            // The point tables, the class data of their table.
-            AddObjectTestTable(*source, type, u"W1GRDYDA"_s, 37, u"LOCHEADN"_s, QString())
-                ->Description()
-                ->SetIsClassData(true);
-        }
-        if (type == u"W1GRPANL")
-            AddObjectTestTable(*source, type, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
-                               {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
-        TWClass_TableStructure* head =
-            AddObjectTestTable(*source, type, type, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s, u"SHORTNAME"_s});
-        head->Description()->SetIsClassData(true);
-        setup.LOCTYPE_AddToDatabase(type, *source);
-    }
-    AddProject(setup, Project);
-}
-
-// Bearing asks for SU and has two norms; the foundations are of a type without sections.
+// The object types, the project and the configuration whose kernel is the stand-in.
 void LoadConfiguration()
 {
-    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
-    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
-<BorlexClass Version="1.0"><Torvid_Config P07ST="5.2">
-  <InputProperties ID="1"><InputProperty P01ST="{P-SU}" P02ST="SU" P03ST="SU" P04BY="0" P07ST="su">
-    <InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty></InputProperties>
-  <Torvid_Analyses ID="3">
-  <Torvid_Analyse P01ST="{A-1}" P02ST="Bearing"><Torvid_Analyse_Models ID="5">
-    <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Undrained" P05ST="undrained"><Torvid_Analyse_Norms ID="3">
-      <Torvid_Analyse_Norm P01ST="{N-1}" P02ST="EC7" P04ST="ec7" P07BY="1"/>
-      <Torvid_Analyse_Norm P01ST="{N-2}" P02ST="DIN" P04ST="din"/>
-    </Torvid_Analyse_Norms></Torvid_Analyse_Model>
-  </Torvid_Analyse_Models>
-  <InputPropertyRefs ID="6"><InputPropertyRef P01ST="{P-SU}"/></InputPropertyRefs></Torvid_Analyse>
-  <Torvid_Analyse P01ST="{A-2}" P02ST="Settlement"/>
-  <Torvid_Analyse P01ST="{A-3}" P02ST="Review" P14ST="1"><Torvid_Analyse_ExeResultTypes ID="15">
-    <Torvid_Analyse_ExeResultType P01ST="{A-1}" P02IL="1" P03IL="2"/>
-    <Torvid_Analyse_ExeResultType P01ST="{A-2}" P02IL="0" P03IL="5"/>
-  </Torvid_Analyse_ExeResultTypes></Torvid_Analyse>
-</Torvid_Analyses>
-<Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Piles"><Torvid_FoundationTypes ID="3">
-  <Torvid_FoundationType P01ST="{T-1}" P02ST="Pile" P06BY="0"/>
-</Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
-</Torvid_Config></BorlexClass>)"_s);
-    AnalysisConfiguration().AssignClass(loaded.get());
-    for (const QString& type : {u"{A-1}"_s, u"{A-2}"_s})
-        AnalysisConfiguration().Torvid_Analyses()->FindAnalysis(type)->SetExecuteApplication(
-            QStringLiteral(BORLEX_TEST_KERNEL));
+    KernelResultFixture::LoadConfiguration(QStringLiteral(BORLEX_TEST_KERNEL));
+}
+
+std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TWClass_TorvidO_AnalyseExecute*& run,
+                                               bool withSettlement = false)
+{
+    return KernelResultFixture::StoreRun(access, Project, run, withSettlement);
 }
 
 class TorvidKernelResultsStorage : public TObjectLifeCycleTest
@@ -129,61 +84,25 @@ protected:
         return rows.isEmpty() ? -1 : rows[0].toInt();
     }
 
+    // The object types and the project on the clean backend, and the database opened over them.
+    TWClass_Database& OpenResultsProject(TPJO_Database& setup)
+    {
+        BuildSchema(setup);
+        AddProject(setup, Project);
+        TWClass_Database& database = Open();
+        for (const QString& type : ObjectTypes())
+            database.WDODatabase()->TABLES_CheckObjectTypeLOCTables(type);
+        return database;
+    }
+
     QByteArray FOldScenario;
 };
-
-// The input run, stored: Bearing with both norms, SU 10, 20 and 30, over the foundation F-1 and
-// the ground mass G-1 of the project (known to the run already): 6 variations.
-std::unique_ptr<TWClass_BorlexObject> StoreRun(TObjectDatabaseAccess& access, TWClass_TorvidO_AnalyseExecute*& run,
-                                               bool withSettlement = false)
-{
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->RUNTIME_InitialisationNewInProject(u"Life"_s, Project, 1, *access.Database().DatabaseOTD(), u"W1GRANLY"_s);
-    object->TABLES_TableNeeded(u"W1GROOPT"_s);
-    TWClass_Table* table = object->TABLES_TableNeeded(u"W1GRANLY"_s);
-    run = table ? dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(table->TableClassData()) : nullptr;
-    if (!run)
-        return object;
-    run->WObjectClassData_AfterCreate(false);
-    run->SetName(u"Site run"_s);
-    auto* analysis = run->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
-    analysis->SetGUID(u"{A-1}"_s);
-    analysis->PrepareModelNorms(false);
-    analysis->ModelNorms()->Item(0)->SetNormGUIDs(u"{N-1},{N-2}"_s);
-    if (withSettlement)
-        run->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>()->SetGUID(u"{A-2}"_s);
-    auto foundation = TW_Borlex::CreateRoot<TWClass_TorvidO_Foundation>();
-    foundation->SetGUID(u"{F-1}"_s);
-    foundation->SetName(u"Pile A"_s);
-    foundation->SetFoundationTypeGUID(u"{T-1}"_s);
-    run->DBActions.push_back(std::move(foundation));
-    run->DBActionsRead = true;
-    auto mass = TW_Borlex::CreateRoot<TWClass_TorvidO_GroundMass>();
-    mass->SetGUID(u"{G-1}"_s);
-    mass->SetName(u"North"_s);
-    run->DBGroundMasses.push_back(std::move(mass));
-    run->DBGroundMassesRead = true;
-    run->SetActionGUIDs(u"{F-1}"_s);
-    run->SetGroundMassGUIDs(u"{G-1}"_s);
-    run->PrepareProperties();
-    TWClass_InputPropertyValue* su = run->InputPropertiesValues()->GetPropertyValueByGUID(u"{P-SU}"_s);
-    su->SetVariationType(TInputPropertyVariationType::ipnt_list);
-    su->SetInputValueList(u"10,20,30"_s);
-    run->RefreshFieldContentOnSVObject();
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    return object;
-}
 
 TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundModelAndFoundation)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes)
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
@@ -283,11 +202,8 @@ TEST_P(TorvidKernelResultsStorage, EveryResultFileBecomesAResultWithItsGroundMod
 TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfItself)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes)
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
@@ -322,11 +238,8 @@ QStringList NodeTexts(TWClass_BorlexTreeNode* node)
 TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResults)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenResultsProject(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes)
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run, true);
     ASSERT_NE(run, nullptr);
@@ -412,6 +325,78 @@ TEST_P(TorvidKernelResultsStorage, APostProcessingRunChoosesAmongTheStoredResult
     post->CheckExistingPostProcExeResults();
     EXPECT_EQ(post->ExeResults()->Count(), 0);
     EXPECT_EQ(postObject->TABLES_FindTable(u"W1PCAREL"_s)->RecordCount(), 0);
+}
+
+// The files a run keeps are what its kernel wrote: the result reader takes each result file again
+// into a project of its own. They are the corpus of the reader's check, with damaged, foreign and
+// emptied copies.
+TEST_P(TorvidKernelResultsStorage, TheKeptKernelFilesAreTakenAgainByTheResultReader)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenResultsProject(*setup);
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    SetScenario(QString());
+    run->CopyEngineResultFiles = true;
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    TMessageDialogRecorder dialogs;
+    ASSERT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1'"_s.arg(run->GUID())), 6);
+
+    QByteArray output;
+    QList<QByteArray> results;
+    const QDir copies(TWClass_TorvidO_AnalyseExecute::CopiedKernelFilesFolder());
+    static const QRegularExpression numbered(u"_[0-9]+\\.xml$"_s);
+    for (const QFileInfo& info : copies.entryInfoList(QDir::Files, QDir::Name)) {
+        if (info.lastModified() < start)
+            continue;
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (info.fileName().contains(numbered))
+            results << file.readAll();
+        else if (!info.fileName().endsWith(u"_input.xml"_s))
+            output = file.readAll();
+        file.remove();
+    }
+    ASSERT_EQ(results.size(), 6);
+    ASSERT_TRUE(output.contains("Messages"));
+    // The check opens a project of its own in an application of its own.
+    object.reset();
+    for (const QByteArray& result : results)
+        CheckKernelResultInput(reinterpret_cast<const uint8_t*>(result.constData()), size_t(result.size()));
+
+    if (GetParam() == TTestBackend::SQLite && qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
+        const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR) + u"/kernel_result_corpus/"_s;
+        QDir().mkpath(corpus);
+        const QByteArray result = results[0];
+        QByteArray untyped = result;
+        untyped.replace("analysisType", "analysisKind");
+        QByteArray separated = result;
+        separated.replace(",", ";;");
+        const std::pair<const char*, QByteArray> files[] = {
+            {"output.xml", output},
+            {"result.xml", result},
+            {"result_last.xml", results.back()},
+            {"result_cut.xml", result.left(result.size() * 2 / 3)},
+            {"result_untyped.xml", untyped},
+            {"result_separators.xml", separated},
+            {"foreign.xml", QByteArray("<?xml version=\"1.0\"?><Borehole><Analysis/></Borehole>")},
+            {"empty.xml", QByteArray()},
+            {"text.xml", QByteArray("not a result\n")},
+        };
+        for (const auto& [name, bytes] : files) {
+            QFile file(corpus + QString::fromLatin1(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+    }
+}
+
+TEST(KernelResultCorpus, EveryFileIsTakenOrRefusedWithoutLeavingObjects)
+{
+    EXPECT_GE(RunFuzzCorpus(u"kernel_result_corpus"_s, CheckKernelResultInput), 9);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(TorvidKernelResultsStorage);
