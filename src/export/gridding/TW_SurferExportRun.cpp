@@ -5,6 +5,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_CodeTexts.h"
@@ -232,20 +233,27 @@ void TSurferExportRun::Run(const TWClass_InterpolationExport& templates, const T
     process->setStandardOutputFile(QProcess::nullDevice());
     FProcess = process;
     const QPointer<TSurferExportRun> self(this);
+    // Both handlers run from the event loop: an error raised by the completion or by a caller's
+    // handler goes to the application's exception handler.
     QObject::connect(process, &QProcess::finished, this, [self, process](int exitCode, QProcess::ExitStatus status) {
-        if (self && self->FProcess == process)
-            self->Completed(exitCode, status != QProcess::NormalExit);
+        ApplicationRunGuarded([&] {
+            if (self && self->FProcess == process)
+                self->Completed(exitCode, status != QProcess::NormalExit);
+        });
         process->deleteLater();
     });
     QObject::connect(process, &QProcess::errorOccurred, this, [self, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || !self || self->FProcess != process)
             return;
-        self->FProcess = nullptr;
-        const QString message = self->FProgram + u' ' + self->FArguments.join(u' ') + u"\r\n"_s + process->errorString();
-        self->AddStatusText(message, true);
         process->deleteLater();
-        if (self->OnStartError)
-            self->OnStartError(message);
+        ApplicationRunGuarded([&] {
+            self->FProcess = nullptr;
+            const QString message =
+                self->FProgram + u' ' + self->FArguments.join(u' ') + u"\r\n"_s + process->errorString();
+            self->AddStatusText(message, true);
+            if (self->OnStartError)
+                self->OnStartError(message);
+        });
     });
     process->start(FProgram, FArguments);
     if (FProcess)
