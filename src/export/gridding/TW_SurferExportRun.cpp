@@ -41,13 +41,6 @@ constexpr uint16_t TextNoResults = 11518;
 // "The gridding program ended with exit code %d."
 constexpr uint16_t TextExitCode = 11519;
 
-bool IsNonZeroNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && value != 0.0;
-}
-
 // Replaces the first occurrence of the placeholder, ignoring case.
 void ReplaceFirst(QString& text, const QString& placeholder, const QString& value)
 {
@@ -143,8 +136,6 @@ QString TSurferExportRun::DataFileText(const TWClass_Table& table, bool localSet
         QStringList fields;
         for (qsizetype f = 0; f < fieldCount; ++f) {
             QString value = record->GetValue(f);
-            if (!localSettings && IsNonZeroNumber(value))
-                value.replace(u'.', u',');
             if (localSettings && listSeparator == u';')
                 value.replace(u'.', u',');
             fields.append(value);
