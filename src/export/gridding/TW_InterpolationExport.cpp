@@ -101,6 +101,7 @@ void TWClass_InterpolationExport::LoadBorlexClassFromFile(const QString& fileNam
 {
     FFileName = fileName;
     if (QFile::exists(fileName)) {
+        // The file is read once: its header decides about an older file, its bytes are then loaded.
         TBorlexStream stream;
         stream.LoadFromFile(fileName);
         const TSTMVersion version = stream.CheckStream(InterpolationStreamIdentifier().Idf);
@@ -117,6 +118,8 @@ void TWClass_InterpolationExport::LoadBorlexClassFromFile(const QString& fileNam
                 throw EBorlexError::CreateResFmt(1044, {fileName});
             return;
         }
+        LoadBorlexClassFromFileStream(stream, fileName, checkHeader);
+        return;
     }
     TW_Borlex::LoadBorlexClassFromFile(fileName, checkHeader);
 }

@@ -151,6 +151,25 @@ TEST(InterpolationTemplates, SavedTemplatesComeBackInOrderAndResaveByteForByte)
     EXPECT_EQ(ReadFileBytes(again), written);
 }
 
+TEST(InterpolationTemplates, ACurrentFileCutShortIsRefusedNamingTheFile)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"InterpolationTemplates.set"_s);
+    TwoTemplates()->UpdateToFile(fileName);
+    const QByteArray whole = ReadFileBytes(fileName);
+    const QByteArray cut = whole.left(whole.size() / 2);
+    WriteFileBytes(fileName, cut);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    try {
+        loaded->Prepare(fileName);
+        FAIL() << "a file cut short must raise";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().constLast(), LocalizedStringFmt(1686, {fileName})) << e.Errors().join(u'|').toStdString();
+    }
+    EXPECT_EQ(loaded->ScriptContainer()->Scripts()->ScriptCount(), 0);
+    EXPECT_EQ(ReadFileBytes(fileName), cut);
+}
+
 // A version-2 file: the bytes of a 3.0 file with the major version set back.
 QString WriteVersion2File(const QTemporaryDir& dir)
 {
