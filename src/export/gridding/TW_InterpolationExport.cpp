@@ -176,12 +176,8 @@ QString DefaultInverseDistanceScript()
            "End Sub\r\n"_s;
 }
 
-bool InstallDefaultInterpolationTemplates(const QString& configFolder, const QString& hostPath)
+bool InstallDefaultInterpolationTemplates(const QString& fileName, const QString& hostPath)
 {
-    QString folder = configFolder;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    const QString fileName = folder + QString::fromUtf16(InterpolationTemplatesFileName);
     if (QFileInfo::exists(fileName))
         return false;
     auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
