@@ -101,6 +101,7 @@ void TWClass_InterpolationExport::LoadBorlexClassFromFile(const QString& fileNam
 {
     FFileName = fileName;
     if (QFile::exists(fileName)) {
+        // The file is read once: its header decides about an older file, its bytes are then loaded.
         TBorlexStream stream;
         stream.LoadFromFile(fileName);
         const TSTMVersion version = stream.CheckStream(InterpolationStreamIdentifier().Idf);
@@ -117,6 +118,8 @@ void TWClass_InterpolationExport::LoadBorlexClassFromFile(const QString& fileNam
                 throw EBorlexError::CreateResFmt(1044, {fileName});
             return;
         }
+        LoadBorlexClassFromFileStream(stream, fileName, checkHeader);
+        return;
     }
     TW_Borlex::LoadBorlexClassFromFile(fileName, checkHeader);
 }
@@ -173,12 +176,8 @@ QString DefaultInverseDistanceScript()
            "End Sub\r\n"_s;
 }
 
-bool InstallDefaultInterpolationTemplates(const QString& configFolder, const QString& hostPath)
+bool InstallDefaultInterpolationTemplates(const QString& fileName, const QString& hostPath)
 {
-    QString folder = configFolder;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    const QString fileName = folder + QString::fromUtf16(InterpolationTemplatesFileName);
     if (QFileInfo::exists(fileName))
         return false;
     auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();

@@ -39,8 +39,6 @@ class TWClass_SurferScriptContainer : public TW_Borlex
 inline constexpr char16_t DefaultScripterPath[] = u"C:\\program files\\golden software\\surfer\\scripter\\scripter.exe";
 // The default switch between the host and the script file.
 inline constexpr char16_t DefaultScripterExecuteParam[] = u"-x";
-// The name of the template file in the configuration folder.
-inline constexpr char16_t InterpolationTemplatesFileName[] = u"InterpolationTemplates.set";
 
 // The interpolation export's template set, kept in "InterpolationTemplates.set" of the
 // configuration folder ("Borlex20-InterpolationExport" 3.0).
@@ -88,9 +86,10 @@ private:
 // The script of the template set a first start installs: inverse distance over the data file's
 // points, the contours exported as DXF.
 QString DefaultInverseDistanceScript();
-// Writes the template set of a first start into the configuration folder unless it holds one
-// already (that file is the user's): one inverse-distance template for the gridding host beside
-// the program (hostPath; the default path stays where it is empty). True when written.
-bool InstallDefaultInterpolationTemplates(const QString& configFolder, const QString& hostPath);
+// Writes the template set of a first start to fileName (the configuration's SurferTemplateFile)
+// unless a file is there already (that file is the user's): one inverse-distance template for the
+// gridding host beside the program (hostPath; the default path stays where it is empty). True when
+// written.
+bool InstallDefaultInterpolationTemplates(const QString& fileName, const QString& hostPath);
 // The gridding host beside the program file; empty when there is none.
 QString InstalledGridHost();

@@ -5,6 +5,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_CodeTexts.h"
@@ -39,13 +40,6 @@ constexpr uint16_t TextFinished = 8114;
 constexpr uint16_t TextNoResults = 11518;
 // "The gridding program ended with exit code %d."
 constexpr uint16_t TextExitCode = 11519;
-
-bool IsNonZeroNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && value != 0.0;
-}
 
 // Replaces the first occurrence of the placeholder, ignoring case.
 void ReplaceFirst(QString& text, const QString& placeholder, const QString& value)
@@ -142,8 +136,6 @@ QString TSurferExportRun::DataFileText(const TWClass_Table& table, bool localSet
         QStringList fields;
         for (qsizetype f = 0; f < fieldCount; ++f) {
             QString value = record->GetValue(f);
-            if (!localSettings && IsNonZeroNumber(value))
-                value.replace(u'.', u',');
             if (localSettings && listSeparator == u';')
                 value.replace(u'.', u',');
             fields.append(value);
@@ -232,20 +224,27 @@ void TSurferExportRun::Run(const TWClass_InterpolationExport& templates, const T
     process->setStandardOutputFile(QProcess::nullDevice());
     FProcess = process;
     const QPointer<TSurferExportRun> self(this);
+    // Both handlers run from the event loop: an error raised by the completion or by a caller's
+    // handler goes to the application's exception handler.
     QObject::connect(process, &QProcess::finished, this, [self, process](int exitCode, QProcess::ExitStatus status) {
-        if (self && self->FProcess == process)
-            self->Completed(exitCode, status != QProcess::NormalExit);
+        ApplicationRunGuarded([&] {
+            if (self && self->FProcess == process)
+                self->Completed(exitCode, status != QProcess::NormalExit);
+        });
         process->deleteLater();
     });
     QObject::connect(process, &QProcess::errorOccurred, this, [self, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || !self || self->FProcess != process)
             return;
-        self->FProcess = nullptr;
-        const QString message = self->FProgram + u' ' + self->FArguments.join(u' ') + u"\r\n"_s + process->errorString();
-        self->AddStatusText(message, true);
         process->deleteLater();
-        if (self->OnStartError)
-            self->OnStartError(message);
+        ApplicationRunGuarded([&] {
+            self->FProcess = nullptr;
+            const QString message =
+                self->FProgram + u' ' + self->FArguments.join(u' ') + u"\r\n"_s + process->errorString();
+            self->AddStatusText(message, true);
+            if (self->OnStartError)
+                self->OnStartError(message);
+        });
     });
     process->start(FProgram, FArguments);
     if (FProcess)

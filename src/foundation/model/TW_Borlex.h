@@ -443,6 +443,9 @@ protected:
     // makes it. Reordering the items does not.
     void WatchItemList() { FItemListWatched = true; }
     virtual void ItemListChanged() {}
+    // The second half of LoadBorlexClassFromFile, for a class that has read the file already (to
+    // look at its header first): loads the object from those bytes, with the same messages.
+    void LoadBorlexClassFromFileStream(TBorlexStream& stream, const QString& fileName, bool checkHeader);
 
 private:
     void NoteItemListChanged()

@@ -153,12 +153,22 @@ void TW_Borlex::SaveBorlexClassToFile(const QString& fileName)
 
 void TW_Borlex::LoadBorlexClassFromFile(const QString& fileName, bool checkHeader)
 {
+    TBorlexStream stream;
     try {
         SetClassFileName(fileName);
         if (!QFile::exists(fileName))
             throw EBorlexError::CreateResFmt(3692, {fileName});
-        TBorlexStream stream;
         stream.LoadFromFile(fileName);
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 2, 1686, -1, {fileName});
+    }
+    LoadBorlexClassFromFileStream(stream, fileName, checkHeader);
+}
+
+void TW_Borlex::LoadBorlexClassFromFileStream(TBorlexStream& stream, const QString& fileName, bool checkHeader)
+{
+    try {
+        stream.SetPosition(0);
         int16_t oldId = 0;
         const TSTMIdf idf = GetStmIdf(oldId);
         if (checkHeader && !idf.IsEmpty()) {

@@ -126,7 +126,7 @@ void InstallInto(const QString& folder, const QString& programFileFolder, const 
     InstallDefaultSystemSources(config->ConfigSystem()->SourceFolder());
     InstallDefaultSystemLayouts(config->ConfigSystem()->LayoutFolder());
     InstallDefaultConfigFiles(config->ConfigSystem()->ConfigFolder());
-    InstallDefaultInterpolationTemplates(config->ConfigSystem()->ConfigFolder(), InstalledGridHost());
+    InstallDefaultInterpolationTemplates(config->ConfigSystem()->SurferTemplateFile(), InstalledGridHost());
     InstallDefaultHelp();
     Reached(TProgramDataInstallStep::SystemLibraryCopied, folder);
     config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());

@@ -6,6 +6,7 @@
 #include "export/gridding/TW_InterpolationExport.h"
 #include "export/gridding/TW_SurferExportRun.h"
 #include "export/gridding/TW_SurferObj.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
@@ -25,6 +26,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +279,42 @@ TEST(InterpolationRun, AHostThatDoesNotStartIsNamed)
     ASSERT_TRUE(QTest::qWaitFor([&run] { return !run.Running(); }, 10000));
     EXPECT_TRUE(message.startsWith(dir.filePath(u"no host here"_s) + u" -x "_s)) << message.toStdString();
     EXPECT_TRUE(message.contains(u"\r\n"_s));
+}
+
+// An error raised while the host's end is handled stays in the event loop: it reaches the
+// application's error handler, and the run is over.
+TEST(InterpolationRun, AnErrorInTheHandlingOfTheHostsEndGoesToTheErrorHandler)
+{
+    struct TCase {
+        const char* Name;
+        bool HostStarts;
+    };
+    for (const TCase& c : {TCase{"finished", true}, TCase{"failed to start", false}}) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        auto templates = Templates(c.HostStarts ? QStringLiteral(BORLEX_GRIDHOST) : dir.filePath(u"no host here"_s),
+                                   ShippedScript());
+        const TWClass_CommandScript* item = templates->ScriptContainer()->Scripts()->Script(0);
+        QStringList shown;
+        const TApplicationExceptionHook previous =
+            SetApplicationExceptionHook([&shown](const std::exception& e) { shown.append(QString::fromUtf8(e.what())); });
+        {
+            TSurferExportRun run;
+            run.SetInputTable(WaterLevels(), item);
+            run.OnFinished = [](const QString&) { throw std::runtime_error("the contour file cannot be loaded"); };
+            run.OnStartError = [](const QString&) { throw std::runtime_error("the message cannot be shown"); };
+            run.Run(*templates, *item);
+            EXPECT_TRUE(QTest::qWaitFor([&run] { return !run.Running(); }, 60000));
+            const QString last = run.StatusTexts().isEmpty() ? QString() : run.StatusTexts().last();
+            if (c.HostStarts)
+                EXPECT_EQ(last, u"Interpolation finished"_s);
+            else
+                EXPECT_TRUE(last.startsWith(dir.filePath(u"no host here"_s))) << last.toStdString();
+        }
+        SetApplicationExceptionHook(previous);
+        EXPECT_EQ(shown, QStringList{c.HostStarts ? u"the contour file cannot be loaded"_s
+                                                  : u"the message cannot be shown"_s});
+    }
 }
 
 } // namespace InterpolationRunTest

@@ -151,6 +151,25 @@ TEST(InterpolationTemplates, SavedTemplatesComeBackInOrderAndResaveByteForByte)
     EXPECT_EQ(ReadFileBytes(again), written);
 }
 
+TEST(InterpolationTemplates, ACurrentFileCutShortIsRefusedNamingTheFile)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"InterpolationTemplates.set"_s);
+    TwoTemplates()->UpdateToFile(fileName);
+    const QByteArray whole = ReadFileBytes(fileName);
+    const QByteArray cut = whole.left(whole.size() / 2);
+    WriteFileBytes(fileName, cut);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    try {
+        loaded->Prepare(fileName);
+        FAIL() << "a file cut short must raise";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().constLast(), LocalizedStringFmt(1686, {fileName})) << e.Errors().join(u'|').toStdString();
+    }
+    EXPECT_EQ(loaded->ScriptContainer()->Scripts()->ScriptCount(), 0);
+    EXPECT_EQ(ReadFileBytes(fileName), cut);
+}
+
 // A version-2 file: the bytes of a 3.0 file with the major version set back.
 QString WriteVersion2File(const QTemporaryDir& dir)
 {
@@ -241,10 +260,10 @@ TEST(InterpolationTemplates, AFolderThatCannotBeMadeIsNamed)
 TEST(InterpolationTemplates, AFirstStartInstallsOneInverseDistanceTemplateForTheHost)
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"CONFIG"_s);
-    ASSERT_TRUE(InstallDefaultInterpolationTemplates(folder, u"/opt/borlex/bin/borlex-gridhost"_s));
+    const QString fileName = dir.filePath(u"CONFIG/InterpolationTemplates.set"_s);
+    ASSERT_TRUE(InstallDefaultInterpolationTemplates(fileName, u"/opt/borlex/bin/borlex-gridhost"_s));
     auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
-    ASSERT_TRUE(set->Prepare(folder + u"/InterpolationTemplates.set"_s));
+    ASSERT_TRUE(set->Prepare(fileName));
     EXPECT_EQ(set->ScriptContainer()->ScripterPath(), u"/opt/borlex/bin/borlex-gridhost"_s);
     EXPECT_EQ(set->ScriptContainer()->ScripterExecuteParam(), u"-x"_s);
     ASSERT_EQ(set->ScriptContainer()->Scripts()->ScriptCount(), 1);
@@ -255,13 +274,13 @@ TEST(InterpolationTemplates, AFirstStartInstallsOneInverseDistanceTemplateForThe
     EXPECT_TRUE(script->Script().contains(u"$%CSVFileName$"_s));
 
     // A set that is there is the user's: it is never replaced.
-    const QByteArray before = ReadFileBytes(folder + u"/InterpolationTemplates.set"_s);
-    EXPECT_FALSE(InstallDefaultInterpolationTemplates(folder + u"/"_s, QString()));
-    EXPECT_EQ(ReadFileBytes(folder + u"/InterpolationTemplates.set"_s), before);
+    const QByteArray before = ReadFileBytes(fileName);
+    EXPECT_FALSE(InstallDefaultInterpolationTemplates(fileName, QString()));
+    EXPECT_EQ(ReadFileBytes(fileName), before);
 
     // Without a host beside the program the default path stays.
     QTemporaryDir other;
-    ASSERT_TRUE(InstallDefaultInterpolationTemplates(other.path(), QString()));
+    ASSERT_TRUE(InstallDefaultInterpolationTemplates(other.filePath(u"InterpolationTemplates.set"_s), QString()));
     auto defaults = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
     ASSERT_TRUE(defaults->Prepare(other.filePath(u"InterpolationTemplates.set"_s)));
     EXPECT_EQ(defaults->ScriptContainer()->ScripterPath(),
