@@ -197,11 +197,12 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     // The process ids of kernels whose wait was cancelled and that still run.
     static QList<qint64> CancelledKernelsRunning();
     // The folder of this user's kernel files (mode 0700) in the temporary folder, and the one
-    // that receives copies of them when CopyEngineResultFiles is set.
+    // inside it (mode 0700 too) that receives copies of them when CopyEngineResultFiles is set.
+    // Either one that is a link, belongs to another user or is open to others is refused.
     static QString KernelFilesFolder();
     static QString CopiedKernelFilesFolder();
-    // Moves the kernel's file to the copies folder (keep) or deletes it; a file that does not go
-    // is left as it is.
+    // Moves the kernel's file to the copies folder (keep), named with its run folder's name
+    // before its own, or deletes it; a file that does not go is left as it is.
     static void RemoveOrKeepKernelFile(const QString& fileName, bool keep);
 
     // --- The import of the kernel's results
