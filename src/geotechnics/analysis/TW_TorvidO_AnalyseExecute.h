@@ -209,10 +209,11 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     // Reads the messages of the output file into "W1GRWAER" and the counts, then every numbered
     // result file beside it (up to the first missing one), each into new objects of the project;
     // the files read are deleted or moved to the copies folder. A cancel removes them unread.
+    // All result files are stored in one transaction: a failure at any of them leaves none.
     void ReadExecuteResults(const QString& fileName, bool calculationCancel);
     // One result file: the analysis result with its ground-model and foundation objects, saved in
-    // one transaction; a failure leaves none of them.
-    void ReadResult(const QString& fileName);
+    // one transaction (joining the caller's); the ids of the objects made go to created.
+    void ReadResult(const QString& fileName, std::vector<int32_t>& created);
     bool HasAnalysisResults();
     // Deletes every result of this run with its ground-model and foundation objects.
     void DeleteAnalysisResults();

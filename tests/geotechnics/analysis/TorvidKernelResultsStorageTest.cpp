@@ -306,6 +306,37 @@ TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfI
     EXPECT_FALSE(run->HasAnalysisResults());
 }
 
+TEST_P(TorvidKernelResultsStorage, ARunFailingAtItsSecondResultFileStoresNoneOfItsResults)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    // Result file 1 is sound, result file 2 lacks its analysis type.
+    SetScenario(u"noguid2"_s);
+    TMessageDialogRecorder dialogs;
+    try {
+        run->ExecuteAnalyse(QString(), QPoint());
+        ADD_FAILURE() << "a result without its analysis type was taken";
+    } catch (const EBorlexError& error) {
+        EXPECT_TRUE(error.Message().contains(u"output_2.xml"_s)) << error.Message().toStdString();
+    }
+    // The first file's result, ground model and foundation went with the failed run.
+    EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE"_s), QStringList{u"W1GRANLY|1"_s});
+    EXPECT_EQ(Count(u"OBJECTOPT = '2'"_s), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1'"_s.arg(run->GUID())), 0);
+    EXPECT_FALSE(run->HasAnalysisResults());
+    // Sound, the same run stores all six.
+    SetScenario(QString());
+    EXPECT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1' AND OBJECTOPT = '2'"_s.arg(run->GUID())), 6);
+}
+
 // The selection window's content: the nodes below the item, each "text" or "text/children".
 QStringList NodeTexts(TWClass_BorlexTreeNode* node)
 {
