@@ -638,11 +638,7 @@ void TWClass_TorvidO_AnalyseExecute::DeleteAnalysisResults()
         const TWClass_Record& row = *results->GetRecord(r);
         const QString resultGUID = row.GetValue(2).trimmed();
         ProgressAction_SetActionTxtInc(resultGUID);
-        if (!resultGUID.isEmpty()) {
-            std::unique_ptr<TWClass_Table> parts = children(resultGUID);
-            for (int32_t p = 0; p < parts->RecordCount(); ++p)
-                access.OBJECT_DeleteObject(parts->GetRecord(p)->GetValue(0).trimmed(), parts->GetRecord(p)->GetValueInt(1), {});
-        }
+        // Deleting a result takes its ground-model and foundation objects with it.
         access.OBJECT_DeleteObject(row.GetValue(0).trimmed(), row.GetValueInt(1), {});
     }
 }

@@ -337,6 +337,30 @@ TEST_P(TorvidKernelResultsStorage, ARunFailingAtItsSecondResultFileStoresNoneOfI
     EXPECT_EQ(Count(u"PARENTGUID = '%1' AND OBJECTOPT = '2'"_s.arg(run->GUID())), 6);
 }
 
+TEST_P(TorvidKernelResultsStorage, DeletingTheRunDeletesItsResultsWithTheirGroundModelsAndFoundations)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    const QStringList ids = Rows(u"SELECT LOCID FROM BORLEX_LOC_LOCREG"_s);
+    ASSERT_EQ(ids.size(), 1);
+    SetScenario(QString());
+    TMessageDialogRecorder dialogs;
+    EXPECT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE ORDER BY LOCTYPE"_s),
+              (QStringList{u"W1GRACTN|6"_s, u"W1GRANLY|7"_s, u"W1GRGRM|6"_s}));
+
+    access.OBJECT_DeleteObject(Project, ids[0].toInt(), {});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_W1GROOPT"_s), QStringList{u"0"_s});
+}
+
 // The selection window's content: the nodes below the item, each "text" or "text/children".
 QStringList NodeTexts(TWClass_BorlexTreeNode* node)
 {
