@@ -188,10 +188,10 @@ void FillGroundModel(const TWClass_BorlexTree& tree, TWClass_BorlexObject& objec
             const QString name = Attribute(item, u"name"_s);
             const QString value = Attribute(item, u"value"_s);
             if (Ext_SameTextIgnoreCase(name, u"zBot")) {
-                bool ok = false;
-                double bottom = QString(value).replace(u',', u'.').toDouble(&ok);
-                if (!ok)
-                    bottom = 0;
+                // A bottom that does not read leaves the unit as it is.
+                double bottom = 0;
+                if (!Ext_TryStrToFloat(value, bottom))
+                    continue;
                 try {
                     unit->SetBottom(bottom);
                     if (TWClass_InputPropertyValue* variant = unit->BottomVariant())
@@ -314,8 +314,8 @@ void ReadDataSequences(const TWClass_BorlexTree& tree, TWClass_BorlexObject& obj
             continue;
         QStringList lines;
         for (qsizetype i = 0; i < serie.Values.size() && i < depth->Values.size(); ++i) {
-            bool ok = false;
-            const double value = QString(depth->Values[i]).replace(u',', u'.').toDouble(&ok);
+            double value = 0;
+            const bool ok = Ext_TryStrToFloat(depth->Values[i], value);
             lines << (ok ? Ext_FloatToStrFixedDot(value, 3) : depth->Values[i]) + u'\t' + serie.Values[i];
         }
         const QString name = SequenceName(serie.Name, serie.SUnit);
@@ -527,12 +527,11 @@ void TWClass_TorvidO_AnalyseExecute::ReadResult(const QString& fileName, std::ve
         result->SetKernelName(Attribute(root, u"kernel-name"_s));
         result->SetKernelVersion(Attribute(root, u"kernel-version"_s));
         const QString runDate = Attribute(root, u"run-date"_s);
-        if (!runDate.isEmpty()) {
-            const QStringList ymd = runDate.split(u'-');
-            if (ymd.size() == 3)
-                result->SetKernelRun(Ext_StrToDateTimeDMY(ymd[2] + u'.' + ymd[1] + u'.' + ymd[0] + u' ' +
-                                                          Attribute(root, u"run-time"_s)));
-        }
+        const QString runTime = Attribute(root, u"run-time"_s);
+        double kernelRun = 0;
+        if (!runDate.isEmpty() &&
+            Ext_ISODateTimeOf(runTime.isEmpty() ? runDate : runDate + u'T' + runTime, kernelRun))
+            result->SetKernelRun(kernelRun);
         TNode* analysis = Find(*tree, root, postProcessing ? u"PostProcessingAnalysis"_s : u"Analysis"_s);
         const QString typeParameter = postProcessing ? u"postProcessingType"_s : u"analysisType"_s;
         const TWClass_Torvid_Analyses* types = AnalysisConfiguration().Torvid_Analyses();

@@ -68,14 +68,17 @@ void BuildSchema(TPJO_Database& setup)
     AddProject(setup, Project);
 }
 
-// Bearing asks for SU and has two norms; the foundations are of a type without sections.
+// Bearing asks for SU and has two norms; a ground unit's bottom is GMM_ZBOT; the foundations are
+// of a type without sections.
 void LoadConfiguration()
 {
     auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
     loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
 <BorlexClass Version="1.0"><Torvid_Config P07ST="5.2">
   <InputProperties ID="1"><InputProperty P01ST="{P-SU}" P02ST="SU" P03ST="SU" P04BY="0" P07ST="su">
-    <InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty></InputProperties>
+    <InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+  <InputProperty P01ST="{C5B57EBD-231F-436F-B986-F24601D41B18}" P02ST="GMM_ZBOT" P03ST="Bottom" P04BY="0" P07ST="gmm_zbot">
+    <InputPropertyNumeric ID="5" P02BY="1" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty></InputProperties>
   <Torvid_Analyses ID="3">
   <Torvid_Analyse P01ST="{A-1}" P02ST="Bearing"><Torvid_Analyse_Models ID="5">
     <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Undrained" P05ST="undrained"><Torvid_Analyse_Norms ID="3">
@@ -359,6 +362,64 @@ TEST_P(TorvidKernelResultsStorage, DeletingTheRunDeletesItsResultsWithTheirGroun
     access.OBJECT_DeleteObject(Project, ids[0].toInt(), {});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
     EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_W1GROOPT"_s), QStringList{u"0"_s});
+}
+
+TEST_P(TorvidKernelResultsStorage, AnUnreadableUnitBottomFromTheKernelLeavesTheUnitAsItIs)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const QString& type : ObjectTypes)
+        access.Database().TABLES_CheckObjectTypeLOCTables(type);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    struct TCase
+    {
+        QString ZBot;
+        double Bottom;
+    };
+    // A new unit's bottom is 0 until one is read.
+    const std::vector<TCase> cases{{u"2,5"_s, 2.5}, {u" 7.25 "_s, 7.25}, {u"abc"_s, 0}, {u"inf"_s, 0}, {u"1e999"_s, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ZBot.toStdString());
+        const QString output = FDir.filePath(u"output.xml"_s);
+        const auto write = [](const QString& path, const QString& text) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        };
+        write(output, u"<AnalysisOutput/>"_s);
+        write(FDir.filePath(u"output_1.xml"_s),
+              uR"(<AnalysisResults kernel-name="k" kernel-version="1" run-date="2024-05-17" run-time="12:00:00">)"
+              uR"(<Analysis><parameter name="analysisType" value="Bearing" valueGUID="{A-1}"/></Analysis>)"
+              uR"(<GroundmassModel name="North" guid="{G-1}"><GroundUnit>)"
+              uR"(<parameter name="zBot" value="%1"/><parameter name="groundType" value="Clay"/>)"
+              uR"(</GroundUnit></GroundmassModel><DataSet/></AnalysisResults>)"_s.arg(c.ZBot));
+        run->ReadExecuteResults(output, false);
+        const QStringList masses = Rows(u"SELECT o.LOCID FROM BORLEX_LOC_W1GROOPT o JOIN BORLEX_LOC_LOCREG r "
+                                        u"ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = 'W1GRGRM'"_s);
+        ASSERT_EQ(masses.size(), 1);
+        auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*loaded, Project, masses[0].toInt());
+        auto* mass = dynamic_cast<TWClass_TorvidO_GroundMass*>(loaded->GENDATA_GetBorlexClassTable()->TableClassData());
+        ASSERT_NE(mass, nullptr);
+        ASSERT_EQ(mass->TorvidO_GroundUnits()->Count(), 1);
+        EXPECT_EQ(mass->TorvidO_GroundUnits()->Item(0)->Bottom(), c.Bottom);
+        EXPECT_EQ(mass->TorvidO_GroundUnits()->Item(0)->GroundType(), u"Clay"_s);
+        // The run's date and time in the result: 17 May 2024, noon.
+        const QStringList results =
+            Rows(u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '%1'"_s.arg(run->GUID()));
+        ASSERT_EQ(results.size(), 1);
+        auto result = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*result, Project, results[0].toInt());
+        auto* analysis = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(result->GENDATA_GetBorlexClassTable()->TableClassData());
+        ASSERT_NE(analysis, nullptr);
+        EXPECT_EQ(analysis->KernelRun(), 45429.5);
+        run->DeleteAnalysisResults();
+        ASSERT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"1"_s});
+    }
 }
 
 // The selection window's content: the nodes below the item, each "text" or "text/children".
