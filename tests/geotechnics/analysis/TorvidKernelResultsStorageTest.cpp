@@ -125,6 +125,15 @@ protected:
         else
             qputenv("BORLEX_TEST_KERNEL_SCENARIO", scenario.toUtf8());
     }
+    // The schema built and the database opened, the object types' tables made.
+    TWClass_Database& OpenBuilt(TPJO_Database& setup)
+    {
+        BuildSchema(setup);
+        TWClass_Database& database = Open();
+        for (const QString& type : ObjectTypes)
+            database.WDODatabase()->TABLES_CheckObjectTypeLOCTables(type);
+        return database;
+    }
     QStringList Rows(const QString& sql) { return DatabaseClientRows(GetParam(), FDir.filePath(u"test.db"_s), sql); }
     int Count(const QString& condition)
     {
@@ -312,11 +321,8 @@ TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfI
 TEST_P(TorvidKernelResultsStorage, ARunFailingAtItsSecondResultFileStoresNoneOfItsResults)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenBuilt(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes)
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
@@ -343,11 +349,8 @@ TEST_P(TorvidKernelResultsStorage, ARunFailingAtItsSecondResultFileStoresNoneOfI
 TEST_P(TorvidKernelResultsStorage, DeletingTheRunDeletesItsResultsWithTheirGroundModelsAndFoundations)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenBuilt(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes)
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
@@ -367,11 +370,8 @@ TEST_P(TorvidKernelResultsStorage, DeletingTheRunDeletesItsResultsWithTheirGroun
 TEST_P(TorvidKernelResultsStorage, AnUnreadableUnitBottomFromTheKernelLeavesTheUnitAsItIs)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildSchema(*setup);
-    TWClass_Database& database = Open();
+    TWClass_Database& database = OpenBuilt(*setup);
     TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    for (const QString& type : ObjectTypes)
-        access.Database().TABLES_CheckObjectTypeLOCTables(type);
     TWClass_TorvidO_AnalyseExecute* run = nullptr;
     std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
     ASSERT_NE(run, nullptr);
