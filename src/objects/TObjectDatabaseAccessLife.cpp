@@ -561,18 +561,19 @@ void TObjectDatabaseAccess::OBJECT_DeleteObject(const QString& projectID, int32_
         TObjectLOCRegistry registry;
         OBJECT_ReadLOCREG(projectID, objectID, registry);
         const QString objectType = registry.LOCTYPE;
-        if (SameCode(objectType, u"W1GRANLY") || SameCode(objectType, u"W1GRPANL")) {
-            // An analysis run takes its results (with their ground-model and foundation objects) with it.
-            auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-            OBJECT_LoadData(*object, projectID, objectID);
-            if (const TWClass_Table* classTable = object->GENDATA_GetBorlexClassTable()) {
-                if (TW_Borlex* classData = classTable->TableClassData())
-                    classData->WObjectClassData_ObjectDeleted();
-            }
-        }
         if (FDatabase.DatabaseOTD()->FindObjectType(objectType))
             FDatabase.TABLES_CheckObjectTypeLOCTables(objectType);
         FDatabase.WDO_RunInTransaction([&] {
+            if (SameCode(objectType, u"W1GRANLY") || SameCode(objectType, u"W1GRPANL")) {
+                // An analysis run takes its results (with their ground-model and foundation
+                // objects) with it, in the same transaction.
+                auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+                OBJECT_LoadData(*object, projectID, objectID);
+                if (const TWClass_Table* classTable = object->GENDATA_GetBorlexClassTable()) {
+                    if (TW_Borlex* classData = classTable->TableClassData())
+                        classData->WObjectClassData_ObjectDeleted();
+                }
+            }
             if (options.testFlag(TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups))
                 FDatabase.PRJDEF_DeleteObjectsInGroups(projectID, objectID);
             if (!options.testFlag(TPJ_DeleteObjectOption::doopt_WithoutMeasurements))

@@ -73,7 +73,9 @@ void LoadConfiguration(const QString& kernel)
     loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
 <BorlexClass Version="1.0"><Torvid_Config P07ST="5.2">
   <InputProperties ID="1"><InputProperty P01ST="{P-SU}" P02ST="SU" P03ST="SU" P04BY="0" P07ST="su">
-    <InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty></InputProperties>
+    <InputPropertyNumeric ID="5" P02BY="0" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+  <InputProperty P01ST="{C5B57EBD-231F-436F-B986-F24601D41B18}" P02ST="GMM_ZBOT" P03ST="Bottom" P04BY="0" P07ST="gmm_zbot">
+    <InputPropertyNumeric ID="5" P02BY="1" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty></InputProperties>
   <Torvid_Analyses ID="3">
   <Torvid_Analyse P01ST="{A-1}" P02ST="Bearing"><Torvid_Analyse_Models ID="5">
     <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Undrained" P05ST="undrained"><Torvid_Analyse_Norms ID="3">

@@ -197,21 +197,23 @@ class TWClass_TorvidO_AnalyseExecute : public TW_Borlex, public ITorvidAnalysesO
     // The process ids of kernels whose wait was cancelled and that still run.
     static QList<qint64> CancelledKernelsRunning();
     // The folder of this user's kernel files (mode 0700) in the temporary folder, and the one
-    // that receives copies of them when CopyEngineResultFiles is set.
+    // inside it (mode 0700 too) that receives copies of them when CopyEngineResultFiles is set.
+    // Either one that is a link, belongs to another user or is open to others is refused.
     static QString KernelFilesFolder();
     static QString CopiedKernelFilesFolder();
-    // Moves the kernel's file to the copies folder (keep) or deletes it; a file that does not go
-    // is left as it is.
+    // Moves the kernel's file to the copies folder (keep), named with its run folder's name
+    // before its own, or deletes it; a file that does not go is left as it is.
     static void RemoveOrKeepKernelFile(const QString& fileName, bool keep);
 
     // --- The import of the kernel's results
     // Reads the messages of the output file into "W1GRWAER" and the counts, then every numbered
     // result file beside it (up to the first missing one), each into new objects of the project;
     // the files read are deleted or moved to the copies folder. A cancel removes them unread.
+    // All result files are stored in one transaction: a failure at any of them leaves none.
     void ReadExecuteResults(const QString& fileName, bool calculationCancel);
     // One result file: the analysis result with its ground-model and foundation objects, saved in
-    // one transaction; a failure leaves none of them.
-    void ReadResult(const QString& fileName);
+    // one transaction (joining the caller's); the ids of the objects made go to created.
+    void ReadResult(const QString& fileName, std::vector<int32_t>& created);
     bool HasAnalysisResults();
     // Deletes every result of this run with its ground-model and foundation objects.
     void DeleteAnalysisResults();

@@ -188,10 +188,10 @@ void FillGroundModel(const TWClass_BorlexTree& tree, TWClass_BorlexObject& objec
             const QString name = Attribute(item, u"name"_s);
             const QString value = Attribute(item, u"value"_s);
             if (Ext_SameTextIgnoreCase(name, u"zBot")) {
-                bool ok = false;
-                double bottom = QString(value).replace(u',', u'.').toDouble(&ok);
-                if (!ok)
-                    bottom = 0;
+                // A bottom that does not read leaves the unit as it is.
+                double bottom = 0;
+                if (!Ext_TryStrToFloat(value, bottom))
+                    continue;
                 try {
                     unit->SetBottom(bottom);
                     if (TWClass_InputPropertyValue* variant = unit->BottomVariant())
@@ -314,8 +314,8 @@ void ReadDataSequences(const TWClass_BorlexTree& tree, TWClass_BorlexObject& obj
             continue;
         QStringList lines;
         for (qsizetype i = 0; i < serie.Values.size() && i < depth->Values.size(); ++i) {
-            bool ok = false;
-            const double value = QString(depth->Values[i]).replace(u',', u'.').toDouble(&ok);
+            double value = 0;
+            const bool ok = Ext_TryStrToFloat(depth->Values[i], value);
             lines << (ok ? Ext_FloatToStrFixedDot(value, 3) : depth->Values[i]) + u'\t' + serie.Values[i];
         }
         const QString name = SequenceName(serie.Name, serie.SUnit);
@@ -434,23 +434,52 @@ void TWClass_TorvidO_AnalyseExecute::ReadExecuteResults(const QString& fileName,
         BorlexProgramFlags().ActionCancelRequested = true;
     const QFileInfo output(fileName);
     const QString base = output.path() + u'/' + output.completeBaseName() + u'_';
-    for (int i = 1; i <= MaxResultFiles; ++i) {
-        const QString result = base + QString::number(i) + u".xml"_s;
-        if (!QFileInfo::exists(result))
-            break;
-        ProgressAction_SetActionTxtInc(LocalizedStringFmt(4239, {i, CurrentMaxResults}));
-        try {
-            if (!calculationCancel && !UserAbortRequested())
-                ReadResult(result);
-        } catch (...) {
+    const auto readAll = [&](std::vector<int32_t>& created) {
+        for (int i = 1; i <= MaxResultFiles; ++i) {
+            const QString result = base + QString::number(i) + u".xml"_s;
+            if (!QFileInfo::exists(result))
+                break;
+            ProgressAction_SetActionTxtInc(LocalizedStringFmt(4239, {i, CurrentMaxResults}));
+            try {
+                if (!calculationCancel && !UserAbortRequested())
+                    ReadResult(result, created);
+            } catch (...) {
+                RemoveOrKeepKernelFile(result, CopyEngineResultFiles);
+                throw;
+            }
             RemoveOrKeepKernelFile(result, CopyEngineResultFiles);
-            throw;
         }
-        RemoveOrKeepKernelFile(result, CopyEngineResultFiles);
+    };
+    TWClass_Database* database = object->ParentDatabase();
+    TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
+    std::vector<int32_t> created;
+    if (!connection) {
+        readAll(created);
+        return;
+    }
+    // The results of one kernel run are stored together or not at all.
+    TObjectDatabaseAccess access(*connection, database);
+    const QString project = ParentProjectID();
+    try {
+        connection->WDO_RunInTransaction([&] { readAll(created); });
+    } catch (...) {
+        // Nothing of this run's objects stays: the registry forgets them, and rows a driver
+        // without transactions kept are deleted.
+        for (const int32_t id : created) {
+            if (database->ObjectRegistry())
+                database->ObjectRegistry()->DeleteLOCRegistryItem(project, id);
+            try {
+                if (connection->GetRecordCount(connection->WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"*"_s,
+                                               access.ObjectCondition(project, id), wod_nodistinct) > 0)
+                    access.OBJECT_DeleteObject(project, id, {});
+            } catch (const std::exception&) {
+            }
+        }
+        throw;
     }
 }
 
-void TWClass_TorvidO_AnalyseExecute::ReadResult(const QString& fileName)
+void TWClass_TorvidO_AnalyseExecute::ReadResult(const QString& fileName, std::vector<int32_t>& created)
 {
     TWClass_BorlexObject* owner = EnclosingObject();
     TWClass_Database* database = owner ? owner->ParentDatabase() : nullptr;
@@ -465,7 +494,6 @@ void TWClass_TorvidO_AnalyseExecute::ReadResult(const QString& fileName)
     const bool hasAction = Find(*tree, root, u"Action"_s) != nullptr;
     TObjectDatabaseAccess access(*connection, database);
     const QString project = ParentProjectID();
-    std::vector<int32_t> created;
     const auto addObject = [&](const QString& type) {
         std::unique_ptr<TWClass_BorlexObject> object;
         QString projectID = project;
@@ -474,117 +502,100 @@ void TWClass_TorvidO_AnalyseExecute::ReadResult(const QString& fileName)
             throw EBorlexError::CreateResFmt(1632, {fileName});
         return object;
     };
-    try {
-        connection->WDO_RunInTransaction([&] {
-            std::unique_ptr<TWClass_BorlexObject> analysisObject = addObject(postProcessing ? u"W1GRPANL"_s : u"W1GRANLY"_s);
-            std::unique_ptr<TWClass_BorlexObject> groundModelObject = hasGroundModel ? addObject(u"W1GRGRM"_s) : nullptr;
-            std::unique_ptr<TWClass_BorlexObject> actionObject = hasAction ? addObject(u"W1GRACTN"_s) : nullptr;
+    connection->WDO_RunInTransaction([&] {
+        std::unique_ptr<TWClass_BorlexObject> analysisObject = addObject(postProcessing ? u"W1GRPANL"_s : u"W1GRANLY"_s);
+        std::unique_ptr<TWClass_BorlexObject> groundModelObject = hasGroundModel ? addObject(u"W1GRGRM"_s) : nullptr;
+        std::unique_ptr<TWClass_BorlexObject> actionObject = hasAction ? addObject(u"W1GRACTN"_s) : nullptr;
 
-            QString inputGroundMassGUID;
-            if (groundModelObject)
-                FillGroundModel(*tree, *groundModelObject, inputGroundMassGUID);
-            if (actionObject)
-                FillFoundation(*tree, *actionObject);
+        QString inputGroundMassGUID;
+        if (groundModelObject)
+            FillGroundModel(*tree, *groundModelObject, inputGroundMassGUID);
+        if (actionObject)
+            FillFoundation(*tree, *actionObject);
 
-            // The analysis result.
-            analysisObject->GENDATA_SetFieldContent(u"PARENTGUID"_s, GUID(), true);
-            analysisObject->GENDATA_SetFieldContentInteger(u"OBJECTOPT"_s, 2, true);
-            auto* result = ClassDataOf<TWClass_TorvidO_AnalyseExecute>(*analysisObject);
-            if (!result)
-                throw EBorlexError::CreateResFmt(4670, {fileName});
-            result->InputPropertiesValues()->FreeAll();
-            result->TorvidO_Analyses()->AssignClass(TorvidO_Analyses());
-            for (qsizetype i = 0; i < result->TorvidO_Analyses()->Count(); ++i)
-                result->TorvidO_Analyses()->Item(i)->ModelNorms()->FreeAll();
-            result->SetExecuteMessage(TextOf(Child(Find(*tree, root, u"Messages"_s), u"Message"_s)));
-            result->SetKernelName(Attribute(root, u"kernel-name"_s));
-            result->SetKernelVersion(Attribute(root, u"kernel-version"_s));
-            const QString runDate = Attribute(root, u"run-date"_s);
-            if (!runDate.isEmpty()) {
-                const QStringList ymd = runDate.split(u'-');
-                if (ymd.size() == 3)
-                    result->SetKernelRun(Ext_StrToDateTimeDMY(ymd[2] + u'.' + ymd[1] + u'.' + ymd[0] + u' ' +
-                                                              Attribute(root, u"run-time"_s)));
-            }
-            TNode* analysis = Find(*tree, root, postProcessing ? u"PostProcessingAnalysis"_s : u"Analysis"_s);
-            const QString typeParameter = postProcessing ? u"postProcessingType"_s : u"analysisType"_s;
-            const TWClass_Torvid_Analyses* types = AnalysisConfiguration().Torvid_Analyses();
-            const TWClass_Torvid_Analyse* type = nullptr;
-            TNode* typeNode = nullptr;
-            for (TNode* child = analysis ? analysis->GetFirstChild() : nullptr; child && !type;
-                 child = child->GetNextSibling()) {
-                if (HasAttributes(child) && Ext_SameTextIgnoreCase(Attribute(child, u"name"_s), typeParameter) &&
-                    types && (type = types->FindAnalysis(Attribute(child, u"valueGUID"_s))))
-                    typeNode = child;
-            }
-            if (!type)
-                throw EBorlexError::CreateResFmt(4670, {fileName});
-            analysisObject->GENDATA_SetFieldContent(u"ANTYPEGUID"_s, type->GUID(), true);
-            ApplyNames(*result, analysis, Attribute(typeNode, u"value"_s));
-            for (TNode* child = analysis->GetFirstChild(); child; child = child->GetNextSibling()) {
-                if (!HasAttributes(child) || child == typeNode)
+        // The analysis result.
+        analysisObject->GENDATA_SetFieldContent(u"PARENTGUID"_s, GUID(), true);
+        analysisObject->GENDATA_SetFieldContentInteger(u"OBJECTOPT"_s, 2, true);
+        auto* result = ClassDataOf<TWClass_TorvidO_AnalyseExecute>(*analysisObject);
+        if (!result)
+            throw EBorlexError::CreateResFmt(4670, {fileName});
+        result->InputPropertiesValues()->FreeAll();
+        result->TorvidO_Analyses()->AssignClass(TorvidO_Analyses());
+        for (qsizetype i = 0; i < result->TorvidO_Analyses()->Count(); ++i)
+            result->TorvidO_Analyses()->Item(i)->ModelNorms()->FreeAll();
+        result->SetExecuteMessage(TextOf(Child(Find(*tree, root, u"Messages"_s), u"Message"_s)));
+        result->SetKernelName(Attribute(root, u"kernel-name"_s));
+        result->SetKernelVersion(Attribute(root, u"kernel-version"_s));
+        const QString runDate = Attribute(root, u"run-date"_s);
+        const QString runTime = Attribute(root, u"run-time"_s);
+        double kernelRun = 0;
+        if (!runDate.isEmpty() &&
+            Ext_ISODateTimeOf(runTime.isEmpty() ? runDate : runDate + u'T' + runTime, kernelRun))
+            result->SetKernelRun(kernelRun);
+        TNode* analysis = Find(*tree, root, postProcessing ? u"PostProcessingAnalysis"_s : u"Analysis"_s);
+        const QString typeParameter = postProcessing ? u"postProcessingType"_s : u"analysisType"_s;
+        const TWClass_Torvid_Analyses* types = AnalysisConfiguration().Torvid_Analyses();
+        const TWClass_Torvid_Analyse* type = nullptr;
+        TNode* typeNode = nullptr;
+        for (TNode* child = analysis ? analysis->GetFirstChild() : nullptr; child && !type;
+             child = child->GetNextSibling()) {
+            if (HasAttributes(child) && Ext_SameTextIgnoreCase(Attribute(child, u"name"_s), typeParameter) &&
+                types && (type = types->FindAnalysis(Attribute(child, u"valueGUID"_s))))
+                typeNode = child;
+        }
+        if (!type)
+            throw EBorlexError::CreateResFmt(4670, {fileName});
+        analysisObject->GENDATA_SetFieldContent(u"ANTYPEGUID"_s, type->GUID(), true);
+        ApplyNames(*result, analysis, Attribute(typeNode, u"value"_s));
+        for (TNode* child = analysis->GetFirstChild(); child; child = child->GetNextSibling()) {
+            if (!HasAttributes(child) || child == typeNode)
+                continue;
+            if (ReadKernelValue(child, *result->InputPropertiesValues()))
+                continue;
+            const QString modelGUID = Attribute(child, u"guid"_s);
+            TWClass_TorvidO_Analyses* analyses = result->TorvidO_Analyses();
+            for (qsizetype i = 0; i < analyses->Count(); ++i) {
+                TWClass_TorvidO_Analyse* listed = analyses->Item(i);
+                const TWClass_Torvid_Analyse* listedType = listed ? listed->AnalyseConfig() : nullptr;
+                const TWClass_Torvid_Analyse_Models* models = listedType ? listedType->Models() : nullptr;
+                const TWClass_Torvid_Analyse_Model* model = models ? models->FindModel(modelGUID) : nullptr;
+                if (!model)
                     continue;
-                if (ReadKernelValue(child, *result->InputPropertiesValues()))
-                    continue;
-                const QString modelGUID = Attribute(child, u"guid"_s);
-                TWClass_TorvidO_Analyses* analyses = result->TorvidO_Analyses();
-                for (qsizetype i = 0; i < analyses->Count(); ++i) {
-                    TWClass_TorvidO_Analyse* listed = analyses->Item(i);
-                    const TWClass_Torvid_Analyse* listedType = listed ? listed->AnalyseConfig() : nullptr;
-                    const TWClass_Torvid_Analyse_Models* models = listedType ? listedType->Models() : nullptr;
-                    const TWClass_Torvid_Analyse_Model* model = models ? models->FindModel(modelGUID) : nullptr;
-                    if (!model)
-                        continue;
-                    TWClass_TorvidO_ModelNorm* norm = listed->ModelNorms()->AddModelNorm(*model);
-                    norm->SetFromXMLValue(Attribute(child, u"value"_s));
-                }
-            }
-            result->RefreshFieldContentOnSVObject();
-            ReadDataSequences(*tree, *analysisObject, type);
-            ReadPointTables(*tree, *analysisObject);
-
-            // The result names the ground model and the foundation it was calculated with.
-            if (groundModelObject) {
-                groundModelObject->GENDATA_SetFieldContent(u"PARENTGUID"_s, result->GUID(), true);
-                if (auto* mass = ClassDataOf<TWClass_TorvidO_GroundMass>(*groundModelObject))
-                    result->SetGroundMassGUIDs(mass->GUID());
-            }
-            if (actionObject) {
-                actionObject->GENDATA_SetFieldContent(u"PARENTGUID"_s, result->GUID(), true);
-                if (auto* foundation = ClassDataOf<TWClass_TorvidO_Foundation>(*actionObject))
-                    result->SetActionGUIDs(foundation->GUID());
-            }
-            // The input ground mass's coordinates go to every object of the result.
-            const TWClass_TorvidO_GroundMass* input = nullptr;
-            for (const auto& cached : DBGroundMasses) {
-                if (auto* mass = dynamic_cast<const TWClass_TorvidO_GroundMass*>(cached.get());
-                    mass && !inputGroundMassGUID.isEmpty() && mass->GUID() == inputGroundMassGUID)
-                    input = mass;
-            }
-            for (TWClass_BorlexObject* object : {groundModelObject.get(), actionObject.get(), analysisObject.get()}) {
-                if (!object)
-                    continue;
-                if (input && input->W1GROOPTTable() && input->W1GROOPTTable()->RecordCount() > 0)
-                    object->TORVID_SetCoords(*input->W1GROOPTTable());
-                object->GENDATA_SetBorlexClassTableUpdated();
-                access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
-            }
-        });
-    } catch (...) {
-        // Nothing of this file's objects stays: the registry forgets them, and rows a driver
-        // without transactions kept are deleted.
-        for (const int32_t id : created) {
-            if (database->ObjectRegistry())
-                database->ObjectRegistry()->DeleteLOCRegistryItem(project, id);
-            try {
-                if (connection->GetRecordCount(connection->WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"*"_s,
-                                               access.ObjectCondition(project, id), wod_nodistinct) > 0)
-                    access.OBJECT_DeleteObject(project, id, {});
-            } catch (const std::exception&) {
+                TWClass_TorvidO_ModelNorm* norm = listed->ModelNorms()->AddModelNorm(*model);
+                norm->SetFromXMLValue(Attribute(child, u"value"_s));
             }
         }
-        throw;
-    }
+        result->RefreshFieldContentOnSVObject();
+        ReadDataSequences(*tree, *analysisObject, type);
+        ReadPointTables(*tree, *analysisObject);
+
+        // The result names the ground model and the foundation it was calculated with.
+        if (groundModelObject) {
+            groundModelObject->GENDATA_SetFieldContent(u"PARENTGUID"_s, result->GUID(), true);
+            if (auto* mass = ClassDataOf<TWClass_TorvidO_GroundMass>(*groundModelObject))
+                result->SetGroundMassGUIDs(mass->GUID());
+        }
+        if (actionObject) {
+            actionObject->GENDATA_SetFieldContent(u"PARENTGUID"_s, result->GUID(), true);
+            if (auto* foundation = ClassDataOf<TWClass_TorvidO_Foundation>(*actionObject))
+                result->SetActionGUIDs(foundation->GUID());
+        }
+        // The input ground mass's coordinates go to every object of the result.
+        const TWClass_TorvidO_GroundMass* input = nullptr;
+        for (const auto& cached : DBGroundMasses) {
+            if (auto* mass = dynamic_cast<const TWClass_TorvidO_GroundMass*>(cached.get());
+                mass && !inputGroundMassGUID.isEmpty() && mass->GUID() == inputGroundMassGUID)
+                input = mass;
+        }
+        for (TWClass_BorlexObject* object : {groundModelObject.get(), actionObject.get(), analysisObject.get()}) {
+            if (!object)
+                continue;
+            if (input && input->W1GROOPTTable() && input->W1GROOPTTable()->RecordCount() > 0)
+                object->TORVID_SetCoords(*input->W1GROOPTTable());
+            object->GENDATA_SetBorlexClassTableUpdated();
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+        }
+    });
 }
 
 bool TWClass_TorvidO_AnalyseExecute::HasAnalysisResults()
@@ -626,11 +637,7 @@ void TWClass_TorvidO_AnalyseExecute::DeleteAnalysisResults()
         const TWClass_Record& row = *results->GetRecord(r);
         const QString resultGUID = row.GetValue(2).trimmed();
         ProgressAction_SetActionTxtInc(resultGUID);
-        if (!resultGUID.isEmpty()) {
-            std::unique_ptr<TWClass_Table> parts = children(resultGUID);
-            for (int32_t p = 0; p < parts->RecordCount(); ++p)
-                access.OBJECT_DeleteObject(parts->GetRecord(p)->GetValue(0).trimmed(), parts->GetRecord(p)->GetValueInt(1), {});
-        }
+        // Deleting a result takes its ground-model and foundation objects with it.
         access.OBJECT_DeleteObject(row.GetValue(0).trimmed(), row.GetValueInt(1), {});
     }
 }

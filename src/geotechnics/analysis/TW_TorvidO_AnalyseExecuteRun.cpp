@@ -199,6 +199,22 @@ void WriteDataSet(_xmlNode* parent, const TWClass_BorlexObject& object)
     }
 }
 
+// Makes the folder readable by this user only where it is missing; a folder of that name that is
+// a link, belongs to another user or is open to others is refused.
+QString OwnerOnlyFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink() &&
+        !QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throw EBorlexError::CreateResFmt(TextKernelFolder, {folder});
+    const QFileInfo made(folder);
+    if (made.isSymLink() || !made.isDir() || made.ownerId() != ::getuid() ||
+        (made.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                               QFile::WriteOther | QFile::ExeOther)))
+        throw EBorlexError::CreateResFmt(TextKernelFolder, {folder});
+    return folder + u'/';
+}
+
 } // namespace TWTorvidOAnalyseExecuteRunDetail
 
 using namespace TWTorvidOAnalyseExecuteRunDetail;
@@ -208,7 +224,11 @@ void TWClass_TorvidO_AnalyseExecute::RemoveOrKeepKernelFile(const QString& fileN
     if (!QFileInfo::exists(fileName))
         return;
     if (keep) {
-        const QString target = CopiedKernelFilesFolder() + QFileInfo(fileName).fileName();
+        // The run folder's name goes before the file's own, so the copies of several runs stand
+        // side by side.
+        const QFileInfo source(fileName);
+        const QString target =
+            CopiedKernelFilesFolder() + source.absoluteDir().dirName() + u'-' + source.fileName();
         QFile::remove(target);
         if (QFile::rename(fileName, target) || QFile::copy(fileName, target)) {
             QFile::remove(fileName);
@@ -236,25 +256,12 @@ QList<qint64> TWClass_TorvidO_AnalyseExecute::CancelledKernelsRunning()
 
 QString TWClass_TorvidO_AnalyseExecute::KernelFilesFolder()
 {
-    // One folder per user, readable by that user only; a folder of that name that is a link or
-    // belongs to another user is refused.
-    const QString folder = QDir(QDir::tempPath()).filePath(u"borlex-kernel-"_s + QString::number(::getuid()));
-    const QFileInfo info(folder);
-    if (!info.exists() && !QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throw EBorlexError::CreateResFmt(TextKernelFolder, {folder});
-    const QFileInfo made(folder);
-    if (made.isSymLink() || !made.isDir() || made.ownerId() != ::getuid() ||
-        (made.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                               QFile::WriteOther | QFile::ExeOther)))
-        throw EBorlexError::CreateResFmt(TextKernelFolder, {folder});
-    return folder + u'/';
+    return OwnerOnlyFolder(QDir(QDir::tempPath()).filePath(u"borlex-kernel-"_s + QString::number(::getuid())));
 }
 
 QString TWClass_TorvidO_AnalyseExecute::CopiedKernelFilesFolder()
 {
-    const QString folder = QDir(QDir::tempPath()).filePath(u"borlex-kernel-results"_s);
-    QDir().mkpath(folder);
-    return folder + u'/';
+    return OwnerOnlyFolder(KernelFilesFolder() + u"results"_s);
 }
 
 bool TWClass_TorvidO_AnalyseExecute::CanExecute()

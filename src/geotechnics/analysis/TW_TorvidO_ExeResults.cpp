@@ -25,6 +25,10 @@
 #include "schema/tables/TW_Table.h"
 #include "sql/TWDO_SQLStatement.h"
 
+#include <QHash>
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_TorvidO_Analyse_ExeResult, TW_Borlex)
@@ -197,18 +201,20 @@ void TTorvidAnalysisResultsSelection::ResultsQuery(const QString& registryTable,
     const QString& o = optionsTable;
     const QString o1 = o + u"_1"_s;
     QString sql = u"SELECT "_s + r + u".INVID,"_s + r + u".LONGNAME,"_s + o1 + u".ANTYPEGUID,"_s + o1 +
-                  u".RESOBJNAME,"_s + o1 + u".OBJECTGUID FROM ("_s + o + u" AS "_s + o1 + u" INNER JOIN "_s + o +
-                  u" ON "_s + o1 + u".PARENTGUID = "_s + o + u".OBJECTGUID) INNER JOIN "_s + r + u" ON ("_s + o +
-                  u".PRJ_ID = "_s + r + u".PRJ_ID) AND ("_s + o + u".LOCID = "_s + r + u".LOCID) WHERE ("_s + r +
-                  u".LOCTYPE="_s + statement.Add(TWDO_SQLValue::FromText(u"W1GRANLY"_s)) + u" AND "_s + r +
-                  u".PRJ_ID="_s + statement.Add(TWDO_SQLValue::FromText(projectID)) + u')';
+                  u".RESOBJNAME,"_s + o1 + u".OBJECTGUID,"_s + r + u".PRJ_ID FROM ("_s + o + u" AS "_s + o1 +
+                  u" INNER JOIN "_s + o + u" ON "_s + o1 + u".PARENTGUID = "_s + o + u".OBJECTGUID) INNER JOIN "_s +
+                  r + u" ON ("_s + o + u".PRJ_ID = "_s + r + u".PRJ_ID) AND ("_s + o + u".LOCID = "_s + r +
+                  u".LOCID) WHERE ("_s + r + u".LOCTYPE="_s + statement.Add(TWDO_SQLValue::FromText(u"W1GRANLY"_s));
+    if (!projectID.isEmpty())
+        sql += u" AND "_s + r + u".PRJ_ID="_s + statement.Add(TWDO_SQLValue::FromText(projectID));
+    sql += u')';
     if (!resultTypeGUIDs.isEmpty()) {
         QStringList conditions;
         for (const QString& guid : resultTypeGUIDs)
             conditions << o1 + u".ANTYPEGUID="_s + statement.Add(TWDO_SQLValue::FromText(guid));
         sql += u" AND ("_s + conditions.join(u" OR "_s) + u')';
     }
-    sql += u" ORDER BY "_s + r + u".LONGNAME,"_s + r + u".INVID,"_s + o1 + u".ANTYPEGUID"_s;
+    sql += u" ORDER BY "_s + r + u".PRJ_ID,"_s + r + u".LONGNAME,"_s + r + u".INVID,"_s + o1 + u".ANTYPEGUID"_s;
     statement.Text = sql;
 }
 
@@ -233,6 +239,21 @@ void TTorvidAnalysisResultsSelection::Fill()
     const TWClass_Torvid_Analyses* types = AnalysisConfiguration().Torvid_Analyses();
     const TWClass_TorvidO_Analyse_ExeResults* chosen = FRun.ExeResults();
     TProgressActionScope progress(1997, static_cast<int32_t>(projects->Count()) + 1, true);
+    // The results of all projects in one query, ordered by project: each project's rows follow
+    // one another.
+    TWDO_SQLStatement statement;
+    ResultsQuery(registry, options, resultTypes, QString(), statement);
+    auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
+    connection->ReadBoundTableContent(statement, *rows, TReadTableContentOption::rtcoo_ExpandStructure);
+    QHash<QString, std::pair<int32_t, int32_t>> projectRows;
+    for (int32_t r = 0; r < rows->RecordCount(); ++r) {
+        const QString projectID = rows->GetRecord(r)->GetValue(5).trimmed().toUpper();
+        auto found = projectRows.find(projectID);
+        if (found == projectRows.end())
+            projectRows.insert(projectID, {r, r + 1});
+        else
+            found->second = r + 1;
+    }
     for (qsizetype p = 0; p < projects->Count(); ++p) {
         const TWClass_ProjectParams* project = projects->Item(p);
         if (!project)
@@ -241,15 +262,13 @@ void TTorvidAnalysisResultsSelection::Fill()
         TWClass_BorlexTreeNode* projectNode = FTree->AddNameNode(root, project->PrjName(), nullptr, ImageProject);
         if (Ext_SameTextIgnoreCase(project->PrjID(), FCurrentProjectID))
             FCurrentProjectNode = projectNode;
-        TWDO_SQLStatement statement;
-        ResultsQuery(registry, options, resultTypes, project->PrjID(), statement);
-        auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
-        connection->ReadBoundTableContent(statement, *rows, TReadTableContentOption::rtcoo_ExpandStructure);
+        const std::pair<int32_t, int32_t> range =
+            projectRows.value(project->PrjID().trimmed().toUpper(), std::pair<int32_t, int32_t>{0, 0});
         QString lastAnalysis;
         QString lastType;
         TWClass_BorlexTreeNode* analysisNode = nullptr;
         TWClass_BorlexTreeNode* typeNode = nullptr;
-        for (int32_t r = 0; r < rows->RecordCount(); ++r) {
+        for (int32_t r = range.first; r < range.second; ++r) {
             const TWClass_Record& row = *rows->GetRecord(r);
             const QString invid = row.GetValue(0).trimmed();
             const QString typeGUID = row.GetValue(2).trimmed();

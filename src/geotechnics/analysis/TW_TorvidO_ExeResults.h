@@ -80,8 +80,9 @@ public:
                                     const QString& currentProjectID);
     ~TTorvidAnalysisResultsSelection();
 
-    // The statement listing, per analysis object of the project, its result objects (of the
-    // result types, when given), the values bound; the registry's and the options' tables by
+    // The statement listing, per analysis object of the project (of every project when the
+    // project is empty, ordered by project first), its result objects (of the result types, when
+    // given) and last their project, the values bound; the registry's and the options' tables by
     // their names in the database.
     static void ResultsQuery(const QString& registryTable, const QString& optionsTable,
                              const QStringList& resultTypeGUIDs, const QString& projectID, TWDO_SQLStatement& statement);

@@ -36,6 +36,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -415,8 +417,11 @@ public:
     {
         QStringList left;
         const QString folder = TWClass_TorvidO_AnalyseExecute::KernelFilesFolder();
-        for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            left << info.fileName();
+        for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            // The folder of the kept copies stays.
+            if (info.fileName() != u"results"_s)
+                left << info.fileName();
+        }
         return left;
     }
     // The stand-in copied into a folder with a blank in its name, under a name with a blank.
@@ -595,15 +600,69 @@ TEST_F(TorvidAnalyseExecute, TheKernelRunsOnItsInputAndItsMessagesComeIntoTheObj
         EXPECT_EQ(messages.GetRecord(2)->GetValue(2), u"warning"_s);
         EXPECT_TRUE(environment.KernelFilesLeft().isEmpty()) << environment.KernelFilesLeft().join(u' ').toStdString();
     }
-    // Kept, the kernel's files are in the copies folder: the input, the output, its copy of the
-    // input and the six result files.
-    const QStringList copied = QDir(environment.Path(u"borlex-kernel-results"_s)).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(copied, (QStringList{u"input.xml"_s, u"output.xml"_s, u"output_1.xml"_s, u"output_2.xml"_s, u"output_3.xml"_s,
-                                   u"output_4.xml"_s, u"output_5.xml"_s, u"output_6.xml"_s, u"output_input.xml"_s}));
-    EXPECT_TRUE(MatchesKernelSchema(environment.Path(u"borlex-kernel-results/input.xml"_s)));
+    // Kept, the kernel's files are in the copies folder inside the private folder, private too,
+    // each named with its run folder: the input, the output, its copy of the input and the six
+    // result files.
+    const QString copies = TWClass_TorvidO_AnalyseExecute::KernelFilesFolder() + u"results"_s;
+    EXPECT_FALSE(QFileInfo::exists(environment.Path(u"borlex-kernel-results"_s)));
+    const QFileInfo copiesInfo(copies);
+    ASSERT_TRUE(copiesInfo.isDir());
+    EXPECT_EQ(copiesInfo.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QStringList copied = QDir(copies).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(copied.size(), 9) << copied.join(u' ').toStdString();
+    const QString prefix = copied[0].section(u'-', 0, 1) + u'-';
+    EXPECT_TRUE(prefix.startsWith(u"run-"_s)) << prefix.toStdString();
+    QStringList names;
+    for (const QString& name : copied) {
+        EXPECT_TRUE(name.startsWith(prefix)) << name.toStdString();
+        names << name.mid(prefix.size());
+    }
+    EXPECT_EQ(names, (QStringList{u"input.xml"_s, u"output.xml"_s, u"output_1.xml"_s, u"output_2.xml"_s, u"output_3.xml"_s,
+                                  u"output_4.xml"_s, u"output_5.xml"_s, u"output_6.xml"_s, u"output_input.xml"_s}));
+    EXPECT_TRUE(MatchesKernelSchema(copies + u'/' + prefix + u"input.xml"_s));
     QCoreApplication::processEvents();
     SetBorlexMessageHook(oldHook);
     EXPECT_EQ(posted, (std::vector<uint16_t>{69, 69}));
+}
+
+TEST_F(TorvidAnalyseExecute, ACopiesFolderThatIsALinkOrOpenToOthersIsRefusedAndNothingGoesThere)
+{
+    TKernelEnvironment environment;
+    const QString copies = TWClass_TorvidO_AnalyseExecute::KernelFilesFolder() + u"results"_s;
+    const QString elsewhere = environment.Path(u"elsewhere"_s);
+    ASSERT_TRUE(QDir().mkdir(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString kept = TWClass_TorvidO_AnalyseExecute::KernelFilesFolder() + u"input.xml"_s;
+    struct TCase
+    {
+        const char* Name;
+        std::function<void()> Plant;
+    };
+    const std::vector<TCase> cases{
+        {"link", [&] { ASSERT_TRUE(QFile::link(elsewhere, copies)); }},
+        {"open to others",
+         [&] {
+             ASSERT_TRUE(QDir().mkdir(copies));
+             ASSERT_TRUE(QFile::setPermissions(copies, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                           QFile::ReadOther | QFile::ExeOther));
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Plant();
+        EXPECT_THROW(TWClass_TorvidO_AnalyseExecute::CopiedKernelFilesFolder(), EBorlexError);
+        {
+            QFile file(kept);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<project/>");
+        }
+        EXPECT_THROW(TWClass_TorvidO_AnalyseExecute::RemoveOrKeepKernelFile(kept, true), EBorlexError);
+        EXPECT_TRUE(QFileInfo::exists(kept));
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        QFile::remove(kept);
+        QFile::remove(copies);
+        QDir(copies).removeRecursively();
+    }
 }
 
 TEST_F(TorvidAnalyseExecute, AMissingOrUnstartableKernelStopsTheRunWithItsMessage)

@@ -222,6 +222,110 @@ TEST_P(TorvidKernelResultsStorage, AResultWithoutItsAnalysisTypeLeavesNothingOfI
     EXPECT_FALSE(run->HasAnalysisResults());
 }
 
+TEST_P(TorvidKernelResultsStorage, ARunFailingAtItsSecondResultFileStoresNoneOfItsResults)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenResultsProject(*setup);
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    // Result file 1 is sound, result file 2 lacks its analysis type.
+    SetScenario(u"noguid2"_s);
+    TMessageDialogRecorder dialogs;
+    try {
+        run->ExecuteAnalyse(QString(), QPoint());
+        ADD_FAILURE() << "a result without its analysis type was taken";
+    } catch (const EBorlexError& error) {
+        EXPECT_TRUE(error.Message().contains(u"output_2.xml"_s)) << error.Message().toStdString();
+    }
+    // The first file's result, ground model and foundation went with the failed run.
+    EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE"_s), QStringList{u"W1GRANLY|1"_s});
+    EXPECT_EQ(Count(u"OBJECTOPT = '2'"_s), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1'"_s.arg(run->GUID())), 0);
+    EXPECT_FALSE(run->HasAnalysisResults());
+    // Sound, the same run stores all six.
+    SetScenario(QString());
+    EXPECT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Count(u"PARENTGUID = '%1' AND OBJECTOPT = '2'"_s.arg(run->GUID())), 6);
+}
+
+TEST_P(TorvidKernelResultsStorage, DeletingTheRunDeletesItsResultsWithTheirGroundModelsAndFoundations)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenResultsProject(*setup);
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    const QStringList ids = Rows(u"SELECT LOCID FROM BORLEX_LOC_LOCREG"_s);
+    ASSERT_EQ(ids.size(), 1);
+    SetScenario(QString());
+    TMessageDialogRecorder dialogs;
+    EXPECT_EQ(run->ExecuteAnalyse(QString(), QPoint()), 0);
+    EXPECT_EQ(Rows(u"SELECT LOCTYPE, COUNT(*) FROM BORLEX_LOC_LOCREG GROUP BY LOCTYPE ORDER BY LOCTYPE"_s),
+              (QStringList{u"W1GRACTN|6"_s, u"W1GRANLY|7"_s, u"W1GRGRM|6"_s}));
+
+    access.OBJECT_DeleteObject(Project, ids[0].toInt(), {});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+    EXPECT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_W1GROOPT"_s), QStringList{u"0"_s});
+}
+
+TEST_P(TorvidKernelResultsStorage, AnUnreadableUnitBottomFromTheKernelLeavesTheUnitAsItIs)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenResultsProject(*setup);
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_TorvidO_AnalyseExecute* run = nullptr;
+    std::unique_ptr<TWClass_BorlexObject> object = StoreRun(access, run);
+    ASSERT_NE(run, nullptr);
+    struct TCase
+    {
+        QString ZBot;
+        double Bottom;
+    };
+    // A new unit's bottom is 0 until one is read.
+    const std::vector<TCase> cases{{u"2,5"_s, 2.5}, {u" 7.25 "_s, 7.25}, {u"abc"_s, 0}, {u"inf"_s, 0}, {u"1e999"_s, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ZBot.toStdString());
+        const QString output = FDir.filePath(u"output.xml"_s);
+        const auto write = [](const QString& path, const QString& text) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        };
+        write(output, u"<AnalysisOutput/>"_s);
+        write(FDir.filePath(u"output_1.xml"_s),
+              uR"(<AnalysisResults kernel-name="k" kernel-version="1" run-date="2024-05-17" run-time="12:00:00">)"
+              uR"(<Analysis><parameter name="analysisType" value="Bearing" valueGUID="{A-1}"/></Analysis>)"
+              uR"(<GroundmassModel name="North" guid="{G-1}"><GroundUnit>)"
+              uR"(<parameter name="zBot" value="%1"/><parameter name="groundType" value="Clay"/>)"
+              uR"(</GroundUnit></GroundmassModel><DataSet/></AnalysisResults>)"_s.arg(c.ZBot));
+        run->ReadExecuteResults(output, false);
+        const QStringList masses = Rows(u"SELECT o.LOCID FROM BORLEX_LOC_W1GROOPT o JOIN BORLEX_LOC_LOCREG r "
+                                        u"ON r.PRJ_ID = o.PRJ_ID AND r.LOCID = o.LOCID WHERE r.LOCTYPE = 'W1GRGRM'"_s);
+        ASSERT_EQ(masses.size(), 1);
+        auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*loaded, Project, masses[0].toInt());
+        auto* mass = dynamic_cast<TWClass_TorvidO_GroundMass*>(loaded->GENDATA_GetBorlexClassTable()->TableClassData());
+        ASSERT_NE(mass, nullptr);
+        ASSERT_EQ(mass->TorvidO_GroundUnits()->Count(), 1);
+        EXPECT_EQ(mass->TorvidO_GroundUnits()->Item(0)->Bottom(), c.Bottom);
+        EXPECT_EQ(mass->TorvidO_GroundUnits()->Item(0)->GroundType(), u"Clay"_s);
+        // The run's date and time in the result: 17 May 2024, noon.
+        const QStringList results =
+            Rows(u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '%1'"_s.arg(run->GUID()));
+        ASSERT_EQ(results.size(), 1);
+        auto result = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*result, Project, results[0].toInt());
+        auto* analysis = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(result->GENDATA_GetBorlexClassTable()->TableClassData());
+        ASSERT_NE(analysis, nullptr);
+        EXPECT_EQ(analysis->KernelRun(), 45429.5);
+        run->DeleteAnalysisResults();
+        ASSERT_EQ(Rows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"1"_s});
+    }
+}
+
 // The selection window's content: the nodes below the item, each "text" or "text/children".
 QStringList NodeTexts(TWClass_BorlexTreeNode* node)
 {

@@ -18,6 +18,7 @@
 // BORLEX_TEST_KERNEL_SCENARIO chooses what else happens: "results" (the default, as above);
 // "errors" (the output file holds 2 errors and 1 warning); "gap" (result file 3 is left out);
 // "one-series" (the data set holds "depth1" only); "noguid" (no "valueGUID" in the results);
+// "noguid2" (no "valueGUID" in result file 2 only);
 // "none" (no result files); "delay=N" (waits N ms before it writes). Another value is exit code 1.
 
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ struct TScenario {
     bool Gap = false;
     bool OneSeries = false;
     bool NoGUID = false;
+    bool NoGUIDInSecond = false;
     bool None = false;
     int DelayMs = 0;
 };
@@ -69,8 +71,9 @@ bool ReadScenario(const QString& text, TScenario& scenario)
     scenario.Gap = text == u"gap";
     scenario.OneSeries = text == u"one-series";
     scenario.NoGUID = text == u"noguid";
+    scenario.NoGUIDInSecond = text == u"noguid2";
     scenario.None = text == u"none";
-    return scenario.Errors || scenario.Gap || scenario.OneSeries || scenario.NoGUID || scenario.None;
+    return scenario.Errors || scenario.Gap || scenario.OneSeries || scenario.NoGUID || scenario.NoGUIDInSecond || scenario.None;
 }
 
 struct TInput {
@@ -430,10 +433,13 @@ int main(int argc, char** argv)
         QThread::msleep(scenario.DelayMs);
     if (scenario.None)
         combinations.clear();
-    for (qsizetype n = 0; n < combinations.size(); ++n)
+    for (qsizetype n = 0; n < combinations.size(); ++n) {
+        TScenario fileScenario = scenario;
+        fileScenario.NoGUID = scenario.NoGUID || (scenario.NoGUIDInSecond && n == 1);
         if (!(scenario.Gap && n == 2) &&
-            !WriteFile(ResultFileName(input.OutputFileName, n + 1), ResultDocument(input, combinations[n], scenario)))
+            !WriteFile(ResultFileName(input.OutputFileName, n + 1), ResultDocument(input, combinations[n], fileScenario)))
             return Fail(inputPath, u"cannot write "_s + ResultFileName(input.OutputFileName, n + 1), 3);
+    }
     QFile source(inputPath);
     QString copy = input.OutputFileName;
     if (copy.endsWith(u".xml", Qt::CaseInsensitive))
