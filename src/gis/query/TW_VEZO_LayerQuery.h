@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 
 #include "documents/IBorlexVEZOMapLayout.h"
