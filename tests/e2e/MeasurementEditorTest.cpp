@@ -2204,7 +2204,8 @@ QString Six(double value)
 // with every formula unchecked OK is refused (8822) and the dialog stays; the shipped formulas (the
 // sum) are written at once for both records after the warning; then a single formula typed for MG
 // (CA / 5, overwriting). Expected values from python3: SUMKAT 12.5+3.2+8.1+1.4 = 25.2 and
-// 13+4+6+1.1 = 24.1; MG 12.5/5 = 2.5 and 13/5 = 2.6.
+// 13+4+6+1.1 = 24.1; MG 12.5/5 = 2.5 and 13/5 = 2.6. A PH formula whose second result leaves the
+// pH range restores that record and stops: the first stays written.
 TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleRecord)
 {
     const THabits habits = GermanHabits();
@@ -2377,6 +2378,42 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
         shown.append(editor->Grid()->model()->index(row, sum).data().toString());
     shown.sort();
     EXPECT_EQ(shown, (QStringList{u"24,10"_s, u"25,20"_s})) << "the grid shows what was written";
+
+    // PH := CA * 1.1 (python3: 13.75 and 14.3): the second breaks the pH range, gets its value
+    // back and stops the work; the first stays written and one record is reported.
+    QStringList messages;
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        driver.Click(dialog.SingleModeButton());
+        QString target;
+        for (int i = 0; i < dialog.TargetList()->count(); ++i)
+            if (dialog.TargetList()->itemText(i).endsWith(u"[PH]"_s))
+                target = dialog.TargetList()->itemText(i);
+        ASSERT_FALSE(target.isEmpty());
+        driver.Choose(dialog.TargetList(), target);
+        driver.Type(dialog.FormulaEdit(), u"$WAN:CA$*1.1"_s);
+        QTest::keyClick(dialog.FormulaEdit(), Qt::Key_Tab);
+        driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        driver.OnMessageBox([&](const QString& text) { messages.append(text.simplified()); });
+        driver.OnMessageBox([&](const QString& text) { messages.append(text.simplified()); });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(LocalizedString(8853).simplified())) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], LocalizedStringFmt(8832, {TWVariant(1)}).simplified());
+    QStringList ph;
+    for (const QString& line : PlainRows(site, u"SELECT r.SMPNAME, v.PH FROM BORLEX_MES_MESREG r JOIN "
+                                               u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                                                   invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        bool number = false;
+        const double read = values.value(1).toDouble(&number);
+        if (number)
+            values[1] = Six(read);
+        ph.append(values.join(u'|'));
+    }
+    EXPECT_EQ(ph, (QStringList{u"W1|"_s + Six(13.75), u"W2|<null>"_s}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCalculation);
