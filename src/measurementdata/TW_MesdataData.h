@@ -153,6 +153,14 @@ class TWClass_MesdataData : public TW_Borlex
     void COMPLEX_CalculateSingleRecord(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
                                        bool onMasterRecordImport, bool onRecordDuplicate,
                                        TUnitType currentUnitType, int32_t fieldIndex, TWClass_Record& record);
+    // Calculates the formulas of the list and then the system formulas on the record (a
+    // calculation the user started over many records) without storing it; the formulas' actions
+    // join FormulaActions. The save options lose msop_WithOutMESREGUpdate when a formula wrote
+    // to the register fields.
+    void COMPLEX_CalculateRecordWithFormulas(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
+                                             const TWClass_CalcFormulas& formulas,
+                                             const TWClass_CalcFormulas& systemFormulas, TUnitType currentUnitType,
+                                             TWClass_Record& record, TMESSaveOptions& saveOptions);
     // Its details, the record itself, then its masters.
     void COMPLEX_CalculateComplexRecord(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
                                         TUnitType currentUnitType, int32_t fieldIndex,

@@ -262,6 +262,26 @@ void TWClass_MesdataData::COMPLEX_CalculateSingleRecord(TPJO_Database& database,
     AppendResults(*CalcFormulasResults(), *parser->Formulas());
 }
 
+void TWClass_MesdataData::COMPLEX_CalculateRecordWithFormulas(TPJO_Database& database,
+                                                              const TWClass_MeasurementDataType& dataType,
+                                                              const TWClass_CalcFormulas& formulas,
+                                                              const TWClass_CalcFormulas& systemFormulas,
+                                                              TUnitType unitType, TWClass_Record& record,
+                                                              TMESSaveOptions& saveOptions)
+{
+    for (const TWClass_CalcFormulas* list : {&formulas, &systemFormulas}) {
+        if (list->Count() == 0)
+            continue;
+        const auto parser = InitMacroParser(database, dataType);
+        parser->CalculateRecordFormulas(*list, unitType, record, -1, saveOptions);
+        TBorlexStringList actions;
+        parser->AddActions(actions);
+        for (int i = 0; i < actions.Count(); ++i)
+            if (!FormulaActions.contains(actions[i]))
+                FormulaActions.append(actions[i]);
+    }
+}
+
 void TWClass_MesdataData::COMPLEX_CalculateComplexRecord(TPJO_Database& database,
                                                          const TWClass_MeasurementDataType& dataType,
                                                          TUnitType unitType, int32_t fieldIndex,

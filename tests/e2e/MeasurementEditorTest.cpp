@@ -19,6 +19,7 @@
 #include "editor/measurementeditor/ui/TDlg_MesEdit_AddRecords.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_CalcFormulas.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
@@ -2163,6 +2164,259 @@ TEST_P(MeasurementEditorCompact, RecordsOfTheSameMomentAreCombinedWhereNoValueDi
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCompact);
+
+// ---- Calculation over the records
+
+class MeasurementEditorCalculation : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// "SMPNAME|MG|SUMKAT" of the measuring point's water analyses as stored, numbers as numbers.
+QStringList StoredMagnesiumAndSum(const TWalkSite& site, const QString& invid)
+{
+    QStringList rows;
+    for (const QString& line :
+         PlainRows(site, u"SELECT r.SMPNAME, v.MG, v.SUMKAT FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v "
+                         u"ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                             invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        for (int i = 1; i < values.size(); ++i) {
+            bool number = false;
+            const double read = values[i].toDouble(&number);
+            if (number)
+                values[i] = QString::number(read, 'f', 6);
+        }
+        rows.append(values.join(u'|'));
+    }
+    return rows;
+}
+
+QString Six(double value)
+{
+    return QString::number(value, 'f', 6);
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Two water analyses stored without their sum of cations. From the editor's Calculation button:
+// with every formula unchecked OK is refused (8822) and the dialog stays; the shipped formulas (the
+// sum) are written at once for both records after the warning; then a single formula typed for MG
+// (CA / 5, overwriting). Expected values from python3: SUMKAT 12.5+3.2+8.1+1.4 = 25.2 and
+// 13+4+6+1.1 = 24.1; MG 12.5/5 = 2.5 and 13/5 = 2.6. A PH formula whose second result leaves the
+// pH range restores that record and stops: the first stays written.
+TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleRecord)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
+    ASSERT_NE(boreholeNode, nullptr);
+    const QString invid = boreholeNode->PRJ_ID() +
+                          QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"NA"_s, u"8.1"_s},
+                                     {u"K"_s, u"1.4"_s}},
+                                    {{u"SMPNAME"_s, u"W2"_s},
+                                     {u"SMPDATE"_s, u"18.05.2024"_s},
+                                     {u"SMPTIME"_s, u"10:30"_s},
+                                     {u"CA"_s, u"13"_s},
+                                     {u"MG"_s, u"4"_s},
+                                     {u"NA"_s, u"6"_s},
+                                     {u"K"_s, u"1.1"_s}}}));
+    const QStringList before{u"W1|"_s + Six(3.2) + u"|<null>"_s, u"W2|"_s + Six(4) + u"|<null>"_s};
+    ASSERT_EQ(StoredMagnesiumAndSum(site, invid), before);
+
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    ASSERT_EQ(editor->Grid()->model()->rowCount(), 2);
+    TBorlexSpeedButton* button = editor->Button(MesTB_Calculate);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "only while editing";
+    EXPECT_EQ(button->toolTip(), LocalizedString(6295));
+    EXPECT_FALSE(button->icon().isNull());
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+
+    // Every formula unchecked: refused, the dialog stays; then cancelled, nothing written.
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().startsWith(LocalizedString(6295) + u": "_s));
+        for (QAbstractButton* each : {static_cast<QAbstractButton*>(dialog.OKButton()),
+                                      static_cast<QAbstractButton*>(dialog.CancelButton()),
+                                      static_cast<QAbstractButton*>(dialog.HelpButton()),
+                                      static_cast<QAbstractButton*>(dialog.ApplyButton()),
+                                      static_cast<QAbstractButton*>(dialog.FormulaButton())}) {
+            EXPECT_FALSE(each->toolTip().isEmpty()) << each->objectName().toStdString();
+            EXPECT_FALSE(each->icon().isNull()) << each->objectName().toStdString();
+        }
+        QTreeWidget* tree = dialog.FormulaTree();
+        ASSERT_EQ(tree->columnCount(), 4);
+        EXPECT_EQ(tree->headerItem()->text(0), LocalizedString(5050));
+        EXPECT_EQ(tree->headerItem()->text(2), LocalizedString(6948));
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        ASSERT_GE(root->childCount(), 1);
+        bool sumListed = false;
+        for (int i = 0; i < root->childCount(); ++i) {
+            EXPECT_EQ(root->child(i)->checkState(0), Qt::Checked);
+            if (root->child(i)->text(2) == u"CA+MG+NA+K"_s)
+                sumListed = true;
+        }
+        EXPECT_TRUE(sumListed) << "the formula without its data type and dollar signs";
+        EXPECT_FALSE(dialog.FormulaEdit()->isEnabled()) << "single formula fields only in their mode";
+        // The user unchecks the data type's node with the space bar.
+        const QRect rootRow = tree->visualItemRect(root);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          QPoint(tree->header()->sectionViewportPosition(0) + tree->columnWidth(0) / 2,
+                                 rootRow.center().y()));
+        driver.Settle();
+        QTest::keyClick(tree, Qt::Key_Space);
+        driver.Settle();
+        for (int i = 0; i < root->childCount(); ++i)
+            ASSERT_EQ(root->child(i)->checkState(0), Qt::Unchecked);
+        QString refused;
+        driver.OnMessageBox([&](const QString& text) { refused = text; });
+        driver.Click(dialog.OKButton());
+        EXPECT_EQ(refused.simplified(), LocalizedString(8822).simplified());
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredMagnesiumAndSum(site, invid), before);
+
+    // The shipped formulas, all checked, over the visible records: the sum of cations.
+    QString question;
+    QString told;
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        EXPECT_TRUE(dialog.SelectedModeButton()->isChecked());
+        EXPECT_TRUE(dialog.VisibleRecordsButton()->isChecked());
+        driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+        driver.OnMessageBox([&](const QString& text) { told = text; });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.simplified().contains(LocalizedStringFmt(8830, {TWVariant(2)}).simplified()))
+        << question.toStdString();
+    EXPECT_TRUE(question.simplified().contains(LocalizedString(5172).simplified()));
+    EXPECT_EQ(told.simplified(), LocalizedStringFmt(8832, {TWVariant(2)}).simplified());
+    // python3: 12.5+3.2+8.1+1.4 = 25.2, 13+4+6+1.1 = 24.1
+    EXPECT_EQ(StoredMagnesiumAndSum(site, invid),
+              (QStringList{u"W1|"_s + Six(3.2) + u'|' + Six(25.2), u"W2|"_s + Six(4) + u'|' + Six(24.1)}));
+
+    // One formula typed for MG (without a formula OK is refused with 8827); the shipped sum keeps
+    // the value it wrote.
+    told.clear();
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        driver.Click(dialog.SingleModeButton());
+        EXPECT_TRUE(dialog.FormulaEdit()->isEnabled());
+        EXPECT_FALSE(dialog.OnlyActiveBox()->isEnabled());
+        QString target;
+        for (int i = 0; i < dialog.TargetList()->count(); ++i)
+            if (dialog.TargetList()->itemText(i).endsWith(u"[MG]"_s))
+                target = dialog.TargetList()->itemText(i);
+        ASSERT_FALSE(target.isEmpty());
+        driver.Choose(dialog.TargetList(), target);
+        driver.Type(dialog.FormulaEdit(), u"  "_s);
+        QString empty;
+        driver.OnMessageBox([&](const QString& text) { empty = text; });
+        driver.Click(dialog.OKButton());
+        EXPECT_EQ(empty.simplified(), LocalizedString(8827).simplified());
+        driver.Type(dialog.FormulaEdit(), u"$WAN:CA$/5"_s);
+        QTest::keyClick(dialog.FormulaEdit(), Qt::Key_Tab);
+        if (!dialog.OverwriteBox()->isChecked())
+            driver.Click(dialog.OverwriteBox());
+        driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        driver.OnMessageBox([&](const QString& text) { told = text; });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(told.simplified(), LocalizedStringFmt(8832, {TWVariant(2)}).simplified());
+    // python3: 12.5/5 = 2.5, 13/5 = 2.6
+    EXPECT_EQ(StoredMagnesiumAndSum(site, invid),
+              (QStringList{u"W1|"_s + Six(2.5) + u'|' + Six(25.2), u"W2|"_s + Six(2.6) + u'|' + Six(24.1)}));
+    // The typed formula is offered again next time.
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        EXPECT_EQ(dialog.FormulaEdit()->text(), u"$WAN:CA$/5"_s);
+        EXPECT_TRUE(dialog.TargetList()->currentText().endsWith(u"[MG]"_s));
+        driver.Click(dialog.CancelButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    const int sum = FieldIndex(*editor->Grid(), u"SUMKAT"_s);
+    QStringList shown;
+    for (int row = 0; row < editor->Grid()->model()->rowCount(); ++row)
+        shown.append(editor->Grid()->model()->index(row, sum).data().toString());
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"24,10"_s, u"25,20"_s})) << "the grid shows what was written";
+
+    // PH := CA * 1.1 (python3: 13.75 and 14.3): the second breaks the pH range, gets its value
+    // back and stops the work; the first stays written and one record is reported.
+    QStringList messages;
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        driver.Click(dialog.SingleModeButton());
+        QString target;
+        for (int i = 0; i < dialog.TargetList()->count(); ++i)
+            if (dialog.TargetList()->itemText(i).endsWith(u"[PH]"_s))
+                target = dialog.TargetList()->itemText(i);
+        ASSERT_FALSE(target.isEmpty());
+        driver.Choose(dialog.TargetList(), target);
+        driver.Type(dialog.FormulaEdit(), u"$WAN:CA$*1.1"_s);
+        QTest::keyClick(dialog.FormulaEdit(), Qt::Key_Tab);
+        driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        driver.OnMessageBox([&](const QString& text) { messages.append(text.simplified()); });
+        driver.OnMessageBox([&](const QString& text) { messages.append(text.simplified()); });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(LocalizedString(8853).simplified())) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], LocalizedStringFmt(8832, {TWVariant(1)}).simplified());
+    QStringList ph;
+    for (const QString& line : PlainRows(site, u"SELECT r.SMPNAME, v.PH FROM BORLEX_MES_MESREG r JOIN "
+                                               u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                                                   invid + u"' ORDER BY r.SMPNAME"_s)) {
+        QStringList values = line.split(u'|');
+        bool number = false;
+        const double read = values.value(1).toDouble(&number);
+        if (number)
+            values[1] = Six(read);
+        ph.append(values.join(u'|'));
+    }
+    EXPECT_EQ(ph, (QStringList{u"W1|"_s + Six(13.75), u"W2|<null>"_s}));
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCalculation);
 
 // ---- Moving and copying records to another measuring point
 

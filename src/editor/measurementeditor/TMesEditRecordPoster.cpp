@@ -72,6 +72,69 @@ void TMesEditRecordPoster::Post(const TWClass_MeasurementDataType& dataType, TWC
     NoteWritten(invid);
 }
 
+TMesEditCalculation TMesEditRecordPoster::CalculateRecords(const TWClass_MeasurementDataType& dataType,
+                                                           const std::vector<TWClass_Record*>& records,
+                                                           const TWClass_CalcFormulas& formulas,
+                                                           const TWClass_CalcFormulas& systemFormulas,
+                                                           bool subordinate, const TWClass_Record* focused)
+{
+    constexpr uint16_t TextCalculation = 6295; // "Calculation"
+    constexpr uint16_t TextTerminated = 8853;  // "The calculation will be terminated."
+    TMesEditCalculation result;
+    const int32_t total = int32_t(records.size());
+    const TProgressActionScope progress(TextCalculation, total, true);
+    for (int32_t index = 0; index < total; ++index) {
+        if (ProgressAction_Shown())
+            ProgressAction_SetActionTxtInc(LocalizedString(TextCalculation) + u"...\r\n"_s +
+                                           LocalizedStringFmt(3293, {TWVariant(index + 1), TWVariant(total)}));
+        if (UserAbortRequested()) {
+            result.Cancelled = true;
+            break;
+        }
+        TWClass_Record& record = *records[size_t(index)];
+        if (subordinate) {
+            result.Calculated +=
+                FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
+            continue;
+        }
+        if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, record))
+            continue;
+        const std::unique_ptr<TW_Borlex> kept = record.CreateCopy();
+        const auto* original = dynamic_cast<const TWClass_Record*>(kept.get());
+        const TRecordState stateBefore = record.RecordState();
+        record.SetRecordState(trst_read);
+        FData.FormulaActions.clear();
+        TMESSaveOptions saveOptions = msop_WithOutMESREGUpdate;
+        FData.COMPLEX_CalculateRecordWithFormulas(FDatabase, dataType, formulas, systemFormulas, tuc_original,
+                                                  record, saveOptions);
+        if (record.RecordState() != trst_update) {
+            record.SetRecordState(stateBefore);
+            continue;
+        }
+        TTW_ValidInfo validInfo;
+        if (!Validate(dataType, record, validInfo)) {
+            record.AssignValues(*original);
+            record.SetRecordState(stateBefore);
+            result.Failed = true;
+            result.Message = validInfo.ErrorMessage + u"\r\n\r\n"_s + LocalizedString(TextTerminated);
+            break;
+        }
+        FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
+        record.MES_SetINVTYPEFromID();
+        if (dataType.Option_RecordChangeProtocol())
+            record.MES_ChangeProtocol(original, ObjectOwner());
+        FDatabase.MEASUREMENTS_RecordAction(dataType, record, saveOptions, tecmd_update);
+        NoteWritten(record.GetValue(MesFld_INVID));
+        // Written: the record is read as it is stored, the focused one included.
+        if (&record == focused)
+            result.FocusedCalculated = true;
+        ++result.Calculated;
+        if (!FData.FormulaActions.isEmpty())
+            RunFormulaActions(dataType, record);
+    }
+    return result;
+}
+
 bool TMesEditRecordPoster::SetValueCondition(const TWClass_MeasurementDataType& dataType,
                                              TWClass_Record& record, const TWClass_IDList& fields,
                                              int32_t condition)

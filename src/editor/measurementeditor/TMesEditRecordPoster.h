@@ -8,6 +8,7 @@
 #include <vector>
 
 class TPJO_Database;
+class TWClass_CalcFormulas;
 class TWClass_BorlexObject;
 class TWClass_Database;
 class TWClass_IDList;
@@ -43,6 +44,16 @@ struct TMesEditLink
     int32_t Records = 0;    // the records moved or copied
     bool Refused = false;   // a record or one of its detail records is write protected: stopped there
     bool Cancelled = false; // the user stopped it in the progress window: what went stays there
+};
+
+// The outcome of calculating formulas over many records.
+struct TMesEditCalculation
+{
+    int32_t Calculated = 0;  // the records that got new values (and were written)
+    bool Failed = false;     // a calculated record broke a rule: it was restored and the work stopped
+    bool Cancelled = false;  // the user stopped it in the progress window: what was written stays
+    bool FocusedCalculated = false;
+    QString Message;         // the rule's refusal when Failed
 };
 
 // Writes the records of the measurement grid to the database as they are posted: each posted
@@ -102,6 +113,19 @@ public:
     TMesEditLink LinkRecords(const TWClass_MeasurementDataType& dataType,
                              const std::vector<TWClass_Record*>& selected, const QString& destinationINVID,
                              bool copy);
+
+    // Calculates over the records in order: with subordinate, the detail records of each record;
+    // else the formulas and then the system formulas on each record that no rule makes read-only.
+    // A record that changed is checked by the error rules: when it breaks one, it gets its values
+    // back and the work stops (Failed, Message); else its detail records are calculated and it is
+    // written at once (its change protocol too), its formula actions run, and it is read again
+    // unless it is the focused one. The progress window shows one step per record and may stop
+    // it; what was written stays written.
+    TMesEditCalculation CalculateRecords(const TWClass_MeasurementDataType& dataType,
+                                         const std::vector<TWClass_Record*>& records,
+                                         const TWClass_CalcFormulas& formulas,
+                                         const TWClass_CalcFormulas& systemFormulas, bool subordinate,
+                                         const TWClass_Record* focused);
 
     // For a data type that keeps laboratory conditions: the sample of the record's INVID in its
     // location object gets the condition 2 (analysed) unless it has it, and the object is saved.

@@ -18,6 +18,7 @@
 #include "editor/measurementeditor/ui/TDlg_MesEdit_AddRecords.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_CalcFormulas.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
@@ -159,6 +160,7 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_DeleteLine, u"TB_DeleteLine", 5623, GlyphI_DeleteElement, false},
     {MesTB_ExtDataAllRecords, u"TB_ExtDataAllRecords", 6059, GlyphI_Information, false},
     {MesTB_Options, u"TB_Options", 2253, GlyphI_Hammer, false},
+    {MesTB_Calculate, u"TB_Calculate", 6295, GlyphI_Calculate, false},
     {MesTB_AddMultiLine, u"TB_AddMultiLine", 7769, GlyphI_AddMultiRecords, false},
     {MesTB_Compact, u"TB_Compact", 7404, GlyphI_PropCompact, false},
     {MesTB_SmpLink, u"TB_SmpLink", 8812, GlyphI_ConnectRecords, false},
@@ -512,7 +514,8 @@ void TMES_Editor::SetControlStatus()
     enable(MesTB_Undo, editing);
     enable(MesTB_Refresh, data);
     for (int32_t tag :
-         {MesTB_Cut, MesTB_Copy, MesTB_Paste, MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS})
+         {MesTB_Cut, MesTB_Copy, MesTB_Paste, MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS,
+          MesTB_Calculate})
         enable(tag, editing);
     // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
@@ -1224,6 +1227,9 @@ void TMES_Editor::ButtonClicked(int32_t tag)
         case MesTB_SmpLink:
             LinkToMeasuringPoint();
             break;
+        case MesTB_Calculate:
+            CalculateRecords();
+            break;
         default:
             break;
         }
@@ -1855,6 +1861,67 @@ void TMES_Editor::CompactRecords()
     reload();
     if (!result.Message.isEmpty())
         MessageBoxText(result.Message, LocalizedString(7404), mtInformation);
+}
+
+void TMES_Editor::CalculateRecords()
+{
+    constexpr uint16_t TextCalculation = 6295; // "Calculation"
+    if (!HasMethodData() || !FPoster || !IsInEditMode() || !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    if (!view || !dataType)
+        return;
+    auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    auto systemFormulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    int mode = 0;
+    const int choice = ExecuteCalcFormulasDialog(this, *dataType, *formulas, *systemFormulas, mode);
+    if (choice == 0)
+        return;
+    std::vector<TWClass_Record*> records;
+    if (choice == 2) {
+        view->GetSelectedRecords(records);
+    } else {
+        for (int row = 0; row < view->RowCount(); ++row)
+            if (TWClass_Record* record = view->RecordOfRow(row))
+                records.push_back(record);
+    }
+    if (records.empty()) {
+        MessageBoxRes(8829, TextCalculation, mtInformation);
+        return;
+    }
+    const QString question = LocalizedStringFmt(8830, {TWVariant(int32_t(records.size()))}) + u"\r\n\r\n"_s +
+                             LocalizedString(8831) + u' ' + LocalizedString(2102) + u"\r\n\r\n"_s +
+                             LocalizedString(5172);
+    if (MessageDialogText(question, LocalizedString(TextCalculation), {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return;
+    TWClass_Record* focused = view->FocusedBorlexRecord();
+    FPoster->ClearWrittenINVIDs();
+    TMesEditCalculation result;
+    const auto finish = [&] {
+        for (const QString& invid : FPoster->WrittenINVIDs())
+            if (!FObjectDetailsINVIDs.contains(invid))
+                FObjectDetailsINVIDs.append(invid);
+        FPoster->ClearWrittenINVIDs();
+        view->DataChanged();
+        if (dataType != FDataType && FMesdataData && !view->MasterRecordKey().isEmpty())
+            FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
+                                                         view->MasterRecordKey());
+        NotifyObjectsChanged();
+        FGrid->viewport()->update();
+        BindValueExtension();
+        RefreshPreview();
+    };
+    try {
+        result = FPoster->CalculateRecords(*dataType, records, *formulas, *systemFormulas, mode == 2, focused);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    if (result.Failed)
+        MessageBoxText(result.Message, LocalizedString(TextCalculation), mtError);
+    MessageBoxResFmt(8832, {TWVariant(result.Calculated)}, TextCalculation, mtInformation);
 }
 
 void TMES_Editor::LinkToMeasuringPoint()

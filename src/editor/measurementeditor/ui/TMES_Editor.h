@@ -59,6 +59,7 @@ enum TMesEditorButton : int32_t
     MesTB_TopDS = 141,
     MesTB_BottomDS = 142,
     MesTB_Compact = 160,
+    MesTB_Calculate = 137,
     MesTB_SmpLink = 161,
     MesTB_ExtDataAllRecords = 177,
     MesTB_Help = 146,
@@ -229,6 +230,9 @@ private:
     void CompactRecords();
     // The selected records moved or copied to another measuring point of the node's query.
     void LinkToMeasuringPoint();
+    // The formulas the user chooses calculated over the visible or selected records of the
+    // focused view, each changed record written at once.
+    void CalculateRecords();
     // The shown preview page filled for the focused record.
     void RefreshPreview();
     void PreviewPageChanged(int page);
