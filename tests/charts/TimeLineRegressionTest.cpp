@@ -281,6 +281,32 @@ TEST_P(TimeLineRegression, MissingSourcesSeriesAndRowsBecomeWarnings)
     }
 }
 
+TEST_P(TimeLineRegression, AGroundwaterMonthWithoutAValueStaysOutOfTheFit)
+{
+    BORLEX_CLEAN_BACKEND(database);
+    TRegressionModel model(database.get());
+    // April's groundwater level was never measured: its point has no value.
+    model.PointsOf(u"GW"_s).GetRecord(3)->SetValue(TWClass_WDTimeLineSerie::ColValue, QString());
+    model.Regression->CalcRegression();
+    EXPECT_EQ(model.Warnings(), QStringList());
+    TWClass_TimeLineSourceLinks* sources = model.Regression->RegressionSources();
+    ExpectR(sources->Link(0)->MultiLinRegrCoeff(), "gap4_coef_P", 1e-7);
+    ExpectR(sources->Link(1)->MultiLinRegrCoeff(), "gap4_coef_RIV");
+    ExpectR(model.Regression->RegrResult_KonstCoeff(), "gap4_coef_const");
+
+    // A generator made from it still computes April from rain and river.
+    TWClass_WDTimeLineSerie* generated = model.Series->AddSerie(wdtlsGenerator, u"Computed"_s);
+    auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(generated->Generator());
+    ASSERT_NE(generator, nullptr);
+    generator->AssignFromRegression(u"Regression"_s);
+    generator->CalcGeneratorLines();
+    ASSERT_EQ(generated->Pictures().RecordCount(), 12);
+    const QList<QStringList> rows = TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/regr.tsv"));
+    const double april = RRef(u"gap4_coef_const"_s) + RRef(u"gap4_coef_P"_s) * rows[4][1].toDouble() +
+                         RRef(u"gap4_coef_RIV"_s) * rows[4][2].toDouble();
+    EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april, 1e-7);
+}
+
 TEST_P(TimeLineRegression, TheDetailedProtocolWritesItsLogsAndAMissingFolderStopsFirst)
 {
     BORLEX_CLEAN_BACKEND(database);

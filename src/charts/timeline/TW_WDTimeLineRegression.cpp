@@ -450,12 +450,14 @@ bool TWClass_WDTimeLineRegression::FillFromMaster()
         TimeLineCheckDateTime(t);
         if (master->DateTimeInExcludeSlots(t))
             continue;
+        // A point without a measured value is no measurement: it stays out of the fit.
         bool valueOK = false;
         const double value = point->GetValueReal(Col::ColValue, valueOK);
+        if (!valueOK)
+            continue;
         TWClass_Record* row = FRegrWorkTable->AppendRecord();
         row->SetValueReal(0, t);
-        if (valueOK)
-            row->SetValueReal(1, value);
+        row->SetValueReal(1, value);
         if (withSampleIds)
             row->SetValue(2, point->GetValue(Col::ColSampleID));
     }
