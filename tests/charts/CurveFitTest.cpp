@@ -230,6 +230,23 @@ TEST(CurveFit, PointsOutsideTheRangeAreLeftOutAndNoneLeftGivesTheMessageAndNoCur
     EXPECT_EQ(fit.FStat(), 0.0);
 }
 
+TEST(CurveFit, PointsWithAnEmptyCellAreLeftOutOfTheFit)
+{
+    // The reference points and two half-typed ones: one without y, one without x.
+    auto points = ReferencePoints();
+    points->AppendRecord()->SetValueReal(0, 2.5);
+    points->AppendRecord()->SetValueReal(1, 7.0);
+    TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
+    fit.CalcFit_Linear();
+    ASSERT_FALSE(fit.FitError());
+    ExpectRef(fit.GetResultCoeff(0), "lin_c0", 1e-8);
+    ExpectRef(fit.GetResultCoeff(1), "lin_c1", 1e-8);
+    ExpectRef(fit.FitQuality(), "lin_q", 1e-8);
+    auto curve = CurveTable();
+    fit.CalcFitResultTable(*curve, nullptr);
+    EXPECT_EQ(curve->RecordCount(), 5);
+}
+
 TEST(CurveFit, BandsHaveTheHalfWidthsOfR)
 {
     auto points = ReferencePoints();

@@ -283,10 +283,15 @@ void TCurveFitCalculator::CollectPoints(TCurveFitType type)
     FInputTable.SortByField(0, u'N');
     for (int32_t i = 0; i < FInputTable.RecordCount(); ++i) {
         const TWClass_Record* record = FInputTable.GetRecord(i);
-        const double x = record->GetValueReal(FFieldIdx_X);
+        // A point with an empty x or y cell was not measured: it has no place in the fit.
+        bool xOK = false;
+        bool yOK = false;
+        const double x = record->GetValueReal(FFieldIdx_X, xOK);
+        const double y = record->GetValueReal(FFieldIdx_Y, yOK);
+        if (!xOK || !yOK)
+            continue;
         if (FUseXRange && (x < FXStart || x > FXEnd))
             continue;
-        const double y = record->GetValueReal(FFieldIdx_Y);
         if (type == cft_Exponential2) {
             if (y > 0.0)
                 FCurveFit.Enter(x, std::log(y));
