@@ -294,6 +294,22 @@ TEST(CurveFit, BandsHaveTheHalfWidthsOfR)
     EXPECT_EQ(prediction->TABLE_LowBand()->RecordCount(), 0);
 }
 
+TEST(CurveFit, TheExponentialsBandIsTakenBackFromTheLogScale)
+{
+    auto points = ReferencePoints();
+    auto results = TW_Borlex::CreateRoot<TWClass_CurveVisualResults>();
+    auto* confidence = results->AddClassToCollection<TWClass_CurveVisualResult>();
+    ASSERT_EQ(confidence->CalculationMode(), clm_ConfidenceBand);
+    TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
+    fit.CalcFit_ExponentialWithNegValues();
+    auto curve = CurveTable();
+    fit.CalcFitResultTable(*curve, results.get());
+    ASSERT_EQ(confidence->TABLE_HighBand()->RecordCount(), 5);
+    ASSERT_EQ(confidence->TABLE_LowBand()->RecordCount(), 5);
+    ExpectRef(confidence->TABLE_HighBand()->GetRecord(2)->GetValueReal(1), "ex2_conf_upr_x3", 1e-9);
+    ExpectRef(confidence->TABLE_LowBand()->GetRecord(2)->GetValueReal(1), "ex2_conf_lwr_x3", 1e-9);
+}
+
 TEST(CurveFit, APolynomialOnALineIsExactAndTheFTextOfPointsOnXIsHuge)
 {
     auto points = PointTable({{1, 1}, {2, 2}, {3, 3}, {4, 4}});

@@ -460,7 +460,11 @@ void TCurveFitCalculator::CalcFitResultTable(TWClass_Table& table, TWClass_Curve
             // A point without curve or without a defined width (two points or fewer) has no band.
             if (std::isnan(curve[i]) || !std::isfinite(h))
                 continue;
-            for (const auto& [band, value] : {std::pair{high, curve[i] + h}, std::pair{low, curve[i] - h}}) {
+            // The exponential's width lies on the ln y scale: its band is the curve times exp(±h).
+            const bool logScale = FFitType == cft_Exponential2;
+            const double upper = logScale ? curve[i] * std::exp(h) : curve[i] + h;
+            const double lower = logScale ? curve[i] * std::exp(-h) : curve[i] - h;
+            for (const auto& [band, value] : {std::pair{high, upper}, std::pair{low, lower}}) {
                 if (!band)
                     continue;
                 TWClass_Record* record = band->AppendRecord();
