@@ -307,6 +307,36 @@ TEST_P(TimeLineRegression, AGroundwaterMonthWithoutAValueStaysOutOfTheFit)
     EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april, 1e-7);
 }
 
+TEST_P(TimeLineRegression, LinksSharingASeriesNameEachKeepTheirOwnColumn)
+{
+    BORLEX_CLEAN_BACKEND(database);
+    struct Case
+    {
+        const char16_t* Second; // the series of the second link, shifted back by one month
+        const char* CoefP;
+        const char* CoefSecond;
+        const char* Const;
+    };
+    const Case cases[] = {
+        {u"P", "twoP_coef_P", "twoP_coef_Plag", "twoP_coef_const"},
+        {u"GW", "ownLag_coef_P", "ownLag_coef_GWlag", "ownLag_coef_const"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Second).toStdString());
+        TRegressionModel model(database.get());
+        TWClass_TimeLineSourceLink* second = model.Regression->RegressionSources()->Link(1);
+        second->SetSourceSeriesName(QString::fromUtf16(c.Second));
+        second->SetTimeShift(-1);
+        second->SetTimeShiftType(tiaxrt_months);
+        model.Regression->CalcRegression();
+        EXPECT_EQ(model.Warnings(), QStringList());
+        ExpectR(model.Regression->RegressionSources()->Link(0)->MultiLinRegrCoeff(), c.CoefP, 1e-7);
+        ExpectR(second->MultiLinRegrCoeff(), c.CoefSecond, 1e-7);
+        ExpectR(model.Regression->RegrResult_KonstCoeff(), c.Const, 1e-8);
+        EXPECT_EQ(model.Owner->Pictures().RecordCount(), 11);
+    }
+}
+
 TEST_P(TimeLineRegression, TheDetailedProtocolWritesItsLogsAndAMissingFolderStopsFirst)
 {
     BORLEX_CLEAN_BACKEND(database);
