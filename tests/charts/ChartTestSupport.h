@@ -67,6 +67,21 @@ inline double RegressionRef(const QString& name)
     return values.value(name, std::numeric_limits<double>::quiet_NaN());
 }
 
+// The value fits.R (the trend fits of x 1..5, y 2, 4, 5, 4, 5) computed under the name; a name it
+// does not know fails the test.
+inline double FitRef(const QString& name)
+{
+    static const QHash<QString, double> values = [] {
+        QHash<QString, double> result;
+        for (const QStringList& cells : TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/fits.tsv")))
+            if (cells.size() == 2)
+                result.insert(cells[0], cells[1].toDouble());
+        return result;
+    }();
+    EXPECT_TRUE(values.contains(name)) << name.toStdString();
+    return values.value(name, std::numeric_limits<double>::quiet_NaN());
+}
+
 class TInstalledChartHooks
 {
 public:

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ChartTestSupport.h"
 
 #include "charts/regression/Ext_CurveFit.h"
 #include "charts/regression/TW_SDL_Matrix.h"
@@ -25,25 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace CurveFitTestDetail {
 
-// What fits.R computed under the name (Rscript tests/fixtures/charts/ref/fits.R); a name it does not
-// know fails the test.
-double FitRef(const QString& name)
-{
-    static const QHash<QString, double> values = [] {
-        QHash<QString, double> result;
-        QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/fits.tsv"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QStringList cells = in.readLine().split(u'\t');
-            if (cells.size() == 2 && !cells[0].startsWith(u'#'))
-                result.insert(cells[0], cells[1].toDouble());
-        }
-        return result;
-    }();
-    EXPECT_TRUE(values.contains(name)) << name.toStdString();
-    return values.value(name, std::nan(""));
-}
+using ChartTestSupport::FitRef;
 
 void ExpectRef(double actual, const char* name, double tolerance = 1e-9)
 {
@@ -282,10 +265,11 @@ TEST(CurveFit, BandsHaveTheHalfWidthsOfR)
     EXPECT_EQ(tolerance->TABLE_HighBand()->GetRecord(4)->GetValueReal(1), curve->GetRecord(4)->GetValueReal(1));
     EXPECT_FALSE(tolerance->HasLowBandTable());
     EXPECT_EQ(tolerance->TABLE_LowBand(), nullptr);
-    // The confidence interval of the mean: z(0.975) * sd(y) / sqrt(5), sd(y) = sqrt(1.5)
-    // (R: qnorm(0.975) * sd(c(2, 4, 5, 4, 5)) / sqrt(5) = 1.07351648623).
-    EXPECT_NEAR(interval->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - curve->GetRecord(0)->GetValueReal(1),
-                1.07351648623, 1e-9);
+    // The confidence interval of the mean: z(0.975) * sd(y) / sqrt(n), the same at every point.
+    ExpectRef(interval->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - curve->GetRecord(0)->GetValueReal(1),
+              "mean_half", 1e-9);
+    ExpectRef(curve->GetRecord(4)->GetValueReal(1) - interval->TABLE_LowBand()->GetRecord(4)->GetValueReal(1),
+              "mean_half", 1e-9);
     // The sums behind the bands: sqrt(Sxx) = sqrt(10).
     EXPECT_NEAR(fit.RedidSqrSum(), std::sqrt(10.0), 1e-12);
 
