@@ -266,7 +266,8 @@ TEST(CurveFit, BandsHaveTheHalfWidthsOfR)
     EXPECT_FALSE(tolerance->HasLowBandTable());
     EXPECT_EQ(tolerance->TABLE_LowBand(), nullptr);
     // The confidence interval of the mean: z(0.975) * sd(y) / sqrt(n), the same at every point.
-    ExpectRef(interval->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - curve->GetRecord(0)->GetValueReal(1),
+    ExpectRef(interval->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) -
+                  curve->GetRecord(0)->GetValueReal(1),
               "mean_half", 1e-9);
     ExpectRef(curve->GetRecord(4)->GetValueReal(1) - interval->TABLE_LowBand()->GetRecord(4)->GetValueReal(1),
               "mean_half", 1e-9);

@@ -304,7 +304,8 @@ TEST_P(TimeLineRegression, AGroundwaterMonthWithoutAValueStaysOutOfTheFit)
     const QList<QStringList> rows = TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/regr.tsv"));
     const double april = RRef(u"gap4_coef_const"_s) + RRef(u"gap4_coef_P"_s) * rows[4][1].toDouble() +
                          RRef(u"gap4_coef_RIV"_s) * rows[4][2].toDouble();
-    EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april, 1e-7);
+    EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april,
+                1e-7);
 }
 
 TEST_P(TimeLineRegression, LinksSharingASeriesNameEachKeepTheirOwnColumn)

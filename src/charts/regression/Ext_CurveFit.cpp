@@ -444,15 +444,15 @@ void TCurveFitCalculator::CalcFitResultTable(TWClass_Table& table, TWClass_Curve
         const double t = TRegressionDistributions::StudentTPinv(level, double(n) - 2.0);
         // The interval of the mean has one width for every point.
         const TCalculationMode mode = result->CalculationMode();
-        const double meanHalfWidth =
-            mode == clm_ConfidenceTolmbund
-                ? TRegressionDistributions::NormalPinv(1.0 - (1.0 - level) / 2.0) * FCurveFit.StdDevY() /
-                      std::sqrt(double(n))
-                : 0.0;
+        const double meanHalfWidth = mode == clm_ConfidenceTolmbund
+                                         ? TRegressionDistributions::NormalPinv(1.0 - (1.0 - level) / 2.0) *
+                                               FCurveFit.StdDevY() / std::sqrt(double(n))
+                                         : 0.0;
         const auto halfWidth = [&](size_t i) {
             const double dx = (xs[i] - meanX) / FRedidSqrSum;
             switch (mode) {
-            case clm_ConfidenceTolmbund: return meanHalfWidth;
+            case clm_ConfidenceTolmbund:
+                return meanHalfWidth;
             case clm_ConfidenceBand: return t * FStdErrSum * std::sqrt(dx * dx + 1.0 / double(n));
             case clm_PredictionBand: return t * FStdErrSum * std::sqrt(dx * dx + 1.0 / double(n) + 1.0);
             default: return 0.0;

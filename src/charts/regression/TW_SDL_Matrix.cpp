@@ -69,7 +69,8 @@ void TWClass_SDL_Matrix::InitFromTable(const TWClass_Table& table, const QString
     InitFromTableColumns(table, columns, prepareConstantColumn);
 }
 
-void TWClass_SDL_Matrix::InitFromTableColumns(const TWClass_Table& table, const std::vector<qsizetype>& columns,
+void TWClass_SDL_Matrix::InitFromTableColumns(const TWClass_Table& table,
+                                              const std::vector<qsizetype>& columns,
                                               bool prepareConstantColumn)
 {
     const qsizetype fieldCount = table.ReadTableStructure()->FieldDefs()->Count();
