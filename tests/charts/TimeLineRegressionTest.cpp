@@ -306,6 +306,28 @@ TEST_P(TimeLineRegression, AGroundwaterMonthWithoutAValueStaysOutOfTheFit)
                          RRef(u"gap4_coef_RIV"_s) * rows[4][2].toDouble();
     EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april,
                 1e-7);
+
+    // With a tolerance band of 30 m and its events, only a measured level beyond it is reported;
+    // April has no level to report.
+    auto* band = generator->CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
+    band->SetCalculationMode(clm_ToleranceBand);
+    band->SetLevelType(tlt_BothBand);
+    band->SetLevelValue(30.0);
+    band->SetShowLine(true);
+    auto* event = dynamic_cast<TWClass_RegressionMesValueEvents*>(band->MesValueEvents())
+                      ->AddClassToCollection<TWClass_RegressionMesValueEvent>();
+    event->SetEventTrigger(mvet_OnExceedOrBelow);
+    event->SetEventDestDataType(u"WLEVEL"_s);
+    event->EventFieldActions()->AddAction(u"CHECKED"_s, u"X"_s);
+    model.PointsOf(u"GW"_s).GetRecord(6)->SetValueReal(TWClass_WDTimeLineSerie::ColValue, 1000.0);
+    QList<QPair<int, int32_t>> fired;
+    generator->OnToleranceCheckEvent = [&](TValueCheckType kind, int32_t smpid, const QString&,
+                                           const QStringList&) {
+        fired.append({int(kind), smpid});
+    };
+    generator->CalcGeneratorLines();
+    EXPECT_EQ(generated->Pictures().RecordCount(), 12);
+    EXPECT_EQ(fired, (QList<QPair<int, int32_t>>{{int(cvt_ToHigh), 107}}));
 }
 
 TEST_P(TimeLineRegression, LinksSharingASeriesNameEachKeepTheirOwnColumn)
