@@ -52,19 +52,37 @@ inline QList<QStringList> TsvRows(const QString& path)
     return rows;
 }
 
-// The value regr.R (lm(GW ~ P + RIV) on the monthly rows) computed under the name; a name it does
-// not know fails the test.
-inline double RegressionRef(const QString& name)
+// The value a reference table of name-value rows holds under the name; a name it does not hold
+// fails the test.
+inline double ReferenceValue(const QHash<QString, double>& values, const QString& name)
 {
-    static const QHash<QString, double> values = [] {
-        QHash<QString, double> result;
-        for (const QStringList& cells : TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/regr.tsv")))
-            if (cells.size() == 2)
-                result.insert(cells[0], cells[1].toDouble());
-        return result;
-    }();
     EXPECT_TRUE(values.contains(name)) << name.toStdString();
     return values.value(name, std::numeric_limits<double>::quiet_NaN());
+}
+
+inline QHash<QString, double> ReferenceTable(const QString& path)
+{
+    QHash<QString, double> result;
+    for (const QStringList& cells : TsvRows(path))
+        if (cells.size() == 2)
+            result.insert(cells[0], cells[1].toDouble());
+    return result;
+}
+
+// The value regr.R (lm(GW ~ P + RIV) on the monthly rows) computed under the name.
+inline double RegressionRef(const QString& name)
+{
+    static const QHash<QString, double> values =
+        ReferenceTable(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/regr.tsv"));
+    return ReferenceValue(values, name);
+}
+
+// The value fits.R (the trend fits of x 1..5, y 2, 4, 5, 4, 5) computed under the name.
+inline double FitRef(const QString& name)
+{
+    static const QHash<QString, double> values =
+        ReferenceTable(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/fits.tsv"));
+    return ReferenceValue(values, name);
 }
 
 class TInstalledChartHooks

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ChartTestSupport.h"
 
 #include "charts/regression/Ext_CurveFit.h"
 #include "charts/regression/TW_SDL_Matrix.h"
@@ -25,25 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace CurveFitTestDetail {
 
-// What fits.R computed under the name (Rscript tests/fixtures/charts/ref/fits.R); a name it does not
-// know fails the test.
-double FitRef(const QString& name)
-{
-    static const QHash<QString, double> values = [] {
-        QHash<QString, double> result;
-        QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/ref/fits.tsv"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QStringList cells = in.readLine().split(u'\t');
-            if (cells.size() == 2 && !cells[0].startsWith(u'#'))
-                result.insert(cells[0], cells[1].toDouble());
-        }
-        return result;
-    }();
-    EXPECT_TRUE(values.contains(name)) << name.toStdString();
-    return values.value(name, std::nan(""));
-}
+using ChartTestSupport::FitRef;
 
 void ExpectRef(double actual, const char* name, double tolerance = 1e-9)
 {
@@ -230,6 +213,23 @@ TEST(CurveFit, PointsOutsideTheRangeAreLeftOutAndNoneLeftGivesTheMessageAndNoCur
     EXPECT_EQ(fit.FStat(), 0.0);
 }
 
+TEST(CurveFit, PointsWithAnEmptyCellAreLeftOutOfTheFit)
+{
+    // The reference points and two half-typed ones: one without y, one without x.
+    auto points = ReferencePoints();
+    points->AppendRecord()->SetValueReal(0, 2.5);
+    points->AppendRecord()->SetValueReal(1, 7.0);
+    TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
+    fit.CalcFit_Linear();
+    ASSERT_FALSE(fit.FitError());
+    ExpectRef(fit.GetResultCoeff(0), "lin_c0", 1e-8);
+    ExpectRef(fit.GetResultCoeff(1), "lin_c1", 1e-8);
+    ExpectRef(fit.FitQuality(), "lin_q", 1e-8);
+    auto curve = CurveTable();
+    fit.CalcFitResultTable(*curve, nullptr);
+    EXPECT_EQ(curve->RecordCount(), 5);
+}
+
 TEST(CurveFit, BandsHaveTheHalfWidthsOfR)
 {
     auto points = ReferencePoints();
@@ -265,16 +265,34 @@ TEST(CurveFit, BandsHaveTheHalfWidthsOfR)
     EXPECT_EQ(tolerance->TABLE_HighBand()->GetRecord(4)->GetValueReal(1), curve->GetRecord(4)->GetValueReal(1));
     EXPECT_FALSE(tolerance->HasLowBandTable());
     EXPECT_EQ(tolerance->TABLE_LowBand(), nullptr);
-    // The confidence interval of the mean: z(0.975) * sd(y) / sqrt(5), sd(y) = sqrt(1.5)
-    // (R: qnorm(0.975) * sd(c(2, 4, 5, 4, 5)) / sqrt(5) = 1.07351648623).
-    EXPECT_NEAR(interval->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - curve->GetRecord(0)->GetValueReal(1),
-                1.07351648623, 1e-9);
+    // The confidence interval of the mean: z(0.975) * sd(y) / sqrt(n), the same at every point.
+    ExpectRef(interval->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) -
+                  curve->GetRecord(0)->GetValueReal(1),
+              "mean_half", 1e-9);
+    ExpectRef(curve->GetRecord(4)->GetValueReal(1) - interval->TABLE_LowBand()->GetRecord(4)->GetValueReal(1),
+              "mean_half", 1e-9);
     // The sums behind the bands: sqrt(Sxx) = sqrt(10).
     EXPECT_NEAR(fit.RedidSqrSum(), std::sqrt(10.0), 1e-12);
 
     results->ClearDisplays();
     EXPECT_EQ(confidence->TABLE_HighBand()->RecordCount(), 0);
     EXPECT_EQ(prediction->TABLE_LowBand()->RecordCount(), 0);
+}
+
+TEST(CurveFit, TheExponentialsBandIsTakenBackFromTheLogScale)
+{
+    auto points = ReferencePoints();
+    auto results = TW_Borlex::CreateRoot<TWClass_CurveVisualResults>();
+    auto* confidence = results->AddClassToCollection<TWClass_CurveVisualResult>();
+    ASSERT_EQ(confidence->CalculationMode(), clm_ConfidenceBand);
+    TCurveFitCalculator fit(*points, 0, 1, false, 0, 0);
+    fit.CalcFit_ExponentialWithNegValues();
+    auto curve = CurveTable();
+    fit.CalcFitResultTable(*curve, results.get());
+    ASSERT_EQ(confidence->TABLE_HighBand()->RecordCount(), 5);
+    ASSERT_EQ(confidence->TABLE_LowBand()->RecordCount(), 5);
+    ExpectRef(confidence->TABLE_HighBand()->GetRecord(2)->GetValueReal(1), "ex2_conf_upr_x3", 1e-9);
+    ExpectRef(confidence->TABLE_LowBand()->GetRecord(2)->GetValueReal(1), "ex2_conf_lwr_x3", 1e-9);
 }
 
 TEST(CurveFit, APolynomialOnALineIsExactAndTheFTextOfPointsOnXIsHuge)

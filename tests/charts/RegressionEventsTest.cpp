@@ -218,6 +218,32 @@ TEST(ExcludeTimeSlots, TheTableRowsBecomeSlotsReversedOnesSwappedEqualOnesDroppe
     EXPECT_EQ(read->Regression_ExcludeTimeSlots()->Count(), 2);
 }
 
+TEST(ExcludeTimeSlots, ARowWithAnEmptyDateIsNoSlot)
+{
+    auto settings = TW_Borlex::CreateRoot<TWClass_Regression_ExcludeSettings>();
+    TWClass_Regression_ExcludeTimeSlots* slotList = settings->Regression_ExcludeTimeSlots();
+    TWClass_Table* table = slotList->TimeSlotTable();
+    ASSERT_NE(table, nullptr);
+    // A whole row for March 2020, then one with only "from" typed and one with only "to".
+    TWClass_Record* whole = table->AppendRecord();
+    whole->SetValueTimeStamp(0, 43891.0);
+    whole->SetValueTimeStamp(1, 43921.0);
+    table->AppendRecord()->SetValueTimeStamp(0, 44000.0);
+    table->AppendRecord()->SetValueTimeStamp(1, 44100.0);
+    settings->SaveSettings();
+    ASSERT_EQ(slotList->Count(), 1);
+    EXPECT_EQ(slotList->Slot(0)->StartDateTime(), 43891.0);
+    EXPECT_EQ(slotList->Slot(0)->EndDateTime(), 43921.0);
+    for (const double time : {1.0, 43000.0, 43999.0, 44050.0})
+        EXPECT_FALSE(settings->DateTimeInExcludeSlots(time)) << time;
+    EXPECT_TRUE(settings->DateTimeInExcludeSlots(43900.0));
+
+    auto read = TW_Borlex::CreateRoot<TWClass_Regression_ExcludeSettings>();
+    read->LoadFromBytes(settings->SaveToBytes());
+    EXPECT_EQ(read->Regression_ExcludeTimeSlots()->Count(), 1);
+    EXPECT_FALSE(read->DateTimeInExcludeSlots(43000.0));
+}
+
 TEST(RegressionTextResults, NamesAndTextsDependOnWhereTheResultLies)
 {
     auto regression = TW_ClassRegistry::Current().CreateClassByNumber(1127);

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ChartTestSupport.h"
 
 #include "charts/regression/Ext_CurveFit.h"
 #include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
@@ -313,11 +314,12 @@ TEST(SourceLink, TheCurveFitOfALinkChoosesByQuality)
     double quality = 0.0;
     int32_t type = -1;
     link->FitCurve_DoCalculate(pairs, quality, type);
-    // hyp_q, hyp_c0 and hyp_c1 of fits.tsv.
-    EXPECT_NEAR(quality, 0.851812741992256, 1e-12);
+    const double c0 = ChartTestSupport::FitRef(u"hyp_c0"_s);
+    const double c1 = ChartTestSupport::FitRef(u"hyp_c1"_s);
+    EXPECT_NEAR(quality, ChartTestSupport::FitRef(u"hyp_q"_s), 1e-12);
     EXPECT_EQ(type, cft_HyperbolFit);
-    EXPECT_NEAR(link->GetFitCurve_Coeff(0), 5.59134107708553, 1e-10);
-    EXPECT_NEAR(link->FitCurve_GetY(2.0), 5.59134107708553 - 3.48468848996832 / 2.0, 1e-10);
+    EXPECT_NEAR(link->GetFitCurve_Coeff(0), c0, 1e-10);
+    EXPECT_NEAR(link->FitCurve_GetY(2.0), c0 + c1 / 2.0, 1e-10);
     EXPECT_EQ(link->FitCurve_Formula(), u"-3.4847* 1/x + 5.5913"_s);
     EXPECT_NEAR(link->TransformValue(4.0), 0.25, 1e-15);
 

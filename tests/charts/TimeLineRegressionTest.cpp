@@ -281,6 +281,85 @@ TEST_P(TimeLineRegression, MissingSourcesSeriesAndRowsBecomeWarnings)
     }
 }
 
+TEST_P(TimeLineRegression, AGroundwaterMonthWithoutAValueStaysOutOfTheFit)
+{
+    BORLEX_CLEAN_BACKEND(database);
+    TRegressionModel model(database.get());
+    // April's groundwater level was never measured: its point has no value.
+    model.PointsOf(u"GW"_s).GetRecord(3)->SetValue(TWClass_WDTimeLineSerie::ColValue, QString());
+    model.Regression->CalcRegression();
+    EXPECT_EQ(model.Warnings(), QStringList());
+    TWClass_TimeLineSourceLinks* sources = model.Regression->RegressionSources();
+    ExpectR(sources->Link(0)->MultiLinRegrCoeff(), "gap4_coef_P", 1e-7);
+    ExpectR(sources->Link(1)->MultiLinRegrCoeff(), "gap4_coef_RIV");
+    ExpectR(model.Regression->RegrResult_KonstCoeff(), "gap4_coef_const");
+
+    // A generator made from it still computes April from rain and river.
+    TWClass_WDTimeLineSerie* generated = model.Series->AddSerie(wdtlsGenerator, u"Computed"_s);
+    auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(generated->Generator());
+    ASSERT_NE(generator, nullptr);
+    generator->AssignFromRegression(u"Regression"_s);
+    generator->CalcGeneratorLines();
+    ASSERT_EQ(generated->Pictures().RecordCount(), 12);
+    const QList<QStringList> rows = TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/regr.tsv"));
+    const double april = RRef(u"gap4_coef_const"_s) + RRef(u"gap4_coef_P"_s) * rows[4][1].toDouble() +
+                         RRef(u"gap4_coef_RIV"_s) * rows[4][2].toDouble();
+    EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april,
+                1e-7);
+
+    // With a tolerance band of 30 m and its events, only a measured level beyond it is reported;
+    // April has no level to report.
+    auto* band = generator->CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
+    band->SetCalculationMode(clm_ToleranceBand);
+    band->SetLevelType(tlt_BothBand);
+    band->SetLevelValue(30.0);
+    band->SetShowLine(true);
+    auto* event = dynamic_cast<TWClass_RegressionMesValueEvents*>(band->MesValueEvents())
+                      ->AddClassToCollection<TWClass_RegressionMesValueEvent>();
+    event->SetEventTrigger(mvet_OnExceedOrBelow);
+    event->SetEventDestDataType(u"WLEVEL"_s);
+    event->EventFieldActions()->AddAction(u"CHECKED"_s, u"X"_s);
+    model.PointsOf(u"GW"_s).GetRecord(6)->SetValueReal(TWClass_WDTimeLineSerie::ColValue, 1000.0);
+    QList<QPair<int, int32_t>> fired;
+    generator->OnToleranceCheckEvent = [&](TValueCheckType kind, int32_t smpid, const QString&,
+                                           const QStringList&) {
+        fired.append({int(kind), smpid});
+    };
+    generator->CalcGeneratorLines();
+    EXPECT_EQ(generated->Pictures().RecordCount(), 12);
+    EXPECT_EQ(fired, (QList<QPair<int, int32_t>>{{int(cvt_ToHigh), 107}}));
+}
+
+TEST_P(TimeLineRegression, LinksSharingASeriesNameEachKeepTheirOwnColumn)
+{
+    BORLEX_CLEAN_BACKEND(database);
+    struct Case
+    {
+        const char16_t* Second; // the series of the second link, shifted back by one month
+        const char* CoefP;
+        const char* CoefSecond;
+        const char* Const;
+    };
+    const Case cases[] = {
+        {u"P", "twoP_coef_P", "twoP_coef_Plag", "twoP_coef_const"},
+        {u"GW", "ownLag_coef_P", "ownLag_coef_GWlag", "ownLag_coef_const"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Second).toStdString());
+        TRegressionModel model(database.get());
+        TWClass_TimeLineSourceLink* second = model.Regression->RegressionSources()->Link(1);
+        second->SetSourceSeriesName(QString::fromUtf16(c.Second));
+        second->SetTimeShift(-1);
+        second->SetTimeShiftType(tiaxrt_months);
+        model.Regression->CalcRegression();
+        EXPECT_EQ(model.Warnings(), QStringList());
+        ExpectR(model.Regression->RegressionSources()->Link(0)->MultiLinRegrCoeff(), c.CoefP, 1e-7);
+        ExpectR(second->MultiLinRegrCoeff(), c.CoefSecond, 1e-7);
+        ExpectR(model.Regression->RegrResult_KonstCoeff(), c.Const, 1e-8);
+        EXPECT_EQ(model.Owner->Pictures().RecordCount(), 11);
+    }
+}
+
 TEST_P(TimeLineRegression, TheDetailedProtocolWritesItsLogsAndAMissingFolderStopsFirst)
 {
     BORLEX_CLEAN_BACKEND(database);

@@ -283,10 +283,15 @@ void TCurveFitCalculator::CollectPoints(TCurveFitType type)
     FInputTable.SortByField(0, u'N');
     for (int32_t i = 0; i < FInputTable.RecordCount(); ++i) {
         const TWClass_Record* record = FInputTable.GetRecord(i);
-        const double x = record->GetValueReal(FFieldIdx_X);
+        // A point with an empty x or y cell was not measured: it has no place in the fit.
+        bool xOK = false;
+        bool yOK = false;
+        const double x = record->GetValueReal(FFieldIdx_X, xOK);
+        const double y = record->GetValueReal(FFieldIdx_Y, yOK);
+        if (!xOK || !yOK)
+            continue;
         if (FUseXRange && (x < FXStart || x > FXEnd))
             continue;
-        const double y = record->GetValueReal(FFieldIdx_Y);
         if (type == cft_Exponential2) {
             if (y > 0.0)
                 FCurveFit.Enter(x, std::log(y));
@@ -437,12 +442,17 @@ void TCurveFitCalculator::CalcFitResultTable(TWClass_Table& table, TWClass_Curve
             continue;
         const double level = result->LevelValue();
         const double t = TRegressionDistributions::StudentTPinv(level, double(n) - 2.0);
+        // The interval of the mean has one width for every point.
+        const TCalculationMode mode = result->CalculationMode();
+        const double meanHalfWidth = mode == clm_ConfidenceTolmbund
+                                         ? TRegressionDistributions::NormalPinv(1.0 - (1.0 - level) / 2.0) *
+                                               FCurveFit.StdDevY() / std::sqrt(double(n))
+                                         : 0.0;
         const auto halfWidth = [&](size_t i) {
             const double dx = (xs[i] - meanX) / FRedidSqrSum;
-            switch (result->CalculationMode()) {
+            switch (mode) {
             case clm_ConfidenceTolmbund:
-                return TRegressionDistributions::NormalPinv(1.0 - (1.0 - level) / 2.0) * FCurveFit.StdDevY() /
-                       std::sqrt(double(n));
+                return meanHalfWidth;
             case clm_ConfidenceBand: return t * FStdErrSum * std::sqrt(dx * dx + 1.0 / double(n));
             case clm_PredictionBand: return t * FStdErrSum * std::sqrt(dx * dx + 1.0 / double(n) + 1.0);
             default: return 0.0;
@@ -455,7 +465,11 @@ void TCurveFitCalculator::CalcFitResultTable(TWClass_Table& table, TWClass_Curve
             // A point without curve or without a defined width (two points or fewer) has no band.
             if (std::isnan(curve[i]) || !std::isfinite(h))
                 continue;
-            for (const auto& [band, value] : {std::pair{high, curve[i] + h}, std::pair{low, curve[i] - h}}) {
+            // The exponential's width lies on the ln y scale: its band is the curve times exp(±h).
+            const bool logScale = FFitType == cft_Exponential2;
+            const double upper = logScale ? curve[i] * std::exp(h) : curve[i] + h;
+            const double lower = logScale ? curve[i] * std::exp(-h) : curve[i] - h;
+            for (const auto& [band, value] : {std::pair{high, upper}, std::pair{low, lower}}) {
                 if (!band)
                     continue;
                 TWClass_Record* record = band->AppendRecord();

@@ -104,6 +104,9 @@ void TWClass_Regression_ExcludeTimeSlots::TableToClass()
         FreeCollectionItem(CollectionItemClass(Count() - 1));
     for (int32_t r = 0; r < FTimeSlotTable->RecordCount(); ++r) {
         const TWClass_Record* record = FTimeSlotTable->GetRecord(r);
+        // A row still being typed (one date missing) is no slot yet.
+        if (record->GetValueEmpty(0) || record->GetValueEmpty(1))
+            continue;
         double start = record->GetValueTimeStamp(0);
         double end = record->GetValueTimeStamp(1);
         if (start > end)

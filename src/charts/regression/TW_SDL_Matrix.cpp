@@ -66,6 +66,18 @@ void TWClass_SDL_Matrix::InitFromTable(const TWClass_Table& table, const QString
             throw EBorlexError::CreateResFmt(TWSDLMatrixDetail::TextFieldNotPresent, {TWVariant::FromString(name)});
         columns.push_back(index);
     }
+    InitFromTableColumns(table, columns, prepareConstantColumn);
+}
+
+void TWClass_SDL_Matrix::InitFromTableColumns(const TWClass_Table& table,
+                                              const std::vector<qsizetype>& columns,
+                                              bool prepareConstantColumn)
+{
+    const qsizetype fieldCount = table.ReadTableStructure()->FieldDefs()->Count();
+    for (const qsizetype index : columns)
+        if (index < 0 || index >= fieldCount)
+            throw EBorlexError::CreateResFmt(TWSDLMatrixDetail::TextFieldNotPresent,
+                                             {TWVariant::FromString(QString::number(index))});
     const int32_t rows = table.RecordCount();
     const auto width = static_cast<Eigen::Index>(columns.size() + (prepareConstantColumn ? 1 : 0));
     auto matrix = std::make_unique<Eigen::MatrixXd>(rows, width);

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class TWClass_Table;
 
@@ -35,6 +36,9 @@ class TWClass_SDL_Matrix : public TW_Borlex
     // A new matrix from the table's records; a listed field the table lacks raises (8472) and
     // leaves the old matrix.
     void InitFromTable(const TWClass_Table& table, const QStringList& usableFields, bool prepareConstantColumn);
+    // The same from the fields at these positions (a field position the table lacks is refused).
+    void InitFromTableColumns(const TWClass_Table& table, const std::vector<qsizetype>& columns,
+                              bool prepareConstantColumn);
 
 private:
     std::unique_ptr<Eigen::MatrixXd> FMatrix;

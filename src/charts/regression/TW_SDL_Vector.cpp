@@ -45,8 +45,12 @@ void TWClass_SDL_Vector::SetElement(int32_t index, double value)
 
 void TWClass_SDL_Vector::InitFromTable(const TWClass_Table& table, const QString& fieldName)
 {
-    const qsizetype field = table.ReadTableStructure()->FieldDefs()->FindFieldIndex(fieldName);
-    if (field < 0)
+    InitFromTableColumn(table, table.ReadTableStructure()->FieldDefs()->FindFieldIndex(fieldName));
+}
+
+void TWClass_SDL_Vector::InitFromTableColumn(const TWClass_Table& table, qsizetype field)
+{
+    if (field < 0 || field >= table.ReadTableStructure()->FieldDefs()->Count())
         return;
     auto vector = std::make_unique<Eigen::VectorXd>(table.RecordCount());
     for (int32_t r = 0; r < table.RecordCount(); ++r)

@@ -32,6 +32,7 @@ class TWClass_SDL_Vector : public TW_Borlex
 
     // A new vector from the field's values; a field the table lacks leaves the vector as it was.
     void InitFromTable(const TWClass_Table& table, const QString& fieldName);
+    void InitFromTableColumn(const TWClass_Table& table, qsizetype field);
 
 private:
     std::unique_ptr<Eigen::VectorXd> FVector;

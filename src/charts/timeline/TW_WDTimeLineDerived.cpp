@@ -355,6 +355,10 @@ void TWClass_WDTimeLineGenerator::CalcGeneratorLines()
         const TWClass_Record* row = FWorkTable->GetRecord(r);
         const double t = row->GetValueReal(0) + FStartDateTime;
         const double v = sources->GetGeneratorValue(*row, FFieldIndex_Date, ConstCoefficient());
+        // A master point without a measured value still gets its computed point, but there is
+        // nothing to check against the bands.
+        bool measuredOK = false;
+        const double measured = row->GetValueReal(1, measuredOK);
         TWClass_Record* point = owner->Pictures().AppendRecord();
         point->SetValueReal(Col::ColTime, t);
         point->SetValueReal(Col::ColValue, v);
@@ -377,10 +381,10 @@ void TWClass_WDTimeLineGenerator::CalcGeneratorLines()
                 band->SetValueReal(0, t);
                 band->SetValueReal(1, low);
             }
-            if (result->HasMesValueEvents())
+            if (measuredOK && result->HasMesValueEvents())
                 if (const auto* events = dynamic_cast<const TWClass_RegressionMesValueEvents*>(result->MesValueEvents()))
                     events->CheckAndFireEvents(int32_t(row->GetValueReal(2)), result->ShowHighBand(),
-                                               result->ShowLowBand(), low, high, row->GetValueReal(1),
+                                               result->ShowLowBand(), low, high, measured,
                                                OnToleranceCheckEvent);
         }
     }

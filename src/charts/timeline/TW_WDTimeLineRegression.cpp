@@ -450,12 +450,14 @@ bool TWClass_WDTimeLineRegression::FillFromMaster()
         TimeLineCheckDateTime(t);
         if (master->DateTimeInExcludeSlots(t))
             continue;
+        // A point without a measured value is no measurement: it stays out of the fit.
         bool valueOK = false;
         const double value = point->GetValueReal(Col::ColValue, valueOK);
+        if (!valueOK)
+            continue;
         TWClass_Record* row = FRegrWorkTable->AppendRecord();
         row->SetValueReal(0, t);
-        if (valueOK)
-            row->SetValueReal(1, value);
+        row->SetValueReal(1, value);
         if (withSampleIds)
             row->SetValue(2, point->GetValue(Col::ColSampleID));
     }
@@ -557,13 +559,15 @@ void TWClass_WDTimeLineRegression::RunRegression()
     using namespace TWWDTimeLineRegressionDetail;
     TWClass_TimeLineSourceLinks* sources = RegressionSources();
     const TWClass_TimeLineSourceLink* master = RegressionMasterSource();
-    QStringList columns;
+    // Each link knows its own column: two links on one series (or one named like the master)
+    // share a name but never a column.
+    std::vector<qsizetype> columns;
     for (qsizetype i = 0; i < sources->Count(); ++i)
-        columns.append(sources->Link(i)->GetUserClassName());
+        columns.push_back(sources->Link(i)->RegrTableFieldIndex);
     auto matrix = TW_Borlex::CreateRoot<TWClass_SDL_Matrix>();
-    matrix->InitFromTable(*FRegrWorkTable, columns, true);
+    matrix->InitFromTableColumns(*FRegrWorkTable, columns, true);
     auto vector = TW_Borlex::CreateRoot<TWClass_SDL_Vector>();
-    vector->InitFromTable(*FRegrWorkTable, master->GetUserClassName());
+    vector->InitFromTableColumn(*FRegrWorkTable, master->RegrTableFieldIndex);
     if (!matrix->Matrix() || !vector->Vector())
         return;
     const std::unique_ptr<TRegression> regression =
