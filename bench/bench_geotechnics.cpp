@@ -485,8 +485,9 @@ bool BenchKernelResults(int ResultFiles = 200)
         return false;
 
     // The results of the first import, loaded with every table to be written, for the bare save.
+    std::vector<int32_t> created;
     for (const QString& file : files)
-        run->ReadResult(file);
+        run->ReadResult(file, created);
     TWDO_SQLStatement statement;
     statement.Text = u"SELECT LOCID FROM "_s + connection.WDO_GetPrefixTabName(u"LOC_W1GROOPT"_s) +
                      u" WHERE PARENTGUID = "_s + statement.Add(TWDO_SQLValue::FromText(run->GUID()));
@@ -507,7 +508,7 @@ bool BenchKernelResults(int ResultFiles = 200)
     for (int round = 0; round < ResultRounds; ++round) {
         ours.Add(BorlexBenchMeasure([&] {
                      for (const QString& file : files)
-                         run->ReadResult(file);
+                         run->ReadResult(file, created);
                  }),
                  ResultFiles);
         parse.Add(BorlexBenchMeasure([&] {
