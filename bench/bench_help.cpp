@@ -12,7 +12,7 @@
 #include "help/TW_BorlexHelpContent.h"
 
 #include "BorlexEmbeddedTexts.h"
-#include "RegisteredDatabaseTestSupport.h"
+#include "MainIniConfiguration.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,16 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-bool ConfigureFromMainIni(const QString& folder, const QString& iniText)
-{
-    QFile file(QDir(folder).filePath(u"BORLEX.INI"_s));
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(iniText.toUtf8()) == iniText.toUtf8().size();
-    file.close();
-    CreateConfiguration({QString(), folder, false, QString()});
-    return written;
-}
-
 void RegisteredDatabaseTest::TearDown()
 {
     FreeBorlexApplication();

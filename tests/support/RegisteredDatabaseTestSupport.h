@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseTestServers.h"
+#include "MainIniConfiguration.h"
 
 #include "database/schema/TPJO_Database.h"
 
@@ -13,9 +14,6 @@
 
 class TWClass_Databases;
 
-// Writes "BORLEX.INI" with the text into the folder and creates the configuration root over the
-// folder; false when the file could not be written.
-bool ConfigureFromMainIni(const QString& folder, const QString& iniText);
 
 // Registered databases of a main INI file written by the test, over the test's backend (a SQLite
 // file in the test folder or the PostgreSQL test server): the configuration root and the

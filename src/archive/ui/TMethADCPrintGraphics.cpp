@@ -65,7 +65,7 @@ TMethADCPrintGraphics::TMethADCPrintGraphics(QWidget* parent) : TBorlexMethodFor
     top->setObjectName(u"TopPanel"_s);
     auto* icon = new TBorlexLabel(this);
     icon->setObjectName(u"MethodIcon"_s);
-    icon->setPixmap(NodeIcon(PgMethodIcon).pixmap(32, 32));
+    icon->setPixmap(BorlexListIcon(TBorlexPictureList::Props, PgMethodIcon).pixmap(32, 32));
     top->addWidget(icon);
     auto* texts = new QVBoxLayout();
     FTracingCaption = new TBorlexLabel(this);
@@ -191,7 +191,7 @@ void TMethADCPrintGraphics::BuildGraphicList()
             continue;
         auto* line = new QTreeWidgetItem(FLV);
         line->setText(0, item->ADC_NAME());
-        line->setIcon(0, NodeIcon(item->GetTreeViewImageIndex()));
+        line->setIcon(0, BorlexListIcon(TBorlexPictureList::Props, item->GetTreeViewImageIndex()));
         line->setData(0, PgItemRole, QVariant::fromValue<void*>(item));
         line->setCheckState(0, Qt::Checked);
     }

@@ -10,6 +10,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "schema/ui/SchemaFrameHooks.h"
+#include "foundation/text/TBorlexStringList.h"
 
 #include <QAction>
 

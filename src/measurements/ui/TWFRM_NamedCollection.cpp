@@ -7,6 +7,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TWFRM_Collection.h"
+#include "foundation/model/TW_Borlex.h"
 
 #include <QVBoxLayout>
 

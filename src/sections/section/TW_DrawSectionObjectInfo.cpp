@@ -12,6 +12,7 @@
 #include "sections/section/TW_SectionObjectInfoOptions.h"
 #include "sections/section/TW_SectionObjectText.h"
 #include "sections/section/TW_SectionObjectTexts.h"
+#include "graphics/elements/lines/TW_Line.h"
 
 BORLEX_CLASS_IMPL(TWClass_DrawSectionObjectInfo, TWClass_GraphicElementar)
 

@@ -6,6 +6,7 @@
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "sections/ui/SectionPageControls.h"
+#include "gui/TBorlexLabel.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -34,6 +34,7 @@
 #include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
+#include "gui/TBorlexImageList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -66,6 +66,7 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -15,6 +15,7 @@
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/CPR_GlyphsImages1.h"
 
 using namespace Qt::StringLiterals;
 

@@ -21,6 +21,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TW_FieldEntry.h"
+#include "gui/CPR_GlyphsImages1.h"
 
 #include <QApplication>
 #include <QEvent>
