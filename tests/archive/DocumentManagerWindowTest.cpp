@@ -1393,4 +1393,53 @@ TEST_P(DocumentManagerWindow, ADocumentEditedInTheDesktopsProgramIsTakenBackWhen
     EXPECT_EQ(core->ADC_DATA->Data(), edited);
 }
 
+TEST_P(DocumentManagerWindow, ADocumentStillOpenInTheDesktopsProgramIsLeftBeforeItIsDeleted)
+{
+    if (!OpenSite(u"borlex_test_archive_oledel"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    QStringList asked;
+    QString openedFile;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        Driver.Click(window.BTOLE());
+        ASSERT_EQ(desktop.Opened.size(), 1);
+        openedFile = desktop.Opened.front().toLocalFile();
+        ASSERT_TRUE(QFile::exists(openedFile));
+
+        // Still editing: nothing is deleted and the copy stays.
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"OK"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        ASSERT_NE(Child(photos, u"core box"_s), nullptr);
+        EXPECT_TRUE(QFile::exists(openedFile));
+
+        // The program is gone: its copy goes, then the deletion is asked for.
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(QFile::exists(openedFile));
+        QStringList left;
+        for (int i = 0; i < photos->childCount(); ++i)
+            left.append(photos->child(i)->text(0));
+        EXPECT_FALSE(left.contains(u"core box"_s)) << left.join(u", "_s).toStdString();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[0].simplified().startsWith(LocalizedStringFmt(2881, {u"core box"_s}).simplified()));
+    EXPECT_TRUE(asked[1].simplified().startsWith(LocalizedStringFmt(2881, {u"core box"_s}).simplified()));
+    EXPECT_EQ(asked[2].simplified(), LocalizedStringFmt(2874, {u"core box"_s}).simplified());
+    auto set = ReadProjectDocuments();
+    EXPECT_EQ(set->FindFirstDokumentByName(u"core box"_s), nullptr);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

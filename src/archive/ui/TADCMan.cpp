@@ -1273,7 +1273,7 @@ void TADCMan::DeleteEntry()
     TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(current);
     TWClass_Database* database = FController.Database();
     QTreeWidgetItem* parent = current ? current->parent() : nullptr;
-    if (!node || !parent || !set || !database)
+    if (!node || !parent || !set || !database || !CanLeaveNode())
         return;
     if (node->IsDocument()) {
         TWClass_DocumentItem* item = node->DocumentItem();
