@@ -1121,11 +1121,21 @@ void TADCMan::SaveDocumentAs()
 
 void TADCMan::SaveStructureChanges()
 {
-    const bool written = FController.SaveStructureChanges([this](const TWClass_DocumentsOfObject& changed) {
+    TWClass_Database* database = FController.Database();
+    if (!database || !FController.StructureChanged())
+        return;
+    std::vector<const TWClass_DocumentsOfObject*> written;
+    database->WDODatabase()->WDO_RunInTransaction([&] { written = FController.WriteStructureChanges(); });
+    StructureChangesStored(written);
+}
+
+void TADCMan::StructureChangesStored(const std::vector<const TWClass_DocumentsOfObject*>& written)
+{
+    FController.StructureChangesWritten(written, [this](const TWClass_DocumentsOfObject& changed) {
         if (FDocumentsChanged)
             FDocumentsChanged(changed);
     });
-    if (!written)
+    if (written.empty())
         return;
     ObjDataChanged();
     if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain)))
@@ -1481,8 +1491,14 @@ bool TADCMan::DropOn(QTreeWidgetItem* target)
     if (otherSet && FController.Database()) {
         TProgressActionScope progress(TextDocumentManagement, 2, false);
         ProgressAction_SetActionTxtInc(LocalizedString(TextSave));
-        FController.Database()->DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
-        SaveStructureChanges();
+        // The links and both folder trees change together; the others hear of it after the commit.
+        TWClass_Database& database = *FController.Database();
+        std::vector<const TWClass_DocumentsOfObject*> written;
+        database.WDODatabase()->WDO_RunInTransaction([&] {
+            database.DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
+            written = FController.WriteStructureChanges();
+        });
+        StructureChangesStored(written);
     }
     return true;
 }
