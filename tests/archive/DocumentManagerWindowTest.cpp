@@ -1442,4 +1442,38 @@ TEST_P(DocumentManagerWindow, ADocumentStillOpenInTheDesktopsProgramIsLeftBefore
     EXPECT_EQ(set->FindFirstDokumentByName(u"core box"_s), nullptr);
 }
 
+TEST_P(DocumentManagerWindow, ADeletedFolderLeavesTheStoredTreeWithItsDocumentsAtOnce)
+{
+    if (!OpenSite(u"borlex_test_archive_deldir"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    QString asked;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(documents, u"Photos"_s));
+        ASSERT_TRUE(window.BTDel()->isEnabled());
+        Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"Yes"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(Captions(documents).contains(u"Photos"_s));
+
+        // Stored while the window is still open: the folder and its documents are gone together.
+        auto set = ReadProjectDocuments();
+        EXPECT_EQ(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
+        EXPECT_EQ(set->FindFirstDokumentByName(u"core box"_s), nullptr);
+        EXPECT_EQ(set->FindFirstDokumentByName(u"Log"_s), nullptr);
+        EXPECT_NE(set->FindFirstDokumentByName(u"Plan"_s), nullptr);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(asked.simplified().startsWith(LocalizedStringFmt(2899, {u"Photos"_s}).simplified()))
+        << asked.toStdString();
+    auto set = ReadProjectDocuments();
+    EXPECT_EQ(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

@@ -1336,18 +1336,21 @@ void TADCMan::DeleteEntry()
     FLastRTFADCObj = nullptr;
     FPreviewMonitor->SetDocument(nullptr, false);
     // The documents and the folder go together: a failure leaves the archive as it was.
+    std::vector<const TWClass_DocumentsOfObject*> written;
     database->WDODatabase()->WDO_RunInTransaction([&] {
         for (int32_t id : ids)
             if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
                 database->DOCUMENTS_DeleteDocument(*item);
+        if (TW_Borlex* siblings = node->ParentBorlex())
+            siblings->FreeCollectionItem(node);
+        FController.MarkStructureChanged(*set);
+        written = FController.WriteStructureChanges();
     });
     for (int32_t id : ids)
         if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
             set->DocumentItems()->FreeCollectionItem(item);
-    if (TW_Borlex* siblings = node->ParentBorlex())
-        siblings->FreeCollectionItem(node);
-    FController.MarkStructureChanged(*set);
     delete current;
+    StructureChangesStored(written);
 }
 
 bool TADCMan::CanRenameNode(const QTreeWidgetItem* treeNode) const
