@@ -1200,6 +1200,48 @@ TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
         EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
 }
 
+TEST_P(DocumentManagerWindow, AnRTFDocumentOfADatabaseOpenedReadOnlyIsShownButNeitherChangedNorSaved)
+{
+    if (!OpenSite(u"borlex_test_archive_rtfro"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QByteArray content("{\\rtf1\\ansi\\deff0 Pit seven\\par}");
+    const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, content);
+    const QStringList project = SelectRefreshedProject();
+    const QStringList documents = DocumentsNode(project);
+    TWClass_Database* opened = BorlexApplication()->Databases()->FindDataBaseItem(DatabaseName);
+    ASSERT_NE(opened, nullptr);
+    opened->WDODatabase()->SetReadOnly();
+    ASSERT_TRUE(opened->OpensReadOnly());
+    Driver.SelectNode(documents + QStringList{u"Notes"_s});
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->PageCount(), 1);
+    QTextEdit* text = editor->Page(0)->LMDRE;
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_FALSE(editor->BTSave()->isEnabled());
+    EXPECT_FALSE(editor->BTBold()->isEnabled());
+    EXPECT_TRUE(editor->BTPrint()->isEnabled());
+    Driver.Activate(text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(Driver, u" changed"_s);
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_TRUE(editor->SavePage(0));
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor->PageCount(), 0);
+    auto stored = Database->DOCUMENTS_ReadDocumentItem(notes);
+    ASSERT_TRUE(stored);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    EXPECT_EQ(stored->ADC_DATA->Data(), content);
+}
+
 // "Print and export graphics" on the owner's documents node: the graphics of the folder tree are
 // listed checked; one unchecked, the other is written as a DXF file into the folder chosen, and the
 // output type is preselected the next time.

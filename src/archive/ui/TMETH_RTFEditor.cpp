@@ -298,6 +298,8 @@ bool TMETH_RTFEditor::ADCLoadDocument(TW_Borlex* adcObject, int32_t /*extraData*
     page->LMDRE->document()->setModified(false);
     page->LMDRE->document()->clearUndoRedoStacks();
     page->LMDRE->setDocumentTitle(page->DocName);
+    page->ReadOnly = document->IsReadOnly() || database->OpensReadOnly();
+    page->LMDRE->setReadOnly(page->ReadOnly);
     connect(page->LMDRE, &QTextEdit::cursorPositionChanged, this, [this] {
         if (!FInChangeParagraph)
             UpdateFormatButtons();
@@ -335,7 +337,7 @@ void TMETH_RTFEditor::BindFontBoxes()
 bool TMETH_RTFEditor::SavePage(int index)
 {
     TRTF_Page* page = Page(index);
-    if (!page || !page->ADCObject)
+    if (!page || !page->ADCObject || page->ReadOnly)
         return true;
     TWClass_DocumentItem& item = *page->ADCObject;
     const QByteArray rtf = RichEditToRTFText(*page->LMDRE->document()).toLatin1();
@@ -453,12 +455,16 @@ bool TMETH_RTFEditor::CanDestroyMethod()
 void TMETH_RTFEditor::SetControlStatus()
 {
     const bool open = PageCount() > 0;
-    FBTSave->setEnabled(open);
+    // A read-only page is shown and printed; its text is neither formatted nor saved.
+    const bool editable = open && ActivePage() && !ActivePage()->ReadOnly;
+    FBTSave->setEnabled(editable);
     for (QWidget* tool : std::initializer_list<QWidget*>{
              FFontBox, FFontSizeBox, FBTBold, FBTItalic, FBTUnderline, FBTSubScript, FBTSuperScript, FBTFontColor,
              FBTBkColor, FBTCharmap, FBTIndent, FBTAlignLeft, FBTAlignCenter, FBTAlignRight, FBTParaDot, FBTParaNumb,
-             FBTUnIndent, FBTPrint, FBTClose})
-        tool->setEnabled(open);
+             FBTUnIndent})
+        tool->setEnabled(editable);
+    FBTPrint->setEnabled(open);
+    FBTClose->setEnabled(open);
     FStatus->setText(open ? ActivePage() ? ActivePage()->DocName : QString() : QString());
 }
 

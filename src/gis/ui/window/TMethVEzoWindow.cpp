@@ -508,7 +508,7 @@ void TMethVEzoWindow::LegendItemChanged(int row, bool visible)
 
 bool TMethVEzoWindow::ReadOnly() const
 {
-    return !FCurrentMapADC || FCurrentMapADC->IsReadOnly();
+    return !FCurrentMapADC || FCurrentMapADC->IsReadOnly() || (FDatabase && FDatabase->OpensReadOnly());
 }
 
 bool TMethVEzoWindow::MapChanged()
