@@ -1242,6 +1242,67 @@ TEST_P(DocumentManagerWindow, AnRTFDocumentOfADatabaseOpenedReadOnlyIsShownButNe
     EXPECT_EQ(stored->ADC_DATA->Data(), content);
 }
 
+TEST_P(DocumentManagerWindow, ALinkedRTFFileIsReplacedWholeBySaveAndKeptWhenItCannotBe)
+{
+    if (!OpenSite(u"borlex_test_archive_rtflink"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QString folder = Driver.Folder() + u"links/"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString linked = folder + u"notes.rtf"_s;
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi\\deff0 Pit seven\\par}");
+    }
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(u"Notes"_s);
+        item->SetADC_TYPE(u"RTF"_s);
+        item->SetADC_FILE(linked);
+        item->SetADCLink_DatabaseName(Database->DatabaseName());
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        Database->DOCUMENTS_AddDocument(*item, false);
+    }
+    const QStringList project = SelectRefreshedProject();
+    // A linked file is filed under the folders of its path.
+    Driver.SelectNode(DocumentsNode(project) + folder.split(u'/', Qt::SkipEmptyParts) + QStringList{u"Notes"_s});
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->PageCount(), 1);
+    QTextEdit* text = editor->Page(0)->LMDRE;
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    Driver.Activate(text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(Driver, u" has core boxes"_s);
+    Driver.Click(editor->BTSave());
+    EXPECT_FALSE(text->document()->isModified());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"notes.rtf"_s}) << "no temporary file stays";
+    const TOutsideToolRun unrtf = RunOutsideTool(u"unrtf"_s, {u"--text"_s, linked});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Command.toStdString() << unrtf.Errors.toStdString();
+    EXPECT_TRUE(unrtf.Output.simplified().contains(u"Pit seven has core boxes"_s)) << unrtf.Output.toStdString();
+
+    // The folder gone: the save is refused with the file's name and the text stays unsaved.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    text->setFocus();
+    TypeKeys(Driver, u"!"_s);
+    QString told;
+    Driver.OnMessageBox([&](const QString& message) { told = message; }, u"OK"_s);
+    Driver.Click(editor->BTSave());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told.contains(linked)) << told.toStdString();
+    EXPECT_TRUE(text->document()->isModified());
+    EXPECT_FALSE(QFile::exists(linked));
+    Driver.OnMessageBox([&](const QString&) {}, u"No"_s);
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+}
+
 // "Print and export graphics" on the owner's documents node: the graphics of the folder tree are
 // listed checked; one unchecked, the other is written as a DXF file into the folder chosen, and the
 // output type is preselected the next time.

@@ -11,6 +11,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_ColorDialog.h"
@@ -18,7 +19,6 @@
 #include "gui/TBorlexColorPopup.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -353,10 +353,11 @@ bool TMETH_RTFEditor::SavePage(int index)
             return false;
         ObjDataChanged();
     } else {
-        QFile file(page->LinkFileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
-            MessageBoxTextAt(LocalizedStringFmt(11404, {page->LinkFileName}), LocalizedString(RtfTextSave), mtError,
-                             -1, -1);
+        // The linked file is replaced only once the whole text is written; a failure keeps it.
+        try {
+            TSafeFileWriter::WriteFile(page->LinkFileName, rtf, 11404);
+        } catch (const std::exception& error) {
+            MessageBoxTextAt(QString::fromUtf8(error.what()), LocalizedString(RtfTextSave), mtError, -1, -1);
             return false;
         }
     }
