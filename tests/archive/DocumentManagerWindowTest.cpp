@@ -1346,6 +1346,16 @@ TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
         const QRect row = list.visualItemRect(section);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(row.left() + 10, row.center().y()));
         EXPECT_EQ(section->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(window.ButtonOK()->isEnabled());
+        // With nothing ticked there is nothing to put out.
+        QTreeWidgetItem* plan = list.topLevelItem(1);
+        const QRect planRow = list.visualItemRect(plan);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(planRow.left() + 10, planRow.center().y()));
+        EXPECT_EQ(plan->checkState(0), Qt::Unchecked);
+        EXPECT_FALSE(window.ButtonOK()->isEnabled());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(planRow.left() + 10, planRow.center().y()));
+        EXPECT_EQ(plan->checkState(0), Qt::Checked);
+        EXPECT_TRUE(window.ButtonOK()->isEnabled());
         Driver.Choose(window.CBDest(), LocalizedString(2614));
         Driver.OnFileDialog(folder);
         Driver.Click(window.ButtonOK());
