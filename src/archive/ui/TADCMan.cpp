@@ -1358,6 +1358,8 @@ bool TADCMan::CanRenameNode(const QTreeWidgetItem* treeNode) const
     const TWClass_DocumentStructureNode* node = GetNodeDocument(treeNode);
     if (!node || !(node->IsFolder() || node->IsDocument()) || node->IsAutoNode)
         return false;
+    if (FController.Database() && FController.Database()->OpensReadOnly())
+        return false;
     bool inUse = false;
     if (FController.IsStructureNodeReadOnly(*node, inUse))
         return false;
@@ -1389,9 +1391,20 @@ void TADCMan::NodeRenamed(QTreeWidgetItem* treeNode)
     TWClass_DocumentItem* item = node->DocumentItem();
     if (!item || name == item->ADC_NAME())
         return;
+    TWClass_Database* database = FController.Database();
+    if (database) {
+        // Without the right to write documents the entry keeps its name.
+        try {
+            database->WDODatabase()->USERRIGHTS_CheckWrite(dbw_Documents);
+        } catch (...) {
+            const QSignalBlocker block(FDocTreeView);
+            treeNode->setText(0, item->ADC_NAME());
+            throw;
+        }
+    }
     item->SetADC_NAME(name);
     FController.MarkStructureChanged(*set);
-    if (TWClass_Database* database = FController.Database())
+    if (database)
         database->DOCUMENTS_HandleDocumentData(tecmd_update, *item, item->ADC_FILE().isEmpty());
 }
 
