@@ -258,6 +258,32 @@ TEST_F(AddDocumentController, AFurtherFileOverTheLimitIsNotWrittenAndNamedOnce)
     EXPECT_EQ(Stored()->DocumentItems()->Count(), 1);
 }
 
+TEST_F(AddDocumentController, AFurtherFileThatCannotBeReadLeavesNothingWrittenAndAnotherTryAddsAll)
+{
+    const QStringList files{File(u"a.pdf"_s, RandomBytes(900)), File(u"b.pdf"_s, RandomBytes(800)),
+                            File(u"c.pdf"_s, RandomBytes(700))};
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles(files));
+    ASSERT_TRUE(controller->Next(u"several"_s, QString()));
+    const qsizetype before = FSet->DocumentItems()->Count();
+    ASSERT_TRUE(QFile::rename(files[1], files[1] + u".away"_s));
+    EXPECT_ANY_THROW(controller->Finish());
+    EXPECT_TRUE(controller->AddedDocs().isEmpty());
+    EXPECT_EQ(Stored()->DocumentItems()->Count(), 0) << "the first document went with the failing one";
+    EXPECT_EQ(FSet->DocumentItems()->Count(), before);
+
+    ASSERT_TRUE(QFile::rename(files[1] + u".away"_s, files[1]));
+    const int32_t id = controller->Finish();
+    EXPECT_EQ(controller->AddedDocs().size(), 3);
+    EXPECT_EQ(controller->AddedDocs().front(), id);
+    auto stored = Stored();
+    QStringList names;
+    for (qsizetype i = 0; i < stored->DocumentItems()->Count(); ++i)
+        names.append(stored->DocumentItems()->Item(i)->ADC_NAME());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+}
+
 TEST_F(AddDocumentController, AnAddressKeepsItsNameAndANewRTFDocumentHoldsRTFText)
 {
     auto controller = Controller();

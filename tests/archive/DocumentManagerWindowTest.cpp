@@ -1200,6 +1200,109 @@ TEST_P(DocumentManagerWindow, TheRTFEditorEditsSavesAndAsksBeforeClosing)
         EXPECT_FALSE(tool->isEnabled()) << tool->objectName().toStdString();
 }
 
+TEST_P(DocumentManagerWindow, AnRTFDocumentOfADatabaseOpenedReadOnlyIsShownButNeitherChangedNorSaved)
+{
+    if (!OpenSite(u"borlex_test_archive_rtfro"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QByteArray content("{\\rtf1\\ansi\\deff0 Pit seven\\par}");
+    const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, content);
+    const QStringList project = SelectRefreshedProject();
+    const QStringList documents = DocumentsNode(project);
+    TWClass_Database* opened = BorlexApplication()->Databases()->FindDataBaseItem(DatabaseName);
+    ASSERT_NE(opened, nullptr);
+    opened->WDODatabase()->SetReadOnly();
+    ASSERT_TRUE(opened->OpensReadOnly());
+    Driver.SelectNode(documents + QStringList{u"Notes"_s});
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->PageCount(), 1);
+    QTextEdit* text = editor->Page(0)->LMDRE;
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_FALSE(editor->BTSave()->isEnabled());
+    EXPECT_FALSE(editor->BTBold()->isEnabled());
+    EXPECT_TRUE(editor->BTPrint()->isEnabled());
+    Driver.Activate(text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(Driver, u" changed"_s);
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_TRUE(editor->SavePage(0));
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor->PageCount(), 0);
+    auto stored = Database->DOCUMENTS_ReadDocumentItem(notes);
+    ASSERT_TRUE(stored);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    EXPECT_EQ(stored->ADC_DATA->Data(), content);
+}
+
+TEST_P(DocumentManagerWindow, ALinkedRTFFileIsReplacedWholeBySaveAndKeptWhenItCannotBe)
+{
+    if (!OpenSite(u"borlex_test_archive_rtflink"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QString folder = Driver.Folder() + u"links/"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString linked = folder + u"notes.rtf"_s;
+    {
+        QFile file(linked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi\\deff0 Pit seven\\par}");
+    }
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(u"Notes"_s);
+        item->SetADC_TYPE(u"RTF"_s);
+        item->SetADC_FILE(linked);
+        item->SetADCLink_DatabaseName(Database->DatabaseName());
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        Database->DOCUMENTS_AddDocument(*item, false);
+    }
+    const QStringList project = SelectRefreshedProject();
+    // A linked file is filed under the folders of its path.
+    Driver.SelectNode(DocumentsNode(project) + folder.split(u'/', Qt::SkipEmptyParts) + QStringList{u"Notes"_s});
+    Driver.ClickCommand(LocalizedString(3302));
+    Driver.Settle();
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->PageCount(), 1);
+    QTextEdit* text = editor->Page(0)->LMDRE;
+    EXPECT_EQ(text->toPlainText().trimmed(), u"Pit seven"_s);
+    Driver.Activate(text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(Driver, u" has core boxes"_s);
+    Driver.Click(editor->BTSave());
+    EXPECT_FALSE(text->document()->isModified());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"notes.rtf"_s}) << "no temporary file stays";
+    const TOutsideToolRun unrtf = RunOutsideTool(u"unrtf"_s, {u"--text"_s, linked});
+    ASSERT_TRUE(unrtf.Succeeded()) << unrtf.Command.toStdString() << unrtf.Errors.toStdString();
+    EXPECT_TRUE(unrtf.Output.simplified().contains(u"Pit seven has core boxes"_s)) << unrtf.Output.toStdString();
+
+    // The folder gone: the save is refused with the file's name and the text stays unsaved.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    text->setFocus();
+    TypeKeys(Driver, u"!"_s);
+    QString told;
+    Driver.OnMessageBox([&](const QString& message) { told = message; }, u"OK"_s);
+    Driver.Click(editor->BTSave());
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told.contains(linked)) << told.toStdString();
+    EXPECT_TRUE(text->document()->isModified());
+    EXPECT_FALSE(QFile::exists(linked));
+    Driver.OnMessageBox([&](const QString&) {}, u"No"_s);
+    Driver.Click(editor->BTClose());
+    Driver.ExpectAllWindowsSeen();
+}
+
 // "Print and export graphics" on the owner's documents node: the graphics of the folder tree are
 // listed checked; one unchecked, the other is written as a DXF file into the folder chosen, and the
 // output type is preselected the next time.
@@ -1243,6 +1346,16 @@ TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
         const QRect row = list.visualItemRect(section);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(row.left() + 10, row.center().y()));
         EXPECT_EQ(section->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(window.ButtonOK()->isEnabled());
+        // With nothing ticked there is nothing to put out.
+        QTreeWidgetItem* plan = list.topLevelItem(1);
+        const QRect planRow = list.visualItemRect(plan);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(planRow.left() + 10, planRow.center().y()));
+        EXPECT_EQ(plan->checkState(0), Qt::Unchecked);
+        EXPECT_FALSE(window.ButtonOK()->isEnabled());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(planRow.left() + 10, planRow.center().y()));
+        EXPECT_EQ(plan->checkState(0), Qt::Checked);
+        EXPECT_TRUE(window.ButtonOK()->isEnabled());
         Driver.Choose(window.CBDest(), LocalizedString(2614));
         Driver.OnFileDialog(folder);
         Driver.Click(window.ButtonOK());
@@ -1391,6 +1504,89 @@ TEST_P(DocumentManagerWindow, ADocumentEditedInTheDesktopsProgramIsTakenBackWhen
     Database->DOCUMENTS_ReadDocumentData(*core, true);
     ASSERT_TRUE(core->ADC_DATA);
     EXPECT_EQ(core->ADC_DATA->Data(), edited);
+}
+
+TEST_P(DocumentManagerWindow, ADocumentStillOpenInTheDesktopsProgramIsLeftBeforeItIsDeleted)
+{
+    if (!OpenSite(u"borlex_test_archive_oledel"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    TDesktopRecorder desktop;
+    QStringList asked;
+    QString openedFile;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        QTreeWidgetItem* photos = Child(documents, u"Photos"_s);
+        ClickEntry(tree, Child(photos, u"core box"_s));
+        Driver.Click(window.BTOLE());
+        ASSERT_EQ(desktop.Opened.size(), 1);
+        openedFile = desktop.Opened.front().toLocalFile();
+        ASSERT_TRUE(QFile::exists(openedFile));
+
+        // Still editing: nothing is deleted and the copy stays.
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"OK"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        ASSERT_NE(Child(photos, u"core box"_s), nullptr);
+        EXPECT_TRUE(QFile::exists(openedFile));
+
+        // The program is gone: its copy goes, then the deletion is asked for.
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(QFile::exists(openedFile));
+        QStringList left;
+        for (int i = 0; i < photos->childCount(); ++i)
+            left.append(photos->child(i)->text(0));
+        EXPECT_FALSE(left.contains(u"core box"_s)) << left.join(u", "_s).toStdString();
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[0].simplified().startsWith(LocalizedStringFmt(2881, {u"core box"_s}).simplified()));
+    EXPECT_TRUE(asked[1].simplified().startsWith(LocalizedStringFmt(2881, {u"core box"_s}).simplified()));
+    EXPECT_EQ(asked[2].simplified(), LocalizedStringFmt(2874, {u"core box"_s}).simplified());
+    auto set = ReadProjectDocuments();
+    EXPECT_EQ(set->FindFirstDokumentByName(u"core box"_s), nullptr);
+}
+
+TEST_P(DocumentManagerWindow, ADeletedFolderLeavesTheStoredTreeWithItsDocumentsAtOnce)
+{
+    if (!OpenSite(u"borlex_test_archive_deldir"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    QString asked;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(documents, u"Photos"_s));
+        ASSERT_TRUE(window.BTDel()->isEnabled());
+        Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"Yes"_s);
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(Captions(documents).contains(u"Photos"_s));
+
+        // Stored while the window is still open: the folder and its documents are gone together.
+        auto set = ReadProjectDocuments();
+        EXPECT_EQ(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
+        EXPECT_EQ(set->FindFirstDokumentByName(u"core box"_s), nullptr);
+        EXPECT_EQ(set->FindFirstDokumentByName(u"Log"_s), nullptr);
+        EXPECT_NE(set->FindFirstDokumentByName(u"Plan"_s), nullptr);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(asked.simplified().startsWith(LocalizedStringFmt(2899, {u"Photos"_s}).simplified()))
+        << asked.toStdString();
+    auto set = ReadProjectDocuments();
+    EXPECT_EQ(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

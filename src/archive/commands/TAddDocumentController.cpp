@@ -458,22 +458,37 @@ int32_t TAddDocumentController::Finish()
         FItem->SetADC_FILE(FDatabase.DOCUMENTS_GetAliasFileName(FItem->ADC_FILE()));
     if (inDatabase)
         FItem->SetADC_FILE(QString());
-    FDatabase.DOCUMENTS_AddDocument(*FItem, inDatabase);
-    FAddedDocs.append(FItem->ADC_ID());
+    // One transaction: the document, each further file and the removal of the one it replaces.
+    QStringList tooLarge;
+    std::vector<TWClass_DocumentItem*> further;
+    try {
+        FDatabase.WDODatabase()->WDO_RunInTransaction([&] {
+            FDatabase.DOCUMENTS_AddDocument(*FItem, inDatabase);
+            FAddedDocs.append(FItem->ADC_ID());
+            AddFurtherFiles(tooLarge, further);
+            if (FOldItem)
+                FDatabase.DOCUMENTS_DeleteDocument(*FOldItem);
+        });
+    } catch (...) {
+        // Nothing was written: the further items leave the set, the first stays for another try.
+        FAddedDocs.clear();
+        for (TWClass_DocumentItem* item : further)
+            FDocuments.DocumentItems()->FreeCollectionItem(item);
+        throw;
+    }
     FFinished = true;
-    AddFurtherFiles();
-    if (FOldItem)
-        FDatabase.DOCUMENTS_DeleteDocument(*FOldItem);
+    if (!tooLarge.isEmpty())
+        FTalk.Inform(LocalizedStringFmt(AddTextTooLarge, {FAddInfo.MaxDBSize}) + u"\n\n"_s + tooLarge.join(u'\n'),
+                     LocalizedString(AddTextAddDocument));
     if (FItem->DataCompressed())
         FItem->ADC_DATA.reset();
     return FItem->ADC_ID();
 }
 
-bool TAddDocumentController::AddFurtherFiles()
+bool TAddDocumentController::AddFurtherFiles(QStringList& tooLarge, std::vector<TWClass_DocumentItem*>& added)
 {
     if (FActType != ad_file || FAddedFiles.size() < 2)
         return true;
-    QStringList tooLarge;
     const int64_t limit = static_cast<int64_t>(FAddInfo.MaxDBSize) * 1024;
     {
         TProgressActionScope progress(AddTextAddDocument, static_cast<int32_t>(FAddedFiles.size()), true);
@@ -511,14 +526,12 @@ bool TAddDocumentController::AddFurtherFiles()
                 if (item->DataCompressed())
                     item->ADC_DATA.reset();
                 FAddedDocs.append(item->ADC_ID());
+                added.push_back(item);
             } catch (...) {
                 items.FreeCollectionItem(item);
                 throw;
             }
         }
     }
-    if (!tooLarge.isEmpty())
-        FTalk.Inform(LocalizedStringFmt(AddTextTooLarge, {FAddInfo.MaxDBSize}) + u"\n\n"_s + tooLarge.join(u'\n'),
-                     LocalizedString(AddTextAddDocument));
     return true;
 }

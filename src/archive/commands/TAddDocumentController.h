@@ -125,7 +125,7 @@ private:
     void ApplyStorage(bool proposeLink);
     bool KeepData();
     bool CheckDesktopDatabaseLink();
-    bool AddFurtherFiles();
+    bool AddFurtherFiles(QStringList& tooLarge, std::vector<TWClass_DocumentItem*>& added);
     void FillFromFile(TWClass_DocumentItem& item, const QString& fileName) const;
 
     TWClass_Database& FDatabase;

@@ -425,26 +425,43 @@ bool TDocumentManagerController::StructureChanged() const
     return !FChangedSets.empty();
 }
 
+std::vector<const TWClass_DocumentsOfObject*> TDocumentManagerController::WriteStructureChanges()
+{
+    std::vector<const TWClass_DocumentsOfObject*> written;
+    if (!FDatabase || FChangedSets.empty())
+        return written;
+    const TProgressActionScope progress(TextDocumentManagement, int32_t(FSets->Count() + 1), false);
+    for (qsizetype i = 0; i < FSets->Count(); ++i) {
+        TWClass_DocumentsOfObject* set = FSets->Set(i);
+        ProgressAction_SetActionTxtInc(LocalizedString(TextSave));
+        if (!set || std::find(FChangedSets.begin(), FChangedSets.end(), set) == FChangedSets.end())
+            continue;
+        FDatabase->DOCUMENTS_HandleStructure(tecmd_update, *set);
+        written.push_back(set);
+    }
+    return written;
+}
+
+void TDocumentManagerController::StructureChangesWritten(
+    const std::vector<const TWClass_DocumentsOfObject*>& written,
+    const std::function<void(const TWClass_DocumentsOfObject& changed)>& changed)
+{
+    for (const TWClass_DocumentsOfObject* set : written) {
+        std::erase(FChangedSets, set);
+        if (changed)
+            changed(*set);
+    }
+}
+
 bool TDocumentManagerController::SaveStructureChanges(
     const std::function<void(const TWClass_DocumentsOfObject& changed)>& changed)
 {
     if (!FDatabase || FChangedSets.empty())
         return false;
-    const TProgressActionScope progress(TextDocumentManagement, int32_t(FSets->Count() + 1), false);
-    bool written = false;
-    for (qsizetype i = 0; i < FSets->Count(); ++i) {
-        TWClass_DocumentsOfObject* set = FSets->Set(i);
-        ProgressAction_SetActionTxtInc(LocalizedString(TextSave));
-        const auto found = std::find(FChangedSets.begin(), FChangedSets.end(), set);
-        if (!set || found == FChangedSets.end())
-            continue;
-        FDatabase->DOCUMENTS_HandleStructure(tecmd_update, *set);
-        FChangedSets.erase(found);
-        written = true;
-        if (changed)
-            changed(*set);
-    }
-    return written;
+    std::vector<const TWClass_DocumentsOfObject*> written;
+    FDatabase->WDODatabase()->WDO_RunInTransaction([&] { written = WriteStructureChanges(); });
+    StructureChangesWritten(written, changed);
+    return !written.empty();
 }
 
 TWClass_DocumentStructureNode* TDocumentManagerController::ParentNode(const TWClass_DocumentStructureNode& node)

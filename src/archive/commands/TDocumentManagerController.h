@@ -161,8 +161,14 @@ public:
     // ---- Changes of the folder trees
     void MarkStructureChanged(const TWClass_DocumentsOfObject& set);
     bool StructureChanged() const;
-    // Each set whose tree changed is stored; changed is told of each. Whether a tree was stored.
+    // Each set whose tree changed is stored in one transaction; after it changed is told of each.
+    // Whether a tree was stored.
     bool SaveStructureChanges(const std::function<void(const TWClass_DocumentsOfObject& changed)>& changed);
+    // The writing alone, for a caller's transaction: answers the sets written. After the commit
+    // StructureChangesWritten marks them stored and tells changed of each.
+    std::vector<const TWClass_DocumentsOfObject*> WriteStructureChanges();
+    void StructureChangesWritten(const std::vector<const TWClass_DocumentsOfObject*>& written,
+                                 const std::function<void(const TWClass_DocumentsOfObject& changed)>& changed);
 
 private:
     TWClass_DocumentsOfObject& AddDocumentsOfObject(const QString& projectID, const QString& objectID,

@@ -1121,11 +1121,21 @@ void TADCMan::SaveDocumentAs()
 
 void TADCMan::SaveStructureChanges()
 {
-    const bool written = FController.SaveStructureChanges([this](const TWClass_DocumentsOfObject& changed) {
+    TWClass_Database* database = FController.Database();
+    if (!database || !FController.StructureChanged())
+        return;
+    std::vector<const TWClass_DocumentsOfObject*> written;
+    database->WDODatabase()->WDO_RunInTransaction([&] { written = FController.WriteStructureChanges(); });
+    StructureChangesStored(written);
+}
+
+void TADCMan::StructureChangesStored(const std::vector<const TWClass_DocumentsOfObject*>& written)
+{
+    FController.StructureChangesWritten(written, [this](const TWClass_DocumentsOfObject& changed) {
         if (FDocumentsChanged)
             FDocumentsChanged(changed);
     });
-    if (!written)
+    if (written.empty())
         return;
     ObjDataChanged();
     if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain)))
@@ -1273,7 +1283,7 @@ void TADCMan::DeleteEntry()
     TWClass_DocumentsOfObject* set = GetNodeDocumentsOfObject(current);
     TWClass_Database* database = FController.Database();
     QTreeWidgetItem* parent = current ? current->parent() : nullptr;
-    if (!node || !parent || !set || !database)
+    if (!node || !parent || !set || !database || !CanLeaveNode())
         return;
     if (node->IsDocument()) {
         TWClass_DocumentItem* item = node->DocumentItem();
@@ -1326,24 +1336,29 @@ void TADCMan::DeleteEntry()
     FLastRTFADCObj = nullptr;
     FPreviewMonitor->SetDocument(nullptr, false);
     // The documents and the folder go together: a failure leaves the archive as it was.
+    std::vector<const TWClass_DocumentsOfObject*> written;
     database->WDODatabase()->WDO_RunInTransaction([&] {
         for (int32_t id : ids)
             if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
                 database->DOCUMENTS_DeleteDocument(*item);
+        if (TW_Borlex* siblings = node->ParentBorlex())
+            siblings->FreeCollectionItem(node);
+        FController.MarkStructureChanged(*set);
+        written = FController.WriteStructureChanges();
     });
     for (int32_t id : ids)
         if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
             set->DocumentItems()->FreeCollectionItem(item);
-    if (TW_Borlex* siblings = node->ParentBorlex())
-        siblings->FreeCollectionItem(node);
-    FController.MarkStructureChanged(*set);
     delete current;
+    StructureChangesStored(written);
 }
 
 bool TADCMan::CanRenameNode(const QTreeWidgetItem* treeNode) const
 {
     const TWClass_DocumentStructureNode* node = GetNodeDocument(treeNode);
     if (!node || !(node->IsFolder() || node->IsDocument()) || node->IsAutoNode)
+        return false;
+    if (FController.Database() && FController.Database()->OpensReadOnly())
         return false;
     bool inUse = false;
     if (FController.IsStructureNodeReadOnly(*node, inUse))
@@ -1376,9 +1391,20 @@ void TADCMan::NodeRenamed(QTreeWidgetItem* treeNode)
     TWClass_DocumentItem* item = node->DocumentItem();
     if (!item || name == item->ADC_NAME())
         return;
+    TWClass_Database* database = FController.Database();
+    if (database) {
+        // Without the right to write documents the entry keeps its name.
+        try {
+            database->WDODatabase()->USERRIGHTS_CheckWrite(dbw_Documents);
+        } catch (...) {
+            const QSignalBlocker block(FDocTreeView);
+            treeNode->setText(0, item->ADC_NAME());
+            throw;
+        }
+    }
     item->SetADC_NAME(name);
     FController.MarkStructureChanged(*set);
-    if (TWClass_Database* database = FController.Database())
+    if (database)
         database->DOCUMENTS_HandleDocumentData(tecmd_update, *item, item->ADC_FILE().isEmpty());
 }
 
@@ -1481,8 +1507,14 @@ bool TADCMan::DropOn(QTreeWidgetItem* target)
     if (otherSet && FController.Database()) {
         TProgressActionScope progress(TextDocumentManagement, 2, false);
         ProgressAction_SetActionTxtInc(LocalizedString(TextSave));
-        FController.Database()->DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
-        SaveStructureChanges();
+        // The links and both folder trees change together; the others hear of it after the commit.
+        TWClass_Database& database = *FController.Database();
+        std::vector<const TWClass_DocumentsOfObject*> written;
+        database.WDODatabase()->WDO_RunInTransaction([&] {
+            database.DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
+            written = FController.WriteStructureChanges();
+        });
+        StructureChangesStored(written);
     }
     return true;
 }

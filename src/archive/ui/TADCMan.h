@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QRadioButton;
@@ -142,6 +143,7 @@ public:
     void ShowDescription();
     bool SaveDescription(bool ask);
     void SaveStructureChanges();
+    void StructureChangesStored(const std::vector<const TWClass_DocumentsOfObject*>& written);
     // The editing commands of the selection.
     void NewDocument();
     void NewFolder();

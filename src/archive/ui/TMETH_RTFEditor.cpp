@@ -11,6 +11,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_ColorDialog.h"
@@ -18,7 +19,6 @@
 #include "gui/TBorlexColorPopup.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -298,6 +298,8 @@ bool TMETH_RTFEditor::ADCLoadDocument(TW_Borlex* adcObject, int32_t /*extraData*
     page->LMDRE->document()->setModified(false);
     page->LMDRE->document()->clearUndoRedoStacks();
     page->LMDRE->setDocumentTitle(page->DocName);
+    page->ReadOnly = document->IsReadOnly() || database->OpensReadOnly();
+    page->LMDRE->setReadOnly(page->ReadOnly);
     connect(page->LMDRE, &QTextEdit::cursorPositionChanged, this, [this] {
         if (!FInChangeParagraph)
             UpdateFormatButtons();
@@ -335,7 +337,7 @@ void TMETH_RTFEditor::BindFontBoxes()
 bool TMETH_RTFEditor::SavePage(int index)
 {
     TRTF_Page* page = Page(index);
-    if (!page || !page->ADCObject)
+    if (!page || !page->ADCObject || page->ReadOnly)
         return true;
     TWClass_DocumentItem& item = *page->ADCObject;
     const QByteArray rtf = RichEditToRTFText(*page->LMDRE->document()).toLatin1();
@@ -351,10 +353,11 @@ bool TMETH_RTFEditor::SavePage(int index)
             return false;
         ObjDataChanged();
     } else {
-        QFile file(page->LinkFileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
-            MessageBoxTextAt(LocalizedStringFmt(11404, {page->LinkFileName}), LocalizedString(RtfTextSave), mtError,
-                             -1, -1);
+        // The linked file is replaced only once the whole text is written; a failure keeps it.
+        try {
+            TSafeFileWriter::WriteFile(page->LinkFileName, rtf, 11404);
+        } catch (const std::exception& error) {
+            MessageBoxTextAt(QString::fromUtf8(error.what()), LocalizedString(RtfTextSave), mtError, -1, -1);
             return false;
         }
     }
@@ -453,12 +456,16 @@ bool TMETH_RTFEditor::CanDestroyMethod()
 void TMETH_RTFEditor::SetControlStatus()
 {
     const bool open = PageCount() > 0;
-    FBTSave->setEnabled(open);
+    // A read-only page is shown and printed; its text is neither formatted nor saved.
+    const bool editable = open && ActivePage() && !ActivePage()->ReadOnly;
+    FBTSave->setEnabled(editable);
     for (QWidget* tool : std::initializer_list<QWidget*>{
              FFontBox, FFontSizeBox, FBTBold, FBTItalic, FBTUnderline, FBTSubScript, FBTSuperScript, FBTFontColor,
              FBTBkColor, FBTCharmap, FBTIndent, FBTAlignLeft, FBTAlignCenter, FBTAlignRight, FBTParaDot, FBTParaNumb,
-             FBTUnIndent, FBTPrint, FBTClose})
-        tool->setEnabled(open);
+             FBTUnIndent})
+        tool->setEnabled(editable);
+    FBTPrint->setEnabled(open);
+    FBTClose->setEnabled(open);
     FStatus->setText(open ? ActivePage() ? ActivePage()->DocName : QString() : QString());
 }
 

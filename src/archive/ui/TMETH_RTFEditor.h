@@ -24,6 +24,8 @@ struct TRTF_Page
     QString DocName;
     // The linked file the text is written to; empty for a document kept in the database.
     QString LinkFileName;
+    // A read-only document, or one of a database opened read-only: shown, never changed or saved.
+    bool ReadOnly = false;
     std::unique_ptr<TWClass_DocumentItem> ADCObject;
     ~TRTF_Page();
 };

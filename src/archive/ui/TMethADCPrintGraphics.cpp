@@ -121,8 +121,10 @@ TMethADCPrintGraphics::TMethADCPrintGraphics(QWidget* parent) : TBorlexMethodFor
             ShowSelectedPreview();
     });
     connect(FLV, &QTreeWidget::itemChanged, this, [this] {
-        if (!FInBuildList)
-            ShowSelectedPreview();
+        if (FInBuildList)
+            return;
+        ShowSelectedPreview();
+        UpdateOKButton();
     });
     connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { Output(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -178,6 +180,7 @@ void TMethADCPrintGraphics::BuildGraphicList()
     const auto done = qScopeGuard([this] {
         FLV->setUpdatesEnabled(true);
         FInBuildList = false;
+        UpdateOKButton();
     });
     TProgressActionScope progress(PgTextWait, static_cast<int32_t>(FCurrentADCIds.size()), false);
     for (const QString& id : FCurrentADCIds) {
@@ -195,6 +198,15 @@ void TMethADCPrintGraphics::BuildGraphicList()
         line->setData(0, PgItemRole, QVariant::fromValue<void*>(item));
         line->setCheckState(0, Qt::Checked);
     }
+}
+
+// Output needs at least one ticked graphic.
+void TMethADCPrintGraphics::UpdateOKButton()
+{
+    bool checked = false;
+    for (int i = 0; i < FLV->topLevelItemCount() && !checked; ++i)
+        checked = FLV->topLevelItem(i)->checkState(0) == Qt::Checked;
+    FButtonOK->setEnabled(checked);
 }
 
 void TMethADCPrintGraphics::ShowSelectedPreview()

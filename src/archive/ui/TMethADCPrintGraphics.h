@@ -53,6 +53,7 @@ public:
 
 private:
     void ShowSelectedPreview();
+    void UpdateOKButton();
 
     TWClass_Database* FCurrentDataBase = nullptr;
     TWClass_DocumentsOfObject* FCurrentADCObjects = nullptr;

@@ -91,7 +91,6 @@ TDlgVEZOSearchInPolygon::TDlgVEZOSearchInPolygon(QWidget* parent)
     customer->addWidget(LBCustomerLogo);
     customer->addLayout(customerTexts, 1);
     layout->addWidget(PNCustomer);
-    ShowHeader();
 
     auto* grid = new QGridLayout;
     CBPolygonLayer = new QComboBox(this);

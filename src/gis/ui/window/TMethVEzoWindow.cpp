@@ -12,6 +12,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerElementar.h"
@@ -29,7 +30,6 @@
 #include "gui/CPR_GlyphsImages1.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -508,7 +508,7 @@ void TMethVEzoWindow::LegendItemChanged(int row, bool visible)
 
 bool TMethVEzoWindow::ReadOnly() const
 {
-    return !FCurrentMapADC || FCurrentMapADC->IsReadOnly();
+    return !FCurrentMapADC || FCurrentMapADC->IsReadOnly() || (FDatabase && FDatabase->OpensReadOnly());
 }
 
 bool TMethVEzoWindow::MapChanged()
@@ -538,17 +538,15 @@ bool TMethVEzoWindow::SaveMapIfChanged(bool silent)
             return true;
         }
     }
-    const QByteArray content = FBorlexMap->SaveToBytes();
-    TWClass_Database* database = FDatabase;
-    auto document = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
-    document->AssignClass(FCurrentMapADC.get());
-    database->DOCUMENTS_ADCPrepare(*document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
-    if (document->ADC_DATA &&
-        database->DOCUMENTS_UpdateDocumentData(*document, content, double(QDateTime::currentMSecsSinceEpoch()) / 86400000.0 + 25569.0)) {
-        FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
+    // Not stored (no database, the size limit, a cancel) is never reported as saved: the window stays.
+    bool saved = false;
+    if (FDatabase) {
+        saved = FDatabase->DOCUMENTS_UpdateDocumentData(*FCurrentMapADC, FBorlexMap->SaveToBytes(), Ext_NowDateTime());
+        if (saved)
+            FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
     }
     SetControlStatus();
-    return true;
+    return saved;
 }
 
 bool TMethVEzoWindow::CanDestroyMethod()
