@@ -2517,6 +2517,90 @@ TEST_P(MeasurementEditorRecordMask, TheMaskEditsTheFocusedRecordAndSavesItsDefau
     EXPECT_EQ(StoredCalcium(site, invid), QStringList{u"13|25.7"_s}) << "Cancel changes nothing";
 }
 
+// What is typed into the value and limit edits of CA (two decimals) is taken as typed or refused
+// with its message at the edit, which shows the stored value again; 0 is a value, never empty.
+// The last value taken is saved.
+TEST_P(MeasurementEditorRecordMask, TypedValuesAreTakenAsTypedOrRefusedAtTheirEdit)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
+                                   {{{u"SMPNAME"_s, u"W1"_s},
+                                     {u"SMPDATE"_s, u"17.05.2024"_s},
+                                     {u"CA"_s, u"12.5"_s},
+                                     {u"MG"_s, u"3.2"_s},
+                                     {u"NA"_s, u"8.1"_s},
+                                     {u"K"_s, u"1.4"_s}}}));
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const int ca = FieldIndex(*grid, u"CA"_s);
+    ASSERT_GE(ca, 0);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+
+    struct TCase
+    {
+        QString Edit;     // "Edt" the value, "Nwg" its detection limit
+        QString Typed;
+        bool Refused;
+        QString Shown;    // in the edit after leaving it
+        QString Stored;   // CA, or the limit, in the record after OK
+    };
+    const std::vector<TCase> cases{
+        {u"Edt"_s, u"12,345"_s, true, u"12,50"_s, u"12.5"_s},
+        {u"Edt"_s, u"1x"_s, true, u"12,50"_s, u"12.5"_s},
+        {u"Edt"_s, u"7,25"_s, false, u"7,25"_s, u"7.25"_s},
+        {u"Nwg"_s, u"0,05"_s, false, u"0,05"_s, u"0.05"_s},
+        {u"Nwg"_s, u"0,5x"_s, true, u"5,0E-2"_s, u"0.05"_s},
+        {u"Edt"_s, u"0"_s, false, u"0"_s, u"0"_s},
+        {u"Edt"_s, u"0,0"_s, false, u"0,0"_s, u"0.0"_s},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(each.Edit.toStdString() + " " + each.Typed.toStdString());
+        ClickCell(driver, *grid, u"CA"_s);
+        QStringList told;
+        bool seen = false;
+        driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+            seen = true;
+            auto* edit = qobject_cast<QLineEdit*>(dialog.RowControl(each.Edit, ca));
+            ASSERT_NE(edit, nullptr);
+            if (each.Refused)
+                driver.OnMessageBox([&](const QString& text) { told.append(text); });
+            driver.Type(edit, each.Typed);
+            PressKey(driver, Qt::Key_Tab);
+            EXPECT_EQ(told.size(), each.Refused ? 1 : 0);
+            if (each.Refused && !told.isEmpty())
+                EXPECT_FALSE(told.first().isEmpty());
+            EXPECT_EQ(edit->text(), each.Shown);
+            driver.Click(dialog.OKButton());
+        });
+        ClickEditorButton(driver, *editor, MesTB_InputMask);
+        driver.ExpectAllWindowsSeen();
+        ASSERT_TRUE(seen);
+        TWClass_Record* record = grid->FocusedRecord();
+        ASSERT_NE(record, nullptr);
+        if (each.Edit == u"Edt"_s) {
+            EXPECT_EQ(record->GetValue(ca), each.Stored);
+        } else {
+            ASSERT_NE(record->GetValueExtRead(ca), nullptr);
+            EXPECT_EQ(record->GetValueExtRead(ca)->MesSensib(), each.Stored);
+        }
+    }
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QStringList stored = StoredCalcium(site, invid);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().section(u'|', 0, 0), u"0"_s) << "0 is stored as a value";
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRecordMask);
 
 // ---- Adding records at many dates
