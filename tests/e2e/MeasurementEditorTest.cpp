@@ -2357,6 +2357,26 @@ QStringList StoredCalcium(const TWalkSite& site, const QString& invid)
     return rows;
 }
 
+// The editor on the borehole's measuring point with the sample W1 (17.05.2024 10:30, CA 12.5,
+// MG 3.2, NA 8.1, K 1.4, PH 7.2) loaded; nullptr when it cannot be had.
+TMES_Editor* OpenOnSampleW1(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid, TTestBackend backend)
+{
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, backend);
+    TPJO_Database* physical = editor ? DatabaseOf(driver, site.DatabasePath()) : nullptr;
+    if (!physical || !InsertWaterSamples(*physical, invid,
+                                         {{{u"SMPNAME"_s, u"W1"_s},
+                                           {u"SMPDATE"_s, u"17.05.2024"_s},
+                                           {u"SMPTIME"_s, u"10:30"_s},
+                                           {u"CA"_s, u"12.5"_s},
+                                           {u"MG"_s, u"3.2"_s},
+                                           {u"NA"_s, u"8.1"_s},
+                                           {u"K"_s, u"1.4"_s},
+                                           {u"PH"_s, u"7.2"_s}}}))
+        return nullptr;
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    return editor;
+}
+
 void ExpectButtonsDressed(const TDlgRecord& dialog)
 {
     for (QAbstractButton* each :
@@ -2382,20 +2402,10 @@ TEST_P(MeasurementEditorRecordMask, TheMaskEditsTheFocusedRecordAndSavesItsDefau
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    TMES_Editor* editor = OpenOnSampleW1(driver, site, invid, GetParam());
     ASSERT_NE(editor, nullptr);
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s},
-                                     {u"SMPDATE"_s, u"17.05.2024"_s},
-                                     {u"SMPTIME"_s, u"10:30"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"NA"_s, u"8.1"_s},
-                                     {u"K"_s, u"1.4"_s},
-                                     {u"PH"_s, u"7.2"_s}}}));
-    ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexCxGrid* grid = editor->Grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 1);
@@ -2527,18 +2537,8 @@ TEST_P(MeasurementEditorRecordMask, TypedValuesAreTakenAsTypedOrRefusedAtTheirEd
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    TMES_Editor* editor = OpenOnSampleW1(driver, site, invid, GetParam());
     ASSERT_NE(editor, nullptr);
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s},
-                                     {u"SMPDATE"_s, u"17.05.2024"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"NA"_s, u"8.1"_s},
-                                     {u"K"_s, u"1.4"_s}}}));
-    ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexCxGrid* grid = editor->Grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 1);
