@@ -93,7 +93,9 @@ void TBorlexCxDateEdit::keyPressEvent(QKeyEvent* event)
     FDateWord.clear();
     // A digit that fills its part moves on to the next part; the separator typed after it (as users
     // type "18.05.2024") belongs to that move and must not skip a part.
-    if (typed.size() == 1 && !typed.at(0).isLetterOrNumber() && !typed.at(0).isSpace() && FPartFilled &&
+    // Only a printed separator goes: Backspace, Delete and Escape do what they always do.
+    const bool separator = typed.size() == 1 && QStringView(u".,/-").contains(typed.at(0));
+    if (separator && FPartFilled &&
         (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier)) {
         FPartFilled = false;
         event->accept();

@@ -2611,6 +2611,26 @@ QStringList StoredCalcium(const TWalkSite& site, const QString& invid)
     return rows;
 }
 
+// The editor on the borehole's measuring point with the sample W1 (17.05.2024 10:30, CA 12.5,
+// MG 3.2, NA 8.1, K 1.4, PH 7.2) loaded; nullptr when it cannot be had.
+TMES_Editor* OpenOnSampleW1(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid, TTestBackend backend)
+{
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, backend);
+    TPJO_Database* physical = editor ? DatabaseOf(driver, site.DatabasePath()) : nullptr;
+    if (!physical || !InsertWaterSamples(*physical, invid,
+                                         {{{u"SMPNAME"_s, u"W1"_s},
+                                           {u"SMPDATE"_s, u"17.05.2024"_s},
+                                           {u"SMPTIME"_s, u"10:30"_s},
+                                           {u"CA"_s, u"12.5"_s},
+                                           {u"MG"_s, u"3.2"_s},
+                                           {u"NA"_s, u"8.1"_s},
+                                           {u"K"_s, u"1.4"_s},
+                                           {u"PH"_s, u"7.2"_s}}}))
+        return nullptr;
+    ClickEditorButton(driver, *editor, MesTB_Refresh);
+    return editor;
+}
+
 void ExpectButtonsDressed(const TDlgRecord& dialog)
 {
     for (QAbstractButton* each :
@@ -2636,20 +2656,10 @@ TEST_P(MeasurementEditorRecordMask, TheMaskEditsTheFocusedRecordAndSavesItsDefau
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    TMES_Editor* editor = OpenOnSampleW1(driver, site, invid, GetParam());
     ASSERT_NE(editor, nullptr);
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(InsertWaterSamples(*physical, invid,
-                                   {{{u"SMPNAME"_s, u"W1"_s},
-                                     {u"SMPDATE"_s, u"17.05.2024"_s},
-                                     {u"SMPTIME"_s, u"10:30"_s},
-                                     {u"CA"_s, u"12.5"_s},
-                                     {u"MG"_s, u"3.2"_s},
-                                     {u"NA"_s, u"8.1"_s},
-                                     {u"K"_s, u"1.4"_s},
-                                     {u"PH"_s, u"7.2"_s}}}));
-    ClickEditorButton(driver, *editor, MesTB_Refresh);
     TBorlexCxGrid* grid = editor->Grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 1);
@@ -2769,6 +2779,80 @@ TEST_P(MeasurementEditorRecordMask, TheMaskEditsTheFocusedRecordAndSavesItsDefau
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"\r\nCA=13.0=mg/l=0.5=0\r\n"_s)) << text.toStdString();
     EXPECT_EQ(StoredCalcium(site, invid), QStringList{u"13|25.7"_s}) << "Cancel changes nothing";
+}
+
+// What is typed into the value and limit edits of CA (two decimals) is taken as typed or refused
+// with its message at the edit, which shows the stored value again; 0 is a value, never empty.
+// The last value taken is saved.
+TEST_P(MeasurementEditorRecordMask, TypedValuesAreTakenAsTypedOrRefusedAtTheirEdit)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnSampleW1(driver, site, invid, GetParam());
+    ASSERT_NE(editor, nullptr);
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const int ca = FieldIndex(*grid, u"CA"_s);
+    ASSERT_GE(ca, 0);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+
+    struct TCase
+    {
+        QString Edit;     // "Edt" the value, "Nwg" its detection limit
+        QString Typed;
+        bool Refused;
+        QString Shown;    // in the edit after leaving it
+        QString Stored;   // CA, or the limit, in the record after OK
+    };
+    const std::vector<TCase> cases{
+        {u"Edt"_s, u"12,345"_s, true, u"12,50"_s, u"12.5"_s},
+        {u"Edt"_s, u"1x"_s, true, u"12,50"_s, u"12.5"_s},
+        {u"Edt"_s, u"7,25"_s, false, u"7,25"_s, u"7.25"_s},
+        {u"Nwg"_s, u"0,05"_s, false, u"0,05"_s, u"0.05"_s},
+        {u"Nwg"_s, u"0,5x"_s, true, u"5,0E-2"_s, u"0.05"_s},
+        {u"Edt"_s, u"0"_s, false, u"0"_s, u"0"_s},
+        {u"Edt"_s, u"0,0"_s, false, u"0,0"_s, u"0.0"_s},
+    };
+    for (const TCase& each : cases) {
+        SCOPED_TRACE(each.Edit.toStdString() + " " + each.Typed.toStdString());
+        ClickCell(driver, *grid, u"CA"_s);
+        QStringList told;
+        bool seen = false;
+        driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+            seen = true;
+            auto* edit = qobject_cast<QLineEdit*>(dialog.RowControl(each.Edit, ca));
+            ASSERT_NE(edit, nullptr);
+            if (each.Refused)
+                driver.OnMessageBox([&](const QString& text) { told.append(text); });
+            driver.Type(edit, each.Typed);
+            PressKey(driver, Qt::Key_Tab);
+            EXPECT_EQ(told.size(), each.Refused ? 1 : 0);
+            if (each.Refused && !told.isEmpty())
+                EXPECT_FALSE(told.first().isEmpty());
+            EXPECT_EQ(edit->text(), each.Shown);
+            driver.Click(dialog.OKButton());
+        });
+        ClickEditorButton(driver, *editor, MesTB_InputMask);
+        driver.ExpectAllWindowsSeen();
+        ASSERT_TRUE(seen);
+        TWClass_Record* record = grid->FocusedRecord();
+        ASSERT_NE(record, nullptr);
+        if (each.Edit == u"Edt"_s) {
+            EXPECT_EQ(record->GetValue(ca), each.Stored);
+        } else {
+            ASSERT_NE(record->GetValueExtRead(ca), nullptr);
+            EXPECT_EQ(record->GetValueExtRead(ca)->MesSensib(), each.Stored);
+        }
+    }
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QStringList stored = StoredCalcium(site, invid);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().section(u'|', 0, 0), u"0"_s) << "0 is stored as a value";
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRecordMask);

@@ -10,7 +10,6 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QDir>
-#include <QLocale>
 
 #include <cmath>
 
@@ -72,7 +71,6 @@ int AppendIntervalRecords(const TWClass_MeasurementDataType& dataType, const QSt
                           const std::vector<TMesEditInterval>& intervals, int lastIndex, double start,
                           const std::vector<std::pair<QString, QString>>& presets, TWClass_Table& table)
 {
-    const QString decimal = QLocale().decimalPoint();
     int count = 0;
     // The start in whole seconds, so that every offset lands on its minute exactly.
     const double startSeconds = std::round(start * 86400.0);
@@ -89,7 +87,7 @@ int AppendIntervalRecords(const TWClass_MeasurementDataType& dataType, const QSt
             const TWClass_FieldDef* def = index < 0 ? nullptr : record->FindFieldDef(field);
             if (!def)
                 continue;
-            record->SetValue(index, def->IsNumeric() ? QString(value).replace(decimal, u"."_s) : value);
+            record->SetValue(index, def->IsNumeric() ? Ext_DecimalSeparatorToDot(value) : value);
         }
         ++count;
     }

@@ -9,6 +9,7 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 
 #include "database/model/TW_Database.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "querymodel/TW_WQQuery.h"
 
 #include <QPainter>
@@ -52,7 +53,8 @@ void TBorlexVEZOOverlayHelper::SetActive(bool active)
         return;
     FListenerViewer = viewer;
     FListenerViewerAlive = viewer->Alive();
-    FListener = viewer->AddListener([this](TW_GisViewer&) { RebuildOverlays(nullptr); });
+    FListener = viewer->AddListener(
+        [this](TW_GisViewer&) { ApplicationRunGuarded([this] { RebuildOverlays(nullptr); }); });
     viewer->OnPaintOverlays = [this](QPainter& painter) { DrawToPosition(painter); };
 }
 

@@ -4,6 +4,7 @@
 #include "MesEditTestSupport.h"
 
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -13,8 +14,6 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +85,20 @@ TEST(MesEditIntervals, RecordsLieAtTheStartPlusTheirOffsets)
     const std::vector<TMesEditInterval> intervals{{0, u"P0"_s}, {30, u"P30"_s}, {120, u"P120"_s}, {30, u"again"_s}};
     const double start = IntervalStart(Ext_StrToDateDMY(u"17.05.2024"_s), u"08:00"_s);
     const QString invid = u"0301640001BOH000"_s;
-    const QString decimal = QLocale().decimalPoint();
+    // The user's decimal separator, whatever the system's locale says.
+    const TWFormatSettings was = UserFormatSettings();
+    for (const QChar decimal : {u',', u'.'}) {
+        UserFormatSettings().DecimalSeparator = decimal;
+        auto table = newTable();
+        EXPECT_EQ(AppendIntervalRecords(*wan, invid, intervals, 0, start, {{u"PH"_s, u"4"_s + decimal + u"5"_s}}, *table),
+                  1);
+        EXPECT_EQ(table->TableData()->RecordCount(), 1);
+        if (const TWClass_Record* record = table->TableData()->Record(0)) {
+            EXPECT_EQ(record->GetValue(u"PH"_s), u"4.5"_s) << QString(decimal).toStdString();
+        }
+    }
+    UserFormatSettings() = was;
+    const QChar decimal = UserFormatSettings().DecimalSeparator;
 
     auto two = newTable();
     EXPECT_EQ(AppendIntervalRecords(*wan, invid, intervals, 1, start,

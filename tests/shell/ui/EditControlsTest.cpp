@@ -316,6 +316,32 @@ TEST(UiKitEditors, DateEditorTakesTheDotsUsersType)
     EXPECT_EQ(edit.text(), u"07.05.2024"_s);
 }
 
+// After a filled part only a typed separator is taken as the move: Backspace and Delete that
+// follow a day do to the next part what they do in any date edit.
+TEST(UiKitEditors, DateEditorKeepsEditingKeysAfterAFilledPart)
+{
+    double start = 0.0;
+    ASSERT_TRUE(Ext_EncodeDateTime(2026, 12, 31, 0, 0, 0, 0, start));
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        TBorlexCxDateEdit edit;
+        edit.SetValue(start);
+        edit.show();
+        edit.setFocus();
+        edit.setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(&edit, u"18"_s);
+        ASSERT_EQ(edit.currentSection(), QDateTimeEdit::MonthSection);
+        QDateTimeEdit plain(edit.dateTime());
+        plain.setDisplayFormat(edit.displayFormat());
+        plain.show();
+        plain.setFocus();
+        plain.setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(&edit, key);
+        QTest::keyClick(&plain, key);
+        EXPECT_NE(edit.text(), u"18.12.2026"_s) << "the key was taken, key " << int(key);
+        EXPECT_EQ(edit.text(), plain.text()) << int(key);
+    }
+}
+
 TEST(UiKitEditors, EditOnceIgnoresTypingUntilDelete)
 {
     TBorlexCxTextEdit edit;

@@ -20,6 +20,7 @@
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexCxTimeEdit.h"
 #include "gui/TBorlexDateEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
@@ -50,6 +51,7 @@
 
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -97,6 +99,19 @@ void ShowNumber(TBorlexCxNumericEdit& edit, const QString& stored)
         edit.SetValue(value);
     else
         edit.setText(stored);
+}
+
+// A date edit the user emptied: what stands holds no digit of a date.
+bool DateTextEmpty(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar each) { return each.isLetterOrNumber(); });
+}
+
+// The mask's numeric edits keep what is typed for the field's check: 0 stays a value.
+void CheckedByTheMask(TBorlexCxNumericEdit& edit)
+{
+    edit.Properties().EmptyZero = false;
+    edit.Properties().CheckedByOwner = true;
 }
 
 // The field index in the name of a row's control ("Edt17" is 17); -1.
@@ -267,8 +282,9 @@ void TDlgRecord::WriteHeaderToRecord()
         FRecord.SetValue(MesFld_SMPNAME, FName->text());
         FRecord.SetRecordState(trst_update);
     }
+    // An emptied date clears the record's date.
     FDate->ValidateSilently();
-    double stamp = FDate->IsNull() ? 0.0 : std::floor(FDate->GetValue());
+    double stamp = FDate->IsNull() || TDlgRecordDetail::DateTextEmpty(FDate->text()) ? 0.0 : std::floor(FDate->GetValue());
     if (stamp > 0)
         stamp += FTime->time().msecsSinceStartOfDay() / 86400000.0;
     const double stored = FRecord.GetValueTimeStamp(MesFld_SMPDATE, MesFld_SMPTIME);
@@ -447,6 +463,7 @@ void TDlgRecord::AddRow(int row, int fieldIndex)
             number->SetupNumericEdit(def->Field_Dec(), true, false, false);
         else
             number->SetupNumericEdit(0, true, false, false);
+        TDlgRecordDetail::CheckedByTheMask(*number);
         number->setFixedWidth(90);
         connect(number, &QLineEdit::editingFinished, this,
                 [this, fieldIndex] { ApplicationRunGuarded([this, fieldIndex] { ValueLeft(fieldIndex); }); });
@@ -454,6 +471,7 @@ void TDlgRecord::AddRow(int row, int fieldIndex)
         FRowLayout->addWidget(named(value, u"Edt"_s), row, 2);
         auto* limit = new TBorlexCxNumericEdit(FRows);
         limit->SetupNumericEdit(def->Field_Dec(), false, false, def->Field_Dec() > 0);
+        TDlgRecordDetail::CheckedByTheMask(*limit);
         limit->setFixedWidth(90);
         connect(limit, &QLineEdit::editingFinished, this,
                 [this, fieldIndex] { ApplicationRunGuarded([this, fieldIndex] { LimitLeft(fieldIndex); }); });
@@ -519,10 +537,21 @@ void TDlgRecord::ValueLeft(int fieldIndex)
         return;
     QString text;
     if (auto* date = dynamic_cast<TBorlexDateEdit*>(value)) {
-        if (!date->TextIsDate())
-            return;
-        date->ValidateSilently();
-        const double day = date->GetValue();
+        // An emptied date clears the value; a text that is no date is refused, the old date stays.
+        double day = 0.0;
+        if (!TDlgRecordDetail::DateTextEmpty(date->text())) {
+            if (!date->TextIsDate()) {
+                const double stored = FRecord.GetValueDate(fieldIndex);
+                date->SetValue(stored);
+                FRefused = true;
+                RefuseEditValueAt(date, LocalizedString(6045));
+                return;
+            }
+            date->ValidateSilently();
+            day = date->GetValue();
+        } else {
+            date->SetValue(0.0);
+        }
         if (day == FRecord.GetValueDate(fieldIndex))
             return;
         FRecord.SetValueDate(fieldIndex, day);
@@ -530,10 +559,16 @@ void TDlgRecord::ValueLeft(int fieldIndex)
         return;
     }
     if (auto* number = dynamic_cast<TBorlexCxNumericEdit*>(value)) {
-        // A text the edit refused has been put back already; what stands is a number or empty.
-        if (!number->Properties().IsValidEditValue(number->text()))
+        // What the field cannot hold is refused at the field, the stored value shown again.
+        const QString typed = number->text().trimmed();
+        QString refusal;
+        if (!typed.isEmpty() && !def->CheckValue(typed, refusal)) {
+            TDlgRecordDetail::ShowNumber(*number, FRecord.GetValue(fieldIndex));
+            FRefused = true;
+            RefuseEditValueAt(number, refusal);
             return;
-        text = number->text().trimmed().isEmpty() ? QString() : number->ValueText();
+        }
+        text = typed.isEmpty() ? QString() : number->ValueText();
     } else if (auto* combo = qobject_cast<QComboBox*>(value)) {
         text = combo->currentText();
     } else if (auto* edit = qobject_cast<QLineEdit*>(value)) {
@@ -562,14 +597,24 @@ void TDlgRecord::LimitLeft(int fieldIndex)
     if (FInSetup || !FEditMode)
         return;
     auto* limit = dynamic_cast<TBorlexCxNumericEdit*>(RowControl(u"Nwg"_s, fieldIndex));
-    if (!limit || !limit->Properties().IsValidEditValue(limit->text()))
+    const TWClass_FieldDef* def = FDataType.MESPARAM_DATTYPE_FindFieldDefByIndex(fieldIndex);
+    if (!limit || !def)
         return;
+    // The limit is written in exponent notation too: what is no number is refused at the edit.
+    const QString typed = limit->text().trimmed();
+    if (!limit->Properties().IsValidEditValue(typed)) {
+        const TMEMClass_MesValueExtension* stored = FRecord.GetValueExtRead(fieldIndex);
+        TDlgRecordDetail::ShowNumber(*limit, stored ? stored->MesSensib() : QString());
+        FRefused = true;
+        RefuseEditValueAt(limit, LocalizedString(6064));
+        return;
+    }
     // Leaving the value edit first would store it; a limit without value is not kept.
     if (!TMesEditRecordMask::CanKeepExtension(FRecord, fieldIndex)) {
         limit->clear();
         return;
     }
-    const QString text = limit->text().trimmed().isEmpty() ? QString() : limit->ValueText();
+    const QString text = typed.isEmpty() ? QString() : limit->ValueText();
     TMEMClass_MesValueExtension* extension = FRecord.GetValueExtWrite(fieldIndex);
     if (extension && extension->MesSensib() != text) {
         extension->SetMesSensib(text);
@@ -634,10 +679,16 @@ void TDlgRecord::FieldEntered(int fieldIndex)
 
 bool TDlgRecord::CheckFields()
 {
+    // A date typed that is no date is refused at its field, whether the type needs one or not.
+    if (FDate->isVisible() && !TDlgRecordDetail::DateTextEmpty(FDate->text()) && !FDate->TextIsDate()) {
+        FDate->setFocus();
+        RefuseEditValueAt(FDate, LocalizedString(6045));
+        return false;
+    }
     if (!TMesEditRecordMask::DateRequired(FMode, FDataType))
         return true;
     FDate->ValidateSilently();
-    if (!FDate->IsNull() && FDate->TextIsDate() && FDate->GetValue() > 0)
+    if (!FDate->IsNull() && !TDlgRecordDetail::DateTextEmpty(FDate->text()) && FDate->TextIsDate() && FDate->GetValue() > 0)
         return true;
     MessageBoxRes(TDlgRecordDetail::TextDateEmpty, TDlgRecordDetail::TextErrorCaption, mtError);
     FDate->setFocus();
@@ -649,10 +700,15 @@ void TDlgRecord::done(int result)
     if (result == QDialog::Accepted && FEditMode) {
         bool accepted = false;
         ApplicationRunGuarded([&] {
-            // The field being left stores its value first.
-            if (QWidget* focused = focusWidget())
-                focused->clearFocus();
-            if (!CheckFields())
+            // The field being left stores its value first; a value it refuses keeps the window.
+            FRefused = false;
+            if (QWidget* focused = focusWidget(); focused && focused != FBtOK) {
+                if (FBtOK->isVisible() && FBtOK->isEnabled())
+                    FBtOK->setFocus();
+                else
+                    focused->clearFocus();
+            }
+            if (FRefused || !CheckFields())
                 return;
             GetStfGrpFromForm();
             WriteHeaderToRecord();

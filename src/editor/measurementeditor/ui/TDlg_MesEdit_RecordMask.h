@@ -91,6 +91,8 @@ private:
     bool FEditMode = true;
     bool FLabelShort = false;
     bool FInSetup = false;
+    // A value left by the user was refused with its message (read when OK is pressed).
+    bool FRefused = false;
     bool FAccepting = false;
     QString FParamGroup;
     QList<int> FRowFields;

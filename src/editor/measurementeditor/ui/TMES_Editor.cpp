@@ -1723,15 +1723,23 @@ void TMES_Editor::AddRecordsAtIntervals()
             FMesdataData->COMPLEX_CalculateSingleRecord(*FNode.PJODatabase, *dataType, false, false, tuc_original,
                                                         -1, *record);
     }
-    FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
-    if (detail && FMesdataData)
-        FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original, masterKey);
+    // The records and their master's calculation are one unit of work.
+    FNode.PJODatabase->WDO_RunInTransaction([&] {
+        FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
+        if (detail && FMesdataData)
+            FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original, masterKey);
+    });
+    // A cancelled insert wrote the records it numbered, and only those are told.
+    int32_t written = 0;
+    for (qsizetype i = 0; i < records->RecordCount(); ++i)
+        if (records->Record(i)->GetValueInt(MesFld_SMPID) > 0)
+            ++written;
     if (!FObjectDetailsINVIDs.contains(type->INVIDs.first()))
         FObjectDetailsINVIDs.append(type->INVIDs.first());
     NotifyObjectsChanged();
     // The page shows the records as the database holds them.
     ActivatePage(FActivePage);
-    MessageBoxResFmt(TextCreated, {TWVariant(int32_t(records->RecordCount()))}, TextAddSeveral, mtInformation);
+    MessageBoxResFmt(TextCreated, {TWVariant(written)}, TextAddSeveral, mtInformation);
 }
 
 void TMES_Editor::EditRecordInMask()

@@ -23,8 +23,10 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QComboBox>
@@ -319,7 +321,8 @@ void TDatList::ProceedClick()
     if (!dataType)
         return;
     database.MEASUREMENTS_CheckComplexDataTypeStructures(*dataType);
-    const TWClass_Record* presets = FDefaultsTab[size_t(index)].get();
+    // "No settings" adds the records without the presets of the data type.
+    const TWClass_Record* presets = FDefaults->currentIndex() == 0 ? nullptr : FDefaultsTab[size_t(index)].get();
     // The points of the node in their order: the query's result, or the measuring point itself.
     QStringList points;
     if (FNode.Kind == TMesEditorNode::nk_MesQuery && FNode.QueryMesPoints)
@@ -331,22 +334,33 @@ void TDatList::ProceedClick()
     int created = 0;
     {
         TProgressActionScope progress(D::TextTitle, int32_t(points.size()) + 1, true);
-        for (const QString& point : points) {
-            if (UserAbortRequested())
-                break;
-            if (ProgressAction_Shown())
-                ProgressAction_SetActionTxtInc(LocalizedString(D::TextTitle));
-            const QString invid = point.section(u'\t', 0, 0);
-            const QString name = point.section(u'\t', 1);
-            if (!invTypes || !invTypes->InvTypeHasDataType(Ext_InvTypeFromInvID(invid), dataType->Descriptor()))
-                continue;
-            auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-            dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
-                                                             dtfltp_CompleteTable);
-            const int count = AppendMultiAddRecords(*dataType, presets, invid, name, FDateList_, time, *table);
-            database.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, D::TextAddSeveral);
-            created += count;
-        }
+        // The records of all points are one unit of work: a point that fails leaves none written.
+        database.WDO_RunInTransaction([&] {
+            for (const QString& point : points) {
+                if (UserAbortRequested())
+                    break;
+                if (ProgressAction_Shown())
+                    ProgressAction_SetActionTxtInc(LocalizedString(D::TextTitle));
+                const QString invid = point.section(u'\t', 0, 0);
+                const QString name = point.section(u'\t', 1);
+                if (!invTypes ||
+                    !invTypes->InvTypeHasDataType(Ext_InvTypeFromInvID(invid), dataType->Descriptor()))
+                    continue;
+                auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+                dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                                 dtfltp_CompleteTable);
+                AppendMultiAddRecords(*dataType, presets, invid, name, FDateList_, time, *table);
+                const bool complete =
+                    database.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, D::TextAddSeveral);
+                // The records the insert numbered are the ones written; a cancel ends the points.
+                const TWClass_TableData* records = table->TableData();
+                for (qsizetype i = 0; i < records->RecordCount(); ++i)
+                    if (records->Record(i)->GetValueInt(MesFld_SMPID) > 0)
+                        ++created;
+                if (!complete)
+                    break;
+            }
+        });
     }
     if (FNode.MeasurementsSaved)
         FNode.MeasurementsSaved(points);

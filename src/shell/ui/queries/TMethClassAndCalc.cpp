@@ -505,7 +505,8 @@ void TMethClassAndCalc::Proceed()
     case mcNEN: {
         bool cancelled = false;
         TWClass_QueryMethod_CalcNEN().Execute(*FNode->Physical(), FNode->Database(), *query, cancelled);
-        MessageBoxRes(2267, TextNEN, mtInformation);
+        if (!cancelled)
+            MessageBoxRes(2267, TextNEN, mtInformation);
         break;
     }
     case mcSingleCondition: {
@@ -545,7 +546,8 @@ void TMethClassAndCalc::Proceed()
     case mcLayerSummary: {
         bool cancelled = false;
         TWClass_QueryMethod_CalcLayerSumTables().Execute(*FNode->Physical(), FNode->Database(), *query, cancelled);
-        MessageBoxRes(2267, TextLayerSummary, mtInformation);
+        if (!cancelled)
+            MessageBoxRes(2267, TextLayerSummary, mtInformation);
         break;
     }
     default:
