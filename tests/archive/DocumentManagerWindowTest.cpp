@@ -784,11 +784,18 @@ TEST_P(DocumentManagerWindow, ThePreviewDrawsAPictureAndTellsThePixelUnderTheMou
     EXPECT_TRUE(ImageMatchesReference(drawn, u"archive-preview-picture"_s));
 }
 
+// The widget that has the focus; on a loaded machine the window system hands it over late.
+QWidget* FocusedWidget(TBorlexWindowDriver& driver)
+{
+    driver.WaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+    return QApplication::focusWidget();
+}
+
 // Keys typed wherever the focus is, as a user types them.
 void TypeKeys(TBorlexWindowDriver& driver, const QString& text)
 {
     for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = FocusedWidget(driver);
         ASSERT_NE(target, nullptr) << "nothing has the focus for " << text.toStdString();
         QTest::keyClick(target, char(c.unicode()));
     }
@@ -797,7 +804,7 @@ void TypeKeys(TBorlexWindowDriver& driver, const QString& text)
 
 void PressKey(TBorlexWindowDriver& driver, Qt::Key key)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = FocusedWidget(driver);
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, key);
     driver.Settle();
@@ -839,6 +846,7 @@ TEST_P(DocumentManagerWindow, AliasNamesAreTypedIntoTheirGridAndStoredRowByRow)
         EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), LocalizedString(2921));
         Driver.Click(dialog.BtInsert());
         const QModelIndex name = grid.model()->index(grid.FocusedRow(), 1);
+        Driver.Activate(&grid);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(name).center());
         TypeKeys(Driver, u"FIELD"_s);
         PressKey(Driver, Qt::Key_Tab);
