@@ -38,6 +38,9 @@ void TW_MapCanvas::SetViewer(TW_GisViewer* viewer)
 
 void TW_MapCanvas::SetOverlays(std::vector<TGisOverlay> overlays)
 {
+    // The mouse moves over the map all the time: nothing drawn before or now is no repaint.
+    if (overlays.empty() && FOverlays.empty())
+        return;
     FOverlays = std::move(overlays);
     update();
 }
