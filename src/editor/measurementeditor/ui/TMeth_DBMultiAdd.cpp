@@ -239,8 +239,10 @@ void TDatList::ShowDates(int selected)
 void TDatList::AddClick()
 {
     FDate->ValidateSilently();
-    if (FDate->IsNull() || !FDate->TextIsDate())
+    if (FDate->IsNull() || !FDate->TextIsDate()) {
+        RefuseEditValueAt(FDate, LocalizedString(6045));
         return;
+    }
     ShowDates(FDateList_.Add(FDate->GetValue()));
 }
 
