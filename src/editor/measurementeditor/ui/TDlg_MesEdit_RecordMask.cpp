@@ -417,6 +417,7 @@ void TDlgRecord::AddRow(int row, int fieldIndex)
             auto* combo = new QComboBox(FRows);
             combo->setEditable(true);
             combo->setCompleter(nullptr);
+            combo->lineEdit()->setMaxLength(qMax(1, int(def->Field_Len())));
             TBorlexStringList longs;
             dictionary->GetDefaultLongs(longs, {}, gstr_automatic, nullptr);
             combo->addItem(QString());
@@ -431,6 +432,7 @@ void TDlgRecord::AddRow(int row, int fieldIndex)
             auto* edit = new TBorlexButtonEdit(FRows);
             edit->SetCodeSearchButton();
             edit->setReadOnly(input == TVQK_Multi);
+            edit->setMaxLength(qMax(1, int(def->Field_Len())));
             edit->OnButtonClick = [this, fieldIndex](QObject*) {
                 ApplicationRunGuarded([this, fieldIndex] { DictionaryButtonClick(fieldIndex); });
             };
