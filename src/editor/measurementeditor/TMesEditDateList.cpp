@@ -142,6 +142,9 @@ bool MultiAddTimeOfText(const QString& text, double& time)
         ((typed[8] != u'.' && typed[8] != u':' && typed[8] != u',') ||
          !part(9, int(typed.size()) - 9, 1000, milliseconds) || typed.size() > 12))
         return false;
+    // The fraction of a second as written: ".5" is 500 ms, ".05" is 50 ms.
+    for (qsizetype digits = typed.size() - 9; typed.size() >= 10 && digits < 3; ++digits)
+        milliseconds *= 10;
     time = (((hours * 60.0 + minutes) * 60.0 + seconds) * 1000.0 + milliseconds) / 86400000.0;
     return true;
 }
