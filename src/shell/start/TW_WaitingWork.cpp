@@ -27,6 +27,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"the tool window is built; the map window offers no command that opens it yet"},
         {u"Map window: cross-section preview", u"[GISTOOL]",
          u"the tool window is built; the map window offers no command that opens it yet"},
+        {u"Interpolation export and isolines", u"[GEOUI]",
+         u"the gridding run and the reference-day loader are built; no window starts them yet"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
