@@ -437,18 +437,19 @@ void TMETH_RTFEditor::ADCProjectDelete(const QString& dataBaseName, const QStrin
 
 bool TMETH_RTFEditor::CanDestroyMethod()
 {
-    bool allowed = true;
+    // A save that fails keeps the window open with its pages.
+    bool allowed = false;
     ApplicationRunGuarded([&] {
         for (int i = PageCount() - 1; i >= 0; --i) {
             FRTFPageControl->setCurrentIndex(i);
             if (!CanClosePage(i)) {
-                allowed = false;
                 BindFontBoxes();
                 SetControlStatus();
                 return;
             }
             RemovePage(i);
         }
+        allowed = true;
     });
     return allowed;
 }
