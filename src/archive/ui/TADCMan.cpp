@@ -969,8 +969,11 @@ void TADCMan::OpenInProgram()
     const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*item, false);
     if (IsRunnableDocumentFile(fileName) &&
         MessageDialogText(LocalizedStringFmt(TextRunsProgram, {item->ADC_NAME()}), LocalizedString(TextShowDocument),
-                          {mbYes, mbNo}, mbNo, mtWarning) != mrYes)
+                          {mbYes, mbNo}, mbNo, mtWarning) != mrYes) {
+        if (item->StoredInDB())
+            QFile::remove(fileName);
         return;
+    }
     if (!ShowDocumentItem(fileName, false)) {
         MessageBoxTextAt(LocalizedStringFmt(5845, {QString(u'.' + item->ADC_TYPE())}), LocalizedString(TextShowDocument),
                          mtError, -1, -1);
@@ -1261,7 +1264,11 @@ void TADCMan::ReplaceDocument()
     if (id < 0)
         return;
     TWClass_DocumentItem* replacement = set->FindADCObjectByID(id);
-    // The old document is gone from the database; its item leaves the set, its node takes the new id.
+    // The old document is gone from the database; the description editor and the preview let go of
+    // its item before it leaves the set, and its node takes the new id.
+    FreeDescriptionEditor();
+    FPreviewMonitor->SetDocument(nullptr, false);
+    FLastRTFADCObj = nullptr;
     set->DocumentItems()->FreeCollectionItem(old);
     node->SetDocumentID(id);
     FController.MarkStructureChanged(*set);
@@ -1271,7 +1278,6 @@ void TADCMan::ReplaceDocument()
         current->setIcon(0, NodeIcon(replacement->GetTreeViewImageIndex()));
     }
     FDocTreeView->setFocus();
-    FLastRTFADCObj = nullptr;
     SelectionChanged();
     ShowDocumentInfo(true);
 }
