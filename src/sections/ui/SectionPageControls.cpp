@@ -60,6 +60,8 @@ public:
     }
     // The field left as it was entered: its shown (rounded) text is no value typed.
     bool Unchanged() const { return FSpin->Text() == FEntered; }
+    // A stored value is the new text to compare with.
+    void Took() { FEntered = FSpin->Text(); }
 
 private:
     TBorlexSpinEdit* FSpin;
@@ -129,7 +131,7 @@ TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, dou
     spin->SetEditGeneral(decimals == 0);
     spin->SetMinValue(minimum);
     spin->SetMaxValue(maximum);
-    const auto* emptied = new TEmptiedTextGuard(spin);
+    auto* emptied = new TEmptiedTextGuard(spin);
     const auto left = [spin, emptied, minimum, maximum, onLeft = std::move(onLeft)] {
         emptied->RestoreWhenEmpty();
         if (emptied->Unchanged() || spin->IsEmpty() || !spin->HasValidText())
@@ -137,7 +139,8 @@ TBorlexSpinEdit* Spin(QWidget* parent, QLayout* layout, const QString& name, dou
         const double value = spin->Value();
         if (!std::isfinite(value) || value < minimum || value > maximum)
             return;
-        ApplicationRunGuarded([&] { onLeft(value); });
+        if (ApplicationRunGuarded([&] { onLeft(value); }))
+            emptied->Took();
     };
     QObject::connect(spin->Editor(), &QLineEdit::editingFinished, spin, left);
     return spin;
