@@ -1,5 +1,7 @@
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
+
 #include "graphics/elements/layouts/TGO_SectionTool.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphicswindow/ui/IBorlexSectionTools.h"
@@ -106,7 +108,8 @@ TWGPaintForm::TWGPaintForm(QWidget* parent) : QAbstractScrollArea(parent)
     for (const auto& [name, text] : items) {
         QAction* action = FPopup->addAction(LocalizedString(text));
         action->setObjectName(QString::fromLatin1(name));
-        QObject::connect(action, &QAction::triggered, this, [this, action] { PopupCommand(action->objectName()); });
+        QObject::connect(action, &QAction::triggered, this,
+                         [this, action] { ApplicationRunGuarded([&] { PopupCommand(action->objectName()); }); });
     }
 }
 
