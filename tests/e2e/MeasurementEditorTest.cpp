@@ -7,6 +7,7 @@
 #include "GridTyping.h"
 
 #include "TBorlexWindowDriver.h"
+#include "TestChildProcess.h"
 #include "TW_ImageCheck.h"
 
 #include "commands/TW_MethodHandler.h"
@@ -44,6 +45,10 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_ShortCut.h"
 #include "querymodel/TW_WQConfig.h"
@@ -54,7 +59,11 @@
 #include "querymodel/TW_WQResultObjects.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TMesValueExtensionType.h"
 #include "schema/tables/TW_CalcFormula.h"
@@ -74,6 +83,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -85,6 +101,7 @@
 #include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTest>
@@ -3050,6 +3067,21 @@ TEST_P(MeasurementEditorIntervals, RecordsAreMadeAtTheOffsetsOfTheFile)
         ASSERT_EQ(dialog.IntervalNames()->count(), 3);
         EXPECT_EQ(dialog.IntervalNames()->currentText(), u"P120"_s) << "the last one chosen";
         EXPECT_TRUE(dialog.OKButton()->isEnabled());
+        // A start that is no date: OK refuses it at its field with a message, the dialog stays
+        // and the field keeps its value.
+        const double shownBefore = dialog.DateEdit()->GetValue();
+        driver.Activate(dialog.DateEdit());
+        dialog.DateEdit()->setFocus();
+        dialog.DateEdit()->setSelectedSection(QDateTimeEdit::DaySection);
+        TypeKeys(driver, u"0"_s);
+        QString refused;
+        driver.OnMessageBox([&](const QString& text) { refused = text; });
+        driver.Click(dialog.OKButton());
+        EXPECT_EQ(refused.simplified(), LocalizedString(5130).simplified()) << dialog.DateEdit()->text().toStdString();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        EXPECT_DOUBLE_EQ(dialog.DateEdit()->GetValue(), shownBefore) << "the field keeps its value";
+        QWidget* focused = dialog.focusWidget();
+        EXPECT_TRUE(focused == dialog.DateEdit() || dialog.DateEdit()->isAncestorOf(focused)) << "back at the date";
         driver.Activate(dialog.DateEdit());
         dialog.DateEdit()->setFocus();
         dialog.DateEdit()->setSelectedSection(QDateTimeEdit::DaySection);
@@ -3227,4 +3259,306 @@ TEST(MeasurementEditorHelp, EachHelpButtonOpensItsTopic)
     driver.ExpectAllWindowsSeen();
     SetShowHelpTopicHook(std::move(previous));
     EXPECT_EQ(topics, (QList<int32_t>{3791, 3822, 3851, 3850}));
+}
+
+class MeasurementEditorDescriptions : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace MeasurementEditorTestDetail {
+
+// The layer descriptions' data type "L21" (a copy of the water analysis with the text parameters
+// SOIL, COLOUR and GEOLDESC) added to the database for boreholes.
+bool AddLayerDescriptions(TPJO_Database& physical)
+{
+    physical.MEASUREMENTS_LoadSystemData();
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* wan = system ? system->DATATYPE_ROOT_FindDataType(u"WAN"_s) : nullptr;
+    if (!wan)
+        return false;
+    std::unique_ptr<TW_Borlex> holder = wan->CreateCopy();
+    auto* copy = static_cast<TWClass_MeasurementDataType*>(holder.get());
+    copy->SetParentBorlex(wan->ParentBorlex());
+    copy->SetDescriptor(u"L21"_s);
+    copy->SetGUID(u"{6B1D3C52-2F0A-4E77-9C11-5A0D2B7E9F21}"_s);
+    copy->SetDisplayNameCLDefault(u"Layer descriptions"_s);
+    copy->SetOption(TWClass_MeasurementDataType::dtopt_System, false);
+    TWClass_MeasurementParameterGroup* group =
+        copy->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
+    group->SetDescriptor(u"LAYER"_s);
+    group->SetDisplayNameCLDefault(u"Layer"_s);
+    group->SetIsVisible(true);
+    uint32_t id = 901;
+    for (const QString& name : {u"SOIL"_s, u"COLOUR"_s, u"GEOLDESC"_s}) {
+        TWClass_FieldDef* field = group->ParamDefs()->AddField(
+            name, u"C"_s, 0, QString(), QString(), QString(), group->Descriptor(), QString(), name, 0,
+            static_cast<uint16_t>(group->ParamDefs()->Count() + 1), 0, name == u"GEOLDESC"_s ? 120 : 40);
+        field->SetParam_ID(id++);
+    }
+    if (!physical.MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"BOH"_s}))
+        return false;
+    // Boreholes list it besides the data types they come with.
+    TWClass_MeasurementInvType* boreholes = physical.MEASUREMENTS_Description()->InvTypes()->FindInvType(u"BOH"_s);
+    if (!boreholes)
+        return false;
+    boreholes->COMPLEX_AddDataType(u"L21"_s);
+    return true;
+}
+
+// The database's object types get the borehole log with its description rule (in memory).
+void InstallBoreholeLog(TPJO_Database& physical)
+{
+    auto* log = physical.DatabaseOTD()->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    log->SetDescriptor(u"W1BORLOG"_s);
+    log->SetDisplayNameCLDefault(u"Borehole log"_s);
+    auto* rule = log->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+    rule->SetVarType(13);
+    rule->SetVarValue(u"$SOIL$$[, ]COLOUR$"_s);
+}
+
+// The page of the data type clicked unless it is the active one; whether its grid is shown.
+bool ClickPage(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& descriptor)
+{
+    const int page = int(editor.PageDataTypes().indexOf(descriptor));
+    EXPECT_GE(page, 0) << editor.PageDataTypes().join(u',').toStdString();
+    if (page >= 0 && editor.ActiveDataType() != descriptor) {
+        QTabBar* pages = editor.Pages();
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(page).center());
+        driver.Settle();
+    }
+    return editor.Grid() && editor.ActiveDataType() == descriptor;
+}
+
+} // namespace MeasurementEditorTestDetail
+
+// Layer descriptions of a borehole's measuring point: the two buttons only on the page of "L21"
+// and only with the borehole log installed. Soil and colour typed, "Create description" writes
+// "Sand, brown" into GEOLDESC; pressed again it asks first, and No keeps the text. Saved, the row
+// holds it; "Delete description" empties it again.
+TEST_P(MeasurementEditorDescriptions, DescriptionsAreCreatedAndDeletedFromTheirButtons)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"L21"_s, u"ShowStfGrp"_s, 0);
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    ASSERT_TRUE(AddLayerDescriptions(*physical));
+    ASSERT_NE(physical->DatabaseOTD(), nullptr);
+    if (physical->DatabaseOTD()->FindObjectType(u"W1BORLOG"_s))
+        physical->DatabaseOTD()->RemoveObjectType(u"W1BORLOG"_s);
+    const QStringList borehole = BoreholePath(driver, site, Name);
+    driver.SelectNode(borehole);
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickPage(driver, *editor, u"L21"_s));
+    EXPECT_FALSE(editor->Button(MesTB_GenDesc)->isVisible()) << "no borehole log installed";
+    EXPECT_FALSE(editor->Button(MesTB_KillDesc)->isVisible());
+
+    InstallBoreholeLog(*physical);
+    ASSERT_TRUE(ClickPage(driver, *editor, u"WAN"_s));
+    EXPECT_FALSE(editor->Button(MesTB_GenDesc)->isVisible()) << "only for layer descriptions";
+    ASSERT_TRUE(ClickPage(driver, *editor, u"L21"_s));
+    for (const int32_t tag : {MesTB_GenDesc, MesTB_KillDesc}) {
+        const TBorlexSpeedButton* button = editor->Button(tag);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isEnabled()) << "only while editing";
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_EQ(editor->Button(MesTB_GenDesc)->toolTip(), LocalizedString(7884));
+    EXPECT_EQ(editor->Button(MesTB_KillDesc)->toolTip(), LocalizedString(7885));
+
+    TBorlexCxGrid* grid = editor->Grid();
+    StartSample(driver, *editor, habits, u"S1"_s);
+    TabTo(driver, *grid, u"SOIL"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"Sand"_s);
+    TabTo(driver, *grid, u"COLOUR"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"brown"_s);
+    PressKey(driver, Qt::Key_Tab);
+    const int description = FieldIndex(*grid, u"GEOLDESC"_s);
+    ClickEditorButton(driver, *editor, MesTB_GenDesc);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(description), u"Sand, brown"_s);
+
+    // Pressed again over a description: asked first; No keeps what is there.
+    grid->FocusedRecord()->SetValue(FieldIndex(*grid, u"SOIL"_s), u"Clay"_s);
+    QString question;
+    driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    ClickEditorButton(driver, *editor, MesTB_GenDesc);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedString(3503).simplified());
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(description), u"Sand, brown"_s);
+    grid->FocusedRecord()->SetValue(FieldIndex(*grid, u"SOIL"_s), u"Sand"_s);
+
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QString invid = grid->FocusedRecord()->GetValue(MesFld_INVID);
+    const QString stored = u"SELECT r.SMPNAME, v.GEOLDESC FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_L21TAB01 v "
+                           u"ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                           invid + u"'"_s;
+    EXPECT_EQ(PlainRows(site, stored), QStringList{u"S1|Sand, brown"_s});
+
+    ClickEditorButton(driver, *editor, MesTB_KillDesc);
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(description), QString());
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QStringList emptied = PlainRows(site, stored);
+    ASSERT_EQ(emptied.size(), 1);
+    EXPECT_TRUE(emptied[0] == u"S1|"_s || emptied[0] == u"S1|<null>"_s) << emptied[0].toStdString();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorDescriptions);
+
+namespace MeasurementEditorTestDetail {
+
+// ---- The editor's plug-in: a server on the test's own session bus writes the text it receives
+
+const QString EditorPluginService = u"org.borlex.TestEditorPlugin"_s;
+
+class TEditorPluginServer : public QDBusVirtualObject
+{
+public:
+    explicit TEditorPluginServer(const QString& file) : FFile(file) {}
+    QString introspect(const QString&) const override { return QString(); }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != u"BorlexExecutePlugin"_s || message.arguments().size() != 1)
+            return false;
+        QFile out(FFile);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(message.arguments().first().toString().toUtf8());
+        out.close();
+        connection.send(message.createReply());
+        Received = true;
+        return true;
+    }
+    bool Received = false;
+
+private:
+    QString FFile;
+};
+
+int ServeEditorPlugin(const QString& file)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    TEditorPluginServer server(file);
+    if (!bus.registerVirtualObject(u"/"_s, &server) || !bus.registerService(EditorPluginService))
+        return 2;
+    std::fputs("serving\n", stdout);
+    std::fflush(stdout);
+    QDeadlineTimer deadline(60000);
+    while (!server.Received && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return server.Received ? 0 : 3;
+}
+
+const TTestChildRegistration ServeEditorPluginChild("ServeEditorPlugin", ServeEditorPlugin);
+
+} // namespace MeasurementEditorTestDetail
+
+// The editor's plug-in button: without a plug-in for the editor it is shown disabled and says
+// why. With one registered ("CallType=MesEdit"), pressed on a record with a focused cell, the
+// plug-in server receives the record's data type, sample id, field and value; without a
+// focused record the user is asked to select one.
+TEST(MeasurementEditor, ThePluginButtonHandsTheFocusedRecordToTheEditorsPlugin)
+{
+    QProcess daemon;
+    daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+    ASSERT_TRUE(daemon.waitForStarted(10000)) << "dbus-daemon did not start: " << daemon.errorString().toStdString();
+    ASSERT_TRUE(daemon.waitForReadyRead(10000));
+    const QByteArray address = daemon.readLine().trimmed();
+    ASSERT_FALSE(address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid);
+    ASSERT_NE(editor, nullptr);
+    TBorlexSpeedButton* button = editor->Button(MesTB_ExecutePlugin);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "no plug-in for the editor";
+    EXPECT_EQ(button->toolTip(), LocalizedString(11242));
+    EXPECT_FALSE(button->icon().isNull());
+    QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
+    ASSERT_NE(close, nullptr) << "no close button of the editor in the bar of open windows";
+    driver.Click(close);
+    driver.Settle();
+    ASSERT_EQ(MeasurementEditor(), nullptr);
+
+    // A plug-in for the editor registered from an INI file of the test's own; the editor finds
+    // it when it takes the node again.
+    const QString ini = driver.Folder() + u"plugins.ini"_s;
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[Plugins]\nA=Lab\n[Lab]\nName=Lab link\nServer=") + EditorPluginService.toUtf8() +
+                   QByteArray("\nCallType=MesEdit\n"));
+    }
+    EXPECT_EQ(BorlexMethodHandler().PLUGINS_ReadFromConfig(ini), QStringList());
+    driver.SelectNode(BoreholePath(driver, site, Name));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    button = editor->Button(MesTB_ExecutePlugin);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->toolTip(), u"Lab link"_s);
+
+    // No record yet: the user is asked to select one.
+    QString told;
+    driver.OnMessageBox([&](const QString& text) { told = text; });
+    ClickEditorButton(driver, *editor, MesTB_ExecutePlugin);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(told.simplified(), LocalizedString(8828).simplified());
+
+    // A stored sample, its pH cell focused.
+    TBorlexCxGrid* grid = editor->Grid();
+    StartSample(driver, *editor, habits, u"W1"_s);
+    TabTo(driver, *grid, u"PH"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"7,2"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    ClickCell(driver, *grid, u"PH"_s);
+    const QString sampleID = grid->FocusedRecord()->GetValue(MesFld_SMPID);
+    ASSERT_FALSE(sampleID.isEmpty());
+
+    const QString file = driver.Folder() + u"received"_s;
+    std::unique_ptr<QProcess> child = StartTestChild("ServeEditorPlugin", file);
+    ASSERT_TRUE(child);
+    QByteArray output;
+    while (!output.contains("serving") && child->state() == QProcess::Running && child->waitForReadyRead(30000))
+        output += child->readAllStandardOutput();
+    ASSERT_TRUE(output.contains("serving")) << child->readAllStandardError().toStdString();
+    ClickEditorButton(driver, *editor, MesTB_ExecutePlugin);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(child->state() == QProcess::NotRunning || child->waitForFinished(30000));
+    EXPECT_EQ(child->exitCode(), 0);
+    QFile received(file);
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(received.readAll());
+    EXPECT_TRUE(text.contains(u"PluginName=Lab link\r\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID="_s + sampleID +
+                              u"\r\nFIELDNAME=PH\r\nFIELDCONTENT=7.2\r\n"_s))
+        << text.toStdString();
+    driver.Stop();
+    daemon.terminate();
+    daemon.waitForFinished(10000);
 }

@@ -1,6 +1,7 @@
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 
 #include "database/model/ObjectINVID.h"
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/errors/EBorlexError.h"
@@ -15,6 +16,8 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
@@ -93,8 +96,12 @@ TMesEditCalculation TMesEditRecordPoster::CalculateRecords(const TWClass_Measure
         }
         TWClass_Record& record = *records[size_t(index)];
         if (subordinate) {
-            result.Calculated +=
-                FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
+            // The detail records of one record are written together or not at all.
+            int32_t changed = 0;
+            FDatabase.WDO_RunInTransaction([&] {
+                changed = FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
+            });
+            result.Calculated += changed;
             continue;
         }
         if (FData.RecordHasReadOnlyCondition(FDatabase, &dataType, record))
@@ -119,18 +126,29 @@ TMesEditCalculation TMesEditRecordPoster::CalculateRecords(const TWClass_Measure
             result.Message = validInfo.ErrorMessage + u"\r\n\r\n"_s + LocalizedString(TextTerminated);
             break;
         }
-        FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
-        record.MES_SetINVTYPEFromID();
-        if (dataType.Option_RecordChangeProtocol())
-            record.MES_ChangeProtocol(original, ObjectOwner());
-        FDatabase.MEASUREMENTS_RecordAction(dataType, record, saveOptions, tecmd_update);
+        // The record, its detail records and the copies its formula actions ask for are one
+        // write: a failure stores none of them and gives the record its values back.
+        try {
+            FDatabase.WDO_RunInTransaction([&] {
+                FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
+                record.MES_SetINVTYPEFromID();
+                if (dataType.Option_RecordChangeProtocol())
+                    record.MES_ChangeProtocol(original, ObjectOwner());
+                FDatabase.MEASUREMENTS_RecordAction(dataType, record, saveOptions, tecmd_update);
+                if (!FData.FormulaActions.isEmpty())
+                    RunFormulaActions(dataType, record);
+            });
+        } catch (...) {
+            FData.FormulaActions.clear();
+            record.AssignValues(*original);
+            record.SetRecordState(stateBefore);
+            throw;
+        }
         NoteWritten(record.GetValue(MesFld_INVID));
         // Written: the record is read as it is stored, the focused one included.
         if (&record == focused)
             result.FocusedCalculated = true;
         ++result.Calculated;
-        if (!FData.FormulaActions.isEmpty())
-            RunFormulaActions(dataType, record);
     }
     return result;
 }
@@ -465,4 +483,43 @@ void TMesEditRecordPoster::NoteWritten(const QString& invid)
     const auto at = std::lower_bound(FWrittenINVIDs.begin(), FWrittenINVIDs.end(), invid);
     if (at == FWrittenINVIDs.end() || *at != invid)
         FWrittenINVIDs.insert(at, invid);
+}
+
+bool TMesEditRecordPoster::DescriptionsInstalled() const
+{
+    const TWClass_ObjectTypeDefinitions* definitions = FDatabase.DatabaseOTD();
+    return definitions && definitions->FindObjectType(u"W1BORLOG"_s);
+}
+
+int32_t TMesEditRecordPoster::DescriptionField(const TWClass_TableStructure& structure)
+{
+    // The object answers for any structure; a fresh one asks nothing of the database.
+    const auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    QString name;
+    return object->TRANSLATE_GenerateDescriptionGetInfo(structure, name);
+}
+
+bool TMesEditRecordPoster::GenerateDescription(TWClass_Record& record, const TWClass_TableStructure& structure)
+{
+    const int32_t field = DescriptionField(structure);
+    TWClass_ObjectTypeDefinitions* definitions = FDatabase.DatabaseOTD();
+    if (field < 0 || !definitions || !DescriptionsInstalled())
+        return false;
+    // A borehole log of its own, never saved: it only lends its description rules and code lists.
+    const QString objectType = u"W1BORLOG"_s;
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_Initialisation(u"030164"_s, 1, *definitions, objectType);
+    definitions->LoadObjectTypeDictionaries(FRegistered, objectType, {}, {},
+                                            TWClass_ObjectTypeDefinitions::dilopt_CheckObjectTypeInstalled);
+    object->TRANSLATE_GenerateDescription(record, structure, field, -1);
+    return true;
+}
+
+QString TMesEditRecordPoster::PluginParameterText(const QString& dataType, const QString& sampleID,
+                                                  const QString& fieldName, const QString& fieldContent)
+{
+    QString text = u"[PluginParams]\r\nDATATYPE="_s + dataType + u"\r\nSMPID="_s + sampleID + u"\r\n"_s;
+    if (!fieldName.isEmpty())
+        text += u"FIELDNAME="_s + fieldName + u"\r\nFIELDCONTENT="_s + fieldContent + u"\r\n"_s;
+    return text;
 }

@@ -17,6 +17,7 @@ class TWClass_MeasurementDataType;
 class TWClass_MesdataData;
 class TWClass_Record;
 class TWClass_Table;
+class TWClass_TableStructure;
 
 // The outcome of deleting the selected records.
 struct TMesEditDeletion
@@ -119,8 +120,10 @@ public:
     // A record that changed is checked by the error rules: when it breaks one, it gets its values
     // back and the work stops (Failed, Message); else its detail records are calculated and it is
     // written at once (its change protocol too), its formula actions run, and it is read again
-    // unless it is the focused one. The progress window shows one step per record and may stop
-    // it; what was written stays written.
+    // unless it is the focused one. Each record with what it writes besides (its detail records,
+    // the records its formula actions copy) is one transaction: a failed write leaves none of
+    // them stored and the record with its values from before. The progress window shows one step
+    // per record and may stop it; what was written stays written.
     TMesEditCalculation CalculateRecords(const TWClass_MeasurementDataType& dataType,
                                          const std::vector<TWClass_Record*>& records,
                                          const TWClass_CalcFormulas& formulas,
@@ -143,6 +146,22 @@ public:
     TWClass_BorlexObject* LocationObject(const QString& invid);
     // The kept location object is read again at its next use (it was changed elsewhere).
     void ForgetLocationObject();
+
+    // The layer description of the record generated into its description field (of the
+    // structure, see DescriptionField) by a borehole-log object of the database's object types,
+    // made in memory only: nothing of it is saved. False, with nothing changed, when the
+    // database's object types lack the borehole log or the structure has no description field.
+    bool GenerateDescription(TWClass_Record& record, const TWClass_TableStructure& structure);
+    // The database's object types hold the borehole log ("W1BORLOG") the descriptions need.
+    bool DescriptionsInstalled() const;
+    // The field of the structure that receives generated descriptions ("GEOLDESC", else
+    // "DESCRIPT"); -1 without one or for a structure of another kind.
+    static int32_t DescriptionField(const TWClass_TableStructure& structure);
+    // The text a plug-in of the editor receives for the record, lines ending CR LF:
+    // "[PluginParams]", "DATATYPE=", "SMPID=" and, with a focused field, "FIELDNAME=" and
+    // "FIELDCONTENT=".
+    static QString PluginParameterText(const QString& dataType, const QString& sampleID,
+                                       const QString& fieldName, const QString& fieldContent);
 
     const QStringList& WrittenINVIDs() const { return FWrittenINVIDs; }
     void ClearWrittenINVIDs() { FWrittenINVIDs.clear(); }

@@ -14,7 +14,14 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Plausibility.h"
@@ -430,6 +437,87 @@ TEST_P(MesEditRecordPoster, AChangedRecordMarksItsSampleAnalysed)
     EXPECT_EQ(storedCondition(), 1);
 }
 
+// The sum of two cations calculated for a record, with the formula's action that copies the
+// record into the groundwater levels: record and copy are one write. Once the copy's table is
+// gone, the copy fails and the record's new sum is not stored either; the record gets its value
+// back. Expected sums from python3: 12.5+3.2 = 15.7, 13+4 = 17.
+TEST_P(MesEditRecordPoster, ACalculatedRecordAndTheCopyItsFormulaAsksForAreOneWrite)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    const TWClass_MeasurementDataType* gwsSource =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(gwsSource, nullptr);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*gwsSource, {}, nullptr, {u"BOH"_s}));
+    const TWClass_MeasurementDataType* gws =
+        physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
+    ASSERT_NE(gws, nullptr);
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    const int sum = IndexOf(wan, u"SUMKAT"_s);
+    const auto sample = [&](const QString& name, const QString& ca, const QString& mg) -> TWClass_Record& {
+        TWClass_Record& record = *table->AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(IndexOf(wan, u"CA"_s), ca);
+        record.SetValue(IndexOf(wan, u"MG"_s), mg);
+        poster.Post(wan, record, true, nullptr);
+        record.SetRecordState(trst_read);
+        return record;
+    };
+    TWClass_Record& first = sample(u"W1"_s, u"12.5"_s, u"3.2"_s);
+    TWClass_Record& second = sample(u"W2"_s, u"13"_s, u"4"_s);
+    auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    TWClass_CalcFormula* formula = formulas->AddFormula(QString(), u"$WAN:CA$+$WAN:MG$"_s, u"SUMKAT"_s);
+    formula->SetActive(true);
+    formula->SetOverwrite(true);
+    formula->SetAction(tcfa_CopyRecord);
+    formula->SetDestinationDataType(u"GWS"_s);
+    auto none = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    const auto storedSums = [&] {
+        auto stored = SampleTable(wan);
+        EXPECT_TRUE(physical.MEASUREMENTS_LoadDataType(Borehole, wan, nullptr, 6573, {}, *stored));
+        QStringList rows;
+        for (qsizetype i = 0; i < stored->RecordCount(); ++i) {
+            const TWClass_Record* record = stored->GetRecord(int32_t(i));
+            bool number = false;
+            const double value = record->GetValue(sum).toDouble(&number);
+            rows.append(record->GetValue(MesFld_SMPNAME) + u'|' +
+                        (number ? QString::number(value) : record->GetValue(sum)));
+        }
+        rows.sort();
+        return rows;
+    };
+    const auto storedCopies = [&] {
+        auto stored = SampleTable(*gws);
+        EXPECT_TRUE(physical.MEASUREMENTS_LoadDataType(Borehole, *gws, nullptr, 6573, {}, *stored));
+        QStringList names;
+        for (qsizetype i = 0; i < stored->RecordCount(); ++i)
+            names.append(stored->GetRecord(int32_t(i))->GetValue(MesFld_SMPNAME));
+        return names;
+    };
+
+    const TMesEditCalculation done = poster.CalculateRecords(wan, {&first}, *formulas, *none, false, nullptr);
+    EXPECT_EQ(done.Calculated, 1);
+    EXPECT_FALSE(done.Failed);
+    EXPECT_EQ(storedSums(), (QStringList{u"W1|15.7"_s, u"W2|"_s}));
+    EXPECT_EQ(storedCopies(), QStringList{u"W1"_s});
+
+    // The copy's value table gone: the copy fails, and with it the record's write.
+    physical.ExecuteSQL(u"DROP TABLE "_s + physical.WDO_GetPrefixTabName(u"MES_GWSTAB01"_s));
+    EXPECT_THROW(poster.CalculateRecords(wan, {&second}, *formulas, *none, false, nullptr), EBorlexError);
+    EXPECT_EQ(storedSums(), (QStringList{u"W1|15.7"_s, u"W2|"_s}));
+    EXPECT_EQ(second.GetValue(sum), QString()) << "the record has its value from before";
+    EXPECT_EQ(second.RecordState(), trst_read);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MesEditRecordPoster);
 
 // The rows of the query as psql prints them ("|" between the columns).
@@ -648,5 +736,95 @@ TEST_P(MesEditRecordPosterAtOnce, TwoWritersPostingAtOnceGetDifferentSampleIds)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPosterAtOnce);
+
+// The text an editor plug-in receives: three lines for a record, five with a focused field, each
+// ending CR LF.
+TEST(MesEditRecordPosterTexts, ThePluginTextNamesTheRecordAndTheFocusedField)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString FieldName;
+        QString FieldContent;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {"no field", QString(), QString(), u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\n"_s},
+        {"a field", u"PH"_s, u"7.2"_s,
+         u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\nFIELDNAME=PH\r\nFIELDCONTENT=7.2\r\n"_s},
+        {"an empty value", u"CL"_s, QString(),
+         u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\nFIELDNAME=CL\r\nFIELDCONTENT=\r\n"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString text = TMesEditRecordPoster::PluginParameterText(u"WAN"_s, u"17"_s, c.FieldName, c.FieldContent);
+        EXPECT_EQ(text, c.Expected);
+        EXPECT_EQ(text.count(u"\r\n"_s), c.FieldName.isEmpty() ? 3 : 5);
+    }
+}
+
+// Layer descriptions: the field that receives them, and their making by a borehole log that the
+// database's object types must hold; the object itself is never saved.
+TEST(MesEditRecordPosterDescriptions, DescriptionsNeedTheBoreholeLogOfTheDatabase)
+{
+    struct TFieldCase
+    {
+        const char* Name;
+        uint16_t TableType;
+        QStringList Fields;
+        int32_t Expected;
+    };
+    const TFieldCase fieldCases[] = {
+        {"measurement values with GEOLDESC", 17, {u"SOIL"_s, u"GEOLDESC"_s, u"DESCRIPT"_s}, 1},
+        {"measurement values with DESCRIPT", 17, {u"SOIL"_s, u"DESCRIPT"_s}, 1},
+        {"neither field", 17, {u"SOIL"_s}, -1},
+        {"another kind of table", 5, {u"GEOLDESC"_s}, -1},
+    };
+    for (const TFieldCase& c : fieldCases) {
+        SCOPED_TRACE(c.Name);
+        auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+        structure->Description()->SetTab_Type(c.TableType);
+        for (const QString& name : c.Fields)
+            structure->FieldDefs()->AddField(name, u"C"_s, 0, 80);
+        EXPECT_EQ(TMesEditRecordPoster::DescriptionField(*structure), c.Expected);
+    }
+
+    TEditorSite site;
+    ASSERT_NE(site.Physical, nullptr);
+    TPJO_Database& physical = *site.Physical;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data, site.Database);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_TableStructure& structure = *table->TableStructure();
+    structure.Description()->SetTab_Desc(u"MES_L21TAB01"_s);
+    structure.Description()->SetTab_Type(17);
+    structure.FieldDefs()->AddField(u"SOIL"_s, u"C"_s, 0, 40);
+    structure.FieldDefs()->AddField(u"COLOUR"_s, u"C"_s, 0, 40);
+    structure.FieldDefs()->AddField(u"GEOLDESC"_s, u"C"_s, 0, 80);
+    TWClass_Record& record = *table->AppendRecord();
+    record.SetValue(0, u"Sand"_s);
+    record.SetValue(1, u"brown"_s);
+    record.SetRecordState(trst_read);
+
+    ASSERT_NE(physical.DatabaseOTD(), nullptr);
+    if (physical.DatabaseOTD()->FindObjectType(u"W1BORLOG"_s))
+        physical.DatabaseOTD()->RemoveObjectType(u"W1BORLOG"_s);
+    EXPECT_FALSE(poster.DescriptionsInstalled());
+    EXPECT_FALSE(poster.GenerateDescription(record, structure));
+    EXPECT_EQ(record.GetValue(2), QString());
+    EXPECT_EQ(record.RecordState(), trst_read);
+
+    // The borehole log with its description rule.
+    auto* log = physical.DatabaseOTD()->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    log->SetDescriptor(u"W1BORLOG"_s);
+    log->SetDisplayNameCLDefault(u"Borehole log"_s);
+    auto* rule = log->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+    rule->SetVarType(13);
+    rule->SetVarValue(u"$SOIL$$[, ]COLOUR$"_s);
+    EXPECT_TRUE(poster.DescriptionsInstalled());
+    EXPECT_TRUE(poster.GenerateDescription(record, structure));
+    EXPECT_EQ(record.GetValue(2), u"Sand, brown"_s);
+    EXPECT_EQ(record.RecordState(), trst_update);
+}
 
 } // namespace MesEditRecordPosterTest

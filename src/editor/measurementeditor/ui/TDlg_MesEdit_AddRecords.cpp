@@ -16,6 +16,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +40,8 @@ constexpr uint16_t TextDefault = 7766;      // "Default"
 constexpr uint16_t TextExplanation = 7767;  // records from a time interval file
 constexpr uint16_t TextNoFile = 7768;       // "No time interval file chosen!"
 constexpr uint16_t TextDate = 6161;         // "Date"
+constexpr uint16_t TextInvalidDate = 5130;  // "Invalid Date"
+constexpr uint16_t TextInvalidTime = 6132;  // "Invalid time entry!"
 constexpr uint16_t TextTime = 6167;         // "Time"
 constexpr uint16_t TextParameter = 6157;    // "Parameter"
 constexpr uint16_t TextValue = 6151;        // "Measurement value"
@@ -82,6 +85,8 @@ TDlgAddRecords::TDlgAddRecords(const TWClass_MeasurementDataType& dataType, cons
     FDate = new TBorlexDateEdit(this);
     FDate->setObjectName(u"MEdDatum"_s);
     FDate->SetValue(std::floor(Ext_NowDateTime()));
+    FDate->installEventFilter(this);
+    connect(FDate, &QDateTimeEdit::dateTimeChanged, this, [this] { FDateRefused = false; });
     grid->addWidget(FDate, 1, 1);
     grid->addWidget(new QLabel(LocalizedStringColon(D::TextTime), this), 2, 0);
     FTime = new QLineEdit(this);
@@ -220,6 +225,21 @@ void TDlgAddRecords::RowChanged(int row)
     FDefValue->setText(item ? item->text(1) : QString());
 }
 
+bool TDlgAddRecords::eventFilter(QObject* watched, QEvent* event)
+{
+    // Left with a text that is no date, the editor falls back to its value: the next OK says so
+    // instead of taking that value silently.
+    if (watched == FDate && event->type() == QEvent::FocusOut && !FDate->TextIsDate())
+        FDateRefused = true;
+    return TBorlexDlgForm::eventFilter(watched, event);
+}
+
+void TDlgAddRecords::RefuseAt(QWidget* field, uint16_t text)
+{
+    MessageBoxRes(text, TDlgAddRecordsDetail::TextErrorCaption, mtError);
+    field->setFocus();
+}
+
 void TDlgAddRecords::done(int result)
 {
     namespace D = TDlgAddRecordsDetail;
@@ -231,9 +251,17 @@ void TDlgAddRecords::done(int result)
     ApplicationRunGuarded([&] {
         if (!CheckCurrentValue())
             return;
-        FDate->ValidateSilently();
-        if (FDate->IsNull() || !FDate->TextIsDate() || !FTime->hasAcceptableInput())
+        // A start that is no date or time is refused at its field, which keeps its value.
+        if (FDateRefused || !FDate->TextIsDate() || FDate->IsNull()) {
+            FDateRefused = false;
+            RefuseAt(FDate, D::TextInvalidDate);
             return;
+        }
+        if (!FTime->hasAcceptableInput()) {
+            RefuseAt(FTime, D::TextInvalidTime);
+            return;
+        }
+        FDate->ValidateSilently();
         const double start = IntervalStart(FDate->GetValue(), FTime->text());
         std::vector<std::pair<QString, QString>> presets;
         for (int i = 0; i < FDefaults->topLevelItemCount(); ++i)

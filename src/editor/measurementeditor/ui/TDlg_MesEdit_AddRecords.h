@@ -51,6 +51,11 @@ private:
     bool CheckCurrentValue();
     void RowChanged(int row);
     void SetControlStatus();
+    // The refusal of the field's text told; the field takes the focus again.
+    void RefuseAt(QWidget* field, uint16_t text);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The date was left with a text that is no date (the editor kept its value).
+    bool FDateRefused = false;
 
     const TWClass_MeasurementDataType& FDataType;
     QString FInvID;

@@ -3,6 +3,10 @@
 #include "editor/measurementeditor/ui/TMES_PreviewPages.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_MethodIdent.h"
+#include "foundation/model/TW_String.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -119,6 +123,10 @@ constexpr uint16_t TextInputForm = 2279;         // "Input form"
 constexpr uint16_t TextEditDataSet = 7435;       // "Edit data set"
 constexpr uint16_t TextAddSeveral = 7769;        // "Add several data sets"
 constexpr uint16_t TextCreated = 8818;           // "%d data records were created."
+constexpr uint16_t TextNoEditorPlugin = 11242;   // no plug-in is registered for the editor
+constexpr uint16_t TextRecreateDescription = 3503; // recreate the current layer description?
+constexpr uint16_t TextConfirmation = 1732;      // "Confirmation"
+constexpr uint16_t TextInformation = 3876;       // "Information"
 constexpr uint16_t TextAllParameters = 6568;   // "<all parameters>"
 constexpr uint16_t TextUsedParameters = 7775;  // "<used parameters>"
 constexpr uint16_t TextLabContract = 6036;     // "<Laboratory contract>"
@@ -165,6 +173,9 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_AddMultiLine, u"TB_AddMultiLine", 7769, GlyphI_AddMultiRecords, false},
     {MesTB_Compact, u"TB_Compact", 7404, GlyphI_PropCompact, false},
     {MesTB_SmpLink, u"TB_SmpLink", 8812, GlyphI_ConnectRecords, false},
+    {MesTB_GenDesc, u"TB_GenDesc", 7884, GlyphI_GenerateDescription, false},
+    {MesTB_KillDesc, u"TB_KillDesc", 7885, GlyphI_DeleteDescription, false},
+    {MesTB_ExecutePlugin, u"TB_ExecutePlugin", TextNoEditorPlugin, GlyphI_Plug, false},
 };
 
 // A check box of the page's option panel, taking no focus from the grid.
@@ -552,6 +563,25 @@ void TMES_Editor::SetControlStatus()
                          !FLaborSolution && data);
         link->setEnabled(editing);
     }
+    // A button of a tool bar is shown and hidden through its action.
+    const bool descriptions = data && OffersDescriptions();
+    for (int32_t tag : {MesTB_GenDesc, MesTB_KillDesc}) {
+        if (QAction* action = FActions.value(tag))
+            action->setVisible(descriptions);
+        if (TBorlexSpeedButton* button = FButtons.value(tag))
+            button->setEnabled(editing);
+    }
+    // The plug-in command is offered with its name; without one registered the button says so.
+    if (TBorlexSpeedButton* plugin = FButtons.value(MesTB_ExecutePlugin)) {
+        const TW3_MethodReferenz* reference =
+            FPluginMethod >= 0 && FPluginMethod < BorlexMethodReferenzes().Count()
+                ? BorlexMethodReferenzes().At(FPluginMethod)
+                : nullptr;
+        const TW3_PluginReferenz* entry = reference ? reference->MethodPlugin.get() : nullptr;
+        plugin->setEnabled(data && entry);
+        plugin->setToolTip(entry ? (entry->VisibleName.isEmpty() ? entry->SectionName : entry->VisibleName)
+                                 : LocalizedString(TextNoEditorPlugin));
+    }
 }
 
 void TMES_Editor::InitMethod()
@@ -589,6 +619,7 @@ bool TMES_Editor::AcceptWOMClass()
     FreePages();
     FNode = TMesEditorNode();
     FLaborSolution = false;
+    FPluginMethod = FindEditorPlugin();
     {
         const QSignalBlocker blocker(FInvTypes);
         FInvTypes->clear();
@@ -895,6 +926,8 @@ void TMES_Editor::ActivatePage(int index)
         SetEditMode(true);
     else
         FButtons.value(MesTB_Edit)->setChecked(false);
+    // The buttons follow the page's data type.
+    SetControlStatus();
 }
 
 std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& dataType)
@@ -995,6 +1028,8 @@ void TMES_Editor::WireGridEvents()
             FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
             FOriginalRecord->AssignValues(*record);
         }
+        // The focus may have moved into a view of another data type with buttons of its own.
+        SetControlStatus();
         SetControlText();
         RefreshPreview();
         BindValueExtension();
@@ -1230,6 +1265,15 @@ void TMES_Editor::ButtonClicked(int32_t tag)
             break;
         case MesTB_Calculate:
             CalculateRecords();
+            break;
+        case MesTB_GenDesc:
+            GenerateDescription();
+            break;
+        case MesTB_KillDesc:
+            DeleteDescription();
+            break;
+        case MesTB_ExecutePlugin:
+            ExecutePlugin();
             break;
         default:
             break;
@@ -1931,6 +1975,106 @@ void TMES_Editor::CalculateRecords()
     if (result.Failed)
         MessageBoxText(result.Message, LocalizedString(TextCalculation), mtError);
     MessageBoxResFmt(8832, {TWVariant(result.Calculated)}, TextCalculation, mtInformation);
+}
+
+bool TMES_Editor::OffersDescriptions() const
+{
+    const TBorlexCxTableView* view = FGrid ? FGrid->FocusedTableView() : nullptr;
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    return dataType && dataType->Descriptor() == u"L21"_s && FPoster && FPoster->DescriptionsInstalled();
+}
+
+void TMES_Editor::RecalculateRecord(const TWClass_MeasurementDataType& dataType, TBorlexCxTableView& view,
+                                    TWClass_Record& record)
+{
+    if (FMesdataData && FNode.PJODatabase) {
+        FMesdataData->CalculatedDataTypes.clear();
+        FMesdataData->CalcFormulasResults()->Clear();
+        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, dataType, tuc_original, -1, record);
+    }
+    view.DataChanged();
+    FGrid->viewport()->update();
+    BindValueExtension();
+    RefreshPreview();
+}
+
+void TMES_Editor::GenerateDescription()
+{
+    if (!HasMethodData() || !FPoster || !IsInEditMode() || !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    TWClass_Record* record = view ? view->FocusedBorlexRecord() : nullptr;
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    const TWClass_Table* table = view ? view->BorlexTable() : nullptr;
+    if (!record || !dataType || !table || !table->TableStructure())
+        return;
+    const TWClass_TableStructure& structure = *table->TableStructure();
+    const int32_t field = TMesEditRecordPoster::DescriptionField(structure);
+    if (field < 0)
+        return;
+    if (!record->GetValueEmpty(field) &&
+        MessageDialogRes(TextRecreateDescription, TextConfirmation, {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+        return;
+    // The record is the view's pending one: leaving it writes it, Undo restores it.
+    view->BeginEditBeside(record);
+    if (!FPoster->GenerateDescription(*record, structure))
+        return;
+    record->SetRecordState(trst_update);
+    RecalculateRecord(*dataType, *view, *record);
+}
+
+void TMES_Editor::DeleteDescription()
+{
+    if (!HasMethodData() || !IsInEditMode() || !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    TWClass_Record* record = view ? view->FocusedBorlexRecord() : nullptr;
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    if (!record || !dataType)
+        return;
+    const qsizetype field = record->FindFieldIndex(u"GEOLDESC"_s);
+    if (field < 0)
+        return;
+    view->BeginEditBeside(record);
+    record->SetValue(field, QString());
+    record->SetRecordState(trst_update);
+    RecalculateRecord(*dataType, *view, *record);
+}
+
+int32_t TMES_Editor::FindEditorPlugin()
+{
+    const TW3_MethodReferenzes& references = BorlexMethodReferenzes();
+    for (qsizetype i = 0; i < references.Count(); ++i) {
+        const TW3_PluginReferenz* plugin = references.At(i)->MethodPlugin.get();
+        if (plugin && plugin->CallMesEdit)
+            return int32_t(i);
+    }
+    return -1;
+}
+
+void TMES_Editor::ExecutePlugin()
+{
+    if (!HasMethodData() || FPluginMethod < 0 || !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    if (!dataType)
+        return;
+    const TWClass_Record* record = view->FocusedBorlexRecord();
+    if (!record) {
+        MessageBoxRes(TextSelectRecord, TextInformation, mtInformation);
+        return;
+    }
+    const TWClass_FieldDef* field = view->FocusedField();
+    const QString fieldName = field ? field->Field_Name() : QString();
+    const QString text = TMesEditRecordPoster::PluginParameterText(
+        dataType->Descriptor(), record->GetValue(MesFld_SMPID), fieldName,
+        fieldName.isEmpty() ? QString() : record->GetValue(fieldName));
+    // The text goes to the plug-in as the command's parameter, never on a command line.
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(text);
+    ShowBorlexMethod(CWT_ExecutePIFunc, FPluginMethod, mapToGlobal(rect().center()), ewpt_Center, WOMClass(), {},
+                     params.get());
 }
 
 void TMES_Editor::LinkToMeasuringPoint()

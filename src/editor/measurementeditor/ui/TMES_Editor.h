@@ -62,6 +62,9 @@ enum TMesEditorButton : int32_t
     MesTB_Calculate = 137,
     MesTB_SmpLink = 161,
     MesTB_ExtDataAllRecords = 177,
+    MesTB_ExecutePlugin = 178,
+    MesTB_GenDesc = 148,
+    MesTB_KillDesc = 149,
     MesTB_Help = 146,
     MesTB_Export = 185,
     MesTB_InputLanguage = 187,
@@ -228,6 +231,21 @@ private:
     // The records of the measuring point taken at the same moment combined, by the groups the
     // user keeps; the page loaded again.
     void CompactRecords();
+    // The layer description of the focused record generated into its description field (after
+    // the question when it holds one), the record then calculated again.
+    void GenerateDescription();
+    // The focused record's description field emptied, the record calculated again.
+    void DeleteDescription();
+    // The descriptions' buttons are offered: the focused data type is the one of layer
+    // descriptions and the database holds the borehole log whose rules write them.
+    bool OffersDescriptions() const;
+    // The first plug-in command registered for the editor ("CallType" "MesEdit"); -1 without one.
+    static int32_t FindEditorPlugin();
+    // The editor's plug-in run for the focused record (and field) of the node.
+    void ExecutePlugin();
+    // The record the user edits in place calculated again after a command changed it.
+    void RecalculateRecord(const TWClass_MeasurementDataType& dataType, TBorlexCxTableView& view,
+                           TWClass_Record& record);
     // The selected records moved or copied to another measuring point of the node's query.
     void LinkToMeasuringPoint();
     // The formulas the user chooses calculated over the visible or selected records of the
@@ -304,6 +322,8 @@ private:
     std::unique_ptr<TWClass_Record> FOriginalRecord;
     const TWClass_MeasurementDataType* FDataType = nullptr;
     QStringList FObjectDetailsINVIDs;
+    // The global index of the plug-in command the editor offers; -1 without one.
+    int32_t FPluginMethod = -1;
     // The user's rights name laboratory parameters.
     bool FLaborSolution = false;
     TMES_EditMode FMesEditMode = tmemWOMInvid;
