@@ -2872,6 +2872,48 @@ TEST_P(MeasurementEditorRecordMask, TypedValuesAreTakenAsTypedOrRefusedAtTheirEd
     EXPECT_EQ(stored.first().section(u'|', 0, 0), u"0"_s) << "0 is stored as a value";
 }
 
+// A calcium of 0 typed into the record mask counts as a value: the replacing sum of cations
+// follows it. Expected from python3: 7.25+3.2+8.1+1.4 = 19.95, then 0+3.2+8.1+1.4 = 12.7.
+TEST_P(MeasurementEditorRecordMask, AZeroTypedIntoTheMaskIsCalculatedWith)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnSampleW1(driver, site, invid, GetParam());
+    ASSERT_NE(editor, nullptr);
+    const TOverwritingSumScope overwriting;
+    TBorlexCxGrid* grid = editor->Grid();
+    ASSERT_NE(grid, nullptr);
+    const int ca = FieldIndex(*grid, u"CA"_s);
+    const int sum = FieldIndex(*grid, u"SUMKAT"_s);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    for (const auto& [typed, expected] :
+         {std::pair{u"7,25"_s, 19.95}, std::pair{u"0"_s, 12.7}, std::pair{u"0,0"_s, 12.7}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ClickCell(driver, *grid, u"CA"_s);
+        driver.OnWindow<TDlgRecord>([&](TDlgRecord& dialog) {
+            QWidget* value = dialog.RowControl(u"Edt"_s, ca);
+            ASSERT_NE(value, nullptr);
+            driver.Type(value, typed);
+            PressKey(driver, Qt::Key_Tab);
+            driver.Click(dialog.OKButton());
+        });
+        ClickEditorButton(driver, *editor, MesTB_InputMask);
+        driver.ExpectAllWindowsSeen();
+        TWClass_Record* record = grid->FocusedRecord();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetValue(ca).isEmpty(), false) << "the zero stays a value";
+        EXPECT_NEAR(record->GetValueReal(sum), expected, 1e-9);
+        ClickEditorButton(driver, *editor, MesTB_Save);
+        driver.ExpectAllWindowsSeen();
+        const QStringList stored = StoredCalcium(site, invid);
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_NEAR(stored[0].section(u'|', 1).toDouble(), expected, 1e-9) << stored[0].toStdString();
+    }
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorRecordMask);
 
 // ---- Adding records at many dates
