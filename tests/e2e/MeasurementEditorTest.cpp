@@ -5,6 +5,7 @@
 #include "BoreholeWalk.h"
 #include "DatabaseTestServers.h"
 #include "GridTyping.h"
+#include "MeasurementTestSupport.h"
 
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
@@ -3347,17 +3348,6 @@ bool AddLayerDescriptions(TPJO_Database& physical)
     return true;
 }
 
-// The database's object types get the borehole log with its description rule (in memory).
-void InstallBoreholeLog(TPJO_Database& physical)
-{
-    auto* log = physical.DatabaseOTD()->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    log->SetDescriptor(u"W1BORLOG"_s);
-    log->SetDisplayNameCLDefault(u"Borehole log"_s);
-    auto* rule = log->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
-    rule->SetVarType(13);
-    rule->SetVarValue(u"$SOIL$$[, ]COLOUR$"_s);
-}
-
 // The page of the data type clicked unless it is the active one; whether its grid is shown.
 bool ClickPage(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& descriptor)
 {
@@ -3405,7 +3395,7 @@ TEST_P(MeasurementEditorDescriptions, DescriptionsAreCreatedAndDeletedFromTheirB
     EXPECT_FALSE(editor->Button(MesTB_GenDesc)->isVisible()) << "no borehole log installed";
     EXPECT_FALSE(editor->Button(MesTB_KillDesc)->isVisible());
 
-    InstallBoreholeLog(*physical);
+    AddTestBoreholeLog(*physical->DatabaseOTD());
     ASSERT_TRUE(ClickPage(driver, *editor, u"WAN"_s));
     EXPECT_FALSE(editor->Button(MesTB_GenDesc)->isVisible()) << "only for layer descriptions";
     ASSERT_TRUE(ClickPage(driver, *editor, u"L21"_s));

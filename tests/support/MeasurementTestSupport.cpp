@@ -5,6 +5,11 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -45,4 +50,15 @@ QStringList ParameterNames(const TWClass_MeasurementDataType& dataType)
     for (qsizetype i = 0; i < fields->Count(); ++i)
         names.append(fields->GetFieldName(i));
     return names;
+}
+
+void AddTestBoreholeLog(TWClass_ObjectTypeDefinitions& definitions)
+{
+    using namespace Qt::StringLiterals;
+    auto* log = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    log->SetDescriptor(u"W1BORLOG"_s);
+    log->SetDisplayNameCLDefault(u"Borehole log"_s);
+    auto* rule = log->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+    rule->SetVarType(13);
+    rule->SetVarValue(u"$SOIL$$[, ]COLOUR$"_s);
 }

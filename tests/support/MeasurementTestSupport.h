@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TPJO_Database;
+class TWClass_ObjectTypeDefinitions;
 class TWClass_MeasurementDataType;
 
 // A groundwater level ("GWS", the default data type of boreholes: sample S1 of 01.02.2020, depth
@@ -13,3 +14,7 @@ void AddTestGroundwaterLevel(TPJO_Database& physical, const QString& invID);
 
 // The field names of the data type's parameters in order.
 QStringList ParameterNames(const TWClass_MeasurementDataType& dataType);
+
+// The borehole log ("W1BORLOG") added to the object types (in memory) with the layer-description
+// rule "$SOIL$$[, ]COLOUR$": a description of soil and colour, separated by a comma.
+void AddTestBoreholeLog(TWClass_ObjectTypeDefinitions& definitions);

@@ -1,5 +1,6 @@
 #include "../objecteditor/ObjectEditorTestSupport.h"
 #include "DatabaseTestServers.h"
+#include "MeasurementTestSupport.h"
 #include "TW_OutsideTools.h"
 
 #include "database/schema/TPJO_Database.h"
@@ -814,13 +815,7 @@ TEST(MesEditRecordPosterDescriptions, DescriptionsNeedTheBoreholeLogOfTheDatabas
     EXPECT_EQ(record.GetValue(2), QString());
     EXPECT_EQ(record.RecordState(), trst_read);
 
-    // The borehole log with its description rule.
-    auto* log = physical.DatabaseOTD()->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    log->SetDescriptor(u"W1BORLOG"_s);
-    log->SetDisplayNameCLDefault(u"Borehole log"_s);
-    auto* rule = log->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
-    rule->SetVarType(13);
-    rule->SetVarValue(u"$SOIL$$[, ]COLOUR$"_s);
+    AddTestBoreholeLog(*physical.DatabaseOTD());
     EXPECT_TRUE(poster.DescriptionsInstalled());
     EXPECT_TRUE(poster.GenerateDescription(record, structure));
     EXPECT_EQ(record.GetValue(2), u"Sand, brown"_s);
