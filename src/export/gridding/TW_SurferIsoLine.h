@@ -8,6 +8,7 @@
 #include "export/gridding/TW_SurferDBLoader.h"
 #include "export/gridding/TW_SurferObj.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 

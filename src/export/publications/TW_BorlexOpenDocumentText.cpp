@@ -320,26 +320,29 @@ void TWCLASS_BorlexOpenDocumentText::PrepareDocument()
     FDocument.insert(at, StyleDefinition(SuccessStyle, u"fo:color=\"#00ff00\""_s));
 }
 
-void TWCLASS_BorlexOpenDocumentText::ReplaceCommand(const QString& command, const QString& result, bool all,
-                                                    TReplaceMark mark, const QString& message)
+QString TWCLASS_BorlexOpenDocumentText::Replacement(const QString& command, const QString& result, TReplaceMark mark,
+                                                    const QString& message)
 {
     // What is put into the XML is text, never markup.
     const QString escapedResult = result.toHtmlEscaped();
-    QString replacement;
-    if (mark == odtr_Plain) {
-        replacement = escapedResult;
-    } else {
-        const qsizetype first = command.indexOf(u'#');
-        const qsizetype last = command.lastIndexOf(u'#');
-        if (first < 0 || first == last)
-            return;
-        const QString style = mark == odtr_Success ? SuccessStyle : ErrorStyle;
-        QString core = command.mid(first, last - first + 1);
-        if (mark == odtr_Error && !message.isEmpty())
-            core += u' ' + message.toHtmlEscaped();
-        replacement = command.left(first) + u"<text:span text:style-name=\""_s + style + u"\">"_s + core +
-                      u"</text:span>"_s + escapedResult + command.mid(last + 1);
-    }
+    if (mark == odtr_Plain)
+        return escapedResult;
+    const qsizetype first = command.indexOf(u'#');
+    const qsizetype last = command.lastIndexOf(u'#');
+    if (first < 0 || first == last)
+        return command;
+    const QString style = mark == odtr_Success ? SuccessStyle : ErrorStyle;
+    QString core = command.mid(first, last - first + 1);
+    if (mark == odtr_Error && !message.isEmpty())
+        core += u' ' + message.toHtmlEscaped();
+    return command.left(first) + u"<text:span text:style-name=\""_s + style + u"\">"_s + core + u"</text:span>"_s +
+           escapedResult + command.mid(last + 1);
+}
+
+void TWCLASS_BorlexOpenDocumentText::ReplaceCommand(const QString& command, const QString& result, bool all,
+                                                    TReplaceMark mark, const QString& message)
+{
+    const QString replacement = Replacement(command, result, mark, message);
     for (QString* text : {&FDocument, &FStyles}) {
         qsizetype from = 0;
         while (true) {
@@ -352,6 +355,34 @@ void TWCLASS_BorlexOpenDocumentText::ReplaceCommand(const QString& command, cons
                 return;
         }
     }
+}
+
+void TWCLASS_BorlexOpenDocumentText::ApplyReplacements(const QString& pattern, TPendingReplacements& pending)
+{
+    if (pending.isEmpty())
+        return;
+    // One pass over each text: the matches of the pattern are the commands found before.
+    const QRegularExpression expression(pattern);
+    for (QString* text : {&FDocument, &FStyles}) {
+        QString result;
+        result.reserve(text->size());
+        qsizetype done = 0;
+        for (auto match = expression.globalMatch(*text); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            auto entry = pending.find(found.captured(0).toLower());
+            if (entry == pending.end() || (entry->Done && !entry->All))
+                continue;
+            result += QStringView(*text).mid(done, found.capturedStart(0) - done);
+            result += entry->Text;
+            done = found.capturedEnd(0);
+            entry->Done = true;
+        }
+        if (done == 0)
+            continue;
+        result += QStringView(*text).mid(done);
+        *text = std::move(result);
+    }
+    pending.clear();
 }
 
 void TWCLASS_BorlexOpenDocumentText::ProducePropertiesValues()
@@ -424,6 +455,7 @@ void TWCLASS_BorlexOpenDocumentText::ProduceImages(const QString& databaseName, 
         ~TStop() { ProgressAction_Stop(); }
     } stop;
     static const QRegularExpression href(u"xlink:href=\"([^\"]*)\""_s);
+    TPendingReplacements pending;
     for (const QString& command : commands) {
         try {
             const QStringList arguments = CommandArguments(command);
@@ -451,16 +483,17 @@ void TWCLASS_BorlexOpenDocumentText::ProduceImages(const QString& databaseName, 
                 throw EBorlexError::CreateRes(TextCancelled);
             }
             TSafeFileWriter::WriteFile(target, Renderer().ProduceImage(request));
-            ReplaceCommand(command, QString(), false, odtr_Success);
+            pending.insert(command.toLower(), {Replacement(command, QString(), odtr_Success), false});
             FProtocols->AddEntry(odtmt_ProduceImage, odtmet_success, CommandArguments(command).join(u'&'),
                                  LocalizedString(TextExecuted));
         } catch (const std::exception& error) {
             FProtocols->AddEntry(odtmt_ProduceImage, odtmet_error, command, MessageOf(error));
-            ReplaceCommand(command, QString(), false, odtr_Error, MessageOf(error));
+            pending.insert(command.toLower(), {Replacement(command, QString(), odtr_Error, MessageOf(error)), false});
         }
         if (FCancelled)
             break;
     }
+    ApplyReplacements(ImagePattern, pending);
 }
 
 void TWCLASS_BorlexOpenDocumentText::ProduceTexts(const QString& databaseName, const QString& databaseUserName,
@@ -473,6 +506,7 @@ void TWCLASS_BorlexOpenDocumentText::ProduceTexts(const QString& databaseName, c
         ~TStop() { ProgressAction_Stop(); }
     } stop;
     const QChar separator = Ext_ListSeparator();
+    TPendingReplacements pending;
     for (const QString& command : commands) {
         try {
             const QStringList arguments = CommandArguments(command);
@@ -488,21 +522,22 @@ void TWCLASS_BorlexOpenDocumentText::ProduceTexts(const QString& databaseName, c
                 const QString message = LocalizedStringFmt(
                     TextElementMissing, {ArgumentValue(arguments, u"ElementName"_s), ArgumentValue(arguments, u"LAYOUT"_s)});
                 FProtocols->AddEntry(odtmt_ProduceText, odtmet_error, command, message);
-                ReplaceCommand(command, QString(), true, odtr_Error, message);
+                pending.insert(command.toLower(), {Replacement(command, QString(), odtr_Error, message), true});
                 continue;
             }
             const qsizetype cut = text.indexOf(separator);
             if (cut >= 0)
                 text = text.left(cut);
-            ReplaceCommand(command, text, true, replace ? odtr_Plain : odtr_Success);
+            pending.insert(command.toLower(), {Replacement(command, text, replace ? odtr_Plain : odtr_Success), true});
             FProtocols->AddEntry(odtmt_ProduceText, odtmet_success, command, LocalizedString(TextExecuted));
         } catch (const std::exception& error) {
             FProtocols->AddEntry(odtmt_ProduceText, odtmet_error, command, MessageOf(error));
-            ReplaceCommand(command, QString(), true, odtr_Error, MessageOf(error));
+            pending.insert(command.toLower(), {Replacement(command, QString(), odtr_Error, MessageOf(error)), true});
         }
         if (FCancelled)
             break;
     }
+    ApplyReplacements(TextPattern, pending);
 }
 
 void TWCLASS_BorlexOpenDocumentText::ProduceMakros(bool replace)
@@ -513,6 +548,7 @@ void TWCLASS_BorlexOpenDocumentText::ProduceMakros(bool replace)
     {
         ~TStop() { ProgressAction_Stop(); }
     } stop;
+    TPendingReplacements pending;
     for (const QString& command : commands) {
         const qsizetype first = command.indexOf(u'$');
         const qsizetype last = command.lastIndexOf(u'$');
@@ -522,12 +558,13 @@ void TWCLASS_BorlexOpenDocumentText::ProduceMakros(bool replace)
         if (macro.isEmpty() || value.indexOf(u"%CERR"_s) == 1 || value == macro) {
             const QString message = LocalizedStringFmt(TextMacroUnresolved, {macro});
             FProtocols->AddEntry(odtmt_ProduceMakro, odtmet_error, command, message);
-            ReplaceCommand(command, QString(), true, odtr_Error, message);
+            pending.insert(command.toLower(), {Replacement(command, QString(), odtr_Error, message), true});
             continue;
         }
         FProtocols->AddEntry(odtmt_ProduceMakro, odtmet_success, command, LocalizedString(TextExecuted));
-        ReplaceCommand(command, value, true, replace ? odtr_Plain : odtr_Success);
+        pending.insert(command.toLower(), {Replacement(command, value, replace ? odtr_Plain : odtr_Success), true});
     }
+    ApplyReplacements(MacroPattern, pending);
 }
 
 void TWCLASS_BorlexOpenDocumentText::SaveToFile(const QString& fileName)

@@ -7,6 +7,7 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -135,8 +136,21 @@ private:
         odtr_Success,
         odtr_Error,
     };
+    struct TPendingReplacement
+    {
+        QString Text;
+        bool All = true;
+        bool Done = false;
+    };
+    // By the command in lower case.
+    using TPendingReplacements = QHash<QString, TPendingReplacement>;
+    static QString Replacement(const QString& command, const QString& result, TReplaceMark mark,
+                               const QString& message = QString());
     void ReplaceCommand(const QString& command, const QString& result, bool all, TReplaceMark mark,
                         const QString& message = QString());
+    // Puts the replacements of the commands in place in one pass over each text: every
+    // occurrence, or the first one only.
+    void ApplyReplacements(const QString& pattern, TPendingReplacements& pending);
     void ProduceImages(const QString& databaseName, const QString& databaseUserName);
     void ProduceTexts(const QString& databaseName, const QString& databaseUserName, bool replace);
     IODTLayoutRenderer& Renderer();
