@@ -11,6 +11,10 @@
 //
 // The ESRI conversion of a gridding result of 1,000 x 1,000 nodes against a bare loop reading the
 // value lines and writing their numbers. Aim at 1.5x or less.
+//
+// A report template of 2 MB with 200 text commands filled by the template engine (the package
+// opened, the marking styles added, every command rendered by a stand-in for the layout engine
+// and replaced) against one regular-expression pass that finds the commands. Aim at 3x or less.
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchMain.h"
 #include "BorlexBenchObjects.h"
@@ -49,6 +53,8 @@
 #include "export/formats/TW_MesExportWriters.h"
 #include "export/formats/TW_PublicationMethodExportMES.h"
 #include "export/gridding/TW_SurferObj.h"
+#include "export/publications/TW_BorlexOpenDocumentText.h"
+#include "foundation/util/Ext_ZipStreams.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -59,6 +65,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -334,6 +341,85 @@ bool CompareGridConversion(const QString& folder)
     return size > qint64(GridNodes) * GridNodes * 8;
 }
 
+// The report template: 200 text commands among paragraphs of filler text, 2 MB in all.
+constexpr int OdtCommands = 200;
+constexpr int OdtRounds = 5;
+constexpr double OdtAim = 3.0;
+
+class TBenchLayouts : public IODTLayoutRenderer
+{
+public:
+    void PrepareLayout(const QString&) override {}
+    QByteArray ProduceImage(const QString&) override { return QByteArray(); }
+    bool ProduceText(const QString& request, QString& text) override
+    {
+        text = request.section(u"ElementName="_s, 1).left(12);
+        return true;
+    }
+};
+
+void WriteBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+bool CompareOdtTemplate(const QString& folder)
+{
+    const QString source = folder + u"/template"_s;
+    QDir().mkpath(source);
+    QString content = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                      "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                      "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:automatic-styles>"
+                      "<style:style style:name=\"P1\" style:family=\"paragraph\"/></office:automatic-styles>"
+                      "<office:body><office:text>"_s;
+    const QString filler = u"<text:p text:style-name=\"P1\">"_s + QString(u"Groundwater levels of the site. "_s).repeated(300) +
+                           u"</text:p>"_s;
+    for (int c = 0; c < OdtCommands; ++c)
+        content += filler + u"<text:p>Value: #Borlex:gettext?LAYOUT=site.wlo&amp;ElementName=E"_s + QString::number(c) +
+                   u"#</text:p>"_s;
+    content += u"</office:text></office:body></office:document-content>"_s;
+    WriteBytes(source + u"/mimetype"_s, "application/vnd.oasis.opendocument.text");
+    WriteBytes(source + u"/content.xml"_s, content.toUtf8());
+    const QString package = folder + u"/template.odt"_s;
+    ZipFolder(source, source, package, 0);
+
+    int found = 0;
+    int replaced = 0;
+    TBenchSide ours;
+    TBenchSide limit;
+    BorlexBenchInterleave(
+        OdtRounds,
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            ours.Add(BorlexBenchMeasure([&] {
+                auto engine = TW_Borlex::CreateRoot<TWCLASS_BorlexOpenDocumentText>();
+                engine->SetLayoutRenderer(std::make_unique<TBenchLayouts>());
+                engine->OpenDocument(package, folder + u"/work"_s);
+                engine->PrepareDocument();
+                engine->ProduceLayouts(u"Site"_s, u"anna"_s, true);
+                replaced = int(engine->ODTChangeProtocols()->Count());
+                engine->CloseDocument();
+            }));
+        },
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            limit.Add(BorlexBenchMeasure([&] {
+                static const QRegularExpression pattern(u"#Borlex:gettext.*?#"_s,
+                                                        QRegularExpression::CaseInsensitiveOption);
+                found = 0;
+                for (auto match = pattern.globalMatch(content); match.hasNext(); match.next())
+                    ++found;
+            }));
+        });
+    std::printf("report template of %lld characters with %d commands; %d replaced, %d found by the pass\n",
+                static_cast<long long>(content.size()), OdtCommands, replaced, found);
+    BorlexBenchPrintCost("report template filled against one regular-expression pass", ours, limit, "template", OdtAim);
+    return replaced == OdtCommands && found == OdtCommands;
+}
+
 } // namespace BenchExportDetail
 
 int main(int argc, char** argv)
@@ -380,6 +466,12 @@ int main(int argc, char** argv)
     QTemporaryDir gridFolder;
     if (!CompareGridConversion(gridFolder.path())) {
         std::printf("the ESRI conversion did not write every node\n");
+        return 1;
+    }
+
+    QTemporaryDir odtFolder;
+    if (!CompareOdtTemplate(odtFolder.path())) {
+        std::printf("the template engine did not replace every command\n");
         return 1;
     }
 

@@ -429,6 +429,9 @@ class TWClass_BorlexObject : public TW_Borlex
     // Rebuilds the four temporary table sets: pipes by category (6), soundings (10/11), layer
     // versions (18/19) and 1:n data with sub id (22/23), each split by field 2.
     void RUNTIME_PrepareTempTables();
+    // The macros of the text translated against the general data, with today's date as its day
+    // number (variable 11) and the time of day as a number in the user's form (12).
+    QString RUNTIME_CalcSimpleMacros(const QString& macroText);
     // After a save: rebuilds only the sets whose title or detail table is among the changed types
     // (and any set not built yet); the others still hold copies of the rows as they are.
     void RUNTIME_PrepareTempTables(const std::bitset<256>& changedTypes);

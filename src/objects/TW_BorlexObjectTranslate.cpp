@@ -956,3 +956,12 @@ void TWClass_BorlexObject::HNM_AddTableNamesLV(TBorlexStringList& list) const
     for (const QString& name : names)
         list.Add(u"44\t"_s + name);
 }
+
+QString TWClass_BorlexObject::RUNTIME_CalcSimpleMacros(const QString& macroText)
+{
+    const double now = Ext_NowDateTime();
+    TLTO_CalculatedLocTypeVars variables;
+    variables.AddValueOnce(11, QString::number(static_cast<int64_t>(std::floor(now))));
+    variables.AddValueOnce(12, Ext_FloatToStrLocal(now - std::floor(now)));
+    return TRANSLATE_GeneralData(macroText, 0, &variables, QString(), TSVO_TransOpts());
+}

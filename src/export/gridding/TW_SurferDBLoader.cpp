@@ -36,7 +36,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString NoMeasurement = u"keine Messung"_s;
+constexpr uint16_t TextSurfaceWater = 11408;
+constexpr uint16_t TextNoMeasurement = 11409;
+constexpr uint16_t TextNeighbours = 11410;
+constexpr uint16_t TextOwner = 11411;
+constexpr uint16_t TextAddress = 11412;
 
 QString DayText(double day)
 {
@@ -276,7 +280,7 @@ bool TSurferDBLoader::GetDataFromDB(TWClass_Database& database, QStringList& inv
     }
 
     // The surface-water points.
-    ProgressAction_SetActionTxtInc(u"Oberflächenwasser"_s);
+    ProgressAction_SetActionTxtInc(LocalizedString(TextSurfaceWater));
     QStringList surface;
     for (const QString& line : ReadLines(OfwFile)) {
         const qsizetype at = line.indexOf(u';');
@@ -406,15 +410,17 @@ bool TSurferDBLoader::LoadEntries(TPJO_Database& database, TWClass_Database& reg
             ++counts.WithoutValue;
             const auto side = [&](const TWClass_Record* record, const TSVO_MesRegHeader& head) -> QString {
                 if (!record || !head.HasDate())
-                    return NoMeasurement;
+                    return LocalizedString(TextNoMeasurement);
                 int32_t index = -1;
                 if (!lastField.isEmpty())
                     dataType->FIELDDEFS_DATTYPE_FindFieldDef(lastField, index);
                 return Ext_DateToLocalText(Ext_StrToDateDMY(head.SmpDate)) + u'/' +
                        (index >= 0 ? record->GetValue(index) : QString());
             };
-            selector.Protokoll.append(LocalizedStringFmt(7575, {name}) + u" (davor: "_s + side(before, beforeHead) +
-                                      u" - danach: "_s + side(after, afterHead) + u")"_s + u'|' + id);
+            selector.Protokoll.append(LocalizedStringFmt(TextNeighbours, {LocalizedStringFmt(7575, {name}),
+                                                                          side(before, beforeHead),
+                                                                          side(after, afterHead)}) +
+                                      u'|' + id);
         }
         if (UserAbortRequested())
             return false;
@@ -438,7 +444,7 @@ void TSurferDBLoader::ExpandProtocolLine(TPJO_Database& database, const QString&
                                                      u"INVID = "_s + ownerRead.Add(TWDO_SQLValue::FromText(id)),
                                                      QString());
     if (const TWClass_Record* record = ReadFirst(database, ownerRead, *owner))
-        protocol.append(u"Eigentümer: "_s + record->GetValue(0) + u" Tournr.: "_s + record->GetValue(1));
+        protocol.append(LocalizedStringFmt(TextOwner, {record->GetValue(0), record->GetValue(1)}));
     auto address = TW_Borlex::CreateRoot<TWClass_Table>();
     TWDO_SQLStatement addressRead;
     QString condition = u"PRJ_ID = "_s + addressRead.Add(TWDO_SQLValue::FromText(id.left(6)));
@@ -446,7 +452,7 @@ void TSurferDBLoader::ExpandProtocolLine(TPJO_Database& database, const QString&
     addressRead.Text = database.WDO_CreateSimpleSelect(database.WDO_GetPrefixTabName(u"LOC_S3STAMM"_s), false,
                                                        u"BEZIRK,ORTSBEZ"_s, condition, QString());
     if (const TWClass_Record* record = ReadFirst(database, addressRead, *address))
-        protocol.append(u"Adresse: "_s + record->GetValue(0) + u',' + record->GetValue(1));
+        protocol.append(LocalizedStringFmt(TextAddress, {record->GetValue(0), record->GetValue(1)}));
 }
 
 void TSurferDBLoader::AppendAddCSV(QStringList& invidList)

@@ -28,7 +28,7 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Map window: cross-section preview", u"[GISTOOL]",
          u"the tool window is built; the map window offers no command that opens it yet"},
         {u"Interpolation export and isolines", u"[GEOUI]",
-         u"the gridding run and the reference-day loader are built; no window starts them yet"},
+         u"the gridding run, the reference-day loader and the isoline run of a database are built; no window starts them yet"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
