@@ -1,5 +1,6 @@
 #include "charts/element/TW_DrawWDChart.h"
 
+#include "charts/element/TW_ChartTemplates.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
@@ -11,13 +12,18 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "schema/tables/TW_Table.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_DrawWDChart, TWClass_GraphicElementar)
 
@@ -434,11 +440,88 @@ void TWClass_DrawWDChart::DrawBackGround(TWO_DeviceContext* drawDC, const TWO_Sy
                     basic->YPos() + basic->YWide());
 }
 
-void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* /*parentClass*/,
-                                          const TWO_System& world, const TWL_DrawOptions& /*drawOpt*/)
+void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                          const TWO_System& world, const TWL_DrawOptions& drawOpt)
 {
     const TWClass_GraphicBasic* basic = Basic();
-    if (!basic || basic->XWide() <= 0 || basic->YWide() <= 0)
+    const TWClass_WDChart* chart = WDChart();
+    if (!basic || !chart || basic->XWide() <= 0 || basic->YWide() <= 0)
         return;
+    // A chart whose margins leave no area draws nothing.
+    if (2 * FChartXOffset >= basic->XWide() || 2 * FChartYOffset >= basic->YWide())
+        return;
+    auto* templateGroup = parentClass
+                              ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartTemplate"_s))
+                              : nullptr;
     DrawBackGround(drawDC, world);
+    const std::optional<TWO_System> chartWorld = CreateChartWorld();
+    if (!chartWorld)
+        return;
+    switch (chart->ChartType()) {
+    case wdtTri:
+    case wdtGeneseBbg:
+    case wdtPiper:
+    case wdtDurov:
+        DrawDiagramTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        break;
+    default:
+        break;
+    }
+}
+
+void TWClass_DrawWDChart::DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup,
+                                              const TWO_System& world, const TWO_System& chartWorld,
+                                              const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartTemplate* chartTemplate = params ? params->ChartTemplate() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!chartTemplate || !chart || !basic)
+        return;
+    const TChartDiagramTemplate* diagram = ChartDiagramTemplate(chart->ChartType());
+    if (!diagram)
+        return;
+    const uint8_t layer = basic->Layer();
+    auto line = [&](const TWClass_Line* style, const TChartSegment& segment) {
+        if (!style)
+            return;
+        style->DrawWorld(drawDC, templateGroup, world, layer, chartWorld.ConWX(segment.X1),
+                         chartWorld.ConWY(segment.Y1), chartWorld.ConWX(segment.X2), chartWorld.ConWY(segment.Y2));
+    };
+    for (const TChartDivisionFamily& family : diagram->Families) {
+        for (int step = 1; step <= 9; ++step)
+            line(step == 5 ? chartTemplate->MainDivisions() : chartTemplate->HelpDivisions(),
+                 ChartDivisionLine(family, step));
+    }
+    for (const TChartSegment& segment : diagram->Contour)
+        line(chartTemplate->Contour(), segment);
+
+    const auto texts = [&](const TWClass_TextDrawOption* option, std::span<const TChartTemplateText> items,
+                           const QString* own) {
+        if (!Draws(option) || items.empty())
+            return;
+        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        writer->PrepareSimpleText(this, layer, option->Font());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QString text = own ? own[i] : QString::fromLatin1(items[i].Text);
+            if (text.isEmpty())
+                continue;
+            writer->AlignedTextOut(drawDC, templateGroup, false, text, chartWorld.ConWY(items[i].Y),
+                                   chartWorld.ConWX(items[i].X), false, items[i].Align, drawOpt, world);
+        }
+    };
+    if (chart->ChartType() == wdtTri) {
+        texts(chartTemplate->Labels(), diagram->Labels, nullptr);
+        const TWClass_WDChartTriangle* triangle = chart->Triangle();
+        QString titles[3];
+        for (uint8_t edge = 1; edge <= 3; ++edge) {
+            const TWClass_WDChartParameter* parameter = triangle ? triangle->Edge(edge) : nullptr;
+            titles[edge - 1] = parameter ? parameter->Title() : QString();
+        }
+        texts(chartTemplate->Parameters(), ChartTriangleEdgeTitles, titles);
+        return;
+    }
+    texts(chartTemplate->Parameters(), diagram->Parameters, nullptr);
+    texts(chartTemplate->Labels(), diagram->Labels, nullptr);
 }

@@ -70,6 +70,11 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                          const TWL_DrawOptions& drawOpt) override;
 
+    // The division lines, contour, labels and names of a triangle, Piper, Durov or genesis diagram,
+    // into the export group when one is given.
+    void DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                             const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+
 private:
     // The margins of the hydrochemical diagrams from the widest of their corner names and "50%".
     void CalcDiagramOffsets(const TWO_System& page);
