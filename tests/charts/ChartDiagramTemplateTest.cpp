@@ -6,6 +6,7 @@
 #include "TW_FakeGraphic.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
+#include "TW_SignRegistriesScope.h"
 
 #include "charts/element/TW_ChartTemplates.h"
 #include "charts/element/TW_DrawWDChart.h"
@@ -22,6 +23,11 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/groups/TW_GrfExpOutLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 
 #include <QImage>
@@ -244,4 +250,94 @@ TEST(ChartDiagramTemplate, ThePdfCarriesTheNamesAndLabels)
     for (const QString& expected :
          {u"Na+K"_s, u"Ca+Fe"_s, u"SO4+NO3"_s, u"Cl+SO4+NO3"_s, u"50%"_s, u"NaHCO3"_s, u"MgSO4"_s, u"Mg"_s})
         EXPECT_TRUE(text.Output.contains(expected)) << expected.toStdString() << "\n" << text.Output.toStdString();
+}
+
+namespace ChartDiagramTemplateTestDetail {
+
+// A Piper chart with one series holding W1's points as hydro.R computed them, labelled "W1", and a
+// record whose point is no number.
+struct TPiperWithW1
+{
+    TPiperWithW1()
+    {
+        Chart = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawWDChart>());
+        Chart->SetElementPosition(100, 100, 1000, 1000);
+        Chart->WDChart()->SetChartType(wdtPiper);
+        Chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(false);
+        Chart->WDChartParams()->ChartTemplate()->Parameters()->SetDoDraw(false);
+        TWClass_WDChartSerie* serie = Chart->WDChartParams()->Series()->AddSerie();
+        serie->Symbol()->SetXWide(40);
+        serie->Symbol()->SetYWide(40);
+        serie->PointLabel()->SetDrawLabel(true);
+        TWClass_Table& pictures = *serie->Pictures();
+        while (pictures.ReadTableStructure()->FieldDefs()->Count() < 7)
+            pictures.TableStructure()->FieldDefs()->AddTextFieldDef(
+                u"C"_s + QString::number(pictures.ReadTableStructure()->FieldDefs()->Count()), 40, QString());
+        TWClass_Record* w1 = pictures.AppendRecord();
+        for (int column : {0, 1, 3, 4, 5, 6})
+            w1->SetValue(column, QString::number(Value(column), 'f', 6));
+        w1->SetValue(2, u"W1"_s);
+        TWClass_Record* broken = pictures.AppendRecord();
+        for (int column : {0, 1, 3, 4, 5, 6})
+            broken->SetValue(column, u"x"_s);
+        broken->SetValue(2, u"broken"_s);
+        TWO_DeviceContext information(nullptr);
+        Chart->CalcDraw(information);
+    }
+    // W1's coordinate in the column, from hydro.R.
+    static double Value(int column)
+    {
+        const int number = column < 2 ? column + 1 : column;
+        return ChartTestSupport::HydroRef(u"W1.piper"_s + QString::number(number));
+    }
+
+    const TW_SignRegistriesScope Registries;
+    ChartTestSupport::TInstalledChartHooks Hooks;
+    std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
+    TWClass_DrawWDChart* Chart = nullptr;
+};
+
+} // namespace ChartDiagramTemplateTestDetail
+
+// A Piper analysis is shown three times, each with its label's tick rising from beside its symbol;
+// a record that holds no number is left out.
+TEST(ChartDiagramSeries, APiperAnalysisIsShownInBothTrianglesAndTheDiamond)
+{
+    TPiperWithW1 piper;
+    const std::optional<TWO_System> world = piper.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        piper.Chart->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(PageSide, PageSide), TDiagramPage::Options());
+    }
+    const QStringList texts = recorded.filter(u"TextOut"_s);
+    EXPECT_EQ(texts.filter(u" W1"_s).size(), 3) << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.filter(u"broken"_s).isEmpty());
+    const std::pair<int, int> points[] = {{0, 1}, {3, 4}, {5, 6}};
+    for (const auto& [xColumn, yColumn] : points) {
+        SCOPED_TRACE(xColumn);
+        // Half the symbol and 5 to the right and up, then the tick of 10.
+        const int32_t x0 = world->ConWX(TPiperWithW1::Value(xColumn)) + 20 + 5;
+        const int32_t y0 = world->ConWY(TPiperWithW1::Value(yColumn)) - 20 - 5;
+        const QString tick = u"Line %1 %2 %3 %4"_s.arg(x0).arg(y0).arg(x0 + 10).arg(y0 - 10);
+        EXPECT_TRUE(recorded.contains(tick)) << tick.toStdString() << "\n" << recorded.join(u'\n').toStdString();
+    }
+}
+
+// The same chart on a raster, as reviewed: the three symbols of W1 at their places.
+TEST(ChartDiagramSeries, ThePiperPointsMatchTheirReviewedPicture)
+{
+    TPiperWithW1 piper;
+    const int32_t side = 1200;
+    QImage image(side * 96 / 254, side * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 96, side, side, image.rect());
+        TWO_DeviceContext dc(&painter);
+        piper.Chart->DrawToDevice(&dc, nullptr, world, TDiagramPage::Options());
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"chart-piper-w1"_s));
 }

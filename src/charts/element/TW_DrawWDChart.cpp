@@ -10,14 +10,19 @@
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_NumberChars.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_TickLine.h"
 #include "logs/params/TW_ValueAxisParams.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
 #include <algorithm>
@@ -82,6 +87,18 @@ void PageTextSize(const TWClass_TextDrawOption* option, const TWO_System& page, 
 bool Draws(const TWClass_TextDrawOption* option)
 {
     return option && option->DoDraw();
+}
+
+// The point of a pictures record in two of its columns; false when either is no finite number.
+bool PicturePoint(const TWClass_Record& record, qsizetype xColumn, qsizetype yColumn, double& x, double& y)
+{
+    return Ext_TryCharsToFloat(record.GetValue(xColumn), x) && Ext_TryCharsToFloat(record.GetValue(yColumn), y);
+}
+
+// The charts whose points count only inside the unit square of their axes.
+bool ClipsToUnitSquare(TCTO_DiagrammTyp type)
+{
+    return type == wdtXY || type == wdtTimeLine || type == wdtGrain || type == wdtSchoeller;
 }
 
 QString RangeText(double value, const TWClass_ValueAxisParams& axis)
@@ -463,6 +480,7 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
     case wdtPiper:
     case wdtDurov:
         DrawDiagramTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
     default:
         break;
@@ -524,4 +542,82 @@ void TWClass_DrawWDChart::DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass
     }
     texts(chartTemplate->Parameters(), diagram->Parameters, nullptr);
     texts(chartTemplate->Labels(), diagram->Labels, nullptr);
+}
+
+void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                             const TWO_System& world, const TWO_System& chartWorld,
+                                             const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!series || !chart || !basic || !series->HasPictures())
+        return;
+    auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartSeries"_s))
+                              : nullptr;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool clip = ClipsToUnitSquare(type);
+    const bool threeTimes = type == wdtPiper || type == wdtDurov;
+    const uint8_t layer = basic->Layer();
+    // The column pairs each analysis is shown at.
+    std::vector<std::pair<qsizetype, qsizetype>> columns{{0, 1}};
+    if (threeTimes) {
+        columns.emplace_back(3, 4);
+        columns.emplace_back(5, 6);
+    }
+    // Calls back with the page point of every record that counts.
+    const auto forEachPoint = [&](const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
+                                  const auto& paint) {
+        for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+            const TWClass_Record* record = pictures.GetRecord(i);
+            double x = 0;
+            double y = 0;
+            if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
+                continue;
+            if (clip && (x < 0 || x > 1 || y < 0 || y > 1))
+                continue;
+            paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
+        }
+    };
+    for (qsizetype s = 0; s < series->Count(); ++s) {
+        const TWClass_WDChartSerie* serie = series->Serie(s);
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        const TWClass_DataSeqSymbol* symbol = serie ? serie->Symbol() : nullptr;
+        const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
+        if (!pictures || !drawn)
+            continue;
+        const int32_t w = symbol->XWide();
+        const int32_t h = symbol->YWide();
+        for (const auto& [xColumn, yColumn] : columns)
+            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record&, int32_t px, int32_t py) {
+                drawn->DrawSymbolToWorld(drawDC, group, world, layer, px - w / 2, py - h / 2, w, h);
+            });
+    }
+    for (qsizetype s = 0; s < series->Count(); ++s) {
+        const TWClass_WDChartSerie* serie = series->Serie(s);
+        const TWClass_WDChartPointLabel* label = serie ? serie->PointLabel() : nullptr;
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        if (!label || !label->DrawLabel() || !pictures)
+            continue;
+        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
+        const int32_t halfW = symbol ? std::abs(symbol->XWide()) / 2 : 0;
+        const int32_t halfH = symbol ? std::abs(symbol->YWide()) / 2 : 0;
+        const TWClass_TickLine* tick = label->TickLine();
+        const int32_t t = tick ? tick->TickLength() : 0;
+        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        writer->PrepareSimpleText(this, layer, label->Font());
+        for (const auto& [xColumn, yColumn] : columns)
+            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record& record, int32_t px, int32_t py) {
+                const QString text = record.GetValue(2);
+                if (text.isEmpty())
+                    return;
+                // Right of and above the symbol, then the tick up to the right, the text at its end.
+                const int32_t x0 = px + halfW + 5;
+                const int32_t y0 = py - halfH - 5;
+                if (tick && tick->Line())
+                    tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
+                writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt, world);
+            });
+    }
 }

@@ -75,6 +75,11 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
 
+    // The points of every chart series, then their labels, into a "ChartSeries" export group when
+    // exporting (the diagram charts: the analysis points, Piper and Durov ones three times each).
+    void IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                            const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+
 private:
     // The margins of the hydrochemical diagrams from the widest of their corner names and "50%".
     void CalcDiagramOffsets(const TWO_System& page);
