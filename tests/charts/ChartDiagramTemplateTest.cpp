@@ -14,6 +14,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
+#include "graphics/documents/output/TGrfDxfWriter.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -30,6 +31,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -340,4 +342,45 @@ TEST(ChartDiagramSeries, ThePiperPointsMatchTheirReviewedPicture)
     }
     painter.end();
     EXPECT_TRUE(ImageMatchesReference(image, u"chart-piper-w1"_s));
+}
+
+// The Piper chart with W1 as DXF: ezdxf's audit finds no error, the template and the series are
+// blocks of their own, and ogrinfo lists the lines.
+TEST(ChartDiagramSeries, TheDxfKeepsTheTemplateAndTheSeriesInBlocksOfTheirOwn)
+{
+    TPiperWithW1 piper;
+    auto root = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    piper.Chart->DrawToDevice(nullptr, root.get(), TWO_System::CreatePage(PageSide, PageSide),
+                              TDiagramPage::Options());
+    TGrfDxfWriter writer;
+    writer.BlockStructure = true;
+    writer.Scale = 1;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"piper.dxf"_s);
+    writer.ExportToDXF(*root, TWO_System::CreatePage(PageSide, PageSide), file);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(file)));
+    const TOutsideToolRun blocks = RunEzdxfPython(
+        u"import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "for block in doc.blocks:\n"
+        "    print(block.name, len(block.query('LINE LWPOLYLINE')))\n"_s,
+        {file});
+    ASSERT_TRUE(OutsideToolSucceeded(blocks));
+    const QStringList lines = blocks.Output.split(u'\n', Qt::SkipEmptyParts);
+    const auto block = [&lines](const QString& start) {
+        for (const QString& line : lines)
+            if (line.startsWith(start))
+                return line;
+        return QString();
+    };
+    ASSERT_FALSE(block(u"ChartTemplate"_s).isEmpty()) << blocks.Output.toStdString();
+    EXPECT_EQ(block(u"ChartTemplate"_s).section(u' ', 1).toInt(), 83) << "72 divisions and 11 contour lines";
+    EXPECT_FALSE(block(u"ChartSeries"_s).isEmpty()) << blocks.Output.toStdString();
+    const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, u"-q"_s, file});
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    // ogrinfo reads the template's block reference as one feature of all its lines.
+    const QStringList features = info.Output.split(u'\n').filter(u"MULTILINESTRING"_s);
+    ASSERT_FALSE(features.isEmpty()) << info.Output.left(2000).toStdString();
+    EXPECT_EQ(features.front().count(u"),("_s) + 1, 83);
 }
