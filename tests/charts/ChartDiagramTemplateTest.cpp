@@ -4,6 +4,7 @@
 
 #include "ChartTestSupport.h"
 #include "TW_FakeGraphic.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 #include "TW_SignRegistriesScope.h"
@@ -227,6 +228,7 @@ TEST(ChartDiagramTemplate, TheFourTemplatesMatchTheirReviewedPicture)
     }
     painter.end();
     EXPECT_TRUE(ImageMatchesReference(image, u"chart-diagram-templates"_s));
+    SaveGuidePicture(u"chart-diagram-templates.png"_s, image);
 }
 
 // The same page as a PDF: qpdf finds no fault, pdftotext reads the corner names and labels.
