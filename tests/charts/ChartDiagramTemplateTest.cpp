@@ -258,11 +258,11 @@ TEST(ChartDiagramTemplate, ThePdfCarriesTheNamesAndLabels)
 
 namespace ChartDiagramTemplateTestDetail {
 
-// A Piper chart with one series holding W1's points as hydro.R computed them, labelled "W1", and a
-// record whose point is no number.
+// A Piper chart with one series holding W1's points as hydro.R computed them, labelled "W1", and
+// records whose cation point has a y that is no finite number.
 struct TPiperWithW1
 {
-    TPiperWithW1()
+    explicit TPiperWithW1(bool withBadPoints = true)
     {
         Chart = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawWDChart>());
         Chart->SetElementPosition(100, 100, 1000, 1000);
@@ -281,10 +281,14 @@ struct TPiperWithW1
         for (int column : {0, 1, 3, 4, 5, 6})
             w1->SetValue(column, QString::number(Value(column), 'f', 6));
         w1->SetValue(2, u"W1"_s);
-        TWClass_Record* broken = pictures.AppendRecord();
-        for (int column : {0, 1, 3, 4, 5, 6})
-            broken->SetValue(column, u"x"_s);
-        broken->SetValue(2, u"broken"_s);
+        for (const QString& bad : {u"x"_s, u"nan"_s, u"inf"_s, QString()}) {
+            if (!withBadPoints)
+                break;
+            TWClass_Record* broken = pictures.AppendRecord();
+            for (int column : {0, 1, 3, 4, 5, 6})
+                broken->SetValue(column, column == 1 ? bad : QString::number(Value(column), 'f', 6));
+            broken->SetValue(2, u"broken"_s);
+        }
         TWO_DeviceContext information(nullptr);
         Chart->CalcDraw(information);
     }
@@ -304,7 +308,7 @@ struct TPiperWithW1
 } // namespace ChartDiagramTemplateTestDetail
 
 // A Piper analysis is shown three times, each with its label's tick rising from beside its symbol;
-// a record that holds no number is left out.
+// a point that is no finite number is left out (the record's other points are drawn).
 TEST(ChartDiagramSeries, APiperAnalysisIsShownInBothTrianglesAndTheDiamond)
 {
     TPiperWithW1 piper;
@@ -317,7 +321,7 @@ TEST(ChartDiagramSeries, APiperAnalysisIsShownInBothTrianglesAndTheDiamond)
     }
     const QStringList texts = recorded.filter(u"TextOut"_s);
     EXPECT_EQ(texts.filter(u" W1"_s).size(), 3) << texts.join(u'\n').toStdString();
-    EXPECT_TRUE(texts.filter(u"broken"_s).isEmpty());
+    EXPECT_EQ(texts.filter(u"broken"_s).size(), 4 * 2) << "the anion and diamond points of the bad records";
     const std::pair<int, int> points[] = {{0, 1}, {3, 4}, {5, 6}};
     for (const auto& [xColumn, yColumn] : points) {
         SCOPED_TRACE(xColumn);
@@ -332,7 +336,7 @@ TEST(ChartDiagramSeries, APiperAnalysisIsShownInBothTrianglesAndTheDiamond)
 // The same chart on a raster, as reviewed: the three symbols of W1 at their places.
 TEST(ChartDiagramSeries, ThePiperPointsMatchTheirReviewedPicture)
 {
-    TPiperWithW1 piper;
+    TPiperWithW1 piper(false);
     const int32_t side = 1200;
     QImage image(side * 96 / 254, side * 96 / 254, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -259,3 +259,18 @@ TEST(ChartElement, SingleChartsReportOnePagePerSample)
     TChartOnPage timeLine(wdtTimeLine);
     EXPECT_EQ(timeLine.Chart->CALC_GetPageCount(), 1);
 }
+
+// A chart whose margins leave no room for its chart draws nothing, not even its background.
+TEST(ChartElement, AChartSmallerThanItsMarginsDrawsNothing)
+{
+    TChartOnPage triangle(wdtTri);
+    triangle.SetTexts(true, true);
+    triangle.Template().SetBackGroundOpaque(true);
+    triangle.Chart->SetElementPosition(100, 200, 30, 30);
+    triangle.Calculate();
+    ASSERT_GE(2 * triangle.Chart->ChartYOffset(), 30);
+    EXPECT_TRUE(triangle.Draw().isEmpty());
+    triangle.Chart->SetElementPosition(100, 200, 1000, 800);
+    triangle.Calculate();
+    EXPECT_GT(triangle.Draw().size(), 30) << "the same chart at its size draws its diagram";
+}
