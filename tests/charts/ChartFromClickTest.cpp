@@ -39,16 +39,6 @@ std::vector<TWClass_DrawWDChart*> Charts(TWClass_Graphic& graphic)
     return found;
 }
 
-TWClass_MObjectFrame* ObjectFrame(TWClass_Graphic& graphic)
-{
-    TWClass_MObjectFrame* frame = nullptr;
-    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&frame](TWClass_GraphicElementar& element) {
-        if (!frame)
-            frame = dynamic_cast<TWClass_MObjectFrame*>(&element);
-    });
-    return frame;
-}
-
 class ChartFromClick : public ::testing::Test
 {
 protected:
@@ -70,37 +60,14 @@ protected:
         ASSERT_TRUE(Steps.Graphic().LAYER_AllEnabled());
     }
 
-    // A click on the object frame's left border selects the frame.
-    void SelectFrame()
-    {
-        TWClass_MObjectFrame* frame = ObjectFrame(Steps.Graphic());
-        ASSERT_NE(frame, nullptr);
-        const TWRect at = frame->ExtR;
-        const int32_t middle = (at.Top + at.Bottom) / 2;
-        Steps.ClickAt(TWRect{at.Left, middle, at.Left, middle});
-        ASSERT_TRUE(frame->IsSelected()) << "the click on the frame's border selects it";
-        Steps.Window().SetControlStatus();
-    }
-
-    // The chart tool pressed, a rectangle dragged from page point to page point.
+    // The chart tool's button: offered, with its name and picture; then the drag.
     void DrawChart(int32_t left, int32_t top, int32_t right, int32_t bottom)
     {
-        TGRF_MAIN& window = Steps.Window();
-        QAction* tool = window.ButtonAction(1072);
+        QAction* tool = Steps.Window().ButtonAction(1072);
         ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isEnabled()) << "with the frame selected the chart tool is offered";
         EXPECT_EQ(tool->toolTip(), u"Measurement value graphic"_s);
         EXPECT_FALSE(tool->icon().isNull());
-        QTest::mouseClick(TBorlexWindowDriver::Child(window, u"TB_WGL"_s), Qt::LeftButton);
-        QWidget* view = window.ActSurface()->viewport();
-        const QPoint from = Steps.PixelOf(left, top);
-        const QPoint to = Steps.PixelOf(right, bottom);
-        QTest::mousePress(view, Qt::LeftButton, {}, from);
-        window.ActSurface()->MouseTimerTick();
-        QTest::mouseMove(view, to);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        Driver.Settle();
-        window.SelectPointerTool();
+        Steps.DragWithTool(1072, u"TB_WGL"_s, left, top, right, bottom);
     }
 
     TBorlexWindowDriver Driver;
@@ -118,7 +85,7 @@ using namespace ChartFromClickTestDetail;
 TEST_F(ChartFromClick, TheChartToolDrawsATimeLineChartOfTheDraggedSizeIntoTheFrame)
 {
     ASSERT_TRUE(Charts(Steps.Graphic()).empty());
-    TWClass_MObjectFrame* frame = ObjectFrame(Steps.Graphic());
+    TWClass_MObjectFrame* frame = Steps.SelectObjectFrame();
     ASSERT_NE(frame, nullptr);
     const TWRect frameRect = frame->ExtR;
     const int32_t width = std::min(900, (frameRect.Right - frameRect.Left) / 2);
@@ -128,7 +95,6 @@ TEST_F(ChartFromClick, TheChartToolDrawsATimeLineChartOfTheDraggedSizeIntoTheFra
     const int32_t bottom = top + 600;
     ASSERT_GT(width, 400);
 
-    SelectFrame();
     DrawChart(left, top, right, bottom);
     std::vector<TWClass_DrawWDChart*> charts = Charts(Steps.Graphic());
     ASSERT_EQ(charts.size(), 1u) << "the tool drew a chart";
@@ -151,7 +117,7 @@ TEST_F(ChartFromClick, TheChartToolDrawsATimeLineChartOfTheDraggedSizeIntoTheFra
 
     if (!Steps.Graphic().LAYER_AllEnabled())
         Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
-    SelectFrame();
+    ASSERT_NE(Steps.SelectObjectFrame(), nullptr);
     DrawChart(left, top, right, bottom);
     ASSERT_EQ(Charts(Steps.Graphic()).size(), 1u);
     const QString saved = Files + u"chart.WLO"_s;

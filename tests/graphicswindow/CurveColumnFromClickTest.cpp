@@ -82,36 +82,12 @@ protected:
         ASSERT_TRUE(Steps.Graphic().LAYER_AllEnabled());
     }
 
-    // A click on the object frame's left border selects the frame (its inside belongs to its
-    // columns).
-    void SelectFrame()
-    {
-        TWClass_MObjectFrame* frame = ObjectFrame(Steps.Graphic());
-        ASSERT_NE(frame, nullptr);
-        const TWRect at = frame->ExtR;
-        const int32_t middle = (at.Top + at.Bottom) / 2;
-        Steps.ClickAt(TWRect{at.Left, middle, at.Left, middle});
-        ASSERT_TRUE(frame->IsSelected()) << "the click on the frame's border selects it";
-        Steps.Window().SetControlStatus();
-    }
+    void SelectFrame() { ASSERT_NE(Steps.SelectObjectFrame(), nullptr); }
 
     // The data-sequence tool pressed, a rectangle dragged from page point to page point.
     void DrawWithTool(int32_t left, int32_t top, int32_t right, int32_t bottom)
     {
-        TGRF_MAIN& window = Steps.Window();
-        QAction* tool = window.ButtonAction(1065);
-        ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isEnabled()) << "with the frame selected the tool is offered";
-        QTest::mouseClick(TBorlexWindowDriver::Child(window, u"TB_Sondi"_s), Qt::LeftButton);
-        QWidget* view = window.ActSurface()->viewport();
-        const QPoint from = Steps.PixelOf(left, top);
-        const QPoint to = Steps.PixelOf(right, bottom);
-        QTest::mousePress(view, Qt::LeftButton, {}, from);
-        window.ActSurface()->MouseTimerTick();
-        QTest::mouseMove(view, to);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        Driver.Settle();
-        window.SelectPointerTool();
+        Steps.DragWithTool(1065, u"TB_Sondi"_s, left, top, right, bottom);
     }
 
     TBorlexWindowDriver Driver;
