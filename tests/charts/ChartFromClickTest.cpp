@@ -7,8 +7,6 @@
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
-#include "foundation/config/TW_BorlexConfig.h"
-#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -51,13 +49,7 @@ protected:
         Steps.Open();
         Steps.Window().window()->resize(1200, 900);
         Driver.Settle();
-        const QString file =
-            QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG_CURVE.WLO"_s);
-        ASSERT_TRUE(QFileInfo::exists(file)) << "the first start installs the curve log";
-        Steps.OpenFile(file);
-        if (!Steps.Graphic().LAYER_AllEnabled())
-            Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
-        ASSERT_TRUE(Steps.Graphic().LAYER_AllEnabled());
+        Steps.OpenInstalledLayout(u"BOREHOLE_LOG_CURVE.WLO"_s);
     }
 
     // The chart tool's button: offered, with its name and picture; then the drag.

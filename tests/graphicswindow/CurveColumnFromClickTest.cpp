@@ -6,8 +6,6 @@
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
-#include "foundation/config/TW_BorlexConfig.h"
-#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -72,14 +70,7 @@ protected:
         Steps.Open();
         Steps.Window().window()->resize(1200, 900);
         Driver.Settle();
-        const QString file =
-            QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG_CURVE.WLO"_s);
-        ASSERT_TRUE(QFileInfo::exists(file)) << "the first start installs the curve log";
-        Steps.OpenFile(file);
-        // The log's columns lie on a layer of their own; Preferences > All layers opens it to clicks.
-        if (!Steps.Graphic().LAYER_AllEnabled())
-            Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
-        ASSERT_TRUE(Steps.Graphic().LAYER_AllEnabled());
+        Steps.OpenInstalledLayout(u"BOREHOLE_LOG_CURVE.WLO"_s);
     }
 
     void SelectFrame() { ASSERT_NE(Steps.SelectObjectFrame(), nullptr); }

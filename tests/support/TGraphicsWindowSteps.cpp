@@ -3,6 +3,8 @@
 #include "TBorlexWindowDriver.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
@@ -35,7 +37,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,6 +273,16 @@ void TGraphicsWindowSteps::DoubleClickAt(const TWRect& pageRect)
     QTest::mouseDClick(view, Qt::LeftButton, {}, at);
     QTest::mouseRelease(view, Qt::LeftButton, {}, at);
     FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::OpenInstalledLayout(const QString& name)
+{
+    const QString file = QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(name);
+    ASSERT_TRUE(QFileInfo::exists(file)) << "the first start installs " << name.toStdString();
+    OpenFile(file);
+    if (!Graphic().LAYER_AllEnabled())
+        ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
+    EXPECT_TRUE(Graphic().LAYER_AllEnabled());
 }
 
 TWClass_MObjectFrame* TGraphicsWindowSteps::SelectObjectFrame()

@@ -68,6 +68,9 @@ public:
     void ChooseMenuCommand(int32_t command);
     // File > Open...: the name typed into the file dialog; the page that shows the file.
     void OpenFile(const QString& fileName);
+    // The layout the first start installed in the layout folder ("BOREHOLE_LOG_CURVE.WLO"), opened
+    // so, with Preferences > All layers on, so that the elements of every layer take clicks.
+    void OpenInstalledLayout(const QString& name);
     // File > Save.
     void Save();
     // File > Save As...: the name typed into the file dialog; with overwrite the question whether
