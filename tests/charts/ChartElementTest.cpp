@@ -5,11 +5,13 @@
 #include "TW_FakeGraphic.h"
 
 #include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -273,4 +275,34 @@ TEST(ChartElement, AChartSmallerThanItsMarginsDrawsNothing)
     triangle.Chart->SetElementPosition(100, 200, 1000, 800);
     triangle.Calculate();
     EXPECT_GT(triangle.Draw().size(), 30) << "the same chart at its size draws its diagram";
+}
+
+// The element's tree opens at the series of its type; its protocol is that of its diagram.
+TEST(ChartElement, TheTreeOpensAtTheSeriesOfTheTypeAndTheProtocolIsTheDiagrams)
+{
+    TChartOnPage page(wdtTimeLine);
+    TWClass_WDChartParams& params = *page.Chart->WDChartParams();
+    TWClass_WDChart& chart = *params.WDChart();
+    const std::pair<TCTO_DiagrammTyp, TW_Borlex*> nodes[] = {
+        {wdtTimeLine, params.TimeLineDrawSeries()->Series()},
+        {wdtSingleCharts, chart.SingleCharts()},
+        {wdtStiff, chart.StiffChart()},
+        {wdtPiper, params.Series()},
+        {wdtXY, params.Series()},
+    };
+    for (const auto& [type, node] : nodes) {
+        chart.SetChartType(type);
+        ASSERT_NE(node, nullptr) << int(type);
+        EXPECT_EQ(page.Chart->TreeViewUI_DefaultClass(), node) << int(type);
+    }
+    chart.PiperChart()->Params()->AddProtokollHeader(u"S1 W1"_s);
+    chart.SetChartType(wdtPiper);
+    EXPECT_EQ(page.Chart->GetProtokoll(), u"S1 W1"_s);
+    chart.SetChartType(wdtDurov);
+    EXPECT_TRUE(page.Chart->GetProtokoll().isEmpty());
+    chart.StiffChart()->AppendProtokoll(u"no sample"_s);
+    chart.SetChartType(wdtStiff);
+    EXPECT_TRUE(page.Chart->GetProtokoll().contains(u"no sample"_s));
+    chart.SetChartType(wdtTri);
+    EXPECT_TRUE(page.Chart->GetProtokoll().isEmpty());
 }

@@ -1,12 +1,14 @@
 #include "charts/element/TW_DrawWDChart.h"
 
 #include "charts/element/TW_ChartTemplates.h"
+#include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/resources/LocalizedString.h"
@@ -204,6 +206,58 @@ int32_t TWClass_DrawWDChart::CALC_GetPageCount() const
         return results ? results->RecordCount() : 0;
     }
     return 1;
+}
+
+TW_Borlex* TWClass_DrawWDChart::TreeViewUI_DefaultClass()
+{
+    TWClass_WDChartParams* params = WDChartParams();
+    TWClass_WDChart* chart = params ? params->WDChart() : nullptr;
+    if (!chart)
+        return this;
+    TW_Borlex* node = nullptr;
+    switch (chart->ChartType()) {
+    case wdtTimeLine:
+        if (TWClass_WDTimeLineDrawSeries* timeLines = params->TimeLineDrawSeries())
+            node = timeLines->Series();
+        break;
+    case wdtSingleCharts:
+        node = chart->SingleCharts();
+        break;
+    case wdtStiff:
+        node = chart->StiffChart();
+        break;
+    default:
+        node = params->Series();
+        break;
+    }
+    return node ? node : this;
+}
+
+QString TWClass_DrawWDChart::GetProtokoll() const
+{
+    const TWClass_WDChart* chart = WDChart();
+    if (!chart)
+        return QString();
+    const TWClass_WDChartIonDiagram* ionDiagram = nullptr;
+    switch (chart->ChartType()) {
+    case wdtGeneseBbg:
+        ionDiagram = chart->GeneseChart();
+        break;
+    case wdtPiper:
+        ionDiagram = chart->PiperChart();
+        break;
+    case wdtDurov:
+        ionDiagram = chart->DurovChart();
+        break;
+    case wdtSchoeller:
+        return chart->SchoellerChart() ? chart->SchoellerChart()->Protokoll : QString();
+    case wdtStiff:
+        return chart->StiffChart() ? chart->StiffChart()->Protokoll : QString();
+    default:
+        return QString();
+    }
+    const TWClass_DiagParams* params = ionDiagram ? ionDiagram->Params() : nullptr;
+    return params ? params->Protokoll() : QString();
 }
 
 TWClass_WDChartParams* TWClass_DrawWDChart::WDChartParams() const

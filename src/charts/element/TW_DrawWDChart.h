@@ -48,6 +48,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // Single charts: one page per analysed sample; every other chart one page.
     int32_t CALC_GetPageCount() const override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    // The node the element's tree opens at: the time-line series of a time line, the single charts,
+    // the Stiff chart, else the chart series.
+    TW_Borlex* TreeViewUI_DefaultClass() override;
+    // The calculation protocol of the genesis, Piper, Durov, Schoeller or Stiff chart; empty for
+    // the others.
+    QString GetProtokoll() const override;
 
     TWClass_WDChartParams* WDChartParams() const;
     TWClass_WDChart* WDChart() const;
