@@ -16,6 +16,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
@@ -305,4 +306,36 @@ TEST(ChartElement, TheTreeOpensAtTheSeriesOfTheTypeAndTheProtocolIsTheDiagrams)
     EXPECT_TRUE(page.Chart->GetProtokoll().contains(u"no sample"_s));
     chart.SetChartType(wdtTri);
     EXPECT_TRUE(page.Chart->GetProtokoll().isEmpty());
+}
+
+// An XY chart of 1000 x 800 with its margins of 40 has axes of 920 x 720; axes set to 900 x 700
+// record a rectangle of 980 x 780 for the editor and leave the stored size. A triangle's axes
+// cannot be set.
+TEST(ChartElement, AnXYChartIsSizedByTheLengthsOfItsAxes)
+{
+    TChartOnPage xy(wdtXY);
+    xy.Calculate();
+    ASSERT_EQ(xy.Chart->ChartXOffset(), 40);
+    EXPECT_TRUE(xy.Chart->POSITION_CanChangeAxisLength());
+    int32_t x = 0;
+    int32_t y = 0;
+    xy.Chart->POSITION_GetAxisLenghts(x, y);
+    EXPECT_EQ(x, 920);
+    EXPECT_EQ(y, 720);
+    xy.Chart->POSITION_SetAxisLenghts(900, 700);
+    const TWL_ObjPKoord& recorded = xy.Graphic->Page()->ObjPosPoint;
+    EXPECT_EQ(recorded.ObjPointX1, 100);
+    EXPECT_EQ(recorded.ObjPointY1, 200);
+    EXPECT_EQ(recorded.ObjPointX2, 980);
+    EXPECT_EQ(recorded.ObjPointY2, 780);
+    EXPECT_EQ(xy.Chart->Basic()->XWide(), 1000);
+    EXPECT_EQ(xy.Chart->Basic()->YWide(), 800);
+
+    TChartOnPage timeLine(wdtTimeLine);
+    timeLine.Calculate();
+    timeLine.Chart->POSITION_GetAxisLenghts(x, y);
+    EXPECT_EQ(x, 1000 - 2 * timeLine.Chart->ChartXOffset());
+    EXPECT_EQ(y, 800 - timeLine.Chart->ChartYOffset() - timeLine.Chart->TimeLineYTopYOffset());
+    TChartOnPage triangle(wdtTri);
+    EXPECT_FALSE(triangle.Chart->POSITION_CanChangeAxisLength());
 }

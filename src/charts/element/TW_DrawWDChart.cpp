@@ -444,6 +444,43 @@ void TWClass_DrawWDChart::CalcAxisOffsets(const TWO_System& page)
     FChartYOffset = m;
 }
 
+// --- Axis lengths ----------------------------------------------------------------------------------
+
+bool TWClass_DrawWDChart::POSITION_CanChangeAxisLength() const
+{
+    const TWClass_WDChart* chart = WDChart();
+    return chart && (chart->ChartType() == wdtXY || chart->ChartType() == wdtTimeLine);
+}
+
+void TWClass_DrawWDChart::POSITION_GetAxisLenghts(int32_t& xLength, int32_t& yLength) const
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    const TWClass_WDChart* chart = WDChart();
+    xLength = 0;
+    yLength = 0;
+    if (!basic || !chart)
+        return;
+    xLength = basic->XWide() - 2 * FChartXOffset;
+    yLength = chart->ChartType() == wdtTimeLine ? basic->YWide() - FChartYOffset - FTimeLineYTopYOffset
+                                                : basic->YWide() - 2 * FChartYOffset;
+}
+
+void TWClass_DrawWDChart::POSITION_SetAxisLenghts(int32_t xLength, int32_t yLength)
+{
+    TWClass_GraphicBasic* basic = Basic();
+    const TWClass_WDChart* chart = WDChart();
+    if (!basic || !chart)
+        return;
+    const int32_t storedX = basic->XWide();
+    const int32_t storedY = basic->YWide();
+    basic->SetXWide(xLength + 2 * FChartXOffset);
+    basic->SetYWide(chart->ChartType() == wdtTimeLine ? yLength + FChartYOffset + FTimeLineYTopYOffset
+                                                      : yLength + 2 * FChartYOffset);
+    SetPosPoint(1, 0, 0, 0);
+    basic->SetXWide(storedX);
+    basic->SetYWide(storedY);
+}
+
 // --- Chart world -----------------------------------------------------------------------------------
 
 std::optional<TWO_System> TWClass_DrawWDChart::CreateChartWorld() const

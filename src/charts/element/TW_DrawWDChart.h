@@ -64,6 +64,13 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // The mapping of the chart type's world onto the element rectangle less the margins; none for
     // an unknown or rose chart.
     std::optional<TWO_System> CreateChartWorld() const;
+    // XY and time-line charts may be sized by the lengths of their axes in the layout editor: the
+    // element's size less its margins.
+    bool POSITION_CanChangeAxisLength() const override;
+    void POSITION_GetAxisLenghts(int32_t& xLength, int32_t& yLength) const override;
+    // Records the rectangle of those axis lengths as the editor's position point; the stored size
+    // stays until the editor moves the element there.
+    void POSITION_SetAxisLenghts(int32_t xLength, int32_t yLength) override;
     int32_t ChartXOffset() const { return FChartXOffset; }
     int32_t ChartYOffset() const { return FChartYOffset; }
     int32_t TimeLineYTopYOffset() const { return FTimeLineYTopYOffset; }
