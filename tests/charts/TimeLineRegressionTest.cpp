@@ -48,14 +48,14 @@ namespace TimeLineRegressionTestDetail {
 using ChartTestSupport::TsvRows;
 
 // What regr.R (Rscript tests/fixtures/charts/ref/regr.R, lm(GW ~ P + RIV)) computed.
-double RRef(const QString& name)
+double RegrRef(const QString& name)
 {
     return ChartTestSupport::RegressionRef(name);
 }
 
 void ExpectR(double actual, const char* name, double tolerance = 1e-8)
 {
-    const double expected = RRef(QString::fromLatin1(name));
+    const double expected = RegrRef(QString::fromLatin1(name));
     EXPECT_NEAR(actual, expected, tolerance * std::fabs(expected)) << name;
 }
 
@@ -160,8 +160,8 @@ TEST_P(TimeLineRegression, TheMonthlyRowsGiveTheFitOfRWithBandsTextsAndAGenerato
     EXPECT_EQ(curve.GetRecord(0)->GetValueReal(TWClass_WDTimeLineSerie::ColTime), model.Times[0]);
     ExpectR(curve.GetRecord(0)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), "pred1", 1e-10);
     ASSERT_EQ(band->TABLE_HighBand()->RecordCount(), 12);
-    ExpectR(band->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - RRef(u"pred1"_s), "single_band1", 1e-7);
-    ExpectR(RRef(u"pred1"_s) - band->TABLE_LowBand()->GetRecord(0)->GetValueReal(1), "single_band1", 1e-7);
+    ExpectR(band->TABLE_HighBand()->GetRecord(0)->GetValueReal(1) - RegrRef(u"pred1"_s), "single_band1", 1e-7);
+    ExpectR(RegrRef(u"pred1"_s) - band->TABLE_LowBand()->GetRecord(0)->GetValueReal(1), "single_band1", 1e-7);
 
     // The texts.
     // Each text is its caption and the number; the numbers as R's within the last digits.
@@ -302,8 +302,8 @@ TEST_P(TimeLineRegression, AGroundwaterMonthWithoutAValueStaysOutOfTheFit)
     generator->CalcGeneratorLines();
     ASSERT_EQ(generated->Pictures().RecordCount(), 12);
     const QList<QStringList> rows = TsvRows(QStringLiteral(BORLEX_FIXTURES_DIR "/charts/regr.tsv"));
-    const double april = RRef(u"gap4_coef_const"_s) + RRef(u"gap4_coef_P"_s) * rows[4][1].toDouble() +
-                         RRef(u"gap4_coef_RIV"_s) * rows[4][2].toDouble();
+    const double april = RegrRef(u"gap4_coef_const"_s) + RegrRef(u"gap4_coef_P"_s) * rows[4][1].toDouble() +
+                         RegrRef(u"gap4_coef_RIV"_s) * rows[4][2].toDouble();
     EXPECT_NEAR(generated->Pictures().GetRecord(3)->GetValueReal(TWClass_WDTimeLineSerie::ColValue), april,
                 1e-7);
 

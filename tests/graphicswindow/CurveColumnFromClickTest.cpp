@@ -6,8 +6,6 @@
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
-#include "foundation/config/TW_BorlexConfig.h"
-#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -72,46 +70,15 @@ protected:
         Steps.Open();
         Steps.Window().window()->resize(1200, 900);
         Driver.Settle();
-        const QString file =
-            QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(u"BOREHOLE_LOG_CURVE.WLO"_s);
-        ASSERT_TRUE(QFileInfo::exists(file)) << "the first start installs the curve log";
-        Steps.OpenFile(file);
-        // The log's columns lie on a layer of their own; Preferences > All layers opens it to clicks.
-        if (!Steps.Graphic().LAYER_AllEnabled())
-            Steps.ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
-        ASSERT_TRUE(Steps.Graphic().LAYER_AllEnabled());
+        Steps.OpenInstalledLayout(u"BOREHOLE_LOG_CURVE.WLO"_s);
     }
 
-    // A click on the object frame's left border selects the frame (its inside belongs to its
-    // columns).
-    void SelectFrame()
-    {
-        TWClass_MObjectFrame* frame = ObjectFrame(Steps.Graphic());
-        ASSERT_NE(frame, nullptr);
-        const TWRect at = frame->ExtR;
-        const int32_t middle = (at.Top + at.Bottom) / 2;
-        Steps.ClickAt(TWRect{at.Left, middle, at.Left, middle});
-        ASSERT_TRUE(frame->IsSelected()) << "the click on the frame's border selects it";
-        Steps.Window().SetControlStatus();
-    }
+    void SelectFrame() { ASSERT_NE(Steps.SelectObjectFrame(), nullptr); }
 
     // The data-sequence tool pressed, a rectangle dragged from page point to page point.
     void DrawWithTool(int32_t left, int32_t top, int32_t right, int32_t bottom)
     {
-        TGRF_MAIN& window = Steps.Window();
-        QAction* tool = window.ButtonAction(1065);
-        ASSERT_NE(tool, nullptr);
-        ASSERT_TRUE(tool->isEnabled()) << "with the frame selected the tool is offered";
-        QTest::mouseClick(TBorlexWindowDriver::Child(window, u"TB_Sondi"_s), Qt::LeftButton);
-        QWidget* view = window.ActSurface()->viewport();
-        const QPoint from = Steps.PixelOf(left, top);
-        const QPoint to = Steps.PixelOf(right, bottom);
-        QTest::mousePress(view, Qt::LeftButton, {}, from);
-        window.ActSurface()->MouseTimerTick();
-        QTest::mouseMove(view, to);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-        Driver.Settle();
-        window.SelectPointerTool();
+        Steps.DragWithTool(1065, u"TB_Sondi"_s, left, top, right, bottom);
     }
 
     TBorlexWindowDriver Driver;

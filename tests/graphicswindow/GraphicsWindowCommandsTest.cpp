@@ -786,9 +786,9 @@ TEST_F(GraphicsWindowCommands_, TheRectangleButtonDrawsARectangleAndThePointerBu
     EXPECT_EQ(window.ActSurface()->ObjectType(), TWGPaintForm::ToolZoomIn);
 }
 
-// Every tool of the elements that go into a frame draws its element into the selected object frame;
-// the tools whose elements are not built yet are disabled and say so in their hint.
-TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFrameOrSaysWhyNot)
+// Every tool of the elements that go into a frame draws its element into the selected object frame,
+// the chart tool among them.
+TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFrame)
 {
     TGRF_MAIN& window = Open();
     window.window()->resize(1000, 700);
@@ -808,8 +808,6 @@ TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFram
     ASSERT_EQ(frame->Basic()->Ident(), WLOT_SObjectFrame);
     const TWClass_GraphicObjects* inFrame = TWClass_GraphicObjects::GroupChildren(frame);
     ASSERT_NE(inFrame, nullptr);
-    // Not built yet: the measured-value chart.
-    const std::map<int32_t, uint16_t> notBuilt{{1072, 10985}};
     for (int32_t number = 1062; number <= C::CmdLastTool; ++number) {
         if (number == 1073)
             continue;
@@ -821,11 +819,6 @@ TEST_F(GraphicsWindowCommands_, EveryFrameToolDrawsItsElementIntoTheSelectedFram
         window.SetControlStatus();
         QAction* action = window.ButtonAction(number);
         ASSERT_NE(action, nullptr);
-        if (const auto hint = notBuilt.find(number); hint != notBuilt.end()) {
-            EXPECT_FALSE(action->isEnabled());
-            EXPECT_EQ(action->toolTip(), LocalizedString(hint->second));
-            continue;
-        }
         ASSERT_TRUE(action->isEnabled());
         const qsizetype before = inFrame->Count();
         drag(TGRF_Commands::Find(number)->ButtonName, QPoint(200 + (number - 1062) * 12, 120),

@@ -3,8 +3,12 @@
 #include "TBorlexWindowDriver.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
@@ -33,7 +37,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,6 +273,55 @@ void TGraphicsWindowSteps::DoubleClickAt(const TWRect& pageRect)
     QTest::mouseDClick(view, Qt::LeftButton, {}, at);
     QTest::mouseRelease(view, Qt::LeftButton, {}, at);
     FDriver.Settle();
+}
+
+void TGraphicsWindowSteps::OpenInstalledLayout(const QString& name)
+{
+    const QString file = QDir(BorlexConfig()->ConfigSystem()->LayoutFolder()).filePath(name);
+    ASSERT_TRUE(QFileInfo::exists(file)) << "the first start installs " << name.toStdString();
+    OpenFile(file);
+    if (!Graphic().LAYER_AllEnabled())
+        ChooseMenuCommand(TGRF_EditCommands::CmdOptLay);
+    EXPECT_TRUE(Graphic().LAYER_AllEnabled());
+}
+
+TWClass_MObjectFrame* TGraphicsWindowSteps::SelectObjectFrame()
+{
+    TWClass_MObjectFrame* frame = nullptr;
+    TWClass_GraphicObjects::ForEachDeep(Graphic().GraphicObjects(), [&frame](TWClass_GraphicElementar& element) {
+        if (!frame)
+            frame = dynamic_cast<TWClass_MObjectFrame*>(&element);
+    });
+    if (!frame) {
+        ADD_FAILURE() << "the page holds no object frame";
+        return nullptr;
+    }
+    // Its inside belongs to its columns, its border to the frame.
+    const TWRect at = frame->ExtR;
+    const int32_t middle = (at.Top + at.Bottom) / 2;
+    ClickAt(TWRect{at.Left, middle, at.Left, middle});
+    EXPECT_TRUE(frame->IsSelected()) << "the click on the frame's border selects it";
+    Window().SetControlStatus();
+    return frame;
+}
+
+void TGraphicsWindowSteps::DragWithTool(int32_t command, const QString& button, int32_t left, int32_t top,
+                                        int32_t right, int32_t bottom)
+{
+    TGRF_MAIN& window = Window();
+    QAction* tool = window.ButtonAction(command);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->isEnabled()) << "the tool is offered";
+    QTest::mouseClick(TBorlexWindowDriver::Child(window, button), Qt::LeftButton);
+    QWidget* view = window.ActSurface()->viewport();
+    const QPoint from = PixelOf(left, top);
+    const QPoint to = PixelOf(right, bottom);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    window.ActSurface()->MouseTimerTick();
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    FDriver.Settle();
+    window.SelectPointerTool();
 }
 
 void TGraphicsWindowSteps::ShowProperties(const TWClass_GraphicElementar& element)

@@ -19,6 +19,7 @@ class TGRF_MAIN;
 class TW3PropertyFrame;
 class TW_Borlex;
 class TWClass_Graphic;
+class TWClass_MObjectFrame;
 class TWClass_GraphicElementar;
 class TWGPaintForm;
 class TWGPropertyPanel;
@@ -67,6 +68,9 @@ public:
     void ChooseMenuCommand(int32_t command);
     // File > Open...: the name typed into the file dialog; the page that shows the file.
     void OpenFile(const QString& fileName);
+    // The layout the first start installed in the layout folder ("BOREHOLE_LOG_CURVE.WLO"), opened
+    // so, with Preferences > All layers on, so that the elements of every layer take clicks.
+    void OpenInstalledLayout(const QString& name);
     // File > Save.
     void Save();
     // File > Save As...: the name typed into the file dialog; with overwrite the question whether
@@ -92,6 +96,13 @@ public:
     void ClickAt(const TWRect& pageRect, Qt::KeyboardModifiers modifiers = {});
     // A double click there: on an element it opens the property panel with the element.
     void DoubleClickAt(const TWRect& pageRect);
+    // A click on the left border of the page's first multi-object frame, which selects the frame;
+    // the window's commands are updated. The frame (a failed test and none without one).
+    TWClass_MObjectFrame* SelectObjectFrame();
+    // A click on the tool's button (its command must be offered), a rectangle dragged on the
+    // surface from page point to page point, then the pointer tool again.
+    void DragWithTool(int32_t command, const QString& button, int32_t left, int32_t top, int32_t right,
+                      int32_t bottom);
     // A double click at the middle of the element as it lies on the page, and expects the panel
     // to show it.
     void ShowProperties(const TWClass_GraphicElementar& element);

@@ -1,8 +1,11 @@
 #include "charts/hooks/TChartsHooks.h"
 
+#include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/THydroRecordValues.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
+#include "graphics/documents/hooks/IBorlexElementKinds.h"
+#include "graphics/elements/base/TWL_OType.h"
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
@@ -71,6 +74,25 @@ public:
     }
 };
 
+std::optional<const IBorlexElementKinds*>& ReplacedElementKinds()
+{
+    static std::optional<const IBorlexElementKinds*> replaced;
+    return replaced;
+}
+
+// The chart element for the chart kind; every other kind from the hook this one replaced.
+class TChartElementKinds : public IBorlexElementKinds
+{
+public:
+    const TW_MetaClass* ElementClass(uint16_t kind) const override
+    {
+        if (kind == WLOT_DrawWDChart)
+            return &TWClass_DrawWDChart::StaticClass();
+        const std::optional<const IBorlexElementKinds*>& replaced = ReplacedElementKinds();
+        return replaced && *replaced ? (*replaced)->ElementClass(kind) : nullptr;
+    }
+};
+
 std::optional<const IMesdataDiagramCalculator*>& ReplacedCalculator()
 {
     static std::optional<const IMesdataDiagramCalculator*> replaced;
@@ -102,6 +124,10 @@ void TChartsHooks::Install()
     const IMesdataDiagramCalculator* previousCalculator = IMesdataDiagramCalculator::Install(&calculator);
     if (!ReplacedCalculator())
         ReplacedCalculator() = previousCalculator;
+    static const TChartElementKinds elementKinds;
+    const IBorlexElementKinds* previousKinds = IBorlexElementKinds::Install(&elementKinds);
+    if (!ReplacedElementKinds())
+        ReplacedElementKinds() = previousKinds;
     static const TWDChartTypeSource chartTypes;
     const TWO_ChartTypeSource* previousChartTypes = TWO_ChartTypeSource::Install(&chartTypes);
     if (!ReplacedChartTypeSource())
@@ -117,6 +143,10 @@ void TChartsHooks::Remove()
     }
     if (auto& replaced = ReplacedCalculator()) {
         IMesdataDiagramCalculator::Install(*replaced);
+        replaced.reset();
+    }
+    if (auto& replaced = ReplacedElementKinds()) {
+        IBorlexElementKinds::Install(*replaced);
         replaced.reset();
     }
     if (auto& replaced = ReplacedChartTypeSource()) {

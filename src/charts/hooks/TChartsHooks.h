@@ -1,7 +1,8 @@
 #pragma once
 
-// The charts' answers to the layers below: the ion balance of the text token "%IONB", the points
-// of an analysis in the ion diagrams and the chart type of a chart's settings.
+// The charts' answers to the layers below: the chart element of the chart tool, the ion balance of
+// the text token "%IONB", the points of an analysis in the ion diagrams and the chart type of a
+// chart's settings.
 class TChartsHooks
 {
 public:

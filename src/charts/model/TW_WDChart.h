@@ -68,6 +68,9 @@ class TWClass_WDChartXY : public TW_Borlex
 
     TWClass_WDChartAxis* XAxis() const;
     TWClass_WDChartAxis* YAxis() const;
+    // The chart area fills the whole element, without margins for labels and titles.
+    bool FixedGrid() const { return GetPVByte(PropFixedGrid) != 0; }
+    void SetFixedGrid(bool value) { SetPVByte(PropFixedGrid, value ? 1 : 0); }
     TWClass_WDChartParameter* XParameter() const;
     TWClass_WDChartParameter* YParameter() const;
     // The Y formula, and the X formula unless the records build the X categories.

@@ -75,6 +75,8 @@ class TWClass_WDChartSchoeller : public TW_Borlex, public IMesdataSchoellerChart
     TWClass_SchoellerChartParams* Params() const;
     TWClass_ValueAxisParams* XAxis() const;
     TWClass_ValueAxisParams* YAxis() const;
+    QString XAxisLabel() const { return GetPVString(PropXAxisLabel); }
+    QString YAxisLabel() const { return GetPVString(PropYAxisLabel); }
     bool StartOnAxisFlag() const { return GetPVBoolean(PropStartOnAxis); }
     void SetStartOnAxis(bool value) { SetPVBoolean(PropStartOnAxis, value); }
     bool EndOnAxis() const { return GetPVBoolean(PropEndOnAxis); }

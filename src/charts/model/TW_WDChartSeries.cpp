@@ -114,6 +114,16 @@ void TWClass_WDChartPointLabel::InitProperties()
         ChildAs<TWClass_TickLine>(PropTickLine)->SetTickLength(10);
 }
 
+TWClass_Font* TWClass_WDChartPointLabel::Font() const
+{
+    return ChildAs<TWClass_Font>(PropFont);
+}
+
+TWClass_TickLine* TWClass_WDChartPointLabel::TickLine() const
+{
+    return ChildAs<TWClass_TickLine>(PropTickLine);
+}
+
 QString TWClass_WDChartPointLabel::GetUserClassName() const
 {
     return LocalizedString(3315);
@@ -155,6 +165,11 @@ void TWClass_WDChartSerie::InitProperties()
     if (InitProperty<TW_PropertyByte>(PropShowInLegend))
         SetPVBoolean(PropShowInLegend, true);
     InitBorlexClass<TWClass_WDChartXYSeriesParameters>(PropXYSeriesParameters);
+}
+
+TWClass_DataSeqSymbol* TWClass_WDChartSerie::Symbol() const
+{
+    return ChildAs<TWClass_DataSeqSymbol>(PropSymbol);
 }
 
 void TWClass_WDChartSerie::InitRuntimeFields()

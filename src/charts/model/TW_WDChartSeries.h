@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+class TWClass_DataSeqSymbol;
+class TWClass_Font;
 class TWClass_Table;
+class TWClass_TickLine;
 class TWClass_ValueAxisParams;
 
 // The tree name of a chart's parameter: its title, else its formula, else "Parameter".
@@ -97,7 +100,10 @@ class TWClass_WDChartPointLabel : public TW_Borlex
     TW_Borlex* GetFrameInfoHandler() override;
 
     bool DrawLabel() const { return GetPVBoolean(PropDrawLabel); }
+    void SetDrawLabel(bool value) { SetPVBoolean(PropDrawLabel, value); }
     QString TextMacro() const { return GetPVString(PropTextMacro); }
+    TWClass_Font* Font() const;
+    TWClass_TickLine* TickLine() const;
 };
 
 // The line through the points of a series.
@@ -173,6 +179,8 @@ class TWClass_WDChartSerie : public TW_Borlex
     {
         return ChildAs<TWClass_WDChartLineConnection>(PropWDChartLineConnection);
     }
+    // The symbol the points are drawn with.
+    TWClass_DataSeqSymbol* Symbol() const;
 
     TWClass_Table* Pictures() const { return FPictures.get(); }
     // Frees the points and starts an empty table.

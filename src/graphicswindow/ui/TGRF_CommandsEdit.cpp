@@ -87,11 +87,6 @@ bool Always(const TGRF_MAIN&)
     return true;
 }
 
-bool Never(const TGRF_MAIN&)
-{
-    return false;
-}
-
 bool Editable(const TGRF_MAIN& window)
 {
     const TWClass_Graphic* graphic = Doc(window);
@@ -343,8 +338,7 @@ void TGRFCommandsDetail::AddEditCommands(std::vector<TGRF_Command>& table)
     add(Tool(1069, t2, u"TB_Sonder"_s, 1507, GlyphI_DrawSpecial, FrameSelected));
     add(Tool(1070, t2, u"TB_VarText"_s, 1155, GlyphI_DrawVarText, FrameSelected));
     add(Tool(1071, t2, u"TB_VarPict"_s, 1511, GlyphI_DrawVarPicture, FrameSelected));
-    // The measured-value charts are not built yet either.
-    add(Tool(1072, t2, u"TB_WGL"_s, 10985, GlyphI_DrawChart, Never));
+    add(Tool(1072, t2, u"TB_WGL"_s, 1513, GlyphI_DrawChart, FrameSelected));
     add(Tool(1074, t2, u"TB_Legend"_s, 1335, GlyphI_DrawLegend, FrameSelected));
     // Extras: the master cross section and site plan of the document begin their work.
     const QString x = u"PUExtras"_s;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "graphics/elements/text/TWO_ChartTypeSource.h"
+
+#include <cstdint>
+#include <span>
+
+// The fixed backgrounds of the hydrochemical diagrams (triangle, Piper, Durov, genesis) as data, in
+// the chart world of their type (y grows upwards): families of division lines at every tenth, the
+// contour lines and the label and name texts. The chart element walks them when it draws.
+
+// A family of division lines: for k = 0.1 ... 0.9 the line from (X0 + XK k, Y0 + YK k) to
+// (X1 + X1K k, Y1 + Y1K k).
+struct TChartDivisionFamily
+{
+    double X0, XK, Y0, YK;
+    double X1, X1K, Y1, Y1K;
+};
+
+struct TChartSegment
+{
+    double X1, Y1, X2, Y2;
+};
+
+// A fixed text, the point of its box given by the alignment word (0 top-left, 2 top-right,
+// 6 top-centre, 8 bottom-left, 10 bottom-right, 14 bottom-centre) on the position.
+struct TChartTemplateText
+{
+    const char* Text;
+    double X, Y;
+    uint16_t Align;
+};
+
+struct TChartDiagramTemplate
+{
+    std::span<const TChartDivisionFamily> Families;
+    std::span<const TChartSegment> Contour;
+    // The corner names; the triangle takes its names from its edges instead.
+    std::span<const TChartTemplateText> Parameters;
+    std::span<const TChartTemplateText> Labels;
+    // The triangle writes its labels before its names, the others the names first.
+    bool LabelsFirst;
+};
+
+// The template of a diagram type; none for the other chart types.
+const TChartDiagramTemplate* ChartDiagramTemplate(TCTO_DiagrammTyp type);
+
+// The division line of a family at the step (1 to 9 for k = 0.1 to 0.9).
+TChartSegment ChartDivisionLine(const TChartDivisionFamily& family, int step);
+
+// The triangle's edge titles: positions and alignments of the left, upper and right edge.
+extern const TChartTemplateText ChartTriangleEdgeTitles[3];

@@ -1,0 +1,714 @@
+#include "charts/element/TW_DrawWDChart.h"
+
+#include "charts/element/TW_ChartTemplates.h"
+#include "charts/model/TW_DiagParams.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSchoeller.h"
+#include "charts/model/TW_WDChartSeries.h"
+#include "charts/model/TW_WDChartStiff.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "charts/model/TW_WDSingleCharts.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_NumberChars.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_TickLine.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_DrawWDChart, TWClass_GraphicElementar)
+
+namespace TWDrawWDChartDetail {
+
+constexpr uint16_t TextMeasurementValueGraphic = 1513;
+
+// The world rectangle of a chart type: x from left to right, y from the top edge to the bottom
+// edge of the chart area, and whether both directions share one scale.
+struct TChartWorldRect
+{
+    TCTO_DiagrammTyp Type;
+    double Left;
+    double Top;
+    double Right;
+    double Bottom;
+    bool EqualScales;
+};
+
+constexpr TChartWorldRect ChartWorlds[] = {
+    {wdtTri, 0, 0.866, 1, 0, true},
+    {wdtGeneseBbg, -0.866, 1, 1, -0.866, true},
+    {wdtPiper, -1.02, 1.752, 1.02, 0, true},
+    {wdtDurov, -0.866, 1.866, 1, 0, true},
+    {wdtCircle, -1, -1, 1, 1, true},
+    {wdtXY, 0, 1, 1, 0, false},
+    {wdtSingleCharts, 0, 1, 1, 0, false},
+    {wdtGrain, 0, 1, 1, 0, false},
+    {wdtSchoeller, 0, 1, 1, 0, false},
+    {wdtTimeLine, 0, 1, 1, 0, false},
+};
+
+// The mirrored (left) and the plain (right) half of a Stiff diagram.
+constexpr TChartWorldRect StiffMirrored = {wdtStiff, 0, 1, 2, 0, true};
+constexpr TChartWorldRect StiffPlain = {wdtStiff, -1, 1, 1, 0, true};
+
+const TChartWorldRect* WorldOf(TCTO_DiagrammTyp type)
+{
+    for (const TChartWorldRect& world : ChartWorlds) {
+        if (world.Type == type)
+            return &world;
+    }
+    return nullptr;
+}
+
+// The height and width of a text in page units, in the font of a text option.
+void PageTextSize(const TWClass_TextDrawOption* option, const TWO_System& page, const QString& text,
+                  int32_t& height, int32_t& width)
+{
+    height = 0;
+    width = 0;
+    if (const TWClass_Font* font = option ? option->Font() : nullptr)
+        font->GetTextExtend(&page, text, height, width);
+}
+
+bool Draws(const TWClass_TextDrawOption* option)
+{
+    return option && option->DoDraw();
+}
+
+// The point of a pictures record in two of its columns; false when either is no finite number.
+bool PicturePoint(const TWClass_Record& record, qsizetype xColumn, qsizetype yColumn, double& x, double& y)
+{
+    return Ext_TryCharsToFloat(record.GetValue(xColumn), x) && Ext_TryCharsToFloat(record.GetValue(yColumn), y);
+}
+
+// The charts whose points count only inside the unit square of their axes.
+bool ClipsToUnitSquare(TCTO_DiagrammTyp type)
+{
+    return type == wdtXY || type == wdtTimeLine || type == wdtGrain || type == wdtSchoeller;
+}
+
+QString RangeText(double value, const TWClass_ValueAxisParams& axis)
+{
+    return QString::number(value, 'f', axis.Decimals());
+}
+
+} // namespace TWDrawWDChartDetail
+
+using namespace TWDrawWDChartDetail;
+
+TWClass_DrawWDChart::TWClass_DrawWDChart() = default;
+TWClass_DrawWDChart::~TWClass_DrawWDChart() = default;
+
+void TWClass_DrawWDChart::InitProperties()
+{
+    TWClass_GraphicElementar::InitProperties();
+    InitBorlexClass<TWClass_WDChartParams>(PropWDChartParams, 3);
+    Basic()->SetIdent(WLOT_DrawWDChart);
+}
+
+void TWClass_DrawWDChart::InitRuntimeFields()
+{
+    TWClass_GraphicElementar::InitRuntimeFields();
+    FLegendItems = TW_Borlex::CreateRoot<TWClass_LegendItems>();
+    FChartXOffset = DefaultOffset;
+    FChartYOffset = DefaultOffset;
+    FTimeLineYTopYOffset = DefaultOffset;
+}
+
+void TWClass_DrawWDChart::DoneRuntimeFields()
+{
+    FLegendItems.reset();
+    TWClass_GraphicElementar::DoneRuntimeFields();
+}
+
+void TWClass_DrawWDChart::CheckPropertyValues()
+{
+    TWClass_GraphicElementar::CheckPropertyValues();
+    if (TWClass_GraphicBasic* basic = Basic())
+        basic->SetIdent(WLOT_DrawWDChart);
+}
+
+void TWClass_DrawWDChart::AfterComplete()
+{
+    TWClass_GraphicElementar::AfterComplete();
+    SetHelpClassID(618);
+    if (TWClass_GraphicBasic* basic = Basic())
+        basic->SetHelpClassID(619);
+    TWClass_WDChartParams* params = WDChartParams();
+    if (!params)
+        return;
+    params->SetHelpClassID(621);
+    TWClass_WDChart* chart = params->WDChart();
+    if (!chart)
+        return;
+    chart->SetHelpClassID(622);
+    if (auto* xy = chart->XYChart())
+        xy->SetHelpClassID(682);
+    if (auto* triangle = chart->Triangle())
+        triangle->SetHelpClassID(643);
+    if (auto* piper = chart->PiperChart())
+        piper->SetHelpClassID(638);
+    if (auto* durov = chart->DurovChart())
+        durov->SetHelpClassID(623);
+    if (auto* genese = chart->GeneseChart())
+        genese->SetHelpClassID(626);
+    if (auto* stiff = chart->StiffChart())
+        stiff->SetHelpClassID(10784);
+    if (auto* single = chart->SingleCharts())
+        single->SetHelpClassID(5465);
+    if (auto* chartTemplate = params->ChartTemplate())
+        chartTemplate->SetHelpClassID(630);
+}
+
+QString TWClass_DrawWDChart::GetUserClassName() const
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    return basic && !basic->ElementName().isEmpty() ? basic->ElementName()
+                                                    : LocalizedString(TextMeasurementValueGraphic);
+}
+
+QString TWClass_DrawWDChart::GetObjName() const
+{
+    return LocalizedString(TextMeasurementValueGraphic);
+}
+
+bool TWClass_DrawWDChart::GetMinElWide(int32_t /*aUserWide*/, int32_t& objXWide, int32_t& objYBeg,
+                                       int32_t& objYEnd)
+{
+    objXWide = 400;
+    objYBeg = 0;
+    objYEnd = 0;
+    return true;
+}
+
+int32_t TWClass_DrawWDChart::CALC_GetPageCount() const
+{
+    const TWClass_WDChart* chart = WDChart();
+    if (chart && chart->ChartType() == wdtSingleCharts) {
+        const TWClass_WDSingleCharts* single = chart->SingleCharts();
+        const TWClass_Table* results = single ? single->ResultTable() : nullptr;
+        return results ? results->RecordCount() : 0;
+    }
+    return 1;
+}
+
+TW_Borlex* TWClass_DrawWDChart::TreeViewUI_DefaultClass()
+{
+    TWClass_WDChartParams* params = WDChartParams();
+    TWClass_WDChart* chart = params ? params->WDChart() : nullptr;
+    if (!chart)
+        return this;
+    TW_Borlex* node = nullptr;
+    switch (chart->ChartType()) {
+    case wdtTimeLine:
+        if (TWClass_WDTimeLineDrawSeries* timeLines = params->TimeLineDrawSeries())
+            node = timeLines->Series();
+        break;
+    case wdtSingleCharts:
+        node = chart->SingleCharts();
+        break;
+    case wdtStiff:
+        node = chart->StiffChart();
+        break;
+    default:
+        node = params->Series();
+        break;
+    }
+    return node ? node : this;
+}
+
+QString TWClass_DrawWDChart::GetProtokoll() const
+{
+    const TWClass_WDChart* chart = WDChart();
+    if (!chart)
+        return QString();
+    const TWClass_WDChartIonDiagram* ionDiagram = nullptr;
+    switch (chart->ChartType()) {
+    case wdtGeneseBbg:
+        ionDiagram = chart->GeneseChart();
+        break;
+    case wdtPiper:
+        ionDiagram = chart->PiperChart();
+        break;
+    case wdtDurov:
+        ionDiagram = chart->DurovChart();
+        break;
+    case wdtSchoeller:
+        return chart->SchoellerChart() ? chart->SchoellerChart()->Protokoll : QString();
+    case wdtStiff:
+        return chart->StiffChart() ? chart->StiffChart()->Protokoll : QString();
+    default:
+        return QString();
+    }
+    const TWClass_DiagParams* params = ionDiagram ? ionDiagram->Params() : nullptr;
+    return params ? params->Protokoll() : QString();
+}
+
+TWClass_WDChartParams* TWClass_DrawWDChart::WDChartParams() const
+{
+    return ChildAs<TWClass_WDChartParams>(PropWDChartParams);
+}
+
+TWClass_WDChart* TWClass_DrawWDChart::WDChart() const
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    return params ? params->WDChart() : nullptr;
+}
+
+// --- Margins ---------------------------------------------------------------------------------------
+
+void TWClass_DrawWDChart::CalcDraw(TWO_DeviceContext& calcDC)
+{
+    FChartXOffset = DefaultOffset;
+    FChartYOffset = DefaultOffset;
+    FTimeLineYTopYOffset = DefaultOffset;
+    const TWClass_WDChart* chart = WDChart();
+    if (chart) {
+        const TWO_System page = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
+        switch (chart->ChartType()) {
+        case wdtTri:
+        case wdtGeneseBbg:
+        case wdtPiper:
+        case wdtDurov:
+            CalcDiagramOffsets(page);
+            break;
+        case wdtXY:
+        case wdtGrain:
+        case wdtSchoeller:
+        case wdtStiff:
+            CalcAxisOffsets(page);
+            break;
+        default:
+            break;
+        }
+    }
+    TWClass_GraphicElementar::CalcDraw(calcDC);
+}
+
+void TWClass_DrawWDChart::CalcDiagramOffsets(const TWO_System& page)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartTemplate* chartTemplate = params ? params->ChartTemplate() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    if (!chartTemplate || !chart)
+        return;
+    const TWClass_TextDrawOption* labels = chartTemplate->Labels();
+    const TWClass_TextDrawOption* names = chartTemplate->Parameters();
+    int32_t height = 0;
+    int32_t width = 0;
+    // Both margins at least as wide and high as the text, plus the default.
+    auto widenBoth = [&](const TWClass_TextDrawOption* option, const QString& text) {
+        PageTextSize(option, page, text, height, width);
+        FChartXOffset = std::max(FChartXOffset, width + DefaultOffset);
+        FChartYOffset = std::max(FChartYOffset, height + DefaultOffset);
+    };
+    auto widenVertical = [&](const TWClass_TextDrawOption* option, const QString& text) {
+        PageTextSize(option, page, text, height, width);
+        FChartYOffset = std::max(FChartYOffset, height + DefaultOffset);
+    };
+    switch (chart->ChartType()) {
+    case wdtTri: {
+        const TWClass_WDChartTriangle* triangle = chart->Triangle();
+        if (Draws(names) && triangle) {
+            for (uint8_t edge : {uint8_t(1), uint8_t(3)}) {
+                const TWClass_WDChartParameter* parameter = triangle->Edge(edge);
+                if (!parameter || parameter->Title().isEmpty())
+                    continue;
+                PageTextSize(names, page, parameter->Title(), height, width);
+                FChartXOffset = std::max(FChartXOffset, width + DefaultOffset);
+            }
+            const TWClass_WDChartParameter* upper = triangle->Edge(2);
+            if (upper && !upper->Title().isEmpty())
+                widenVertical(names, upper->Title());
+        }
+        if (Draws(labels))
+            widenVertical(labels, QStringLiteral("50%"));
+        break;
+    }
+    case wdtGeneseBbg:
+        if (Draws(names))
+            widenBoth(names, QStringLiteral("NaHCO3"));
+        if (Draws(labels))
+            widenBoth(labels, QStringLiteral("50%"));
+        break;
+    case wdtPiper:
+        if (Draws(names))
+            widenBoth(names, QStringLiteral("Ca+Fe"));
+        if (Draws(labels))
+            widenVertical(labels, QStringLiteral("50%"));
+        break;
+    case wdtDurov:
+        if (Draws(names))
+            widenBoth(names, QStringLiteral("Mg"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TWClass_DrawWDChart::CalcAxisOffsets(const TWO_System& page)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartTemplate* chartTemplate = params ? params->ChartTemplate() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    if (!chartTemplate || !chart)
+        return;
+    const TWClass_ValueAxisParams* xAxis = nullptr;
+    const TWClass_ValueAxisParams* yAxis = nullptr;
+    QString xTitle;
+    QString yTitle;
+    auto fromChartAxes = [&](const TWClass_WDChartAxis* x, const TWClass_WDChartAxis* y) {
+        xAxis = x ? x->AxisParams() : nullptr;
+        yAxis = y ? y->AxisParams() : nullptr;
+        xTitle = x && x->ChartParameter() ? x->ChartParameter()->Title() : QString();
+        yTitle = y && y->ChartParameter() ? y->ChartParameter()->Title() : QString();
+    };
+    switch (chart->ChartType()) {
+    case wdtXY:
+        if (const TWClass_WDChartXY* xy = chart->XYChart()) {
+            if (xy->FixedGrid()) {
+                FChartXOffset = 0;
+                FChartYOffset = 0;
+                return;
+            }
+            fromChartAxes(xy->XAxis(), xy->YAxis());
+        }
+        break;
+    case wdtStiff:
+        if (const TWClass_WDChartStiff* stiff = chart->StiffChart())
+            fromChartAxes(stiff->AxisX(), stiff->AxisY());
+        break;
+    case wdtSchoeller:
+        if (const TWClass_WDChartSchoeller* schoeller = chart->SchoellerChart()) {
+            xAxis = schoeller->XAxis();
+            yAxis = schoeller->YAxis();
+            xTitle = schoeller->XAxisLabel();
+            yTitle = schoeller->YAxisLabel();
+        }
+        break;
+    default:
+        // The grain-size chart's axes come with its template.
+        break;
+    }
+    const TWClass_TextDrawOption* labels = chartTemplate->Labels();
+    const TWClass_TextDrawOption* names = chartTemplate->Parameters();
+    int32_t m = 0;
+    int32_t xEndHeight = 0;
+    int32_t yEndWidth = 0;
+    if (Draws(labels) && xAxis && yAxis) {
+        int32_t height = 0;
+        int32_t width = 0;
+        PageTextSize(labels, page, RangeText(xAxis->UserVon(), *xAxis), height, width);
+        m = std::max(m, height);
+        PageTextSize(labels, page, RangeText(yAxis->UserVon(), *yAxis), height, width);
+        m = std::max(m, height);
+        PageTextSize(labels, page, RangeText(xAxis->UserBis(), *xAxis), height, width);
+        m = std::max({m, height, width});
+        xEndHeight = height;
+        PageTextSize(labels, page, RangeText(yAxis->UserBis(), *yAxis), height, width);
+        m = std::max({m, height, width});
+        yEndWidth = width;
+        m += 10;
+    }
+    m += DefaultOffset;
+    if (Draws(names)) {
+        int32_t xHeight = 0;
+        int32_t yHeight = 0;
+        int32_t width = 0;
+        PageTextSize(names, page, xTitle, xHeight, width);
+        PageTextSize(names, page, yTitle, yHeight, width);
+        m += std::max(xHeight, yHeight);
+    }
+    m += DefaultOffset;
+    const bool withLabels = Draws(labels);
+    FXAxParamTextAbst = DefaultOffset + (withLabels ? xEndHeight + 10 : 0) + DefaultOffset;
+    FLYAxParamTextAbst = DefaultOffset + (withLabels ? yEndWidth + 10 : 0) + DefaultOffset;
+    FRYAxParamTextAbst = FLYAxParamTextAbst;
+    FChartXOffset = m;
+    FChartYOffset = m;
+}
+
+// --- Axis lengths ----------------------------------------------------------------------------------
+
+bool TWClass_DrawWDChart::POSITION_CanChangeAxisLength() const
+{
+    const TWClass_WDChart* chart = WDChart();
+    return chart && (chart->ChartType() == wdtXY || chart->ChartType() == wdtTimeLine);
+}
+
+void TWClass_DrawWDChart::POSITION_GetAxisLenghts(int32_t& xLength, int32_t& yLength) const
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    const TWClass_WDChart* chart = WDChart();
+    xLength = 0;
+    yLength = 0;
+    if (!basic || !chart)
+        return;
+    xLength = basic->XWide() - 2 * FChartXOffset;
+    yLength = chart->ChartType() == wdtTimeLine ? basic->YWide() - FChartYOffset - FTimeLineYTopYOffset
+                                                : basic->YWide() - 2 * FChartYOffset;
+}
+
+void TWClass_DrawWDChart::POSITION_SetAxisLenghts(int32_t xLength, int32_t yLength)
+{
+    TWClass_GraphicBasic* basic = Basic();
+    const TWClass_WDChart* chart = WDChart();
+    if (!basic || !chart)
+        return;
+    const int32_t storedX = basic->XWide();
+    const int32_t storedY = basic->YWide();
+    basic->SetXWide(xLength + 2 * FChartXOffset);
+    basic->SetYWide(chart->ChartType() == wdtTimeLine ? yLength + FChartYOffset + FTimeLineYTopYOffset
+                                                      : yLength + 2 * FChartYOffset);
+    SetPosPoint(1, 0, 0, 0);
+    basic->SetXWide(storedX);
+    basic->SetYWide(storedY);
+}
+
+// --- Chart world -----------------------------------------------------------------------------------
+
+std::optional<TWO_System> TWClass_DrawWDChart::CreateChartWorld() const
+{
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!chart || !basic)
+        return std::nullopt;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const TChartWorldRect* world = nullptr;
+    if (type == wdtStiff) {
+        const TWClass_WDChartStiff* stiff = chart->StiffChart();
+        const TWClass_WDChartAxis* xAxis = stiff ? stiff->AxisX() : nullptr;
+        const TWClass_ValueAxisParams* xParams = xAxis ? xAxis->AxisParams() : nullptr;
+        world = xParams && xParams->Spiegel() ? &StiffMirrored : &StiffPlain;
+    } else {
+        world = WorldOf(type);
+    }
+    if (!world)
+        return std::nullopt;
+    const int32_t left = basic->XPos() + FChartXOffset;
+    const int32_t right = basic->XPos() + basic->XWide() - FChartXOffset;
+    const int32_t top = basic->YPos() + (type == wdtTimeLine ? FTimeLineYTopYOffset : FChartYOffset);
+    const int32_t bottom = basic->YPos() + basic->YWide() - FChartYOffset;
+    // Equal scales: the area shrinks to the world's aspect, centred (in thousandths of the world).
+    TWRect area{left, top, right, bottom};
+    if (world->EqualScales)
+        WorldFitRect(int32_t(std::lround(std::fabs(world->Top - world->Bottom) * 1000)),
+                     int32_t(std::lround(std::fabs(world->Right - world->Left) * 1000)), Center, area);
+    // The world's first corner (left, bottom) maps onto the area's left bottom.
+    return TWO_System(world->Left, world->Bottom, world->Right, world->Top, area.Left, area.Bottom, area.Right,
+                      area.Top, false, UnFit);
+}
+
+// --- Drawing ---------------------------------------------------------------------------------------
+
+void TWClass_DrawWDChart::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                       const TWO_System& world, const TWL_DrawOptions& drawOpt)
+{
+    EMFDrawToDevice(drawDC, parentClass, world, drawOpt);
+}
+
+bool TWClass_DrawWDChart::BackGroundOpaque() const
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChart* chart = params ? params->WDChart() : nullptr;
+    if (!chart)
+        return false;
+    // The single charts' own template is kept as stored and has no background of its own here.
+    if (chart->ChartType() == wdtSingleCharts)
+        return false;
+    const TWClass_WDChartTemplate* chartTemplate = params->ChartTemplate();
+    return chartTemplate && chartTemplate->BackGroundOpaque();
+}
+
+void TWClass_DrawWDChart::DrawBackGround(TWO_DeviceContext* drawDC, const TWO_System& world) const
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!drawDC || !basic || !BackGroundOpaque())
+        return;
+    TWO_DeviceContextState keep(*drawDC);
+    drawDC->SetPen(TWO_Pen(TWO_PenStyle::Null, 0, 0));
+    drawDC->SetBrush(TWO_Brush(TWO_BrushStyle::Solid, 0xFFFFFF));
+    world.Rectangle(*drawDC, basic->XPos(), basic->YPos(), basic->XPos() + basic->XWide(),
+                    basic->YPos() + basic->YWide());
+}
+
+void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                          const TWO_System& world, const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    const TWClass_WDChart* chart = WDChart();
+    if (!basic || !chart || basic->XWide() <= 0 || basic->YWide() <= 0)
+        return;
+    // A chart whose margins leave no area draws nothing.
+    if (2 * FChartXOffset >= basic->XWide() || 2 * FChartYOffset >= basic->YWide())
+        return;
+    auto* templateGroup = parentClass
+                              ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartTemplate"_s))
+                              : nullptr;
+    DrawBackGround(drawDC, world);
+    const std::optional<TWO_System> chartWorld = CreateChartWorld();
+    if (!chartWorld)
+        return;
+    switch (chart->ChartType()) {
+    case wdtTri:
+    case wdtGeneseBbg:
+    case wdtPiper:
+    case wdtDurov:
+        DrawDiagramTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
+    default:
+        break;
+    }
+}
+
+void TWClass_DrawWDChart::DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup,
+                                              const TWO_System& world, const TWO_System& chartWorld,
+                                              const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartTemplate* chartTemplate = params ? params->ChartTemplate() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!chartTemplate || !chart || !basic)
+        return;
+    const TChartDiagramTemplate* diagram = ChartDiagramTemplate(chart->ChartType());
+    if (!diagram)
+        return;
+    const uint8_t layer = basic->Layer();
+    auto line = [&](const TWClass_Line* style, const TChartSegment& segment) {
+        if (!style)
+            return;
+        style->DrawWorld(drawDC, templateGroup, world, layer, chartWorld.ConWX(segment.X1),
+                         chartWorld.ConWY(segment.Y1), chartWorld.ConWX(segment.X2), chartWorld.ConWY(segment.Y2));
+    };
+    for (const TChartDivisionFamily& family : diagram->Families) {
+        for (int step = 1; step <= 9; ++step)
+            line(step == 5 ? chartTemplate->MainDivisions() : chartTemplate->HelpDivisions(),
+                 ChartDivisionLine(family, step));
+    }
+    for (const TChartSegment& segment : diagram->Contour)
+        line(chartTemplate->Contour(), segment);
+
+    const auto texts = [&](const TWClass_TextDrawOption* option, std::span<const TChartTemplateText> items,
+                           const QString* own) {
+        if (!Draws(option) || items.empty())
+            return;
+        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        writer->PrepareSimpleText(this, layer, option->Font());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QString text = own ? own[i] : QString::fromLatin1(items[i].Text);
+            if (text.isEmpty())
+                continue;
+            writer->AlignedTextOut(drawDC, templateGroup, false, text, chartWorld.ConWY(items[i].Y),
+                                   chartWorld.ConWX(items[i].X), false, items[i].Align, drawOpt, world);
+        }
+    };
+    if (chart->ChartType() == wdtTri) {
+        texts(chartTemplate->Labels(), diagram->Labels, nullptr);
+        const TWClass_WDChartTriangle* triangle = chart->Triangle();
+        QString titles[3];
+        for (uint8_t edge = 1; edge <= 3; ++edge) {
+            const TWClass_WDChartParameter* parameter = triangle ? triangle->Edge(edge) : nullptr;
+            titles[edge - 1] = parameter ? parameter->Title() : QString();
+        }
+        texts(chartTemplate->Parameters(), ChartTriangleEdgeTitles, titles);
+        return;
+    }
+    texts(chartTemplate->Parameters(), diagram->Parameters, nullptr);
+    texts(chartTemplate->Labels(), diagram->Labels, nullptr);
+}
+
+void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                             const TWO_System& world, const TWO_System& chartWorld,
+                                             const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!series || !chart || !basic || !series->HasPictures())
+        return;
+    auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartSeries"_s))
+                              : nullptr;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool clip = ClipsToUnitSquare(type);
+    const bool threeTimes = type == wdtPiper || type == wdtDurov;
+    const uint8_t layer = basic->Layer();
+    // The column pairs each analysis is shown at.
+    std::vector<std::pair<qsizetype, qsizetype>> columns{{0, 1}};
+    if (threeTimes) {
+        columns.emplace_back(3, 4);
+        columns.emplace_back(5, 6);
+    }
+    // Calls back with the page point of every record that counts.
+    const auto forEachPoint = [&](const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
+                                  const auto& paint) {
+        for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+            const TWClass_Record* record = pictures.GetRecord(i);
+            double x = 0;
+            double y = 0;
+            if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
+                continue;
+            if (clip && (x < 0 || x > 1 || y < 0 || y > 1))
+                continue;
+            paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
+        }
+    };
+    for (qsizetype s = 0; s < series->Count(); ++s) {
+        const TWClass_WDChartSerie* serie = series->Serie(s);
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        const TWClass_DataSeqSymbol* symbol = serie ? serie->Symbol() : nullptr;
+        const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
+        if (!pictures || !drawn)
+            continue;
+        const int32_t w = symbol->XWide();
+        const int32_t h = symbol->YWide();
+        for (const auto& [xColumn, yColumn] : columns)
+            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record&, int32_t px, int32_t py) {
+                drawn->DrawSymbolToWorld(drawDC, group, world, layer, px - w / 2, py - h / 2, w, h);
+            });
+    }
+    for (qsizetype s = 0; s < series->Count(); ++s) {
+        const TWClass_WDChartSerie* serie = series->Serie(s);
+        const TWClass_WDChartPointLabel* label = serie ? serie->PointLabel() : nullptr;
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        if (!label || !label->DrawLabel() || !pictures)
+            continue;
+        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
+        const int32_t halfW = symbol ? std::abs(symbol->XWide()) / 2 : 0;
+        const int32_t halfH = symbol ? std::abs(symbol->YWide()) / 2 : 0;
+        const TWClass_TickLine* tick = label->TickLine();
+        const int32_t t = tick ? tick->TickLength() : 0;
+        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        writer->PrepareSimpleText(this, layer, label->Font());
+        for (const auto& [xColumn, yColumn] : columns)
+            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record& record, int32_t px, int32_t py) {
+                const QString text = record.GetValue(2);
+                if (text.isEmpty())
+                    return;
+                // Right of and above the symbol, then the tick up to the right, the text at its end.
+                const int32_t x0 = px + halfW + 5;
+                const int32_t y0 = py - halfH - 5;
+                if (tick && tick->Line())
+                    tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
+                writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt, world);
+            });
+    }
+}

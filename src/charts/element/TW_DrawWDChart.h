@@ -1,0 +1,111 @@
+#pragma once
+
+#include "foundation/graphics/world/TWO_System.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TWClass_LegendItems;
+class TWClass_WDChart;
+class TWClass_WDChartParams;
+
+// The graphic element that calculates and draws a chart of any type (triangle, XY, time line,
+// genesis, Piper, Durov, single, grain-size, Schoeller, circle and Stiff charts): it owns the
+// chart model, sets the margins between its rectangle and the chart area from the texts around
+// the chart and maps chart values onto the page through the chart world of its type.
+class TWClass_DrawWDChart : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TWClass_DrawWDChart)
+
+    enum : uint8_t
+    {
+        PropWDChartParams = 2,
+    };
+
+    // The margin every chart keeps around its area, in page units.
+    static constexpr int32_t DefaultOffset = 20;
+
+    TWClass_DrawWDChart();
+    ~TWClass_DrawWDChart() override;
+
+    // --- Model ---
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    void CheckPropertyValues() override;
+    void AfterComplete() override;
+    // The element name, else "Measurement value graphic".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 114; }
+    QString GetObjName() const override;
+    // At least 40 mm wide.
+    using TWClass_GraphicElementar::GetMinElWide;
+    bool GetMinElWide(int32_t aUserWide, int32_t& objXWide, int32_t& objYBeg, int32_t& objYEnd) override;
+    // Single charts: one page per analysed sample; every other chart one page.
+    int32_t CALC_GetPageCount() const override;
+    TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    // The node the element's tree opens at: the time-line series of a time line, the single charts,
+    // the Stiff chart, else the chart series.
+    TW_Borlex* TreeViewUI_DefaultClass() override;
+    // The calculation protocol of the genesis, Piper, Durov, Schoeller or Stiff chart; empty for
+    // the others.
+    QString GetProtokoll() const override;
+
+    TWClass_WDChartParams* WDChartParams() const;
+    TWClass_WDChart* WDChart() const;
+
+    // --- Margins and the chart world ---
+    // Sets the margins from the labels and titles around the chart, then the base's calculation.
+    void CalcDraw(TWO_DeviceContext& calcDC) override;
+    // The mapping of the chart type's world onto the element rectangle less the margins; none for
+    // an unknown or rose chart.
+    std::optional<TWO_System> CreateChartWorld() const;
+    // XY and time-line charts may be sized by the lengths of their axes in the layout editor: the
+    // element's size less its margins.
+    bool POSITION_CanChangeAxisLength() const override;
+    void POSITION_GetAxisLenghts(int32_t& xLength, int32_t& yLength) const override;
+    // Records the rectangle of those axis lengths as the editor's position point; the stored size
+    // stays until the editor moves the element there.
+    void POSITION_SetAxisLenghts(int32_t xLength, int32_t yLength) override;
+    int32_t ChartXOffset() const { return FChartXOffset; }
+    int32_t ChartYOffset() const { return FChartYOffset; }
+    int32_t TimeLineYTopYOffset() const { return FTimeLineYTopYOffset; }
+
+    // --- Drawing ---
+    // Through the screen buffer of the base (or directly when the options ask for it).
+    void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                      const TWL_DrawOptions& drawOpt) override;
+    // The opaque background, then the chart of the type in its own world.
+    void IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt) override;
+
+    // The division lines, contour, labels and names of a triangle, Piper, Durov or genesis diagram,
+    // into the export group when one is given.
+    void DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                             const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+
+    // The points of every chart series, then their labels, into a "ChartSeries" export group when
+    // exporting (the diagram charts: the analysis points, Piper and Durov ones three times each).
+    void IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                            const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+
+private:
+    // The margins of the hydrochemical diagrams from the widest of their corner names and "50%".
+    void CalcDiagramOffsets(const TWO_System& page);
+    // The margins of the charts with value axes from their range texts and titles.
+    void CalcAxisOffsets(const TWO_System& page);
+    bool BackGroundOpaque() const;
+    void DrawBackGround(TWO_DeviceContext* drawDC, const TWO_System& world) const;
+
+    std::unique_ptr<TWClass_LegendItems> FLegendItems;
+    int32_t FChartXOffset = DefaultOffset;
+    int32_t FChartYOffset = DefaultOffset;
+    int32_t FTimeLineYTopYOffset = DefaultOffset;
+    int32_t FXAxParamTextAbst = 0;
+    int32_t FLYAxParamTextAbst = 0;
+    int32_t FRYAxParamTextAbst = 0;
+};
