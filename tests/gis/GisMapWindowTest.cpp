@@ -34,7 +34,10 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gui/TBorlexButton.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -147,10 +150,10 @@ protected:
         Database->DOCUMENTS_AddDocument(*item, true);
         return item->ADC_ID();
     }
-    int32_t StoreMap(const QString& name, bool readOnly = false)
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832)
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-        map->MapSettings()->SetEPSGCode(25832);
+        map->MapSettings()->SetEPSGCode(epsg);
         auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         layer->SetDisplayName(u"Boreholes"_s);
         layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
@@ -300,8 +303,10 @@ TEST_P(GisMapWindow, TheMapOpenedFromTheTreeShowsTheObjectsWhereTheConversionPut
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->item(0)->text(), u"Boreholes"_s);
     EXPECT_EQ(model->item(0)->checkState(), Qt::Checked);
-    // The scale shows in the status bar.
-    EXPECT_TRUE(window->StatusScale()->text().startsWith(u"Scale 1:"_s)) << window->StatusScale()->text().toStdString();
+    // The scale shows in the status bar, and the scale bar over the viewer.
+    EXPECT_EQ(window->ScaleEdit()->text(), QString::number(window->Map()->CurrentScale()));
+    EXPECT_EQ(window->ScaleEdit()->toolTip(), u"Scale"_s);
+    EXPECT_TRUE(window->ScaleBar()->isVisible());
 
     // Every tool button says what it does.
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
@@ -848,7 +853,223 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     driver.ExpectAllWindowsSeen();
 }
 
+TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TW_GisViewer& viewer = window->Viewer();
+    const TBorlexVEZOExtentHistory& history = window->ExtentHistory();
+    // The start view is the first of the history; the edit takes at most its scale.
+    ASSERT_EQ(history.Count(), 1);
+    const int start = window->Map()->CurrentScale();
+    ASSERT_GT(start, 500);
+    EXPECT_EQ(window->ScaleMaximum(), start);
+    TBorlexCxNumericEdit* edit = window->ScaleEdit();
+    ASSERT_TRUE(edit->isEnabled());
+
+    // "500" typed key by key and left by Tab: 1:500, a new view.
+    Driver.Type(edit, u"500"_s);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    Driver.Settle();
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_EQ(window->Map()->CurrentScale(), 500);
+    EXPECT_EQ(edit->text(), u"500"_s);
+    EXPECT_EQ(history.Count(), 2);
+    // The scale bar over the viewer takes a round length for its 220 pixels at most: at 1:500 on
+    // 96 dpi a pixel is 500 * 0.0254 / 96 m, 220 pixels 29.1 m, so 20 m.
+    const double metresPerPixel = 500 * 0.0254 / 96;
+    EXPECT_NEAR(1.0 / viewer.Zoom(), metresPerPixel, 1e-6);
+    const TBorlexVEZOScaleBar::TLayout bar = window->ScaleBar()->CurrentLayout();
+    EXPECT_EQ(bar.Label, u"20 m"_s);
+    EXPECT_EQ(bar.Pixels, qRound(20 / metresPerPixel));
+    // A decimal comma, ended by Enter.
+    Driver.Type(edit, u"250,5"_s);
+    QTest::keyClick(edit, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_NEAR(viewer.ScaleNumber(), 250.5, 1e-6);
+    EXPECT_EQ(edit->text(), u"251"_s);
+    EXPECT_EQ(history.Count(), 3);
+    // The scale written whole, and a scale beyond the start view, are refused at the field; the
+    // scale stays.
+    const QString beyond = QString::number(start + 1);
+    const QString outside = u"This value lies outside the range from 1  to "_s + QString::number(start) + u"."_s;
+    const std::vector<std::pair<QString, QString>> refused = {
+        {u"1:300"_s, u"This is not a valid real number!"_s}, {beyond, outside}, {u"0"_s, outside}};
+    for (const auto& [typed, message] : refused) {
+        SCOPED_TRACE(typed.toStdString());
+        QString shown;
+        Driver.OnMessageBox([&](const QString& text) { shown = text; });
+        Driver.Type(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(shown, message);
+        EXPECT_EQ(edit->text(), u"251"_s);
+        EXPECT_NEAR(viewer.ScaleNumber(), 250.5, 1e-6);
+        EXPECT_EQ(history.Count(), 3);
+    }
+
+    // The right button opens the views: back is offered, forward not.
+    const TGisExtent second = history.At(1);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const QPoint middle = canvas->rect().center();
+    const auto openViews = [&] {
+        QTest::mouseClick(canvas, Qt::RightButton, {}, middle);
+        Driver.Settle();
+        EXPECT_TRUE(window->HistoryMenu()->isVisible());
+    };
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->HistoryMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    openViews();
+    QAction* back = entry(TEGIS_Commands::CmdPreviousView);
+    QAction* forward = entry(TEGIS_Commands::CmdNextView);
+    ASSERT_TRUE(back && forward);
+    EXPECT_EQ(back->text(), u"previous view"_s);
+    EXPECT_EQ(forward->text(), u"next view"_s);
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentScale(), 500);
+    EXPECT_NEAR(viewer.VisibleExtent().XMin, second.XMin, 1e-6);
+    EXPECT_EQ(history.Cursor(), 2);
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(edit->text(), u"500"_s);
+    // Back to the start, then forward again.
+    openViews();
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentScale(), start);
+    EXPECT_EQ(history.Cursor(), 1);
+    openViews();
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {},
+                      window->HistoryMenu()->actionGeometry(forward).center());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentScale(), 500);
+    EXPECT_EQ(history.Cursor(), 2);
+    // A new view from here drops the view after it.
+    QWheelEvent wheel(QPointF(middle), canvas->mapToGlobal(QPointF(middle)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    Driver.Settle();
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(history.Cursor(), 3);
+    EXPECT_EQ(window->Map()->CurrentScale(), 400);
+    openViews();
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    window->HistoryMenu()->close();
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, AMapWithoutCoordinateSystemHasNoScaleBar)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    StoreMap(u"Plain map"_s, false, 0);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Plain map"_s);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Map()->MapSettings()->EPSGCode(), 0u);
+    EXPECT_FALSE(window->ScaleBar()->isVisible());
+    // The viewer still has a scale to type.
+    EXPECT_TRUE(window->ScaleEdit()->isEnabled());
+    Driver.ExpectAllWindowsSeen();
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
+
+// The views of the history: the cursor on the view shown, at most ten views.
+TEST(GisMapWindowViews, TheHistoryKeepsTenViewsAndANewViewDropsTheOnesAfterTheCursor)
+{
+    const auto view = [](int i) { return TGisExtent::Of(i, i, i + 10.0, i + 10.0); };
+    TBorlexVEZOExtentHistory history;
+    EXPECT_FALSE(history.CanGoBack());
+    EXPECT_FALSE(history.CanGoForward());
+    EXPECT_TRUE(history.Current().Empty);
+    // An empty extent and the view shown again are no new views.
+    history.Record(TGisExtent());
+    history.Record(view(1));
+    history.Record(view(1));
+    EXPECT_EQ(history.Count(), 1);
+    for (int i = 2; i <= 11; ++i)
+        history.Record(view(i));
+    // The eleventh view dropped the first.
+    EXPECT_EQ(history.Count(), 10);
+    EXPECT_EQ(history.Cursor(), 10);
+    EXPECT_EQ(history.At(0).XMin, 2);
+    EXPECT_EQ(history.Current().XMin, 11);
+    EXPECT_FALSE(history.GoForward());
+    // Three back, one forward.
+    struct TStep
+    {
+        bool Back;
+        bool Moved;
+        int Cursor;
+        double Shown;
+    };
+    const TStep steps[] = {{true, true, 9, 10}, {true, true, 8, 9}, {true, true, 7, 8}, {false, true, 8, 9}};
+    for (const TStep& step : steps) {
+        EXPECT_EQ(step.Back ? history.GoBack() : history.GoForward(), step.Moved);
+        EXPECT_EQ(history.Cursor(), step.Cursor);
+        EXPECT_EQ(history.Current().XMin, step.Shown);
+        EXPECT_TRUE(history.CanGoBack());
+        EXPECT_TRUE(history.CanGoForward());
+    }
+    // A new view after going back drops the views after the cursor.
+    history.Record(view(50));
+    EXPECT_EQ(history.Count(), 9);
+    EXPECT_EQ(history.Cursor(), 9);
+    EXPECT_EQ(history.At(7).XMin, 9);
+    EXPECT_EQ(history.Current().XMin, 50);
+    EXPECT_FALSE(history.CanGoForward());
+    // Back to the first; no further.
+    while (history.GoBack()) {
+    }
+    EXPECT_EQ(history.Cursor(), 1);
+    EXPECT_EQ(history.Current().XMin, 2);
+    history.Clear();
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_FALSE(history.GoBack());
+}
+
+// The scale bar's length: the first digit of what 220 pixels measure, the others zero.
+TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
+{
+    struct TCase
+    {
+        double UnitsPerPixel;
+        const char16_t* Unit;
+        double Length;
+        int Pixels;
+        const char16_t* Label;
+    };
+    const TCase cases[] = {
+        {0.5, u"m", 100, 200, u"100 m"},
+        {1.3229, u"m", 200, 151, u"200 m"},
+        {10, u"m", 2000, 200, u"2 km"},
+        {0.002, u"m", 0.4, 200, u"0.4 m"},
+        {0.0001, u"\u00b0", 0.02, 200, u"0.02 \u00b0"},
+        {3, u"ft", 600, 200, u"600 ft"},
+        {0, u"m", 0, 0, u""},
+        {-1, u"m", 0, 0, u""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.UnitsPerPixel);
+        const TBorlexVEZOScaleBar::TLayout layout =
+            TBorlexVEZOScaleBar::Compute(c.UnitsPerPixel, QString::fromUtf16(c.Unit));
+        EXPECT_NEAR(layout.Length, c.Length, 1e-9);
+        EXPECT_EQ(layout.Pixels, c.Pixels);
+        EXPECT_EQ(layout.Label, QString::fromUtf16(c.Label));
+    }
+}
 
 // The enabling rules of the command table.
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
@@ -858,6 +1079,13 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, none)) << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
+    // The views need one before or after the view shown.
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPreviousView, loaded));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdNextView, loaded));
+    loaded.CanGoBack = true;
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPreviousView, loaded));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdNextView, loaded));
+    loaded.CanGoBack = false;
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdSaveMap, loaded));
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdMapSettings, loaded));
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPan, loaded));

@@ -21,6 +21,8 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdTargetAllLayers, QString(), 4998, C::NotEmpty, true},
         {CmdTargetActiveOnly, QString(), 4997, C::NotEmpty, true},
         {CmdTargetTopMost, QString(), 4872, C::NotEmpty, true},
+        {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
+        {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
     return table;
 }
@@ -49,6 +51,10 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return state.HasMap && !state.ReadOnly;
     case TEGIS_Command::CanPan:
         return state.HasMap && state.NotEmpty && state.CanPan;
+    case TEGIS_Command::HistoryBack:
+        return state.HasMap && state.NotEmpty && state.CanGoBack;
+    case TEGIS_Command::HistoryForward:
+        return state.HasMap && state.NotEmpty && state.CanGoForward;
     }
     return false;
 }

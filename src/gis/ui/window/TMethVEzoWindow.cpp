@@ -25,9 +25,13 @@
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEditRefusal.h"
+#include "foundation/text/Ext_Numbers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -91,6 +95,8 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdTargetAllLayers, GlyphI_AddAll},
         {TEGIS_Commands::CmdTargetActiveOnly, GlyphI_MainLayer},
         {TEGIS_Commands::CmdTargetTopMost, GlyphI_Vordergrund},
+        {TEGIS_Commands::CmdPreviousView, GlyphI_ViewPrev},
+        {TEGIS_Commands::CmdNextView, GlyphI_ViewNext},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -222,13 +228,27 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     statusLayout->setContentsMargins(6, 0, 6, 0);
     FStatusSelection = new QLabel(status);
     FStatusSelection->setObjectName(u"StatusSelection"_s);
-    FStatusScale = new QLabel(status);
-    FStatusScale->setObjectName(u"StatusScale"_s);
     FStatusMouse = new QLabel(status);
     FStatusMouse->setObjectName(u"StatusMouse"_s);
+    // The scale section: its picture, "1:" and the number the user may type.
+    FScaleIcon = new QLabel(status);
+    FScaleIcon->setObjectName(u"ScaleIcon"_s);
+    FScaleIcon->setPixmap(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Scales).pixmap(16, 16));
+    auto* scaleOne = new QLabel(u"1:"_s, status);
+    FScaleEdit = new TBorlexCxNumericEdit(status);
+    FScaleEdit->setObjectName(u"ScaleEdit"_s);
+    FScaleEdit->SetupNumericEdit(0, false, true, false);
+    // The window checks the typed scale itself: refused with its message, the old number kept.
+    FScaleEdit->Properties().CheckedByOwner = true;
+    FScaleEdit->setFixedWidth(90);
+    FScaleEdit->setEnabled(false);
+    connect(FScaleEdit, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { ApplyTypedScale(); }); });
     statusLayout->addWidget(FStatusSelection);
     statusLayout->addStretch(1);
-    statusLayout->addWidget(FStatusScale);
+    statusLayout->addWidget(FScaleIcon);
+    statusLayout->addWidget(scaleOne);
+    statusLayout->addWidget(FScaleEdit);
+    statusLayout->addSpacing(12);
     statusLayout->addWidget(FStatusMouse);
     layout->addWidget(status);
 
@@ -239,10 +259,30 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseMove = [this](QMouseEvent& event) { ViewerMouseMove(event); };
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
+
+    FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
+    FScaleBar->hide();
+    FCanvas->installEventFilter(this);
+    FHistoryMenu = new QMenu(this);
+    FHistoryMenu->setObjectName(u"Popup_History"_s);
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        if (!command.InHistoryMenu)
+            continue;
+        const int32_t number = command.Number;
+        QAction* entry = FHistoryMenu->addAction(CommandIcon(number), QString());
+        entry->setData(number);
+        connect(entry, &QAction::triggered, this,
+                [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+        FMenuEntries[number] = entry;
+    }
+    // The entries follow the history each time the menu opens.
+    connect(FHistoryMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+    FViewerListener = FViewer->AddListener([this](TW_GisViewer&) { ViewerChanged(); });
 }
 
 TMethVEzoWindow::~TMethVEzoWindow()
 {
+    FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
     FBorlexMap.reset();
@@ -257,6 +297,8 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     FSelectionMenu->setObjectName(u"Popup_Selection"_s);
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
+        if (command.InHistoryMenu)
+            continue;
         if (command.InSelectionMenu) {
             if (number == TEGIS_Commands::CmdTargetAllLayers)
                 FSelectionMenu->addSeparator();
@@ -299,6 +341,8 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FShowLegend->setToolTip(LocalizedString(TextShowLegend));
     FLegendSideBar->setToolTip(LocalizedString(TextShowLegend));
     FHideLegend->setToolTip(LocalizedString(TextHideLegend));
+    FScaleIcon->setToolTip(LocalizedString(TextScale));
+    FScaleEdit->setToolTip(LocalizedString(TextScale));
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
@@ -371,6 +415,10 @@ void TMethVEzoWindow::FreeMap()
     FBorlexMapOld.reset();
     FLegendModel->removeRows(0, FLegendModel->rowCount());
     FOnLoadingData = false;
+    FHistory.Clear();
+    FScaleMaximum = -1;
+    FScaleBar->SetViewer(nullptr);
+    FScaleBar->hide();
 }
 
 void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
@@ -424,11 +472,20 @@ void TMethVEzoWindow::MapLoadEnded()
         return;
     FOnLoadingData = false;
     FillLegend();
-    const TWClass_VEZO_MapStartView* view = FBorlexMap->MapSettings()->MapStartView();
-    if (!view || view->StartViewType() == svt_FullExtent)
-        ShowWholeMap();
-    else
-        FBorlexMap->ShowStartExtent();
+    // A new map: a new history, and the scale edit takes at most the scale of the start view.
+    FHistory.Clear();
+    FScaleMaximum = -1;
+    {
+        FNavigating = true;
+        const auto steps = qScopeGuard([this] { FNavigating = false; });
+        const TWClass_VEZO_MapStartView* view = FBorlexMap->MapSettings()->MapStartView();
+        if (!view || view->StartViewType() == svt_FullExtent)
+            ShowWholeMap();
+        else
+            FBorlexMap->ShowStartExtent();
+    }
+    RecordView();
+    SetupScaleBar();
     FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     // What the load made of the map is its saved state.
     FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
@@ -440,6 +497,14 @@ void TMethVEzoWindow::ShowWholeMap()
 {
     if (!FBorlexMap)
         return;
+    // Two steps, one view.
+    const bool navigating = FNavigating;
+    FNavigating = true;
+    const auto record = qScopeGuard([this, navigating] {
+        FNavigating = navigating;
+        if (!navigating)
+            RecordView();
+    });
     FBorlexMap->FullExtent();
     // A margin around the map, so that the markers on its border show whole.
     const double zoom = FViewer->Zoom();
@@ -478,6 +543,8 @@ void TMethVEzoWindow::LegendLayerChosen(int row)
 
 bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FCanvas && event->type() == QEvent::Resize)
+        FScaleBar->PlaceInViewer();
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
@@ -650,6 +717,8 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.ReadOnly = ReadOnly();
     const TGisExtent full = FViewer->FullExtent();
     const TGisExtent visible = FViewer->VisibleExtent();
+    state.CanGoBack = FHistory.CanGoBack();
+    state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
                    full.YMax > visible.YMax;
     return state;
@@ -733,6 +802,10 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FViewer->NotifyChanged();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
+    case TEGIS_Commands::CmdPreviousView:
+    case TEGIS_Commands::CmdNextView:
+        ShowHistoryView(number == TEGIS_Commands::CmdPreviousView);
+        break;
     case TEGIS_Commands::CmdAddWMSLayer:
         if (FBorlexMap) {
             QToolButton* button = Button(number);
@@ -781,6 +854,9 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
         FViewer->NotifyChanged();
+        // The right button opens the views, except while measuring, where it ends the path.
+        if (event.button() == Qt::RightButton && FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDistance)
+            FHistoryMenu->popup(event.globalPosition().toPoint());
     });
 }
 
@@ -854,17 +930,86 @@ bool TMethVEzoWindow::SelectionToObjectManager()
 void TMethVEzoWindow::UpdateStatus()
 {
     if (!FBorlexMap || FOnLoadingData) {
-        FStatusScale->clear();
+        FScaleEdit->clear();
+        FScaleEdit->setEnabled(false);
         FStatusSelection->clear();
         FStatusMouse->clear();
         return;
     }
     const int scale = FBorlexMap->CurrentScale();
-    FStatusScale->setText(scale > 0 ? LocalizedString(TextScale) + u" 1:"_s + QString::number(scale) : QString());
+    FScaleEdit->setEnabled(scale > 0);
+    // What the user is typing stays until the field is left.
+    if (!FScaleEdit->hasFocus() || !FScaleEdit->isModified())
+        FScaleEdit->setText(scale > 0 ? QString::number(scale) : QString());
+    if (FScaleMaximum < 0 && scale > 0)
+        FScaleMaximum = scale;
     QStringList objects;
     QStringList points;
     QStringList documents;
     FBorlexMap->GetSelectedObjectIDs(objects, points, documents);
     FStatusSelection->setText(
         LocalizedStringFmt(TextSelected, {int32_t(objects.size() + points.size() + documents.size())}));
+}
+
+// ---- Views and scale
+
+void TMethVEzoWindow::ViewerChanged()
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    if (!FNavigating)
+        RecordView();
+    FScaleBar->update();
+}
+
+void TMethVEzoWindow::RecordView()
+{
+    if (!FBorlexMap || FOnLoadingData || FViewer->LayerCount() == 0)
+        return;
+    FHistory.Record(FViewer->VisibleExtent());
+}
+
+void TMethVEzoWindow::ShowHistoryView(bool back)
+{
+    if (!(back ? FHistory.GoBack() : FHistory.GoForward()))
+        return;
+    FNavigating = true;
+    const auto restore = qScopeGuard([this] { FNavigating = false; });
+    FViewer->SetVisibleExtent(FHistory.Current());
+}
+
+void TMethVEzoWindow::ApplyTypedScale()
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    const int shown = FBorlexMap->CurrentScale();
+    const QString oldText = shown > 0 ? QString::number(shown) : QString();
+    const QString typed = FScaleEdit->text().trimmed();
+    FScaleEdit->setModified(false);
+    if (typed == oldText)
+        return;
+    double value = 0;
+    QString refusal;
+    if (!Ext_TryStrToFloat(typed, value))
+        refusal = LocalizedString(6064);
+    else if (value < 1 || (FScaleMaximum > 0 && value > FScaleMaximum))
+        refusal = OutOfRangeMessage(1, FScaleMaximum > 0 ? FScaleMaximum : 1, 0);
+    if (!refusal.isEmpty()) {
+        FScaleEdit->setText(oldText);
+        RefuseEditValueAt(FScaleEdit, refusal);
+        return;
+    }
+    FViewer->SetScaleNumber(value);
+    UpdateStatus();
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::SetupScaleBar()
+{
+    // Only a map with a coordinate system has a scale; the user may do without the bar.
+    const bool show = FBorlexMap && FUserSettings->ShowScalebar() && FBorlexMap->MapSettings()->EPSGCode() != 0;
+    FScaleBar->SetViewer(show ? FViewer.get() : nullptr);
+    FScaleBar->PlaceInViewer();
+    FScaleBar->setVisible(show);
+    FScaleBar->raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gis/window/TEGIS_Functions.h"
 #include "gui/TBorlexMethodForm.h"
@@ -17,6 +18,8 @@ class QTabBar;
 class QToolButton;
 class QTreeView;
 class QWidget;
+class TBorlexCxNumericEdit;
+class TBorlexVEZOScaleBar;
 class TW_GisViewer;
 class TW_MapCanvas;
 class TWClass_Database;
@@ -58,7 +61,15 @@ public:
     TW_MapCanvas* ViewerCanvas() const { return FCanvas; }
     QTreeView* Legend() const { return FLegend; }
     QLabel* CaptionPanel() const { return FCaption; }
-    QLabel* StatusScale() const { return FStatusScale; }
+    // The status bar's scale: the number after "1:", typed to set the viewer's scale.
+    TBorlexCxNumericEdit* ScaleEdit() const { return FScaleEdit; }
+    // The greatest scale number the edit takes: the one of the first view after the load; -1
+    // while there is none.
+    double ScaleMaximum() const { return FScaleMaximum; }
+    TBorlexVEZOScaleBar* ScaleBar() const { return FScaleBar; }
+    const TBorlexVEZOExtentHistory& ExtentHistory() const { return FHistory; }
+    // The viewer's pop-up menu of views (back and forward), opened by a right click.
+    QMenu* HistoryMenu() const { return FHistoryMenu; }
     QLabel* StatusSelection() const { return FStatusSelection; }
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
@@ -111,6 +122,13 @@ private:
     void ViewerMouseUp(QMouseEvent& event);
     void ViewerWheel(bool zoomIn, double x, double y);
     void ShowOverlays();
+    // After every change of the viewer: the view recorded in the history (unless the window
+    // moves through it or the change is one step of a larger one), the scale bar and status.
+    void ViewerChanged();
+    void RecordView();
+    void ShowHistoryView(bool back);
+    void ApplyTypedScale();
+    void SetupScaleBar();
 
     std::unique_ptr<TW_GisViewer> FViewer;
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMap;
@@ -139,7 +157,15 @@ private:
     QTreeView* FLegend = nullptr;
     QStandardItemModel* FLegendModel = nullptr;
     TW_MapCanvas* FCanvas = nullptr;
-    QLabel* FStatusScale = nullptr;
+    TBorlexCxNumericEdit* FScaleEdit = nullptr;
+    QLabel* FScaleIcon = nullptr;
+    double FScaleMaximum = -1;
+    TBorlexVEZOScaleBar* FScaleBar = nullptr;
+    TBorlexVEZOExtentHistory FHistory;
+    // The view is being set from the history, or in steps: nothing is recorded meanwhile.
+    bool FNavigating = false;
+    int FViewerListener = 0;
+    QMenu* FHistoryMenu = nullptr;
     QLabel* FStatusMouse = nullptr;
     QLabel* FStatusSelection = nullptr;
     QMenu* FSelectionMenu = nullptr;
