@@ -29,7 +29,9 @@
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
@@ -51,6 +53,7 @@
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -150,7 +153,8 @@ protected:
         Database->DOCUMENTS_AddDocument(*item, true);
         return item->ADC_ID();
     }
-    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832)
+    // With quickSearch the layer offers its long names in the quick search.
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false)
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         map->MapSettings()->SetEPSGCode(epsg);
@@ -159,6 +163,8 @@ protected:
         layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
         layer->LayerBasic()->SetActive(true);
         layer->LayerBasic()->SetObjectsSelectable(true);
+        layer->LayerBasic()->QuickSearchParams()->SetUseQuickSearch(quickSearch);
+        layer->LayerBasic()->QuickSearchParams()->SetSearchField(u"LOCREG.LONGNAME"_s);
         TWClass_WQQuery* query = layer->WQQuery();
         query->SetQueryResultType(wqqrt_loc);
         query->SetQueryExecuteType(wqqet_sqlselect);
@@ -968,6 +974,70 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     EXPECT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
     window->HistoryMenu()->close();
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // The user's preferences: a hit is selected as well as centred and flashed.
+    auto preferences = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    preferences->LoadFromUserRegistry();
+    preferences->VEZO_BehaviorQuickSearch()->SetUseSelect(true);
+    preferences->SaveToUserRegistry();
+    StoreMap(u"Search map"_s, false, 25832, true);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Search map"_s);
+    ASSERT_NE(window, nullptr);
+    QComboBox* box = window->QuickSearchBox();
+    QToolButton* search = window->Button(TEGIS_Commands::CmdQuickSearch);
+    ASSERT_TRUE(box && search);
+    EXPECT_EQ(search->toolTip(), u"Quick search"_s);
+    EXPECT_FALSE(search->icon().isNull());
+    // No active layer yet: nothing to search in.
+    EXPECT_FALSE(search->isEnabled());
+    EXPECT_FALSE(box->isEnabled());
+    // A click on the layer in the legend makes it the active layer, which offers its names.
+    QTreeView* legend = window->Legend();
+    const QRect row = legend->visualRect(legend->model()->index(0, 0));
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, row.center() + QPoint(20, 0));
+    Driver.Settle();
+    EXPECT_TRUE(search->isEnabled());
+    EXPECT_TRUE(box->isEnabled());
+    // Tab into the box fills it with the names, sorted.
+    Driver.Activate(legend);
+    legend->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(legend, Qt::Key_Tab);
+    Driver.Settle();
+    ASSERT_TRUE(box->hasFocus());
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    EXPECT_EQ(names, (QStringList{u"G 1"_s, u"G 2"_s, u"G 4"_s, u"O'Brien"_s}));
+    // "O" typed opens the list on O'Brien; Enter shows its object: centred, at three quarters of a
+    // pixel per metre, selected alone and so selected in the tree.
+    QTest::keyClick(box, Qt::Key_O);
+    Driver.Settle();
+    ASSERT_TRUE(box->view()->isVisible());
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), u"O'Brien"_s);
+    const TW_GisViewer& viewer = window->Viewer();
+    EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
+    EXPECT_NEAR(viewer.Zoom(), 0.75, 1e-9);
+    EXPECT_EQ(SelectedCount(*window), 1);
+    QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_TRUE(selected.last().contains(u"G3"_s) || selected.last().contains(u"O'Brien"_s))
+        << selected.join(u" / "_s).toStdString();
+    // Elsewhere on the map, the button shows the chosen name's object again.
+    Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
+    EXPECT_GT(std::abs(viewer.VisibleExtent().CenterX() - Expected[2].X), 1.0);
+    Driver.Click(search);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
     Driver.ExpectAllWindowsSeen();
 }
 

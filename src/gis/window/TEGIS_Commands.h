@@ -23,6 +23,8 @@ struct TEGIS_ControlState
     // The view history has a view before or after the one shown.
     bool CanGoBack = false;
     bool CanGoForward = false;
+    // The active map layer offers a quick search.
+    bool CanQuickSearch = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -46,6 +48,8 @@ struct TEGIS_Command
         HistoryBack,
         // A view after the one shown.
         HistoryForward,
+        // The active layer offers a quick search.
+        QuickSearch,
     };
     int32_t Number = 0;
     // The object name of its tool button; empty for an entry of the selection menu.
@@ -56,6 +60,8 @@ struct TEGIS_Command
     bool InSelectionMenu = false;
     // An entry of the viewer's pop-up menu of views.
     bool InHistoryMenu = false;
+    // A button the window places outside the tool bar.
+    bool OwnPlace = false;
 };
 
 class TEGIS_Commands
@@ -73,6 +79,7 @@ public:
     static constexpr int32_t CmdSelect = 1103;
     static constexpr int32_t CmdPreviousView = 1131;
     static constexpr int32_t CmdNextView = 1132;
+    static constexpr int32_t CmdQuickSearch = 1139;
     static constexpr int32_t CmdTargetAllLayers = 1136;
     static constexpr int32_t CmdTargetTopMost = 1137;
     static constexpr int32_t CmdTargetActiveOnly = 1138;

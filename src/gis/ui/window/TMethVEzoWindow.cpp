@@ -15,7 +15,10 @@
 #include "foundation/text/Ext_Dates.h"
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerElementar.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_Behavior.h"
@@ -33,6 +36,8 @@
 #include "gui/TBorlexEditRefusal.h"
 #include "foundation/text/Ext_Numbers.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,6 +75,7 @@ constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
 constexpr uint16_t TextMapProperties = 4939;
+constexpr uint16_t TextQuickSearch = 8164;
 constexpr uint16_t TextShowLegend = 4879;
 constexpr uint16_t TextHideLegend = 11590;
 constexpr int SideBarWidth = 23;
@@ -97,6 +103,7 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdTargetTopMost, GlyphI_Vordergrund},
         {TEGIS_Commands::CmdPreviousView, GlyphI_ViewPrev},
         {TEGIS_Commands::CmdNextView, GlyphI_ViewNext},
+        {TEGIS_Commands::CmdQuickSearch, GlyphI_Search},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -192,6 +199,35 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FLegend->setRootIsDecorated(false);
     FLegend->setEditTriggers(QAbstractItemView::NoEditTriggers);
     leftLayout->addWidget(FLegend, 1);
+    // The quick search: the active layer's values of its search field, and the button that shows
+    // the chosen one's object.
+    auto* quickSearch = new QWidget(FLegendColumn);
+    quickSearch->setObjectName(u"Panel_QuickSearch"_s);
+    auto* quickLayout = new QHBoxLayout(quickSearch);
+    quickLayout->setContentsMargins(2, 2, 2, 2);
+    quickLayout->setSpacing(2);
+    FQuickSearchBox = new QComboBox(quickSearch);
+    FQuickSearchBox->setObjectName(u"Cbx_QuickSearch"_s);
+    FQuickSearchBox->setEnabled(false);
+    FQuickSearchBox->installEventFilter(this);
+    quickLayout->addWidget(FQuickSearchBox, 1);
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        if (!command.OwnPlace)
+            continue;
+        auto* button = new QToolButton(quickSearch);
+        button->setObjectName(command.Control);
+        button->setIcon(CommandIcon(command.Number));
+        button->setAutoRaise(true);
+        const int32_t number = command.Number;
+        connect(button, &QToolButton::clicked, this,
+                [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+        quickLayout->addWidget(button);
+        FButtons[number] = button;
+    }
+    // Enter (or a click) on an entry of the open list shows its object.
+    connect(FQuickSearchBox, &QComboBox::activated, this,
+            [this](int index) { ApplicationRunGuarded([this, index] { RunQuickSearch(index); }); });
+    leftLayout->addWidget(quickSearch);
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
     });
@@ -297,7 +333,7 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     FSelectionMenu->setObjectName(u"Popup_Selection"_s);
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
-        if (command.InHistoryMenu)
+        if (command.InHistoryMenu || command.OwnPlace)
             continue;
         if (command.InSelectionMenu) {
             if (number == TEGIS_Commands::CmdTargetAllLayers)
@@ -339,6 +375,7 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FLegendModel->setHorizontalHeaderLabels({LocalizedString(TextLayerColumn)});
     FLegend->setToolTip(LocalizedString(TextLegend));
     FShowLegend->setToolTip(LocalizedString(TextShowLegend));
+    FQuickSearchBox->setToolTip(LocalizedString(TextQuickSearch));
     FLegendSideBar->setToolTip(LocalizedString(TextShowLegend));
     FHideLegend->setToolTip(LocalizedString(TextHideLegend));
     FScaleIcon->setToolTip(LocalizedString(TextScale));
@@ -417,6 +454,9 @@ void TMethVEzoWindow::FreeMap()
     FOnLoadingData = false;
     FHistory.Clear();
     FScaleMaximum = -1;
+    FQuickSearchLayerChanged = true;
+    FQuickSearchShapes.clear();
+    FQuickSearchBox->clear();
     FScaleBar->SetViewer(nullptr);
     FScaleBar->hide();
 }
@@ -538,17 +578,42 @@ void TMethVEzoWindow::LegendLayerChosen(int row)
     if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
         return;
     FBorlexMap->SetActiveLayer(FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString()));
+    // Another layer: the quick search fetches its values when entered again.
+    FQuickSearchLayerChanged = true;
+    FQuickSearchShapes.clear();
+    FQuickSearchBox->clear();
     SetControlStatus();
 }
 
 bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FQuickSearchBox && event->type() == QEvent::FocusIn)
+        ApplicationRunGuarded([this] { FillQuickSearch(); });
+    if (watched == FQuickSearchBox && event->type() == QEvent::KeyPress && FBorlexMap) {
+        // Any key but those that move on opens the list, where typing finds the entry.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return &&
+            key != Qt::Key_Enter) {
+            ApplicationRunGuarded([this] { FillQuickSearch(); });
+            if (FQuickSearchBox->count() > 0) {
+                // The key goes to the open list: it finds the entry, Enter then shows it.
+                const QString text = static_cast<QKeyEvent*>(event)->text();
+                FQuickSearchBox->showPopup();
+                if (!text.trimmed().isEmpty())
+                    FQuickSearchBox->view()->keyboardSearch(text);
+                return true;
+            }
+        }
+    }
     if (watched == FCanvas && event->type() == QEvent::Resize)
         FScaleBar->PlaceInViewer();
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
             if (FBorlexMap && !FOnLoadingData && FBorlexMap->RemoveActiveLayer()) {
+                FQuickSearchLayerChanged = true;
+                FQuickSearchShapes.clear();
+                FQuickSearchBox->clear();
                 FillLegend();
                 FViewer->NotifyChanged();
                 SetControlStatus();
@@ -717,6 +782,9 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.ReadOnly = ReadOnly();
     const TGisExtent full = FViewer->FullExtent();
     const TGisExtent visible = FViewer->VisibleExtent();
+    if (auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
+        state.CanQuickSearch = active->LayerBasic() && active->LayerBasic()->QuickSearchParams() &&
+                               active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
@@ -745,6 +813,7 @@ void TMethVEzoWindow::RefreshControlStatus()
         if (entry->isCheckable())
             entry->setChecked(TargetOf(number) == target);
     }
+    FQuickSearchBox->setEnabled(Button(TEGIS_Commands::CmdQuickSearch)->isEnabled());
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
@@ -801,6 +870,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         SelectionToObjectManager();
         FViewer->NotifyChanged();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdQuickSearch:
+        RunQuickSearch(FQuickSearchBox->currentIndex());
         break;
     case TEGIS_Commands::CmdPreviousView:
     case TEGIS_Commands::CmdNextView:
@@ -1012,4 +1084,56 @@ void TMethVEzoWindow::SetupScaleBar()
     FScaleBar->PlaceInViewer();
     FScaleBar->setVisible(show);
     FScaleBar->raise();
+}
+
+// ---- Quick search
+
+void TMethVEzoWindow::FillQuickSearch()
+{
+    if (!FBorlexMap || FOnLoadingData || !FQuickSearchLayerChanged)
+        return;
+    FQuickSearchLayerChanged = false;
+    FQuickSearchBox->clear();
+    FQuickSearchShapes.clear();
+    auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer());
+    const TWClass_VEZO_QuickSearchParams* params =
+        active && active->LayerBasic() ? active->LayerBasic()->QuickSearchParams() : nullptr;
+    if (!params || !params->CanQuickSearch())
+        return;
+    QStringList values;
+    std::vector<TW_GisShape*> shapes;
+    params->UpdatePrefetchedFieldValues(values, shapes);
+    // The entries sorted by their text; each keeps its object.
+    std::vector<qsizetype> order(static_cast<size_t>(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return values[a].localeAwareCompare(values[b]) < 0; });
+    for (const qsizetype i : order) {
+        FQuickSearchBox->addItem(values[i], int(FQuickSearchShapes.size()));
+        FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)] : nullptr);
+    }
+    FQuickSearchBox->setCurrentIndex(-1);
+}
+
+TW_GisShape* TMethVEzoWindow::QuickSearchShape(int index) const
+{
+    if (FQuickSearchLayerChanged || index < 0 || index >= FQuickSearchBox->count())
+        return nullptr;
+    const int slot = FQuickSearchBox->itemData(index).toInt();
+    return slot >= 0 && slot < int(FQuickSearchShapes.size()) ? FQuickSearchShapes[static_cast<size_t>(slot)] : nullptr;
+}
+
+void TMethVEzoWindow::RunQuickSearch(int index)
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    TW_GisShape* shape = QuickSearchShape(index);
+    auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer());
+    if (!shape || !active || !active->LayerBasic())
+        return;
+    FQuickSearchBox->hidePopup();
+    active->LayerBasic()->QuickSearchParams()->DoQuickSearch(shape);
+    UpdateStatus();
+    SetControlStatus();
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -20,6 +21,7 @@ class QTreeView;
 class QWidget;
 class TBorlexCxNumericEdit;
 class TBorlexVEZOScaleBar;
+class TW_GisShape;
 class TW_GisViewer;
 class TW_MapCanvas;
 class TWClass_Database;
@@ -70,6 +72,11 @@ public:
     const TBorlexVEZOExtentHistory& ExtentHistory() const { return FHistory; }
     // The viewer's pop-up menu of views (back and forward), opened by a right click.
     QMenu* HistoryMenu() const { return FHistoryMenu; }
+    // The quick search below the legend: the active layer's values of its search field.
+    QComboBox* QuickSearchBox() const { return FQuickSearchBox; }
+    // Shows the object of the quick search box's entry (selected, centred, flashed as the user's
+    // preferences say); nothing for an entry without object.
+    void RunQuickSearch(int index);
     QLabel* StatusSelection() const { return FStatusSelection; }
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
@@ -129,6 +136,8 @@ private:
     void ShowHistoryView(bool back);
     void ApplyTypedScale();
     void SetupScaleBar();
+    void FillQuickSearch();
+    TW_GisShape* QuickSearchShape(int index) const;
 
     std::unique_ptr<TW_GisViewer> FViewer;
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMap;
@@ -166,6 +175,10 @@ private:
     bool FNavigating = false;
     int FViewerListener = 0;
     QMenu* FHistoryMenu = nullptr;
+    QComboBox* FQuickSearchBox = nullptr;
+    // The quick-search values must be fetched again (another active layer, another map).
+    bool FQuickSearchLayerChanged = true;
+    std::vector<TW_GisShape*> FQuickSearchShapes;
     QLabel* FStatusMouse = nullptr;
     QLabel* FStatusSelection = nullptr;
     QMenu* FSelectionMenu = nullptr;
