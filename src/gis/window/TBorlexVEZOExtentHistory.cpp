@@ -26,6 +26,14 @@ void TBorlexVEZOExtentHistory::Record(const TGisExtent& extent)
     FCursor = Count();
 }
 
+void TBorlexVEZOExtentHistory::ReplaceCurrent(const TGisExtent& extent)
+{
+    if (FCursor == 0)
+        Record(extent);
+    else if (!extent.Empty)
+        FExtents[static_cast<size_t>(FCursor - 1)] = extent;
+}
+
 bool TBorlexVEZOExtentHistory::GoBack()
 {
     if (!CanGoBack())

@@ -16,6 +16,9 @@ public:
     // Appends the extent after the cursor and puts the cursor on it. An empty extent, or the
     // extent the cursor stands on, is not recorded.
     void Record(const TGisExtent& extent);
+    // The view the cursor stands on becomes the extent (the same view, drawn in another size);
+    // recorded as a new one while empty.
+    void ReplaceCurrent(const TGisExtent& extent);
     bool CanGoBack() const { return FCursor > 1; }
     bool CanGoForward() const { return FCursor < Count(); }
     // Moves the cursor one back or forward; false where it cannot.

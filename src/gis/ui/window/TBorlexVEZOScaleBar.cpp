@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -43,8 +44,9 @@ TBorlexVEZOScaleBar::TBorlexVEZOScaleBar(QWidget* viewerWidget) : QWidget(viewer
 
 void TBorlexVEZOScaleBar::PlaceInViewer()
 {
+    // A viewer narrower than the bar's place shows it from its left edge, whole.
     if (QWidget* viewer = parentWidget())
-        move(viewer->width() - RightDistance, viewer->height() - BottomDistance);
+        move(std::max(0, viewer->width() - RightDistance), viewer->height() - BottomDistance);
 }
 
 TBorlexVEZOScaleBar::TLayout TBorlexVEZOScaleBar::CurrentLayout() const

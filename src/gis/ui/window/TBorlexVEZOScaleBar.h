@@ -6,7 +6,7 @@
 class TW_GisViewer;
 
 // The scale bar over the map window's viewer: 300 by 20 pixels, white, standing 330 pixels from
-// the viewer's right edge and 35 from its bottom. It shows a bar of four segments whose length is
+// the viewer's right edge (at its left edge in a narrower viewer) and 35 from its bottom. It shows a bar of four segments whose length is
 // a round number of the coordinate system's units (the first digit kept, the others zero), and
 // that length with its unit; metres from 1000 on are written in kilometres.
 class TBorlexVEZOScaleBar : public QWidget

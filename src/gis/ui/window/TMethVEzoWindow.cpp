@@ -23,6 +23,7 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
@@ -79,6 +80,10 @@ constexpr uint16_t TextQuickSearch = 8164;
 constexpr uint16_t TextShowLegend = 4879;
 constexpr uint16_t TextHideLegend = 11590;
 constexpr int SideBarWidth = 23;
+constexpr int DetailsSideBarWidth = 24;
+constexpr int DetailsMinimumWidth = 370;
+constexpr uint16_t TextShowDetails = 11641;
+constexpr uint16_t TextHideDetails = 11642;
 const QString RegistryKey = QStringLiteral("ChildWindows");
 const QString RegistrySection = QStringLiteral("VEZO");
 
@@ -250,11 +255,57 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas = new TW_MapCanvas(area);
     FCanvas->setObjectName(u"Panel_Map"_s);
     areaLayout->addWidget(FCanvas, 1);
+    // The object details' column: its place (the portal display joins it), a button that folds
+    // it, and the side bar shown while it is folded.
+    auto* right = new QWidget(FSplitter);
+    right->setObjectName(u"Panel_Right"_s);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    FDetailsSideBar = new QWidget(right);
+    FDetailsSideBar->setObjectName(u"Panel_PD_Right"_s);
+    FDetailsSideBar->setFixedWidth(DetailsSideBarWidth);
+    auto* detailsSideLayout = new QVBoxLayout(FDetailsSideBar);
+    detailsSideLayout->setContentsMargins(0, 0, 0, 0);
+    FShowDetails = new QToolButton(FDetailsSideBar);
+    FShowDetails->setObjectName(u"SBtn_ShowPortalDisplay"_s);
+    FShowDetails->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_LeftSmall));
+    FShowDetails->setAutoRaise(true);
+    detailsSideLayout->addWidget(FShowDetails);
+    detailsSideLayout->addStretch(1);
+    rightLayout->addWidget(FDetailsSideBar);
+    FDetailsPanel = new QWidget(right);
+    FDetailsPanel->setObjectName(u"Panel_PortalDisplay"_s);
+    auto* detailsLayout = new QVBoxLayout(FDetailsPanel);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* detailsHeader = new QHBoxLayout();
+    detailsHeader->addStretch(1);
+    FHideDetails = new QToolButton(FDetailsPanel);
+    FHideDetails->setObjectName(u"SBtn_HidePortalDisplay"_s);
+    FHideDetails->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_RightSmall));
+    FHideDetails->setAutoRaise(true);
+    FHideDetails->setIconSize(QSize(12, 12));
+    detailsHeader->addWidget(FHideDetails);
+    detailsLayout->addLayout(detailsHeader);
+    detailsLayout->addStretch(1);
+    rightLayout->addWidget(FDetailsPanel, 1);
+    connect(FShowDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
+    connect(FHideDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
+
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
+    FSplitter->setStretchFactor(2, 0);
     FSplitter->setChildrenCollapsible(false);
-    connect(FSplitter, &QSplitter::splitterMoved, this,
-            [this](int, int) { ApplicationRunGuarded([this] { Splitter_TOCMoved(); }); });
+    // Dragged to nothing, the object details fold to their side bar.
+    FSplitter->setCollapsible(2, true);
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this](int, int index) {
+        ApplicationRunGuarded([this, index] {
+            if (index == 2)
+                Splitter_PortalDisplayMoved();
+            else
+                Splitter_TOCMoved();
+        });
+    });
     RestoreWindowLayout();
 
     auto* status = new QWidget(this);
@@ -378,6 +429,9 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FQuickSearchBox->setToolTip(LocalizedString(TextQuickSearch));
     FLegendSideBar->setToolTip(LocalizedString(TextShowLegend));
     FHideLegend->setToolTip(LocalizedString(TextHideLegend));
+    FShowDetails->setToolTip(LocalizedString(TextShowDetails));
+    FDetailsSideBar->setToolTip(LocalizedString(TextShowDetails));
+    FHideDetails->setToolTip(LocalizedString(TextHideDetails));
     FScaleIcon->setToolTip(LocalizedString(TextScale));
     FScaleEdit->setToolTip(LocalizedString(TextScale));
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
@@ -512,6 +566,16 @@ void TMethVEzoWindow::MapLoadEnded()
         return;
     FOnLoadingData = false;
     FillLegend();
+    // The object details open by themselves only for a map of objects that asks for it; the
+    // viewer takes its width before the start view is shown.
+    bool objectLayer = false;
+    for (qsizetype i = 0; i < FViewer->LayerCount(); ++i)
+        objectLayer = objectLayer ||
+                      dynamic_cast<TWClass_VEZO_LayerQuery*>(FBorlexMap->GetBorlexLayerByTatukLayer(FViewer->Layer(i)));
+    if (objectLayer && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
+        ShowPortalDisplay();
+    else
+        HidePortalDisplay();
     // A new map: a new history, and the scale edit takes at most the scale of the start view.
     FHistory.Clear();
     FScaleMaximum = -1;
@@ -686,11 +750,67 @@ bool TMethVEzoWindow::CanDestroyMethod()
     return SaveMapIfChanged(false);
 }
 
+void TMethVEzoWindow::SetColumnWidths(int legend)
+{
+    FSplitter->setSizes({legend, 4000, FPortalDisplayOpen ? FSavedPDWidth : DetailsSideBarWidth});
+}
+
+int TMethVEzoWindow::DetailsWidth() const
+{
+    return FSplitter->sizes().value(2);
+}
+
+void TMethVEzoWindow::ShowPortalDisplay()
+{
+    if (FPortalDisplayOpen)
+        return;
+    FPortalDisplayOpen = true;
+    FDetailsSideBar->hide();
+    FDetailsPanel->show();
+    QWidget* column = FSplitter->widget(2);
+    column->setMaximumWidth(QWIDGETSIZE_MAX);
+    column->setMinimumWidth(DetailsMinimumWidth);
+    FSplitter->handle(2)->setEnabled(true);
+    SetColumnWidths(LegendWidth());
+}
+
+void TMethVEzoWindow::HidePortalDisplay()
+{
+    if (!FPortalDisplayOpen)
+        return;
+    // Opened again, the column is never narrower than its least width.
+    FSavedPDWidth = std::max(DetailsMinimumWidth, DetailsWidth());
+    FPortalDisplayOpen = false;
+    FDetailsPanel->hide();
+    FDetailsSideBar->show();
+    QWidget* column = FSplitter->widget(2);
+    column->setMinimumWidth(DetailsSideBarWidth);
+    column->setMaximumWidth(DetailsSideBarWidth);
+    FSplitter->handle(2)->setEnabled(false);
+    SetColumnWidths(LegendWidth());
+}
+
+void TMethVEzoWindow::Splitter_PortalDisplayMoved()
+{
+    if (FPortalDisplayOpen && DetailsWidth() == 0) {
+        FSplitter->widget(2)->setMinimumWidth(DetailsMinimumWidth);
+        FSplitter->setSizes({LegendWidth(), 4000, DetailsMinimumWidth});
+        HidePortalDisplay();
+    }
+}
+
 void TMethVEzoWindow::RestoreWindowLayout()
 {
     FSavedTOCWidth = std::max(LegendMinimumWidth,
                               ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
-    FSplitter->setSizes({FSavedTOCWidth, 4000});
+    FSavedPDWidth = std::max(DetailsMinimumWidth,
+                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
+    // The object details start folded; a map may open them.
+    FPortalDisplayOpen = true;
+    HidePortalDisplay();
+    FSavedPDWidth = std::max(DetailsMinimumWidth,
+                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
+    SetColumnWidths(FSavedTOCWidth);
     if (!ExtReg_ReadBool(RegistryKey, RegistrySection, u"TOCState"_s, true))
         HideTOC();
 }
@@ -710,7 +830,7 @@ void TMethVEzoWindow::HideTOC()
     FLegendSideBar->show();
     FSplitter->widget(0)->setMinimumWidth(SideBarWidth);
     FSplitter->widget(0)->setMaximumWidth(SideBarWidth);
-    FSplitter->setSizes({SideBarWidth, 4000});
+    SetColumnWidths(SideBarWidth);
     FSplitter->handle(1)->setEnabled(false);
 }
 
@@ -724,7 +844,7 @@ void TMethVEzoWindow::ShowTOC()
     FSplitter->widget(0)->setMinimumWidth(0);
     FSplitter->widget(0)->setMaximumWidth(QWIDGETSIZE_MAX);
     FSplitter->handle(1)->setEnabled(true);
-    FSplitter->setSizes({FSavedTOCWidth, 4000});
+    SetColumnWidths(FSavedTOCWidth);
 }
 
 void TMethVEzoWindow::Splitter_TOCMoved()
@@ -732,7 +852,7 @@ void TMethVEzoWindow::Splitter_TOCMoved()
     // Dragged down to the least width: the legend column collapses.
     const int width = LegendWidth();
     if (FTOCOpen && (width == 0 || width <= LegendMinimumWidth)) {
-        FSplitter->setSizes({LegendMinimumWidth, 4000});
+        SetColumnWidths(LegendMinimumWidth);
         HideTOC();
         FSavedTOCWidth = LegendMinimumWidth;
     }
@@ -742,6 +862,7 @@ void TMethVEzoWindow::DoneMethod()
 {
     ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, FTOCOpen ? LegendWidth() : FSavedTOCWidth);
     ExtReg_WriteBool(RegistryKey, RegistrySection, u"TOCState"_s, FTOCOpen);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"PDWidth"_s, FPortalDisplayOpen ? DetailsWidth() : FSavedPDWidth);
     FreeMap();
     FCanvas->SetViewer(nullptr);
 }
@@ -1038,7 +1159,13 @@ void TMethVEzoWindow::RecordView()
 {
     if (!FBorlexMap || FOnLoadingData || FViewer->LayerCount() == 0)
         return;
-    FHistory.Record(FViewer->VisibleExtent());
+    // The viewer drawn in another size shows the same view: it takes the place of the view shown.
+    const QSize size(FViewer->PixelWidth(), FViewer->PixelHeight());
+    if (FHistory.Count() > 0 && size != FRecordedSize)
+        FHistory.ReplaceCurrent(FViewer->VisibleExtent());
+    else
+        FHistory.Record(FViewer->VisibleExtent());
+    FRecordedSize = size;
 }
 
 void TMethVEzoWindow::ShowHistoryView(bool back)
@@ -1048,6 +1175,9 @@ void TMethVEzoWindow::ShowHistoryView(bool back)
     FNavigating = true;
     const auto restore = qScopeGuard([this] { FNavigating = false; });
     FViewer->SetVisibleExtent(FHistory.Current());
+    // The view as the viewer fitted it, so that it is not taken for a new one.
+    FHistory.ReplaceCurrent(FViewer->VisibleExtent());
+    FRecordedSize = QSize(FViewer->PixelWidth(), FViewer->PixelHeight());
 }
 
 void TMethVEzoWindow::ApplyTypedScale()

@@ -6,6 +6,7 @@
 #include "gui/TBorlexMethodForm.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <map>
 #include <memory>
@@ -100,6 +101,12 @@ public:
     bool LegendOpen() const { return FTOCOpen; }
     int LegendWidth() const;
     QSplitter* LegendSplitter() const { return FSplitter; }
+    // The object details' column on the right (the place of the portal display): folded to its
+    // side bar and opened again at its last width, never narrower than 370 pixels.
+    void ShowPortalDisplay();
+    void HidePortalDisplay();
+    bool PortalDisplayOpen() const { return FPortalDisplayOpen; }
+    int DetailsWidth() const;
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
     // The map's selection as selection nodes of the tree; true when something is selected.
@@ -111,6 +118,9 @@ private:
     void BuildTools(QWidget* bar);
     void RestoreWindowLayout();
     void Splitter_TOCMoved();
+    void Splitter_PortalDisplayMoved();
+    // The splitter's widths: the legend's as given, the object details' by their state.
+    void SetColumnWidths(int legend);
     void HandleNodeChange(TWOM_Elementar* node);
     void LoadMapFromDocument(const TMapNodeInfo& info);
     void MapLoaded();
@@ -159,6 +169,12 @@ private:
     QWidget* FLegendSideBar = nullptr;
     QToolButton* FShowLegend = nullptr;
     QToolButton* FHideLegend = nullptr;
+    bool FPortalDisplayOpen = true;
+    int FSavedPDWidth = 370;
+    QWidget* FDetailsPanel = nullptr;
+    QWidget* FDetailsSideBar = nullptr;
+    QToolButton* FShowDetails = nullptr;
+    QToolButton* FHideDetails = nullptr;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
@@ -173,6 +189,8 @@ private:
     TBorlexVEZOExtentHistory FHistory;
     // The view is being set from the history, or in steps: nothing is recorded meanwhile.
     bool FNavigating = false;
+    // The viewer's size when the view shown was recorded.
+    QSize FRecordedSize;
     int FViewerListener = 0;
     QMenu* FHistoryMenu = nullptr;
     QComboBox* FQuickSearchBox = nullptr;
