@@ -11,6 +11,7 @@
 #include "TGraphicsWindowSteps.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -25,6 +26,7 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
@@ -36,6 +38,7 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
+#include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gui/TBorlexCxNumericEdit.h"
@@ -55,6 +58,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -189,6 +194,20 @@ protected:
         return item->ADC_ID();
     }
 
+    // A document of the project that names the file (its content stays in the file).
+    int32_t LinkFile(const QString& file, const QString& type)
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(QFileInfo(file).fileName());
+        item->SetADC_TYPE(type);
+        item->SetADC_FILE(file);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->SetADCLink_DatabaseName(u"Maps"_s);
+        Database->DOCUMENTS_AddDocument(*item, false);
+        return item->ADC_ID();
+    }
+
     // The project node's path.
     QStringList ProjectPath()
     {
@@ -313,6 +332,17 @@ TEST_P(GisMapWindow, TheMapOpenedFromTheTreeShowsTheObjectsWhereTheConversionPut
     EXPECT_EQ(window->ScaleEdit()->text(), QString::number(window->Map()->CurrentScale()));
     EXPECT_EQ(window->ScaleEdit()->toolTip(), u"Scale"_s);
     EXPECT_TRUE(window->ScaleBar()->isVisible());
+    // No shapefile layer is marked for the overview: it stays empty, and a drag on it does nothing.
+    TW_MapCanvas* overview = window->MiniMap()->Canvas();
+    EXPECT_EQ(window->MiniMap()->Viewer().LayerCount(), 0);
+    EXPECT_TRUE(overview->Overlays().empty());
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    QTest::mousePress(overview, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(overview, Qt::LeftButton, {}, QPoint(60, 60));
+    Driver.Settle();
+    EXPECT_FALSE(window->MiniMap()->Moving());
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMin, before.XMin);
+    EXPECT_EQ(window->Viewer().VisibleExtent().YMax, before.YMax);
 
     // Every tool button says what it does.
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
@@ -1092,6 +1122,85 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     Driver.Click(search);
     EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
     EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A map of two shapefile documents; only the areas are marked for the overview.
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->MapSettings()->SetEPSGCode(25832);
+    const QString areasFile = Fixture(u"areas.shp"_s);
+    map->AddLayerFromDocument(LinkFile(areasFile, u"SHP"_s), u"SHP"_s, u"Areas"_s)->LayerBasic()->SetUseForMiniMap(true);
+    map->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s)
+        ->LayerBasic()
+        ->SetUseForMiniMap(false);
+    StoreBytes(u"Overview map"_s, map->SaveToBytes());
+    TMethVEzoWindow* window = OpenMapFromTree(u"Overview map"_s);
+    ASSERT_NE(window, nullptr);
+    TBorlexMiniMapPanel* mini = window->MiniMap();
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    ASSERT_EQ(mini->Viewer().LayerCount(), 1);
+    EXPECT_EQ(mini->Viewer().Layer(0)->Name(), u"Areas"_s);
+    // The overview shows the whole shapefile: its extent as ogrinfo reads it.
+    const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, areasFile});
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    const QRegularExpressionMatch extent =
+        QRegularExpression(u"Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"_s).match(info.Output);
+    ASSERT_TRUE(extent.hasMatch()) << info.Output.toStdString();
+    const TGisExtent full = mini->Viewer().FullExtent();
+    EXPECT_NEAR(full.XMin, extent.captured(1).toDouble(), 1e-6);
+    EXPECT_NEAR(full.YMin, extent.captured(2).toDouble(), 1e-6);
+    EXPECT_NEAR(full.XMax, extent.captured(3).toDouble(), 1e-6);
+    EXPECT_NEAR(full.YMax, extent.captured(4).toDouble(), 1e-6);
+    // The main view's extent stands in it as one red area.
+    TW_MapCanvas* canvas = mini->Canvas();
+    ASSERT_EQ(canvas->Overlays().size(), 1u);
+    EXPECT_EQ(canvas->Overlays().front().Kind, TGisOverlay::TKind::Area);
+    EXPECT_EQ(canvas->Overlays().front().Color, QColor(255, 0, 0));
+
+    // Zoomed in (1:2000 typed), the area shrinks; dragged to the middle of the areas' east half
+    // and let go, the main view is centred there.
+    Driver.Type(window->ScaleEdit(), u"2000"_s);
+    QTest::keyClick(window->ScaleEdit(), Qt::Key_Tab);
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentScale(), 2000);
+    const QRectF area = canvas->Overlays().front().Rect;
+    double ax = 0;
+    double ay = 0;
+    mini->Viewer().MapToClient(window->Viewer().VisibleExtent().CenterX(), window->Viewer().VisibleExtent().CenterY(),
+                               ax, ay);
+    EXPECT_NEAR(area.center().x(), ax, 1.0);
+    EXPECT_NEAR(area.center().y(), ay, 1.0);
+    double tx = 0;
+    double ty = 0;
+    mini->Viewer().MapToClient(502000, 5761000, tx, ty);
+    const QPoint target(qRound(tx), qRound(ty));
+    ASSERT_TRUE(canvas->rect().contains(target));
+    const QPoint from = area.center().toPoint();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    EXPECT_TRUE(mini->Moving());
+    QMouseEvent move(QEvent::MouseMove, QPointF(target), canvas->mapToGlobal(QPointF(target)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    // While moving the main view waits for the release.
+    EXPECT_NEAR(canvas->Overlays().front().Rect.center().x(), target.x(), 1e-9);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, target);
+    Driver.Settle();
+    EXPECT_FALSE(mini->Moving());
+    double cx = 0;
+    double cy = 0;
+    mini->Viewer().ClientToMap(target.x(), target.y(), cx, cy);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), cx, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), cy, 1e-6);
+    // Within a pixel of the overview (its 4 km over at most 160 pixels).
+    EXPECT_NEAR(cx, 502000, 4000.0 / 140);
+    EXPECT_NEAR(cy, 5761000, 4000.0 / 140);
+    EXPECT_EQ(window->Map()->CurrentScale(), 2000);
+    // The overview with its area where it was let go.
+    Driver.Settle();
+    EXPECT_TRUE(ImageMatchesReference(canvas->grab().toImage(), u"gis_map_window_mini_map"_s));
     Driver.ExpectAllWindowsSeen();
 }
 

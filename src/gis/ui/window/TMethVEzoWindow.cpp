@@ -29,6 +29,7 @@
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
@@ -233,6 +234,17 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     connect(FQuickSearchBox, &QComboBox::activated, this,
             [this](int index) { ApplicationRunGuarded([this, index] { RunQuickSearch(index); }); });
     leftLayout->addWidget(quickSearch);
+    FMiniMap = new TBorlexMiniMapPanel(FLegendColumn);
+    FMiniMap->setFixedHeight(154);
+    leftLayout->addWidget(FMiniMap);
+    // The area let go in the overview: the main view's new centre.
+    FMiniMap->OnCenter = [this](double x, double y) {
+        if (!FBorlexMap || FOnLoadingData || FViewer->LayerCount() == 0)
+            return;
+        FViewer->SetCenter(x, y);
+        UpdateStatus();
+        SetControlStatus();
+    };
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
     });
@@ -511,6 +523,7 @@ void TMethVEzoWindow::FreeMap()
     FQuickSearchLayerChanged = true;
     FQuickSearchShapes.clear();
     FQuickSearchBox->clear();
+    FMiniMap->BuildMiniMap(nullptr);
     FScaleBar->SetViewer(nullptr);
     FScaleBar->hide();
 }
@@ -590,6 +603,7 @@ void TMethVEzoWindow::MapLoadEnded()
     }
     RecordView();
     SetupScaleBar();
+    FMiniMap->BuildMiniMap(FBorlexMap.get());
     FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     // What the load made of the map is its saved state.
     FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
@@ -1153,6 +1167,7 @@ void TMethVEzoWindow::ViewerChanged()
     if (!FNavigating)
         RecordView();
     FScaleBar->update();
+    FMiniMap->MiniMapRefresh();
 }
 
 void TMethVEzoWindow::RecordView()

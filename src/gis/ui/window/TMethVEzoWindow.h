@@ -21,6 +21,7 @@ class QToolButton;
 class QTreeView;
 class QWidget;
 class TBorlexCxNumericEdit;
+class TBorlexMiniMapPanel;
 class TBorlexVEZOScaleBar;
 class TW_GisShape;
 class TW_GisViewer;
@@ -70,6 +71,7 @@ public:
     // while there is none.
     double ScaleMaximum() const { return FScaleMaximum; }
     TBorlexVEZOScaleBar* ScaleBar() const { return FScaleBar; }
+    TBorlexMiniMapPanel* MiniMap() const { return FMiniMap; }
     const TBorlexVEZOExtentHistory& ExtentHistory() const { return FHistory; }
     // The viewer's pop-up menu of views (back and forward), opened by a right click.
     QMenu* HistoryMenu() const { return FHistoryMenu; }
@@ -186,6 +188,7 @@ private:
     QLabel* FScaleIcon = nullptr;
     double FScaleMaximum = -1;
     TBorlexVEZOScaleBar* FScaleBar = nullptr;
+    TBorlexMiniMapPanel* FMiniMap = nullptr;
     TBorlexVEZOExtentHistory FHistory;
     // The view is being set from the history, or in steps: nothing is recorded meanwhile.
     bool FNavigating = false;
