@@ -130,6 +130,35 @@ int TargetOf(int32_t number)
     }
 }
 
+// A folded column's side bar: its width, and at its top the button that opens the column again.
+QWidget* SideBar(QWidget* parent, const QString& name, int width, const QString& buttonName, int glyph,
+                 QToolButton*& button)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(name);
+    bar->setFixedWidth(width);
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    button = new QToolButton(bar);
+    button->setObjectName(buttonName);
+    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
+    button->setAutoRaise(true);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    return bar;
+}
+
+// The small button of an open column that folds it.
+QToolButton* FoldButton(QWidget* parent, const QString& name, int glyph)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(12, 12));
+    return button;
+}
+
 // The bit of the legend's item that names the kernel layer shown.
 constexpr int LayerNameRole = Qt::UserRole + 1;
 
@@ -160,17 +189,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     leftOuter->setContentsMargins(0, 0, 0, 0);
     leftOuter->setSpacing(0);
     // The side bar shown while the legend column is collapsed.
-    FLegendSideBar = new QWidget(left);
-    FLegendSideBar->setObjectName(u"Panel_TOC_Left"_s);
-    FLegendSideBar->setFixedWidth(SideBarWidth);
-    auto* sideLayout = new QVBoxLayout(FLegendSideBar);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    FShowLegend = new QToolButton(FLegendSideBar);
-    FShowLegend->setObjectName(u"SBtn_ShowTOC"_s);
-    FShowLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_RightSmall));
-    FShowLegend->setAutoRaise(true);
-    sideLayout->addWidget(FShowLegend);
-    sideLayout->addStretch(1);
+    FLegendSideBar = SideBar(left, u"Panel_TOC_Left"_s, SideBarWidth, u"SBtn_ShowTOC"_s, GlyphI_RightSmall, FShowLegend);
     leftOuter->addWidget(FLegendSideBar);
     FLegendSideBar->hide();
     FLegendColumn = new QWidget(left);
@@ -182,11 +201,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     header->setSpacing(0);
     FLegendTabs = new QTabBar(FLegendColumn);
     header->addWidget(FLegendTabs, 1);
-    FHideLegend = new QToolButton(FLegendColumn);
-    FHideLegend->setObjectName(u"TBtn_HideToc"_s);
-    FHideLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_LeftSmall));
-    FHideLegend->setAutoRaise(true);
-    FHideLegend->setIconSize(QSize(12, 12));
+    FHideLegend = FoldButton(FLegendColumn, u"TBtn_HideToc"_s, GlyphI_LeftSmall);
     FHideLegend->setFixedWidth(16);
     header->addWidget(FHideLegend);
     leftLayout->addLayout(header);
@@ -274,17 +289,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     auto* rightLayout = new QHBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(0);
-    FDetailsSideBar = new QWidget(right);
-    FDetailsSideBar->setObjectName(u"Panel_PD_Right"_s);
-    FDetailsSideBar->setFixedWidth(DetailsSideBarWidth);
-    auto* detailsSideLayout = new QVBoxLayout(FDetailsSideBar);
-    detailsSideLayout->setContentsMargins(0, 0, 0, 0);
-    FShowDetails = new QToolButton(FDetailsSideBar);
-    FShowDetails->setObjectName(u"SBtn_ShowPortalDisplay"_s);
-    FShowDetails->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_LeftSmall));
-    FShowDetails->setAutoRaise(true);
-    detailsSideLayout->addWidget(FShowDetails);
-    detailsSideLayout->addStretch(1);
+    FDetailsSideBar = SideBar(right, u"Panel_PD_Right"_s, DetailsSideBarWidth, u"SBtn_ShowPortalDisplay"_s,
+                              GlyphI_LeftSmall, FShowDetails);
     rightLayout->addWidget(FDetailsSideBar);
     FDetailsPanel = new QWidget(right);
     FDetailsPanel->setObjectName(u"Panel_PortalDisplay"_s);
@@ -292,11 +298,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     detailsLayout->setContentsMargins(0, 0, 0, 0);
     auto* detailsHeader = new QHBoxLayout();
     detailsHeader->addStretch(1);
-    FHideDetails = new QToolButton(FDetailsPanel);
-    FHideDetails->setObjectName(u"SBtn_HidePortalDisplay"_s);
-    FHideDetails->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_RightSmall));
-    FHideDetails->setAutoRaise(true);
-    FHideDetails->setIconSize(QSize(12, 12));
+    FHideDetails = FoldButton(FDetailsPanel, u"SBtn_HidePortalDisplay"_s, GlyphI_RightSmall);
     detailsHeader->addWidget(FHideDetails);
     detailsLayout->addLayout(detailsHeader);
     detailsLayout->addStretch(1);
