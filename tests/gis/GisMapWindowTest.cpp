@@ -11,6 +11,7 @@
 #include "TGraphicsWindowSteps.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -25,16 +26,23 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
+#include "gis/ui/window/TBorlexMiniMapPanel.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gui/TBorlexButton.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -48,7 +56,10 @@
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -147,15 +158,18 @@ protected:
         Database->DOCUMENTS_AddDocument(*item, true);
         return item->ADC_ID();
     }
-    int32_t StoreMap(const QString& name, bool readOnly = false)
+    // With quickSearch the layer offers its long names in the quick search.
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false)
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-        map->MapSettings()->SetEPSGCode(25832);
+        map->MapSettings()->SetEPSGCode(epsg);
         auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         layer->SetDisplayName(u"Boreholes"_s);
         layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
         layer->LayerBasic()->SetActive(true);
         layer->LayerBasic()->SetObjectsSelectable(true);
+        layer->LayerBasic()->QuickSearchParams()->SetUseQuickSearch(quickSearch);
+        layer->LayerBasic()->QuickSearchParams()->SetSearchField(u"LOCREG.LONGNAME"_s);
         TWClass_WQQuery* query = layer->WQQuery();
         query->SetQueryResultType(wqqrt_loc);
         query->SetQueryExecuteType(wqqet_sqlselect);
@@ -177,6 +191,20 @@ protected:
         item->SetADC_DATETIME(46020.25);
         item->SetIsReadOnly(readOnly);
         Database->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+
+    // A document of the project that names the file (its content stays in the file).
+    int32_t LinkFile(const QString& file, const QString& type)
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(QFileInfo(file).fileName());
+        item->SetADC_TYPE(type);
+        item->SetADC_FILE(file);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->SetADCLink_DatabaseName(u"Maps"_s);
+        Database->DOCUMENTS_AddDocument(*item, false);
         return item->ADC_ID();
     }
 
@@ -300,8 +328,21 @@ TEST_P(GisMapWindow, TheMapOpenedFromTheTreeShowsTheObjectsWhereTheConversionPut
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->item(0)->text(), u"Boreholes"_s);
     EXPECT_EQ(model->item(0)->checkState(), Qt::Checked);
-    // The scale shows in the status bar.
-    EXPECT_TRUE(window->StatusScale()->text().startsWith(u"Scale 1:"_s)) << window->StatusScale()->text().toStdString();
+    // The scale shows in the status bar, and the scale bar over the viewer.
+    EXPECT_EQ(window->ScaleEdit()->text(), QString::number(window->Map()->CurrentScale()));
+    EXPECT_EQ(window->ScaleEdit()->toolTip(), u"Scale"_s);
+    EXPECT_TRUE(window->ScaleBar()->isVisible());
+    // No shapefile layer is marked for the overview: it stays empty, and a drag on it does nothing.
+    TW_MapCanvas* overview = window->MiniMap()->Canvas();
+    EXPECT_EQ(window->MiniMap()->Viewer().LayerCount(), 0);
+    EXPECT_TRUE(overview->Overlays().empty());
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    QTest::mousePress(overview, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(overview, Qt::LeftButton, {}, QPoint(60, 60));
+    Driver.Settle();
+    EXPECT_FALSE(window->MiniMap()->Moving());
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMin, before.XMin);
+    EXPECT_EQ(window->Viewer().VisibleExtent().YMax, before.YMax);
 
     // Every tool button says what it does.
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
@@ -845,10 +886,423 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     driver.Click(show);
     EXPECT_TRUE(window->LegendOpen());
     EXPECT_EQ(window->LegendWidth(), 160);
+
+    // The object details: folded to their side bar for a map without object layer; a stored width
+    // below the least reads as the least.
+    driver.Click(driver.Window(), u"BT_CloseAllMethods"_s);
+    driver.Settle();
+    ExtReg_WriteInteger(u"ChildWindows"_s, u"VEZO"_s, u"PDWidth"_s, 200);
+    window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->PortalDisplayOpen());
+    EXPECT_EQ(window->DetailsWidth(), 24);
+    auto* showDetails = window->findChild<QToolButton*>(u"SBtn_ShowPortalDisplay"_s);
+    auto* hideDetails = window->findChild<QToolButton*>(u"SBtn_HidePortalDisplay"_s);
+    ASSERT_TRUE(showDetails && hideDetails);
+    EXPECT_EQ(showDetails->toolTip(), u"Show object details"_s);
+    EXPECT_EQ(hideDetails->toolTip(), u"Hide object details"_s);
+    EXPECT_FALSE(hideDetails->isVisible());
+    driver.Click(showDetails);
+    EXPECT_TRUE(window->PortalDisplayOpen());
+    EXPECT_EQ(window->DetailsWidth(), 370);
+    EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
+    // Widened by its splitter, folded by its button and opened again: the width comes back.
+    splitter = window->LegendSplitter();
+    QWidget* detailsHandle = splitter->handle(2);
+    const QPoint detailsGrip = detailsHandle->rect().center();
+    const auto dragDetails = [&](int by) {
+        QTest::mousePress(detailsHandle, Qt::LeftButton, {}, detailsGrip);
+        const QPoint to = detailsGrip + QPoint(by, 0);
+        QMouseEvent moved(QEvent::MouseMove, QPointF(to), detailsHandle->mapToGlobal(QPointF(to)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(detailsHandle, &moved);
+        QTest::mouseRelease(detailsHandle, Qt::LeftButton, {}, to);
+        driver.Settle();
+    };
+    dragDetails(-100);
+    const int widerDetails = window->DetailsWidth();
+    EXPECT_GT(widerDetails, 400);
+    driver.Click(hideDetails);
+    EXPECT_FALSE(window->PortalDisplayOpen());
+    EXPECT_EQ(window->DetailsWidth(), 24);
+    driver.Click(showDetails);
+    EXPECT_EQ(window->DetailsWidth(), widerDetails);
+    // Dragged to nothing it folds; opened again it takes its least width, never less.
+    dragDetails(widerDetails + 50);
+    EXPECT_FALSE(window->PortalDisplayOpen());
+    driver.Click(showDetails);
+    EXPECT_TRUE(window->PortalDisplayOpen());
+    EXPECT_GE(window->DetailsWidth(), 370);
+    const int reopened = window->DetailsWidth();
+    // Its width is kept for the next map.
+    driver.Click(driver.Window(), u"BT_CloseAllMethods"_s);
+    driver.Settle();
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows"_s, u"VEZO"_s, u"PDWidth"_s, 0), reopened);
     driver.ExpectAllWindowsSeen();
 }
 
+TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TW_GisViewer& viewer = window->Viewer();
+    const TBorlexVEZOExtentHistory& history = window->ExtentHistory();
+    // The start view is the first of the history; the edit takes at most its scale.
+    ASSERT_EQ(history.Count(), 1);
+    const int start = window->Map()->CurrentScale();
+    ASSERT_GT(start, 500);
+    EXPECT_EQ(window->ScaleMaximum(), start);
+    TBorlexCxNumericEdit* edit = window->ScaleEdit();
+    ASSERT_TRUE(edit->isEnabled());
+
+    // "500" typed key by key and left by Tab: 1:500, a new view.
+    Driver.Type(edit, u"500"_s);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    Driver.Settle();
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_EQ(window->Map()->CurrentScale(), 500);
+    EXPECT_EQ(edit->text(), u"500"_s);
+    EXPECT_EQ(history.Count(), 2);
+    // The scale bar over the viewer takes a round length for its 220 pixels at most: at 1:500 on
+    // 96 dpi a pixel is 500 * 0.0254 / 96 m, 220 pixels 29.1 m, so 20 m.
+    const double metresPerPixel = 500 * 0.0254 / 96;
+    EXPECT_NEAR(1.0 / viewer.Zoom(), metresPerPixel, 1e-6);
+    const TBorlexVEZOScaleBar::TLayout bar = window->ScaleBar()->CurrentLayout();
+    EXPECT_EQ(bar.Label, u"20 m"_s);
+    EXPECT_EQ(bar.Pixels, qRound(20 / metresPerPixel));
+    // A decimal comma, ended by Enter.
+    Driver.Type(edit, u"250,5"_s);
+    QTest::keyClick(edit, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_NEAR(viewer.ScaleNumber(), 250.5, 1e-6);
+    const QString decimalShown = QString::number(window->Map()->CurrentScale());
+    EXPECT_TRUE(decimalShown == u"250"_s || decimalShown == u"251"_s) << decimalShown.toStdString();
+    EXPECT_EQ(edit->text(), decimalShown);
+    EXPECT_EQ(history.Count(), 3);
+    // The scale written whole, and a scale beyond the start view, are refused at the field; the
+    // scale stays.
+    const QString beyond = QString::number(start + 1);
+    const QString outside = u"This value lies outside the range from 1  to "_s + QString::number(start) + u"."_s;
+    const std::vector<std::pair<QString, QString>> refused = {
+        {u"1:300"_s, u"This is not a valid real number!"_s}, {beyond, outside}, {u"0"_s, outside}};
+    for (const auto& [typed, message] : refused) {
+        SCOPED_TRACE(typed.toStdString());
+        QString shown;
+        Driver.OnMessageBox([&](const QString& text) { shown = text; });
+        Driver.Type(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(shown, message);
+        EXPECT_EQ(edit->text(), decimalShown);
+        EXPECT_NEAR(viewer.ScaleNumber(), 250.5, 1e-6);
+        EXPECT_EQ(history.Count(), 3);
+    }
+
+    // The right button opens the views: back is offered, forward not.
+    const TGisExtent second = history.At(1);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const QPoint middle = canvas->rect().center();
+    const auto openViews = [&] {
+        QTest::mouseClick(canvas, Qt::RightButton, {}, middle);
+        Driver.Settle();
+        EXPECT_TRUE(window->HistoryMenu()->isVisible());
+    };
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->HistoryMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    openViews();
+    QAction* back = entry(TEGIS_Commands::CmdPreviousView);
+    QAction* forward = entry(TEGIS_Commands::CmdNextView);
+    ASSERT_TRUE(back && forward);
+    EXPECT_EQ(back->text(), u"previous view"_s);
+    EXPECT_EQ(forward->text(), u"next view"_s);
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentScale(), 500);
+    EXPECT_NEAR(viewer.VisibleExtent().XMin, second.XMin, 1e-6);
+    EXPECT_EQ(history.Cursor(), 2);
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(edit->text(), u"500"_s);
+    // Back to the start, then forward again.
+    openViews();
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentScale(), start);
+    EXPECT_EQ(history.Cursor(), 1);
+    openViews();
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {},
+                      window->HistoryMenu()->actionGeometry(forward).center());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentScale(), 500);
+    EXPECT_EQ(history.Cursor(), 2);
+    // A new view from here drops the view after it.
+    QWheelEvent wheel(QPointF(middle), canvas->mapToGlobal(QPointF(middle)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    Driver.Settle();
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(history.Cursor(), 3);
+    EXPECT_EQ(window->Map()->CurrentScale(), 400);
+    openViews();
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    window->HistoryMenu()->close();
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // The user's preferences: a hit is selected as well as centred and flashed.
+    auto preferences = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    preferences->LoadFromUserRegistry();
+    preferences->VEZO_BehaviorQuickSearch()->SetUseSelect(true);
+    preferences->SaveToUserRegistry();
+    StoreMap(u"Search map"_s, false, 25832, true);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Search map"_s);
+    ASSERT_NE(window, nullptr);
+    QComboBox* box = window->QuickSearchBox();
+    QToolButton* search = window->Button(TEGIS_Commands::CmdQuickSearch);
+    ASSERT_TRUE(box && search);
+    EXPECT_EQ(search->toolTip(), u"Quick search"_s);
+    EXPECT_FALSE(search->icon().isNull());
+    // No active layer yet: nothing to search in.
+    EXPECT_FALSE(search->isEnabled());
+    EXPECT_FALSE(box->isEnabled());
+    // A click on the layer in the legend makes it the active layer, which offers its names.
+    QTreeView* legend = window->Legend();
+    const QRect row = legend->visualRect(legend->model()->index(0, 0));
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, row.center() + QPoint(20, 0));
+    Driver.Settle();
+    EXPECT_TRUE(search->isEnabled());
+    EXPECT_TRUE(box->isEnabled());
+    // Tab into the box fills it with the names, sorted.
+    Driver.Activate(legend);
+    legend->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(legend, Qt::Key_Tab);
+    Driver.Settle();
+    ASSERT_TRUE(box->hasFocus());
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    EXPECT_EQ(names, (QStringList{u"G 1"_s, u"G 2"_s, u"G 4"_s, u"O'Brien"_s}));
+    // "O" typed opens the list on O'Brien; Enter shows its object: centred, at three quarters of a
+    // pixel per metre, selected alone and so selected in the tree.
+    QTest::keyClick(box, Qt::Key_O);
+    Driver.Settle();
+    ASSERT_TRUE(box->view()->isVisible());
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), u"O'Brien"_s);
+    const TW_GisViewer& viewer = window->Viewer();
+    EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
+    EXPECT_NEAR(viewer.Zoom(), 0.75, 1e-9);
+    EXPECT_EQ(SelectedCount(*window), 1);
+    QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_TRUE(selected.last().contains(u"G3"_s) || selected.last().contains(u"O'Brien"_s))
+        << selected.join(u" / "_s).toStdString();
+    // Elsewhere on the map, the button shows the chosen name's object again.
+    Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
+    EXPECT_GT(std::abs(viewer.VisibleExtent().CenterX() - Expected[2].X), 1.0);
+    Driver.Click(search);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A map of two shapefile documents; only the areas are marked for the overview.
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->MapSettings()->SetEPSGCode(25832);
+    const QString areasFile = Fixture(u"areas.shp"_s);
+    map->AddLayerFromDocument(LinkFile(areasFile, u"SHP"_s), u"SHP"_s, u"Areas"_s)->LayerBasic()->SetUseForMiniMap(true);
+    map->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s)
+        ->LayerBasic()
+        ->SetUseForMiniMap(false);
+    StoreBytes(u"Overview map"_s, map->SaveToBytes());
+    TMethVEzoWindow* window = OpenMapFromTree(u"Overview map"_s);
+    ASSERT_NE(window, nullptr);
+    TBorlexMiniMapPanel* mini = window->MiniMap();
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    ASSERT_EQ(mini->Viewer().LayerCount(), 1);
+    EXPECT_EQ(mini->Viewer().Layer(0)->Name(), u"Areas"_s);
+    // The overview shows the whole shapefile: its extent as ogrinfo reads it.
+    const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, areasFile});
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    const QRegularExpressionMatch extent =
+        QRegularExpression(u"Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"_s).match(info.Output);
+    ASSERT_TRUE(extent.hasMatch()) << info.Output.toStdString();
+    const TGisExtent full = mini->Viewer().FullExtent();
+    EXPECT_NEAR(full.XMin, extent.captured(1).toDouble(), 1e-6);
+    EXPECT_NEAR(full.YMin, extent.captured(2).toDouble(), 1e-6);
+    EXPECT_NEAR(full.XMax, extent.captured(3).toDouble(), 1e-6);
+    EXPECT_NEAR(full.YMax, extent.captured(4).toDouble(), 1e-6);
+    // The main view's extent stands in it as one red area.
+    TW_MapCanvas* canvas = mini->Canvas();
+    ASSERT_EQ(canvas->Overlays().size(), 1u);
+    EXPECT_EQ(canvas->Overlays().front().Kind, TGisOverlay::TKind::Area);
+    EXPECT_EQ(canvas->Overlays().front().Color, QColor(255, 0, 0));
+
+    // Zoomed in (1:2000 typed), the area shrinks; dragged to the middle of the areas' east half
+    // and let go, the main view is centred there.
+    Driver.Type(window->ScaleEdit(), u"2000"_s);
+    QTest::keyClick(window->ScaleEdit(), Qt::Key_Tab);
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentScale(), 2000);
+    const QRectF area = canvas->Overlays().front().Rect;
+    double ax = 0;
+    double ay = 0;
+    mini->Viewer().MapToClient(window->Viewer().VisibleExtent().CenterX(), window->Viewer().VisibleExtent().CenterY(),
+                               ax, ay);
+    EXPECT_NEAR(area.center().x(), ax, 1.0);
+    EXPECT_NEAR(area.center().y(), ay, 1.0);
+    double tx = 0;
+    double ty = 0;
+    mini->Viewer().MapToClient(502000, 5761000, tx, ty);
+    const QPoint target(qRound(tx), qRound(ty));
+    ASSERT_TRUE(canvas->rect().contains(target));
+    const QPoint from = area.center().toPoint();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    EXPECT_TRUE(mini->Moving());
+    QMouseEvent move(QEvent::MouseMove, QPointF(target), canvas->mapToGlobal(QPointF(target)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    // While moving the main view waits for the release.
+    EXPECT_NEAR(canvas->Overlays().front().Rect.center().x(), target.x(), 1e-9);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, target);
+    Driver.Settle();
+    EXPECT_FALSE(mini->Moving());
+    double cx = 0;
+    double cy = 0;
+    mini->Viewer().ClientToMap(target.x(), target.y(), cx, cy);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), cx, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), cy, 1e-6);
+    // Within a pixel of the overview (its 4 km over at most 160 pixels).
+    EXPECT_NEAR(cx, 502000, 4000.0 / 140);
+    EXPECT_NEAR(cy, 5761000, 4000.0 / 140);
+    EXPECT_EQ(window->Map()->CurrentScale(), 2000);
+    // The overview with its area where it was let go.
+    Driver.Settle();
+    EXPECT_TRUE(ImageMatchesReference(canvas->grab().toImage(), u"gis_map_window_mini_map"_s));
+    Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, AMapWithoutCoordinateSystemHasNoScaleBar)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    StoreMap(u"Plain map"_s, false, 0);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Plain map"_s);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Map()->MapSettings()->EPSGCode(), 0u);
+    EXPECT_FALSE(window->ScaleBar()->isVisible());
+    // The viewer still has a scale to type.
+    EXPECT_TRUE(window->ScaleEdit()->isEnabled());
+    Driver.ExpectAllWindowsSeen();
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
+
+// The views of the history: the cursor on the view shown, at most ten views.
+TEST(GisMapWindowViews, TheHistoryKeepsTenViewsAndANewViewDropsTheOnesAfterTheCursor)
+{
+    const auto view = [](int i) { return TGisExtent::Of(i, i, i + 10.0, i + 10.0); };
+    TBorlexVEZOExtentHistory history;
+    EXPECT_FALSE(history.CanGoBack());
+    EXPECT_FALSE(history.CanGoForward());
+    EXPECT_TRUE(history.Current().Empty);
+    // An empty extent and the view shown again are no new views.
+    history.Record(TGisExtent());
+    history.Record(view(1));
+    history.Record(view(1));
+    EXPECT_EQ(history.Count(), 1);
+    for (int i = 2; i <= 11; ++i)
+        history.Record(view(i));
+    // The eleventh view dropped the first.
+    EXPECT_EQ(history.Count(), 10);
+    EXPECT_EQ(history.Cursor(), 10);
+    EXPECT_EQ(history.At(0).XMin, 2);
+    EXPECT_EQ(history.Current().XMin, 11);
+    EXPECT_FALSE(history.GoForward());
+    // Three back, one forward.
+    struct TStep
+    {
+        bool Back;
+        bool Moved;
+        int Cursor;
+        double Shown;
+    };
+    const TStep steps[] = {{true, true, 9, 10}, {true, true, 8, 9}, {true, true, 7, 8}, {false, true, 8, 9}};
+    for (const TStep& step : steps) {
+        EXPECT_EQ(step.Back ? history.GoBack() : history.GoForward(), step.Moved);
+        EXPECT_EQ(history.Cursor(), step.Cursor);
+        EXPECT_EQ(history.Current().XMin, step.Shown);
+        EXPECT_TRUE(history.CanGoBack());
+        EXPECT_TRUE(history.CanGoForward());
+    }
+    // A new view after going back drops the views after the cursor.
+    history.Record(view(50));
+    EXPECT_EQ(history.Count(), 9);
+    EXPECT_EQ(history.Cursor(), 9);
+    EXPECT_EQ(history.At(7).XMin, 9);
+    EXPECT_EQ(history.Current().XMin, 50);
+    EXPECT_FALSE(history.CanGoForward());
+    // Back to the first; no further.
+    while (history.GoBack()) {
+    }
+    EXPECT_EQ(history.Cursor(), 1);
+    EXPECT_EQ(history.Current().XMin, 2);
+    history.Clear();
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_FALSE(history.GoBack());
+}
+
+// The scale bar's length: the first digit of what 220 pixels measure, the others zero.
+TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
+{
+    struct TCase
+    {
+        double UnitsPerPixel;
+        const char16_t* Unit;
+        double Length;
+        int Pixels;
+        const char16_t* Label;
+    };
+    const TCase cases[] = {
+        {0.5, u"m", 100, 200, u"100 m"},
+        {1.3229, u"m", 200, 151, u"200 m"},
+        {10, u"m", 2000, 200, u"2 km"},
+        {0.002, u"m", 0.4, 200, u"0.4 m"},
+        {0.0001, u"\u00b0", 0.02, 200, u"0.02 \u00b0"},
+        {3, u"ft", 600, 200, u"600 ft"},
+        {0, u"m", 0, 0, u""},
+        {-1, u"m", 0, 0, u""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.UnitsPerPixel);
+        const TBorlexVEZOScaleBar::TLayout layout =
+            TBorlexVEZOScaleBar::Compute(c.UnitsPerPixel, QString::fromUtf16(c.Unit));
+        EXPECT_NEAR(layout.Length, c.Length, 1e-9);
+        EXPECT_EQ(layout.Pixels, c.Pixels);
+        EXPECT_EQ(layout.Label, QString::fromUtf16(c.Label));
+    }
+}
 
 // The enabling rules of the command table.
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
@@ -858,6 +1312,13 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, none)) << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
+    // The views need one before or after the view shown.
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPreviousView, loaded));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdNextView, loaded));
+    loaded.CanGoBack = true;
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPreviousView, loaded));
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdNextView, loaded));
+    loaded.CanGoBack = false;
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdSaveMap, loaded));
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdMapSettings, loaded));
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPan, loaded));

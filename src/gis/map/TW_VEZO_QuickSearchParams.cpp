@@ -1,6 +1,12 @@
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -52,4 +58,33 @@ void TWClass_VEZO_QuickSearchParams::UpdatePrefetchedFieldValues(QStringList& va
     shapes.clear();
     if (const TWClass_VEZO_LayerElementarVector* layer = OwningLayer())
         layer->GetFieldValues(SearchField(), QString(), true, -1, false, values, &shapes);
+}
+
+void TWClass_VEZO_QuickSearchParams::DoQuickSearch(TW_GisShape* shape) const
+{
+    const TWClass_VEZO_LayerElementarVector* layer = OwningLayer();
+    TWClass_VEZO_Map* map = layer ? layer->ParentMap() : nullptr;
+    if (!map || !shape)
+        return;
+    auto defaults = TW_Borlex::CreateRoot<TWClass_VEZO_BehaviorQuickSearch>();
+    const TWClass_VEZO_BehaviorQuickSearch* behaviour =
+        map->GISUserSettings() ? map->GISUserSettings()->VEZO_BehaviorQuickSearch() : defaults.get();
+    if (behaviour->UseSelect()) {
+        if (auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(map->ActiveBorlexLayer())) {
+            active->DeselectAll();
+            active->SelectShape(*shape, true);
+            map->FireMapSelectionChanged();
+        }
+    }
+    TW_GisViewer* viewer = map->GISView();
+    if (!viewer)
+        return;
+    if (behaviour->UseZoom()) {
+        const TGisPoint3D centre = shape->Centroid();
+        viewer->SetCenter(centre.X, centre.Y);
+        viewer->SetZoom(behaviour->ZoomPercent() / 100.0);
+    }
+    if (behaviour->UseFlash() && layer->TatukVectorLayer())
+        viewer->FlashShape(*layer->TatukVectorLayer(), *shape);
+    viewer->NotifyChanged();
 }

@@ -36,4 +36,8 @@ class TWClass_VEZO_QuickSearchParams : public TW_Borlex
     bool CanQuickSearch() const;
     // Every value of the search field with its shape (duplicates kept).
     void UpdatePrefetchedFieldValues(QStringList& values, std::vector<TW_GisShape*>& shapes) const;
+    // Shows the found shape as the user's quick-search preferences say: selected alone in the
+    // active layer (the map's selection notice follows), centred at the preferred zoom, flashed.
+    // Nothing without a map or shape.
+    void DoQuickSearch(TW_GisShape* shape) const;
 };

@@ -119,6 +119,14 @@ void TW_MapCanvas::paintEvent(QPaintEvent*)
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(overlay.Point, overlay.Size, overlay.Size);
             break;
+        case TGisOverlay::TKind::Area: {
+            QColor fill = overlay.Color;
+            fill.setAlphaF(0.2);
+            painter.setBrush(fill);
+            painter.setPen(QPen(QColor(128, 0, 0), 2));
+            painter.drawRect(overlay.Rect);
+            break;
+        }
         }
     }
 }

@@ -14,6 +14,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
         {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::HasMap},
         {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::HasMap},
+        {CmdQuickSearch, u"SBtn_QuickSearch"_s, 8164, C::QuickSearch, false, false, true},
         {CmdSelectNew, QString(), 11573, C::NotEmpty, true},
         {CmdSelectAdd, QString(), 11574, C::NotEmpty, true},
         {CmdSelectRemove, QString(), 11575, C::NotEmpty, true},
@@ -21,6 +22,8 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdTargetAllLayers, QString(), 4998, C::NotEmpty, true},
         {CmdTargetActiveOnly, QString(), 4997, C::NotEmpty, true},
         {CmdTargetTopMost, QString(), 4872, C::NotEmpty, true},
+        {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
+        {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
     return table;
 }
@@ -49,6 +52,12 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return state.HasMap && !state.ReadOnly;
     case TEGIS_Command::CanPan:
         return state.HasMap && state.NotEmpty && state.CanPan;
+    case TEGIS_Command::HistoryBack:
+        return state.HasMap && state.NotEmpty && state.CanGoBack;
+    case TEGIS_Command::HistoryForward:
+        return state.HasMap && state.NotEmpty && state.CanGoForward;
+    case TEGIS_Command::QuickSearch:
+        return state.HasMap && state.CanQuickSearch;
     }
     return false;
 }

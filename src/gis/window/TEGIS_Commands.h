@@ -20,6 +20,11 @@ struct TEGIS_ControlState
     bool ReadOnly = false;
     // The view does not show the whole map.
     bool CanPan = false;
+    // The view history has a view before or after the one shown.
+    bool CanGoBack = false;
+    bool CanGoForward = false;
+    // The active map layer offers a quick search.
+    bool CanQuickSearch = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -39,6 +44,12 @@ struct TEGIS_Command
         MapWritable,
         // Not empty and the view does not show the whole map.
         CanPan,
+        // A view before the one shown.
+        HistoryBack,
+        // A view after the one shown.
+        HistoryForward,
+        // The active layer offers a quick search.
+        QuickSearch,
     };
     int32_t Number = 0;
     // The object name of its tool button; empty for an entry of the selection menu.
@@ -47,6 +58,10 @@ struct TEGIS_Command
     TRule Rule = HasMap;
     // An entry of the selection button's menu.
     bool InSelectionMenu = false;
+    // An entry of the viewer's pop-up menu of views.
+    bool InHistoryMenu = false;
+    // A button the window places outside the tool bar.
+    bool OwnPlace = false;
 };
 
 class TEGIS_Commands
@@ -62,13 +77,16 @@ public:
     static constexpr int32_t CmdDeleteSelection = 1097;
     static constexpr int32_t CmdMapSettings = 1102;
     static constexpr int32_t CmdSelect = 1103;
+    static constexpr int32_t CmdPreviousView = 1131;
+    static constexpr int32_t CmdNextView = 1132;
+    static constexpr int32_t CmdQuickSearch = 1139;
     static constexpr int32_t CmdTargetAllLayers = 1136;
     static constexpr int32_t CmdTargetTopMost = 1137;
     static constexpr int32_t CmdTargetActiveOnly = 1138;
     static constexpr int32_t CmdAddWMSLayer = 1150;
     static constexpr int32_t CmdAddTMSLayer = 1159;
 
-    // Every command in tool-bar order, the selection menu's entries last.
+    // Every command in tool-bar order, the selection menu's entries and the viewer's views last.
     static const std::vector<TEGIS_Command>& Table();
     // The command of the number; none.
     static const TEGIS_Command* Find(int32_t number);

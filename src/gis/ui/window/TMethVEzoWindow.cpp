@@ -15,20 +15,31 @@
 #include "foundation/text/Ext_Dates.h"
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerElementar.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexMiniMapPanel.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEditRefusal.h"
+#include "foundation/text/Ext_Numbers.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -66,9 +77,14 @@ constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
 constexpr uint16_t TextMapProperties = 4939;
+constexpr uint16_t TextQuickSearch = 8164;
 constexpr uint16_t TextShowLegend = 4879;
 constexpr uint16_t TextHideLegend = 11590;
 constexpr int SideBarWidth = 23;
+constexpr int DetailsSideBarWidth = 24;
+constexpr int DetailsMinimumWidth = 370;
+constexpr uint16_t TextShowDetails = 11641;
+constexpr uint16_t TextHideDetails = 11642;
 const QString RegistryKey = QStringLiteral("ChildWindows");
 const QString RegistrySection = QStringLiteral("VEZO");
 
@@ -91,6 +107,9 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdTargetAllLayers, GlyphI_AddAll},
         {TEGIS_Commands::CmdTargetActiveOnly, GlyphI_MainLayer},
         {TEGIS_Commands::CmdTargetTopMost, GlyphI_Vordergrund},
+        {TEGIS_Commands::CmdPreviousView, GlyphI_ViewPrev},
+        {TEGIS_Commands::CmdNextView, GlyphI_ViewNext},
+        {TEGIS_Commands::CmdQuickSearch, GlyphI_Search},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -109,6 +128,35 @@ int TargetOf(int32_t number)
     default:
         return -1;
     }
+}
+
+// A folded column's side bar: its width, and at its top the button that opens the column again.
+QWidget* SideBar(QWidget* parent, const QString& name, int width, const QString& buttonName, int glyph,
+                 QToolButton*& button)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(name);
+    bar->setFixedWidth(width);
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    button = new QToolButton(bar);
+    button->setObjectName(buttonName);
+    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
+    button->setAutoRaise(true);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    return bar;
+}
+
+// The small button of an open column that folds it.
+QToolButton* FoldButton(QWidget* parent, const QString& name, int glyph)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(12, 12));
+    return button;
 }
 
 // The bit of the legend's item that names the kernel layer shown.
@@ -141,17 +189,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     leftOuter->setContentsMargins(0, 0, 0, 0);
     leftOuter->setSpacing(0);
     // The side bar shown while the legend column is collapsed.
-    FLegendSideBar = new QWidget(left);
-    FLegendSideBar->setObjectName(u"Panel_TOC_Left"_s);
-    FLegendSideBar->setFixedWidth(SideBarWidth);
-    auto* sideLayout = new QVBoxLayout(FLegendSideBar);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    FShowLegend = new QToolButton(FLegendSideBar);
-    FShowLegend->setObjectName(u"SBtn_ShowTOC"_s);
-    FShowLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_RightSmall));
-    FShowLegend->setAutoRaise(true);
-    sideLayout->addWidget(FShowLegend);
-    sideLayout->addStretch(1);
+    FLegendSideBar = SideBar(left, u"Panel_TOC_Left"_s, SideBarWidth, u"SBtn_ShowTOC"_s, GlyphI_RightSmall, FShowLegend);
     leftOuter->addWidget(FLegendSideBar);
     FLegendSideBar->hide();
     FLegendColumn = new QWidget(left);
@@ -163,11 +201,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     header->setSpacing(0);
     FLegendTabs = new QTabBar(FLegendColumn);
     header->addWidget(FLegendTabs, 1);
-    FHideLegend = new QToolButton(FLegendColumn);
-    FHideLegend->setObjectName(u"TBtn_HideToc"_s);
-    FHideLegend->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_LeftSmall));
-    FHideLegend->setAutoRaise(true);
-    FHideLegend->setIconSize(QSize(12, 12));
+    FHideLegend = FoldButton(FLegendColumn, u"TBtn_HideToc"_s, GlyphI_LeftSmall);
     FHideLegend->setFixedWidth(16);
     header->addWidget(FHideLegend);
     leftLayout->addLayout(header);
@@ -186,6 +220,46 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FLegend->setRootIsDecorated(false);
     FLegend->setEditTriggers(QAbstractItemView::NoEditTriggers);
     leftLayout->addWidget(FLegend, 1);
+    // The quick search: the active layer's values of its search field, and the button that shows
+    // the chosen one's object.
+    auto* quickSearch = new QWidget(FLegendColumn);
+    quickSearch->setObjectName(u"Panel_QuickSearch"_s);
+    auto* quickLayout = new QHBoxLayout(quickSearch);
+    quickLayout->setContentsMargins(2, 2, 2, 2);
+    quickLayout->setSpacing(2);
+    FQuickSearchBox = new QComboBox(quickSearch);
+    FQuickSearchBox->setObjectName(u"Cbx_QuickSearch"_s);
+    FQuickSearchBox->setEnabled(false);
+    FQuickSearchBox->installEventFilter(this);
+    quickLayout->addWidget(FQuickSearchBox, 1);
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        if (!command.OwnPlace)
+            continue;
+        auto* button = new QToolButton(quickSearch);
+        button->setObjectName(command.Control);
+        button->setIcon(CommandIcon(command.Number));
+        button->setAutoRaise(true);
+        const int32_t number = command.Number;
+        connect(button, &QToolButton::clicked, this,
+                [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+        quickLayout->addWidget(button);
+        FButtons[number] = button;
+    }
+    // Enter (or a click) on an entry of the open list shows its object.
+    connect(FQuickSearchBox, &QComboBox::activated, this,
+            [this](int index) { ApplicationRunGuarded([this, index] { RunQuickSearch(index); }); });
+    leftLayout->addWidget(quickSearch);
+    FMiniMap = new TBorlexMiniMapPanel(FLegendColumn);
+    FMiniMap->setFixedHeight(154);
+    leftLayout->addWidget(FMiniMap);
+    // The area let go in the overview: the main view's new centre.
+    FMiniMap->OnCenter = [this](double x, double y) {
+        if (!FBorlexMap || FOnLoadingData || FViewer->LayerCount() == 0)
+            return;
+        FViewer->SetCenter(x, y);
+        UpdateStatus();
+        SetControlStatus();
+    };
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
     });
@@ -208,11 +282,44 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas = new TW_MapCanvas(area);
     FCanvas->setObjectName(u"Panel_Map"_s);
     areaLayout->addWidget(FCanvas, 1);
+    // The object details' column: its place (the portal display joins it), a button that folds
+    // it, and the side bar shown while it is folded.
+    auto* right = new QWidget(FSplitter);
+    right->setObjectName(u"Panel_Right"_s);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    FDetailsSideBar = SideBar(right, u"Panel_PD_Right"_s, DetailsSideBarWidth, u"SBtn_ShowPortalDisplay"_s,
+                              GlyphI_LeftSmall, FShowDetails);
+    rightLayout->addWidget(FDetailsSideBar);
+    FDetailsPanel = new QWidget(right);
+    FDetailsPanel->setObjectName(u"Panel_PortalDisplay"_s);
+    auto* detailsLayout = new QVBoxLayout(FDetailsPanel);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* detailsHeader = new QHBoxLayout();
+    detailsHeader->addStretch(1);
+    FHideDetails = FoldButton(FDetailsPanel, u"SBtn_HidePortalDisplay"_s, GlyphI_RightSmall);
+    detailsHeader->addWidget(FHideDetails);
+    detailsLayout->addLayout(detailsHeader);
+    detailsLayout->addStretch(1);
+    rightLayout->addWidget(FDetailsPanel, 1);
+    connect(FShowDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
+    connect(FHideDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
+
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
+    FSplitter->setStretchFactor(2, 0);
     FSplitter->setChildrenCollapsible(false);
-    connect(FSplitter, &QSplitter::splitterMoved, this,
-            [this](int, int) { ApplicationRunGuarded([this] { Splitter_TOCMoved(); }); });
+    // Dragged to nothing, the object details fold to their side bar.
+    FSplitter->setCollapsible(2, true);
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this](int, int index) {
+        ApplicationRunGuarded([this, index] {
+            if (index == 2)
+                Splitter_PortalDisplayMoved();
+            else
+                Splitter_TOCMoved();
+        });
+    });
     RestoreWindowLayout();
 
     auto* status = new QWidget(this);
@@ -222,13 +329,27 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     statusLayout->setContentsMargins(6, 0, 6, 0);
     FStatusSelection = new QLabel(status);
     FStatusSelection->setObjectName(u"StatusSelection"_s);
-    FStatusScale = new QLabel(status);
-    FStatusScale->setObjectName(u"StatusScale"_s);
     FStatusMouse = new QLabel(status);
     FStatusMouse->setObjectName(u"StatusMouse"_s);
+    // The scale section: its picture, "1:" and the number the user may type.
+    FScaleIcon = new QLabel(status);
+    FScaleIcon->setObjectName(u"ScaleIcon"_s);
+    FScaleIcon->setPixmap(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Scales).pixmap(16, 16));
+    auto* scaleOne = new QLabel(u"1:"_s, status);
+    FScaleEdit = new TBorlexCxNumericEdit(status);
+    FScaleEdit->setObjectName(u"ScaleEdit"_s);
+    FScaleEdit->SetupNumericEdit(0, false, true, false);
+    // The window checks the typed scale itself: refused with its message, the old number kept.
+    FScaleEdit->Properties().CheckedByOwner = true;
+    FScaleEdit->setFixedWidth(90);
+    FScaleEdit->setEnabled(false);
+    connect(FScaleEdit, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { ApplyTypedScale(); }); });
     statusLayout->addWidget(FStatusSelection);
     statusLayout->addStretch(1);
-    statusLayout->addWidget(FStatusScale);
+    statusLayout->addWidget(FScaleIcon);
+    statusLayout->addWidget(scaleOne);
+    statusLayout->addWidget(FScaleEdit);
+    statusLayout->addSpacing(12);
     statusLayout->addWidget(FStatusMouse);
     layout->addWidget(status);
 
@@ -239,10 +360,30 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseMove = [this](QMouseEvent& event) { ViewerMouseMove(event); };
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
+
+    FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
+    FScaleBar->hide();
+    FCanvas->installEventFilter(this);
+    FHistoryMenu = new QMenu(this);
+    FHistoryMenu->setObjectName(u"Popup_History"_s);
+    for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+        if (!command.InHistoryMenu)
+            continue;
+        const int32_t number = command.Number;
+        QAction* entry = FHistoryMenu->addAction(CommandIcon(number), QString());
+        entry->setData(number);
+        connect(entry, &QAction::triggered, this,
+                [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+        FMenuEntries[number] = entry;
+    }
+    // The entries follow the history each time the menu opens.
+    connect(FHistoryMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+    FViewerListener = FViewer->AddListener([this](TW_GisViewer&) { ViewerChanged(); });
 }
 
 TMethVEzoWindow::~TMethVEzoWindow()
 {
+    FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
     FBorlexMap.reset();
@@ -257,6 +398,8 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     FSelectionMenu->setObjectName(u"Popup_Selection"_s);
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
+        if (command.InHistoryMenu || command.OwnPlace)
+            continue;
         if (command.InSelectionMenu) {
             if (number == TEGIS_Commands::CmdTargetAllLayers)
                 FSelectionMenu->addSeparator();
@@ -297,8 +440,14 @@ void TMethVEzoWindow::CreateHintsAndTags()
     FLegendModel->setHorizontalHeaderLabels({LocalizedString(TextLayerColumn)});
     FLegend->setToolTip(LocalizedString(TextLegend));
     FShowLegend->setToolTip(LocalizedString(TextShowLegend));
+    FQuickSearchBox->setToolTip(LocalizedString(TextQuickSearch));
     FLegendSideBar->setToolTip(LocalizedString(TextShowLegend));
     FHideLegend->setToolTip(LocalizedString(TextHideLegend));
+    FShowDetails->setToolTip(LocalizedString(TextShowDetails));
+    FDetailsSideBar->setToolTip(LocalizedString(TextShowDetails));
+    FHideDetails->setToolTip(LocalizedString(TextHideDetails));
+    FScaleIcon->setToolTip(LocalizedString(TextScale));
+    FScaleEdit->setToolTip(LocalizedString(TextScale));
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
@@ -371,6 +520,14 @@ void TMethVEzoWindow::FreeMap()
     FBorlexMapOld.reset();
     FLegendModel->removeRows(0, FLegendModel->rowCount());
     FOnLoadingData = false;
+    FHistory.Clear();
+    FScaleMaximum = -1;
+    FQuickSearchLayerChanged = true;
+    FQuickSearchShapes.clear();
+    FQuickSearchBox->clear();
+    FMiniMap->BuildMiniMap(nullptr);
+    FScaleBar->SetViewer(nullptr);
+    FScaleBar->hide();
 }
 
 void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
@@ -424,11 +581,31 @@ void TMethVEzoWindow::MapLoadEnded()
         return;
     FOnLoadingData = false;
     FillLegend();
-    const TWClass_VEZO_MapStartView* view = FBorlexMap->MapSettings()->MapStartView();
-    if (!view || view->StartViewType() == svt_FullExtent)
-        ShowWholeMap();
+    // The object details open by themselves only for a map of objects that asks for it; the
+    // viewer takes its width before the start view is shown.
+    bool objectLayer = false;
+    for (qsizetype i = 0; i < FViewer->LayerCount(); ++i)
+        objectLayer = objectLayer ||
+                      dynamic_cast<TWClass_VEZO_LayerQuery*>(FBorlexMap->GetBorlexLayerByTatukLayer(FViewer->Layer(i)));
+    if (objectLayer && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
+        ShowPortalDisplay();
     else
-        FBorlexMap->ShowStartExtent();
+        HidePortalDisplay();
+    // A new map: a new history, and the scale edit takes at most the scale of the start view.
+    FHistory.Clear();
+    FScaleMaximum = -1;
+    {
+        FNavigating = true;
+        const auto steps = qScopeGuard([this] { FNavigating = false; });
+        const TWClass_VEZO_MapStartView* view = FBorlexMap->MapSettings()->MapStartView();
+        if (!view || view->StartViewType() == svt_FullExtent)
+            ShowWholeMap();
+        else
+            FBorlexMap->ShowStartExtent();
+    }
+    RecordView();
+    SetupScaleBar();
+    FMiniMap->BuildMiniMap(FBorlexMap.get());
     FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     // What the load made of the map is its saved state.
     FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
@@ -440,6 +617,14 @@ void TMethVEzoWindow::ShowWholeMap()
 {
     if (!FBorlexMap)
         return;
+    // Two steps, one view.
+    const bool navigating = FNavigating;
+    FNavigating = true;
+    const auto record = qScopeGuard([this, navigating] {
+        FNavigating = navigating;
+        if (!navigating)
+            RecordView();
+    });
     FBorlexMap->FullExtent();
     // A margin around the map, so that the markers on its border show whole.
     const double zoom = FViewer->Zoom();
@@ -473,15 +658,42 @@ void TMethVEzoWindow::LegendLayerChosen(int row)
     if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
         return;
     FBorlexMap->SetActiveLayer(FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString()));
+    // Another layer: the quick search fetches its values when entered again.
+    FQuickSearchLayerChanged = true;
+    FQuickSearchShapes.clear();
+    FQuickSearchBox->clear();
     SetControlStatus();
 }
 
 bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FQuickSearchBox && event->type() == QEvent::FocusIn)
+        ApplicationRunGuarded([this] { FillQuickSearch(); });
+    if (watched == FQuickSearchBox && event->type() == QEvent::KeyPress && FBorlexMap) {
+        // Any key but those that move on opens the list, where typing finds the entry.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape && key != Qt::Key_Return &&
+            key != Qt::Key_Enter) {
+            ApplicationRunGuarded([this] { FillQuickSearch(); });
+            if (FQuickSearchBox->count() > 0) {
+                // The key goes to the open list: it finds the entry, Enter then shows it.
+                const QString text = static_cast<QKeyEvent*>(event)->text();
+                FQuickSearchBox->showPopup();
+                if (!text.trimmed().isEmpty())
+                    FQuickSearchBox->view()->keyboardSearch(text);
+                return true;
+            }
+        }
+    }
+    if (watched == FCanvas && event->type() == QEvent::Resize)
+        FScaleBar->PlaceInViewer();
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
             if (FBorlexMap && !FOnLoadingData && FBorlexMap->RemoveActiveLayer()) {
+                FQuickSearchLayerChanged = true;
+                FQuickSearchShapes.clear();
+                FQuickSearchBox->clear();
                 FillLegend();
                 FViewer->NotifyChanged();
                 SetControlStatus();
@@ -554,11 +766,67 @@ bool TMethVEzoWindow::CanDestroyMethod()
     return SaveMapIfChanged(false);
 }
 
+void TMethVEzoWindow::SetColumnWidths(int legend)
+{
+    FSplitter->setSizes({legend, 4000, FPortalDisplayOpen ? FSavedPDWidth : DetailsSideBarWidth});
+}
+
+int TMethVEzoWindow::DetailsWidth() const
+{
+    return FSplitter->sizes().value(2);
+}
+
+void TMethVEzoWindow::ShowPortalDisplay()
+{
+    if (FPortalDisplayOpen)
+        return;
+    FPortalDisplayOpen = true;
+    FDetailsSideBar->hide();
+    FDetailsPanel->show();
+    QWidget* column = FSplitter->widget(2);
+    column->setMaximumWidth(QWIDGETSIZE_MAX);
+    column->setMinimumWidth(DetailsMinimumWidth);
+    FSplitter->handle(2)->setEnabled(true);
+    SetColumnWidths(LegendWidth());
+}
+
+void TMethVEzoWindow::HidePortalDisplay()
+{
+    if (!FPortalDisplayOpen)
+        return;
+    // Opened again, the column is never narrower than its least width.
+    FSavedPDWidth = std::max(DetailsMinimumWidth, DetailsWidth());
+    FPortalDisplayOpen = false;
+    FDetailsPanel->hide();
+    FDetailsSideBar->show();
+    QWidget* column = FSplitter->widget(2);
+    column->setMinimumWidth(DetailsSideBarWidth);
+    column->setMaximumWidth(DetailsSideBarWidth);
+    FSplitter->handle(2)->setEnabled(false);
+    SetColumnWidths(LegendWidth());
+}
+
+void TMethVEzoWindow::Splitter_PortalDisplayMoved()
+{
+    if (FPortalDisplayOpen && DetailsWidth() == 0) {
+        FSplitter->widget(2)->setMinimumWidth(DetailsMinimumWidth);
+        FSplitter->setSizes({LegendWidth(), 4000, DetailsMinimumWidth});
+        HidePortalDisplay();
+    }
+}
+
 void TMethVEzoWindow::RestoreWindowLayout()
 {
     FSavedTOCWidth = std::max(LegendMinimumWidth,
                               ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
-    FSplitter->setSizes({FSavedTOCWidth, 4000});
+    FSavedPDWidth = std::max(DetailsMinimumWidth,
+                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
+    // The object details start folded; a map may open them.
+    FPortalDisplayOpen = true;
+    HidePortalDisplay();
+    FSavedPDWidth = std::max(DetailsMinimumWidth,
+                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
+    SetColumnWidths(FSavedTOCWidth);
     if (!ExtReg_ReadBool(RegistryKey, RegistrySection, u"TOCState"_s, true))
         HideTOC();
 }
@@ -578,7 +846,7 @@ void TMethVEzoWindow::HideTOC()
     FLegendSideBar->show();
     FSplitter->widget(0)->setMinimumWidth(SideBarWidth);
     FSplitter->widget(0)->setMaximumWidth(SideBarWidth);
-    FSplitter->setSizes({SideBarWidth, 4000});
+    SetColumnWidths(SideBarWidth);
     FSplitter->handle(1)->setEnabled(false);
 }
 
@@ -592,7 +860,7 @@ void TMethVEzoWindow::ShowTOC()
     FSplitter->widget(0)->setMinimumWidth(0);
     FSplitter->widget(0)->setMaximumWidth(QWIDGETSIZE_MAX);
     FSplitter->handle(1)->setEnabled(true);
-    FSplitter->setSizes({FSavedTOCWidth, 4000});
+    SetColumnWidths(FSavedTOCWidth);
 }
 
 void TMethVEzoWindow::Splitter_TOCMoved()
@@ -600,7 +868,7 @@ void TMethVEzoWindow::Splitter_TOCMoved()
     // Dragged down to the least width: the legend column collapses.
     const int width = LegendWidth();
     if (FTOCOpen && (width == 0 || width <= LegendMinimumWidth)) {
-        FSplitter->setSizes({LegendMinimumWidth, 4000});
+        SetColumnWidths(LegendMinimumWidth);
         HideTOC();
         FSavedTOCWidth = LegendMinimumWidth;
     }
@@ -610,6 +878,7 @@ void TMethVEzoWindow::DoneMethod()
 {
     ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, FTOCOpen ? LegendWidth() : FSavedTOCWidth);
     ExtReg_WriteBool(RegistryKey, RegistrySection, u"TOCState"_s, FTOCOpen);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"PDWidth"_s, FPortalDisplayOpen ? DetailsWidth() : FSavedPDWidth);
     FreeMap();
     FCanvas->SetViewer(nullptr);
 }
@@ -650,6 +919,11 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.ReadOnly = ReadOnly();
     const TGisExtent full = FViewer->FullExtent();
     const TGisExtent visible = FViewer->VisibleExtent();
+    if (auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
+        state.CanQuickSearch = active->LayerBasic() && active->LayerBasic()->QuickSearchParams() &&
+                               active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
+    state.CanGoBack = FHistory.CanGoBack();
+    state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
                    full.YMax > visible.YMax;
     return state;
@@ -676,6 +950,7 @@ void TMethVEzoWindow::RefreshControlStatus()
         if (entry->isCheckable())
             entry->setChecked(TargetOf(number) == target);
     }
+    FQuickSearchBox->setEnabled(Button(TEGIS_Commands::CmdQuickSearch)->isEnabled());
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
@@ -733,6 +1008,13 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FViewer->NotifyChanged();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
+    case TEGIS_Commands::CmdQuickSearch:
+        RunQuickSearch(FQuickSearchBox->currentIndex());
+        break;
+    case TEGIS_Commands::CmdPreviousView:
+    case TEGIS_Commands::CmdNextView:
+        ShowHistoryView(number == TEGIS_Commands::CmdPreviousView);
+        break;
     case TEGIS_Commands::CmdAddWMSLayer:
         if (FBorlexMap) {
             QToolButton* button = Button(number);
@@ -781,6 +1063,9 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
         FViewer->NotifyChanged();
+        // The right button opens the views, except while measuring, where it ends the path.
+        if (event.button() == Qt::RightButton && FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDistance)
+            FHistoryMenu->popup(event.globalPosition().toPoint());
     });
 }
 
@@ -854,17 +1139,148 @@ bool TMethVEzoWindow::SelectionToObjectManager()
 void TMethVEzoWindow::UpdateStatus()
 {
     if (!FBorlexMap || FOnLoadingData) {
-        FStatusScale->clear();
+        FScaleEdit->clear();
+        FScaleEdit->setEnabled(false);
         FStatusSelection->clear();
         FStatusMouse->clear();
         return;
     }
     const int scale = FBorlexMap->CurrentScale();
-    FStatusScale->setText(scale > 0 ? LocalizedString(TextScale) + u" 1:"_s + QString::number(scale) : QString());
+    FScaleEdit->setEnabled(scale > 0);
+    // What the user is typing stays until the field is left.
+    if (!FScaleEdit->hasFocus() || !FScaleEdit->isModified())
+        FScaleEdit->setText(scale > 0 ? QString::number(scale) : QString());
+    if (FScaleMaximum < 0 && scale > 0)
+        FScaleMaximum = scale;
     QStringList objects;
     QStringList points;
     QStringList documents;
     FBorlexMap->GetSelectedObjectIDs(objects, points, documents);
     FStatusSelection->setText(
         LocalizedStringFmt(TextSelected, {int32_t(objects.size() + points.size() + documents.size())}));
+}
+
+// ---- Views and scale
+
+void TMethVEzoWindow::ViewerChanged()
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    if (!FNavigating)
+        RecordView();
+    FScaleBar->update();
+    FMiniMap->MiniMapRefresh();
+}
+
+void TMethVEzoWindow::RecordView()
+{
+    if (!FBorlexMap || FOnLoadingData || FViewer->LayerCount() == 0)
+        return;
+    // The viewer drawn in another size shows the same view: it takes the place of the view shown.
+    const QSize size(FViewer->PixelWidth(), FViewer->PixelHeight());
+    if (FHistory.Count() > 0 && size != FRecordedSize)
+        FHistory.ReplaceCurrent(FViewer->VisibleExtent());
+    else
+        FHistory.Record(FViewer->VisibleExtent());
+    FRecordedSize = size;
+}
+
+void TMethVEzoWindow::ShowHistoryView(bool back)
+{
+    if (!(back ? FHistory.GoBack() : FHistory.GoForward()))
+        return;
+    FNavigating = true;
+    const auto restore = qScopeGuard([this] { FNavigating = false; });
+    FViewer->SetVisibleExtent(FHistory.Current());
+    // The view as the viewer fitted it, so that it is not taken for a new one.
+    FHistory.ReplaceCurrent(FViewer->VisibleExtent());
+    FRecordedSize = QSize(FViewer->PixelWidth(), FViewer->PixelHeight());
+}
+
+void TMethVEzoWindow::ApplyTypedScale()
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    const int shown = FBorlexMap->CurrentScale();
+    const QString oldText = shown > 0 ? QString::number(shown) : QString();
+    const QString typed = FScaleEdit->text().trimmed();
+    FScaleEdit->setModified(false);
+    if (typed == oldText)
+        return;
+    double value = 0;
+    QString refusal;
+    if (!Ext_TryStrToFloat(typed, value))
+        refusal = LocalizedString(6064);
+    else if (value < 1 || (FScaleMaximum > 0 && value > FScaleMaximum))
+        refusal = OutOfRangeMessage(1, FScaleMaximum > 0 ? FScaleMaximum : 1, 0);
+    if (!refusal.isEmpty()) {
+        FScaleEdit->setText(oldText);
+        RefuseEditValueAt(FScaleEdit, refusal);
+        return;
+    }
+    FViewer->SetScaleNumber(value);
+    UpdateStatus();
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::SetupScaleBar()
+{
+    // Only a map with a coordinate system has a scale; the user may do without the bar.
+    const bool show = FBorlexMap && FUserSettings->ShowScalebar() && FBorlexMap->MapSettings()->EPSGCode() != 0;
+    FScaleBar->SetViewer(show ? FViewer.get() : nullptr);
+    FScaleBar->PlaceInViewer();
+    FScaleBar->setVisible(show);
+    FScaleBar->raise();
+}
+
+// ---- Quick search
+
+void TMethVEzoWindow::FillQuickSearch()
+{
+    if (!FBorlexMap || FOnLoadingData || !FQuickSearchLayerChanged)
+        return;
+    FQuickSearchLayerChanged = false;
+    FQuickSearchBox->clear();
+    FQuickSearchShapes.clear();
+    auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer());
+    const TWClass_VEZO_QuickSearchParams* params =
+        active && active->LayerBasic() ? active->LayerBasic()->QuickSearchParams() : nullptr;
+    if (!params || !params->CanQuickSearch())
+        return;
+    QStringList values;
+    std::vector<TW_GisShape*> shapes;
+    params->UpdatePrefetchedFieldValues(values, shapes);
+    // The entries sorted by their text; each keeps its object.
+    std::vector<qsizetype> order(static_cast<size_t>(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return values[a].localeAwareCompare(values[b]) < 0; });
+    for (const qsizetype i : order) {
+        FQuickSearchBox->addItem(values[i], int(FQuickSearchShapes.size()));
+        FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)] : nullptr);
+    }
+    FQuickSearchBox->setCurrentIndex(-1);
+}
+
+TW_GisShape* TMethVEzoWindow::QuickSearchShape(int index) const
+{
+    if (FQuickSearchLayerChanged || index < 0 || index >= FQuickSearchBox->count())
+        return nullptr;
+    const int slot = FQuickSearchBox->itemData(index).toInt();
+    return slot >= 0 && slot < int(FQuickSearchShapes.size()) ? FQuickSearchShapes[static_cast<size_t>(slot)] : nullptr;
+}
+
+void TMethVEzoWindow::RunQuickSearch(int index)
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    TW_GisShape* shape = QuickSearchShape(index);
+    auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer());
+    if (!shape || !active || !active->LayerBasic())
+        return;
+    FQuickSearchBox->hidePopup();
+    active->LayerBasic()->QuickSearchParams()->DoQuickSearch(shape);
+    UpdateStatus();
+    SetControlStatus();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gis/window/TEGIS_Functions.h"
 #include "gui/TBorlexMethodForm.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <map>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -17,6 +20,10 @@ class QTabBar;
 class QToolButton;
 class QTreeView;
 class QWidget;
+class TBorlexCxNumericEdit;
+class TBorlexMiniMapPanel;
+class TBorlexVEZOScaleBar;
+class TW_GisShape;
 class TW_GisViewer;
 class TW_MapCanvas;
 class TWClass_Database;
@@ -58,7 +65,21 @@ public:
     TW_MapCanvas* ViewerCanvas() const { return FCanvas; }
     QTreeView* Legend() const { return FLegend; }
     QLabel* CaptionPanel() const { return FCaption; }
-    QLabel* StatusScale() const { return FStatusScale; }
+    // The status bar's scale: the number after "1:", typed to set the viewer's scale.
+    TBorlexCxNumericEdit* ScaleEdit() const { return FScaleEdit; }
+    // The greatest scale number the edit takes: the one of the first view after the load; -1
+    // while there is none.
+    double ScaleMaximum() const { return FScaleMaximum; }
+    TBorlexVEZOScaleBar* ScaleBar() const { return FScaleBar; }
+    TBorlexMiniMapPanel* MiniMap() const { return FMiniMap; }
+    const TBorlexVEZOExtentHistory& ExtentHistory() const { return FHistory; }
+    // The viewer's pop-up menu of views (back and forward), opened by a right click.
+    QMenu* HistoryMenu() const { return FHistoryMenu; }
+    // The quick search below the legend: the active layer's values of its search field.
+    QComboBox* QuickSearchBox() const { return FQuickSearchBox; }
+    // Shows the object of the quick search box's entry (selected, centred, flashed as the user's
+    // preferences say); nothing for an entry without object.
+    void RunQuickSearch(int index);
     QLabel* StatusSelection() const { return FStatusSelection; }
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
@@ -82,6 +103,12 @@ public:
     bool LegendOpen() const { return FTOCOpen; }
     int LegendWidth() const;
     QSplitter* LegendSplitter() const { return FSplitter; }
+    // The object details' column on the right (the place of the portal display): folded to its
+    // side bar and opened again at its last width, never narrower than 370 pixels.
+    void ShowPortalDisplay();
+    void HidePortalDisplay();
+    bool PortalDisplayOpen() const { return FPortalDisplayOpen; }
+    int DetailsWidth() const;
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
     // The map's selection as selection nodes of the tree; true when something is selected.
@@ -93,6 +120,9 @@ private:
     void BuildTools(QWidget* bar);
     void RestoreWindowLayout();
     void Splitter_TOCMoved();
+    void Splitter_PortalDisplayMoved();
+    // The splitter's widths: the legend's as given, the object details' by their state.
+    void SetColumnWidths(int legend);
     void HandleNodeChange(TWOM_Elementar* node);
     void LoadMapFromDocument(const TMapNodeInfo& info);
     void MapLoaded();
@@ -111,6 +141,15 @@ private:
     void ViewerMouseUp(QMouseEvent& event);
     void ViewerWheel(bool zoomIn, double x, double y);
     void ShowOverlays();
+    // After every change of the viewer: the view recorded in the history (unless the window
+    // moves through it or the change is one step of a larger one), the scale bar and status.
+    void ViewerChanged();
+    void RecordView();
+    void ShowHistoryView(bool back);
+    void ApplyTypedScale();
+    void SetupScaleBar();
+    void FillQuickSearch();
+    TW_GisShape* QuickSearchShape(int index) const;
 
     std::unique_ptr<TW_GisViewer> FViewer;
     std::unique_ptr<TWClass_VEZO_Map> FBorlexMap;
@@ -132,6 +171,12 @@ private:
     QWidget* FLegendSideBar = nullptr;
     QToolButton* FShowLegend = nullptr;
     QToolButton* FHideLegend = nullptr;
+    bool FPortalDisplayOpen = true;
+    int FSavedPDWidth = 370;
+    QWidget* FDetailsPanel = nullptr;
+    QWidget* FDetailsSideBar = nullptr;
+    QToolButton* FShowDetails = nullptr;
+    QToolButton* FHideDetails = nullptr;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
@@ -139,7 +184,22 @@ private:
     QTreeView* FLegend = nullptr;
     QStandardItemModel* FLegendModel = nullptr;
     TW_MapCanvas* FCanvas = nullptr;
-    QLabel* FStatusScale = nullptr;
+    TBorlexCxNumericEdit* FScaleEdit = nullptr;
+    QLabel* FScaleIcon = nullptr;
+    double FScaleMaximum = -1;
+    TBorlexVEZOScaleBar* FScaleBar = nullptr;
+    TBorlexMiniMapPanel* FMiniMap = nullptr;
+    TBorlexVEZOExtentHistory FHistory;
+    // The view is being set from the history, or in steps: nothing is recorded meanwhile.
+    bool FNavigating = false;
+    // The viewer's size when the view shown was recorded.
+    QSize FRecordedSize;
+    int FViewerListener = 0;
+    QMenu* FHistoryMenu = nullptr;
+    QComboBox* FQuickSearchBox = nullptr;
+    // The quick-search values must be fetched again (another active layer, another map).
+    bool FQuickSearchLayerChanged = true;
+    std::vector<TW_GisShape*> FQuickSearchShapes;
     QLabel* FStatusMouse = nullptr;
     QLabel* FStatusSelection = nullptr;
     QMenu* FSelectionMenu = nullptr;
