@@ -13,8 +13,11 @@
 // value lines and writing their numbers. Aim at 1.5x or less.
 //
 // A report template of 2 MB with 200 text commands filled by the template engine (the package
-// opened, the marking styles added, every command rendered by a stand-in for the layout engine
-// and replaced) against one regular-expression pass that finds the commands. Aim at 3x or less.
+// checked and unpacked, the marking styles added, every command rendered by a stand-in for the
+// layout engine and replaced, the report packed again) against the simplest program doing the
+// same: "content.xml" read from the package by libzip, the commands replaced in one pass of the
+// same regular expression, and the report written by libzip with its mimetype first and stored.
+// Aim at 3x or less.
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchMain.h"
 #include "BorlexBenchObjects.h"
@@ -55,6 +58,7 @@
 #include "export/gridding/TW_SurferObj.h"
 #include "export/publications/TW_BorlexOpenDocumentText.h"
 #include "foundation/util/Ext_ZipStreams.h"
+#include "foundation/util/LibZipHandles.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -63,6 +67,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -353,7 +358,7 @@ public:
     QByteArray ProduceImage(const QString&) override { return QByteArray(); }
     bool ProduceText(const QString& request, QString& text) override
     {
-        text = request.section(u"ElementName="_s, 1).left(12);
+        text = request.section(u"ElementName="_s, 1).section(u'\r', 0, 0);
         return true;
     }
 };
@@ -363,6 +368,84 @@ void WriteBytes(const QString& fileName, const QByteArray& bytes)
     QFile file(fileName);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+const QByteArray OdtMimeType = "application/vnd.oasis.opendocument.text";
+
+// The bytes of one entry of a package; empty when it cannot be read.
+QByteArray ReadEntry(const QString& package, const char* name)
+{
+    int errorCode = 0;
+    LibZipArchivePtr archive(LibZip().zip_open(QFile::encodeName(package).constData(), ZIP_RDONLY, &errorCode));
+    if (!archive)
+        return QByteArray();
+    const zip_int64_t index = LibZip().zip_name_locate(archive.get(), name, 0);
+    zip_stat_t stat;
+    LibZip().zip_stat_init(&stat);
+    if (index < 0 || LibZip().zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) != 0)
+        return QByteArray();
+    LibZipFilePtr file(LibZip().zip_fopen_index(archive.get(), zip_uint64_t(index), 0));
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    if (!file || LibZip().zip_fread(file.get(), bytes.data(), stat.size) != zip_int64_t(stat.size))
+        return QByteArray();
+    return bytes;
+}
+
+// The limit: the template's text read, every command replaced by its element's text in one pass,
+// the report written with its mimetype first and stored. The number of replacements.
+int FillTemplateDirectly(const QString& package, const QString& report)
+{
+    const QString content = QString::fromUtf8(ReadEntry(package, "content.xml"));
+    static const QRegularExpression pattern(u"#Borlex:gettext.*?#"_s, QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    result.reserve(content.size());
+    qsizetype done = 0;
+    int replaced = 0;
+    for (auto match = pattern.globalMatch(content); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        result += QStringView(content).mid(done, found.capturedStart(0) - done);
+        result += found.captured(0).section(u"ElementName="_s, 1).chopped(1).toHtmlEscaped();
+        done = found.capturedEnd(0);
+        ++replaced;
+    }
+    result += QStringView(content).mid(done);
+    const QByteArray bytes = result.toUtf8();
+
+    int errorCode = 0;
+    zip_t* archive = LibZip().zip_open(QFile::encodeName(report).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
+    if (!archive)
+        return -1;
+    const struct
+    {
+        const char* Name;
+        const QByteArray& Bytes;
+        int32_t Method;
+    } entries[] = {{"mimetype", OdtMimeType, ZIP_CM_STORE}, {"content.xml", bytes, ZIP_CM_DEFLATE}};
+    for (const auto& entry : entries) {
+        zip_source_t* source =
+            LibZip().zip_source_buffer(archive, entry.Bytes.constData(), zip_uint64_t(entry.Bytes.size()), 0);
+        const zip_int64_t index = source ? LibZip().zip_file_add(archive, entry.Name, source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source)
+                LibZip().zip_source_free(source);
+            LibZip().zip_discard(archive);
+            return -1;
+        }
+        LibZip().zip_set_file_compression(archive, zip_uint64_t(index), entry.Method, 0);
+    }
+    return LibZip().zip_close(archive) == 0 ? replaced : -1;
+}
+
+// The commands left in a report's text and the element texts put in (each "E<number>"), as
+// read back from the package.
+void CountReport(const QString& report, int& commands, int& values)
+{
+    const QString content = QString::fromUtf8(ReadEntry(report, "content.xml"));
+    commands = int(content.count(u"#Borlex:gettext"_s, Qt::CaseInsensitive));
+    static const QRegularExpression value(u"Value: E\\d+</text:p>"_s);
+    values = 0;
+    for (auto match = value.globalMatch(content); match.hasNext(); match.next())
+        ++values;
 }
 
 bool CompareOdtTemplate(const QString& folder)
@@ -381,13 +464,15 @@ bool CompareOdtTemplate(const QString& folder)
         content += filler + u"<text:p>Value: #Borlex:gettext?LAYOUT=site.wlo&amp;ElementName=E"_s + QString::number(c) +
                    u"#</text:p>"_s;
     content += u"</office:text></office:body></office:document-content>"_s;
-    WriteBytes(source + u"/mimetype"_s, "application/vnd.oasis.opendocument.text");
+    WriteBytes(source + u"/mimetype"_s, OdtMimeType);
     WriteBytes(source + u"/content.xml"_s, content.toUtf8());
     const QString package = folder + u"/template.odt"_s;
     ZipFolder(source, source, package, 0);
+    const QString oursReport = folder + u"/ours.odt"_s;
+    const QString limitReport = folder + u"/limit.odt"_s;
 
-    int found = 0;
     int replaced = 0;
+    int limitReplaced = 0;
     TBenchSide ours;
     TBenchSide limit;
     BorlexBenchInterleave(
@@ -401,23 +486,30 @@ bool CompareOdtTemplate(const QString& folder)
                 engine->PrepareDocument();
                 engine->ProduceLayouts(u"Site"_s, u"anna"_s, true);
                 replaced = int(engine->ODTChangeProtocols()->Count());
+                engine->SaveToFile(oursReport);
                 engine->CloseDocument();
             }));
+            QDir(folder + u"/work"_s).removeRecursively();
         },
         [&] {
             BorlexBenchSettleFreedMemory();
-            limit.Add(BorlexBenchMeasure([&] {
-                static const QRegularExpression pattern(u"#Borlex:gettext.*?#"_s,
-                                                        QRegularExpression::CaseInsensitiveOption);
-                found = 0;
-                for (auto match = pattern.globalMatch(content); match.hasNext(); match.next())
-                    ++found;
-            }));
+            limit.Add(BorlexBenchMeasure([&] { limitReplaced = FillTemplateDirectly(package, limitReport); }));
         });
-    std::printf("report template of %lld characters with %d commands; %d replaced, %d found by the pass\n",
-                static_cast<long long>(content.size()), OdtCommands, replaced, found);
-    BorlexBenchPrintCost("report template filled against one regular-expression pass", ours, limit, "template", OdtAim);
-    return replaced == OdtCommands && found == OdtCommands;
+    int oursCommands = -1;
+    int oursValues = -1;
+    int limitCommands = -1;
+    int limitValues = -1;
+    CountReport(oursReport, oursCommands, oursValues);
+    CountReport(limitReport, limitCommands, limitValues);
+    std::printf("report template of %lld characters with %d commands; ours %d replaced (%d values, %d commands left, "
+                "%lld bytes), limit %d replaced (%d values, %d commands left, %lld bytes)\n",
+                static_cast<long long>(content.size()), OdtCommands, replaced, oursValues, oursCommands,
+                static_cast<long long>(QFileInfo(oursReport).size()), limitReplaced, limitValues, limitCommands,
+                static_cast<long long>(QFileInfo(limitReport).size()));
+    BorlexBenchPrintCost("report template unpacked, filled and packed against libzip and one pass", ours, limit,
+                         "template", OdtAim);
+    return replaced == OdtCommands && oursValues == OdtCommands && oursCommands == 0 &&
+           limitReplaced == OdtCommands && limitValues == OdtCommands && limitCommands == 0;
 }
 
 } // namespace BenchExportDetail

@@ -74,6 +74,13 @@ TOutsideToolRun RunEzdxfPython(const QString& scriptText, const QStringList& arg
     return RunOutsideTool(python, QStringList{u"-c"_s, scriptText} + arguments);
 }
 
+TOutsideToolRun RunSystemPython(const QString& scriptText, const QStringList& arguments, int timeoutMs)
+{
+    const QString system = u"/usr/bin/python3"_s;
+    const QString python = QFileInfo(system).isExecutable() ? system : u"python3"_s;
+    return RunOutsideTool(python, QStringList{u"-c"_s, scriptText} + arguments, timeoutMs);
+}
+
 TOutsideToolRun RunOutsideTool(const QString& program, const QStringList& arguments, int timeoutMs)
 {
     TOutsideToolRun run;

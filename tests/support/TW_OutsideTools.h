@@ -48,6 +48,10 @@ TOutsideToolRun DxfTexts(const QString& dxfFile);
 // A Python script run with the arguments on the Python that has ezdxf (to write DXF fixtures the
 // trade's way); fails when ezdxf is missing.
 TOutsideToolRun RunEzdxfPython(const QString& scriptText, const QStringList& arguments);
+// A Python script run with the arguments on the system's Python (/usr/bin/python3), which has the
+// modules scripts/setup installs (python3-odf, python3-openpyxl ...); a python3 that comes first on
+// a developer's PATH may lack them.
+TOutsideToolRun RunSystemPython(const QString& scriptText, const QStringList& arguments, int timeoutMs = 60000);
 // ogrinfo -al -so: the summary of every layer of a GIS file.
 TOutsideToolRun OgrInfoSummary(const QString& file);
 

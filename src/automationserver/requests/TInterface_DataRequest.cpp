@@ -1,6 +1,6 @@
 #include "automationserver/requests/TInterface_DataRequest.h"
 
-#include "automationserver/bridge/TAutomationPortalEnvironment.h"
+#include "graphics/documents/portal/TPortalRequestEnvironment.h"
 #include "automationserver/bridge/TAutomationRequestScope.h"
 #include "database/model/ObjectINVID.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -178,7 +178,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalPage(const QString& requ
     using namespace TInterfaceDataRequestDetail;
     InitParams(requestParams);
     const QString layout = TakeCheckedLayout(u"LAYOUT"_s);
-    const TAutomationPortalEnvironment environment(Folder(layout), QString());
+    const TPortalRequestEnvironment environment(Folder(layout), QString());
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->PORTAL_PrepareLayout(FDataRequestParams->GetText(), true, false);
     QString text;
@@ -195,7 +195,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalReport(const QString& re
     if (suffix != u"WLL"_s && suffix != u"WLC"_s)
         return TAutomationVariant();
     const QString list = TakeCheckedLayout(u"LAYOUTLIST"_s);
-    const TAutomationPortalEnvironment environment(Folder(list), QString());
+    const TPortalRequestEnvironment environment(Folder(list), QString());
     const QString request = FDataRequestParams->GetText();
     TLayoutReportResult result;
     try {
@@ -222,7 +222,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalData(const QString& requ
     using namespace TInterfaceDataRequestDetail;
     InitParams(requestParams);
     const QString layout = TakeCheckedLayout(u"LAYOUT"_s);
-    const TAutomationPortalEnvironment environment(Folder(layout), QString());
+    const TPortalRequestEnvironment environment(Folder(layout), QString());
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     TPortalResult result;
     graphic->PORTAL_ProduceData(FDataRequestParams->GetText(), false, result);
@@ -274,7 +274,7 @@ TAutomationVariant TInterface_DataRequest::ProducePortalImage(const QString& req
     const QString named = FDataRequestParams->ReadString(Params, u"OutFileName"_s, QString());
     const QString output = named.trimmed().isEmpty() ? QString() : CheckedOutputFile(named);
     FDataRequestParams->WriteString(Params, u"OutFileName"_s, output);
-    const TAutomationPortalEnvironment environment(Folder(layout), Folder(output));
+    const TPortalRequestEnvironment environment(Folder(layout), Folder(output));
     const QString request = FDataRequestParams->GetText();
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->PORTAL_PrepareLayout(request, true, false);
@@ -357,7 +357,7 @@ TInterface_DataRequest::GetPrintFile(const QString& database, const QString& use
     }
     const QString output = outFileName.trimmed().isEmpty() ? QString() : CheckedOutputFile(outFileName);
     const QString layout = CheckedLayoutFile(layoutFileName);
-    const TAutomationPortalEnvironment environment(Folder(layout), Folder(output));
+    const TPortalRequestEnvironment environment(Folder(layout), Folder(output));
     TExtMemIniFile request;
     request.WriteString(Params, u"EXECUTE"_s, u"ProducePrintFile"_s);
     request.WriteString(Params, u"LAYOUT"_s, layout);

@@ -11,6 +11,7 @@
 #include "foundation/util/TSafeFileWriter.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/portal/TPortalRequestEnvironment.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
@@ -101,8 +102,14 @@ QString MessageOf(const std::exception& error)
 class TPortalLayoutRenderer : public IODTLayoutRenderer
 {
 public:
+    explicit TPortalLayoutRenderer(const QString& layoutFolder) : FLayoutFolder(layoutFolder) {}
     void PrepareLayout(const QString& request) override
     {
+        // The request's layout must lie in the template's folder; its pictures are drawn in a
+        // temporary folder of the request's own.
+        FGraphic.reset();
+        FEnvironment.reset();
+        FEnvironment = std::make_unique<TPortalRequestEnvironment>(FLayoutFolder, QString());
         FGraphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         FGraphic->PORTAL_PrepareLayout(request, true, false);
     }
@@ -117,14 +124,16 @@ public:
     bool ProduceText(const QString& request, QString& text) override { return FGraphic->PORTAL_ProduceText(request, text); }
 
 private:
+    QString FLayoutFolder;
+    std::unique_ptr<TPortalRequestEnvironment> FEnvironment;
     std::unique_ptr<TWClass_Graphic> FGraphic;
 };
 
 } // namespace
 
-std::unique_ptr<IODTLayoutRenderer> CreatePortalLayoutRenderer()
+std::unique_ptr<IODTLayoutRenderer> CreatePortalLayoutRenderer(const QString& layoutFolder)
 {
-    return std::make_unique<TPortalLayoutRenderer>();
+    return std::make_unique<TPortalLayoutRenderer>(QFileInfo(layoutFolder).canonicalFilePath());
 }
 
 // ---- protocol
@@ -196,12 +205,15 @@ TWCLASS_BorlexOpenDocumentText::~TWCLASS_BorlexOpenDocumentText()
 void TWCLASS_BorlexOpenDocumentText::SetLayoutRenderer(std::unique_ptr<IODTLayoutRenderer> renderer)
 {
     FRenderer = std::move(renderer);
+    FPortalRenderer = false;
 }
 
 IODTLayoutRenderer& TWCLASS_BorlexOpenDocumentText::Renderer()
 {
-    if (!FRenderer)
-        FRenderer = CreatePortalLayoutRenderer();
+    if (!FRenderer) {
+        FRenderer = CreatePortalLayoutRenderer(QFileInfo(FFileName).absolutePath());
+        FPortalRenderer = true;
+    }
     return *FRenderer;
 }
 
@@ -636,6 +648,9 @@ void TWCLASS_BorlexOpenDocumentText::CloseDocument()
     FStyles.clear();
     FStylesSave.clear();
     FFileName.clear();
+    // The portal's renderer belongs to the template's folder.
+    if (FPortalRenderer)
+        FRenderer.reset();
     if (FProtocols)
         FProtocols->Clear();
     if (FInputPropertiesValues)

@@ -80,8 +80,9 @@ public:
     // False when the element cannot be rendered.
     virtual bool ProduceText(const QString& request, QString& text) = 0;
 };
-// The portal interface of a new graphic document for every request.
-std::unique_ptr<IODTLayoutRenderer> CreatePortalLayoutRenderer();
+// The portal interface of a new graphic document for every request, with the layouts of the
+// folder (a template's) only.
+std::unique_ptr<IODTLayoutRenderer> CreatePortalLayoutRenderer(const QString& layoutFolder);
 
 class TWCLASS_BorlexOpenDocumentText : public TW_Borlex
 {
@@ -119,7 +120,7 @@ class TWCLASS_BorlexOpenDocumentText : public TW_Borlex
     const QString& ExtractFolder() const { return FExtractFolder; }
     const QString& FileName() const { return FFileName; }
 
-    // The renderer of the layouts; the portal interface unless replaced.
+    // The renderer of the layouts; the portal interface on the template's folder unless replaced.
     void SetLayoutRenderer(std::unique_ptr<IODTLayoutRenderer> renderer);
     // The evaluation of a simple macro; an empty object's by default.
     std::function<QString(const QString& macro)> MacroEvaluator;
@@ -165,5 +166,6 @@ private:
     std::unique_ptr<TWClass_ODTChangeProtocols> FProtocols;
     std::unique_ptr<TWClass_InputPropertiesValues> FInputPropertiesValues;
     std::unique_ptr<IODTLayoutRenderer> FRenderer;
+    bool FPortalRenderer = false;
     bool FCancelled = false;
 };

@@ -200,11 +200,10 @@ TEST_F(OpenDocumentReport, WithoutReplacingTheCommandsAreMarkedAndTheReportIsAVa
     ExtractZipStreamToFolder(ReadFileBytes(report), unpacked, 0);
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(unpacked + u"/content.xml"_s)));
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(unpacked + u"/styles.xml"_s)));
-    const TOutsideToolRun odf = RunOutsideTool(
-        u"python3"_s, {u"-c"_s,
-                       u"import sys; from odf.opendocument import load; from odf import text, teletype; "
-                       "d = load(sys.argv[1]); print('\\n'.join(teletype.extractText(p) for p in d.getElementsByType(text.P)))"_s,
-                       report});
+    const TOutsideToolRun odf = RunSystemPython(
+        u"import sys; from odf.opendocument import load; from odf import text, teletype; "
+        "d = load(sys.argv[1]); print('\\n'.join(teletype.extractText(p) for p in d.getElementsByType(text.P)))"_s,
+        {report});
     ASSERT_TRUE(OutsideToolSucceeded(odf));
     EXPECT_TRUE(odf.Output.contains(u"Depth 7 and 7 metres"_s)) << odf.Output.toStdString();
     const TOutsideToolRun pdf = RunOutsideTool(
@@ -230,8 +229,7 @@ TEST_F(OpenDocumentReport, UnsafeOrBrokenPackagesAreRefusedAndExtractNothing)
     // The archives are written by python3's zipfile, which keeps the names as given.
     const auto zipped = [this](const QString& name, const QString& entries) {
         const QString file = FDir.filePath(name + u".odt"_s);
-        const TOutsideToolRun run = RunOutsideTool(
-            u"python3"_s, {u"-c"_s,
+        const TOutsideToolRun run = RunSystemPython(
                            u"import sys, zipfile\n"
                            "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
                            "for e in sys.argv[2].split(','):\n"
@@ -239,7 +237,7 @@ TEST_F(OpenDocumentReport, UnsafeOrBrokenPackagesAreRefusedAndExtractNothing)
                            "        i = zipfile.ZipInfo(e[5:]); i.external_attr = 0o120777 << 16; z.writestr(i, '/etc/passwd')\n"
                            "    elif e: z.writestr(e, '<x/>')\n"
                            "z.close()"_s,
-                           file, entries});
+                           {file, entries});
         EXPECT_TRUE(OutsideToolSucceeded(run));
         return file;
     };

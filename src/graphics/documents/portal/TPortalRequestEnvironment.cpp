@@ -1,20 +1,20 @@
-#include "automationserver/bridge/TAutomationPortalEnvironment.h"
+#include "graphics/documents/portal/TPortalRequestEnvironment.h"
 
 #include <QFileInfo>
 
-TAutomationPortalEnvironment::TAutomationPortalEnvironment(const QString& siteRoot,
+TPortalRequestEnvironment::TPortalRequestEnvironment(const QString& siteRoot,
                                                            const QString& outputFolder)
     : FSiteRoot(siteRoot), FOutputFolder(outputFolder)
 {
     FPrevious = IBorlexPortalEnvironment::Install(this);
 }
 
-TAutomationPortalEnvironment::~TAutomationPortalEnvironment()
+TPortalRequestEnvironment::~TPortalRequestEnvironment()
 {
     IBorlexPortalEnvironment::Install(FPrevious);
 }
 
-QString TAutomationPortalEnvironment::TempFolder() const
+QString TPortalRequestEnvironment::TempFolder() const
 {
     if (!FTemporary)
         FTemporary = std::make_unique<QTemporaryDir>();
