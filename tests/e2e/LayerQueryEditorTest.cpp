@@ -1,0 +1,367 @@
+// The layer-query editor and the new-query dialog from the click: a new query of the one object
+// type with layer queries is saved into a new folder, which becomes a search path, and opens in
+// the editor; a value-range legend entry of a geothermal evaluation is typed with the decimal
+// comma, a wrong value is refused, and Save writes the file while the kept query sees the edit
+// only then; leaving a changed query asks first.
+#include "ButtonHintCheck.h"
+#include "TBorlexWindowDriver.h"
+#include "TW_LayerQueryStepScope.h"
+
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_RangeLegendItem.h"
+#include "queries/layerqueries/TW_RangeLegendItems.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Geothermic.h"
+#include "queries/layerqueries/TW_SVQ_Geothermics.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "foundation/model/TW_IDList.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/objectmanager/TWOMSY_LayerQuery.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/ui/layerqueries/TMeth_SVQEditor.h"
+#include "shell/ui/layerqueries/TWLQNewDlg.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+
+namespace LayerQueryEditorTestDetail {
+
+// The SEP 3 borehole type has layer queries; the default borehole type has none.
+void InstallLayerQueryType()
+{
+    TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    if (!definitions->FindObjectType(u"ABDBSEP3"_s)) {
+        auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+        type->SetDescriptor(u"ABDBSEP3"_s);
+        type->SetDisplayNameCLDefault(u"Borehole (SEP 3)"_s);
+    }
+}
+
+// A query of that type with a geothermal evaluation whose legend holds one entry (">= 0", "< 0").
+void WriteLegendQuery(const QString& file)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    query->SetSignDesc(u"BRLXDEF"_s);
+    auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+    layer->SetLayerName(u"Sand"_s);
+    layer->SetLayerDef(u"$0:"_s);
+    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationID(1);
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    auto* geothermic = query->Execute()->Geothermics()->AddClassToCollection<TWClass_SVQ_Geothermic>();
+    geothermic->SetGeothermicID(1);
+    geothermic->SetGeothermicName(u"Heat"_s);
+    geothermic->SetBasisID(1);
+    geothermic->SetExpressionWithoutWater(u"$Lf$ * 0.1"_s);
+    geothermic->SetExpressionWithWater(u"$Lf$ * 0.2"_s);
+    geothermic->SetExpressionUnknownWater(u"$Lf$ * 0.15"_s);
+    geothermic->Legend()->AddClassToCollection<TWClass_RangeLegendItem>();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    query->SaveToWLQFile(file);
+}
+
+TWClass_RangeLegendItem* LegendItem(const TWClass_SVQ_LayerQuery& query)
+{
+    const TWClass_SVQ_Geothermics* geothermics = query.Execute()->Geothermics();
+    if (!geothermics || geothermics->Count() == 0)
+        return nullptr;
+    const TWClass_SVQ_Geothermic* geothermic = geothermics->Geothermic(0);
+    return geothermic && geothermic->Legend()->Count() > 0 ? geothermic->Legend()->Item(0) : nullptr;
+}
+
+TMeth_SVQEditor* OpenEditor()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TMeth_SVQEditor*>(form))
+            return editor;
+    return nullptr;
+}
+
+// Clicks the node of the object in the editor's tree of the query.
+void ClickObjectNode(TBorlexWindowDriver& driver, TMeth_SVQEditor& editor, const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = editor.EditClass()->PropertyTV();
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !found; ++it)
+        if (TBorlexTreeView::NodeData(*it) == object)
+            found = *it;
+    ASSERT_NE(found, nullptr) << "the tree shows the object";
+    for (QTreeWidgetItem* parent = found->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree->scrollToItem(found);
+    driver.Settle();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
+    driver.Settle();
+    ASSERT_EQ(tree->currentItem(), found);
+}
+
+// Types key by key over the field's text and leaves it by Tab.
+void TypeAndTab(TBorlexWindowDriver& driver, QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    driver.Type(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    driver.Settle();
+}
+
+// The page shown in the editor; none.
+TWFRM_RangeLegendItem* LegendPage(const TMeth_SVQEditor& editor)
+{
+    for (QWidget* child : editor.findChildren<QWidget*>())
+        if (auto* page = dynamic_cast<TWFRM_RangeLegendItem*>(child))
+            return page;
+    return nullptr;
+}
+
+TWFormatSettings GermanNumbers()
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    return german;
+}
+
+} // namespace LayerQueryEditorTestDetail
+
+using namespace LayerQueryEditorTestDetail;
+
+TEST(LayerQueryEditor, ANewQueryOpensInTheEditorAndALegendEntryIsTypedAndSaved)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    TW_LayerQueryStepScope layerQueries;
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    ASSERT_NE(registry, nullptr);
+    InstallLayerQueryType();
+    const TWFormatSettingsScope numbers(GermanNumbers());
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    const QString newFile = QDir(folder).filePath(u"NEW.WLQ"_s);
+    // The user makes the folder in the file dialog.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_NE(window.SystemRoot(), nullptr);
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+
+    // A cancelled file dialog creates nothing; then the query is saved into a new folder.
+    for (const QString& given : {QString(), newFile}) {
+        driver.SelectNode(node);
+        driver.OnWindow<TWLQNewDlg>([&](TWLQNewDlg& form) {
+            EXPECT_EQ(form.windowTitle(), u"New layer query"_s);
+            EXPECT_TRUE(ButtonsThatSayNothing(form).isEmpty()) << ButtonsThatSayNothing(form).join(u", "_s).toStdString();
+            QListWidget& types = *form.TypeList();
+            ASSERT_EQ(types.count(), 1) << "only the type with layer queries";
+            EXPECT_TRUE(types.item(0)->text().endsWith(u"[ABDBSEP3]"_s)) << types.item(0)->text().toStdString();
+            EXPECT_FALSE(form.ButtonOK()->isEnabled());
+            QTest::mouseClick(types.viewport(), Qt::LeftButton, {}, types.visualItemRect(types.item(0)).center());
+            QListWidget& signs = *form.SignList();
+            const QList<QListWidgetItem*> library = signs.findItems(u"BRLXDEF"_s, Qt::MatchExactly);
+            ASSERT_EQ(library.size(), 1);
+            EXPECT_FALSE(form.ButtonOK()->isEnabled() && !signs.currentItem());
+            QTest::mouseClick(signs.viewport(), Qt::LeftButton, {}, signs.visualItemRect(library.first()).center());
+            EXPECT_TRUE(form.ButtonOK()->isEnabled());
+            if (given.isEmpty())
+                driver.OnWindow(u"file dialog"_s, [](QWidget& w) { return w.inherits("QFileDialog"); },
+                                [&](QWidget& w) { driver.Dismiss(w); });
+            else
+                driver.OnFileDialog(given);
+            driver.Click(form.ButtonOK());
+        });
+        driver.ClickCommand(u"New layer query"_s);
+        driver.ExpectAllWindowsSeen();
+        driver.Settle();
+        EXPECT_EQ(QFileInfo::exists(newFile), !given.isEmpty());
+        EXPECT_EQ(OpenEditor() != nullptr, !given.isEmpty());
+    }
+    EXPECT_TRUE(registry->SearchFolders().contains(folder, Qt::CaseInsensitive)) << registry->SearchFolders().toStdString();
+    {
+        auto written = TWClass_SVQ_LayerQuery::CreateFromWLQFile(newFile);
+        EXPECT_EQ(written->ObjectTypeDesc(), u"ABDBSEP3"_s);
+        EXPECT_EQ(written->SignDesc(), u"BRLXDEF"_s);
+        EXPECT_GT(written->ModifyTimeStamp(), 0.0);
+    }
+    TMeth_SVQEditor* opened = OpenEditor();
+    ASSERT_NE(opened, nullptr);
+    TMeth_SVQEditor& editor = *opened;
+    EXPECT_EQ(editor.windowTitle(), u"Layer queries"_s);
+    ASSERT_NE(editor.CurrentSVQ(), nullptr);
+    EXPECT_EQ(QDir::cleanPath(editor.CurrentSVQ()->PhysFileName).toUpper(), newFile.toUpper());
+    EXPECT_EQ(driver.SelectedPath().value(2), u"NEW"_s);
+    EXPECT_EQ(editor.CaptionPanel()->text(), u"  "_s + editor.CurrentSVQ()->PhysFileName);
+    EXPECT_EQ(editor.StatusPart1()->text(), u" Borehole (SEP 3)"_s);
+    EXPECT_TRUE(editor.StatusPart2()->text().startsWith(u"Last modified on "_s)) << editor.StatusPart2()->text().toStdString();
+    EXPECT_FALSE(editor.StatusPart2()->text().contains(u"Read only"_s));
+    EXPECT_TRUE(editor.SBSave()->isEnabled());
+    EXPECT_TRUE(editor.SBUndo()->isEnabled());
+    EXPECT_TRUE(ButtonsThatSayNothing(editor).isEmpty()) << ButtonsThatSayNothing(editor).join(u", "_s).toStdString();
+
+    // The query with the legend, beside the new one; its node opens in the editor.
+    const QString legendFile = QDir(folder).filePath(u"HEAT.WLQ"_s);
+    WriteLegendQuery(legendFile);
+    driver.CollapseNode(node);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpandNode(node);
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.Settle();
+    if (OpenEditor() && OpenEditor()->CurrentSVQ() &&
+        !OpenEditor()->CurrentSVQ()->PhysFileName.endsWith(u"HEAT.WLQ"_s, Qt::CaseInsensitive)) {
+        driver.ClickCommand(LocalizedString(2427));
+        driver.ExpectAllWindowsSeen();
+    }
+    ASSERT_EQ(OpenEditor(), &editor);
+    ASSERT_NE(editor.LayerQuery(), nullptr);
+    ASSERT_TRUE(editor.CurrentSVQ()->PhysFileName.endsWith(u"HEAT.WLQ"_s, Qt::CaseInsensitive));
+    TWClass_RangeLegendItem* item = LegendItem(*editor.LayerQuery());
+    ASSERT_NE(item, nullptr);
+    ClickObjectNode(driver, editor, item);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = LegendPage(editor);
+    ASSERT_NE(page, nullptr) << "the legend entry's page is shown";
+
+    driver.Click(page->MinButton(1));
+    TypeAndTab(driver, page->EDMinValue()->Editor(), u"10,5"_s);
+    driver.Click(page->MaxButton(2));
+    TypeAndTab(driver, page->EDMaxValue()->Editor(), u"50"_s);
+    // A wrong value is refused at its field; the typed one stays.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, page->EDMaxValue()->Editor(), u"5O"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_EQ(item->MinState(), TRangeLegendItemComp::trltc_notEqual);
+    EXPECT_DOUBLE_EQ(item->MinValue(), 10.5) << "never 105";
+    EXPECT_EQ(item->MaxState(), TRangeLegendItemComp::trltc_Equal);
+    EXPECT_DOUBLE_EQ(item->MaxValue(), 50.0);
+    EXPECT_TRUE(editor.Modified());
+
+    // Until it is saved the kept query and the file know nothing of the edit.
+    TWClass_SVQ_LayerQuery* kept = registry->GetLayerQuery(legendFile);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept, editor.LayerQuery());
+    EXPECT_EQ(LegendItem(*kept)->MinState(), TRangeLegendItemComp::trltc_Equal);
+    EXPECT_EQ(LegendItem(*TWClass_SVQ_LayerQuery::CreateFromWLQFile(legendFile))->MinState(),
+              TRangeLegendItemComp::trltc_Equal);
+
+    driver.Click(editor.SBSave());
+    driver.Settle();
+    EXPECT_FALSE(editor.Modified());
+    for (const bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "the file" : "the kept query");
+        std::unique_ptr<TWClass_SVQ_LayerQuery> reloaded;
+        if (fromFile)
+            reloaded = TWClass_SVQ_LayerQuery::CreateFromWLQFile(legendFile);
+        const TWClass_RangeLegendItem* saved = LegendItem(fromFile ? *reloaded : *registry->GetLayerQuery(legendFile));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->MinState(), TRangeLegendItemComp::trltc_notEqual);
+        EXPECT_DOUBLE_EQ(saved->MinValue(), 10.5);
+        EXPECT_EQ(saved->MaxState(), TRangeLegendItemComp::trltc_Equal);
+        EXPECT_DOUBLE_EQ(saved->MaxValue(), 50.0);
+    }
+}
+
+// Leaving a changed query asks whether to save it: Cancel stays on it, No drops the edit, Yes
+// writes it.
+TEST(LayerQueryEditor, LeavingAChangedQueryAsksFirst)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    TW_LayerQueryStepScope layerQueries;
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    ASSERT_NE(registry, nullptr);
+    InstallLayerQueryType();
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    const QString legendFile = QDir(folder).filePath(u"HEAT.WLQ"_s);
+    WriteLegendQuery(legendFile);
+    WriteLegendQuery(QDir(folder).filePath(u"OTHER.WLQ"_s));
+    registry->AddSearchPath(folder);
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+
+    const struct
+    {
+        const char* Answer;
+        const char* Button;
+        bool StaysOnQuery;
+        double Stored;
+    } cases[] = {
+        {"cancel", "Cancel", true, 0.0},
+        {"no", "No", false, 0.0},
+        {"yes", "Yes", false, 7.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        driver.SelectNode(node + QStringList{u"HEAT"_s});
+        if (!OpenEditor())
+            driver.ClickCommand(LocalizedString(2427));
+        driver.ExpectAllWindowsSeen();
+        TMeth_SVQEditor* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->LayerQuery(), nullptr);
+        TWClass_RangeLegendItem* item = LegendItem(*editor->LayerQuery());
+        ClickObjectNode(driver, *editor, item);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        auto* page = LegendPage(*editor);
+        ASSERT_NE(page, nullptr);
+        TypeAndTab(driver, page->EDMinValue()->Editor(), u"7"_s);
+        ASSERT_TRUE(editor->Modified());
+
+        QString question;
+        driver.OnMessageBox([&](const QString& text) { question = text; }, QString::fromLatin1(c.Button));
+        // Clicked as a user does; Cancel keeps the selection where it was.
+        QTreeWidgetItem* other = driver.Node(node + QStringList{u"OTHER"_s});
+        ASSERT_NE(other, nullptr);
+        QTreeWidget* systemTree = other->treeWidget();
+        systemTree->scrollToItem(other);
+        QTest::mouseClick(systemTree->viewport(), Qt::LeftButton, {}, systemTree->visualItemRect(other).center());
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(driver.SelectedPath().value(2), c.StaysOnQuery ? u"HEAT"_s : u"OTHER"_s);
+        EXPECT_EQ(question, u"Save changes ?"_s);
+        EXPECT_EQ(editor->CurrentSVQ() && editor->CurrentSVQ()->PhysFileName.endsWith(u"HEAT.WLQ"_s, Qt::CaseInsensitive),
+                  c.StaysOnQuery);
+        EXPECT_DOUBLE_EQ(LegendItem(*TWClass_SVQ_LayerQuery::CreateFromWLQFile(legendFile))->MinValue(), c.Stored);
+        EXPECT_DOUBLE_EQ(LegendItem(*registry->LoadLayerQuery(legendFile))->MinValue(), c.Stored);
+        if (c.StaysOnQuery) {
+            // Undo after its question puts the stored value back.
+            driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+            driver.Click(editor->SBUndo());
+            driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(question, u"Do you really want to undo all changes?"_s);
+            EXPECT_FALSE(editor->Modified());
+        }
+    }
+}
