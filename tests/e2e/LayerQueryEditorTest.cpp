@@ -8,6 +8,8 @@
 #include "TW_LayerQueryStepScope.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
@@ -40,6 +42,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,4 +367,55 @@ TEST(LayerQueryEditor, LeavingAChangedQueryAsksFirst)
             EXPECT_FALSE(editor->Modified());
         }
     }
+}
+
+// Without system editing a query of the system folder is only shown: its pages are disabled, Save
+// and Undo too, and the status line says so.
+TEST(LayerQueryEditor, AQueryOfTheSystemFolderIsShownReadOnly)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    ASSERT_FALSE(BorlexConfig()->ConfigSystem()->SystemEdit());
+    TW_LayerQueryStepScope layerQueries;
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    ASSERT_NE(registry, nullptr);
+    InstallLayerQueryType();
+    const QString file = QDir(QDir::cleanPath(registry->SystemFolder())).filePath(u"SHIPPED.WLQ"_s);
+    WriteLegendQuery(file);
+    const QByteArray before = [&] {
+        QFile bytes(file);
+        return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    }();
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+    driver.SelectNode(node + QStringList{u"SHIPPED"_s});
+    driver.ClickCommand(LocalizedString(2430));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    EXPECT_FALSE(editor->SBSave()->isEnabled());
+    EXPECT_FALSE(editor->SBUndo()->isEnabled());
+    EXPECT_TRUE(editor->StatusPart2()->text().endsWith(u" - (Read only)"_s)) << editor->StatusPart2()->text().toStdString();
+    ClickObjectNode(driver, *editor, LegendItem(*editor->LayerQuery()));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TWFRM_RangeLegendItem* page = LegendPage(*editor);
+    ASSERT_NE(page, nullptr);
+    for (int comp = 0; comp < 3; ++comp) {
+        EXPECT_FALSE(page->MinButton(comp)->isEnabled()) << comp;
+        EXPECT_FALSE(page->MaxButton(comp)->isEnabled()) << comp;
+    }
+    EXPECT_FALSE(page->EDMinValue()->isEnabled()) << "a bound with a value is still only shown";
+    EXPECT_FALSE(editor->Modified());
+    // Closing asks nothing: nothing was changed.
+    editor->close();
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
