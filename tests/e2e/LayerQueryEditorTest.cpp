@@ -14,6 +14,7 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -29,6 +30,8 @@
 #include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
 #include "foundation/model/TW_IDList.h"
@@ -70,15 +73,18 @@ void InstallLayerQueryType()
     }
 }
 
-// A query of that type with a geothermal evaluation whose legend holds one entry (">= 0", "< 0").
+// A query of that type with the layer classifications Sand, Gravel and Clay and a geothermal
+// evaluation whose legend holds one entry (">= 0", "< 100").
 void WriteLegendQuery(const QString& file)
 {
     auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
     query->SetObjectTypeDesc(u"ABDBSEP3"_s);
     query->SetSignDesc(u"BRLXDEF"_s);
-    auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
-    layer->SetLayerName(u"Sand"_s);
-    layer->SetLayerDef(u"$0:"_s);
+    for (const char16_t* name : {u"Sand", u"Gravel", u"Clay"}) {
+        auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+        layer->SetLayerName(QString::fromUtf16(name));
+        layer->SetLayerDef(u"$0:"_s);
+    }
     auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
     classification->SetOperationID(1);
     classification->SetOperationName(u"Soils"_s);
@@ -90,7 +96,8 @@ void WriteLegendQuery(const QString& file)
     geothermic->SetExpressionWithoutWater(u"$Lf$ * 0.1"_s);
     geothermic->SetExpressionWithWater(u"$Lf$ * 0.2"_s);
     geothermic->SetExpressionUnknownWater(u"$Lf$ * 0.15"_s);
-    geothermic->Legend()->AddClassToCollection<TWClass_RangeLegendItem>();
+    auto* entry = geothermic->Legend()->AddClassToCollection<TWClass_RangeLegendItem>();
+    entry->SetMaxValue(100);
     QDir().mkpath(QFileInfo(file).absolutePath());
     query->SaveToWLQFile(file);
 }
@@ -139,13 +146,18 @@ void TypeAndTab(TBorlexWindowDriver& driver, QLineEdit* edit, const QString& tex
     driver.Settle();
 }
 
-// The page shown in the editor; none.
-TWFRM_RangeLegendItem* LegendPage(const TMeth_SVQEditor& editor)
+// The page of the class shown in the editor; none.
+template <class T> T* ShownPage(const TMeth_SVQEditor& editor)
 {
     for (QWidget* child : editor.findChildren<QWidget*>())
-        if (auto* page = dynamic_cast<TWFRM_RangeLegendItem*>(child))
+        if (auto* page = dynamic_cast<T*>(child))
             return page;
     return nullptr;
+}
+
+TWFRM_RangeLegendItem* LegendPage(const TMeth_SVQEditor& editor)
+{
+    return ShownPage<TWFRM_RangeLegendItem>(editor);
 }
 
 TWFormatSettings GermanNumbers()
@@ -418,4 +430,88 @@ TEST(LayerQueryEditor, AQueryOfTheSystemFolderIsShownReadOnly)
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), before);
+}
+
+// The layer kind of a layer classification: the sub-layer choices, limited to or excluding the
+// classifications typed, and an id list with a part that is no number refused at its field with
+// the list kept whole; saved and read back.
+TEST(LayerQueryEditor, TheLayerKindPageWritesItsChoicesAndKeepsAnIdListWhole)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    TW_LayerQueryStepScope layerQueries;
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    ASSERT_NE(registry, nullptr);
+    InstallLayerQueryType();
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    const QString file = QDir(folder).filePath(u"HEAT.WLQ"_s);
+    WriteLegendQuery(file);
+    registry->AddSearchPath(folder);
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Layer* layer = editor->LayerQuery()->Definitions()->Layers()->Layer(0);
+    TWClass_SVQ_LayerSearch* search = layer->LayerSearch();
+    // The layer kind is a page of the layer classification's node.
+    ClickObjectNode(driver, *editor, layer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_LayerSearch>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Layer classification"_s);
+    QStringList listed;
+    for (int i = 0; i < page->ClLV()->topLevelItemCount(); ++i)
+        listed.append(page->ClLV()->topLevelItem(i)->text(0));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"Clay [3]"_s, u"Gravel [2]"_s, u"Sand [1]"_s}));
+    // Any sub-layers: no list to type.
+    EXPECT_FALSE(page->EDSu()->isEnabled());
+    EXPECT_FALSE(page->SubTypeButton(1)->isEnabled());
+
+    driver.Click(page->SubButton(static_cast<int>(TSVQ_LayerSub::qsu_must)));
+    EXPECT_EQ(search->LayerSub(), TSVQ_LayerSub::qsu_must);
+    ASSERT_TRUE(page->EDSu()->isEnabled());
+    const struct
+    {
+        int Button;
+        TSVQ_LayerSubOnlyExcl Stored;
+    } choices[] = {{1, TSVQ_LayerSubOnlyExcl::qsu_excl}, {0, TSVQ_LayerSubOnlyExcl::qsu_only},
+                   {1, TSVQ_LayerSubOnlyExcl::qsu_excl}};
+    for (const auto& choice : choices) {
+        driver.Click(page->SubTypeButton(choice.Button));
+        EXPECT_EQ(search->LayerSubOE(), choice.Stored) << choice.Button;
+    }
+    TypeAndTab(driver, page->EDSu(), u"2,3"_s);
+    EXPECT_EQ(search->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s);
+    QStringList error;
+    driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    TypeAndTab(driver, page->EDSu(), u"2,x"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty()) << "the refusal is shown";
+    EXPECT_EQ(search->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s) << "never only the 2";
+    EXPECT_EQ(page->EDSu()->text(), u"2,3"_s);
+    TypeAndTab(driver, page->EDST(), u"2"_s);
+    // Main layers only keep their sub-layer choices; sub-layers have none.
+    driver.Click(page->SearchButton(static_cast<int>(TSVQ_LayerSearch::qls_subonly)));
+    EXPECT_EQ(search->LayerSearch(), TSVQ_LayerSearch::qls_subonly);
+    EXPECT_FALSE(page->SubButton(0)->isEnabled());
+    EXPECT_FALSE(page->EDSu()->isEnabled());
+    driver.Click(page->SearchButton(static_cast<int>(TSVQ_LayerSearch::qls_mainonly)));
+    EXPECT_EQ(search->LayerSearch(), TSVQ_LayerSearch::qls_mainonly);
+    EXPECT_TRUE(page->EDSu()->isEnabled());
+
+    driver.Click(editor->SBSave());
+    driver.Settle();
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_LayerSearch* stored = saved->Definitions()->Layers()->Layer(0)->LayerSearch();
+    EXPECT_EQ(stored->LayerSearch(), TSVQ_LayerSearch::qls_mainonly);
+    EXPECT_EQ(stored->LayerSub(), TSVQ_LayerSub::qsu_must);
+    EXPECT_EQ(stored->LayerSubOE(), TSVQ_LayerSubOnlyExcl::qsu_excl);
+    EXPECT_EQ(stored->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s);
+    EXPECT_EQ(stored->LayerSubOEDef()->GetSeparatedIDs(u','), u"2"_s);
 }
