@@ -55,6 +55,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TextTestPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -158,6 +160,30 @@ template <class T> T* ShownPage(const TMeth_SVQEditor& editor)
 TWFRM_RangeLegendItem* LegendPage(const TMeth_SVQEditor& editor)
 {
     return ShownPage<TWFRM_RangeLegendItem>(editor);
+}
+
+// The program with its layer-query registry and the SEP 3 type; the queries of the names are
+// written into the searched folder "queries", and the layer-queries node is expanded. The node's
+// path.
+QStringList StartWithQueries(TBorlexWindowDriver& driver, std::unique_ptr<TW_LayerQueryStepScope>& scope,
+                             const QStringList& names)
+{
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    scope = std::make_unique<TW_LayerQueryStepScope>();
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    if (!registry) {
+        ADD_FAILURE() << "no layer-query registry";
+        return {};
+    }
+    InstallLayerQueryType();
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    for (const QString& name : names)
+        WriteLegendQuery(QDir(folder).filePath(name + u".WLQ"_s));
+    registry->AddSearchPath(folder);
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+    return node;
 }
 
 TWFormatSettings GermanNumbers()
@@ -312,19 +338,11 @@ TEST(LayerQueryEditor, ANewQueryOpensInTheEditorAndALegendEntryIsTypedAndSaved)
 TEST(LayerQueryEditor, LeavingAChangedQueryAsksFirst)
 {
     TBorlexWindowDriver driver;
-    driver.KeepMainWindowActive(true);
-    TBorlexOM& window = driver.Start();
-    TW_LayerQueryStepScope layerQueries;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s, u"OTHER"_s});
+    ASSERT_FALSE(node.isEmpty());
     TSVQ_LayerQueries* registry = SVQ_LayerQueries();
-    ASSERT_NE(registry, nullptr);
-    InstallLayerQueryType();
-    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
-    const QString legendFile = QDir(folder).filePath(u"HEAT.WLQ"_s);
-    WriteLegendQuery(legendFile);
-    WriteLegendQuery(QDir(folder).filePath(u"OTHER.WLQ"_s));
-    registry->AddSearchPath(folder);
-    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
-    driver.ExpandNode(node);
+    const QString legendFile = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
 
     const struct
     {
@@ -438,18 +456,10 @@ TEST(LayerQueryEditor, AQueryOfTheSystemFolderIsShownReadOnly)
 TEST(LayerQueryEditor, TheLayerKindPageWritesItsChoicesAndKeepsAnIdListWhole)
 {
     TBorlexWindowDriver driver;
-    driver.KeepMainWindowActive(true);
-    TBorlexOM& window = driver.Start();
-    TW_LayerQueryStepScope layerQueries;
-    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
-    ASSERT_NE(registry, nullptr);
-    InstallLayerQueryType();
-    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
-    const QString file = QDir(folder).filePath(u"HEAT.WLQ"_s);
-    WriteLegendQuery(file);
-    registry->AddSearchPath(folder);
-    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
-    driver.ExpandNode(node);
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
     driver.SelectNode(node + QStringList{u"HEAT"_s});
     driver.ClickCommand(LocalizedString(2427));
     driver.ExpectAllWindowsSeen();
