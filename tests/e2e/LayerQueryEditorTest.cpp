@@ -15,6 +15,7 @@
 #include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -26,11 +27,15 @@
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
 #include "queries/layerqueries/TW_SVQ_Definitions.h"
 #include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Folge.h"
+#include "queries/layerqueries/TW_SVQ_Folgen.h"
+#include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_Geothermics.h"
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
@@ -524,4 +529,73 @@ TEST(LayerQueryEditor, TheLayerKindPageWritesItsChoicesAndKeepsAnIdListWhole)
     EXPECT_EQ(stored->LayerSubOE(), TSVQ_LayerSubOnlyExcl::qsu_excl);
     EXPECT_EQ(stored->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s);
     EXPECT_EQ(stored->LayerSubOEDef()->GetSeparatedIDs(u','), u"2"_s);
+}
+
+// Where layers lie against the groundwater level: a layer classification offers any position,
+// above and below; a layer packet sequence also across it, under its own label.
+TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+        sequence->SetFolgeName(u"Sequence"_s);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
+    TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
+    ASSERT_NE(sequence, nullptr);
+    const struct
+    {
+        const char* Name;
+        TW_Borlex* Node;
+        TWClass_SVQ_GroundWater* Edited;
+        QString Label;
+        QStringList Visible;
+    } cases[] = {
+        {"layer classification", definitions.Layers()->Layer(0), definitions.Layers()->Layer(0)->LayerGroundWater(),
+         u"Position relative to the groundwater level:"_s,
+         {u"Any"_s, u"Layers above the groundwater level"_s, u"Layers below the groundwater level"_s}},
+        {"sequence", sequence->FolgeGroundWater(), sequence->FolgeGroundWater(),
+         u"Position of the layer packet sequence relative to the groundwater level:"_s,
+         {u"Any"_s, u"Layer packet sequence above the groundwater level"_s,
+          u"Layer packet sequence below the groundwater level"_s,
+          u"Layer packet sequence across the groundwater level"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClickObjectNode(driver, *editor, c.Node);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        TWFRM_SVQ_GroundWater* page = ShownPage<TWFRM_SVQ_GroundWater>(*editor);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetPropertyClassObject(), c.Edited);
+        EXPECT_EQ(page->LBGW()->text(), c.Label);
+        QStringList visible;
+        for (int value = 0; value < 4; ++value)
+            if (page->Button(value)->isVisibleTo(page))
+                visible.append(page->Button(value)->text());
+        EXPECT_EQ(visible, c.Visible);
+        const int last = static_cast<int>(c.Visible.size()) - 1;
+        driver.Click(page->Button(last));
+        EXPECT_EQ(static_cast<int>(c.Edited->GroundWater()), last);
+    }
+    // The sequence of no packets is not valid yet: Save names it and writes nothing.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, u"A layer packet sequence has to consist of minimum 2 packets."_s);
+    auto stored = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_EQ(stored->Definitions()->Layers()->Layer(0)->LayerGroundWater()->GroundWater(), TSVQ_GrundWasser::qlw_egal);
+    EXPECT_TRUE(editor->Modified());
 }
