@@ -268,9 +268,18 @@ TEST_P(ClassifyAndCalculate, TheDefaultTypeOffersTheChecksOfItsLayers)
     CLASSIFY_SITE();
     OnTheWindow([&](TMethClassAndCalc& form) {
         EXPECT_EQ(form.windowTitle(), u"Data checks and calculations"_s);
-        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1}));
+        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 2, 10}));
         EXPECT_EQ(form.MethodList()->item(0)->text(), u"Input control"_s);
         EXPECT_EQ(form.MethodList()->item(1)->text(), u"Search and replace in layer data"_s);
+        // The general-data replacement and the sequence calculation are listed disabled and say why.
+        for (const int row : {2, 3}) {
+            const QListWidgetItem* item = form.MethodList()->item(row);
+            ASSERT_NE(item, nullptr);
+            EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled)) << item->text().toStdString();
+            EXPECT_EQ(item->toolTip(), LocalizedString(10250)) << item->text().toStdString();
+        }
+        EXPECT_EQ(form.MethodList()->item(2)->text(), u"Search and replace in general data"_s);
+        EXPECT_EQ(form.MethodList()->item(3)->text(), u"Data sequences Calculating sequences"_s);
         EXPECT_EQ(form.MethodList()->currentRow(), 0);
         for (const char16_t* name : {u"BtnProceed", u"BtnClose", u"ButtonHelp"}) {
             auto* button = qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(form, QString::fromUtf16(name)));
@@ -385,7 +394,7 @@ TEST_P(ClassifyAndCalculate, LayerQueriesRunIntoTheLayerResultsWithTheirQuery)
     QStringList messages;
     QStringList protocol;
     OnTheWindow([&](TMethClassAndCalc& form) {
-        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 4, 5, 6, 7, 8}));
+        EXPECT_EQ(form.MethodCodes(), (std::vector<uint8_t>{0, 1, 2, 4, 5, 6, 7, 8, 10}));
         ChooseLine(Driver, *form.MethodList(), u"Layer queries Single conditions"_s);
         ChooseBracketed(Driver, TBorlexWindowDriver::Child(form, u"CBSingleField"_s), u"ABDBSEP3.PETRO"_s);
         EXPECT_FALSE(form.BtnProceed()->isEnabled());

@@ -3,6 +3,10 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "queries/layerqueries/TW_SVQ_GroundWater.h"
+#include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/ui/TWFRM_GISQueryTemplateDestFields.h"
 #include "queries/ui/TWFRM_NamedPreSelection.h"
 #include "queries/ui/TWFRM_PreSelection.h"
@@ -61,6 +65,8 @@
 void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_WQAnd, TWFRM_WQAnd>();
+    registry.RegisterClass<TWClass_SVQ_LayerSearch, TWFRM_SVQ_LayerSearch>();
+    registry.RegisterClass<TWClass_SVQ_GroundWater, TWFRM_SVQ_GroundWater>();
     registry.RegisterClass<TWClass_WQConfig, TWFRM_WQConfig>();
     registry.RegisterClass<TWClass_WQConfigWOM, TWFRM_WQConfigWOM>();
     registry.RegisterClass<TWClass_WQConfigSysExecute, TWFRM_WQConfigSysExecute>();

@@ -34,10 +34,11 @@ void TWOMSY_LayerQueries::TreeViewUI_AddChildsOnExpand()
 void TWOMSY_LayerQueries::GetMethodList()
 {
     AddPopupMethod(CWT_Refresh, 2378);
-    // The search folders belong to the registry; a program without it has none to show.
-    if (SVQ_LayerQueries())
+    // The search folders and the files belong to the registry; a program without it has none.
+    if (SVQ_LayerQueries()) {
         AddIconMethod(CWT_WLQPath, MI_WLQManager, 2494);
-    AddIconMethod(CWT_WLQNew, MI_WLQNew, 4423);
+        AddIconMethod(CWT_WLQNew, MI_WLQNew, 4423);
+    }
 }
 
 TWOMSY_LayerQuery* TWOMSY_LayerQueries::GetSVQueryByFileName(const QString& fileName) const

@@ -135,6 +135,15 @@ void TSGN_SgnReg::StoreSignLib(const QString& descriptor, const QString& fileNam
         library->SaveBorlexClassToFile(fileName);
 }
 
+QStringList TSGN_SgnReg::LoadedDescriptors() const
+{
+    QStringList descriptors;
+    for (const std::unique_ptr<TWClass_SignLib>& library : FLoaded)
+        if (!library->Descriptor().startsWith(u'$'))
+            descriptors.append(library->Descriptor());
+    return descriptors;
+}
+
 TWClass_SignLib* TSGN_SgnReg::FindSignLib(const QString& descriptor) const
 {
     for (const std::unique_ptr<TWClass_SignLib>& library : FLoaded) {

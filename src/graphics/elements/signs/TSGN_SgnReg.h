@@ -60,6 +60,8 @@ public:
     // The library replaces the one of that descriptor and is kept under it.
     void RefreshSignLib(const QString& descriptor, std::unique_ptr<TWClass_SignLib> signLib);
     qsizetype LoadedCount() const { return qsizetype(FLoaded.size()); }
+    // The descriptors of the loaded libraries in load order, without the built-in empty one.
+    QStringList LoadedDescriptors() const;
 
     // Look-ups by descriptor; the defaults of a library that is not loaded in brackets.
     int32_t GetSignCount(const QString& descriptor) const;                            // 0

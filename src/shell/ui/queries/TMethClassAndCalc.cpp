@@ -57,6 +57,8 @@ constexpr uint16_t TextSyntaxControl = 2187;
 constexpr uint16_t TextLayerQueries = 4084;
 constexpr uint16_t TextNEN = 2265;
 constexpr uint16_t TextLayerSummary = 5904;
+// "This command is not part of this version of the program yet."
+constexpr uint16_t TextNotBuiltYet = 10250;
 constexpr uint16_t TextProtocolHeader = 1653;
 constexpr int ResultNameLength = 34;
 constexpr int PanelX = 232;
@@ -268,6 +270,13 @@ void TMethClassAndCalc::FillMethods()
     const TWClass_ObjectTypeDefinitions* definitions = Definitions();
     add(mcSyntaxCheck, LocalizedString(TextInputControl));
     add(mcReplaceLayerData, LocalizedString(6194));
+    const auto addNotBuilt = [this, &add](uint8_t code, const QString& text) {
+        add(code, text);
+        QListWidgetItem* item = FMethods->item(FMethods->count() - 1);
+        item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        item->setToolTip(LocalizedString(TextNotBuiltYet));
+    };
+    addNotBuilt(mcReplaceGeneralData, LocalizedString(6195));
     if (definitions && definitions->CountTables(MakeTableTypeSet({2}),
                                                 TLTO_BuildTableListOption::lbtlo_onlyCalculatedTables) > 0)
         add(mcLayerSummary, LocalizedString(TextLayerSummary));
@@ -280,6 +289,7 @@ void TMethClassAndCalc::FillMethods()
     }
     if (definitions && definitions->FindObjectType(u"NLBSGRCL"_s))
         add(mcNEN, LocalizedString(TextNEN));
+    addNotBuilt(mcCalcDataSequences, LocalizedString(2171) + u' ' + LocalizedString(3525));
 }
 
 uint8_t TMethClassAndCalc::SelectedCode() const

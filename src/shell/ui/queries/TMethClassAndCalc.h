@@ -34,6 +34,9 @@ public:
     {
         mcSyntaxCheck = 0,
         mcReplaceLayerData = 1,
+        // Listed, and shown disabled with their hint: the general-data replacement needs the
+        // run-time search-and-replace mask, the sequence calculation the layout templates.
+        mcReplaceGeneralData = 2,
         mcNEN = 3,
         mcSingleCondition = 4,
         mcClassification = 5,
@@ -41,6 +44,7 @@ public:
         mcSequence = 7,
         mcCalculation = 8,
         mcLayerSummary = 9,
+        mcCalcDataSequences = 10,
     };
 
     explicit TMethClassAndCalc(QWidget* parent = nullptr);

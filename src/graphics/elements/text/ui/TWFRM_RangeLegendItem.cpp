@@ -149,9 +149,10 @@ void TWFRM_RangeLegendItem::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 void TWFRM_RangeLegendItem::Enable()
 {
-    // A side without a bound has no value to type.
-    FEDMinValue->setEnabled(FMin.Group->checkedId() != static_cast<int>(TRangeLegendItemComp::trltc_no));
-    FEDMaxValue->setEnabled(FMax.Group->checkedId() != static_cast<int>(TRangeLegendItemComp::trltc_no));
+    // A side without a bound has no value to type; a page that is only shown offers none.
+    const bool edit = !ShowDisabled();
+    FEDMinValue->setEnabled(edit && FMin.Group->checkedId() != static_cast<int>(TRangeLegendItemComp::trltc_no));
+    FEDMaxValue->setEnabled(edit && FMax.Group->checkedId() != static_cast<int>(TRangeLegendItemComp::trltc_no));
 }
 
 void TWFRM_RangeLegendItem::StateChanged(bool lower, int comp)

@@ -1,0 +1,601 @@
+// The layer-query editor and the new-query dialog from the click: a new query of the one object
+// type with layer queries is saved into a new folder, which becomes a search path, and opens in
+// the editor; a value-range legend entry of a geothermal evaluation is typed with the decimal
+// comma, a wrong value is refused, and Save writes the file while the kept query sees the edit
+// only then; leaving a changed query asks first.
+#include "ButtonHintCheck.h"
+#include "TBorlexWindowDriver.h"
+#include "TW_LayerQueryStepScope.h"
+
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
+#include "queries/layerqueries/TW_RangeLegendItem.h"
+#include "queries/layerqueries/TW_RangeLegendItems.h"
+#include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Definitions.h"
+#include "queries/layerqueries/TW_SVQ_Execute.h"
+#include "queries/layerqueries/TW_SVQ_Folge.h"
+#include "queries/layerqueries/TW_SVQ_Folgen.h"
+#include "queries/layerqueries/TW_SVQ_GroundWater.h"
+#include "queries/layerqueries/TW_SVQ_Geothermic.h"
+#include "queries/layerqueries/TW_SVQ_Geothermics.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
+#include "foundation/model/TW_IDList.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/objectmanager/TWOMSY_LayerQuery.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/ui/layerqueries/TMeth_SVQEditor.h"
+#include "shell/ui/layerqueries/TWLQNewDlg.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+
+namespace LayerQueryEditorTestDetail {
+
+// The SEP 3 borehole type has layer queries; the default borehole type has none.
+void InstallLayerQueryType()
+{
+    TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    if (!definitions->FindObjectType(u"ABDBSEP3"_s)) {
+        auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+        type->SetDescriptor(u"ABDBSEP3"_s);
+        type->SetDisplayNameCLDefault(u"Borehole (SEP 3)"_s);
+    }
+}
+
+// A query of that type with the layer classifications Sand, Gravel and Clay and a geothermal
+// evaluation whose legend holds one entry (">= 0", "< 100").
+void WriteLegendQuery(const QString& file)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"ABDBSEP3"_s);
+    query->SetSignDesc(u"BRLXDEF"_s);
+    for (const char16_t* name : {u"Sand", u"Gravel", u"Clay"}) {
+        auto* layer = query->Definitions()->Layers()->AddClassToCollection<TWClass_SVQ_Layer>();
+        layer->SetLayerName(QString::fromUtf16(name));
+        layer->SetLayerDef(u"$0:"_s);
+    }
+    auto* classification = query->Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    classification->SetOperationID(1);
+    classification->SetOperationName(u"Soils"_s);
+    classification->IDs()->AddID(0);
+    auto* geothermic = query->Execute()->Geothermics()->AddClassToCollection<TWClass_SVQ_Geothermic>();
+    geothermic->SetGeothermicID(1);
+    geothermic->SetGeothermicName(u"Heat"_s);
+    geothermic->SetBasisID(1);
+    geothermic->SetExpressionWithoutWater(u"$Lf$ * 0.1"_s);
+    geothermic->SetExpressionWithWater(u"$Lf$ * 0.2"_s);
+    geothermic->SetExpressionUnknownWater(u"$Lf$ * 0.15"_s);
+    auto* entry = geothermic->Legend()->AddClassToCollection<TWClass_RangeLegendItem>();
+    entry->SetMaxValue(100);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    query->SaveToWLQFile(file);
+}
+
+TWClass_RangeLegendItem* LegendItem(const TWClass_SVQ_LayerQuery& query)
+{
+    const TWClass_SVQ_Geothermics* geothermics = query.Execute()->Geothermics();
+    if (!geothermics || geothermics->Count() == 0)
+        return nullptr;
+    const TWClass_SVQ_Geothermic* geothermic = geothermics->Geothermic(0);
+    return geothermic && geothermic->Legend()->Count() > 0 ? geothermic->Legend()->Item(0) : nullptr;
+}
+
+TMeth_SVQEditor* OpenEditor()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TMeth_SVQEditor*>(form))
+            return editor;
+    return nullptr;
+}
+
+// Clicks the node of the object in the editor's tree of the query.
+void ClickObjectNode(TBorlexWindowDriver& driver, TMeth_SVQEditor& editor, const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = editor.EditClass()->PropertyTV();
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !found; ++it)
+        if (TBorlexTreeView::NodeData(*it) == object)
+            found = *it;
+    ASSERT_NE(found, nullptr) << "the tree shows the object";
+    for (QTreeWidgetItem* parent = found->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree->scrollToItem(found);
+    driver.Settle();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
+    driver.Settle();
+    ASSERT_EQ(tree->currentItem(), found);
+}
+
+// Types key by key over the field's text and leaves it by Tab.
+void TypeAndTab(TBorlexWindowDriver& driver, QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    driver.Type(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    driver.Settle();
+}
+
+// The page of the class shown in the editor; none.
+template <class T> T* ShownPage(const TMeth_SVQEditor& editor)
+{
+    for (QWidget* child : editor.findChildren<QWidget*>())
+        if (auto* page = dynamic_cast<T*>(child))
+            return page;
+    return nullptr;
+}
+
+TWFRM_RangeLegendItem* LegendPage(const TMeth_SVQEditor& editor)
+{
+    return ShownPage<TWFRM_RangeLegendItem>(editor);
+}
+
+// The program with its layer-query registry and the SEP 3 type; the queries of the names are
+// written into the searched folder "queries", and the layer-queries node is expanded. The node's
+// path.
+QStringList StartWithQueries(TBorlexWindowDriver& driver, std::unique_ptr<TW_LayerQueryStepScope>& scope,
+                             const QStringList& names)
+{
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    scope = std::make_unique<TW_LayerQueryStepScope>();
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    if (!registry) {
+        ADD_FAILURE() << "no layer-query registry";
+        return {};
+    }
+    InstallLayerQueryType();
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    for (const QString& name : names)
+        WriteLegendQuery(QDir(folder).filePath(name + u".WLQ"_s));
+    registry->AddSearchPath(folder);
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+    return node;
+}
+
+TWFormatSettings GermanNumbers()
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    return german;
+}
+
+} // namespace LayerQueryEditorTestDetail
+
+using namespace LayerQueryEditorTestDetail;
+
+TEST(LayerQueryEditor, ANewQueryOpensInTheEditorAndALegendEntryIsTypedAndSaved)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    TW_LayerQueryStepScope layerQueries;
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    ASSERT_NE(registry, nullptr);
+    InstallLayerQueryType();
+    const TWFormatSettingsScope numbers(GermanNumbers());
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    const QString newFile = QDir(folder).filePath(u"NEW.WLQ"_s);
+    // The user makes the folder in the file dialog.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_NE(window.SystemRoot(), nullptr);
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+
+    // A cancelled file dialog creates nothing; then the query is saved into a new folder.
+    for (const QString& given : {QString(), newFile}) {
+        driver.SelectNode(node);
+        driver.OnWindow<TWLQNewDlg>([&](TWLQNewDlg& form) {
+            EXPECT_EQ(form.windowTitle(), u"New layer query"_s);
+            EXPECT_TRUE(ButtonsThatSayNothing(form).isEmpty()) << ButtonsThatSayNothing(form).join(u", "_s).toStdString();
+            QListWidget& types = *form.TypeList();
+            ASSERT_EQ(types.count(), 1) << "only the type with layer queries";
+            EXPECT_TRUE(types.item(0)->text().endsWith(u"[ABDBSEP3]"_s)) << types.item(0)->text().toStdString();
+            EXPECT_FALSE(form.ButtonOK()->isEnabled());
+            QTest::mouseClick(types.viewport(), Qt::LeftButton, {}, types.visualItemRect(types.item(0)).center());
+            QListWidget& signs = *form.SignList();
+            const QList<QListWidgetItem*> library = signs.findItems(u"BRLXDEF"_s, Qt::MatchExactly);
+            ASSERT_EQ(library.size(), 1);
+            EXPECT_FALSE(form.ButtonOK()->isEnabled() && !signs.currentItem());
+            QTest::mouseClick(signs.viewport(), Qt::LeftButton, {}, signs.visualItemRect(library.first()).center());
+            EXPECT_TRUE(form.ButtonOK()->isEnabled());
+            if (given.isEmpty())
+                driver.OnWindow(u"file dialog"_s, [](QWidget& w) { return w.inherits("QFileDialog"); },
+                                [&](QWidget& w) { driver.Dismiss(w); });
+            else
+                driver.OnFileDialog(given);
+            driver.Click(form.ButtonOK());
+        });
+        driver.ClickCommand(u"New layer query"_s);
+        driver.ExpectAllWindowsSeen();
+        driver.Settle();
+        EXPECT_EQ(QFileInfo::exists(newFile), !given.isEmpty());
+        EXPECT_EQ(OpenEditor() != nullptr, !given.isEmpty());
+    }
+    EXPECT_TRUE(registry->SearchFolders().contains(folder, Qt::CaseInsensitive)) << registry->SearchFolders().toStdString();
+    {
+        auto written = TWClass_SVQ_LayerQuery::CreateFromWLQFile(newFile);
+        EXPECT_EQ(written->ObjectTypeDesc(), u"ABDBSEP3"_s);
+        EXPECT_EQ(written->SignDesc(), u"BRLXDEF"_s);
+        EXPECT_GT(written->ModifyTimeStamp(), 0.0);
+    }
+    TMeth_SVQEditor* opened = OpenEditor();
+    ASSERT_NE(opened, nullptr);
+    TMeth_SVQEditor& editor = *opened;
+    EXPECT_EQ(editor.windowTitle(), u"Layer queries"_s);
+    ASSERT_NE(editor.CurrentSVQ(), nullptr);
+    EXPECT_EQ(QDir::cleanPath(editor.CurrentSVQ()->PhysFileName).toUpper(), newFile.toUpper());
+    EXPECT_EQ(driver.SelectedPath().value(2), u"NEW"_s);
+    EXPECT_EQ(editor.CaptionPanel()->text(), u"  "_s + editor.CurrentSVQ()->PhysFileName);
+    EXPECT_EQ(editor.StatusPart1()->text(), u" Borehole (SEP 3)"_s);
+    EXPECT_TRUE(editor.StatusPart2()->text().startsWith(u"Last modified on "_s)) << editor.StatusPart2()->text().toStdString();
+    EXPECT_FALSE(editor.StatusPart2()->text().contains(u"Read only"_s));
+    EXPECT_TRUE(editor.SBSave()->isEnabled());
+    EXPECT_TRUE(editor.SBUndo()->isEnabled());
+    EXPECT_TRUE(ButtonsThatSayNothing(editor).isEmpty()) << ButtonsThatSayNothing(editor).join(u", "_s).toStdString();
+
+    // The query with the legend, beside the new one; its node opens in the editor.
+    const QString legendFile = QDir(folder).filePath(u"HEAT.WLQ"_s);
+    WriteLegendQuery(legendFile);
+    driver.CollapseNode(node);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpandNode(node);
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.Settle();
+    if (OpenEditor() && OpenEditor()->CurrentSVQ() &&
+        !OpenEditor()->CurrentSVQ()->PhysFileName.endsWith(u"HEAT.WLQ"_s, Qt::CaseInsensitive)) {
+        driver.ClickCommand(LocalizedString(2427));
+        driver.ExpectAllWindowsSeen();
+    }
+    ASSERT_EQ(OpenEditor(), &editor);
+    ASSERT_NE(editor.LayerQuery(), nullptr);
+    ASSERT_TRUE(editor.CurrentSVQ()->PhysFileName.endsWith(u"HEAT.WLQ"_s, Qt::CaseInsensitive));
+    TWClass_RangeLegendItem* item = LegendItem(*editor.LayerQuery());
+    ASSERT_NE(item, nullptr);
+    ClickObjectNode(driver, editor, item);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = LegendPage(editor);
+    ASSERT_NE(page, nullptr) << "the legend entry's page is shown";
+
+    driver.Click(page->MinButton(1));
+    TypeAndTab(driver, page->EDMinValue()->Editor(), u"10,5"_s);
+    driver.Click(page->MaxButton(2));
+    TypeAndTab(driver, page->EDMaxValue()->Editor(), u"50"_s);
+    // A wrong value is refused at its field; the typed one stays.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, page->EDMaxValue()->Editor(), u"5O"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_EQ(item->MinState(), TRangeLegendItemComp::trltc_notEqual);
+    EXPECT_DOUBLE_EQ(item->MinValue(), 10.5) << "never 105";
+    EXPECT_EQ(item->MaxState(), TRangeLegendItemComp::trltc_Equal);
+    EXPECT_DOUBLE_EQ(item->MaxValue(), 50.0);
+    EXPECT_TRUE(editor.Modified());
+
+    // Until it is saved the kept query and the file know nothing of the edit.
+    TWClass_SVQ_LayerQuery* kept = registry->GetLayerQuery(legendFile);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept, editor.LayerQuery());
+    EXPECT_EQ(LegendItem(*kept)->MinState(), TRangeLegendItemComp::trltc_Equal);
+    EXPECT_EQ(LegendItem(*TWClass_SVQ_LayerQuery::CreateFromWLQFile(legendFile))->MinState(),
+              TRangeLegendItemComp::trltc_Equal);
+
+    driver.Click(editor.SBSave());
+    driver.Settle();
+    EXPECT_FALSE(editor.Modified());
+    for (const bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "the file" : "the kept query");
+        std::unique_ptr<TWClass_SVQ_LayerQuery> reloaded;
+        if (fromFile)
+            reloaded = TWClass_SVQ_LayerQuery::CreateFromWLQFile(legendFile);
+        const TWClass_RangeLegendItem* saved = LegendItem(fromFile ? *reloaded : *registry->GetLayerQuery(legendFile));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->MinState(), TRangeLegendItemComp::trltc_notEqual);
+        EXPECT_DOUBLE_EQ(saved->MinValue(), 10.5);
+        EXPECT_EQ(saved->MaxState(), TRangeLegendItemComp::trltc_Equal);
+        EXPECT_DOUBLE_EQ(saved->MaxValue(), 50.0);
+    }
+}
+
+// Leaving a changed query asks whether to save it: Cancel stays on it, No drops the edit, Yes
+// writes it.
+TEST(LayerQueryEditor, LeavingAChangedQueryAsksFirst)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s, u"OTHER"_s});
+    ASSERT_FALSE(node.isEmpty());
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    const QString legendFile = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+
+    const struct
+    {
+        const char* Answer;
+        const char* Button;
+        bool StaysOnQuery;
+        double Stored;
+    } cases[] = {
+        {"cancel", "Cancel", true, 0.0},
+        {"no", "No", false, 0.0},
+        {"yes", "Yes", false, 7.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        driver.SelectNode(node + QStringList{u"HEAT"_s});
+        if (!OpenEditor())
+            driver.ClickCommand(LocalizedString(2427));
+        driver.ExpectAllWindowsSeen();
+        TMeth_SVQEditor* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->LayerQuery(), nullptr);
+        TWClass_RangeLegendItem* item = LegendItem(*editor->LayerQuery());
+        ClickObjectNode(driver, *editor, item);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        auto* page = LegendPage(*editor);
+        ASSERT_NE(page, nullptr);
+        TypeAndTab(driver, page->EDMinValue()->Editor(), u"7"_s);
+        ASSERT_TRUE(editor->Modified());
+
+        QString question;
+        driver.OnMessageBox([&](const QString& text) { question = text; }, QString::fromLatin1(c.Button));
+        // Clicked as a user does; Cancel keeps the selection where it was.
+        QTreeWidgetItem* other = driver.Node(node + QStringList{u"OTHER"_s});
+        ASSERT_NE(other, nullptr);
+        QTreeWidget* systemTree = other->treeWidget();
+        systemTree->scrollToItem(other);
+        QTest::mouseClick(systemTree->viewport(), Qt::LeftButton, {}, systemTree->visualItemRect(other).center());
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(driver.SelectedPath().value(2), c.StaysOnQuery ? u"HEAT"_s : u"OTHER"_s);
+        EXPECT_EQ(question, u"Save changes ?"_s);
+        EXPECT_EQ(editor->CurrentSVQ() && editor->CurrentSVQ()->PhysFileName.endsWith(u"HEAT.WLQ"_s, Qt::CaseInsensitive),
+                  c.StaysOnQuery);
+        EXPECT_DOUBLE_EQ(LegendItem(*TWClass_SVQ_LayerQuery::CreateFromWLQFile(legendFile))->MinValue(), c.Stored);
+        EXPECT_DOUBLE_EQ(LegendItem(*registry->LoadLayerQuery(legendFile))->MinValue(), c.Stored);
+        if (c.StaysOnQuery) {
+            // Undo after its question puts the stored value back.
+            driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+            driver.Click(editor->SBUndo());
+            driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(question, u"Do you really want to undo all changes?"_s);
+            EXPECT_FALSE(editor->Modified());
+        }
+    }
+}
+
+// Without system editing a query of the system folder is only shown: its pages are disabled, Save
+// and Undo too, and the status line says so.
+TEST(LayerQueryEditor, AQueryOfTheSystemFolderIsShownReadOnly)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    ASSERT_FALSE(BorlexConfig()->ConfigSystem()->SystemEdit());
+    TW_LayerQueryStepScope layerQueries;
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    ASSERT_NE(registry, nullptr);
+    InstallLayerQueryType();
+    const QString file = QDir(QDir::cleanPath(registry->SystemFolder())).filePath(u"SHIPPED.WLQ"_s);
+    WriteLegendQuery(file);
+    const QByteArray before = [&] {
+        QFile bytes(file);
+        return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    }();
+    const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
+    driver.ExpandNode(node);
+    driver.SelectNode(node + QStringList{u"SHIPPED"_s});
+    driver.ClickCommand(LocalizedString(2430));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    EXPECT_FALSE(editor->SBSave()->isEnabled());
+    EXPECT_FALSE(editor->SBUndo()->isEnabled());
+    EXPECT_TRUE(editor->StatusPart2()->text().endsWith(u" - (Read only)"_s)) << editor->StatusPart2()->text().toStdString();
+    ClickObjectNode(driver, *editor, LegendItem(*editor->LayerQuery()));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TWFRM_RangeLegendItem* page = LegendPage(*editor);
+    ASSERT_NE(page, nullptr);
+    for (int comp = 0; comp < 3; ++comp) {
+        EXPECT_FALSE(page->MinButton(comp)->isEnabled()) << comp;
+        EXPECT_FALSE(page->MaxButton(comp)->isEnabled()) << comp;
+    }
+    EXPECT_FALSE(page->EDMinValue()->isEnabled()) << "a bound with a value is still only shown";
+    EXPECT_FALSE(editor->Modified());
+    // Closing asks nothing: nothing was changed.
+    editor->close();
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+}
+
+// The layer kind of a layer classification: the sub-layer choices, limited to or excluding the
+// classifications typed, and an id list with a part that is no number refused at its field with
+// the list kept whole; saved and read back.
+TEST(LayerQueryEditor, TheLayerKindPageWritesItsChoicesAndKeepsAnIdListWhole)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Layer* layer = editor->LayerQuery()->Definitions()->Layers()->Layer(0);
+    TWClass_SVQ_LayerSearch* search = layer->LayerSearch();
+    // The layer kind is a page of the layer classification's node.
+    ClickObjectNode(driver, *editor, layer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_LayerSearch>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Layer classification"_s);
+    QStringList listed;
+    for (int i = 0; i < page->ClLV()->topLevelItemCount(); ++i)
+        listed.append(page->ClLV()->topLevelItem(i)->text(0));
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"Clay [3]"_s, u"Gravel [2]"_s, u"Sand [1]"_s}));
+    // Any sub-layers: no list to type.
+    EXPECT_FALSE(page->EDSu()->isEnabled());
+    EXPECT_FALSE(page->SubTypeButton(1)->isEnabled());
+
+    driver.Click(page->SubButton(static_cast<int>(TSVQ_LayerSub::qsu_must)));
+    EXPECT_EQ(search->LayerSub(), TSVQ_LayerSub::qsu_must);
+    ASSERT_TRUE(page->EDSu()->isEnabled());
+    const struct
+    {
+        int Button;
+        TSVQ_LayerSubOnlyExcl Stored;
+    } choices[] = {{1, TSVQ_LayerSubOnlyExcl::qsu_excl}, {0, TSVQ_LayerSubOnlyExcl::qsu_only},
+                   {1, TSVQ_LayerSubOnlyExcl::qsu_excl}};
+    for (const auto& choice : choices) {
+        driver.Click(page->SubTypeButton(choice.Button));
+        EXPECT_EQ(search->LayerSubOE(), choice.Stored) << choice.Button;
+    }
+    TypeAndTab(driver, page->EDSu(), u"2,3"_s);
+    EXPECT_EQ(search->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s);
+    QStringList error;
+    driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    TypeAndTab(driver, page->EDSu(), u"2,x"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty()) << "the refusal is shown";
+    EXPECT_EQ(search->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s) << "never only the 2";
+    EXPECT_EQ(page->EDSu()->text(), u"2,3"_s);
+    TypeAndTab(driver, page->EDST(), u"2"_s);
+    // Main layers only keep their sub-layer choices; sub-layers have none.
+    driver.Click(page->SearchButton(static_cast<int>(TSVQ_LayerSearch::qls_subonly)));
+    EXPECT_EQ(search->LayerSearch(), TSVQ_LayerSearch::qls_subonly);
+    EXPECT_FALSE(page->SubButton(0)->isEnabled());
+    EXPECT_FALSE(page->EDSu()->isEnabled());
+    driver.Click(page->SearchButton(static_cast<int>(TSVQ_LayerSearch::qls_mainonly)));
+    EXPECT_EQ(search->LayerSearch(), TSVQ_LayerSearch::qls_mainonly);
+    EXPECT_TRUE(page->EDSu()->isEnabled());
+
+    driver.Click(editor->SBSave());
+    driver.Settle();
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_LayerSearch* stored = saved->Definitions()->Layers()->Layer(0)->LayerSearch();
+    EXPECT_EQ(stored->LayerSearch(), TSVQ_LayerSearch::qls_mainonly);
+    EXPECT_EQ(stored->LayerSub(), TSVQ_LayerSub::qsu_must);
+    EXPECT_EQ(stored->LayerSubOE(), TSVQ_LayerSubOnlyExcl::qsu_excl);
+    EXPECT_EQ(stored->LayerSubMust()->GetSeparatedIDs(u','), u"2,3"_s);
+    EXPECT_EQ(stored->LayerSubOEDef()->GetSeparatedIDs(u','), u"2"_s);
+}
+
+// Where layers lie against the groundwater level: a layer classification offers any position,
+// above and below; a layer packet sequence also across it, under its own label.
+TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+        sequence->SetFolgeName(u"Sequence"_s);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
+    TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
+    ASSERT_NE(sequence, nullptr);
+    const struct
+    {
+        const char* Name;
+        TW_Borlex* Node;
+        TWClass_SVQ_GroundWater* Edited;
+        QString Label;
+        QStringList Visible;
+    } cases[] = {
+        {"layer classification", definitions.Layers()->Layer(0), definitions.Layers()->Layer(0)->LayerGroundWater(),
+         u"Position relative to the groundwater level:"_s,
+         {u"Any"_s, u"Layers above the groundwater level"_s, u"Layers below the groundwater level"_s}},
+        {"sequence", sequence->FolgeGroundWater(), sequence->FolgeGroundWater(),
+         u"Position of the layer packet sequence relative to the groundwater level:"_s,
+         {u"Any"_s, u"Layer packet sequence above the groundwater level"_s,
+          u"Layer packet sequence below the groundwater level"_s,
+          u"Layer packet sequence across the groundwater level"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClickObjectNode(driver, *editor, c.Node);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        TWFRM_SVQ_GroundWater* page = ShownPage<TWFRM_SVQ_GroundWater>(*editor);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetPropertyClassObject(), c.Edited);
+        EXPECT_EQ(page->LBGW()->text(), c.Label);
+        QStringList visible;
+        for (int value = 0; value < 4; ++value)
+            if (page->Button(value)->isVisibleTo(page))
+                visible.append(page->Button(value)->text());
+        EXPECT_EQ(visible, c.Visible);
+        const int last = static_cast<int>(c.Visible.size()) - 1;
+        driver.Click(page->Button(last));
+        EXPECT_EQ(static_cast<int>(c.Edited->GroundWater()), last);
+    }
+    // The sequence of no packets is not valid yet: Save names it and writes nothing.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, u"A layer packet sequence has to consist of minimum 2 packets."_s);
+    auto stored = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_EQ(stored->Definitions()->Layers()->Layer(0)->LayerGroundWater()->GroundWater(), TSVQ_GrundWasser::qlw_egal);
+    EXPECT_TRUE(editor->Modified());
+}
