@@ -21,9 +21,11 @@
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_CalcFormula.h"
 #include "measurements/ui/TWFRM_CompList.h"
 #include "measurements/ui/TWFRM_InputProperty.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_InputPropertyNumeric.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
@@ -77,4 +79,5 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_InputPropertyNumerics, TWFRM_Collection>();
     registry.RegisterClass<TWClass_InputProperty, TWFRM_InputProperty>();
     registry.RegisterClass<TWClass_InputPropertyNumeric, TWFRM_InputPropertyNumeric>();
+    registry.RegisterClass<TWClass_InputPropertyValue, TWFRM_InputPropertyValue>();
 }
