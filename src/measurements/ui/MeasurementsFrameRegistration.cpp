@@ -18,6 +18,7 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
@@ -25,6 +26,7 @@
 #include "measurements/ui/TWFRM_CalcFormula.h"
 #include "measurements/ui/TWFRM_CompList.h"
 #include "measurements/ui/TWFRM_InputProperty.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_InputPropertyNumeric.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
@@ -80,4 +82,5 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_InputProperty, TWFRM_InputProperty>();
     registry.RegisterClass<TWClass_InputPropertyNumeric, TWFRM_InputPropertyNumeric>();
     registry.RegisterClass<TWClass_InputPropertyValue, TWFRM_InputPropertyValue>();
+    registry.RegisterClass<TWClass_InputPropertiesValues, TWFRM_InputPropertiesValues>();
 }

@@ -20,6 +20,8 @@
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
@@ -335,4 +337,69 @@ TEST(InputPropertyValueFrame, TheRowLayoutAndTheAnalysisNameBoxFollowTheKind)
         QTest::mouseClick(frame->CBGID(), Qt::LeftButton, Qt::NoModifier, QPoint(6, frame->CBGID()->height() / 2));
         EXPECT_TRUE(h.Set.LoadValue->UseInAnalysisName());
     }
+}
+
+// The frame of the value set: one value frame per value, one row each; a value whose condition
+// holds after a change is hidden, the others close ranks, and the hidden one is not checked.
+TEST(InputPropertiesValuesFrame, AValueHiddenByItsConditionIsSkippedAndTheOthersCloseRanks)
+{
+    THost h([](TValueSet& set) {
+        auto* dependence = set.Soil->Dependencies()->AddClassToCollection<TWClass_InputPropertyDependence>();
+        dependence->SetExpression(u"$%LOAD$ > 5"_s);
+        // The copy the value holds is the one the set checks.
+        set.Values->PrepareFromConfig(set.Properties.get(), nullptr, 0, QString());
+        set.LoadValue = set.Values->GetPropertyValueByGUID(set.Load->PropertyGUID());
+        set.NameValue = set.Values->GetPropertyValueByGUID(set.Name->PropertyGUID());
+        set.SoilValue = set.Values->GetPropertyValueByGUID(set.Soil->PropertyGUID());
+        set.LoadValue->SetInputValue(u"2.00"_s);
+        set.NameValue->SetInputValue(u"Pile"_s);
+        set.SoilValue->SetInputValue(QString());
+    });
+    auto* frame = dynamic_cast<TWFRM_InputPropertiesValues*>(h.Host.OpenNode(h.Set.Values.get()));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->SubFrames().size(), 3u);
+    EXPECT_FALSE(frame->LBParHint()->isVisible());
+    const auto* load = dynamic_cast<TWFRM_InputPropertyValue*>(frame->SubFrames()[0]);
+    const TW3PropertyFrame* name = frame->SubFrames()[1];
+    const TW3PropertyFrame* soil = frame->SubFrames()[2];
+    ASSERT_NE(load, nullptr);
+    // One row each, the inputs in one column.
+    EXPECT_EQ(load->IPVInputStartLeft, dynamic_cast<const TWFRM_InputPropertyValue*>(soil)->IPVInputStartLeft);
+    EXPECT_EQ(name->y(), load->y() + load->height());
+    EXPECT_EQ(soil->y(), name->y() + name->height());
+    EXPECT_TRUE(soil->isVisible());
+    {
+        TMessageDialogRecorder messages;
+        EXPECT_FALSE(frame->FrameIsValid(true));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().at(0).contains(LocalizedString(5908))) << messages.Texts().at(0).toStdString();
+    }
+
+    TypeInto(load->NumericValue(), u"6"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"6.00"_s);
+    EXPECT_TRUE(h.Set.SoilValue->DependenceUnvisible);
+    EXPECT_FALSE(soil->isVisible());
+    EXPECT_EQ(name->y(), load->y() + load->height());
+    EXPECT_EQ(frame->height(), name->y() + name->height() + 5);
+    TMessageDialogRecorder messages;
+    EXPECT_TRUE(frame->FrameIsValid(true));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    TypeInto(load->NumericValue(), u"4"_s);
+    EXPECT_TRUE(soil->isVisible());
+}
+
+// A set without a value to show says so, and leaving it is allowed.
+TEST(InputPropertiesValuesFrame, ASetWithoutVisibleValuesShowsTheHint)
+{
+    THost h([](TValueSet& set) {
+        for (qsizetype i = 0; i < set.Values->Count(); ++i)
+            set.Values->Value(i)->Visible = false;
+    });
+    auto* frame = dynamic_cast<TWFRM_InputPropertiesValues*>(h.Host.OpenNode(h.Set.Values.get()));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->SubFrames().empty());
+    EXPECT_TRUE(frame->LBParHint()->isVisible());
+    EXPECT_EQ(frame->LBParHint()->text(), LocalizedString(2251));
+    EXPECT_TRUE(frame->FrameIsValid(true));
 }
