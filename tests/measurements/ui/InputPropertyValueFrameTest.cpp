@@ -144,6 +144,14 @@ void TypeInto(TBorlexSpinEdit* spin, const QString& text)
     TypeInto(spin->Editor(), text);
 }
 
+// The user's settings with the decimal comma.
+TWFormatSettings DecimalComma()
+{
+    TWFormatSettings settings = UserFormatSettings();
+    settings.DecimalSeparator = u',';
+    return settings;
+}
+
 int VisibleItems(const QMenu& menu)
 {
     int count = 0;
@@ -160,9 +168,7 @@ using namespace InputPropertyValueFrameTest;
 // letter is refused and the number stays; every button shows a picture and a tooltip.
 TEST(InputPropertyValueFrame, ANumberTypedWithTheDecimalCommaIsStoredWithItsDecimals)
 {
-    TWFormatSettings german = UserFormatSettings();
-    german.DecimalSeparator = u',';
-    TWFormatSettingsScope scope(german);
+    const TWFormatSettingsScope comma(DecimalComma());
     THost h;
     TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
     ASSERT_NE(frame, nullptr);
@@ -216,9 +222,7 @@ TEST(InputPropertyValueFrame, AListIsStoredRoundedAndAConstantTakesTheSpinNumber
 // depths the same repeated addition gives in python3.
 TEST(InputPropertyValueFrame, ARangeStoresItsThreeNumbers)
 {
-    TWFormatSettings german = UserFormatSettings();
-    german.DecimalSeparator = u',';
-    TWFormatSettingsScope scope(german);
+    const TWFormatSettingsScope comma(DecimalComma());
     THost h;
     TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
     ASSERT_NE(frame, nullptr);
