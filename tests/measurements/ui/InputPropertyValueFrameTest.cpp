@@ -5,6 +5,7 @@
 #include "FieldTyping.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
+#include "TW_ImageCheck.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
@@ -406,4 +407,29 @@ TEST(InputPropertiesValuesFrame, ASetWithoutVisibleValuesShowsTheHint)
     EXPECT_TRUE(frame->LBParHint()->isVisible());
     EXPECT_EQ(frame->LBParHint()->text(), LocalizedString(2251));
     EXPECT_TRUE(frame->FrameIsValid(true));
+}
+
+// The pictures of the value set in its rows (a number, a text, a list) and of a range standing
+// alone, against their reviewed references.
+TEST(InputPropertiesValuesFrame, TheRowsLookAsReviewed)
+{
+    THost h([](TValueSet& set) {
+        set.SoilValue->SetVariationType(ipnt_list);
+        set.SoilValue->SetInputValueList(u"clay,sand"_s);
+    });
+    auto* frame = dynamic_cast<TWFRM_InputPropertiesValues*>(h.Host.OpenNode(h.Set.Values.get()));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(frame->grab().toImage(), u"input-value-set"_s));
+}
+
+TEST(InputPropertyValueFrame, ARangeLooksAsReviewed)
+{
+    THost h;
+    TWFRM_InputPropertyValue* range = h.Open(h.Set.LoadValue);
+    ASSERT_NE(range, nullptr);
+    ChooseKind(*range, ipnt_increment);
+    TypeInto(range->IncFrom(), u"0"_s);
+    TypeInto(range->IncTo(), u"10"_s);
+    TypeInto(range->Inc(), u"0.5"_s);
+    EXPECT_TRUE(ImageMatchesReference(range->grab().toImage(), u"input-value-range"_s));
 }

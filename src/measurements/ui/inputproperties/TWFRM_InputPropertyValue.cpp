@@ -477,6 +477,11 @@ void TWFRM_InputPropertyValue::RefreshUnitCaption()
     if (definition && definition->PropertyType() == TInputPropertyType::iptp_numeric)
         caption = value->GetCurrentUnitAbbreviationInBrackets();
     FBtnUnit->setText(caption.isEmpty() ? u"[]"_s : caption);
+    // A free-text unit of the definition is not among the configured ones: the button grows to it.
+    const int needed = QFontMetrics(FBtnUnit->font()).horizontalAdvance(FBtnUnit->text()) + 20 +
+                       FBtnUnit->iconSize().width() + 8;
+    if (FBtnUnit->width() < needed)
+        FBtnUnit->resize(needed, FBtnUnit->height());
 }
 
 void TWFRM_InputPropertyValue::SetupEdits()
