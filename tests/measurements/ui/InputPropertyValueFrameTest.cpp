@@ -2,6 +2,8 @@
 // user does: the kind of value chosen in the menu of its button, numbers typed key by key with the
 // decimal comma, a list typed with its commas, a range, leaving the frame with a warning.
 #include "BorlexImagesScope.h"
+#include "ButtonEditClick.h"
+#include "ModalDialogAnswers.h"
 #include "FieldTyping.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
@@ -22,6 +24,11 @@
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -80,6 +87,8 @@ struct TValueSet
         soil->SetAllowInputTypeConstant(true);
         soil->SetAllowInputTypeList(true);
         soil->SetAllowInputTypeNoValue(true);
+        soil->SetPropertyType(TInpPropTp::tipt_Enum);
+        soil->SetEnumeration(u"clay\nsand\ngravel"_s);
         LoadValue = Values->AddProperty(*Load, 0);
         NameValue = Values->AddProperty(*Name, 1);
         SoilValue = Values->AddProperty(*Soil, 2);
@@ -275,11 +284,30 @@ TEST(InputPropertyValueFrame, TheMenuOffersTheKindsTheDefinitionAllows)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(VisibleItems(*frame->PopupVariation()), 3);
     EXPECT_FALSE(frame->VariationItem(ipnt_increment)->isVisible());
+    ASSERT_TRUE(frame->PickupValue()->isVisible());
     ChooseKind(*frame, ipnt_list);
-    TypeInto(frame->NumericList(), u"clay,sand"_s);
-    EXPECT_EQ(h.Set.SoilValue->InputValueList(), u"clay,sand"_s);
+    ASSERT_TRUE(frame->PickupList()->isVisible());
+    // The entries are chosen in the dialog below the edit: sand, then gravel, then OK.
+    bool seen = false;
+    OnModal<TFRM_Dlg_PropertyValueEnumeration>(
+        [](TFRM_Dlg_PropertyValueEnumeration& dialog) {
+            for (const QString& caption : {u"sand"_s, u"gravel"_s}) {
+                const QList<QTreeWidgetItem*> rows = dialog.LVPossible()->findItems(caption, Qt::MatchExactly);
+                ASSERT_EQ(rows.size(), 1);
+                QTest::mouseClick(dialog.LVPossible()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  dialog.LVPossible()->visualItemRect(rows.at(0)).center());
+                QTest::mouseClick(dialog.SBAdd(), Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog.BtOK(), Qt::LeftButton);
+        },
+        &seen);
+    ClickEditButton(*frame->PickupList());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(h.Set.SoilValue->InputValueList(), u"sand,gravel"_s);
+    EXPECT_EQ(frame->PickupList()->text(), u"sand,gravel"_s);
     ChooseKind(*frame, ipnt_constant);
-    EXPECT_EQ(h.Set.SoilValue->InputValue(), u"clay"_s);
+    EXPECT_EQ(h.Set.SoilValue->InputValue(), u"sand"_s);
+    EXPECT_EQ(frame->PickupValue()->currentText(), u"sand"_s);
     ChooseKind(*frame, ipnt_novalue);
     EXPECT_EQ(h.Set.SoilValue->VariationType(), ipnt_novalue);
     EXPECT_EQ(h.Set.SoilValue->InputValue(), QString());

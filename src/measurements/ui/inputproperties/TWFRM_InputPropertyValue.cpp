@@ -5,6 +5,7 @@
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -19,6 +20,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
+#include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -162,6 +164,14 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
     FPickupValue->setGeometry(ControlLeft, 5, ControlWidth, 21);
     FPNNumericList = AddPanel(frame, u"PNIPVEditNumericList"_s, false);
     FNumericList = AddEdit(FPNNumericList, u"IPVInputNumericList"_s);
+    FPNPickupList = AddPanel(frame, u"PNIPVPickupList"_s, false);
+    FPickupList = new TBorlexButtonEdit(FPNPickupList);
+    FPickupList->setObjectName(u"IPVInputPickupList"_s);
+    FPickupList->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    FPickupList->SetButtonGlyph(btglyph_Dictionar);
+    FPickupList->SetButtonHint(LocalizedString(4216));
+    FPickupList->setReadOnly(true);
+    FPickupList->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChoosePickupList(); }); };
     FPNEditText = AddPanel(frame, u"PNIPVEditText"_s, false);
     FEditText = AddEdit(FPNEditText, u"IPVInputEditText"_s);
     FPNFilename = AddPanel(frame, u"PNIPVFilename"_s, false);
@@ -291,7 +301,7 @@ void TWFRM_InputPropertyValue::StackPanels()
         return;
     int top = 0;
     for (TBorlexPanel* panel : {FPNLabel, FPNVariation, FPNUnit, FPNNumericValue, FPNPickupValue, FPNNumericList,
-                                FPNEditText, FPNFilename, FPNIncrement, FPNGID, FPNAuto}) {
+                                FPNPickupList, FPNEditText, FPNFilename, FPNIncrement, FPNGID, FPNAuto}) {
         if (panel->isHidden())
             continue;
         panel->move(0, top);
@@ -340,7 +350,7 @@ void TWFRM_InputPropertyValue::ShowInputControls()
 {
     TWClass_InputPropertyValue* value = Value();
     for (TBorlexPanel* panel :
-         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNFilename})
+         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNPickupList, FPNFilename})
         panel->hide();
     if (!value->AllowEdit) {
         FEditText->setReadOnly(true);
@@ -414,8 +424,7 @@ void TWFRM_InputPropertyValue::ShowInputControls()
         break;
     case ipft_numericPickupList:
     case ipft_stringPickupList:
-        // The choice of several entries is typed as a comma-separated list.
-        FPNNumericList->show();
+        FPNPickupList->show();
         break;
     case ipft_stringFileName:
         FPNFilename->show();
@@ -505,6 +514,7 @@ void TWFRM_InputPropertyValue::SetupEdits()
     else
         FEditText->setText(value->ResultValue());
     FNumericList->setText(value->InputValueList());
+    FPickupList->setText(value->InputValueList());
     FFilename->setText(value->ResultValue());
     FCBGID->setChecked(value->UseInAnalysisName());
     FCBAuto->setChecked(value->AutomaticValue());
@@ -561,6 +571,26 @@ void TWFRM_InputPropertyValue::SelectUnit(const QString& unitGUID)
     NotifyValueChange();
 }
 
+void TWFRM_InputPropertyValue::ChoosePickupList()
+{
+    TWClass_InputPropertyValue* value = Value();
+    if (InSetup() || !value || !FPickupList->isVisible() || !ShowEnabled())
+        return;
+    auto possible = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    auto current = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    value->GetPossiblePickupItems(*possible, false);
+    value->GetCurrentPickupItems(*current);
+    if (!ExecutePropertyValueEnumeration(value, current.get(), possible.get(), FPickupList->width(),
+                                         FPickupList->mapToGlobal(QPoint(0, FPickupList->height()))))
+        return;
+    value->SetCurrentPickupItems(*current);
+    {
+        TSetupGuard guard(this);
+        FPickupList->setText(value->InputValueList());
+    }
+    NotifyValueChange();
+}
+
 void TWFRM_InputPropertyValue::NotifyValueChange()
 {
     TWClass_InputPropertyValue* value = Value();
@@ -599,7 +629,7 @@ int TWFRM_InputPropertyValue::HorAlignInputPropertyValue(int maxLength)
     }
     IPVInputStartLeft = inputStart;
     for (TBorlexPanel* panel :
-         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNFilename})
+         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNPickupList, FPNFilename})
         panel->setGeometry(inputStart, 0, InputWidth, panel->height());
     FPNGID->setGeometry(inputStart + InputWidth, 0, GIDWidth, FPNGID->height());
     FPNGID->setVisible(value && value->ShowUseInAnalysisName && FPNFilename->isHidden());

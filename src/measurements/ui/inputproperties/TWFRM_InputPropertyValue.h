@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class TBorlexButton;
+class TBorlexButtonEdit;
 class TBorlexCBDropDownList;
 class TBorlexCheckBox;
 class TBorlexEdit;
@@ -50,6 +51,7 @@ public:
     TBorlexCBDropDownList* PickupValue() const { return FPickupValue; }
     TBorlexEdit* NumericList() const { return FNumericList; }
     TBorlexEdit* EditText() const { return FEditText; }
+    TBorlexButtonEdit* PickupList() const { return FPickupList; }
     TBorlexEdit* Filename() const { return FFilename; }
     TBorlexSpinEdit* IncFrom() const { return FIncFrom; }
     TBorlexSpinEdit* IncTo() const { return FIncTo; }
@@ -73,6 +75,8 @@ private:
     void VariationChanged();
     void SelectUnit(const QString& unitGUID);
     void NotifyValueChange();
+    // The entries of a pick list of several chosen in the enumeration dialog below the edit.
+    void ChoosePickupList();
     void StackPanels();
 
     TInputValueEditor FEditor;
@@ -92,6 +96,8 @@ private:
     TBorlexCBDropDownList* FPickupValue = nullptr;
     TBorlexPanel* FPNNumericList = nullptr;
     TBorlexEdit* FNumericList = nullptr;
+    TBorlexPanel* FPNPickupList = nullptr;
+    TBorlexButtonEdit* FPickupList = nullptr;
     TBorlexPanel* FPNEditText = nullptr;
     TBorlexEdit* FEditText = nullptr;
     TBorlexPanel* FPNFilename = nullptr;
