@@ -21,6 +21,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyFileName.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
@@ -38,6 +39,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,26 @@ struct TValueSet
         property->SetDescription(description);
         property->SetPropertyType(type);
         return property;
+    }
+};
+
+// A value set of one output file name (XML files).
+struct TFileSet
+{
+    std::unique_ptr<TWClass_InputProperties> Properties = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    std::unique_ptr<TWClass_InputPropertiesValues> Values = TW_Borlex::CreateRoot<TWClass_InputPropertiesValues>();
+    TWClass_InputPropertyValue* Output = nullptr;
+
+    TFileSet()
+    {
+        auto* property = Properties->AddClassToCollection<TWClass_InputProperty>();
+        property->SetMacroName(u"OUT"_s);
+        property->SetDescription(u"Output file"_s);
+        property->SetPropertyType(TInputPropertyType::iptp_filename);
+        property->FileNameDefinitions()->SetFileType(TInputPropertyFileType::ipfnt_Out);
+        property->FileNameDefinitions()->SetFileExtensions(u"*.xml"_s);
+        Output = Values->AddProperty(*property, 0);
+        Output->SetInputValue(u"old.xml"_s);
     }
 };
 
@@ -460,4 +482,36 @@ TEST(InputPropertyValueFrame, ARangeLooksAsReviewed)
     TypeInto(range->IncTo(), u"10"_s);
     TypeInto(range->Inc(), u"0.5"_s);
     EXPECT_TRUE(ImageMatchesReference(range->grab().toImage(), u"input-value-range"_s));
+}
+
+// A file name is typed, or chosen in the save dialog of an output file; Cancel keeps it.
+TEST(InputPropertyValueFrame, AFileNameIsTypedOrChosenInItsDialog)
+{
+    TBorlexImagesScope images;
+    TFileSet set;
+    TPropertyFrameHost host(QSize(900, 300), 220);
+    RegisterFrameClasses();
+    host.Open(set.Values.get());
+    host.Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.Window));
+    auto* frame = dynamic_cast<TWFRM_InputPropertyValue*>(host.OpenNode(set.Output));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->Filename()->isVisible());
+    EXPECT_EQ(frame->Filename()->text(), u"old.xml"_s);
+    TypeInto(frame->Filename(), u"run.xml"_s);
+    EXPECT_EQ(set.Output->InputValue(), u"run.xml"_s);
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(u"kernel-input.xml"_s);
+    bool seen = false;
+    AnswerFileDialog(chosen, &seen);
+    ClickEditButton(*frame->Filename());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(set.Output->InputValue(), chosen);
+    EXPECT_EQ(frame->Filename()->text(), chosen);
+    seen = false;
+    AnswerFileDialog(QString(), &seen);
+    ClickEditButton(*frame->Filename());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(set.Output->InputValue(), chosen);
 }

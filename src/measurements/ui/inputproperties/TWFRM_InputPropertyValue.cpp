@@ -5,6 +5,7 @@
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
+#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
@@ -18,6 +19,7 @@
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyFileName.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
@@ -175,7 +177,12 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
     FPNEditText = AddPanel(frame, u"PNIPVEditText"_s, false);
     FEditText = AddEdit(FPNEditText, u"IPVInputEditText"_s);
     FPNFilename = AddPanel(frame, u"PNIPVFilename"_s, false);
-    FFilename = AddEdit(FPNFilename, u"IPVFilename"_s);
+    FFilename = new TBorlexButtonEdit(FPNFilename);
+    FFilename->setObjectName(u"IPVFilename"_s);
+    FFilename->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    FFilename->SetButtonGlyph(btglyph_3Dots);
+    FFilename->SetButtonHint(LocalizedString(6464));
+    FFilename->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseFilename(); }); };
     FPNIncrement = AddPanel(frame, u"PNIPVIncrement"_s, false);
     int left = ControlLeft;
     for (auto [caption, name, spin] : {std::tuple{TextMin, u"IPVIncFrom"_s, &FIncFrom},
@@ -588,6 +595,31 @@ void TWFRM_InputPropertyValue::ChoosePickupList()
         TSetupGuard guard(this);
         FPickupList->setText(value->InputValueList());
     }
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::ChooseFilename()
+{
+    TWClass_InputPropertyValue* value = Value();
+    const TWClass_InputProperty* definition = value ? value->PropertyDefinitions() : nullptr;
+    if (InSetup() || !definition || !ShowEnabled())
+        return;
+    const TWClass_InputPropertyFileName* file = definition->FileNameDefinitions();
+    const QString extensions = file ? file->FileExtensions().trimmed() : QString();
+    const QString filter = extensions.isEmpty()       ? u"*.*|*.*"_s
+                           : extensions.contains(u'|') ? extensions
+                                                       : extensions + u'|' + extensions;
+    QString fileName = FFilename->text();
+    const bool chosen = file && file->FileType() == TInputPropertyFileType::ipfnt_Out
+                            ? ExecuteSaveFileDialog(filter, fileName)
+                            : ExecuteOpenFileDialog(filter, fileName);
+    if (!chosen)
+        return;
+    {
+        TSetupGuard guard(this);
+        FFilename->setText(fileName);
+    }
+    value->SetInputValue(fileName);
     NotifyValueChange();
 }
 

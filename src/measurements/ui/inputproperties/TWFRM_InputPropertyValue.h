@@ -52,7 +52,7 @@ public:
     TBorlexEdit* NumericList() const { return FNumericList; }
     TBorlexEdit* EditText() const { return FEditText; }
     TBorlexButtonEdit* PickupList() const { return FPickupList; }
-    TBorlexEdit* Filename() const { return FFilename; }
+    TBorlexButtonEdit* Filename() const { return FFilename; }
     TBorlexSpinEdit* IncFrom() const { return FIncFrom; }
     TBorlexSpinEdit* IncTo() const { return FIncTo; }
     TBorlexSpinEdit* Inc() const { return FInc; }
@@ -77,6 +77,8 @@ private:
     void NotifyValueChange();
     // The entries of a pick list of several chosen in the enumeration dialog below the edit.
     void ChoosePickupList();
+    // The file chosen in the open dialog (an input file) or the save dialog (an output file).
+    void ChooseFilename();
     void StackPanels();
 
     TInputValueEditor FEditor;
@@ -101,7 +103,7 @@ private:
     TBorlexPanel* FPNEditText = nullptr;
     TBorlexEdit* FEditText = nullptr;
     TBorlexPanel* FPNFilename = nullptr;
-    TBorlexEdit* FFilename = nullptr;
+    TBorlexButtonEdit* FFilename = nullptr;
     TBorlexPanel* FPNIncrement = nullptr;
     TBorlexSpinEdit* FIncFrom = nullptr;
     TBorlexSpinEdit* FIncTo = nullptr;
