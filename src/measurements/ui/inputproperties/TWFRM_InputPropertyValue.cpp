@@ -30,6 +30,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using enum TInputPropertyVariationType;
@@ -77,6 +78,19 @@ TBorlexEdit* AddEdit(QWidget* panel, const QString& name)
     auto* edit = new TBorlexEdit(panel);
     edit->setObjectName(name);
     edit->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    return edit;
+}
+
+// An edit with a button at its end whose click runs the work, guarded.
+TBorlexButtonEdit* AddButtonEdit(QWidget* panel, const QString& name, TBorlexButtonEditGlyph glyph, uint16_t hint,
+                                 std::function<void()> work)
+{
+    auto* edit = new TBorlexButtonEdit(panel);
+    edit->setObjectName(name);
+    edit->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    edit->SetButtonGlyph(glyph);
+    edit->SetButtonHint(LocalizedString(hint));
+    edit->OnButtonClick = [work = std::move(work)](QObject*) { ApplicationRunGuarded(work); };
     return edit;
 }
 
@@ -167,22 +181,13 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
     FPNNumericList = AddPanel(frame, u"PNIPVEditNumericList"_s, false);
     FNumericList = AddEdit(FPNNumericList, u"IPVInputNumericList"_s);
     FPNPickupList = AddPanel(frame, u"PNIPVPickupList"_s, false);
-    FPickupList = new TBorlexButtonEdit(FPNPickupList);
-    FPickupList->setObjectName(u"IPVInputPickupList"_s);
-    FPickupList->setGeometry(ControlLeft, 5, ControlWidth, 21);
-    FPickupList->SetButtonGlyph(btglyph_Dictionar);
-    FPickupList->SetButtonHint(LocalizedString(4216));
+    FPickupList = AddButtonEdit(FPNPickupList, u"IPVInputPickupList"_s, btglyph_Dictionar, 4216,
+                                [this] { ChoosePickupList(); });
     FPickupList->setReadOnly(true);
-    FPickupList->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChoosePickupList(); }); };
     FPNEditText = AddPanel(frame, u"PNIPVEditText"_s, false);
     FEditText = AddEdit(FPNEditText, u"IPVInputEditText"_s);
     FPNFilename = AddPanel(frame, u"PNIPVFilename"_s, false);
-    FFilename = new TBorlexButtonEdit(FPNFilename);
-    FFilename->setObjectName(u"IPVFilename"_s);
-    FFilename->setGeometry(ControlLeft, 5, ControlWidth, 21);
-    FFilename->SetButtonGlyph(btglyph_3Dots);
-    FFilename->SetButtonHint(LocalizedString(6464));
-    FFilename->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseFilename(); }); };
+    FFilename = AddButtonEdit(FPNFilename, u"IPVFilename"_s, btglyph_3Dots, 6464, [this] { ChooseFilename(); });
     FPNIncrement = AddPanel(frame, u"PNIPVIncrement"_s, false);
     int left = ControlLeft;
     for (auto [caption, name, spin] : {std::tuple{TextMin, u"IPVIncFrom"_s, &FIncFrom},
