@@ -18,12 +18,16 @@
 #include "measurements/model/TW_MesValueMethod.h"
 #include "measurements/model/TW_MesValueMethods.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_CalcFormula.h"
 #include "measurements/ui/TWFRM_CompList.h"
 #include "measurements/ui/TWFRM_InputProperty.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_InputPropertyNumeric.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
 #include "measurements/ui/TWFRM_MeasurementDataTypeLoadOptions.h"
@@ -77,4 +81,6 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_InputPropertyNumerics, TWFRM_Collection>();
     registry.RegisterClass<TWClass_InputProperty, TWFRM_InputProperty>();
     registry.RegisterClass<TWClass_InputPropertyNumeric, TWFRM_InputPropertyNumeric>();
+    registry.RegisterClass<TWClass_InputPropertyValue, TWFRM_InputPropertyValue>();
+    registry.RegisterClass<TWClass_InputPropertiesValues, TWFRM_InputPropertiesValues>();
 }

@@ -3,7 +3,16 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexTreeView.h"
+
+#include <QApplication>
 #include <QString>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
 #include <QStringList>
 
 #include <cstdint>
@@ -96,5 +105,52 @@ QLineEdit* FieldEdit(TBAS_EDITOR& editor, const QString& fieldName);
 QString FieldText(TBAS_EDITOR& editor, const QString& fieldName);
 // A click on the editor's button of the tag.
 void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag);
+
+// The page of the kind the class panel shows now; none.
+template <class F> F* ShownPage(TBorlexClassEditPanel& panel)
+{
+    for (TBorlexCaptionPanel* caption : panel.FrameHandler().ActivePropertyFrames())
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(caption)))
+            return frame;
+    return nullptr;
+}
+
+// The node of the object in the class panel's tree clicked, its parents opened first as a user
+// opens them; the page the click shows.
+template <class F>
+F* ClickNode(TBorlexWindowDriver& driver, TBorlexClassEditPanel& panel, const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = panel.PropertyTV();
+    // Children are made when their parent opens: open level by level.
+    QTreeWidgetItem* item = nullptr;
+    for (int level = 0; level < 10 && !item; ++level) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            (*it)->setExpanded(true);
+        item = tree->SearchNodeByData(object, false);
+    }
+    if (!item) {
+        ADD_FAILURE() << "no node of the object in the tree";
+        return nullptr;
+    }
+    tree->scrollToItem(item);
+    driver.Activate(tree);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    driver.Settle();
+    EXPECT_EQ(tree->currentItem(), item);
+    F* page = ShownPage<F>(panel);
+    EXPECT_NE(page, nullptr) << "the node shows no page of the kind";
+    return page;
+}
+
+// Types the text into the field and leaves it with Tab.
+inline void TypeAndTab(TBorlexWindowDriver& driver, QWidget* field, const QString& text)
+{
+    driver.Type(field, text);
+    // A question on the way may have taken the focus from the field.
+    driver.Activate(field);
+    field->setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : field, Qt::Key_Tab);
+    driver.Settle();
+}
 
 } // namespace ObjectEditorTestSupport

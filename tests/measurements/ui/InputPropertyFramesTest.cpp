@@ -2,6 +2,7 @@
 // the property tree and driven key by key, and the enumeration dialog that chooses the members of
 // a parameter group: adding by button, double click and drag, removing, Cancel and OK.
 #include "BorlexImagesScope.h"
+#include "ButtonEditClick.h"
 #include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
 #include "ModalDialogAnswers.h"
@@ -112,18 +113,6 @@ bool DragOnto(TFRM_Dlg_PropertyValueEnumeration& dialog, const TBorlexListView* 
     QDropEvent drop(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(onto.viewport(), &drop);
     return enter.isAccepted();
-}
-
-// The button at the right end of the button edit, clicked.
-void ClickEditButton(TBorlexButtonEdit& edit)
-{
-    for (QToolButton* button : edit.findChildren<QToolButton*>()) {
-        if (button->isVisible() && button->defaultAction() == edit.Button()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "the edit shows no button";
 }
 
 // A check box clicked on its caption, as a user does.

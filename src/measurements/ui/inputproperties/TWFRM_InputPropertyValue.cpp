@@ -1,0 +1,676 @@
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
+
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexButton.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "measurements/model/inputproperties/IBorlexAnalysisConfiguration.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyFileName.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
+#include "measurements/model/inputproperties/TW_InputPropertyString.h"
+#include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using enum TInputPropertyVariationType;
+using enum TPropertyValueInputType;
+
+namespace TWFRM_InputPropertyValueDetail {
+
+constexpr int RowHeight = 32;
+constexpr int ControlLeft = 6;
+constexpr int ControlWidth = 358;
+constexpr int NumberWidth = 85;
+
+constexpr uint16_t TextInputParameter = 2230;
+constexpr uint16_t TextUseInAnalysisName = 4234;
+constexpr uint16_t TextMin = 11522;
+constexpr uint16_t TextMax = 11523;
+constexpr uint16_t TextInc = 11524;
+constexpr uint16_t TextGID = 11525;
+constexpr uint16_t TextAuto = 11526;
+constexpr uint16_t TextUnit = 6317;
+
+const char16_t* const MenuNames[] = {u"PU_Value", u"PU_Increment", u"PU_List",
+                                     u"PU_Statistic", u"PU_NoValue", u"PU_Auto"};
+
+TBorlexPanel* AddPanel(QWidget* parent, const QString& name, bool visible)
+{
+    auto* panel = new TBorlexPanel(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(0, 0, TWFRM_InputPropertyValue::InputWidth, RowHeight);
+    panel->setVisible(visible);
+    return panel;
+}
+
+TBorlexSpinEdit* AddSpin(QWidget* panel, const QString& name, int left, int width)
+{
+    auto* spin = new TBorlexSpinEdit(panel);
+    spin->setObjectName(name);
+    spin->setGeometry(left, 5, width, 21);
+    spin->SetSpinValueType(vtFloat);
+    return spin;
+}
+
+TBorlexEdit* AddEdit(QWidget* panel, const QString& name)
+{
+    auto* edit = new TBorlexEdit(panel);
+    edit->setObjectName(name);
+    edit->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    return edit;
+}
+
+// An edit with a button at its end whose click runs the work, guarded.
+TBorlexButtonEdit* AddButtonEdit(QWidget* panel, const QString& name, TBorlexButtonEditGlyph glyph, uint16_t hint,
+                                 std::function<void()> work)
+{
+    auto* edit = new TBorlexButtonEdit(panel);
+    edit->setObjectName(name);
+    edit->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    edit->SetButtonGlyph(glyph);
+    edit->SetButtonHint(LocalizedString(hint));
+    edit->OnButtonClick = [work = std::move(work)](QObject*) { ApplicationRunGuarded(work); };
+    return edit;
+}
+
+// The spin edit counts in whole numbers without decimals, else in the decimals of the unit.
+void SetDecimals(TBorlexSpinEdit* spin, int decimals)
+{
+    if (decimals <= 0) {
+        spin->SetSpinValueType(vtInteger);
+    } else {
+        spin->SetSpinValueType(vtFloat);
+        spin->SetFloatDecimals(static_cast<uint8_t>(decimals));
+    }
+}
+
+// A spin edit's number when it holds one; none while the text is empty or no number, so that
+// the stored value stays.
+bool TypedNumber(const TBorlexSpinEdit* spin, double& number)
+{
+    if (spin->IsEmpty() || !spin->HasValidText())
+        return false;
+    number = spin->CheckedValue();
+    return true;
+}
+
+} // namespace TWFRM_InputPropertyValueDetail
+
+TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
+    : TW3PropertyFrame(owner), FPossibleItems(TW_Borlex::CreateRoot<TWClass_InputProperties>())
+{
+    using namespace TWFRM_InputPropertyValueDetail;
+    AutoClassValid = true;
+    QWidget* frame = FindFramePanel();
+
+    FPNLabel = AddPanel(frame, u"PNIPVLabel"_s, true);
+    FIPVLabel = new TBorlexLabel(FPNLabel);
+    FIPVLabel->setObjectName(u"IPVLabel"_s);
+    FIPVLabel->SetCaption(LocalizedString(TextInputParameter));
+    FIPVLabel->setGeometry(ControlLeft, 8, ControlWidth, 21);
+
+    FPNVariation = AddPanel(frame, u"PNVariation"_s, true);
+    FBtnVariation = new TBorlexButton(FPNVariation);
+    FBtnVariation->setObjectName(u"btn_Variation"_s);
+    FBtnVariation->setIcon(GlyphButtonIcon(GlyphI_PfeilRunter));
+    FPopupVariation = new QMenu(this);
+    FPopupVariation->setObjectName(u"PopupVariation"_s);
+    const QFontMetrics metrics(FIPVLabel->font());
+    int widest = 0;
+    for (size_t i = 0; i < TInputValueEditor::MenuOrder.size(); ++i) {
+        const TInputPropertyVariationType type = TInputValueEditor::MenuOrder[i];
+        const QString caption = LocalizedString(TInputValueEditor::VariationCaption(type));
+        QAction* item = FPopupVariation->addAction(caption);
+        item->setObjectName(QString::fromUtf16(MenuNames[i]));
+        connect(item, &QAction::triggered, this,
+                [this, type] { ApplicationRunGuarded([this, type] { ChooseVariation(type); }); });
+        FVariationItems[i] = item;
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    }
+    FBtnVariation->setText(LocalizedString(4215));
+    FBtnVariation->setToolTip(LocalizedString(4215));
+    // Room for the widest caption, the picture and the frame of the button.
+    FBtnVariation->setGeometry(0, 4, widest + 20 + FBtnVariation->iconSize().width() + 8, 24);
+    connect(FBtnVariation, &QPushButton::clicked, this, [this] {
+        FPopupVariation->popup(FBtnVariation->mapToGlobal(QPoint(0, FBtnVariation->height())));
+    });
+
+    FPNUnit = AddPanel(frame, u"PNUnit"_s, true);
+    FBtnUnit = new TBorlexButton(FPNUnit);
+    FBtnUnit->setObjectName(u"btn_Unit"_s);
+    FBtnUnit->setIcon(GlyphButtonIcon(GlyphI_PfeilRunter));
+    FBtnUnit->setToolTip(LocalizedString(TextUnit));
+    FPopupUnit = new QMenu(this);
+    FPopupUnit->setObjectName(u"PopupUnit"_s);
+    int widestUnit = 0;
+    for (const TBorlexAnalysisUnit& unit : IBorlexAnalysisConfiguration::Current().Units())
+        widestUnit = std::max(widestUnit, metrics.horizontalAdvance(u'[' + unit.ShortName + u']'));
+    FBtnUnit->setGeometry(0, 4, widestUnit + 20 + (widestUnit > 0 ? FBtnUnit->iconSize().width() + 8 : 0), 24);
+    connect(FBtnUnit, &QPushButton::clicked, this, [this] {
+        if (!FPopupUnit->isEmpty())
+            FPopupUnit->popup(FBtnUnit->mapToGlobal(QPoint(0, FBtnUnit->height())));
+    });
+
+    FPNNumericValue = AddPanel(frame, u"PNIPVNumericValue"_s, false);
+    FNumericValue = AddSpin(FPNNumericValue, u"IPVInputNumericValue"_s, ControlLeft, ControlWidth);
+    FPNPickupValue = AddPanel(frame, u"PNIPVPickupValue"_s, false);
+    FPickupValue = new TBorlexCBDropDownList(FPNPickupValue);
+    FPickupValue->setObjectName(u"IPVPickupValue"_s);
+    FPickupValue->setGeometry(ControlLeft, 5, ControlWidth, 21);
+    FPNNumericList = AddPanel(frame, u"PNIPVEditNumericList"_s, false);
+    FNumericList = AddEdit(FPNNumericList, u"IPVInputNumericList"_s);
+    FPNPickupList = AddPanel(frame, u"PNIPVPickupList"_s, false);
+    FPickupList = AddButtonEdit(FPNPickupList, u"IPVInputPickupList"_s, btglyph_Dictionar, 4216,
+                                [this] { ChoosePickupList(); });
+    FPickupList->setReadOnly(true);
+    FPNEditText = AddPanel(frame, u"PNIPVEditText"_s, false);
+    FEditText = AddEdit(FPNEditText, u"IPVInputEditText"_s);
+    FPNFilename = AddPanel(frame, u"PNIPVFilename"_s, false);
+    FFilename = AddButtonEdit(FPNFilename, u"IPVFilename"_s, btglyph_3Dots, 6464, [this] { ChooseFilename(); });
+    FPNIncrement = AddPanel(frame, u"PNIPVIncrement"_s, false);
+    int left = ControlLeft;
+    for (auto [caption, name, spin] : {std::tuple{TextMin, u"IPVIncFrom"_s, &FIncFrom},
+                                       std::tuple{TextMax, u"IPVIncTo"_s, &FIncTo},
+                                       std::tuple{TextInc, u"IPVInc"_s, &FInc}}) {
+        auto* label = new TBorlexLabel(FPNIncrement);
+        label->setObjectName(caption == TextMin ? u"LBMin"_s : caption == TextMax ? u"LBMax"_s : u"LBInc"_s);
+        label->SetCaption(LocalizedString(caption));
+        label->setGeometry(left, 8, 30, 21);
+        *spin = AddSpin(FPNIncrement, name, left + 30, NumberWidth);
+        left += 30 + NumberWidth + 4;
+    }
+
+    FPNGID = AddPanel(frame, u"PNGID"_s, false);
+    FCBGID = new TBorlexCheckBox(FPNGID);
+    FCBGID->setObjectName(u"CBGID"_s);
+    FCBGID->setText(LocalizedString(TextGID));
+    FCBGID->setToolTip(LocalizedString(TextUseInAnalysisName));
+    FCBGID->setGeometry(ControlLeft, 5, GIDWidth - ControlLeft, 21);
+    FPNAuto = AddPanel(frame, u"PNAuto"_s, false);
+    FCBAuto = new TBorlexCheckBox(FPNAuto);
+    FCBAuto->setObjectName(u"CBAuto"_s);
+    FCBAuto->setText(LocalizedString(TextAuto));
+    FCBAuto->setToolTip(LocalizedString(1038));
+    FCBAuto->setGeometry(ControlLeft, 5, metrics.horizontalAdvance(FCBAuto->text()) + 30, 21);
+    FCBAuto->hide();
+    StackPanels();
+
+    // ---- Edits: nothing is written while the frame fills its controls.
+    connect(FNumericValue->Editor(), &QLineEdit::textChanged, this, [this] {
+        double number = 0.0;
+        if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(FNumericValue, number))
+            return;
+        FEditor.SetNumber(number);
+        NotifyValueChange();
+    });
+    const auto bindRange = [this](TBorlexSpinEdit* spin, void (TInputValueEditor::*store)(double)) {
+        connect(spin->Editor(), &QLineEdit::textChanged, this, [this, spin, store] {
+            double number = 0.0;
+            if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
+                return;
+            (FEditor.*store)(number);
+            NotifyValueChange();
+        });
+    };
+    bindRange(FIncFrom, &TInputValueEditor::SetIncrementStart);
+    bindRange(FIncTo, &TInputValueEditor::SetIncrementEnd);
+    bindRange(FInc, &TInputValueEditor::SetIncrement);
+    connect(FNumericList, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (InSetup() || !Value())
+            return;
+        FEditor.SetNumericList(text);
+        NotifyValueChange();
+    });
+    FNumericList->installEventFilter(this);
+    const auto bindText = [this](QLineEdit* edit) {
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (InSetup() || !Value())
+                return;
+            Value()->SetInputValue(text);
+            NotifyValueChange();
+        });
+    };
+    bindText(FEditText);
+    bindText(FFilename);
+    connect(FPickupValue, &QComboBox::activated, this, [this](int index) {
+        if (InSetup() || !Value())
+            return;
+        Value()->SetInputValue(FPickupValue->itemText(index));
+        NotifyValueChange();
+    });
+    connect(FCBGID, &QCheckBox::clicked, this, [this](bool checked) {
+        if (InSetup() || !Value())
+            return;
+        Value()->SetUseInAnalysisName(checked);
+        NotifyValueChange();
+    });
+    connect(FCBAuto, &QCheckBox::clicked, this, [this](bool checked) {
+        ApplicationRunGuarded([this, checked] {
+            if (InSetup() || !Value())
+                return;
+            Value()->SetAutomaticValue(checked);
+            VariationChanged();
+            RunSetupEdits();
+        });
+    });
+}
+
+TWFRM_InputPropertyValue::~TWFRM_InputPropertyValue() = default;
+
+bool TWFRM_InputPropertyValue::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the list shows what was stored.
+    if (watched == FNumericList && event->type() == QEvent::FocusOut && Value()) {
+        TSetupGuard guard(this);
+        FNumericList->setText(Value()->InputValueList());
+    }
+    return TW3PropertyFrame::eventFilter(watched, event);
+}
+
+TWClass_InputPropertyValue* TWFRM_InputPropertyValue::Value() const
+{
+    return dynamic_cast<TWClass_InputPropertyValue*>(GetPropertyClassObject());
+}
+
+TBorlexPanel* TWFRM_InputPropertyValue::Panel(const QString& name) const
+{
+    return FindFramePanel()->findChild<TBorlexPanel*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAction* TWFRM_InputPropertyValue::VariationItem(TInputPropertyVariationType type) const
+{
+    for (size_t i = 0; i < TInputValueEditor::MenuOrder.size(); ++i)
+        if (TInputValueEditor::MenuOrder[i] == type)
+            return FVariationItems[i];
+    return nullptr;
+}
+
+// The designed layout: the label above the input, the visible panels stacked from the top.
+void TWFRM_InputPropertyValue::StackPanels()
+{
+    if (FHorizontal)
+        return;
+    int top = 0;
+    for (TBorlexPanel* panel : {FPNLabel, FPNVariation, FPNUnit, FPNNumericValue, FPNPickupValue, FPNNumericList,
+                                FPNPickupList, FPNEditText, FPNFilename, FPNIncrement, FPNGID, FPNAuto}) {
+        if (panel->isHidden())
+            continue;
+        panel->move(0, top);
+        top += panel->height();
+    }
+    SetDesignSize(InputWidth, std::max(top, 2 * TWFRM_InputPropertyValueDetail::RowHeight));
+}
+
+void TWFRM_InputPropertyValue::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    TW3PropertyFrame::SetPropertyClassObject(object, handler);
+    FEditor.SetValue(Value());
+    TWClass_InputPropertyValue* value = Value();
+    if (!value)
+        return;
+    TSetupGuard guard(this);
+    SetLabel();
+    IPVLabelLength = FIPVLabel->width();
+    FillPossibleItems();
+    value->CheckAllowVariation();
+    ShowInputControls();
+    BuildMenus();
+    RefreshVariationCaption();
+    RefreshUnitCaption();
+    StackPanels();
+}
+
+void TWFRM_InputPropertyValue::SetLabel()
+{
+    const TWClass_InputPropertyValue* value = Value();
+    const TWClass_InputProperty* definition = value->PropertyDefinitions();
+    const QString text = definition && definition->EditParameterGroup() ? definition->ParameterGroupName()
+                                                                        : value->GetDisplayName();
+    FIPVLabel->SetCaption(text + u':');
+    FIPVLabel->setToolTip(definition ? definition->Hint() : QString());
+    FIPVLabel->adjustSize();
+}
+
+void TWFRM_InputPropertyValue::FillPossibleItems()
+{
+    FPossibleItems = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    Value()->GetPossiblePickupItems(*FPossibleItems, false);
+}
+
+void TWFRM_InputPropertyValue::ShowInputControls()
+{
+    TWClass_InputPropertyValue* value = Value();
+    for (TBorlexPanel* panel :
+         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNPickupList, FPNFilename})
+        panel->hide();
+    if (!value->AllowEdit) {
+        FEditText->setReadOnly(true);
+        FPNEditText->show();
+        StackPanels();
+        return;
+    }
+    FEditText->setReadOnly(false);
+    if (value->HasNoValueAutoAllVariation()) {
+        FEditText->clear();
+        FEditText->setEnabled(false);
+        FPNEditText->show();
+        StackPanels();
+        return;
+    }
+    FEditText->setEnabled(ShowEnabled());
+    const TWClass_InputPropertyNumeric* numeric = value->ApplicableNumericDef();
+    const int decimals = value->UnitDependedDecimals();
+    switch (value->PropertyValueInputType()) {
+    case ipft_numericValue:
+        TWFRM_InputPropertyValueDetail::SetDecimals(FNumericValue, decimals);
+        FNumericValue->SetIncrement(value->UnitDependedSpinIncrement() > 0 ? value->UnitDependedSpinIncrement() : 1.0);
+        if (value->UseMinMaxAutoCorrect) {
+            FNumericValue->SetMinValue(value->UnitDependedMinValue());
+            FNumericValue->SetMaxValue(value->UnitDependedMaxValue());
+        }
+        FPNNumericValue->show();
+        break;
+    case ipft_numericList:
+        FPNNumericList->show();
+        break;
+    case ipft_numericIncrement:
+        for (TBorlexSpinEdit* spin : {FIncFrom, FIncTo, FInc})
+            TWFRM_InputPropertyValueDetail::SetDecimals(spin, decimals);
+        for (TBorlexSpinEdit* spin : {FIncFrom, FIncTo}) {
+            spin->SetIncrement(value->UnitDependedSpinIncrement() > 0 ? value->UnitDependedSpinIncrement() : 1.0);
+            if (value->UseMinMaxAutoCorrect) {
+                spin->SetMinValue(value->UnitDependedMinValue());
+                spin->SetMaxValue(value->UnitDependedMaxValue());
+            }
+        }
+        FInc->SetIncrement(1.0);
+        FInc->SetMinValue(0.0);
+        FInc->SetMaxValue(value->UnitDependedMaxValue() - value->UnitDependedMinValue());
+        FPNIncrement->show();
+        break;
+    case ipft_numericPickup: {
+        FPickupValue->clear();
+        TBorlexStringList entries;
+        if (numeric)
+            numeric->HasEnumerations(&entries);
+        for (int i = 0; i < entries.Count(); ++i)
+            FPickupValue->addItem(entries.Strings(i));
+        FPickupValue->setCurrentIndex(FPickupValue->findText(value->ResultValue()));
+        FPNPickupValue->show();
+        break;
+    }
+    case ipft_stringValue: {
+        const TWClass_InputPropertyString* text =
+            value->PropertyDefinitions() ? value->PropertyDefinitions()->StringDefinitions() : nullptr;
+        FEditText->setMaxLength(text && text->PropertyLength() > 0 ? text->PropertyLength() : 32767);
+        FPNEditText->show();
+        break;
+    }
+    case ipft_stringPickup:
+        FPickupValue->clear();
+        for (qsizetype i = 0; i < FPossibleItems->Count(); ++i)
+            FPickupValue->addItem(FPossibleItems->CollectionItemClass(i)->GetUserClassName());
+        FPickupValue->setCurrentIndex(FPickupValue->findText(value->ResultValue()));
+        FPNPickupValue->show();
+        break;
+    case ipft_numericPickupList:
+    case ipft_stringPickupList:
+        FPNPickupList->show();
+        break;
+    case ipft_stringFileName:
+        FPNFilename->show();
+        break;
+    case ipft_numericStatistic:
+        break;
+    }
+    StackPanels();
+}
+
+void TWFRM_InputPropertyValue::BuildMenus()
+{
+    TWClass_InputPropertyValue* value = Value();
+    const TWClass_InputPropertiesValues* set = value->ValueSet();
+    if (!value->PropertyDefinitions() || (set && !set->HorizontalInputProperties())) {
+        FPNVariation->hide();
+        FPNUnit->hide();
+        return;
+    }
+    for (size_t i = 0; i < TInputValueEditor::MenuOrder.size(); ++i)
+        FVariationItems[i]->setVisible(FEditor.MenuShows(TInputValueEditor::MenuOrder[i]));
+    FBtnVariation->setEnabled(ShowEnabled() && FEditor.VariationButtonEnabled());
+
+    FPopupUnit->clear();
+    const TWClass_InputProperty* definition = value->PropertyDefinitions();
+    if (definition->PropertyType() != TInputPropertyType::iptp_numeric)
+        return;
+    std::vector<const TWClass_InputPropertyNumeric*> numerics{definition->NumericDefinitions()};
+    if (const TWClass_InputPropertyNumerics* further = definition->NumericsDefinitions())
+        for (qsizetype i = 0; i < further->Count(); ++i)
+            numerics.push_back(dynamic_cast<const TWClass_InputPropertyNumeric*>(further->CollectionItemClass(i)));
+    for (const TWClass_InputPropertyNumeric* numeric : numerics) {
+        const std::optional<TBorlexAnalysisUnit> unit = numeric ? numeric->GetTorvidUnit() : std::nullopt;
+        if (!unit)
+            continue;
+        QAction* item = FPopupUnit->addAction(unit->ShortName);
+        item->setObjectName(u"PMU"_s + QString::number(FPopupUnit->actions().size()));
+        const QString guid = unit->GUID;
+        connect(item, &QAction::triggered, this,
+                [this, guid] { ApplicationRunGuarded([this, guid] { SelectUnit(guid); }); });
+    }
+    FBtnUnit->setEnabled(ShowEnabled() && !FPopupUnit->isEmpty());
+}
+
+void TWFRM_InputPropertyValue::RefreshVariationCaption()
+{
+    const uint16_t caption = TInputValueEditor::VariationCaption(Value()->VariationType());
+    if (caption == 0)
+        return;
+    FBtnVariation->setText(LocalizedString(caption));
+    FBtnVariation->setToolTip(LocalizedString(caption));
+}
+
+void TWFRM_InputPropertyValue::RefreshUnitCaption()
+{
+    const TWClass_InputPropertyValue* value = Value();
+    const TWClass_InputProperty* definition = value->PropertyDefinitions();
+    QString caption = u"[]"_s;
+    if (definition && definition->PropertyType() == TInputPropertyType::iptp_numeric)
+        caption = value->GetCurrentUnitAbbreviationInBrackets();
+    FBtnUnit->setText(caption.isEmpty() ? u"[]"_s : caption);
+    // A free-text unit of the definition is not among the configured ones: the button grows to it.
+    const int needed = QFontMetrics(FBtnUnit->font()).horizontalAdvance(FBtnUnit->text()) + 20 +
+                       FBtnUnit->iconSize().width() + 8;
+    if (FBtnUnit->width() < needed)
+        FBtnUnit->resize(needed, FBtnUnit->height());
+}
+
+void TWFRM_InputPropertyValue::SetupEdits()
+{
+    TWClass_InputPropertyValue* value = Value();
+    if (!value)
+        return;
+    TSetupGuard guard(this);
+    if (value->ResultValue().isEmpty())
+        FNumericValue->SetText(QString());
+    else
+        FNumericValue->SetValue(value->RealValue());
+    FIncFrom->SetValue(value->IncrementStart());
+    FIncTo->SetValue(value->IncrementEnd());
+    FInc->SetValue(value->Increment());
+    FPickupValue->setCurrentIndex(FPickupValue->findText(value->ResultValue()));
+    if (!value->AllowEdit)
+        FEditText->setText(value->DisplayValue());
+    else if (value->HasNoValueAutoAllVariation())
+        FEditText->clear();
+    else
+        FEditText->setText(value->ResultValue());
+    FNumericList->setText(value->InputValueList());
+    FPickupList->setText(value->InputValueList());
+    FFilename->setText(value->ResultValue());
+    FCBGID->setChecked(value->UseInAnalysisName());
+    FCBAuto->setChecked(value->AutomaticValue());
+    RefreshUnitCaption();
+    SetLabel();
+}
+
+void TWFRM_InputPropertyValue::SetFrameEditMode(bool editMode)
+{
+    TW3PropertyFrame::SetFrameEditMode(editMode);
+    TWClass_InputPropertyValue* value = Value();
+    if (!value)
+        return;
+    BuildMenus();
+    FEditText->setEnabled(ShowEnabled() && !value->HasNoValueAutoAllVariation());
+}
+
+void TWFRM_InputPropertyValue::ChooseVariation(TInputPropertyVariationType type)
+{
+    if (InSetup() || !Value())
+        return;
+    double number = 0.0;
+    if (!TWFRM_InputPropertyValueDetail::TypedNumber(FNumericValue, number))
+        number = Value()->RealValue();
+    if (!FEditor.ChooseVariation(type, number))
+        return;
+    VariationChanged();
+    RunSetupEdits();
+}
+
+void TWFRM_InputPropertyValue::VariationChanged()
+{
+    RefreshVariationCaption();
+    ShowInputControls();
+    if (FHorizontal)
+        HorAlignInputPropertyValue(IPVLabelLength);
+    if (FPNGID->isVisible()) {
+        TSetupGuard guard(this);
+        FEditor.FollowUseInAnalysisName();
+        FCBGID->setChecked(Value()->UseInAnalysisName());
+    }
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::SelectUnit(const QString& unitGUID)
+{
+    TWClass_InputPropertyValue* value = Value();
+    if (InSetup() || !value || unitGUID.isEmpty())
+        return;
+    value->SetTorvidUnitGUID(unitGUID);
+    ShowInputControls();
+    RunSetupEdits();
+    FIPVLabel->SetCaption(value->GetDisplayNameWithoutUnit() + u':');
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::ChoosePickupList()
+{
+    TWClass_InputPropertyValue* value = Value();
+    if (InSetup() || !value || !FPickupList->isVisible() || !ShowEnabled())
+        return;
+    auto possible = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    auto current = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    value->GetPossiblePickupItems(*possible, false);
+    value->GetCurrentPickupItems(*current);
+    if (!ExecutePropertyValueEnumeration(value, current.get(), possible.get(), FPickupList->width(),
+                                         FPickupList->mapToGlobal(QPoint(0, FPickupList->height()))))
+        return;
+    value->SetCurrentPickupItems(*current);
+    {
+        TSetupGuard guard(this);
+        FPickupList->setText(value->InputValueList());
+    }
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::ChooseFilename()
+{
+    TWClass_InputPropertyValue* value = Value();
+    const TWClass_InputProperty* definition = value ? value->PropertyDefinitions() : nullptr;
+    if (InSetup() || !definition || !ShowEnabled())
+        return;
+    const TWClass_InputPropertyFileName* file = definition->FileNameDefinitions();
+    const QString extensions = file ? file->FileExtensions().trimmed() : QString();
+    const QString filter = extensions.isEmpty()       ? u"*.*|*.*"_s
+                           : extensions.contains(u'|') ? extensions
+                                                       : extensions + u'|' + extensions;
+    QString fileName = FFilename->text();
+    const bool chosen = file && file->FileType() == TInputPropertyFileType::ipfnt_Out
+                            ? ExecuteSaveFileDialog(filter, fileName)
+                            : ExecuteOpenFileDialog(filter, fileName);
+    if (!chosen)
+        return;
+    {
+        TSetupGuard guard(this);
+        FFilename->setText(fileName);
+    }
+    value->SetInputValue(fileName);
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::NotifyValueChange()
+{
+    TWClass_InputPropertyValue* value = Value();
+    PropertyChange(203);
+    PropertyChange(296);
+    value->TreeViewUI_RefreshNodeName();
+    if (value->OnPropertyValueChange)
+        value->OnPropertyValueChange(*value, nullptr);
+    if (FValueChangeNotify)
+        FValueChangeNotify(this);
+}
+
+int TWFRM_InputPropertyValue::HorAlignInputPropertyValue(int maxLength)
+{
+    const TWClass_InputPropertyValue* value = Value();
+    FHorizontal = true;
+    IPVLabelLength = maxLength;
+    FPNLabel->setGeometry(0, 0, maxLength + 10, TWFRM_InputPropertyValueDetail::RowHeight);
+    FIPVLabel->move(TWFRM_InputPropertyValueDetail::ControlLeft, 4);
+    const int labelRight = FPNLabel->x() + FPNLabel->width();
+    FPNUnit->setGeometry(labelRight, 0, FBtnUnit->width() + 5, FPNUnit->height());
+    FPNVariation->setGeometry(labelRight, 0, FBtnVariation->width() + 5, FPNVariation->height());
+    FPNAuto->setGeometry(FPNVariation->x() + FPNVariation->width(), 0, FCBAuto->width() + 5, FPNAuto->height());
+    int inputStart = labelRight;
+    if (value && value->ShowVariations) {
+        FPNVariation->setVisible(FPNFilename->isHidden());
+        FPNUnit->hide();
+        FPNAuto->setVisible(value->ShowAutomaticType);
+        FCBAuto->setVisible(value->CurrentAutomaticType != TPropAutomaticType::prautot_without);
+        inputStart = FPNAuto->isVisibleTo(this) ? FPNAuto->x() + FPNAuto->width()
+                                                : FPNVariation->x() + FPNVariation->width();
+    } else {
+        FPNVariation->hide();
+        FPNUnit->hide();
+        FPNAuto->hide();
+    }
+    IPVInputStartLeft = inputStart;
+    for (TBorlexPanel* panel :
+         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNPickupList, FPNFilename})
+        panel->setGeometry(inputStart, 0, InputWidth, panel->height());
+    FPNGID->setGeometry(inputStart + InputWidth, 0, GIDWidth, FPNGID->height());
+    FPNGID->setVisible(value && value->ShowUseInAnalysisName && FPNFilename->isHidden());
+    const int width = inputStart + InputWidth + (FPNGID->isVisibleTo(this) ? GIDWidth : 0);
+    SetDesignSize(width, FPNLabel->height());
+    return width;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "gui/TW3PropertyFrame.h"
+#include "measurements/ui/inputproperties/TInputValueEditor.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class TBorlexButton;
+class TBorlexButtonEdit;
+class TBorlexCBDropDownList;
+class TBorlexCheckBox;
+class TBorlexEdit;
+class TBorlexLabel;
+class TBorlexPanel;
+class TBorlexSpinEdit;
+class TWClass_InputPropertyValue;
+
+// One input value in one row: its label, the button that chooses the kind of value (constant,
+// list, range, ...), the button of its unit, the input of the kind and the box that puts the value
+// into the analysis name. Every change is written straight into the value.
+class TWFRM_InputPropertyValue : public TW3PropertyFrame
+{
+public:
+    // Widths of the row: the input column, the analysis-name box.
+    static constexpr int InputWidth = 370;
+    static constexpr int GIDWidth = 60;
+
+    explicit TWFRM_InputPropertyValue(QWidget* owner = nullptr);
+    ~TWFRM_InputPropertyValue() override;
+
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
+    void SetupEdits() override;
+    void SetFrameEditMode(bool editMode) override;
+    int HorAlignInputPropertyValue(int maxLength) override;
+
+    // Called with the frame after every change.
+    std::function<void(TWFRM_InputPropertyValue*)> FValueChangeNotify;
+
+    TBorlexLabel* IPVLabel() const { return FIPVLabel; }
+    TBorlexButton* VariationButton() const { return FBtnVariation; }
+    TBorlexButton* UnitButton() const { return FBtnUnit; }
+    QMenu* PopupVariation() const { return FPopupVariation; }
+    QMenu* PopupUnit() const { return FPopupUnit; }
+    // The menu item of the kind.
+    QAction* VariationItem(TInputPropertyVariationType type) const;
+    TBorlexSpinEdit* NumericValue() const { return FNumericValue; }
+    TBorlexCBDropDownList* PickupValue() const { return FPickupValue; }
+    TBorlexEdit* NumericList() const { return FNumericList; }
+    TBorlexEdit* EditText() const { return FEditText; }
+    TBorlexButtonEdit* PickupList() const { return FPickupList; }
+    TBorlexButtonEdit* Filename() const { return FFilename; }
+    TBorlexSpinEdit* IncFrom() const { return FIncFrom; }
+    TBorlexSpinEdit* IncTo() const { return FIncTo; }
+    TBorlexSpinEdit* Inc() const { return FInc; }
+    TBorlexCheckBox* CBGID() const { return FCBGID; }
+    TBorlexCheckBox* CBAuto() const { return FCBAuto; }
+    TBorlexPanel* Panel(const QString& name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TWClass_InputPropertyValue* Value() const;
+    void SetLabel();
+    void FillPossibleItems();
+    void ShowInputControls();
+    void BuildMenus();
+    void RefreshVariationCaption();
+    void RefreshUnitCaption();
+    void ChooseVariation(TInputPropertyVariationType type);
+    void VariationChanged();
+    void SelectUnit(const QString& unitGUID);
+    void NotifyValueChange();
+    // The entries of a pick list of several chosen in the enumeration dialog below the edit.
+    void ChoosePickupList();
+    // The file chosen in the open dialog (an input file) or the save dialog (an output file).
+    void ChooseFilename();
+    void StackPanels();
+
+    TInputValueEditor FEditor;
+    std::unique_ptr<TW_Borlex> FPossibleItems;
+    TBorlexPanel* FPNLabel = nullptr;
+    TBorlexLabel* FIPVLabel = nullptr;
+    TBorlexPanel* FPNVariation = nullptr;
+    TBorlexButton* FBtnVariation = nullptr;
+    QMenu* FPopupVariation = nullptr;
+    std::array<QAction*, TInputValueEditor::MenuOrder.size()> FVariationItems{};
+    TBorlexPanel* FPNUnit = nullptr;
+    TBorlexButton* FBtnUnit = nullptr;
+    QMenu* FPopupUnit = nullptr;
+    TBorlexPanel* FPNNumericValue = nullptr;
+    TBorlexSpinEdit* FNumericValue = nullptr;
+    TBorlexPanel* FPNPickupValue = nullptr;
+    TBorlexCBDropDownList* FPickupValue = nullptr;
+    TBorlexPanel* FPNNumericList = nullptr;
+    TBorlexEdit* FNumericList = nullptr;
+    TBorlexPanel* FPNPickupList = nullptr;
+    TBorlexButtonEdit* FPickupList = nullptr;
+    TBorlexPanel* FPNEditText = nullptr;
+    TBorlexEdit* FEditText = nullptr;
+    TBorlexPanel* FPNFilename = nullptr;
+    TBorlexButtonEdit* FFilename = nullptr;
+    TBorlexPanel* FPNIncrement = nullptr;
+    TBorlexSpinEdit* FIncFrom = nullptr;
+    TBorlexSpinEdit* FIncTo = nullptr;
+    TBorlexSpinEdit* FInc = nullptr;
+    TBorlexPanel* FPNGID = nullptr;
+    TBorlexCheckBox* FCBGID = nullptr;
+    TBorlexPanel* FPNAuto = nullptr;
+    TBorlexCheckBox* FCBAuto = nullptr;
+    bool FHorizontal = false;
+};

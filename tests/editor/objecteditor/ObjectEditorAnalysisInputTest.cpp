@@ -1,0 +1,197 @@
+// The input values of a foundation entered in the object data editor: the foundation's values are
+// a page of its class data, a load typed with the decimal comma is stored as the definition writes
+// it, a refused letter keeps it, and the database holds it after saving, on every backend.
+
+#include "ObjectEditorTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "TW_OutsideTools.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+namespace ObjectEditorAnalysisInputDetail {
+
+const QString FoundationType = u"W1GRACTN"_s;
+
+// One analysis that asks of a pad its load (1 decimal, 0 to 1000, a constant, a list or a range).
+void LoadConfiguration()
+{
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+<BorlexClass Version="1.0"><Torvid_Config P07ST="2.5">
+  <InputProperties ID="1">
+    <InputProperty P01ST="{P-LOAD}" P02ST="LOAD" P03ST="Load" P04BY="0" P07ST="load">
+      <InputPropertyNumeric ID="5" P02BY="1" P04FL="1000" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+  </InputProperties>
+  <Torvid_Analyses ID="3"><Torvid_Analyse P01ST="{A-PAD}" P02ST="Pad bearing"><Torvid_Analyse_Models ID="5">
+    <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Bearing" P05ST="bearing"><Torvid_Analyse_Norms ID="3">
+      <Torvid_Analyse_Norm P01ST="{N-ISO}" P02ST="ISO" P04ST="iso" P07BY="1"><Torvid_Analyse_FD ID="6">
+        <Torvid_Analyse_FD_Type P01ST="{T-PAD}"><InputPropertyRefs ID="2"><InputPropertyRef P01ST="{P-LOAD}"/>
+        </InputPropertyRefs></Torvid_Analyse_FD_Type>
+      </Torvid_Analyse_FD></Torvid_Analyse_Norm>
+    </Torvid_Analyse_Norms></Torvid_Analyse_Model>
+  </Torvid_Analyse_Models></Torvid_Analyse></Torvid_Analyses>
+  <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Shallow"><Torvid_FoundationTypes ID="3">
+    <Torvid_FoundationType P01ST="{T-PAD}" P02ST="Pad" P04ST="foundationType" P05ST="pad" P07ST="Pads"/>
+  </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
+</Torvid_Config></BorlexClass>)"_s);
+    AnalysisConfiguration().AssignClass(loaded.get());
+}
+
+struct TConfigurationScope
+{
+    TConfigurationScope() { LoadConfiguration(); }
+    ~TConfigurationScope() { FreeAnalysisConfiguration(); }
+    TConfigurationScope(const TConfigurationScope&) = delete;
+    TConfigurationScope& operator=(const TConfigurationScope&) = delete;
+};
+
+// The foundation type: its options and the head table whose class data is the foundation.
+void RegisterFoundationType(TEditorSite& site)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(FoundationType);
+    type->SetDisplayNameCLDefault(u"Foundation"_s);
+    AddObjectTestTable(*definitions, FoundationType, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s});
+    AddObjectTestTable(*definitions, FoundationType, FoundationType, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"LONGNAME"_s, u"SHORTNAME"_s})
+        ->Description()
+        ->SetIsClassData(true);
+    site.InstallFixtureType(*definitions, FoundationType);
+    TObjectDatabaseAccess(*site.Physical, site.Database)
+        .OBJECT_PrepareObjectType(FoundationType, definitions.get(), ProjectID,
+                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+TWClass_TorvidO_Foundation* Foundation(const TWClass_BorlexObject& object)
+{
+    const TWClass_Table* table = object.GENDATA_GetBorlexClassTable();
+    return table ? dynamic_cast<TWClass_TorvidO_Foundation*>(table->TableClassData()) : nullptr;
+}
+
+// A stored pad foundation whose analysis asks for the load.
+int32_t AddPad(TEditorSite& site)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t id = access.OBJECT_AddNewToProject(FoundationType, ProjectID);
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    EXPECT_NE(object, nullptr);
+    if (!object)
+        return id;
+    object->TABLES_TableNeeded(u"W1GROOPT"_s);
+    TWClass_Table* table = object->TABLES_TableNeeded(FoundationType);
+    EXPECT_NE(table, nullptr);
+    auto* foundation = table ? dynamic_cast<TWClass_TorvidO_Foundation*>(table->TableClassData()) : nullptr;
+    EXPECT_NE(foundation, nullptr);
+    if (!foundation)
+        return id;
+    foundation->WObjectClassData_AfterCreate(false);
+    foundation->SetName(u"Pad A"_s);
+    foundation->SetFoundationTypeGUID(u"{T-PAD}"_s);
+    auto* analysis = foundation->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+    analysis->SetGUID(u"{A-PAD}"_s);
+    analysis->PrepareModelNorms(false);
+    foundation->PrepareProperties();
+    EXPECT_EQ(foundation->InputPropertiesValues()->Count(), 1);
+    foundation->RefreshFieldContentOnSVObject();
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Pad A"_s, true);
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    // The project's list of objects names it as the foundation does.
+    access.OBJECT_LOCREGCmd(tecmd_update, *object);
+    return id;
+}
+
+class ObjectEditorAnalysisInput : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+} // namespace ObjectEditorAnalysisInputDetail
+
+using namespace ObjectEditorAnalysisInputDetail;
+
+// From the foundation's node of the class panel: the load is typed "12,34" with the
+// decimal comma and stored with its one decimal, "x" is refused and keeps it; saved, the database
+// holds 12.3.
+TEST_P(ObjectEditorAnalysisInput, ALoadTypedInTheFoundationsValuesIsSaved)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TConfigurationScope configuration;
+    TWFormatSettings comma = UserFormatSettings();
+    comma.DecimalSeparator = u',';
+    TWFormatSettingsScope decimalComma(comma);
+    RegisterFoundationType(site);
+    const int32_t id = AddPad(site);
+    site.ObjectPath(id);
+    TBAS_EDITOR* editor = site.OpenEditor(id);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ASSERT_TRUE(editor->Controller().InEditMode());
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    ASSERT_NE(panel, nullptr);
+    TWClass_TorvidO_Foundation* shown = dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject());
+    ASSERT_NE(shown, nullptr);
+    // The foundation's node shows the pages of its parts, its values among them.
+    auto* page = ClickNode<TWFRM_InputPropertiesValues>(site.Driver, *panel, shown);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->SubFrames().size(), 1u);
+    auto* load = dynamic_cast<TWFRM_InputPropertyValue*>(page->SubFrames()[0]);
+    ASSERT_NE(load, nullptr);
+    TypeAndTab(site.Driver, load->NumericValue()->Editor(), u"12,34"_s);
+    TWClass_InputPropertyValue* value = shown->InputPropertiesValues()->Value(0);
+    EXPECT_EQ(value->InputValue(), u"12.3"_s);
+    QString refusal;
+    site.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(site.Driver, load->NumericValue()->Editor(), u"x"_s);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(value->InputValue(), u"12.3"_s);
+
+    ClickButton(site.Driver, *editor, TB_Save);
+    site.Driver.ExpectAllWindowsSeen();
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
+    ASSERT_NE(stored, nullptr);
+    const TWClass_TorvidO_Foundation* read = Foundation(*stored);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->InputPropertiesValues()->Count(), 1);
+    EXPECT_EQ(read->InputPropertiesValues()->Value(0)->InputValue(), u"12.3"_s);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectEditorAnalysisInput);

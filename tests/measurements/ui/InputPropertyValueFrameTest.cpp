@@ -1,0 +1,517 @@
+// The frame of one input value, opened from its node in the tree of a value set and driven as a
+// user does: the kind of value chosen in the menu of its button, numbers typed key by key with the
+// decimal comma, a list typed with its commas, a range, leaving the frame with a warning.
+#include "BorlexImagesScope.h"
+#include "ButtonEditClick.h"
+#include "ModalDialogAnswers.h"
+#include "FieldTyping.h"
+#include "MessageDialogRecorder.h"
+#include "PropertyFrameHost.h"
+#include "TW_ImageCheck.h"
+
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
+#include "measurements/model/inputproperties/TW_InputPropertyFileName.h"
+#include "measurements/model/inputproperties/TW_InputPropertyString.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
+
+#include <QApplication>
+#include <functional>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using enum TInputPropertyVariationType;
+
+namespace InputPropertyValueFrameTest {
+
+// The value set of three properties: the load (2 decimals, valid 0 to 100, recommended 0 to 50,
+// a constant, a list or a range), a name that is only ever one text, and a soil kind that is a
+// text or a list of texts.
+struct TValueSet
+{
+    std::unique_ptr<TWClass_InputProperties> Properties = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    std::unique_ptr<TWClass_InputPropertiesValues> Values = TW_Borlex::CreateRoot<TWClass_InputPropertiesValues>();
+    TWClass_InputProperty* Load = Add(u"LOAD"_s, u"Load"_s, TInputPropertyType::iptp_numeric);
+    TWClass_InputProperty* Name = Add(u"NAME"_s, u"Name"_s, TInputPropertyType::iptp_text);
+    TWClass_InputProperty* Soil = Add(u"SOIL"_s, u"Soil"_s, TInputPropertyType::iptp_text);
+    TWClass_InputPropertyValue* LoadValue = nullptr;
+    TWClass_InputPropertyValue* NameValue = nullptr;
+    TWClass_InputPropertyValue* SoilValue = nullptr;
+
+    TValueSet()
+    {
+        TWClass_InputPropertyNumeric* numeric = Load->NumericDefinitions();
+        numeric->SetDecimals(2);
+        numeric->SetPropertyUnit(u"kN"_s);
+        numeric->SetMinValue(0);
+        numeric->SetMaxValue(100);
+        numeric->SetMinValueWarning(0);
+        numeric->SetMaxValueWarning(50);
+        numeric->SetDefaultValue(10);
+        numeric->SetSpinIncrement(1);
+        for (TInputPropertyVariationType type : {ipnt_constant, ipnt_list, ipnt_increment})
+            numeric->SetAllowsInputType(type, true);
+        TWClass_InputPropertyString* name = Name->StringDefinitions();
+        name->SetAllowInputTypeConstant(true);
+        name->SetAllowInputTypeList(false);
+        name->SetAllowInputTypeNoValue(false);
+        name->SetAllowInputTypeAuto(false);
+        name->SetPropertyLength(80);
+        name->SetPropertyType(TInpPropTp::tipt_Simple);
+        TWClass_InputPropertyString* soil = Soil->StringDefinitions();
+        soil->SetAllowInputTypeConstant(true);
+        soil->SetAllowInputTypeList(true);
+        soil->SetAllowInputTypeNoValue(true);
+        soil->SetPropertyType(TInpPropTp::tipt_Enum);
+        soil->SetEnumeration(u"clay\nsand\ngravel"_s);
+        LoadValue = Values->AddProperty(*Load, 0);
+        NameValue = Values->AddProperty(*Name, 1);
+        SoilValue = Values->AddProperty(*Soil, 2);
+        NameValue->SetInputValue(u"Pile"_s);
+        SoilValue->SetInputValue(u"clay"_s);
+    }
+    TWClass_InputProperty* Add(const QString& macro, const QString& description, TInputPropertyType type)
+    {
+        auto* property = Properties->AddClassToCollection<TWClass_InputProperty>();
+        property->SetMacroName(macro);
+        property->SetDescription(description);
+        property->SetPropertyType(type);
+        return property;
+    }
+};
+
+// A value set of one output file name (XML files).
+struct TFileSet
+{
+    std::unique_ptr<TWClass_InputProperties> Properties = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    std::unique_ptr<TWClass_InputPropertiesValues> Values = TW_Borlex::CreateRoot<TWClass_InputPropertiesValues>();
+    TWClass_InputPropertyValue* Output = nullptr;
+
+    TFileSet()
+    {
+        auto* property = Properties->AddClassToCollection<TWClass_InputProperty>();
+        property->SetMacroName(u"OUT"_s);
+        property->SetDescription(u"Output file"_s);
+        property->SetPropertyType(TInputPropertyType::iptp_filename);
+        property->FileNameDefinitions()->SetFileType(TInputPropertyFileType::ipfnt_Out);
+        property->FileNameDefinitions()->SetFileExtensions(u"*.xml"_s);
+        Output = Values->AddProperty(*property, 0);
+        Output->SetInputValue(u"old.xml"_s);
+    }
+};
+
+// The tree of the value set in a window with its property box.
+struct THost
+{
+    TBorlexImagesScope Images;
+    TValueSet Set;
+    TPropertyFrameHost Host{QSize(900, 500), 220};
+
+    explicit THost(const std::function<void(TValueSet&)>& prepare = {})
+    {
+        if (prepare)
+            prepare(Set);
+        RegisterFrameClasses();
+        Host.Handler.SetPropertyObject(Set.Values.get());
+        QApplication::processEvents();
+        Host.Window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Host.Window));
+    }
+    TWFRM_InputPropertyValue* Open(const TWClass_InputPropertyValue* value)
+    {
+        auto* frame = dynamic_cast<TWFRM_InputPropertyValue*>(Host.OpenNode(value));
+        EXPECT_NE(frame, nullptr);
+        return frame;
+    }
+};
+
+// The menu of the variation button opened by a click and its item of the kind clicked.
+void ChooseKind(TWFRM_InputPropertyValue& frame, TInputPropertyVariationType type)
+{
+    QTest::mouseClick(frame.VariationButton(), Qt::LeftButton);
+    QMenu* menu = frame.PopupVariation();
+    ASSERT_TRUE(menu->isVisible());
+    QAction* item = frame.VariationItem(type);
+    ASSERT_TRUE(item && item->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible() && !QApplication::activePopupWidget(); }));
+    QApplication::processEvents();
+}
+
+// The text typed key by key into the edit or the spin edit, left by Tab.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    FieldTyping::TypeInto(edit, text);
+    EXPECT_FALSE(edit->hasFocus());
+}
+void TypeInto(TBorlexSpinEdit* spin, const QString& text)
+{
+    TypeInto(spin->Editor(), text);
+}
+
+// The user's settings with the decimal comma.
+TWFormatSettings DecimalComma()
+{
+    TWFormatSettings settings = UserFormatSettings();
+    settings.DecimalSeparator = u',';
+    return settings;
+}
+
+int VisibleItems(const QMenu& menu)
+{
+    int count = 0;
+    for (const QAction* item : menu.actions())
+        count += item->isVisible() ? 1 : 0;
+    return count;
+}
+
+} // namespace InputPropertyValueFrameTest
+
+using namespace InputPropertyValueFrameTest;
+
+// A number typed with the decimal comma is stored with "." and the decimals of its definition; a
+// letter is refused and the number stays; every button shows a picture and a tooltip.
+TEST(InputPropertyValueFrame, ANumberTypedWithTheDecimalCommaIsStoredWithItsDecimals)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    THost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->IPVLabel()->text(), u"Load [kN]:"_s);
+    EXPECT_EQ(frame->VariationButton()->text(), LocalizedString(4215));
+    EXPECT_TRUE(frame->VariationButton()->isEnabled());
+    EXPECT_EQ(VisibleItems(*frame->PopupVariation()), 3);
+    EXPECT_EQ(frame->UnitButton()->text(), u"[kN]"_s);
+    ASSERT_TRUE(frame->NumericValue()->isVisible());
+    EXPECT_EQ(frame->NumericValue()->Text(), u"10,00"_s);
+    for (const TBorlexButton* button : frame->findChildren<TBorlexButton*>()) {
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+    }
+
+    TypeInto(frame->NumericValue(), u"4,5"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"4.50"_s);
+    EXPECT_TRUE(h.Set.LoadValue->CheckWarning);
+    TypeInto(frame->NumericValue(), u"x"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"4.50"_s);
+}
+
+// The list takes decimal points, because the comma separates its entries: numbers are rounded to
+// the definition's decimals, what is no number stays as typed, and leaving shows what is stored.
+// Back to a constant, the number of the spin edit is taken, not the list's first entry.
+TEST(InputPropertyValueFrame, AListIsStoredRoundedAndAConstantTakesTheSpinNumber)
+{
+    THost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    TypeInto(frame->NumericValue(), u"7"_s);
+    ChooseKind(*frame, ipnt_list);
+    EXPECT_EQ(h.Set.LoadValue->VariationType(), ipnt_list);
+    EXPECT_EQ(frame->VariationButton()->text(), LocalizedString(4216));
+    ASSERT_TRUE(frame->NumericList()->isVisible());
+    EXPECT_FALSE(frame->NumericValue()->isVisible());
+    h.Set.LoadValue->CheckWarning = false;
+    TypeInto(frame->NumericList(), u"1, 2.5, x"_s);
+    EXPECT_FALSE(frame->NumericList()->hasFocus());
+    EXPECT_EQ(h.Set.LoadValue->InputValueList(), u"1.00,2.50,x"_s);
+    EXPECT_EQ(frame->NumericList()->text(), u"1.00,2.50,x"_s);
+    EXPECT_TRUE(h.Set.LoadValue->CheckWarning);
+
+    ChooseKind(*frame, ipnt_constant);
+    EXPECT_EQ(h.Set.LoadValue->VariationType(), ipnt_constant);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"7.00"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValueList(), u"1.00,2.50,x"_s);
+}
+
+// A range: start and end set the warning check, the step does not; 0 to 10 by 0.1 gives the
+// depths the same repeated addition gives in python3.
+TEST(InputPropertyValueFrame, ARangeStoresItsThreeNumbers)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    THost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    ChooseKind(*frame, ipnt_increment);
+    ASSERT_TRUE(frame->IncFrom()->isVisible());
+    EXPECT_EQ(frame->VariationButton()->text(), LocalizedString(4217));
+    TypeInto(frame->IncFrom(), u"0"_s);
+    TypeInto(frame->IncTo(), u"10"_s);
+    h.Set.LoadValue->CheckWarning = false;
+    TypeInto(frame->Inc(), u"0,1"_s);
+    EXPECT_FALSE(h.Set.LoadValue->CheckWarning);
+    EXPECT_DOUBLE_EQ(h.Set.LoadValue->IncrementStart(), 0.0);
+    EXPECT_DOUBLE_EQ(h.Set.LoadValue->IncrementEnd(), 10.0);
+    EXPECT_DOUBLE_EQ(h.Set.LoadValue->Increment(), 0.1);
+    TypeInto(frame->IncTo(), u"10,0"_s);
+    EXPECT_TRUE(h.Set.LoadValue->CheckWarning);
+
+    QProcess python;
+    python.start(u"python3"_s, {u"-c"_s, u"d=[0.0]\nx=0.0\nwhile len(d)<52:\n x+=0.1\n if x>10: break\n d.append(x)\n"
+                                         u"print(len(d))"_s});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const int expected = QString::fromUtf8(python.readAllStandardOutput()).trimmed().toInt();
+    ASSERT_EQ(expected, 52);
+    QStringList depths;
+    h.Set.LoadValue->GetProfileDepthValues(depths);
+    EXPECT_EQ(depths.size(), expected);
+}
+
+// The kinds a text definition allows: one kind disables the button and the menu shows one item; a
+// stored kind the definition does not allow falls back to a constant; "No value" empties and
+// disables the edit, and a list back to a constant takes its first entry.
+TEST(InputPropertyValueFrame, TheMenuOffersTheKindsTheDefinitionAllows)
+{
+    // Stored as a list before the frame shows it.
+    THost h([](TValueSet& set) { set.NameValue->SetVariationType(ipnt_list); });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.NameValue);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->IPVLabel()->text(), u"Name:"_s);
+    EXPECT_FALSE(frame->VariationButton()->isEnabled());
+    EXPECT_EQ(VisibleItems(*frame->PopupVariation()), 1);
+    EXPECT_EQ(h.Set.NameValue->VariationType(), ipnt_constant);
+    EXPECT_EQ(frame->VariationButton()->text(), LocalizedString(4215));
+    ASSERT_TRUE(frame->EditText()->isVisible());
+    EXPECT_EQ(frame->EditText()->maxLength(), 80);
+    TypeInto(frame->EditText(), u"Pile 1"_s);
+    EXPECT_EQ(h.Set.NameValue->InputValue(), u"Pile 1"_s);
+
+    frame = h.Open(h.Set.SoilValue);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(VisibleItems(*frame->PopupVariation()), 3);
+    EXPECT_FALSE(frame->VariationItem(ipnt_increment)->isVisible());
+    ASSERT_TRUE(frame->PickupValue()->isVisible());
+    ChooseKind(*frame, ipnt_list);
+    ASSERT_TRUE(frame->PickupList()->isVisible());
+    // The entries are chosen in the dialog below the edit: sand, then gravel, then OK.
+    bool seen = false;
+    OnModal<TFRM_Dlg_PropertyValueEnumeration>(
+        [](TFRM_Dlg_PropertyValueEnumeration& dialog) {
+            for (const QString& caption : {u"sand"_s, u"gravel"_s}) {
+                const QList<QTreeWidgetItem*> rows = dialog.LVPossible()->findItems(caption, Qt::MatchExactly);
+                ASSERT_EQ(rows.size(), 1);
+                QTest::mouseClick(dialog.LVPossible()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  dialog.LVPossible()->visualItemRect(rows.at(0)).center());
+                QTest::mouseClick(dialog.SBAdd(), Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog.BtOK(), Qt::LeftButton);
+        },
+        &seen);
+    ClickEditButton(*frame->PickupList());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(h.Set.SoilValue->InputValueList(), u"sand,gravel"_s);
+    EXPECT_EQ(frame->PickupList()->text(), u"sand,gravel"_s);
+    ChooseKind(*frame, ipnt_constant);
+    EXPECT_EQ(h.Set.SoilValue->InputValue(), u"sand"_s);
+    EXPECT_EQ(frame->PickupValue()->currentText(), u"sand"_s);
+    ChooseKind(*frame, ipnt_novalue);
+    EXPECT_EQ(h.Set.SoilValue->VariationType(), ipnt_novalue);
+    EXPECT_EQ(h.Set.SoilValue->InputValue(), QString());
+    EXPECT_TRUE(frame->EditText()->isVisible());
+    EXPECT_FALSE(frame->EditText()->isEnabled());
+    EXPECT_EQ(frame->EditText()->text(), QString());
+}
+
+// Outside the recommended range the first attempt to leave shows the warning once; the second
+// passes. Outside the valid range leaving fails every time with the error.
+TEST(InputPropertyValueFrame, AWarningBlocksTheFirstLeaveOnly)
+{
+    THost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    TypeInto(frame->NumericValue(), u"60"_s);
+    {
+        TMessageDialogRecorder messages;
+        EXPECT_FALSE(frame->CheckFrameValid(true));
+        EXPECT_TRUE(frame->CheckFrameValid(true));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Captions().at(0), LocalizedString(6291));
+    }
+    TypeInto(frame->NumericValue(), u"150"_s);
+    TMessageDialogRecorder messages;
+    EXPECT_FALSE(frame->CheckFrameValid(true));
+    EXPECT_FALSE(frame->CheckFrameValid(true));
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_EQ(messages.Captions().at(1), LocalizedString(2787));
+}
+
+// The row layout: label panel, variation button, input 370 and the analysis-name box 60 wide,
+// measured with the frame's own font. The box follows a list or a range and clears for a
+// constant, unless the definition does not count variations.
+TEST(InputPropertyValueFrame, TheRowLayoutAndTheAnalysisNameBoxFollowTheKind)
+{
+    struct TCase
+    {
+        bool DoNotCount;
+        bool CheckedForList;
+    };
+    for (const TCase c : {TCase{false, true}, TCase{true, false}}) {
+        THost h;
+        h.Set.LoadValue->EditableNumericDef()->SetDoNotCountVariations(c.DoNotCount);
+        TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+        ASSERT_NE(frame, nullptr);
+        const int labelWidth = QFontMetrics(frame->IPVLabel()->font()).horizontalAdvance(u"Load [kN]:"_s);
+        const int width = frame->HorAlignInputPropertyValue(labelWidth);
+        const int variation = frame->VariationButton()->width() + 5;
+        EXPECT_EQ(frame->IPVInputStartLeft, labelWidth + 10 + variation);
+        EXPECT_EQ(width, labelWidth + 10 + variation + 370 + 60);
+        EXPECT_EQ(frame->Panel(u"PNIPVNumericValue"_s)->width(), 370);
+        ASSERT_TRUE(frame->CBGID()->isVisible());
+        EXPECT_FALSE(frame->CBGID()->isChecked());
+        ChooseKind(*frame, ipnt_list);
+        EXPECT_EQ(h.Set.LoadValue->UseInAnalysisName(), c.CheckedForList);
+        EXPECT_EQ(frame->CBGID()->isChecked(), c.CheckedForList);
+        ChooseKind(*frame, ipnt_constant);
+        EXPECT_FALSE(h.Set.LoadValue->UseInAnalysisName());
+        QTest::mouseClick(frame->CBGID(), Qt::LeftButton, Qt::NoModifier, QPoint(6, frame->CBGID()->height() / 2));
+        EXPECT_TRUE(h.Set.LoadValue->UseInAnalysisName());
+    }
+}
+
+// The frame of the value set: one value frame per value, one row each; a value whose condition
+// holds after a change is hidden, the others close ranks, and the hidden one is not checked.
+TEST(InputPropertiesValuesFrame, AValueHiddenByItsConditionIsSkippedAndTheOthersCloseRanks)
+{
+    THost h([](TValueSet& set) {
+        auto* dependence = set.Soil->Dependencies()->AddClassToCollection<TWClass_InputPropertyDependence>();
+        dependence->SetExpression(u"$%LOAD$ > 5"_s);
+        // The copy the value holds is the one the set checks.
+        set.Values->PrepareFromConfig(set.Properties.get(), nullptr, 0, QString());
+        set.LoadValue = set.Values->GetPropertyValueByGUID(set.Load->PropertyGUID());
+        set.NameValue = set.Values->GetPropertyValueByGUID(set.Name->PropertyGUID());
+        set.SoilValue = set.Values->GetPropertyValueByGUID(set.Soil->PropertyGUID());
+        set.LoadValue->SetInputValue(u"2.00"_s);
+        set.NameValue->SetInputValue(u"Pile"_s);
+        set.SoilValue->SetInputValue(QString());
+    });
+    auto* frame = dynamic_cast<TWFRM_InputPropertiesValues*>(h.Host.OpenNode(h.Set.Values.get()));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->SubFrames().size(), 3u);
+    EXPECT_FALSE(frame->LBParHint()->isVisible());
+    const auto* load = dynamic_cast<TWFRM_InputPropertyValue*>(frame->SubFrames()[0]);
+    const TW3PropertyFrame* name = frame->SubFrames()[1];
+    const TW3PropertyFrame* soil = frame->SubFrames()[2];
+    ASSERT_NE(load, nullptr);
+    // One row each, the inputs in one column.
+    EXPECT_EQ(load->IPVInputStartLeft, dynamic_cast<const TWFRM_InputPropertyValue*>(soil)->IPVInputStartLeft);
+    EXPECT_EQ(name->y(), load->y() + load->height());
+    EXPECT_EQ(soil->y(), name->y() + name->height());
+    EXPECT_TRUE(soil->isVisible());
+    {
+        TMessageDialogRecorder messages;
+        EXPECT_FALSE(frame->FrameIsValid(true));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().at(0).contains(LocalizedString(5908))) << messages.Texts().at(0).toStdString();
+    }
+
+    TypeInto(load->NumericValue(), u"6"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"6.00"_s);
+    EXPECT_TRUE(h.Set.SoilValue->DependenceUnvisible);
+    EXPECT_FALSE(soil->isVisible());
+    EXPECT_EQ(name->y(), load->y() + load->height());
+    EXPECT_EQ(frame->height(), name->y() + name->height() + 5);
+    TMessageDialogRecorder messages;
+    EXPECT_TRUE(frame->FrameIsValid(true));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    TypeInto(load->NumericValue(), u"4"_s);
+    EXPECT_TRUE(soil->isVisible());
+}
+
+// A set without a value to show says so, and leaving it is allowed.
+TEST(InputPropertiesValuesFrame, ASetWithoutVisibleValuesShowsTheHint)
+{
+    THost h([](TValueSet& set) {
+        for (qsizetype i = 0; i < set.Values->Count(); ++i)
+            set.Values->Value(i)->Visible = false;
+    });
+    auto* frame = dynamic_cast<TWFRM_InputPropertiesValues*>(h.Host.OpenNode(h.Set.Values.get()));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->SubFrames().empty());
+    EXPECT_TRUE(frame->LBParHint()->isVisible());
+    EXPECT_EQ(frame->LBParHint()->text(), LocalizedString(2251));
+    EXPECT_TRUE(frame->FrameIsValid(true));
+}
+
+// The pictures of the value set in its rows (a number, a text, a list) and of a range standing
+// alone, against their reviewed references.
+TEST(InputPropertiesValuesFrame, TheRowsLookAsReviewed)
+{
+    THost h([](TValueSet& set) {
+        set.SoilValue->SetVariationType(ipnt_list);
+        set.SoilValue->SetInputValueList(u"clay,sand"_s);
+    });
+    auto* frame = dynamic_cast<TWFRM_InputPropertiesValues*>(h.Host.OpenNode(h.Set.Values.get()));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(frame->grab().toImage(), u"input-value-set"_s));
+}
+
+TEST(InputPropertyValueFrame, ARangeLooksAsReviewed)
+{
+    THost h;
+    TWFRM_InputPropertyValue* range = h.Open(h.Set.LoadValue);
+    ASSERT_NE(range, nullptr);
+    ChooseKind(*range, ipnt_increment);
+    TypeInto(range->IncFrom(), u"0"_s);
+    TypeInto(range->IncTo(), u"10"_s);
+    TypeInto(range->Inc(), u"0.5"_s);
+    EXPECT_TRUE(ImageMatchesReference(range->grab().toImage(), u"input-value-range"_s));
+}
+
+// A file name is typed, or chosen in the save dialog of an output file; Cancel keeps it.
+TEST(InputPropertyValueFrame, AFileNameIsTypedOrChosenInItsDialog)
+{
+    TBorlexImagesScope images;
+    TFileSet set;
+    TPropertyFrameHost host(QSize(900, 300), 220);
+    RegisterFrameClasses();
+    host.Open(set.Values.get());
+    host.Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.Window));
+    auto* frame = dynamic_cast<TWFRM_InputPropertyValue*>(host.OpenNode(set.Output));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->Filename()->isVisible());
+    EXPECT_EQ(frame->Filename()->text(), u"old.xml"_s);
+    TypeInto(frame->Filename(), u"run.xml"_s);
+    EXPECT_EQ(set.Output->InputValue(), u"run.xml"_s);
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(u"kernel-input.xml"_s);
+    bool seen = false;
+    AnswerFileDialog(chosen, &seen);
+    ClickEditButton(*frame->Filename());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(set.Output->InputValue(), chosen);
+    EXPECT_EQ(frame->Filename()->text(), chosen);
+    seen = false;
+    AnswerFileDialog(QString(), &seen);
+    ClickEditButton(*frame->Filename());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(set.Output->InputValue(), chosen);
+}
