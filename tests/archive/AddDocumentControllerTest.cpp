@@ -284,6 +284,33 @@ TEST_F(AddDocumentController, AFurtherFileThatCannotBeReadLeavesNothingWrittenAn
     EXPECT_EQ(names, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
 }
 
+TEST_F(AddDocumentController, AFailedFirstAddWithADescriptionLeavesItsTableForTheNextTry)
+{
+    // The description type's table does not exist yet: the first document of the type makes it.
+    const QStringList files{File(u"a.pdf"_s, RandomBytes(900)), File(u"b.pdf"_s, RandomBytes(800))};
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles(files));
+    ASSERT_TRUE(controller->Next(u"several"_s, QString()));
+    controller->SelectDescription(u"DOC_DEPT"_s);
+    controller->Item().ADC_DESCRecord->SetValue(1, u"Core box"_s);
+    ASSERT_TRUE(QFile::rename(files[0], files[0] + u".away"_s));
+    EXPECT_ANY_THROW(controller->Finish());
+    EXPECT_EQ(Stored()->DocumentItems()->Count(), 0);
+
+    ASSERT_TRUE(QFile::rename(files[0] + u".away"_s, files[0]));
+    const int32_t id = controller->Finish();
+    EXPECT_EQ(controller->AddedDocs().size(), 2);
+    auto stored = Stored();
+    ASSERT_EQ(stored->DocumentItems()->Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        TWClass_DocumentItem* item = stored->DocumentItems()->Item(i);
+        FDatabase->DOCUMENTS_LoadDocumentDescription(*item);
+        ASSERT_TRUE(item->ADC_DESCRecord);
+        EXPECT_EQ(item->ADC_DESCRecord->GetValue(1), u"Core box"_s) << item->ADC_NAME().toStdString();
+    }
+    EXPECT_NE(stored->DocumentItems()->FindItemByID(id), nullptr);
+}
+
 TEST_F(AddDocumentController, AnAddressKeepsItsNameAndANewRTFDocumentHoldsRTFText)
 {
     auto controller = Controller();

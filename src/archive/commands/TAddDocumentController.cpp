@@ -458,6 +458,9 @@ int32_t TAddDocumentController::Finish()
         FItem->SetADC_FILE(FDatabase.DOCUMENTS_GetAliasFileName(FItem->ADC_FILE()));
     if (inDatabase)
         FItem->SetADC_FILE(QString());
+    // The tables are made before the transaction: one made inside it would be gone after a failure
+    // while it counts as made, and the next try would fail on it.
+    FDatabase.DOCUMENTS_PrepareTablesForAdding(FItem->ADC_DESC());
     // One transaction: the document, each further file and the removal of the one it replaces.
     QStringList tooLarge;
     std::vector<TWClass_DocumentItem*> further;
