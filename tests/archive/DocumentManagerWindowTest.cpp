@@ -36,6 +36,8 @@
 #include "commands/TW_OpenMethods.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "graphics/elements/ui/TGraphMPlay.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/TGRF_Pages.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -1382,6 +1384,63 @@ TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
     });
     Driver.ClickCommand(LocalizedString(4358));
     Driver.ExpectAllWindowsSeen();
+}
+
+// "Edit graphic" and "Edit document" hand a graphic and an RTF document to the program's own
+// windows: the manager closes and the window holds the document.
+TEST_P(DocumentManagerWindow, AGraphicAndAnRTFDocumentAreEditedInTheProgramsOwnWindows)
+{
+    if (!OpenSite(u"borlex_test_archive_own"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* box = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    box->SetElementPosition(200, 200, 800, 600);
+    const int32_t section = AddDocument(u"Section A"_s, u"WGF"_s, graphic->SaveToBytes());
+    const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
+    SelectRefreshedProject();
+    TDesktopRecorder desktop;
+
+    const struct
+    {
+        QString Entry;
+        QString Caption;
+    } cases[] = {{u"Section A"_s, LocalizedString(2315)}, {u"Notes"_s, LocalizedString(3302)}};
+    for (const auto& entry : cases) {
+        bool closed = false;
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            QTreeWidget& tree = *window.DocTreeView();
+            ClickEntry(tree, Child(Child(tree.topLevelItem(0), u"Documents"_s), entry.Entry));
+            EXPECT_EQ(window.BTOLE()->text().remove(u'&'), QString(entry.Caption).remove(u'&'));
+            EXPECT_EQ(window.BTOLE()->toolTip(), window.BTOLE()->text().remove(u'&'));
+            ASSERT_TRUE(window.BTOLE()->isEnabled());
+            Driver.Click(window.BTOLE());
+            Driver.Settle();
+            closed = !window.isVisible();
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+        Driver.Settle();
+        EXPECT_TRUE(closed) << entry.Entry.toStdString();
+        EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCManager), nullptr) << entry.Entry.toStdString();
+    }
+    EXPECT_TRUE(desktop.Opened.isEmpty()) << "nothing went to the desktop's program";
+
+    auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain));
+    ASSERT_NE(graphics, nullptr) << "the graphics window opened";
+    bool sectionLoaded = false;
+    for (int32_t i = 0; i < graphics->GRFPages().Count(); ++i) {
+        const TGRF_Page* page = graphics->GRFPages().Page(i);
+        sectionLoaded |= page->IsADCPage() && page->ADCObject->ADC_ID() == section;
+    }
+    EXPECT_TRUE(sectionLoaded);
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr) << "the RTF editor opened";
+    ASSERT_EQ(editor->PageCount(), 1);
+    EXPECT_EQ(editor->PageControl()->tabText(0), u"Notes"_s);
+    EXPECT_EQ(editor->Page(0)->LMDRE->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_GT(notes, 0);
 }
 
 // Dragging in the manager of the database with its projects shown: the project's plan dropped onto

@@ -4,6 +4,8 @@
 #include "archive/ui/TDlgBrowseADC.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
+#include "archive/ui/TADC_MethodStarter.h"
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
@@ -28,6 +30,7 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "foundation/util/W3_TC.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_NotBuilt.h"
@@ -764,11 +767,7 @@ void TADCMan::SetButtonStatus()
     FBTNewFolder->setEnabled(buttons.NewFolder);
     FBTDel->setEnabled(buttons.Delete);
     FBTExchange->setEnabled(buttons.Exchange);
-    // Graphics, RTF documents and maps are edited in the program's own windows from the object tree.
-    const TWClass_DocumentItem* document = node && node->IsDocument() ? node->DocumentItem() : nullptr;
-    const bool ownWindow = document && (document->IsRTF() || document->IsVEZOMap() || document->IsBorlexInternal());
-    FBTOLE->setEnabled(buttons.EditInProgram && !ownWindow);
-    FBTOLE->setToolTip(ownWindow ? LocalizedString(11405) : FBTOLE->text().remove(u'&'));
+    FBTOLE->setEnabled(buttons.EditInProgram);
     if (QTreeWidgetItem* current = FDocTreeView->currentItem()) {
         const bool renamable = CanRenameNode(current);
         const QSignalBlocker block(FDocTreeView);
@@ -803,6 +802,7 @@ void TADCMan::ShowDocumentInfo(bool keepType)
         FBTExplorer->setEnabled(info.CanShow);
         FBTExplorerPreview->setVisible(info.CanShow);
         FBTOLE->setText(info.EditCaption);
+        FBTOLE->setToolTip(QString(info.EditCaption).remove(u'&'));
         FInfoPanel->show();
         return;
     }
@@ -962,10 +962,10 @@ void TADCMan::OpenInProgram()
     TWClass_Database* database = FController.Database();
     if (!item || !database || !CanLeaveNode())
         return;
-    // The program's own editors and windows take graphics, RTF documents and maps from the object
-    // tree's commands; here the desktop's program edits the others.
-    if (item->IsRTF() || item->IsVEZOMap() || item->IsBorlexInternal())
+    if (IsGraphicDocumentFileType(item->ADC_TYPE()) || item->IsRTF() || item->IsVEZOMap()) {
+        OpenInOwnWindow(*item, *database);
         return;
+    }
     const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*item, false);
     if (IsRunnableDocumentFile(fileName) &&
         MessageDialogText(LocalizedStringFmt(TextRunsProgram, {item->ADC_NAME()}), LocalizedString(TextShowDocument),
@@ -984,6 +984,25 @@ void TADCMan::OpenInProgram()
     FOLEADCObject = item;
     FOLEFileName = fileName;
     FOLEFileAge = QFileInfo(fileName).lastModified();
+}
+
+void TADCMan::OpenInOwnWindow(TWClass_DocumentItem& item, TWClass_Database& database)
+{
+    if (item.IsVEZOMap()) {
+        const bool mapOpen = BorlexMethods().FindMethodForm(CWT_VEZO) != nullptr;
+        PostBorlexMessage({bmc_StartMethod, mapOpen ? CWT_RebuildVEZO : CWT_VEZO, {}});
+        close();
+        return;
+    }
+    const TMethodIdent method = item.IsRTF() ? CWT_ADCRTF : CWT_GrfMain;
+    // The window's own answer to the load tells nothing here (the RTF editor gives none): the
+    // document went over when its window is open; a load that fails raises.
+    TADC_MethodStarter starter(WOMClass());
+    starter.StartMethod(item, database, method);
+    if (!BorlexMethods().FindMethodForm(method))
+        return;
+    PostBorlexMessage({bmc_StartMethod, method, {}});
+    close();
 }
 
 bool TADCMan::CheckOLEEditEnd()

@@ -1,4 +1,4 @@
-#include "shell/ui/commands/TADC_MethodStarter.h"
+#include "archive/ui/TADC_MethodStarter.h"
 
 #include "archive/ui/TADCPreview.h"
 #include "commands/TW_MethodHandler.h"
