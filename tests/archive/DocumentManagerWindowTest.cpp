@@ -11,6 +11,7 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 #include "TMaskLoading.h"
 #include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
@@ -1441,6 +1442,63 @@ TEST_P(DocumentManagerWindow, AGraphicAndAnRTFDocumentAreEditedInTheProgramsOwnW
     EXPECT_EQ(editor->PageControl()->tabText(0), u"Notes"_s);
     EXPECT_EQ(editor->Page(0)->LMDRE->toPlainText().trimmed(), u"Pit seven"_s);
     EXPECT_GT(notes, 0);
+}
+
+// The graphic of the graphics window added as "Current graphic": stored in the database, its
+// unsaved page leaves the window, and Yes to going on opens it from the archive there.
+TEST_P(DocumentManagerWindow, TheCurrentGraphicIsAddedAndEditedOnFromTheArchive)
+{
+    if (!OpenSite(u"borlex_test_archive_current"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    TGraphicsWindowSteps steps(Driver);
+    TGRF_MAIN& graphics = steps.Open();
+    SelectRefreshedProject();
+    QStringList asked;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(tree.topLevelItem(0), u"Documents"_s));
+        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+            ASSERT_TRUE(dialog.RBGrafik()->isEnabled());
+            EXPECT_TRUE(dialog.RBLayout()->isEnabled());
+            Driver.Click(dialog.RBGrafik());
+            EXPECT_EQ(dialog.LBTypeName()->text(), u'"' + LocalizedString(2959) + u'"');
+            EXPECT_TRUE(dialog.RBDataBase()->isChecked());
+            ASSERT_TRUE(dialog.EdName()->isEnabled());
+            Driver.Type(dialog.EdName(), u"Section B"_s);
+            Driver.Click(dialog.ButtonOK());
+            ASSERT_TRUE(dialog.PanelStep2()->isVisible());
+            QTreeWidget& types = *dialog.DescView();
+            ASSERT_GT(types.topLevelItemCount(), 0);
+            ClickEntry(types, types.topLevelItem(0));
+            Driver.Click(dialog.ButtonOK());
+        });
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
+        Driver.Click(window.BTNewDoc());
+        Driver.ExpectAllWindowsSeen();
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_EQ(asked, QStringList{LocalizedString(3319)});
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCManager), nullptr) << "the manager closed";
+
+    auto set = ReadProjectDocuments();
+    TWClass_DocumentItem* added = set->FindFirstDokumentByName(u"Section B"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ADC_TYPE(), u"WGF"_s);
+    EXPECT_TRUE(added->StoredInDB());
+    Database->DOCUMENTS_ReadDocumentData(*added, true);
+    ASSERT_TRUE(added->ADC_DATA);
+    ASSERT_EQ(BorlexMethods().FindMethodForm(CWT_GrfMain), &graphics);
+    bool fromArchive = false;
+    for (int32_t i = 0; i < graphics.GRFPages().Count(); ++i) {
+        const TGRF_Page* page = graphics.GRFPages().Page(i);
+        fromArchive |= page->IsADCPage() && page->ADCObject->ADC_ID() == added->ADC_ID();
+    }
+    EXPECT_TRUE(fromArchive);
+    EXPECT_EQ(graphics.GRFPages().Count(), 1) << "the unsaved page went";
 }
 
 // Dragging in the manager of the database with its projects shown: the project's plan dropped onto

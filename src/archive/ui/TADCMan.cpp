@@ -113,6 +113,8 @@ constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextDeleteDocument = 2874;
 constexpr uint16_t TextDocumentInUse = 2905;
 constexpr uint16_t TextEditGraphic = 2315;
+constexpr uint16_t TextContinueGraphic = 3319;
+constexpr uint16_t TextAddDocument = 2856;
 constexpr uint16_t TextFolderInUse = 2965;
 constexpr uint16_t TextDeleteFolder = 2899;
 constexpr uint16_t TextFolderDocuments = 2900;
@@ -1232,7 +1234,8 @@ void TADCMan::NewDocument()
     if (!folderNode || !folderNode->IsFolder() || !set || !database || !CanLeaveNode())
         return;
     QList<int32_t> ids;
-    if (ExecuteAddDocumentDialog(*database, *set, nullptr, &ids, this) < 0)
+    TAddedGraphic graphic;
+    if (ExecuteAddDocumentDialog(*database, *set, nullptr, &ids, this, &graphic) < 0)
         return;
     QTreeWidgetItem* last = nullptr;
     for (int32_t id : ids)
@@ -1243,6 +1246,20 @@ void TADCMan::NewDocument()
     if (last)
         FDocTreeView->setCurrentItem(last);
     FDocTreeView->setFocus();
+    if (graphic.IsGraphic && graphic.WasNewGraphic)
+        OfferGraphicEditing();
+}
+
+void TADCMan::OfferGraphicEditing()
+{
+    auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain));
+    if (!graphics)
+        return;
+    // The new graphic lives in the archive from now on: its unsaved page goes.
+    graphics->RemoveActGraphicPage();
+    if (MessageDialogText(LocalizedString(TextContinueGraphic), LocalizedString(TextAddDocument), {mbYes, mbNo},
+                          mbYes, mtConfirmation) == mrYes)
+        OpenInProgram();
 }
 
 void TADCMan::NewFolder()
@@ -1279,7 +1296,8 @@ void TADCMan::ReplaceDocument()
     TWClass_Database* database = FController.Database();
     if (!node || !old || !set || !database || !CanLeaveNode())
         return;
-    const int32_t id = ExecuteAddDocumentDialog(*database, *set, old, nullptr, this);
+    TAddedGraphic graphic;
+    const int32_t id = ExecuteAddDocumentDialog(*database, *set, old, nullptr, this, &graphic);
     if (id < 0)
         return;
     TWClass_DocumentItem* replacement = set->FindADCObjectByID(id);
@@ -1299,6 +1317,8 @@ void TADCMan::ReplaceDocument()
     FDocTreeView->setFocus();
     SelectionChanged();
     ShowDocumentInfo(true);
+    if (graphic.IsGraphic && graphic.WasNewGraphic)
+        OfferGraphicEditing();
 }
 
 void TADCMan::DeleteEntry()

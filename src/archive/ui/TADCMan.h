@@ -159,6 +159,9 @@ public:
     // window brings to the front once the manager has closed; a map document starts the map window,
     // or rebuilds the map of the open one. The manager closes when the document was handed over.
     void OpenInOwnWindow(TWClass_DocumentItem& item, TWClass_Database& database);
+    // A new graphic was just added from the graphics window: its page there goes, and the user may
+    // go on editing it from the archive.
+    void OfferGraphicEditing();
     // Whether the entry edited in the desktop's program may be left (asking, storing changes).
     bool CheckOLEEditEnd();
     // Whether the node's name can be edited in place.
