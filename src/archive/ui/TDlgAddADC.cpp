@@ -418,16 +418,7 @@ void TDlgAddADC::FileSelectEvent()
         FEdName->setEnabled(true);
     }
     FLBTypeName->SetCaption(item.ADC_TYPE() + u" ("_s + item.GetDocumentTypeName() + u')');
-    FLBSave->setEnabled(true);
-    FRBDataBase->setEnabled(rules.StorageChoice());
-    FRBLink->setEnabled(rules.StorageChoice());
-    (rules.StoreLink() ? FRBLink : FRBDataBase)->setChecked(true);
-    {
-        const QSignalBlocker block(FCBZip);
-        FCBZip->setChecked(rules.Compress());
-    }
-    StorageClicked();
-    FButtonOK->setEnabled(true);
+    ShowStorageChoice();
 }
 
 void TDlgAddADC::GraphicSelectEvent()
@@ -448,6 +439,12 @@ void TDlgAddADC::GraphicSelectEvent()
     if (!rules.Replacing() || FEdName->text().isEmpty())
         FEdName->setText(item.ADC_NAME());
     FEdName->setEnabled(true);
+    ShowStorageChoice();
+}
+
+void TDlgAddADC::ShowStorageChoice()
+{
+    TAddDocumentController& rules = *FController;
     FLBSave->setEnabled(true);
     FRBDataBase->setEnabled(rules.StorageChoice());
     FRBLink->setEnabled(rules.StorageChoice());

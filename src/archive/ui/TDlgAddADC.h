@@ -73,6 +73,8 @@ private:
     void FileSelectEvent();
     // The selection display of the current graphic or layout.
     void GraphicSelectEvent();
+    // A document is chosen: the storage choice as the rules allow it, and OK.
+    void ShowStorageChoice();
     void OKClicked();
     void FillDescriptions();
     void DescriptionSelected();
