@@ -55,6 +55,8 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
+#include "gui/TBorlexListView.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -1499,6 +1501,67 @@ TEST_P(DocumentManagerWindow, TheCurrentGraphicIsAddedAndEditedOnFromTheArchive)
     }
     EXPECT_TRUE(fromArchive);
     EXPECT_EQ(graphics.GRFPages().Count(), 1) << "the unsaved page went";
+}
+
+// "Create document" offers a new graphic and an RTF document; the graphic is stored in its file
+// form and opens as a graphic.
+TEST_P(DocumentManagerWindow, CreateDocumentMakesANewGraphic)
+{
+    if (!OpenSite(u"borlex_test_archive_create"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    SelectRefreshedProject();
+    QStringList offered;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(tree.topLevelItem(0), u"Documents"_s));
+        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+            Driver.Click(dialog.RBNew());
+            EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "nothing made yet";
+            Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
+                EXPECT_TRUE(ButtonsThatSayNothing(choice).isEmpty());
+                QTreeWidget& kinds = *choice.LVClasses();
+                QTreeWidgetItem* graphic = nullptr;
+                for (int i = 0; i < kinds.topLevelItemCount(); ++i) {
+                    offered.append(kinds.topLevelItem(i)->text(0));
+                    if (kinds.topLevelItem(i)->text(0) == LocalizedString(1169))
+                        graphic = kinds.topLevelItem(i);
+                }
+                ClickEntry(kinds, graphic);
+                Driver.Click(choice.BtOK());
+            });
+            Driver.Click(dialog.SD_File());
+            Driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(dialog.LBSelected()->text(), u"WGF"_s);
+            EXPECT_EQ(dialog.EdName()->text(), LocalizedString(1378));
+            Driver.Type(dialog.EdName(), u"Section C"_s);
+            Driver.Click(dialog.ButtonOK());
+            ASSERT_TRUE(dialog.PanelStep2()->isVisible());
+            QTreeWidget& types = *dialog.DescView();
+            ASSERT_GT(types.topLevelItemCount(), 0);
+            ClickEntry(types, types.topLevelItem(0));
+            Driver.Click(dialog.ButtonOK());
+        });
+        Driver.Click(window.BTNewDoc());
+        Driver.ExpectAllWindowsSeen();
+        ASSERT_NE(tree.currentItem(), nullptr);
+        EXPECT_EQ(tree.currentItem()->text(0), u"Section C"_s);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(offered, (QStringList{LocalizedString(1169), LocalizedString(4638)}));
+
+    auto set = ReadProjectDocuments();
+    TWClass_DocumentItem* added = set->FindFirstDokumentByName(u"Section C"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ADC_TYPE(), u"WGF"_s);
+    Database->DOCUMENTS_ReadDocumentData(*added, true);
+    ASSERT_TRUE(added->ADC_DATA);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->LoadFromBytes(added->ADC_DATA->Data());
+    EXPECT_FALSE(graphic->IsLayout());
 }
 
 // Dragging in the manager of the database with its projects shown: the project's plan dropped onto

@@ -1,5 +1,6 @@
 #include "archive/commands/TAddDocumentController.h"
 #include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "archive/commands/TW_ADC_NewDocument.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TADCObjectTypeDefs.h"
@@ -54,6 +55,8 @@ constexpr uint16_t AddTextLinkOutside = 4062;
 constexpr uint16_t AddTextLinkOutsideAdvice = 4063;
 constexpr uint16_t AddTextLinkOutsideQuestion = 4064;
 constexpr uint16_t AddTextFileNotReadable = 3692;
+constexpr uint16_t AddTextNewRTF = 4638;
+constexpr uint16_t AddTextNewGraphic = 1378;
 constexpr uint16_t AddTextSaveGraphicFirst = 2960;
 constexpr uint16_t AddTextCheckSavedLink = 2961;
 constexpr uint16_t AddTextLayoutFilter = 1407;
@@ -223,14 +226,27 @@ bool TAddDocumentController::PrepareFile(const QString& fileName)
 
 bool TAddDocumentController::PrepareNewRTF()
 {
+    auto rtfTemplate = TW_Borlex::CreateRoot<TWClass_ADC_NewRTFTemplate>();
+    return PrepareNewDocument(*rtfTemplate);
+}
+
+bool TAddDocumentController::PrepareNewDocument(TW_Borlex& instance)
+{
     ResetItem();
-    if (!CheckType(u"RTF"_s, LocalizedString(AddTextCreateDocument)))
+    const QString type = instance.GetDocumentType().toUpper();
+    if (type.isEmpty() || !CheckType(type, LocalizedString(AddTextCreateDocument)))
         return false;
-    FItem->SetADC_TYPE(u"RTF"_s);
-    FItem->SetADC_NAME(LocalizedString(4638));
+    FItem->SetADC_TYPE(type);
     FItem->SetADC_DATETIME(Ext_NowDateTime());
     SetLinkData(*FItem);
-    const QByteArray content = NewRTFDocumentText().toLatin1();
+    QByteArray content;
+    if (const auto* rtf = dynamic_cast<const TWClass_ADC_NewRTFTemplate*>(&instance)) {
+        FItem->SetADC_NAME(LocalizedString(AddTextNewRTF));
+        content = rtf->RTFText().toLatin1();
+    } else {
+        FItem->SetADC_NAME(LocalizedString(AddTextNewGraphic));
+        content = instance.SaveToBytes();
+    }
     FItem->ADC_DATA = std::make_unique<TBorlexStream>(content);
     FItem->SetADC_SIZE(static_cast<int32_t>(content.size()));
     ApplyStorage(false);

@@ -14,6 +14,7 @@
 class TWClass_Database;
 class TWClass_DocumentItem;
 class TWClass_DocumentsOfObject;
+class TW_Borlex;
 struct TADCAddGraphic;
 
 // The kind of document the user adds.
@@ -76,6 +77,9 @@ public:
     const QString& AddedFileName() const { return FAddedFileName; }
     // A new RTF document made from the empty RTF text.
     bool PrepareNewRTF();
+    // A new document made from the template chosen under "Create document": its document type,
+    // and as content the RTF text of an RTF template, else the template in its file form.
+    bool PrepareNewDocument(TW_Borlex& instance);
     // The graphic the graphics window hands over for the kinds "current graphic" and "current
     // layout"; without one both kinds stay unavailable.
     void SetGraphic(std::unique_ptr<TADCAddGraphic> graphic);

@@ -1,6 +1,7 @@
 #include "archive/ui/TDlgAddADC.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADCReg.h"
+#include "archive/commands/TW_ADC_NewDocument.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
@@ -17,6 +18,7 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -376,7 +378,11 @@ void TDlgAddADC::SelectClicked()
             return;
         rules.AddFiles(files);
     } else if (rules.ActType() == ad_new) {
-        rules.PrepareNewRTF();
+        auto kinds = TW_Borlex::CreateRoot<TWClass_ADC_NewDocument>();
+        const std::unique_ptr<TW_Borlex> chosen =
+            SelectNewCollectionItemInstance(kinds.get(), FSDFile->mapToGlobal(QPoint(FSDFile->width(), 0)));
+        if (chosen)
+            rules.PrepareNewDocument(*chosen);
     }
     FileSelectEvent();
 }
