@@ -34,11 +34,12 @@ const QString Project = u"PIT007"_s;
 // The archive settings of the test database: PDF and text files of any size limit, "BIN" files
 // never packed and at most 1 KB, "BIG" the same without links, pictures and everything else as
 // the defaults have them; "DOC" files are not allowed.
-constexpr char Settings[] = "[Documents]\nSmallCompression=5\n"
-                            "[DocumentTypes]\n1=PDF\n2=TXT\n3=BIN\n4=BIG\n5=JPG\n6=URL\n7=NULL\n8=ADCL\n9=RTF\n10=WGF\n11=WLO\n"
-                            "[BIN]\nCompression=FALSE\nMaxDBDocSize=1\n"
-                            "[BIG]\nCompression=FALSE\nMaxDBDocSize=1\nLinkToFile=FALSE\n"
-                            "[TXT]\nMaxDBDocSize=1\n";
+constexpr char Settings[] =
+    "[Documents]\nSmallCompression=5\n"
+    "[DocumentTypes]\n1=PDF\n2=TXT\n3=BIN\n4=BIG\n5=JPG\n6=URL\n7=NULL\n8=ADCL\n9=RTF\n10=WGF\n11=WLO\n"
+    "[BIN]\nCompression=FALSE\nMaxDBDocSize=1\n"
+    "[BIG]\nCompression=FALSE\nMaxDBDocSize=1\nLinkToFile=FALSE\n"
+    "[TXT]\nMaxDBDocSize=1\n";
 
 class AddDocumentController : public ::testing::Test
 {

@@ -20,25 +20,15 @@
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
-#include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TADCPreview.h"
+#include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADC.h"
-#include "archive/ui/TMETH_RTFEditor.h"
-#include "archive/ui/TMethADCPrintGraphics.h"
-#include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
+#include "archive/ui/TMETH_RTFEditor.h"
+#include "archive/ui/TMethADCPrintGraphics.h"
 #include "commands/TW_MethodIdent.h"
 #include "commands/TW_OpenMethods.h"
-#include "editor/ui/TBorlexMaskEditor.h"
-#include "graphics/elements/ui/TGraphMPlay.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
-#include "graphicswindow/ui/TGRF_Pages.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -49,14 +39,24 @@
 #include "documents/TW_DocumentStructure.h"
 #include "documents/TW_DocumentStructureNode.h"
 #include "documents/TW_DocumentsOfObject.h"
+#include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/ui/TGraphMPlay.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/TGRF_Pages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
-#include "gui/TFRMDLG_NewCollectionItem.h"
 #include "gui/TBorlexListView.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -1401,7 +1401,8 @@ TEST_P(DocumentManagerWindow, AGraphicAndAnRTFDocumentAreEditedInTheProgramsOwnW
     auto* box = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
     box->SetElementPosition(200, 200, 800, 600);
     const int32_t section = AddDocument(u"Section A"_s, u"WGF"_s, graphic->SaveToBytes());
-    const int32_t notes = AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
+    const int32_t notes =
+        AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
     SelectRefreshedProject();
     TDesktopRecorder desktop;
 

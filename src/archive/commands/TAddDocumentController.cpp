@@ -288,7 +288,8 @@ bool TAddDocumentController::PrepareGraphic()
     FItem->SetADC_TYPE(type);
     FItem->SetADC_NAME(graphic.Description());
     FItem->SetADC_FILE(graphic.ClassFileName());
-    const QDateTime date = FGraphic->ADCStoreDate.isValid() ? FGraphic->ADCStoreDate : QDateTime::currentDateTime();
+    const QDateTime date =
+        FGraphic->ADCStoreDate.isValid() ? FGraphic->ADCStoreDate : QDateTime::currentDateTime();
     double dayNumber = Ext_NowDateTime();
     Ext_EncodeDateTime(date.date().year(), date.date().month(), date.date().day(), date.time().hour(),
                        date.time().minute(), date.time().second(), 0, dayNumber);
@@ -329,11 +330,13 @@ bool TAddDocumentController::LinkGraphic()
     const QString caption = LocalizedString(AddTextAddDocument);
     const bool layout = FActType == ad_layout || FGraphic->GraphicData->IsLayout();
     if (FTalk.AskYesNo(LocalizedString(AddTextSaveGraphicFirst), caption, true) && FTalk.ChooseSaveFile) {
-        QString fileName = FTalk.ChooseSaveFile(LocalizedString(layout ? AddTextLayoutFilter : AddTextGraphicFilter));
+        QString fileName =
+            FTalk.ChooseSaveFile(LocalizedString(layout ? AddTextLayoutFilter : AddTextGraphicFilter));
         if (!fileName.isEmpty()) {
             const QString extension = layout ? u".WLO"_s : u".WGF"_s;
             if (!fileName.endsWith(extension, Qt::CaseInsensitive))
-                fileName = QFileInfo(fileName).path() + u'/' + QFileInfo(fileName).completeBaseName() + extension;
+                fileName =
+                    QFileInfo(fileName).path() + u'/' + QFileInfo(fileName).completeBaseName() + extension;
             FGraphic->GraphicData->SetIsLayout(layout);
             FGraphic->GraphicData->SaveToFile(fileName);
             FGraphic->MustSaveIfLink = false;

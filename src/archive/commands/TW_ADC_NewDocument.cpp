@@ -47,13 +47,15 @@ QString TWClass_ADC_NewDocument::GetUserClassName() const
 void TWClass_ADC_NewDocument::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_selectnewclass;
+    options.CollectionFrameOption =
+        TCollectionFrameOption::tcfb_allbuttons | TCollectionFrameOption::tcfb_selectnewclass;
     options.CollectionClass = &TW_Borlex::StaticClass();
     options.HintRes = TextHintDoubleClick;
     options.MinItemCount = 0;
 }
 
-QString TWClass_ADC_NewDocument::ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses)
+QString
+TWClass_ADC_NewDocument::ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses)
 {
     // A new map document waits for a map document the archive can store.
     newClasses.push_back(TW_Borlex::CreateRoot<TWClass_Graphic>());

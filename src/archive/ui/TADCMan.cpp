@@ -31,12 +31,12 @@
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/W3_TC.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
@@ -1257,8 +1257,8 @@ void TADCMan::OfferGraphicEditing()
         return;
     // The new graphic lives in the archive from now on: its unsaved page goes.
     graphics->RemoveActGraphicPage();
-    if (MessageDialogText(LocalizedString(TextContinueGraphic), LocalizedString(TextAddDocument), {mbYes, mbNo},
-                          mbYes, mtConfirmation) == mrYes)
+    if (MessageDialogText(LocalizedString(TextContinueGraphic), LocalizedString(TextAddDocument),
+                          {mbYes, mbNo}, mbYes, mtConfirmation) == mrYes)
         OpenInProgram();
 }
 

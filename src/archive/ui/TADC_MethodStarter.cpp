@@ -33,6 +33,6 @@ bool TADC_MethodStarter::StartMethod(TWClass_DocumentItem& document, TWClass_Dat
     if (auto* preview = dynamic_cast<TADCPreview*>(BorlexMethods().FindMethodForm(CWT_ADCPreview)))
         preview->DocumentNowLoadedInDocumentMethod();
     database.DOCUMENTS_ADCPrepare(document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException) |
-                                                 TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
+                                                TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
     return window->ADCLoadDocument(&document, 0);
 }
