@@ -183,6 +183,19 @@ protected:
         ASSERT_TRUE(definitions.HasADCTypes());
     }
 
+    // Step 1 of the add dialog ends with the typed name; step 2 picks the first description type,
+    // and OK stores the document.
+    void NameAndDescribe(TDlgAddADC& dialog, const QString& name)
+    {
+        Driver.Type(dialog.EdName(), name);
+        Driver.Click(dialog.ButtonOK());
+        ASSERT_TRUE(dialog.PanelStep2()->isVisible());
+        QTreeWidget& types = *dialog.DescView();
+        ASSERT_GT(types.topLevelItemCount(), 0);
+        ClickEntry(types, types.topLevelItem(0));
+        Driver.Click(dialog.ButtonOK());
+    }
+
     int32_t AddDocument(const QString& name, const QString& type, const QByteArray& content)
     {
         return AddProjectDocument(*Database, ProjectID, name, type, content);
@@ -1469,13 +1482,7 @@ TEST_P(DocumentManagerWindow, TheCurrentGraphicIsAddedAndEditedOnFromTheArchive)
             EXPECT_EQ(dialog.LBTypeName()->text(), u'"' + LocalizedString(2959) + u'"');
             EXPECT_TRUE(dialog.RBDataBase()->isChecked());
             ASSERT_TRUE(dialog.EdName()->isEnabled());
-            Driver.Type(dialog.EdName(), u"Section B"_s);
-            Driver.Click(dialog.ButtonOK());
-            ASSERT_TRUE(dialog.PanelStep2()->isVisible());
-            QTreeWidget& types = *dialog.DescView();
-            ASSERT_GT(types.topLevelItemCount(), 0);
-            ClickEntry(types, types.topLevelItem(0));
-            Driver.Click(dialog.ButtonOK());
+            NameAndDescribe(dialog, u"Section B"_s);
         });
         Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
         Driver.Click(window.BTNewDoc());
@@ -1536,13 +1543,7 @@ TEST_P(DocumentManagerWindow, CreateDocumentMakesANewGraphic)
             Driver.ExpectAllWindowsSeen();
             EXPECT_EQ(dialog.LBSelected()->text(), u"WGF"_s);
             EXPECT_EQ(dialog.EdName()->text(), LocalizedString(1378));
-            Driver.Type(dialog.EdName(), u"Section C"_s);
-            Driver.Click(dialog.ButtonOK());
-            ASSERT_TRUE(dialog.PanelStep2()->isVisible());
-            QTreeWidget& types = *dialog.DescView();
-            ASSERT_GT(types.topLevelItemCount(), 0);
-            ClickEntry(types, types.topLevelItem(0));
-            Driver.Click(dialog.ButtonOK());
+            NameAndDescribe(dialog, u"Section C"_s);
         });
         Driver.Click(window.BTNewDoc());
         Driver.ExpectAllWindowsSeen();
