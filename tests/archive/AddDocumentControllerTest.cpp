@@ -13,6 +13,9 @@
 #include "documents/TW_DocumentsOfObject.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 
@@ -31,11 +34,12 @@ const QString Project = u"PIT007"_s;
 // The archive settings of the test database: PDF and text files of any size limit, "BIN" files
 // never packed and at most 1 KB, "BIG" the same without links, pictures and everything else as
 // the defaults have them; "DOC" files are not allowed.
-constexpr char Settings[] = "[Documents]\nSmallCompression=5\n"
-                            "[DocumentTypes]\n1=PDF\n2=TXT\n3=BIN\n4=BIG\n5=JPG\n6=URL\n7=NULL\n8=ADCL\n9=RTF\n"
-                            "[BIN]\nCompression=FALSE\nMaxDBDocSize=1\n"
-                            "[BIG]\nCompression=FALSE\nMaxDBDocSize=1\nLinkToFile=FALSE\n"
-                            "[TXT]\nMaxDBDocSize=1\n";
+constexpr char Settings[] =
+    "[Documents]\nSmallCompression=5\n"
+    "[DocumentTypes]\n1=PDF\n2=TXT\n3=BIN\n4=BIG\n5=JPG\n6=URL\n7=NULL\n8=ADCL\n9=RTF\n10=WGF\n11=WLO\n"
+    "[BIN]\nCompression=FALSE\nMaxDBDocSize=1\n"
+    "[BIG]\nCompression=FALSE\nMaxDBDocSize=1\nLinkToFile=FALSE\n"
+    "[TXT]\nMaxDBDocSize=1\n";
 
 class AddDocumentController : public ::testing::Test
 {
@@ -282,6 +286,136 @@ TEST_F(AddDocumentController, AFurtherFileThatCannotBeReadLeavesNothingWrittenAn
         names.append(stored->DocumentItems()->Item(i)->ADC_NAME());
     names.sort();
     EXPECT_EQ(names, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+}
+
+TEST_F(AddDocumentController, AFailedFirstAddWithADescriptionLeavesItsTableForTheNextTry)
+{
+    // The description type's table does not exist yet: the first document of the type makes it.
+    const QStringList files{File(u"a.pdf"_s, RandomBytes(900)), File(u"b.pdf"_s, RandomBytes(800))};
+    auto controller = Controller();
+    ASSERT_TRUE(controller->AddFiles(files));
+    ASSERT_TRUE(controller->Next(u"several"_s, QString()));
+    controller->SelectDescription(u"DOC_DEPT"_s);
+    controller->Item().ADC_DESCRecord->SetValue(1, u"Core box"_s);
+    ASSERT_TRUE(QFile::rename(files[0], files[0] + u".away"_s));
+    EXPECT_ANY_THROW(controller->Finish());
+    EXPECT_EQ(Stored()->DocumentItems()->Count(), 0);
+
+    ASSERT_TRUE(QFile::rename(files[0] + u".away"_s, files[0]));
+    const int32_t id = controller->Finish();
+    EXPECT_EQ(controller->AddedDocs().size(), 2);
+    auto stored = Stored();
+    ASSERT_EQ(stored->DocumentItems()->Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        TWClass_DocumentItem* item = stored->DocumentItems()->Item(i);
+        FDatabase->DOCUMENTS_LoadDocumentDescription(*item);
+        ASSERT_TRUE(item->ADC_DESCRecord);
+        EXPECT_EQ(item->ADC_DESCRecord->GetValue(1), u"Core box"_s) << item->ADC_NAME().toStdString();
+    }
+    EXPECT_NE(stored->DocumentItems()->FindItemByID(id), nullptr);
+}
+
+// The graphics window's graphic handed over (a new one, as the window makes it).
+std::unique_ptr<TADCAddGraphic> HandedOverGraphic(TGRFADCAddType addType, bool layout)
+{
+    auto graphic = std::make_unique<TADCAddGraphic>();
+    graphic->AddType = addType;
+    graphic->GraphicData = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->GraphicData->SetDescription(u"Section A"_s);
+    graphic->GraphicData->SetIsLayout(layout);
+    graphic->WasNewGraphic = true;
+    graphic->MustSaveIfLink = true;
+    graphic->ADCStoreDate = QDateTime(QDate(2026, 3, 14), QTime(9, 30));
+    return graphic;
+}
+
+TEST_F(AddDocumentController, TheCurrentGraphicOrLayoutIsStoredAsTheKindChosen)
+{
+    const struct
+    {
+        TADCAddType Kind;
+        TGRFADCAddType HandedOver;
+        bool PageShowsLayout;
+        QString ProposedType;
+        QString StoredType;
+        bool StoredAsLayout;
+        TGRFADCAddType Reported;
+    } cases[] = {
+        {ad_grafik, grfad_grafik, false, u"WGF"_s, u"WGF"_s, false, grfad_grafik},
+        {ad_layout, grfad_grafik, false, u"WGF"_s, u"WLO"_s, true, grfad_layout},
+        {ad_layout, grfad_dbgrafik, false, u"WGF"_s, u"WLO"_s, true, grfad_dblayout},
+        {ad_grafik, grfad_layout, true, u"WLO"_s, u"WGF"_s, false, grfad_layout},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.StoredType.toStdString() + " from " + std::to_string(c.HandedOver));
+        auto controller = Controller();
+        EXPECT_FALSE(controller->HasGraphic());
+        controller->SetGraphic(HandedOverGraphic(c.HandedOver, c.PageShowsLayout));
+        ASSERT_TRUE(controller->HasGraphic());
+        controller->SetKind(c.Kind);
+        ASSERT_TRUE(controller->PrepareGraphic());
+        EXPECT_EQ(controller->Item().ADC_TYPE(), c.ProposedType);
+        EXPECT_EQ(controller->Item().ADC_NAME(), u"Section A"_s) << "the graphic's description";
+        EXPECT_FALSE(controller->StoreLink()) << "kept in the database at first";
+        ASSERT_TRUE(controller->Next(u"Section A 1:100"_s, QString()));
+        const int32_t id = controller->Finish();
+        EXPECT_EQ(controller->GraphicAddType(), c.Reported);
+        EXPECT_TRUE(controller->WasNewGraphic());
+
+        auto stored = Stored();
+        TWClass_DocumentItem* item = stored->DocumentItems()->FindItemByID(id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->ADC_TYPE(), c.StoredType);
+        EXPECT_EQ(item->ADC_NAME(), u"Section A 1:100"_s);
+        EXPECT_EQ(Ext_DateToStrDMY(item->ADC_DATETIME()), u"14.03.2026"_s);
+        FDatabase->DOCUMENTS_ReadDocumentData(*item, true);
+        ASSERT_TRUE(item->ADC_DATA);
+        auto loaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        loaded->LoadFromBytes(item->ADC_DATA->Data());
+        EXPECT_EQ(loaded->IsLayout(), c.StoredAsLayout);
+        EXPECT_EQ(loaded->Description(), u"Section A"_s);
+    }
+}
+
+TEST_F(AddDocumentController, ALinkToAGraphicWithoutItsFileSavesItFirstAndShowsTheLink)
+{
+    QStringList filters;
+    FTalk.ChooseSaveFile = [&](const QString& filter) {
+        filters.append(filter);
+        return FDir.filePath(u"section"_s);
+    };
+    auto controller = Controller();
+    controller->SetGraphic(HandedOverGraphic(grfad_grafik, false));
+    controller->SetKind(ad_grafik);
+    ASSERT_TRUE(controller->PrepareGraphic());
+    ASSERT_TRUE(controller->StorageChoice());
+    controller->SetStoreLink(true);
+
+    // No keeps the user in step 1 with nothing saved.
+    Answer = false;
+    EXPECT_FALSE(controller->Next(u"Section A"_s, QString()));
+    EXPECT_EQ(Asked, QStringList{LocalizedString(2960)});
+    EXPECT_TRUE(filters.isEmpty());
+
+    // Yes saves it with the graphic's extension and shows the link before going on.
+    Answer = true;
+    EXPECT_FALSE(controller->Next(u"Section A"_s, QString()));
+    const QString saved = FDir.filePath(u"section.WGF"_s);
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(filters, QStringList{LocalizedString(1564)});
+    EXPECT_EQ(Told, QStringList{LocalizedString(2961)});
+    EXPECT_EQ(controller->LinkName(), FDatabase->DOCUMENTS_GetAliasFileName(saved));
+    ASSERT_TRUE(controller->Next(u"Section A"_s, QString()));
+    EXPECT_EQ(Asked.size(), 2) << "asked no more once saved";
+    const int32_t id = controller->Finish();
+    auto stored = Stored();
+    TWClass_DocumentItem* item = stored->DocumentItems()->FindItemByID(id);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->StoredInDB());
+    EXPECT_EQ(FDatabase->DOCUMENTS_GetDocumentFileName(item->ADC_FILE()), saved);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    loaded->LoadFromFileExt(saved, nullptr);
+    EXPECT_EQ(loaded->Description(), u"Section A"_s);
 }
 
 TEST_F(AddDocumentController, AnAddressKeepsItsNameAndANewRTFDocumentHoldsRTFText)

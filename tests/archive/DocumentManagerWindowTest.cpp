@@ -11,6 +11,7 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 #include "TMaskLoading.h"
 #include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
@@ -19,23 +20,15 @@
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/ui/TADCMan.h"
-#include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TADCPreview.h"
+#include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADC.h"
-#include "archive/ui/TMETH_RTFEditor.h"
-#include "archive/ui/TMethADCPrintGraphics.h"
-#include "graphics/documents/document/TW_Graphic.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/groups/TW_GraphicObjects.h"
-#include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "archive/ui/TDlgAddADCReg.h"
 #include "archive/ui/TDlgBrowseADC.h"
+#include "archive/ui/TMETH_RTFEditor.h"
+#include "archive/ui/TMethADCPrintGraphics.h"
 #include "commands/TW_MethodIdent.h"
 #include "commands/TW_OpenMethods.h"
-#include "editor/ui/TBorlexMaskEditor.h"
-#include "graphics/elements/ui/TGraphMPlay.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -46,12 +39,24 @@
 #include "documents/TW_DocumentStructure.h"
 #include "documents/TW_DocumentStructureNode.h"
 #include "documents/TW_DocumentsOfObject.h"
+#include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/ui/TGraphMPlay.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/TGRF_Pages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -176,6 +181,19 @@ protected:
         ASSERT_NE(type, nullptr);
         type->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_DocumentDescription, true);
         ASSERT_TRUE(definitions.HasADCTypes());
+    }
+
+    // Step 1 of the add dialog ends with the typed name; step 2 picks the first description type,
+    // and OK stores the document.
+    void NameAndDescribe(TDlgAddADC& dialog, const QString& name)
+    {
+        Driver.Type(dialog.EdName(), name);
+        Driver.Click(dialog.ButtonOK());
+        ASSERT_TRUE(dialog.PanelStep2()->isVisible());
+        QTreeWidget& types = *dialog.DescView();
+        ASSERT_GT(types.topLevelItemCount(), 0);
+        ClickEntry(types, types.topLevelItem(0));
+        Driver.Click(dialog.ButtonOK());
     }
 
     int32_t AddDocument(const QString& name, const QString& type, const QByteArray& content)
@@ -1382,6 +1400,170 @@ TEST_P(DocumentManagerWindow, ArchivedGraphicsAreListedAndExportedAsDxf)
     });
     Driver.ClickCommand(LocalizedString(4358));
     Driver.ExpectAllWindowsSeen();
+}
+
+// "Edit graphic" and "Edit document" hand a graphic and an RTF document to the program's own
+// windows: the manager closes and the window holds the document.
+TEST_P(DocumentManagerWindow, AGraphicAndAnRTFDocumentAreEditedInTheProgramsOwnWindows)
+{
+    if (!OpenSite(u"borlex_test_archive_own"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* box = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    box->SetElementPosition(200, 200, 800, 600);
+    const int32_t section = AddDocument(u"Section A"_s, u"WGF"_s, graphic->SaveToBytes());
+    const int32_t notes =
+        AddDocument(u"Notes"_s, u"RTF"_s, QByteArray("{\\rtf1\\ansi\\deff0 Pit seven\\par}"));
+    SelectRefreshedProject();
+    TDesktopRecorder desktop;
+
+    const struct
+    {
+        QString Entry;
+        QString Caption;
+    } cases[] = {{u"Section A"_s, LocalizedString(2315)}, {u"Notes"_s, LocalizedString(3302)}};
+    for (const auto& entry : cases) {
+        bool closed = false;
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            QTreeWidget& tree = *window.DocTreeView();
+            ClickEntry(tree, Child(Child(tree.topLevelItem(0), u"Documents"_s), entry.Entry));
+            EXPECT_EQ(window.BTOLE()->text().remove(u'&'), QString(entry.Caption).remove(u'&'));
+            EXPECT_EQ(window.BTOLE()->toolTip(), window.BTOLE()->text().remove(u'&'));
+            ASSERT_TRUE(window.BTOLE()->isEnabled());
+            Driver.Click(window.BTOLE());
+            Driver.Settle();
+            closed = !window.isVisible();
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+        Driver.Settle();
+        EXPECT_TRUE(closed) << entry.Entry.toStdString();
+        EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCManager), nullptr) << entry.Entry.toStdString();
+    }
+    EXPECT_TRUE(desktop.Opened.isEmpty()) << "nothing went to the desktop's program";
+
+    auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain));
+    ASSERT_NE(graphics, nullptr) << "the graphics window opened";
+    bool sectionLoaded = false;
+    for (int32_t i = 0; i < graphics->GRFPages().Count(); ++i) {
+        const TGRF_Page* page = graphics->GRFPages().Page(i);
+        sectionLoaded |= page->IsADCPage() && page->ADCObject->ADC_ID() == section;
+    }
+    EXPECT_TRUE(sectionLoaded);
+    auto* editor = dynamic_cast<TMETH_RTFEditor*>(BorlexMethods().FindMethodForm(CWT_ADCRTF));
+    ASSERT_NE(editor, nullptr) << "the RTF editor opened";
+    ASSERT_EQ(editor->PageCount(), 1);
+    EXPECT_EQ(editor->PageControl()->tabText(0), u"Notes"_s);
+    EXPECT_EQ(editor->Page(0)->LMDRE->toPlainText().trimmed(), u"Pit seven"_s);
+    EXPECT_GT(notes, 0);
+}
+
+// The graphic of the graphics window added as "Current graphic": stored in the database, its
+// unsaved page leaves the window, and Yes to going on opens it from the archive there.
+TEST_P(DocumentManagerWindow, TheCurrentGraphicIsAddedAndEditedOnFromTheArchive)
+{
+    if (!OpenSite(u"borlex_test_archive_current"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    TGraphicsWindowSteps steps(Driver);
+    TGRF_MAIN& graphics = steps.Open();
+    SelectRefreshedProject();
+    QStringList asked;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(tree.topLevelItem(0), u"Documents"_s));
+        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+            ASSERT_TRUE(dialog.RBGrafik()->isEnabled());
+            EXPECT_TRUE(dialog.RBLayout()->isEnabled());
+            Driver.Click(dialog.RBGrafik());
+            EXPECT_EQ(dialog.LBTypeName()->text(), u'"' + LocalizedString(2959) + u'"');
+            EXPECT_TRUE(dialog.RBDataBase()->isChecked());
+            ASSERT_TRUE(dialog.EdName()->isEnabled());
+            NameAndDescribe(dialog, u"Section B"_s);
+        });
+        Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Yes"_s);
+        Driver.Click(window.BTNewDoc());
+        Driver.ExpectAllWindowsSeen();
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    Driver.Settle();
+    EXPECT_EQ(asked, QStringList{LocalizedString(3319)});
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ADCManager), nullptr) << "the manager closed";
+
+    auto set = ReadProjectDocuments();
+    TWClass_DocumentItem* added = set->FindFirstDokumentByName(u"Section B"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ADC_TYPE(), u"WGF"_s);
+    EXPECT_TRUE(added->StoredInDB());
+    Database->DOCUMENTS_ReadDocumentData(*added, true);
+    ASSERT_TRUE(added->ADC_DATA);
+    ASSERT_EQ(BorlexMethods().FindMethodForm(CWT_GrfMain), &graphics);
+    bool fromArchive = false;
+    for (int32_t i = 0; i < graphics.GRFPages().Count(); ++i) {
+        const TGRF_Page* page = graphics.GRFPages().Page(i);
+        fromArchive |= page->IsADCPage() && page->ADCObject->ADC_ID() == added->ADC_ID();
+    }
+    EXPECT_TRUE(fromArchive);
+    EXPECT_EQ(graphics.GRFPages().Count(), 1) << "the unsaved page went";
+}
+
+// "Create document" offers a new graphic and an RTF document; the graphic is stored in its file
+// form and opens as a graphic.
+TEST_P(DocumentManagerWindow, CreateDocumentMakesANewGraphic)
+{
+    if (!OpenSite(u"borlex_test_archive_create"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    SelectRefreshedProject();
+    QStringList offered;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        ClickEntry(tree, Child(tree.topLevelItem(0), u"Documents"_s));
+        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+            Driver.Click(dialog.RBNew());
+            EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "nothing made yet";
+            Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
+                EXPECT_TRUE(ButtonsThatSayNothing(choice).isEmpty());
+                QTreeWidget& kinds = *choice.LVClasses();
+                QTreeWidgetItem* graphic = nullptr;
+                for (int i = 0; i < kinds.topLevelItemCount(); ++i) {
+                    offered.append(kinds.topLevelItem(i)->text(0));
+                    if (kinds.topLevelItem(i)->text(0) == LocalizedString(1169))
+                        graphic = kinds.topLevelItem(i);
+                }
+                ClickEntry(kinds, graphic);
+                Driver.Click(choice.BtOK());
+            });
+            Driver.Click(dialog.SD_File());
+            Driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(dialog.LBSelected()->text(), u"WGF"_s);
+            EXPECT_EQ(dialog.EdName()->text(), LocalizedString(1378));
+            NameAndDescribe(dialog, u"Section C"_s);
+        });
+        Driver.Click(window.BTNewDoc());
+        Driver.ExpectAllWindowsSeen();
+        ASSERT_NE(tree.currentItem(), nullptr);
+        EXPECT_EQ(tree.currentItem()->text(0), u"Section C"_s);
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(offered, (QStringList{LocalizedString(1169), LocalizedString(4638)}));
+
+    auto set = ReadProjectDocuments();
+    TWClass_DocumentItem* added = set->FindFirstDokumentByName(u"Section C"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ADC_TYPE(), u"WGF"_s);
+    Database->DOCUMENTS_ReadDocumentData(*added, true);
+    ASSERT_TRUE(added->ADC_DATA);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->LoadFromBytes(added->ADC_DATA->Data());
+    EXPECT_FALSE(graphic->IsLayout());
 }
 
 // Dragging in the manager of the database with its projects shown: the project's plan dropped onto

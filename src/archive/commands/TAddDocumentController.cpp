@@ -1,5 +1,6 @@
 #include "archive/commands/TAddDocumentController.h"
 #include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "archive/commands/TW_ADC_NewDocument.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TADCObjectTypeDefs.h"
@@ -12,6 +13,8 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
@@ -52,6 +55,12 @@ constexpr uint16_t AddTextLinkOutside = 4062;
 constexpr uint16_t AddTextLinkOutsideAdvice = 4063;
 constexpr uint16_t AddTextLinkOutsideQuestion = 4064;
 constexpr uint16_t AddTextFileNotReadable = 3692;
+constexpr uint16_t AddTextNewRTF = 4638;
+constexpr uint16_t AddTextNewGraphic = 1378;
+constexpr uint16_t AddTextSaveGraphicFirst = 2960;
+constexpr uint16_t AddTextCheckSavedLink = 2961;
+constexpr uint16_t AddTextLayoutFilter = 1407;
+constexpr uint16_t AddTextGraphicFilter = 1564;
 
 QString CompleteBaseName(const QString& fileName)
 {
@@ -217,14 +226,27 @@ bool TAddDocumentController::PrepareFile(const QString& fileName)
 
 bool TAddDocumentController::PrepareNewRTF()
 {
+    auto rtfTemplate = TW_Borlex::CreateRoot<TWClass_ADC_NewRTFTemplate>();
+    return PrepareNewDocument(*rtfTemplate);
+}
+
+bool TAddDocumentController::PrepareNewDocument(TW_Borlex& instance)
+{
     ResetItem();
-    if (!CheckType(u"RTF"_s, LocalizedString(AddTextCreateDocument)))
+    const QString type = instance.GetDocumentType().toUpper();
+    if (type.isEmpty() || !CheckType(type, LocalizedString(AddTextCreateDocument)))
         return false;
-    FItem->SetADC_TYPE(u"RTF"_s);
-    FItem->SetADC_NAME(LocalizedString(4638));
+    FItem->SetADC_TYPE(type);
     FItem->SetADC_DATETIME(Ext_NowDateTime());
     SetLinkData(*FItem);
-    const QByteArray content = NewRTFDocumentText().toLatin1();
+    QByteArray content;
+    if (const auto* rtf = dynamic_cast<const TWClass_ADC_NewRTFTemplate*>(&instance)) {
+        FItem->SetADC_NAME(LocalizedString(AddTextNewRTF));
+        content = rtf->RTFText().toLatin1();
+    } else {
+        FItem->SetADC_NAME(LocalizedString(AddTextNewGraphic));
+        content = instance.SaveToBytes();
+    }
     FItem->ADC_DATA = std::make_unique<TBorlexStream>(content);
     FItem->SetADC_SIZE(static_cast<int32_t>(content.size()));
     ApplyStorage(false);
@@ -232,6 +254,99 @@ bool TAddDocumentController::PrepareNewRTF()
     FStoreLink = false;
     FStorageChoice = false;
     return true;
+}
+
+void TAddDocumentController::SetGraphic(std::unique_ptr<TADCAddGraphic> graphic)
+{
+    FGraphic = std::move(graphic);
+}
+
+bool TAddDocumentController::HasGraphic() const
+{
+    return FGraphic && FGraphic->GraphicData;
+}
+
+TGRFADCAddType TAddDocumentController::GraphicAddType() const
+{
+    return FGraphic ? FGraphic->AddType : grfad_unknown;
+}
+
+bool TAddDocumentController::WasNewGraphic() const
+{
+    return FGraphic && FGraphic->WasNewGraphic;
+}
+
+bool TAddDocumentController::PrepareGraphic()
+{
+    ResetItem();
+    if (!HasGraphic() || (FActType != ad_grafik && FActType != ad_layout))
+        return false;
+    TWClass_Graphic& graphic = *FGraphic->GraphicData;
+    const QString type = graphic.IsLayout() ? u"WLO"_s : u"WGF"_s;
+    if (!CheckType(type, LocalizedString(AddTextAddDocument)))
+        return false;
+    FItem->SetADC_TYPE(type);
+    FItem->SetADC_NAME(graphic.Description());
+    FItem->SetADC_FILE(graphic.ClassFileName());
+    const QDateTime date =
+        FGraphic->ADCStoreDate.isValid() ? FGraphic->ADCStoreDate : QDateTime::currentDateTime();
+    double dayNumber = Ext_NowDateTime();
+    Ext_EncodeDateTime(date.date().year(), date.date().month(), date.date().day(), date.time().hour(),
+                       date.time().minute(), date.time().second(), 0, dayNumber);
+    FItem->SetADC_DATETIME(dayNumber);
+    SetLinkData(*FItem);
+    // Stored in the database unless the user chooses the link.
+    ApplyStorage(false);
+    return true;
+}
+
+void TAddDocumentController::KeepGraphic()
+{
+    // A layout is stored as a layout, a graphic as a graphic, whatever the page showed; the
+    // handed-over graphic keeps its own flag.
+    TWClass_Graphic& graphic = *FGraphic->GraphicData;
+    const bool asLayout = FActType == ad_layout;
+    const bool wasLayout = graphic.IsLayout();
+    graphic.SetIsLayout(asLayout);
+    QByteArray bytes;
+    try {
+        bytes = graphic.SaveToBytes();
+    } catch (...) {
+        graphic.SetIsLayout(wasLayout);
+        throw;
+    }
+    graphic.SetIsLayout(wasLayout);
+    if (asLayout)
+        FGraphic->AddType = LayoutAddType(FGraphic->AddType);
+    FItem->SetADC_TYPE(asLayout ? u"WLO"_s : u"WGF"_s);
+    FItem->ADC_DATA = std::make_unique<TBorlexStream>(bytes);
+    FItem->SetADC_SIZE(static_cast<int32_t>(bytes.size()));
+}
+
+bool TAddDocumentController::LinkGraphic()
+{
+    if (!FGraphic->MustSaveIfLink)
+        return true;
+    const QString caption = LocalizedString(AddTextAddDocument);
+    const bool layout = FActType == ad_layout || FGraphic->GraphicData->IsLayout();
+    if (FTalk.AskYesNo(LocalizedString(AddTextSaveGraphicFirst), caption, true) && FTalk.ChooseSaveFile) {
+        QString fileName =
+            FTalk.ChooseSaveFile(LocalizedString(layout ? AddTextLayoutFilter : AddTextGraphicFilter));
+        if (!fileName.isEmpty()) {
+            const QString extension = layout ? u".WLO"_s : u".WGF"_s;
+            if (!fileName.endsWith(extension, Qt::CaseInsensitive))
+                fileName =
+                    QFileInfo(fileName).path() + u'/' + QFileInfo(fileName).completeBaseName() + extension;
+            FGraphic->GraphicData->SetIsLayout(layout);
+            FGraphic->GraphicData->SaveToFile(fileName);
+            FGraphic->MustSaveIfLink = false;
+            FItem->SetADC_FILE(fileName);
+            FItem->SetADC_DATETIME(GetFileDate(fileName));
+            FTalk.Inform(LocalizedString(AddTextCheckSavedLink), caption);
+        }
+    }
+    // The user sees the link first: the next "Next" goes on.
+    return false;
 }
 
 void TAddDocumentController::ApplyStorage(bool proposeLink)
@@ -362,9 +477,11 @@ bool TAddDocumentController::Next(const QString& name, const QString& linkTarget
 bool TAddDocumentController::KeepData()
 {
     if (FStoreLink)
-        return true;
+        return (FActType != ad_grafik && FActType != ad_layout) || !HasGraphic() || LinkGraphic();
     TProgressActionScope progress(AddTextAddDocument, 2, false);
     ProgressAction_SetActionTxtInc(FItem->ADC_NAME());
+    if ((FActType == ad_grafik || FActType == ad_layout) && HasGraphic())
+        KeepGraphic();
     if (FActType == ad_file) {
         const QByteArray bytes = ReadFileBytes(FItem->ADC_FILE());
         FItem->ADC_DATA = std::make_unique<TBorlexStream>(bytes);
@@ -458,6 +575,9 @@ int32_t TAddDocumentController::Finish()
         FItem->SetADC_FILE(FDatabase.DOCUMENTS_GetAliasFileName(FItem->ADC_FILE()));
     if (inDatabase)
         FItem->SetADC_FILE(QString());
+    // The tables are made before the transaction: one made inside it would be gone after a failure
+    // while it counts as made, and the next try would fail on it.
+    FDatabase.DOCUMENTS_PrepareTablesForAdding(FItem->ADC_DESC());
     // One transaction: the document, each further file and the removal of the one it replaces.
     QStringList tooLarge;
     std::vector<TWClass_DocumentItem*> further;

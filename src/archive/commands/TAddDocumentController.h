@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class TWClass_Database;
 class TWClass_DocumentItem;
 class TWClass_DocumentsOfObject;
+class TW_Borlex;
+struct TADCAddGraphic;
 
 // The kind of document the user adds.
 enum TADCAddType : uint8_t
@@ -32,6 +35,8 @@ struct TAddDocumentTalk
 {
     std::function<void(const QString& text, const QString& caption)> Inform;
     std::function<bool(const QString& text, const QString& caption, bool yesIsDefault)> AskYesNo;
+    // The file a graphic to be linked is saved to, chosen with the filter; empty when cancelled.
+    std::function<QString(const QString& filter)> ChooseSaveFile;
 };
 
 // The empty RTF text of a new RTF document.
@@ -72,6 +77,19 @@ public:
     const QString& AddedFileName() const { return FAddedFileName; }
     // A new RTF document made from the empty RTF text.
     bool PrepareNewRTF();
+    // A new document made from the template chosen under "Create document": its document type,
+    // and as content the RTF text of an RTF template, else the template in its file form.
+    bool PrepareNewDocument(TW_Borlex& instance);
+    // The graphic the graphics window hands over for the kinds "current graphic" and "current
+    // layout"; without one both kinds stay unavailable.
+    void SetGraphic(std::unique_ptr<TADCAddGraphic> graphic);
+    bool HasGraphic() const;
+    // After Finish: how the graphics window shows its page from now on, and whether it was new.
+    TGRFADCAddType GraphicAddType() const;
+    bool WasNewGraphic() const;
+    // Prepares the handed-over graphic for the graphic kinds: "WLO" for a layout, else "WGF", with
+    // its type rules and date; the name proposed is the graphic's description.
+    bool PrepareGraphic();
     // The item carries a type: the selection can go on.
     bool HasSelection() const;
 
@@ -124,6 +142,11 @@ private:
     bool PrepareFile(const QString& fileName);
     void ApplyStorage(bool proposeLink);
     bool KeepData();
+    // The graphic kinds' content: the graphic as an object stream, as a layout or as a graphic.
+    void KeepGraphic();
+    // A graphic to be linked that has no file of its own yet is saved to one first; false keeps
+    // the user in step 1 to see the link.
+    bool LinkGraphic();
     bool CheckDesktopDatabaseLink();
     bool AddFurtherFiles(QStringList& tooLarge, std::vector<TWClass_DocumentItem*>& added);
     void FillFromFile(TWClass_DocumentItem& item, const QString& fileName) const;
@@ -138,6 +161,7 @@ private:
     QStringList FAddedFiles;
     QString FAddedFileName;
     QList<int32_t> FAddedDocs;
+    std::unique_ptr<TADCAddGraphic> FGraphic;
     QString FActDesc;
     bool FStorageChoice = false;
     bool FStoreLink = false;

@@ -4,6 +4,8 @@
 #include "archive/ui/TDlgBrowseADC.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
+#include "archive/ui/TADC_MethodStarter.h"
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
@@ -28,12 +30,13 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "foundation/util/W3_TC.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
@@ -110,6 +113,8 @@ constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextDeleteDocument = 2874;
 constexpr uint16_t TextDocumentInUse = 2905;
 constexpr uint16_t TextEditGraphic = 2315;
+constexpr uint16_t TextContinueGraphic = 3319;
+constexpr uint16_t TextAddDocument = 2856;
 constexpr uint16_t TextFolderInUse = 2965;
 constexpr uint16_t TextDeleteFolder = 2899;
 constexpr uint16_t TextFolderDocuments = 2900;
@@ -764,11 +769,7 @@ void TADCMan::SetButtonStatus()
     FBTNewFolder->setEnabled(buttons.NewFolder);
     FBTDel->setEnabled(buttons.Delete);
     FBTExchange->setEnabled(buttons.Exchange);
-    // Graphics, RTF documents and maps are edited in the program's own windows from the object tree.
-    const TWClass_DocumentItem* document = node && node->IsDocument() ? node->DocumentItem() : nullptr;
-    const bool ownWindow = document && (document->IsRTF() || document->IsVEZOMap() || document->IsBorlexInternal());
-    FBTOLE->setEnabled(buttons.EditInProgram && !ownWindow);
-    FBTOLE->setToolTip(ownWindow ? LocalizedString(11405) : FBTOLE->text().remove(u'&'));
+    FBTOLE->setEnabled(buttons.EditInProgram);
     if (QTreeWidgetItem* current = FDocTreeView->currentItem()) {
         const bool renamable = CanRenameNode(current);
         const QSignalBlocker block(FDocTreeView);
@@ -803,6 +804,7 @@ void TADCMan::ShowDocumentInfo(bool keepType)
         FBTExplorer->setEnabled(info.CanShow);
         FBTExplorerPreview->setVisible(info.CanShow);
         FBTOLE->setText(info.EditCaption);
+        FBTOLE->setToolTip(QString(info.EditCaption).remove(u'&'));
         FInfoPanel->show();
         return;
     }
@@ -962,10 +964,10 @@ void TADCMan::OpenInProgram()
     TWClass_Database* database = FController.Database();
     if (!item || !database || !CanLeaveNode())
         return;
-    // The program's own editors and windows take graphics, RTF documents and maps from the object
-    // tree's commands; here the desktop's program edits the others.
-    if (item->IsRTF() || item->IsVEZOMap() || item->IsBorlexInternal())
+    if (IsGraphicDocumentFileType(item->ADC_TYPE()) || item->IsRTF() || item->IsVEZOMap()) {
+        OpenInOwnWindow(*item, *database);
         return;
+    }
     const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*item, false);
     if (IsRunnableDocumentFile(fileName) &&
         MessageDialogText(LocalizedStringFmt(TextRunsProgram, {item->ADC_NAME()}), LocalizedString(TextShowDocument),
@@ -984,6 +986,25 @@ void TADCMan::OpenInProgram()
     FOLEADCObject = item;
     FOLEFileName = fileName;
     FOLEFileAge = QFileInfo(fileName).lastModified();
+}
+
+void TADCMan::OpenInOwnWindow(TWClass_DocumentItem& item, TWClass_Database& database)
+{
+    if (item.IsVEZOMap()) {
+        const bool mapOpen = BorlexMethods().FindMethodForm(CWT_VEZO) != nullptr;
+        PostBorlexMessage({bmc_StartMethod, mapOpen ? CWT_RebuildVEZO : CWT_VEZO, {}});
+        close();
+        return;
+    }
+    const TMethodIdent method = item.IsRTF() ? CWT_ADCRTF : CWT_GrfMain;
+    // The window's own answer to the load tells nothing here (the RTF editor gives none): the
+    // document went over when its window is open; a load that fails raises.
+    TADC_MethodStarter starter(WOMClass());
+    starter.StartMethod(item, database, method);
+    if (!BorlexMethods().FindMethodForm(method))
+        return;
+    PostBorlexMessage({bmc_StartMethod, method, {}});
+    close();
 }
 
 bool TADCMan::CheckOLEEditEnd()
@@ -1213,7 +1234,8 @@ void TADCMan::NewDocument()
     if (!folderNode || !folderNode->IsFolder() || !set || !database || !CanLeaveNode())
         return;
     QList<int32_t> ids;
-    if (ExecuteAddDocumentDialog(*database, *set, nullptr, &ids, this) < 0)
+    TAddedGraphic graphic;
+    if (ExecuteAddDocumentDialog(*database, *set, nullptr, &ids, this, &graphic) < 0)
         return;
     QTreeWidgetItem* last = nullptr;
     for (int32_t id : ids)
@@ -1224,6 +1246,20 @@ void TADCMan::NewDocument()
     if (last)
         FDocTreeView->setCurrentItem(last);
     FDocTreeView->setFocus();
+    if (graphic.IsGraphic && graphic.WasNewGraphic)
+        OfferGraphicEditing();
+}
+
+void TADCMan::OfferGraphicEditing()
+{
+    auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain));
+    if (!graphics)
+        return;
+    // The new graphic lives in the archive from now on: its unsaved page goes.
+    graphics->RemoveActGraphicPage();
+    if (MessageDialogText(LocalizedString(TextContinueGraphic), LocalizedString(TextAddDocument),
+                          {mbYes, mbNo}, mbYes, mtConfirmation) == mrYes)
+        OpenInProgram();
 }
 
 void TADCMan::NewFolder()
@@ -1260,7 +1296,8 @@ void TADCMan::ReplaceDocument()
     TWClass_Database* database = FController.Database();
     if (!node || !old || !set || !database || !CanLeaveNode())
         return;
-    const int32_t id = ExecuteAddDocumentDialog(*database, *set, old, nullptr, this);
+    TAddedGraphic graphic;
+    const int32_t id = ExecuteAddDocumentDialog(*database, *set, old, nullptr, this, &graphic);
     if (id < 0)
         return;
     TWClass_DocumentItem* replacement = set->FindADCObjectByID(id);
@@ -1280,6 +1317,8 @@ void TADCMan::ReplaceDocument()
     FDocTreeView->setFocus();
     SelectionChanged();
     ShowDocumentInfo(true);
+    if (graphic.IsGraphic && graphic.WasNewGraphic)
+        OfferGraphicEditing();
 }
 
 void TADCMan::DeleteEntry()

@@ -151,9 +151,17 @@ public:
     void DeleteEntry();
     // Moves the tree's selected entry onto the target as a drop does; false when refused.
     bool DropOn(QTreeWidgetItem* target);
-    // Opens the selected document in the desktop's program for its type; its changes are taken
-    // back when the user leaves it.
+    // Opens the selected document: a graphic, RTF document or map in the program's own window,
+    // any other in the desktop's program for its type, whose changes are taken back when the user
+    // leaves it.
     void OpenInProgram();
+    // Graphics and RTF documents are loaded into the program's window for them, which the main
+    // window brings to the front once the manager has closed; a map document starts the map window,
+    // or rebuilds the map of the open one. The manager closes when the document was handed over.
+    void OpenInOwnWindow(TWClass_DocumentItem& item, TWClass_Database& database);
+    // A new graphic was just added from the graphics window: its page there goes, and the user may
+    // go on editing it from the archive.
+    void OfferGraphicEditing();
     // Whether the entry edited in the desktop's program may be left (asking, storing changes).
     bool CheckOLEEditEnd();
     // Whether the node's name can be edited in place.

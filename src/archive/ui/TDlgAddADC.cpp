@@ -1,8 +1,10 @@
 #include "archive/ui/TDlgAddADC.h"
+#include "archive/commands/TW_ADC_NewDocument.h"
 #include "archive/ui/TDLG_ADC_EditAliasNames.h"
 #include "archive/ui/TDlgAddADCReg.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TADCObjectTypeDefs.h"
@@ -12,11 +14,13 @@
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
-#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
@@ -107,7 +111,17 @@ TDlgAddADC::TDlgAddADC(TWClass_Database& database, TWClass_DocumentsOfObject& do
         return MessageDialogText(text, caption, {mbYes, mbNo}, yesIsDefault ? mbYes : mbNo, mtConfirmation) ==
                mrYes;
     };
+    talk.ChooseSaveFile = [](const QString& filter) {
+        QString fileName;
+        return ExecuteSaveFileDialog(filter, fileName, u"AddDocuments"_s) ? fileName : QString();
+    };
     FController = std::make_unique<TAddDocumentController>(database, documents, oldItem, std::move(talk));
+    // The graphics window hands over the graphic or layout of its active page.
+    if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain))) {
+        auto graphic = std::make_unique<TADCAddGraphic>();
+        if (graphics->ADCCanAddGrafik(database.DatabaseName(), *graphic))
+            FController->SetGraphic(std::move(graphic));
+    }
     BuildWindow();
 }
 
@@ -228,11 +242,10 @@ void TDlgAddADC::BuildWindow()
     FButtonHelp = TBorlexButton::AddToRow(this, *buttons, u"ButtonHelp"_s, DlgTextHelp, GlyphI_Help);
     layout->addLayout(buttons);
 
-    // A graphic or layout comes from the graphics window, which hands its page over itself.
-    DisableNotBuilt(*FRBGrafik);
-    DisableNotBuilt(*FRBLayout);
-
     TAddDocumentController& rules = *FController;
+    // Only while the graphics window has a graphic or layout to hand over.
+    FRBGrafik->setEnabled(rules.HasGraphic());
+    FRBLayout->setEnabled(rules.HasGraphic());
     FRBURL->setEnabled(rules.PseudoKindAllowed(ad_url));
     FRBADCL->setEnabled(rules.PseudoKindAllowed(ad_adcl));
     FRBNULL->setEnabled(rules.PseudoKindAllowed(ad_null));
@@ -255,7 +268,7 @@ void TDlgAddADC::BuildWindow()
         FEDADCL->setText(old->ADC_FILE());
     }
 
-    for (QRadioButton* kind : {FRBFile, FRBNew, FRBURL, FRBADCL, FRBNULL})
+    for (QRadioButton* kind : {FRBFile, FRBGrafik, FRBLayout, FRBNew, FRBURL, FRBADCL, FRBNULL})
         connect(kind, &QRadioButton::clicked, this, [this] { ApplicationRunGuarded([this] { KindClicked(); }); });
     connect(FSDFile, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { SelectClicked(); }); });
     connect(FEdName, &QLineEdit::textChanged, this, [this] { NameChanged(); });
@@ -315,6 +328,10 @@ void TDlgAddADC::KindClicked()
     TADCAddType kind = ad_file;
     if (FRBNew->isChecked())
         kind = ad_new;
+    else if (FRBGrafik->isChecked())
+        kind = ad_grafik;
+    else if (FRBLayout->isChecked())
+        kind = ad_layout;
     else if (FRBURL->isChecked())
         kind = ad_url;
     else if (FRBADCL->isChecked())
@@ -332,6 +349,11 @@ void TDlgAddADC::KindClicked()
     FLBSelected->setEnabled(withFile);
     FLBADCL->setVisible(kind == ad_adcl);
     FEDADCL->setVisible(kind == ad_adcl);
+    if (kind == ad_grafik || kind == ad_layout) {
+        rules.PrepareGraphic();
+        GraphicSelectEvent();
+        return;
+    }
     FileSelectEvent();
     if (!withFile) {
         // The pseudo kinds keep nothing: the storage choice has nothing to choose.
@@ -356,7 +378,11 @@ void TDlgAddADC::SelectClicked()
             return;
         rules.AddFiles(files);
     } else if (rules.ActType() == ad_new) {
-        rules.PrepareNewRTF();
+        auto kinds = TW_Borlex::CreateRoot<TWClass_ADC_NewDocument>();
+        const std::unique_ptr<TW_Borlex> chosen =
+            SelectNewCollectionItemInstance(kinds.get(), FSDFile->mapToGlobal(QPoint(FSDFile->width(), 0)));
+        if (chosen)
+            rules.PrepareNewDocument(*chosen);
     }
     FileSelectEvent();
 }
@@ -398,6 +424,33 @@ void TDlgAddADC::FileSelectEvent()
         FEdName->setEnabled(true);
     }
     FLBTypeName->SetCaption(item.ADC_TYPE() + u" ("_s + item.GetDocumentTypeName() + u')');
+    ShowStorageChoice();
+}
+
+void TDlgAddADC::GraphicSelectEvent()
+{
+    TAddDocumentController& rules = *FController;
+    const TWClass_DocumentItem& item = rules.Item();
+    FLBSelected->SetCaption(u'<' + LocalizedString(DlgTextNotSelected) + u'>');
+    FLBTypeName->SetCaption(u'"' + LocalizedString(DlgTextCurrentGraphic) + u'"');
+    if (!rules.HasSelection()) {
+        FEdName->clear();
+        FEdName->setEnabled(false);
+        FLBSave->setEnabled(false);
+        for (QWidget* control : std::initializer_list<QWidget*>{FRBDataBase, FRBLink, FCBZip})
+            control->setEnabled(false);
+        FButtonOK->setEnabled(false);
+        return;
+    }
+    if (!rules.Replacing() || FEdName->text().isEmpty())
+        FEdName->setText(item.ADC_NAME());
+    FEdName->setEnabled(true);
+    ShowStorageChoice();
+}
+
+void TDlgAddADC::ShowStorageChoice()
+{
+    TAddDocumentController& rules = *FController;
     FLBSave->setEnabled(true);
     FRBDataBase->setEnabled(rules.StorageChoice());
     FRBLink->setEnabled(rules.StorageChoice());
@@ -512,7 +565,8 @@ void TDlgAddADC::DescriptionSelected()
 }
 
 int32_t ExecuteAddDocumentDialog(TWClass_Database& database, TWClass_DocumentsOfObject& documents,
-                                 TWClass_DocumentItem* oldItem, QList<int32_t>* ids, QWidget* parent)
+                                 TWClass_DocumentItem* oldItem, QList<int32_t>* ids, QWidget* parent,
+                                 TAddedGraphic* graphic)
 {
     TDlgAddADC dialog(database, documents, oldItem, parent);
     dialog.MoveToParentCenter();
@@ -520,5 +574,11 @@ int32_t ExecuteAddDocumentDialog(TWClass_Database& database, TWClass_DocumentsOf
         return -1;
     if (ids)
         *ids = dialog.Controller().AddedDocs();
+    if (graphic) {
+        const TADCAddType kind = dialog.Controller().ActType();
+        graphic->IsGraphic = kind == ad_grafik || kind == ad_layout;
+        graphic->AddType = graphic->IsGraphic ? dialog.Controller().GraphicAddType() : grfad_unknown;
+        graphic->WasNewGraphic = graphic->IsGraphic && dialog.Controller().WasNewGraphic();
+    }
     return dialog.NewID();
 }

@@ -71,6 +71,10 @@ private:
     void NameChanged();
     void StorageClicked();
     void FileSelectEvent();
+    // The selection display of the current graphic or layout.
+    void GraphicSelectEvent();
+    // A document is chosen: the storage choice as the rules allow it, and OK.
+    void ShowStorageChoice();
     void OKClicked();
     void FillDescriptions();
     void DescriptionSelected();
@@ -117,7 +121,17 @@ private:
     TBorlexButton* FButtonHelp = nullptr;
 };
 
+// What an added graphic tells its window: it was the current graphic or layout, how the page
+// shows it from now on, and whether it was a new graphic.
+struct TAddedGraphic
+{
+    bool IsGraphic = false;
+    TGRFADCAddType AddType = grfad_unknown;
+    bool WasNewGraphic = false;
+};
+
 // The dialog, modal, centred on the parent: the new document's id, or -1 when cancelled; ids
-// receives the ids of all documents written.
+// receives the ids of all documents written, graphic what an added graphic tells its window.
 int32_t ExecuteAddDocumentDialog(TWClass_Database& database, TWClass_DocumentsOfObject& documents,
-                                 TWClass_DocumentItem* oldItem, QList<int32_t>* ids, QWidget* parent);
+                                 TWClass_DocumentItem* oldItem, QList<int32_t>* ids, QWidget* parent,
+                                 TAddedGraphic* graphic = nullptr);

@@ -189,6 +189,11 @@ class TWClass_Database : public TW_Borlex
     void DOCUMENTS_CheckTablesOnOpen(bool emptyDatabase);
 
     // Writing documents.
+    // The right to write documents checked; the archive's tables and the table of the description
+    // type (none for an empty or unknown one) checked and made where missing. A unit of work that
+    // adds documents calls it before its transaction: a table made inside one that is rolled back
+    // is gone while it counts as checked.
+    void DOCUMENTS_PrepareTablesForAdding(const QString& descriptionType);
     // A new id; the data row, the content (with addData, written and read back), the link row and
     // the description row, in one transaction.
     void DOCUMENTS_AddDocument(TWClass_DocumentItem& item, bool addData);

@@ -96,12 +96,20 @@ using namespace TWDatabaseDocumentsDetail;
 
 // ---- Writing -----------------------------------------------------------------------------------
 
-void TWClass_Database::DOCUMENTS_AddDocument(TWClass_DocumentItem& item, bool addData)
+void TWClass_Database::DOCUMENTS_PrepareTablesForAdding(const QString& descriptionType)
 {
     TPJO_Database& database = *WDODatabase();
     database.USERRIGHTS_CheckWrite(dbw_Documents);
     if (!database.HasADCTabs)
         DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    if (!descriptionType.isEmpty() && database.DatabaseOTD()->FindObjectType(descriptionType))
+        database.TABLES_CheckObjectTypeADCTables(descriptionType);
+}
+
+void TWClass_Database::DOCUMENTS_AddDocument(TWClass_DocumentItem& item, bool addData)
+{
+    TPJO_Database& database = *WDODatabase();
+    DOCUMENTS_PrepareTablesForAdding(item.ADC_DESC());
     const QString table = DataTable(database);
     item.SetADC_ID(database.GetFreeID(table, u"ADC_ID"_s, QString(), LastDocumentID));
     try {

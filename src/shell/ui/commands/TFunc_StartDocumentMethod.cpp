@@ -1,7 +1,7 @@
 #include "shell/ui/commands/TFunc_StartDocumentMethod.h"
 
+#include "archive/ui/TADC_MethodStarter.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
-#include "shell/ui/commands/TADC_MethodStarter.h"
 
 bool TFunc_StartDocumentMethod::AcceptWOMClass()
 {

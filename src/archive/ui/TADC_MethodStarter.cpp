@@ -1,4 +1,4 @@
-#include "shell/ui/commands/TADC_MethodStarter.h"
+#include "archive/ui/TADC_MethodStarter.h"
 
 #include "archive/ui/TADCPreview.h"
 #include "commands/TW_MethodHandler.h"
@@ -33,6 +33,6 @@ bool TADC_MethodStarter::StartMethod(TWClass_DocumentItem& document, TWClass_Dat
     if (auto* preview = dynamic_cast<TADCPreview*>(BorlexMethods().FindMethodForm(CWT_ADCPreview)))
         preview->DocumentNowLoadedInDocumentMethod();
     database.DOCUMENTS_ADCPrepare(document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException) |
-                                                 TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
+                                                TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
     return window->ADCLoadDocument(&document, 0);
 }
