@@ -2,6 +2,7 @@
 #include "export/xml/TW_XMLExportErrors.h"
 #include "export/xml/TW_XMLKeyList.h"
 #include "export/xml/TW_XMLTemplate.h"
+#include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -227,6 +228,17 @@ TEST(XMLTemplateModel, DefaultsNamesAndValidity)
     EXPECT_EQ(root->TagName(), LocalizedString(1042));
     EXPECT_EQ(root->TransformItem()->TransformType(), TTransformItemType::Transform_Nothing);
     EXPECT_TRUE(root->TransformItem()->UseForExport());
+    // Every item carries the settings of every kind, with their defaults.
+    const TWClass_XML_TransformItem* item = root->TransformItem();
+    ASSERT_TRUE(item->Table() && item->SLQ() && item->Simple() && item->Macro() && item->Coord() &&
+                item->ColorSEP3() && item->GeneseSEP3() && item->WKTCoords() && item->TreeMatch());
+    EXPECT_EQ(item->Table()->GeneratorType(), 1) << "multiply the sub-nodes";
+    EXPECT_EQ(item->Table()->SourceTableType(), 0);
+    EXPECT_EQ(item->Simple()->ItemListType(), 0);
+    EXPECT_NE(item->Simple()->InternalTransformNodes(), nullptr);
+    EXPECT_NE(item->SLQ()->XML_TransformItem_SingleLayerQuerys(), nullptr);
+    EXPECT_EQ(item->TreeMatch()->Separator(), u","_s);
+    EXPECT_EQ(item->Coord()->ZCoordOption(), 0);
     TTW_ValidInfo valid;
     EXPECT_TRUE(root->ClassIsValid(valid));
     root->SetTagName(QString());

@@ -2,11 +2,11 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "export/xml/TW_XMLKeyList.h"
+#include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
@@ -34,15 +34,6 @@ constexpr uint16_t TextTemplateSettings = 5725;
 constexpr uint16_t TextNoTagName = 5726;
 constexpr uint16_t TextTemplateFilter = 8423;
 
-// The settings of the value kinds by ident of the transform item, with their class numbers.
-constexpr std::pair<uint8_t, uint16_t> SettingsClasses[] = {
-    {TWClass_XML_TransformItem::PropTable, 651},     {TWClass_XML_TransformItem::PropSLQ, 654},
-    {TWClass_XML_TransformItem::PropSimple, 678},    {TWClass_XML_TransformItem::PropMacro, 655},
-    {TWClass_XML_TransformItem::PropCoord, 1029},    {TWClass_XML_TransformItem::PropColorSEP3, 658},
-    {TWClass_XML_TransformItem::PropGeneseSEP3, 1123}, {TWClass_XML_TransformItem::PropWKTCoords, 1124},
-    {TWClass_XML_TransformItem::PropTreeMatch, 1125},
-};
-
 const TWStreamIdentifier& ConfigurationStream()
 {
     static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex20-BorlexXMLTemplateConfiguration"_s);
@@ -64,10 +55,60 @@ void TWClass_XML_TransformItem::InitProperties()
         SetTransformType(TTransformItemType::Transform_Nothing);
     if (InitProperty<TW_PropertyByte>(PropUseForExport))
         SetUseForExport(true);
-    const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
-    for (const auto& [ident, number] : TWXMLTemplateDetail::SettingsClasses)
-        if (const TW_MetaClass* cls = registry.GetBorlexClass(number))
-            InitBorlexClass(*cls, ident);
+    InitBorlexClass<TWClass_XML_TransformItem_Table>(PropTable);
+    InitBorlexClass<TWClass_XML_TransformItem_SLQ>(PropSLQ);
+    InitBorlexClass<TWClass_XML_TransformItem_Simple>(PropSimple);
+    InitBorlexClass<TWClass_XML_TransformItem_Macro>(PropMacro);
+    InitBorlexClass<TWClass_XML_TransformItem_Coord>(PropCoord);
+    InitBorlexClass<TWClass_XML_TransformItem_ColorSEP3>(PropColorSEP3);
+    InitBorlexClass<TWClass_XML_TransformItem_GeneseSEP3>(PropGeneseSEP3);
+    InitBorlexClass<TWClass_XML_TransformItem_WKTCoords>(PropWKTCoords);
+    InitBorlexClass<TWClass_XML_TransformItem_TreeMatch>(PropTreeMatch);
+}
+
+TWClass_XML_TransformItem_Table* TWClass_XML_TransformItem::Table() const
+{
+    return ChildAs<TWClass_XML_TransformItem_Table>(PropTable);
+}
+
+TWClass_XML_TransformItem_SLQ* TWClass_XML_TransformItem::SLQ() const
+{
+    return ChildAs<TWClass_XML_TransformItem_SLQ>(PropSLQ);
+}
+
+TWClass_XML_TransformItem_Simple* TWClass_XML_TransformItem::Simple() const
+{
+    return ChildAs<TWClass_XML_TransformItem_Simple>(PropSimple);
+}
+
+TWClass_XML_TransformItem_Macro* TWClass_XML_TransformItem::Macro() const
+{
+    return ChildAs<TWClass_XML_TransformItem_Macro>(PropMacro);
+}
+
+TWClass_XML_TransformItem_Coord* TWClass_XML_TransformItem::Coord() const
+{
+    return ChildAs<TWClass_XML_TransformItem_Coord>(PropCoord);
+}
+
+TWClass_XML_TransformItem_ColorSEP3* TWClass_XML_TransformItem::ColorSEP3() const
+{
+    return ChildAs<TWClass_XML_TransformItem_ColorSEP3>(PropColorSEP3);
+}
+
+TWClass_XML_TransformItem_GeneseSEP3* TWClass_XML_TransformItem::GeneseSEP3() const
+{
+    return ChildAs<TWClass_XML_TransformItem_GeneseSEP3>(PropGeneseSEP3);
+}
+
+TWClass_XML_TransformItem_WKTCoords* TWClass_XML_TransformItem::WKTCoords() const
+{
+    return ChildAs<TWClass_XML_TransformItem_WKTCoords>(PropWKTCoords);
+}
+
+TWClass_XML_TransformItem_TreeMatch* TWClass_XML_TransformItem::TreeMatch() const
+{
+    return ChildAs<TWClass_XML_TransformItem_TreeMatch>(PropTreeMatch);
 }
 
 void TWClass_XML_Attribute::InitProperties()

@@ -9,6 +9,15 @@
 #include <bitset>
 
 class TPJO_Database;
+class TWClass_XML_TransformItem_Table;
+class TWClass_XML_TransformItem_SLQ;
+class TWClass_XML_TransformItem_Simple;
+class TWClass_XML_TransformItem_Macro;
+class TWClass_XML_TransformItem_Coord;
+class TWClass_XML_TransformItem_ColorSEP3;
+class TWClass_XML_TransformItem_GeneseSEP3;
+class TWClass_XML_TransformItem_WKTCoords;
+class TWClass_XML_TransformItem_TreeMatch;
 class TWClass_XML_KeyListConfig;
 
 // How a node or attribute gets its value, or how a node multiplies itself.
@@ -62,6 +71,15 @@ class TWClass_XML_TransformItem : public TW_Borlex
     void SetTransformType(TTransformItemType type) { SetPVByte(PropTransformType, static_cast<uint8_t>(type)); }
     bool UseForExport() const { return GetPVBoolean(PropUseForExport); }
     void SetUseForExport(bool use) { SetPVBoolean(PropUseForExport, use); }
+    TWClass_XML_TransformItem_Table* Table() const;
+    TWClass_XML_TransformItem_SLQ* SLQ() const;
+    TWClass_XML_TransformItem_Simple* Simple() const;
+    TWClass_XML_TransformItem_Macro* Macro() const;
+    TWClass_XML_TransformItem_Coord* Coord() const;
+    TWClass_XML_TransformItem_ColorSEP3* ColorSEP3() const;
+    TWClass_XML_TransformItem_GeneseSEP3* GeneseSEP3() const;
+    TWClass_XML_TransformItem_WKTCoords* WKTCoords() const;
+    TWClass_XML_TransformItem_TreeMatch* TreeMatch() const;
 };
 
 // An attribute of a template node.
