@@ -1,4 +1,6 @@
 // The XML export templates: their classes, files, code lists and error summaries.
+#include "ObjectTestSupport.h"
+
 #include "export/xml/TW_XMLExportErrors.h"
 #include "export/xml/TW_XMLKeyList.h"
 #include "export/xml/TW_XMLTemplate.h"
@@ -10,6 +12,7 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "objects/TW_BorlexObject.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -293,14 +296,14 @@ TEST(XMLTemplateModel, TryTransformGivesTheFirstEntryOfAKeyExactly)
 TEST(XMLTemplateModel, SummaryReportLinesByErrorKind)
 {
     TWClass_XML_Document document;
-    document.SetObjectIds(u"P1"_s, u"17"_s);
+    document.SetLocObj(TestBorehole());
     document.AddExportError(TExportErrorType::eet_Sep3Litho, u"bh:Litho"_s, u"code XY unknown"_s);
     document.AddExportError(TExportErrorType::eet_XMLTransform, u"Root"_s, u"bad name"_s);
     document.AddExportError(TExportErrorType::eet_APIError, u"RootNode"_s, u"refused"_s);
     document.AddExportError(TExportErrorType::eet_unknown, u"x"_s, u"plain"_s);
     EXPECT_TRUE(document.HasError());
-    const QStringList expected = {u"PRJ_ID=P1"_s,
-                                  u"LOCID=17"_s,
+    const QStringList expected = {u"PRJ_ID=PRJ001"_s,
+                                  u"LOCID=42"_s,
                                   LocalizedStringFmt(8292, {u"bh:Litho"_s}),
                                   u"  code XY unknown"_s,
                                   LocalizedStringFmt(8440, {u"bad name"_s}),

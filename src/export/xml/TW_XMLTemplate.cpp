@@ -10,6 +10,8 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
+#include "objects/TW_BorlexObject.h"
+#include "objects/TW_BorlexObjectParams.h"
 #include "schema/tables/TW_MeasurementHooks.h"
 
 #include <QFileInfo>
@@ -255,18 +257,12 @@ void TWClass_XML_Document::AddExportError(TExportErrorType type, const QString& 
     FErrors->AddError(type, nodeName, description);
 }
 
-void TWClass_XML_Document::SetObjectIds(const QString& projectId, const QString& locationId)
-{
-    FProjectId = projectId;
-    FLocationId = locationId;
-    FHasObject = true;
-}
-
 QStringList TWClass_XML_Document::CreateSummaryErrorReport() const
 {
     QStringList lines;
-    if (FHasObject)
-        lines << u"PRJ_ID="_s + FProjectId << u"LOCID="_s + FLocationId;
+    if (FLocObj)
+        lines << u"PRJ_ID="_s + FLocObj->Params()->ProjectID()
+              << u"LOCID="_s + QString::number(FLocObj->Params()->LocationID());
     lines << FErrors->SummaryLines();
     return lines;
 }

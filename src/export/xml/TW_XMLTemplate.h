@@ -7,8 +7,17 @@
 #include <QStringList>
 
 #include <bitset>
+#include <memory>
+#include <vector>
 
 class TPJO_Database;
+class TBorlexXmlDocument;
+class TLTO_CalculatedLocTypeVars;
+class TWClass_BorlexObject;
+class TWClass_Record;
+class TWClass_Table;
+struct _xmlNode;
+class TWClass_XML_Document;
 class TWClass_XML_TransformItem_Table;
 class TWClass_XML_TransformItem_SLQ;
 class TWClass_XML_TransformItem_Simple;
@@ -39,6 +48,15 @@ enum class TTransformItemType : uint8_t
     Transform_Piezo = 13,
     Transform_WKTCoords = 14,
     Transform_TreeMatch = 15,
+};
+
+// The context handed down an expansion: the current record, the calculated variables of the run
+// and the table a generator set as master.
+struct TCallParam
+{
+    TWClass_Record* Rec = nullptr;
+    const TLTO_CalculatedLocTypeVars* CalcVars = nullptr;
+    TWClass_Table* MasterTab = nullptr;
 };
 
 // The value computation of a node or attribute. It always carries the settings of every kind;
@@ -80,6 +98,15 @@ class TWClass_XML_TransformItem : public TW_Borlex
     TWClass_XML_TransformItem_GeneseSEP3* GeneseSEP3() const;
     TWClass_XML_TransformItem_WKTCoords* WKTCoords() const;
     TWClass_XML_TransformItem_TreeMatch* TreeMatch() const;
+
+    // The object of the nearest template above.
+    TWClass_BorlexObject* LocObj() const;
+    // The macro text expanded when the condition (expanded too) holds or is empty; else empty.
+    QString InternalTransform_Macro(const QString& macroText, const QString& condition, const TCallParam& param) const;
+    // The record's macros (with the context's record), then the object's general-data macros.
+    QString TranslateMacro(const QString& text, const TCallParam& param) const;
+    // The value of the item's kind; raises for a kind that computes no value here.
+    QString ComputeValue(const TCallParam& param) const;
 };
 
 // An attribute of a template node.
@@ -155,6 +182,37 @@ class TWClass_XML_Node : public TW_Borlex
     TWClass_XML_Node* AddSubNode(const QString& tagName);
     // The first sub-node (this level only) with the tag name.
     TWClass_XML_Node* SubNodeByTagName(const QString& tagName) const;
+
+    // --- Expansion ---
+    TWClass_XML_Document* Document() const;
+    TWClass_BorlexObject* LocObj() const;
+    TWClass_XML_Node* ParentNode() const;
+    bool Deleted() const { return FDeleted; }
+    bool Transformed() const { return FTransformed; }
+    // The structure pass: true when the node's list of siblings changed.
+    bool TransformStructure(const TCallParam& param);
+    void TransformSubStructures(const TCallParam& param);
+    void TransformSelf(const TCallParam& param);
+    void TransformSubNodes(const TCallParam& param);
+    void TransformAttributes(const TCallParam& param);
+    // Removes the node from its parent's sub-nodes and hands it to the template's free list.
+    void DeleteFromParent();
+    // Writes the expanded node below the parent element; a node with an empty text, no attributes
+    // and no sub-nodes is not written. A name that is no XML name is not written and becomes an
+    // error of the template, as do characters that XML cannot hold (written as blanks).
+    void TGStoreXML(_xmlNode* parent, TBorlexXmlDocument& output);
+
+private:
+    bool ExpandTable(const TCallParam& param);
+    void MultiplyMyself(const TCallParam& param, TWClass_Table& table, bool replace);
+    void MultiplySubNodes(const TCallParam& param, TWClass_Table& table);
+    void AddDocumentError(TExportErrorType type, const QString& description) const;
+
+    bool FTransformed = false;
+    bool FAttributesFinished = false;
+    bool FDeleted = false;
+    // A node that multiplies its sub-nodes does so once.
+    bool FStructureExpanded = false;
 };
 
 class TWClass_XML_Nodes : public TW_Borlex
@@ -183,6 +241,8 @@ class TWClass_XML_Document : public TW_Borlex
         PropImportXSLT = 6,
     };
 
+    TWClass_XML_Document();
+    ~TWClass_XML_Document() override;
     void InitProperties() override;
     void AssignRuntime(const TW_Borlex* source) override;
     QString GetUserClassName() const override { return DisplayName(); }
@@ -205,10 +265,17 @@ class TWClass_XML_Document : public TW_Borlex
     bool CanUseForDBExport() const;
     TWClass_XML_ExportErrorList* Errors() const { return FErrors.get(); }
     void AddExportError(TExportErrorType type, const QString& nodeName, const QString& description);
-    // The object's lines ("PRJ_ID=", "LOCID=") when one is set, then one entry per error.
+    // The object's lines ("PRJ_ID=", "LOCID=") when there is one, then one entry per error.
     QStringList CreateSummaryErrorReport() const;
-    // The project and location id of the object of the run (shown in the summary).
-    void SetObjectIds(const QString& projectId, const QString& locationId);
+    // The object being exported, owned by the template.
+    TWClass_BorlexObject* LocObj() const { return FLocObj.get(); }
+    void SetLocObj(std::unique_ptr<TWClass_BorlexObject> object);
+    // A node removed from the tree during a run, kept until the template is freed.
+    void AddNodeToFreeList(std::unique_ptr<TW_Object> node);
+    // Expands the tree against the object; numbers are written with "." during the run.
+    void RunTransformation();
+    // The expanded tree as an XML document (UTF-8).
+    QByteArray ToXMLBytes();
 
     // The table types the run loads: {1} at first; values outside 0 to 255 are ignored.
     const std::bitset<256>& TabsetToLoad() const { return FTabsetToLoad; }
@@ -229,9 +296,8 @@ private:
     std::bitset<256> FTabsetToLoad = std::bitset<256>().set(1);
     QStringList FExternalTableNames;
     TPJO_Database* FDatabase = nullptr;
-    QString FProjectId;
-    QString FLocationId;
-    bool FHasObject = false;
+    std::unique_ptr<TWClass_BorlexObject> FLocObj;
+    std::vector<std::unique_ptr<TW_Object>> FFreeList;
 };
 
 class TWClass_XML_Documents : public TW_Borlex
