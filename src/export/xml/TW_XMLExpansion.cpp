@@ -5,10 +5,16 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
+#include "database/schema/TPJO_Database.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "schema/formula/FormulaLanguage.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+
+#include <QRegularExpression>
 
 #include <libxml/tree.h>
 
@@ -78,6 +84,15 @@ void TWClass_XML_Document::AddNodeToFreeList(std::unique_ptr<TW_Object> node)
         FFreeList.push_back(std::move(node));
 }
 
+void TWClass_XML_Document::PrepareDocument(bool raiseErrors, TPJO_Database* database)
+{
+    FDatabase = database;
+    if (!FDatabase || !FDatabase->DatabaseOTD())
+        return;
+    if (TWClass_XML_Node* root = RootNode())
+        root->PrepareTransformItems(raiseErrors);
+}
+
 void TWClass_XML_Document::RunTransformation()
 {
     TWClass_XML_Node* root = RootNode();
@@ -138,7 +153,73 @@ QString TWClass_XML_TransformItem::ComputeValue(const TCallParam& param) const
     }
 }
 
+void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& document, bool /*raiseErrors*/)
+{
+    const TPJO_Database* database = document.Database();
+    const TWClass_ObjectTypeDefinitions* definitions = database ? database->DatabaseOTD() : nullptr;
+    if (!definitions)
+        return;
+    const auto registerTable = [&](const QString& descriptor) {
+        if (const TWClass_TableStructure* structure = definitions->TableStructureByDescriptor(descriptor))
+            document.RegisterNeededTableType(structure->Description()->Tab_Type());
+    };
+    // Every "$...$" token: the table named before its field, its record selector or its format.
+    const auto registerMacroTables = [&](const QString& text) {
+        static const QRegularExpression token(u"\\$([^$]*)\\$"_s);
+        for (const QRegularExpressionMatch& match : token.globalMatch(text)) {
+            const QString content = match.captured(1);
+            const qsizetype end = content.indexOf(QRegularExpression(u"[.(\\[@]"_s));
+            if (end > 0)
+                registerTable(content.left(end));
+        }
+    };
+    switch (TransformType()) {
+    case TTransformItemType::Transform_Simple:
+        registerTable(Simple()->SourceTable());
+        break;
+    case TTransformItemType::Transform_Table:
+        if (Table()->SourceTableType() == 1)
+            document.RegisterNeededExternalTable(Table()->SourceTable());
+        else
+            registerTable(Table()->SourceTable());
+        break;
+    case TTransformItemType::Transform_Macro:
+        registerMacroTables(Macro()->MacroText());
+        registerMacroTables(Macro()->MacroCondition());
+        break;
+    case TTransformItemType::Transform_LayerGenerator:
+        document.RegisterNeededTableType(19);
+        document.RegisterNeededTableType(2);
+        break;
+    case TTransformItemType::Transform_PiezoGenerator:
+        for (int type : {3, 4, 5, 6})
+            document.RegisterNeededTableType(type);
+        break;
+    case TTransformItemType::Transform_WKTCoords:
+        registerMacroTables(WKTCoords()->MacroText());
+        break;
+    default:
+        break;
+    }
+}
+
 // --- Node ----------------------------------------------------------------------------------------
+
+void TWClass_XML_Node::PrepareTransformItems(bool raiseErrors)
+{
+    TWClass_XML_Document* document = Document();
+    if (!document)
+        return;
+    TransformItem()->PrepareTransformItem(*document, raiseErrors);
+    const TWClass_XML_Attributes* attributes = Attributes();
+    for (qsizetype i = 0; i < attributes->Count(); ++i)
+        if (TWClass_XML_Attribute* attribute = attributes->Attribute(i))
+            attribute->TransformItem()->PrepareTransformItem(*document, raiseErrors);
+    const TWClass_XML_Nodes* nodes = XML_Nodes();
+    for (qsizetype i = 0; i < nodes->Count(); ++i)
+        if (TWClass_XML_Node* node = nodes->Node(i))
+            node->PrepareTransformItems(raiseErrors);
+}
 
 TWClass_XML_Document* TWClass_XML_Node::Document() const
 {

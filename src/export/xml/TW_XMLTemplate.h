@@ -107,6 +107,8 @@ class TWClass_XML_TransformItem : public TW_Borlex
     QString TranslateMacro(const QString& text, const TCallParam& param) const;
     // The value of the item's kind; raises for a kind that computes no value here.
     QString ComputeValue(const TCallParam& param) const;
+    // Notes the tables the item reads in the template above (tables to load, outside tables).
+    void PrepareTransformItem(TWClass_XML_Document& document, bool raiseErrors);
 };
 
 // An attribute of a template node.
@@ -184,6 +186,8 @@ class TWClass_XML_Node : public TW_Borlex
     TWClass_XML_Node* SubNodeByTagName(const QString& tagName) const;
 
     // --- Expansion ---
+    // Prepares the transform items of the node, its attributes and its sub-nodes.
+    void PrepareTransformItems(bool raiseErrors);
     TWClass_XML_Document* Document() const;
     TWClass_BorlexObject* LocObj() const;
     TWClass_XML_Node* ParentNode() const;
@@ -272,6 +276,8 @@ class TWClass_XML_Document : public TW_Borlex
     void SetLocObj(std::unique_ptr<TWClass_BorlexObject> object);
     // A node removed from the tree during a run, kept until the template is freed.
     void AddNodeToFreeList(std::unique_ptr<TW_Object> node);
+    // Takes the database of the run and notes the tables the items read.
+    void PrepareDocument(bool raiseErrors, TPJO_Database* database);
     // Expands the tree against the object; numbers are written with "." during the run.
     void RunTransformation();
     // The expanded tree as an XML document (UTF-8).
