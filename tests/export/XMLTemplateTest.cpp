@@ -1,5 +1,7 @@
 // The XML export templates: their classes, files, code lists and error summaries.
+#include "FuzzCheckSupport.h"
 #include "ObjectTestSupport.h"
+#include "XMLTemplatesFuzzCheck.h"
 
 #include "export/xml/TW_XMLExportErrors.h"
 #include "export/xml/TW_XMLKeyList.h"
@@ -420,6 +422,11 @@ TEST_F(XMLCodeListDatabase, MissingFilesSettingsAndBadNames)
     keys->SetFld_DestKey(u"DST"_s);
     EXPECT_EQ(errorWith(true, u"SOIL"_s), 0) << "the table is still there";
     EXPECT_EQ(codes->TryTransform(u"S"_s), u"sand"_s);
+}
+
+TEST(XMLTemplateFiles, TheFuzzCorpusOfTemplateFilesLoadsOrIsRefusedCleanly)
+{
+    EXPECT_GE(RunFuzzCorpus(u"xml_templates_corpus"_s, CheckXMLTemplatesInput), 8);
 }
 
 } // namespace XMLTemplateTest
