@@ -39,6 +39,16 @@ void AddMacroAttribute(TWClass_XML_Node& node, const QString& name, const QStrin
     attribute->TransformItem()->Macro()->SetMacroCondition(condition);
 }
 
+// The document as the file "B1.XML" of the folder.
+QString WrittenFile(const QTemporaryDir& dir, const QString& xml)
+{
+    const QString file = dir.filePath(u"B1.XML"_s);
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(xml.toUtf8());
+    return file;
+}
+
 // Borehole B1 of three layers: S to 1.5, G to 3, T to 7.25.
 class XMLExpansion : public testing::Test
 {
@@ -107,11 +117,7 @@ TEST_F(XMLExpansion, TableRowsStandAtTheNodesPlaceAndTheDocumentPassesItsSchema)
     EXPECT_EQ(UserFormatSettings().DecimalSeparator, u',') << "the user's settings come back after the run";
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"B1.XML"_s);
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(xml.toUtf8());
-    out.close();
+    const QString file = WrittenFile(dir, xml);
     EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(
         u"xmllint"_s, {u"--noout"_s, u"--schema"_s, QStringLiteral(BORLEX_FIXTURES_DIR "/xmlexport/bh.xsd"), file})));
 }
@@ -168,12 +174,7 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
     EXPECT_EQ(errors->Error(2)->Description(), LocalizedStringFmt(11593, {u"1bad name"_s}));
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"B1.XML"_s);
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(xml.toUtf8());
-    out.close();
-    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(file)));
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(WrittenFile(dir, xml))));
 }
 
 } // namespace XMLExpansionTest
