@@ -156,12 +156,12 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
     TWClass_XML_Node* root = FDocument->RootNode();
     root->AddSubNode(u"bh:Control"_s)->SetNodeText(u"a\u0001b"_s);
     TWClass_XML_Node* failing = root->AddSubNode(u"bh:Failing"_s);
-    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_Coord);
+    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_SingleLayerQuery);
     root->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
     root->SetAttributContent(u"bad attribute"_s, u"x"_s);
     const QString xml = Written();
     EXPECT_TRUE(xml.contains(u"<bh:Control>a b</bh:Control>"_s)) << xml.toStdString();
-    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {7}) + u") "_s;
+    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {1}) + u") "_s;
     EXPECT_TRUE(xml.contains(u"<bh:Failing>"_s + failed + u"</bh:Failing>"_s)) << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"never"_s));
     EXPECT_FALSE(xml.contains(u"bad attribute"_s));

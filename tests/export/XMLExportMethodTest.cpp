@@ -6,6 +6,7 @@
 
 #include "export/publications/TW_PublicationMethods.h"
 #include "export/xml/TW_PublicationMethodExportXML.h"
+#include "export/xml/TW_XMLKeyList.h"
 #include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,8 +36,26 @@ QString FileText(const QString& fileName)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : u"missing "_s + fileName;
 }
 
-// The template "Boreholes": the long name as attribute, one element per layer with its rock.
-void AddTemplate(TWClass_XML_TemplateConfig& config)
+// A code-list database of the list "NAMES": B1 -> first, B3 -> third.
+QString CodeListDatabase(const QTemporaryDir& dir)
+{
+    const QString fileName = dir.filePath(u"codes.sqlite"_s);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"xmlcodes"_s);
+        db.setDatabaseName(fileName);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(u"CREATE TABLE CODES (SRC TEXT, DST TEXT, LIST TEXT)"_s));
+        EXPECT_TRUE(query.exec(u"INSERT INTO CODES VALUES ('B1', 'first', 'NAMES'), ('B3', 'third', 'NAMES')"_s));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"xmlcodes"_s);
+    return fileName;
+}
+
+// The template "Boreholes": the long name as attribute, the short name translated by the code
+// list, one element per layer with its rock.
+void AddTemplate(TWClass_XML_TemplateConfig& config, const QString& codeListDatabase)
 {
     auto* document = config.XML_Documents()->AddClassToCollection<TWClass_XML_Document>();
     document->SetDisplayName(u"Boreholes"_s);
@@ -44,6 +65,18 @@ void AddTemplate(TWClass_XML_TemplateConfig& config)
     TWClass_XML_TransformItem* name = root->Attributes()->AttributeByName(u"name"_s)->TransformItem();
     name->SetTransformType(TTransformItemType::Transform_Macro);
     name->Macro()->SetMacroText(u"$LONGNAME$"_s);
+    TWClass_XML_KeyListConfig* keys = document->KeyListConfig();
+    keys->SetDBFileName(codeListDatabase);
+    keys->SetKeyTableName(u"CODES"_s);
+    keys->SetFld_SourceKey(u"SRC"_s);
+    keys->SetFld_DestKey(u"DST"_s);
+    keys->SetFld_ListDescriptor(u"LIST"_s);
+    root->SetAttributContent(u"order"_s, QString());
+    TWClass_XML_TransformItem* order = root->Attributes()->AttributeByName(u"order"_s)->TransformItem();
+    order->SetTransformType(TTransformItemType::Transform_Simple);
+    order->Simple()->SetItemListType(1);
+    order->Simple()->SetKeyListDescriptor(u"NAMES"_s);
+    order->Simple()->SetMacroText(u"$SHORTNAME$"_s);
     TWClass_XML_Node* layer = root->AddSubNode(u"Layer"_s);
     layer->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
     layer->TransformItem()->Table()->SetSourceTable(u"BHLAYER"_s);
@@ -70,7 +103,7 @@ protected:
         auto* method = dynamic_cast<TWClass_PublicationMethodExportXML*>(FMethods->FindMethod(1248));
         if (!method)
             throw EBorlexError::CreateStr(u"no XML export method"_s);
-        AddTemplate(*method->TemplateColl());
+        AddTemplate(*method->TemplateColl(), CodeListDatabase(FCodes));
         method->ExportOptions()->SetTemplateName(u"Boreholes"_s);
         method->ExportOptions()->SetExportFolder(FFolder.path());
         method->OnCanNotWriteFile = [this](const QString& name) { FRefused << name; };
@@ -81,6 +114,7 @@ protected:
     }
 
     QTemporaryDir FFolder;
+    QTemporaryDir FCodes;
     std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     TFakePublicationNode FNode;
     std::unique_ptr<TWClass_PublicationMethods> FMethods = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
@@ -110,7 +144,7 @@ TEST_P(XMLExportMethod, FilesOneByObjectAnExistingOneKeptWhenNotToBeOverwritten)
     EXPECT_EQ(FFinished, (QStringList{u"0:364"_s, u"2:364"_s}));
     EXPECT_EQ(FileText(second), u"kept"_s);
     const QString first = FileText(FFolder.filePath(u"B1 (1).XML"_s));
-    EXPECT_EQ(first, u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Borehole name=\"Borehole 1\">"
+    EXPECT_EQ(first, u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Borehole name=\"Borehole 1\" order=\"first\">"
                      "<Layer><Rock>Sand</Rock></Layer><Layer><Rock>Clay</Rock></Layer><Layer><Rock>Rock</Rock></Layer>"
                      "</Borehole>\n"_s);
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(FFolder.filePath(u"B3 (3).XML"_s))));
@@ -138,7 +172,9 @@ TEST_P(XMLExportMethod, OneArchiveOfAllObjectsTestedByUnzip)
     ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"unzip"_s, {u"-q"_s, archive, u"-d"_s, out.path()})));
     for (const QString& entry : {u"B1 (1).XML"_s, u"B2 (2).XML"_s, u"B3 (3).XML"_s})
         EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(out.filePath(entry))));
-    EXPECT_TRUE(FileText(out.filePath(u"B2 (2).XML"_s)).contains(u"name=\"Borehole 2\""_s));
+    EXPECT_TRUE(FileText(out.filePath(u"B2 (2).XML"_s)).contains(u"<Borehole name=\"Borehole 2\">"_s))
+        << "no code for B2: the attribute is left out";
+    EXPECT_TRUE(FileText(out.filePath(u"B3 (3).XML"_s)).contains(u"order=\"third\""_s));
 }
 
 TEST_P(XMLExportMethod, AQueryWithoutResultsIsNamedAndTheDatabaseTargetIsNotOffered)

@@ -1,8 +1,11 @@
 // The expansion of a template against one object and the writing of the expanded tree as XML.
 #include "export/xml/TW_XMLTemplate.h"
+#include "export/xml/TW_XMLKeyList.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/geo/TW_CoordinateSystems.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
 #include "database/schema/TPJO_Database.h"
@@ -15,6 +18,9 @@
 #include "schema/tables/TW_TableDescription.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 #include <libxml/tree.h>
 
@@ -64,6 +70,45 @@ TWFormatSettings RunFormatSettings()
     settings.DecimalSeparator = u'.';
     settings.ThousandSeparator = u',';
     return settings;
+}
+
+// The numbers between the first "(" and the next ")" (the whole text without brackets), each
+// comma a blank.
+QString WKTCoordinates(const QString& value)
+{
+    QString text = value.trimmed();
+    if (text.isEmpty())
+        return text;
+    const qsizetype open = text.indexOf(u'(');
+    if (open >= 0) {
+        const qsizetype close = text.indexOf(u')', open + 1);
+        text = close < 0 ? QString() : text.mid(open + 1, close - open - 1).trimmed();
+    }
+    return text.replace(u',', u' ');
+}
+
+// General format with 12 significant digits and a decimal point, never an exponent.
+QString CoordinateNumber(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return std::isfinite(value) ? u"0"_s : QString();
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, 12 - 1 - magnitude);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text == u"-0"_s ? u"0"_s : text;
+}
+
+bool WholeNumber(const QString& text, int32_t& value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok;
 }
 
 } // namespace TWXMLExpansionDetail
@@ -134,6 +179,45 @@ QString TWClass_XML_TransformItem::TranslateMacro(const QString& text, const TCa
     return object->TRANSLATE_GeneralData(result, 0, param.CalcVars, QString(), {});
 }
 
+QString TWClass_XML_TransformItem::ConvertedCoordinates(const TWClass_XML_TransformItem_Coord& settings,
+                                                        const TCallParam& param) const
+{
+    using namespace TWXMLExpansionDetail;
+    QString source = TranslateMacro(settings.Macro_SourceEPSG(), param).trimmed();
+    if (!source.isEmpty() && !settings.KeyListDescriptor().isEmpty())
+        if (const QString mapped = settings.RuntimeNodes()->TryTransform(source); !mapped.isEmpty())
+            source = mapped;
+    int32_t sourceEPSG = 0;
+    int32_t destEPSG = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    if (!WholeNumber(source, sourceEPSG) || !WholeNumber(TranslateMacro(settings.Macro_DestEPSG(), param), destEPSG) ||
+        !Ext_TryStrToFloat(TranslateMacro(settings.Macro_SourceCoordX(), param), x) ||
+        !Ext_TryStrToFloat(TranslateMacro(settings.Macro_SourceCoordY(), param), y))
+        return QString();
+    const bool withZ = !settings.Macro_SourceCoordZ().isEmpty();
+    if (withZ && !Ext_TryStrToFloat(TranslateMacro(settings.Macro_SourceCoordZ(), param), z))
+        return QString();
+    try {
+        double destX = 0.0;
+        double destY = 0.0;
+        if (settings.ZCoordOption() == 0) {
+            double destZ = 0.0;
+            VEZOCoordConvert3D(sourceEPSG, destEPSG, x, y, z, destX, destY, destZ);
+            return CoordinateNumber(destX) + u" "_s + CoordinateNumber(destY) + u" "_s + CoordinateNumber(destZ);
+        }
+        VEZOCoordConvert2D(sourceEPSG, destEPSG, x, y, destX, destY);
+        QString result = CoordinateNumber(destX) + u" "_s + CoordinateNumber(destY);
+        if (withZ)
+            result += u" "_s + CoordinateNumber(z);
+        return result;
+    } catch (const EBorlexError&) {
+        // A code or position the conversion cannot take gives no value.
+        return QString();
+    }
+}
+
 QString TWClass_XML_TransformItem::InternalTransform_Macro(const QString& macroText, const QString& condition,
                                                            const TCallParam& param) const
 {
@@ -144,16 +228,32 @@ QString TWClass_XML_TransformItem::InternalTransform_Macro(const QString& macroT
 
 QString TWClass_XML_TransformItem::ComputeValue(const TCallParam& param) const
 {
+    using namespace TWXMLExpansionDetail;
     switch (TransformType()) {
     case TTransformItemType::Transform_Macro:
         return InternalTransform_Macro(Macro()->MacroText(), Macro()->MacroCondition(), param);
+    case TTransformItemType::Transform_Simple: {
+        const TWClass_XML_TransformItem_Simple* settings = Simple();
+        const QString value = InternalTransform_Macro(settings->MacroText(), settings->MacroCondition(), param);
+        TWClass_XML_TransformNodes* codes =
+            settings->ItemListType() == 1 ? settings->RuntimeNodes() : settings->InternalTransformNodes();
+        const QString result = value.isEmpty() || !codes ? QString() : codes->TryTransform(value);
+        // Each output node evaluates its item once: the list is not needed again.
+        if (codes)
+            codes->FreeAll();
+        return result;
+    }
+    case TTransformItemType::Transform_WKTCoords:
+        return WKTCoordinates(TranslateMacro(WKTCoords()->MacroText(), param));
+    case TTransformItemType::Transform_Coord:
+        return ConvertedCoordinates(*Coord(), param);
     default:
         throw EBorlexError::CreateResFmt(TWXMLExpansionDetail::TextKindNotAvailable,
                                          {int(static_cast<uint8_t>(TransformType()))});
     }
 }
 
-void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& document, bool /*raiseErrors*/)
+void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& document, bool raiseErrors)
 {
     const TPJO_Database* database = document.Database();
     const TWClass_ObjectTypeDefinitions* definitions = database ? database->DatabaseOTD() : nullptr;
@@ -173,9 +273,16 @@ void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& docum
                 registerTable(content.left(end));
         }
     };
+    const TWClass_XML_KeyListConfig* keys = document.KeyListConfig();
     switch (TransformType()) {
     case TTransformItemType::Transform_Simple:
+        if (Simple()->ItemListType() == 1 && keys)
+            keys->PrepareRuntimeNodes(*Simple()->RuntimeNodes(), Simple()->KeyListDescriptor(), raiseErrors);
         registerTable(Simple()->SourceTable());
+        break;
+    case TTransformItemType::Transform_Coord:
+        if (!Coord()->KeyListDescriptor().isEmpty() && keys)
+            keys->PrepareRuntimeNodes(*Coord()->RuntimeNodes(), Coord()->KeyListDescriptor(), raiseErrors);
         break;
     case TTransformItemType::Transform_Table:
         if (Table()->SourceTableType() == 1)

@@ -107,6 +107,8 @@ class TWClass_XML_TransformItem : public TW_Borlex
     QString TranslateMacro(const QString& text, const TCallParam& param) const;
     // The value of the item's kind; raises for a kind that computes no value here.
     QString ComputeValue(const TCallParam& param) const;
+    // The converted point of the coordinate kind; empty where a value is no number.
+    QString ConvertedCoordinates(const TWClass_XML_TransformItem_Coord& settings, const TCallParam& param) const;
     // Notes the tables the item reads in the template above (tables to load, outside tables).
     void PrepareTransformItem(TWClass_XML_Document& document, bool raiseErrors);
 };

@@ -168,3 +168,35 @@ QString TWClass_XML_TransformItem_TreeMatch::GetUserClassName() const
 {
     return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
 }
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Simple::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_Simple::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Simple*>(source); settings && settings->FRuntimeNodes) {
+        RuntimeNodes()->FreeAll();
+        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+    }
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Coord::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_Coord::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Coord*>(source); settings && settings->FRuntimeNodes) {
+        RuntimeNodes()->FreeAll();
+        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The settings of the code transformation: a source table, a macro and the code list in use.
 class TWClass_XML_TransformItem_Simple : public TW_Borlex
 {
@@ -36,6 +38,12 @@ class TWClass_XML_TransformItem_Simple : public TW_Borlex
     QString MacroCondition() const { return GetPVString(PropMacroCondition); }
     void SetMacroCondition(const QString& value) { SetPVString(PropMacroCondition, value); }
 
+    // The code list read from the template's code-list database for a run; a copy takes it over.
+    TWClass_XML_TransformNodes* RuntimeNodes() const;
+    void AssignRuntime(const TW_Borlex* source) override;
+
+private:
+    mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
 };
 
 // The settings of a node generated per record of a table.
@@ -176,6 +184,12 @@ class TWClass_XML_TransformItem_Coord : public TW_Borlex
     uint8_t ZCoordOption() const { return GetPVByte(PropZCoordOption); }
     void SetZCoordOption(uint8_t value) { SetPVByte(PropZCoordOption, value); }
 
+    // The code list read from the template's code-list database for a run; a copy takes it over.
+    TWClass_XML_TransformNodes* RuntimeNodes() const;
+    void AssignRuntime(const TW_Borlex* source) override;
+
+private:
+    mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
 };
 
 // The settings of the SEP3 layer colours.
