@@ -7,11 +7,11 @@
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_ConfigurationPackage.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
-#include "shell/start/TW_ConfigurationPackage.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"

@@ -200,7 +200,7 @@ QString TWClass_BorlexConfigSystem::MxDatabasesFolder() const
 
 QString TWClass_BorlexConfigSystem::XMLTemplateFile() const
 {
-    return ConfigFolder() + u"XMLTemplates.gxc"_s;
+    return ConfigFolder() + u"XMLTemplates.wxc"_s;
 }
 
 QString TWClass_BorlexConfigSystem::TMSConfigFile() const

@@ -66,7 +66,7 @@ class TWClass_BorlexConfigSystem : public TW_Borlex
     QString CGMLibFolder() const;        // PD + "CGMLIB/"
     QString ConfigFolder() const;        // PD + "CONFIG/"
     QString MxDatabasesFolder() const;   // PD + "Databases/"
-    QString XMLTemplateFile() const;     // CF + "XMLTemplates.gxc"
+    QString XMLTemplateFile() const;     // CF + "XMLTemplates.wxc"
     QString TMSConfigFile() const;       // CF + "TMSConfig.cfg"
     QString GrainConfFile() const;       // CF + "GrainConf.wxc"
     QString BorlexGrainConfFile() const; // the same file

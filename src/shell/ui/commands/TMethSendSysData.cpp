@@ -5,6 +5,7 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_ConfigurationPackage.h"
 #include "foundation/errors/TW_MailSending.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
@@ -12,7 +13,6 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
-#include "shell/start/TW_ConfigurationPackage.h"
 
 #include <QCoreApplication>
 #include <QFile>

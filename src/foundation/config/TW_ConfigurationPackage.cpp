@@ -1,4 +1,4 @@
-#include "shell/start/TW_ConfigurationPackage.h"
+#include "foundation/config/TW_ConfigurationPackage.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"

@@ -1,0 +1,325 @@
+#include "export/xml/TW_PublicationMethodExportXML.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "export/publications/IBorlexPublicationNode.h"
+#include "export/xml/TW_XMLTemplate.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/Ext_ZipStreams.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsFile, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsDB, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_ExportTargetOptions, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_ExportLogOptions, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_ExportOptions, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_PublicationMethodExportXML, TWClass_PublicationMethod)
+
+namespace TWPublicationMethodExportXMLDetail {
+
+constexpr uint16_t TextTimeLeft = 8282;
+constexpr uint16_t TextNoResults = 8297;
+constexpr uint16_t TextAllExported = 8441;
+constexpr uint16_t TextExport = 5830;
+
+constexpr int32_t ImageWritten = 364;
+
+QString WithDelimiter(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EBorlexError::CreateStr(file.errorString() + u": "_s + fileName);
+}
+
+} // namespace TWPublicationMethodExportXMLDetail
+
+using namespace TWPublicationMethodExportXMLDetail;
+
+void TWClass_XML_ExportOptionsFile::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    if (InitProperty<TW_PropertyByte>(1))
+        SetOverrideExisting(true);
+}
+
+void TWClass_XML_ExportOptionsDB::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    const std::pair<uint8_t, QString> texts[] = {{1, u"BMLID"_s}, {2, u"AENDERUNG"_s}, {4, QString()},
+                                                 {5, u"BMLID"_s}, {6, u"EXPORTDATE"_s}};
+    for (const auto& [ident, value] : texts)
+        if (InitProperty<TW_PropertyString>(ident))
+            SetPVString(ident, value);
+    if (InitProperty<TW_PropertyByte>(3))
+        SetPVBoolean(3, true);
+}
+
+void TWClass_XML_ExportTargetOptions::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_XML_ExportOptionsFile>(1);
+    InitBorlexClass<TWClass_XML_ExportOptionsDB>(2);
+}
+
+TWClass_XML_ExportOptionsFile* TWClass_XML_ExportTargetOptions::XML_ExportOptionsFile() const
+{
+    return ChildAs<TWClass_XML_ExportOptionsFile>(1);
+}
+
+TWClass_XML_ExportOptionsDB* TWClass_XML_ExportTargetOptions::XML_ExportOptionsDB() const
+{
+    return ChildAs<TWClass_XML_ExportOptionsDB>(2);
+}
+
+void TWClass_XML_ExportLogOptions::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    if (InitProperty<TW_PropertyByte>(1))
+        SetWriteLog(true);
+}
+
+void TWClass_XML_ExportOptions::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropTemplateName);
+    if (InitProperty<TW_PropertyString>(PropExportFolder)) {
+        const TWClass_BorlexConfig* config = BorlexConfig();
+        const QString programData =
+            config && config->ConfigSystem() ? config->ConfigSystem()->ProgramDataFolder() : QString();
+        const QString folder = programData.isEmpty() ? QString() : WithDelimiter(programData) + u"Export"_s;
+        SetExportFolder(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString());
+    }
+    InitProperty<TW_PropertyByte>(PropExportTarget);
+    InitBorlexClass<TWClass_XML_ExportTargetOptions>(PropTargetOptions);
+    InitBorlexClass<TWClass_XML_ExportLogOptions>(PropLogOptions);
+}
+
+TWClass_XML_ExportTargetOptions* TWClass_XML_ExportOptions::XML_ExportTargetOptions() const
+{
+    return ChildAs<TWClass_XML_ExportTargetOptions>(PropTargetOptions);
+}
+
+TWClass_XML_ExportLogOptions* TWClass_XML_ExportOptions::XML_ExportLogOptions() const
+{
+    return ChildAs<TWClass_XML_ExportLogOptions>(PropLogOptions);
+}
+
+QString TWClass_XML_ExportOptions::FileStem() const
+{
+    if (FFileStem.isEmpty()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        FFileStem = WithDelimiter(ExportFolder()) + LocalizedString(TextExport) + u"_"_s +
+                    now.toString(u"dd.MM.yyyy"_s) + u" ("_s + now.toString(u"hh.mm.ss"_s) + u")"_s;
+    }
+    return FFileStem;
+}
+
+bool TWClass_XML_ExportOptions::ExportFolderOK() const
+{
+    return !ExportFolder().isEmpty() && QFileInfo(ExportFolder()).isDir();
+}
+
+bool TWClass_XML_ExportOptions::CanWriteFile(const QString& fileName) const
+{
+    return !(ExportTarget() == xmlET_File && QFileInfo::exists(fileName) &&
+             !XML_ExportTargetOptions()->XML_ExportOptionsFile()->OverrideExisting());
+}
+
+TWClass_PublicationMethodExportXML::TWClass_PublicationMethodExportXML() = default;
+TWClass_PublicationMethodExportXML::~TWClass_PublicationMethodExportXML() = default;
+
+void TWClass_PublicationMethodExportXML::InitProperties()
+{
+    TWClass_PublicationMethod::InitProperties();
+    InitBorlexClass<TWClass_XML_ExportOptions>(PropExportOptions);
+    FTemplateColl = TW_Borlex::CreateRoot<TWClass_XML_TemplateConfig>();
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const QString file = config && config->ConfigSystem() ? config->ConfigSystem()->XMLTemplateFile() : QString();
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        FTemplateColl->LoadBorlexClassFromFile(file, true);
+}
+
+void TWClass_PublicationMethodExportXML::InitMethod()
+{
+    FExportMode = WOMClass && WOMClass->Kind() == IBorlexPublicationNode::TKind::Object ? em_singleObject : em_Query;
+}
+
+TWClass_XML_ExportOptions* TWClass_PublicationMethodExportXML::ExportOptions() const
+{
+    return ChildAs<TWClass_XML_ExportOptions>(PropExportOptions);
+}
+
+TWClass_XML_Document* TWClass_PublicationMethodExportXML::CurrentTemplate() const
+{
+    return FTemplateColl ? FTemplateColl->XML_Documents()->DocumentByDisplayName(ExportOptions()->TemplateName())
+                         : nullptr;
+}
+
+void TWClass_PublicationMethodExportXML::SaveTemplateCollection()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    if (FTemplateColl && config && config->ConfigSystem())
+        FTemplateColl->SaveBorlexClassToFile(config->ConfigSystem()->XMLTemplateFile());
+}
+
+bool TWClass_PublicationMethodExportXML::GetExecuteEnabled() const
+{
+    if (ExportRunning || !FTemplateColl || !CurrentTemplate() || !ExportOptions()->ExportFolderOK())
+        return false;
+    // The database target is not part of this version.
+    return ExportOptions()->ExportTarget() != xmlET_Database;
+}
+
+void TWClass_PublicationMethodExportXML::AppendToLog(const QString& text)
+{
+    QFile log(ExportOptions()->ExportLogFileName());
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw EBorlexError::CreateStr(log.errorString() + u": "_s + log.fileName());
+    log.write((text + u"\n"_s).toUtf8());
+}
+
+void TWClass_PublicationMethodExportXML::Execute()
+{
+    TWClass_XML_Document* current = CurrentTemplate();
+    TPJO_Database* physical = Database ? Database->WDODatabase() : nullptr;
+    if (Cancel || !current || !physical || !WOMClass)
+        return;
+    if (ExportOptions()->ExportTarget() == xmlET_Database)
+        TWClass_PublicationMethod::Execute();
+    FStartTime = QDateTime::currentDateTime();
+    FCurrentExportCount = 0;
+    FLastElapsed = -1;
+    FErrorOccurred = false;
+    FZipEntries.clear();
+    const bool writeLog = ExportOptions()->XML_ExportLogOptions()->WriteLog();
+    if (writeLog) {
+        QFile log(ExportOptions()->ExportLogFileName());
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EBorlexError::CreateStr(log.errorString() + u": "_s + log.fileName());
+    }
+    current->PrepareDocument(true, physical);
+    const QString folder = WithDelimiter(ExportOptions()->ExportFolder());
+    if (FExportMode == em_Query) {
+        TWClass_WQQuery* query = WOMClass->ExecutedQuery();
+        const TWClass_WQResult* result = query ? query->QueryResult() : nullptr;
+        const TWClass_WQResultObjects* objects = result ? result->Objects() : nullptr;
+        if (!objects || objects->Count() == 0)
+            throw EBorlexError::CreateResFmt(TextNoResults, {query ? query->QueryName() : WOMClass->Caption()});
+        FNumberToDo = int32_t(objects->Count());
+        ProgressBegin(FNumberToDo);
+        for (int32_t i = 0; i < int32_t(objects->Count()) && !Cancel; ++i) {
+            const TWClass_WQResultObject* item = objects->Item(i);
+            if (!item)
+                continue;
+            const QString fileName =
+                folder + MakeValidFileName(item->VisName() + u" ("_s + QString::number(i + 1) + u")"_s) + u".XML"_s;
+            if (!ExportOptions()->CanWriteFile(fileName)) {
+                --FNumberToDo;
+                if (OnCanNotWriteFile)
+                    OnCanNotWriteFile(item->VisName());
+                continue;
+            }
+            Progress(i, FNumberToDo, item->VisName());
+            try {
+                ExportObject(*item, i, fileName);
+            } catch (const std::exception&) {
+                // One object's failure leaves the others to be exported.
+            }
+        }
+        ProgressEnd();
+    } else {
+        auto objects = TW_Borlex::CreateRoot<TWClass_WQResultObjects>();
+        objects->AddLocationObject(WOMClass->PRJ_ID(), WOMClass->LOC_ID(), WOMClass->Caption());
+        const TWClass_WQResultObject* item = objects->Item(0);
+        FNumberToDo = 1;
+        const QString fileName = folder + MakeValidFileName(item->VisName()) + u".XML"_s;
+        if (ExportOptions()->CanWriteFile(fileName)) {
+            if (OnProgressTextMessage)
+                OnProgressTextMessage(1, item->VisName());
+            ExportObject(*item, 0, fileName);
+        } else if (OnCanNotWriteFile) {
+            OnCanNotWriteFile(item->VisName());
+        }
+    }
+    if (ExportOptions()->ExportTarget() == xmlET_ZipFile && !FZipEntries.isEmpty()) {
+        TZipPackExtras extras;
+        extras.MemoryEntries = FZipEntries;
+        ZipFolderListEx({}, {}, folder, ExportOptions()->ExportZipFileName(), 0, extras);
+        FZipEntries.clear();
+    }
+    if (writeLog && !FErrorOccurred)
+        AppendToLog(LocalizedString(TextAllExported));
+}
+
+void TWClass_PublicationMethodExportXML::ExportObject(const TWClass_WQResultObject& item, int32_t row,
+                                                      const QString& fileName)
+{
+    std::unique_ptr<TW_Borlex> created = CurrentTemplate()->CreateCopy();
+    auto* copy = dynamic_cast<TWClass_XML_Document*>(created.get());
+    if (!copy)
+        return;
+    TPJO_Database* physical = Database->WDODatabase();
+    TObjectDatabaseAccess access(*physical, Database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, item.PRJID(), item.LocationID(), copy->TabsetToLoad(), {});
+    copy->SetLocObj(std::move(object));
+    if (OnSingleItemStart)
+        OnSingleItemStart(item.VisName());
+    copy->RunTransformation();
+    WriteResult(*copy, row, fileName);
+}
+
+void TWClass_PublicationMethodExportXML::WriteResult(TWClass_XML_Document& copy, int32_t row, const QString& fileName)
+{
+    ++FCurrentExportCount;
+    const int64_t elapsed = FStartTime.secsTo(QDateTime::currentDateTime());
+    if (elapsed != FLastElapsed) {
+        const int64_t remaining =
+            std::llround(double(elapsed) * FNumberToDo / double(FCurrentExportCount + 1)) - elapsed;
+        if (OnProgressTextMessage)
+            OnProgressTextMessage(2, LocalizedString(TextTimeLeft) + u": "_s + Ext_DurationText(int32_t(remaining)));
+        FLastElapsed = elapsed;
+    }
+    // Documents with errors are written too: the errors say what is missing in them.
+    const QByteArray bytes = copy.ToXMLBytes();
+    if (ExportOptions()->ExportTarget() == xmlET_File)
+        WriteWholeFile(fileName, bytes);
+    else
+        FZipEntries.append({QFileInfo(fileName).fileName(), bytes});
+    const int32_t sizeKB = int32_t(bytes.size() / 1024);
+    const QStringList summary = copy.CreateSummaryErrorReport();
+    if (!copy.HasError()) {
+        if (OnSingleItemFinish)
+            OnSingleItemFinish(row, sizeKB, ImageWritten);
+    } else if (OnProgressEventErrorDoc) {
+        OnProgressEventErrorDoc(row, summary);
+    }
+    if (copy.HasError() && ExportOptions()->XML_ExportLogOptions()->WriteLog()) {
+        FErrorOccurred = true;
+        AppendToLog(u"["_s + QFileInfo(fileName).completeBaseName() + u"]\n"_s + summary.join(u'\n'));
+    }
+}

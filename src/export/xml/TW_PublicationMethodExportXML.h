@@ -1,0 +1,162 @@
+#pragma once
+
+#include "export/publications/TW_PublicationMethod.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TWClass_XML_Document;
+class TWClass_XML_TemplateConfig;
+class TWClass_WQResultObject;
+
+// Where the XML export writes.
+enum TExportTarget : uint8_t
+{
+    xmlET_File = 0,
+    xmlET_ZipFile = 1,
+    xmlET_Database = 2,
+};
+
+// The objects of a query or the single object of an object node.
+enum TExportMode : uint8_t
+{
+    em_Query = 0,
+    em_singleObject = 1,
+};
+
+class TWClass_XML_ExportOptionsFile : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_XML_ExportOptionsFile)
+
+    void InitProperties() override;
+    bool OverrideExisting() const { return GetPVBoolean(1); }
+    void SetOverrideExisting(bool value) { SetPVBoolean(1, value); }
+};
+
+// The identifier and time-stamp fields of source and target of a database export.
+class TWClass_XML_ExportOptionsDB : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_XML_ExportOptionsDB)
+
+    void InitProperties() override;
+    QString Source_IDField() const { return GetPVString(1); }
+    QString Source_TimeStampField() const { return GetPVString(2); }
+    bool Source_UpdateBMLID() const { return GetPVBoolean(3); }
+    QString Target_DB() const { return GetPVString(4); }
+    void SetTarget_DB(const QString& name) { SetPVString(4, name); }
+    QString Target_IDField() const { return GetPVString(5); }
+    QString Target_TimeStampField() const { return GetPVString(6); }
+};
+
+class TWClass_XML_ExportTargetOptions : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_XML_ExportTargetOptions)
+
+    void InitProperties() override;
+    TWClass_XML_ExportOptionsFile* XML_ExportOptionsFile() const;
+    TWClass_XML_ExportOptionsDB* XML_ExportOptionsDB() const;
+};
+
+class TWClass_XML_ExportLogOptions : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_XML_ExportLogOptions)
+
+    void InitProperties() override;
+    bool WriteLog() const { return GetPVBoolean(1); }
+    void SetWriteLog(bool value) { SetPVBoolean(1, value); }
+};
+
+// The choices of an XML export: the template, the folder, the target and the log.
+class TWClass_XML_ExportOptions : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_XML_ExportOptions)
+
+    enum : uint8_t
+    {
+        PropTemplateName = 1,
+        PropExportFolder = 2,
+        PropExportTarget = 3,
+        PropTargetOptions = 4,
+        PropLogOptions = 5,
+    };
+
+    void InitProperties() override;
+
+    QString TemplateName() const { return GetPVString(PropTemplateName); }
+    void SetTemplateName(const QString& name) { SetPVString(PropTemplateName, name); }
+    QString ExportFolder() const { return GetPVString(PropExportFolder); }
+    void SetExportFolder(const QString& folder) { SetPVString(PropExportFolder, folder); }
+    TExportTarget ExportTarget() const { return static_cast<TExportTarget>(GetPVByte(PropExportTarget)); }
+    void SetExportTarget(TExportTarget target) { SetPVByte(PropExportTarget, target); }
+    TWClass_XML_ExportTargetOptions* XML_ExportTargetOptions() const;
+    TWClass_XML_ExportLogOptions* XML_ExportLogOptions() const;
+
+    // "<folder>/Export_dd.mm.yyyy (hh.mm.ss)", made when first asked and kept.
+    QString FileStem() const;
+    QString ExportLogFileName() const { return FileStem() + QStringLiteral(".log"); }
+    QString ExportZipFileName() const { return FileStem() + QStringLiteral(".zip"); }
+    bool ExportFolderOK() const;
+    // False only for the file target when the file exists and may not be overwritten.
+    bool CanWriteFile(const QString& fileName) const;
+
+private:
+    mutable QString FFileStem;
+};
+
+// Writes one XML document per object through a template of the template configuration: files in
+// the export folder, or one ZIP archive of them.
+class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
+{
+    BORLEX_CLASS(TWClass_PublicationMethodExportXML)
+
+    enum : uint8_t
+    {
+        PropExportOptions = 6,
+    };
+
+    TWClass_PublicationMethodExportXML();
+    ~TWClass_PublicationMethodExportXML() override;
+    void InitProperties() override;
+    void InitMethod() override;
+    void Execute() override;
+    bool GetExecuteEnabled() const override;
+    int32_t MethodVUID() const override { return 43; }
+
+    TWClass_XML_ExportOptions* ExportOptions() const;
+    // The templates, loaded from "XMLTemplates.wxc" of the configuration folder when it exists.
+    TWClass_XML_TemplateConfig* TemplateColl() const { return FTemplateColl.get(); }
+    // The template named by the options; none.
+    TWClass_XML_Document* CurrentTemplate() const;
+    void SaveTemplateCollection();
+    TExportMode ExportMode() const { return FExportMode; }
+    int32_t CurrentExportCount() const { return FCurrentExportCount; }
+    int32_t NumberToDo() const { return FNumberToDo; }
+
+    bool ExportRunning = false;
+    std::function<void(const QString& name)> OnCanNotWriteFile;
+    std::function<void(const QString& name)> OnSingleItemStart;
+    std::function<void(int panel, const QString& text)> OnProgressTextMessage;
+    std::function<void(int32_t row, int32_t sizeKB, int32_t image)> OnSingleItemFinish;
+    std::function<void(int32_t row, const QStringList& lines)> OnProgressEventErrorDoc;
+
+private:
+    void ExportObject(const TWClass_WQResultObject& item, int32_t row, const QString& fileName);
+    void WriteResult(TWClass_XML_Document& copy, int32_t row, const QString& fileName);
+    void AppendToLog(const QString& text);
+
+    std::unique_ptr<TWClass_XML_TemplateConfig> FTemplateColl;
+    TExportMode FExportMode = em_Query;
+    QDateTime FStartTime;
+    int32_t FCurrentExportCount = 0;
+    int32_t FNumberToDo = 0;
+    int64_t FLastElapsed = -1;
+    bool FErrorOccurred = false;
+    QList<QPair<QString, QByteArray>> FZipEntries;
+};

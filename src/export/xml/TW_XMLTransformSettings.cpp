@@ -1,0 +1,202 @@
+#include "export/xml/TW_XMLTransformSettings.h"
+
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_Simple, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_Table, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_SingleLayerQuery, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_Macro, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_Coord, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_ColorSEP3, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_GeneseSEP3, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_WKTCoords, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_TreeMatch, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_SingleLayerQuerys, TW_Borlex)
+BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_SLQ, TW_Borlex)
+
+namespace TWXMLTransformSettingsDetail {
+
+constexpr uint16_t TextTransformationSettings = 8492;
+constexpr uint16_t TextSingleCondition = 5761;
+constexpr uint16_t TextSingleConditions = 5762;
+
+} // namespace TWXMLTransformSettingsDetail
+
+void TWClass_XML_TransformItem_Simple::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropSourceTable);
+    InitProperty<TW_PropertyString>(PropMacroText);
+    InitBorlexClass<TWClass_XML_TransformNodes>(PropInternalTransformNodes, 0);
+    InitProperty<TW_PropertyByte>(PropItemListType);
+    InitProperty<TW_PropertyString>(PropKeyListDescriptor);
+    InitProperty<TW_PropertyString>(PropMacroCondition);
+}
+
+QString TWClass_XML_TransformItem_Simple::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_Table::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropSourceTable);
+    if (InitProperty<TW_PropertyByte>(PropGeneratorType))
+        SetGeneratorType(1);
+    InitProperty<TW_PropertyString>(PropGeneratorCondition);
+    InitProperty<TW_PropertyByte>(PropSourceTableType);
+}
+
+QString TWClass_XML_TransformItem_Table::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_SingleLayerQuery::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropSingleCondition);
+    InitProperty<TW_PropertyString>(PropDestKey);
+}
+
+QString TWClass_XML_TransformItem_SingleLayerQuery::GetUserClassName() const
+{
+    return DestKey().isEmpty() ? LocalizedString(TWXMLTransformSettingsDetail::TextSingleCondition) : DestKey();
+}
+
+void TWClass_XML_TransformItem_SingleLayerQuerys::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_XML_TransformItem_SingleLayerQuery::StaticClass());
+}
+
+QString TWClass_XML_TransformItem_SingleLayerQuerys::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextSingleConditions);
+}
+
+void TWClass_XML_TransformItem_SLQ::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropSourceField);
+    InitBorlexClass<TWClass_XML_TransformItem_SingleLayerQuerys>(PropXML_TransformItem_SingleLayerQuerys, 1);
+}
+
+QString TWClass_XML_TransformItem_SLQ::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_Macro::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropMacroText);
+    InitProperty<TW_PropertyString>(PropMacroCondition);
+}
+
+QString TWClass_XML_TransformItem_Macro::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_Coord::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropMacro_SourceEPSG);
+    InitProperty<TW_PropertyString>(PropMacro_SourceCoordX);
+    InitProperty<TW_PropertyString>(PropMacro_SourceCoordY);
+    InitProperty<TW_PropertyString>(PropMacro_SourceCoordZ);
+    InitProperty<TW_PropertyString>(PropMacro_DestEPSG);
+    InitProperty<TW_PropertyString>(PropKeyListDescriptor);
+    InitProperty<TW_PropertyByte>(PropZCoordOption);
+}
+
+QString TWClass_XML_TransformItem_Coord::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_ColorSEP3::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyByte>(PropTarget);
+    InitProperty<TW_PropertyString>(PropKeyListDescriptor);
+}
+
+QString TWClass_XML_TransformItem_ColorSEP3::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_GeneseSEP3::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropKeyListDescriptor);
+}
+
+QString TWClass_XML_TransformItem_GeneseSEP3::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_WKTCoords::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropMacroText);
+}
+
+QString TWClass_XML_TransformItem_WKTCoords::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+void TWClass_XML_TransformItem_TreeMatch::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropMacroText);
+    if (InitProperty<TW_PropertyString>(PropSeparator))
+        SetSeparator(u","_s);
+    InitProperty<TW_PropertyString>(PropDicDescriptor);
+    InitProperty<TW_PropertyString>(PropKeyListDescriptor);
+}
+
+QString TWClass_XML_TransformItem_TreeMatch::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTransformSettingsDetail::TextTransformationSettings);
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Simple::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_Simple::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Simple*>(source); settings && settings->FRuntimeNodes) {
+        RuntimeNodes()->FreeAll();
+        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+    }
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Coord::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_Coord::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Coord*>(source); settings && settings->FRuntimeNodes) {
+        RuntimeNodes()->FreeAll();
+        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+    }
+}

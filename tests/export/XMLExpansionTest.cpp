@@ -1,0 +1,180 @@
+// The expansion of an XML template against one borehole and the XML it writes.
+#include "ObjectTestSupport.h"
+#include "TW_OutsideTools.h"
+
+#include "export/xml/TW_XMLTemplate.h"
+#include "export/xml/TW_XMLTransformSettings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/tables/TW_Table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace XMLExpansionTest {
+
+// A node whose text is the macro, shown when the condition holds.
+TWClass_XML_Node* AddMacroNode(TWClass_XML_Node& parent, const QString& tag, const QString& macro,
+                               const QString& condition = QString())
+{
+    TWClass_XML_Node* node = parent.AddSubNode(tag);
+    node->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    node->TransformItem()->Macro()->SetMacroText(macro);
+    node->TransformItem()->Macro()->SetMacroCondition(condition);
+    return node;
+}
+
+void AddMacroAttribute(TWClass_XML_Node& node, const QString& name, const QString& content, const QString& macro,
+                       const QString& condition = QString())
+{
+    node.SetAttributContent(name, content);
+    TWClass_XML_Attribute* attribute = node.Attributes()->AttributeByName(name);
+    attribute->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    attribute->TransformItem()->Macro()->SetMacroText(macro);
+    attribute->TransformItem()->Macro()->SetMacroCondition(condition);
+}
+
+// The document as the file "B1.XML" of the folder.
+QString WrittenFile(const QTemporaryDir& dir, const QString& xml)
+{
+    const QString file = dir.filePath(u"B1.XML"_s);
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(xml.toUtf8());
+    return file;
+}
+
+// Borehole B1 of three layers: S to 1.5, G to 3, T to 7.25.
+class XMLExpansion : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FDocument = FConfig->XML_Documents()->AddClassToCollection<TWClass_XML_Document>();
+        std::unique_ptr<TWClass_BorlexObject> object = TestBorehole();
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"B1"_s, true);
+        TWClass_Table* layers = object->TABLES_TableNeeded(u"BHLAYER"_s);
+        for (const auto& [depth, petro] : {std::pair{u"1.5"_s, u"S"_s}, {u"3"_s, u"G"_s}, {u"7.25"_s, u"T"_s}})
+            AddTestRecord(*layers, {QString(), QString(), depth, petro});
+        FDocument->SetLocObj(std::move(object));
+
+        TWClass_XML_Node* root = FDocument->RootNode();
+        root->SetTagName(u"bh:Borehole"_s);
+        root->SetAttributContent(u"xmlns:bh"_s, u"urn:borlex:bh"_s);
+        AddMacroAttribute(*root, u"name"_s, QString(), u"$LONGNAME$"_s);
+        // A configured content stays where the value is empty; an empty one is left out.
+        AddMacroAttribute(*root, u"status"_s, u"n/a"_s, u"$LONGNAME$"_s, u"1 = 2"_s);
+        AddMacroAttribute(*root, u"empty"_s, QString(), u"$LONGNAME$"_s, u"1 = 2"_s);
+        root->AddSubNode(u"bh:Before"_s)->SetNodeText(u"first"_s);
+        FLayer = root->AddSubNode(u"bh:Layer"_s);
+        FLayer->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
+        FLayer->TransformItem()->Table()->SetSourceTable(u"BHLAYER"_s);
+        FLayer->TransformItem()->Table()->SetGeneratorType(0);
+        AddMacroNode(*FLayer, u"bh:Petro"_s, u"$PETRO$"_s);
+        AddMacroNode(*FLayer, u"bh:Depth"_s, u"$DEPTH$"_s);
+        AddMacroNode(*root, u"bh:Empty"_s, u"$LONGNAME$"_s, u"1 = 2"_s);
+        root->AddSubNode(u"bh:Note"_s)->SetNodeText(u"A&B <1>"_s);
+    }
+
+    QString Written()
+    {
+        FDocument->RunTransformation();
+        return QString::fromUtf8(FDocument->ToXMLBytes());
+    }
+
+    std::unique_ptr<TWClass_XML_TemplateConfig> FConfig = TW_Borlex::CreateRoot<TWClass_XML_TemplateConfig>();
+    TWClass_XML_Document* FDocument = nullptr;
+    TWClass_XML_Node* FLayer = nullptr;
+};
+
+const QString Expected = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<bh:Borehole xmlns:bh=\"urn:borlex:bh\" name=\"B1\" status=\"n/a\">"
+                         "<bh:Before>first</bh:Before>"
+                         "<bh:Layer><bh:Petro>S</bh:Petro><bh:Depth>1.5000</bh:Depth></bh:Layer>"
+                         "<bh:Layer><bh:Petro>G</bh:Petro><bh:Depth>3.0000</bh:Depth></bh:Layer>"
+                         "<bh:Layer><bh:Petro>T</bh:Petro><bh:Depth>7.2500</bh:Depth></bh:Layer>"
+                         "<bh:Note>A&amp;B &lt;1&gt;</bh:Note></bh:Borehole>\n"_s;
+
+TEST_F(XMLExpansion, TableRowsStandAtTheNodesPlaceAndTheDocumentPassesItsSchema)
+{
+    // The user works with a decimal comma; the document holds numbers with ".".
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope settings(german);
+    const TWClass_Table* layers = FDocument->LocObj()->TABLES_FindTable(u"BHLAYER"_s);
+    EXPECT_EQ(FDocument->LocObj()->TRANSLATE_RecordData(u"$DEPTH$"_s, 0, layers->GetRecord(0), layers->TableStructure(), {}),
+              u"1,5000"_s)
+        << "outside a run the user's decimal comma";
+    const QString xml = Written();
+    EXPECT_EQ(xml, Expected);
+    EXPECT_FALSE(FDocument->HasError()) << FDocument->CreateSummaryErrorReport().join(u'\n').toStdString();
+    EXPECT_EQ(UserFormatSettings().DecimalSeparator, u',') << "the user's settings come back after the run";
+
+    QTemporaryDir dir;
+    const QString file = WrittenFile(dir, xml);
+    EXPECT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+        u"xmllint"_s, {u"--noout"_s, u"--schema"_s, QStringLiteral(BORLEX_FIXTURES_DIR "/xmlexport/bh.xsd"), file})));
+}
+
+TEST_F(XMLExpansion, AConditionMatchingNoRecordKeepsTheNodeAsConfigured)
+{
+    // The sub-nodes of the node left as configured have no value: only its text is written.
+    FLayer->TransformItem()->Table()->SetGeneratorCondition(u"$PETRO$ = 'X'"_s);
+    FLayer->SetNodeText(u"none"_s);
+    const QString xml = Written();
+    EXPECT_TRUE(xml.contains(u"<bh:Before>first</bh:Before><bh:Layer>none</bh:Layer><bh:Note>"_s)) << xml.toStdString();
+    EXPECT_FALSE(FDocument->HasError());
+
+    // A condition that matches selects the records in their order.
+    FConfig = TW_Borlex::CreateRoot<TWClass_XML_TemplateConfig>();
+    XMLExpansion::SetUp();
+    FLayer->TransformItem()->Table()->SetGeneratorCondition(u"$PETRO$ <> 'S'"_s);
+    const QString selected = Written();
+    EXPECT_EQ(selected.count(u"<bh:Layer>"_s), 2) << selected.toStdString();
+    EXPECT_LT(selected.indexOf(u"<bh:Petro>G"_s), selected.indexOf(u"<bh:Petro>T"_s));
+}
+
+TEST_F(XMLExpansion, SubNodesMultipliedPerRecordOnce)
+{
+    FLayer->TransformItem()->Table()->SetGeneratorType(1);
+    FLayer->SetTagName(u"bh:Layers"_s);
+    const QString xml = Written();
+    EXPECT_TRUE(xml.contains(u"<bh:Layers><bh:Petro>S</bh:Petro><bh:Petro>G</bh:Petro><bh:Petro>T</bh:Petro>"_s))
+        << xml.toStdString();
+    EXPECT_EQ(xml.count(u"<bh:Depth>"_s), 3);
+    EXPECT_EQ(xml.count(u"<bh:Layers>"_s), 1);
+}
+
+TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
+{
+    TWClass_XML_Node* root = FDocument->RootNode();
+    root->AddSubNode(u"bh:Control"_s)->SetNodeText(u"a\u0001b"_s);
+    TWClass_XML_Node* failing = root->AddSubNode(u"bh:Failing"_s);
+    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_SingleLayerQuery);
+    root->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
+    root->SetAttributContent(u"bad attribute"_s, u"x"_s);
+    const QString xml = Written();
+    EXPECT_TRUE(xml.contains(u"<bh:Control>a b</bh:Control>"_s)) << xml.toStdString();
+    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {1}) + u") "_s;
+    EXPECT_TRUE(xml.contains(u"<bh:Failing>"_s + failed + u"</bh:Failing>"_s)) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(u"never"_s));
+    EXPECT_FALSE(xml.contains(u"bad attribute"_s));
+    const TWClass_XML_ExportErrorList* errors = FDocument->Errors();
+    ASSERT_EQ(errors->Count(), 3) << FDocument->CreateSummaryErrorReport().join(u'\n').toStdString();
+    for (qsizetype i = 0; i < errors->Count(); ++i)
+        EXPECT_EQ(errors->Error(i)->ErrorType(), TExportErrorType::eet_XMLTransform);
+    EXPECT_EQ(errors->Error(0)->Description(), LocalizedStringFmt(11593, {u"bad attribute"_s}));
+    EXPECT_EQ(errors->Error(1)->Description(), LocalizedStringFmt(11594, {u"bh:Control"_s}));
+    EXPECT_EQ(errors->Error(2)->Description(), LocalizedStringFmt(11593, {u"1bad name"_s}));
+
+    QTemporaryDir dir;
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(WrittenFile(dir, xml))));
+}
+
+} // namespace XMLExpansionTest
