@@ -42,11 +42,7 @@ using namespace Qt::StringLiterals;
 
 namespace ChartPicturesFromClickDetail {
 
-// W1 in mg/l, by the fields of the default library's water analysis.
-const QList<std::pair<QString, QString>> W1 = {
-    {u"CA"_s, u"80"_s},    {u"MG"_s, u"24"_s}, {u"NA"_s, u"23"_s},  {u"K"_s, u"3.9"_s},  {u"HCO3"_s, u"244"_s},
-    {u"CL"_s, u"35.5"_s}, {u"SO4"_s, u"96"_s}, {u"NO3"_s, u"6.2"_s}, {u"PH"_s, u"7.5"_s},
-};
+const QList<std::pair<QString, QString>>& W1 = ChartTestSupport::W1Analysis();
 
 class ChartPicturesFromClick : public ::testing::Test
 {
@@ -94,10 +90,7 @@ protected:
         chart->SetElementPosition(200, 200, 1000, 1000);
         chart->WDChart()->SetChartType(wdtPiper);
         TWClass_DiagParams* params = chart->WDChart()->PiperChart()->Params();
-        for (qsizetype i = 0; i < params->Count(); ++i) {
-            TWClass_DiagParam* item = params->Param(i);
-            item->SetParameterName(item->ParameterName().replace(u"WAS:"_s, u"WAN:"_s));
-        }
+        ChartTestSupport::UseWaterAnalysisFields(*params);
         TWClass_WDChartSerie* serie = chart->WDChartParams()->Series()->AddSerie();
         serie->DataSource()->SetDataSourceType(1);
         serie->DataSource()->SetMFrameObjIndex(mFrameObjIndex);

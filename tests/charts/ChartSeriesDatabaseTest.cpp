@@ -54,11 +54,7 @@ namespace ChartSeriesDatabaseTest {
 using ChartTestSupport::HydroRef;
 using ChartTestSupport::TInstalledChartHooks;
 
-// W1 in mg/l, by the fields of the default library's water analysis.
-const QList<QPair<QString, QString>> W1 = {
-    {u"CA"_s, u"80"_s},    {u"MG"_s, u"24"_s}, {u"NA"_s, u"23"_s},  {u"K"_s, u"3.9"_s},  {u"HCO3"_s, u"244"_s},
-    {u"CL"_s, u"35.5"_s}, {u"SO4"_s, u"96"_s}, {u"NO3"_s, u"6.2"_s}, {u"PH"_s, u"7.5"_s},
-};
+const QList<std::pair<QString, QString>>& W1 = ChartTestSupport::W1Analysis();
 
 class ChartSeriesDatabase : public RegisteredDatabaseTest
 {
@@ -154,10 +150,7 @@ TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
     // A Piper chart whose parameters name the fields of the water analysis.
     auto chart = TW_Borlex::CreateRoot<TWClass_WDChart>();
     TWClass_DiagParams* params = chart->PiperChart()->Params();
-    for (qsizetype i = 0; i < params->Count(); ++i) {
-        TWClass_DiagParam* item = params->Param(i);
-        item->SetParameterName(item->ParameterName().replace(u"WAS:"_s, u"WAN:"_s));
-    }
+    ChartTestSupport::UseWaterAnalysisFields(*params);
     TMesdataSeriesSource source;
     source.INVIDType = 1;
     source.INVIDList = {Location};
@@ -247,10 +240,7 @@ TEST_P(ChartSeriesDatabase, APiperChartInTheFrameOfTheBoreholeLoadsItsAnalyses)
     element->SetElementPosition(200, 200, 1000, 1000);
     element->WDChart()->SetChartType(wdtPiper);
     TWClass_DiagParams* params = element->WDChart()->PiperChart()->Params();
-    for (qsizetype i = 0; i < params->Count(); ++i) {
-        TWClass_DiagParam* item = params->Param(i);
-        item->SetParameterName(item->ParameterName().replace(u"WAS:"_s, u"WAN:"_s));
-    }
+    ChartTestSupport::UseWaterAnalysisFields(*params);
     element->WDChartParams()->Series()->AddSerie()->DataSource()->SetDataSourceType(1);
     auto& chart = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(element)));
     frame->SetGroupElementParams();
