@@ -201,10 +201,10 @@ TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
     EXPECT_EQ(text.GetValue(u"IONTEXT"_s), u"-0.48"_s);
 }
 
-// A Piper chart in the object frame of S1 loads the analyses from the frame's database when the
+// A Piper (then triangle) chart in the object frame of S1 loads the analyses from the frame's database when the
 // frame gets its object: W1 at R's positions, W1 without Cl with its estimated chloride, and no point
 // of the analysis without Ca and Mg.
-TEST_P(ChartSeriesDatabase, APiperChartInTheFrameOfTheBoreholeLoadsItsAnalyses)
+TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadItsAnalyses)
 {
     QString whyNot;
     if (!Store(whyNot))
@@ -254,6 +254,24 @@ TEST_P(ChartSeriesDatabase, APiperChartInTheFrameOfTheBoreholeLoadsItsAnalyses)
         EXPECT_NEAR(points->GetRecord(0)->GetValueReal(column), HydroRef(QString::fromLatin1(name)), 1e-6) << name;
     EXPECT_NEAR(points->GetRecord(1)->GetValueReal(3), HydroRef(u"WAN.NoCl.piper3"_s), 1e-6);
     EXPECT_NEAR(points->GetRecord(1)->GetValueReal(4), HydroRef(u"WAN.NoCl.piper4"_s), 1e-6);
+
+    // The same chart as a triangle of Ca, Mg and Na: the shares of W1 (python3: Mg 24 and Na 23 of
+    // 127 mg/l) in both analyses that hold all three; with an edge without formula no point.
+    chart.WDChart()->SetChartType(wdtTri);
+    TWClass_WDChartTriangle& triangle = *chart.WDChart()->Triangle();
+    triangle.Edge(TWClass_WDChartTriangle::PropLeftEdge)->SetFormula(u"$WAN:CA$"_s);
+    triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(u"$WAN:MG$"_s);
+    triangle.Edge(TWClass_WDChartTriangle::PropRightEdge)->SetFormula(u"$WAN:NA$"_s);
+    frame->SetGroupElementParams();
+    const TWClass_Table* shares = chart.WDChartParams()->Series()->Serie(0)->Pictures();
+    ASSERT_EQ(shares->RecordCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shares->GetRecord(i)->GetValue(0), u"0.275591"_s);
+        EXPECT_EQ(shares->GetRecord(i)->GetValue(1), u"0.163654"_s);
+    }
+    triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(QString());
+    frame->SetGroupElementParams();
+    EXPECT_EQ(chart.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 0);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ChartSeriesDatabase);
