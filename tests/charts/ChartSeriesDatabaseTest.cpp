@@ -3,10 +3,22 @@
 #include "BoreholeLogStore.h"
 #include "ChartTestSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
+#include "TW_FakeGraphic.h"
+#include "TW_SignRegistriesScope.h"
+#include "TW_TestObjectFrame.h"
 
+#include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSeries.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "foundation/errors/EBorlexError.h"
@@ -42,11 +54,7 @@ namespace ChartSeriesDatabaseTest {
 using ChartTestSupport::HydroRef;
 using ChartTestSupport::TInstalledChartHooks;
 
-// W1 in mg/l, by the fields of the default library's water analysis.
-const QList<QPair<QString, QString>> W1 = {
-    {u"CA"_s, u"80"_s},    {u"MG"_s, u"24"_s}, {u"NA"_s, u"23"_s},  {u"K"_s, u"3.9"_s},  {u"HCO3"_s, u"244"_s},
-    {u"CL"_s, u"35.5"_s}, {u"SO4"_s, u"96"_s}, {u"NO3"_s, u"6.2"_s}, {u"PH"_s, u"7.5"_s},
-};
+const QList<std::pair<QString, QString>>& W1 = ChartTestSupport::W1Analysis();
 
 class ChartSeriesDatabase : public RegisteredDatabaseTest
 {
@@ -112,6 +120,7 @@ protected:
             Start(IniOf(u"Test"_s, BackendConnection())).OpenDB(u"Test"_s, QString(), QString(), true);
         if (!database)
             throw EBorlexError::CreateStr(u"the test database did not open"_s);
+        Database = database;
         TPJO_Database& physical = *database->WDODatabase();
         physical.MEASUREMENTS_LoadSystemData();
         List = TW_Borlex::CreateRoot<TWClass_MesdataInvidList>();
@@ -121,6 +130,7 @@ protected:
 
     QTemporaryDir Library;
     QString Location;
+    TWClass_Database* Database = nullptr;
     std::unique_ptr<TWClass_MesdataInvidList> List;
 };
 
@@ -140,10 +150,7 @@ TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
     // A Piper chart whose parameters name the fields of the water analysis.
     auto chart = TW_Borlex::CreateRoot<TWClass_WDChart>();
     TWClass_DiagParams* params = chart->PiperChart()->Params();
-    for (qsizetype i = 0; i < params->Count(); ++i) {
-        TWClass_DiagParam* item = params->Param(i);
-        item->SetParameterName(item->ParameterName().replace(u"WAS:"_s, u"WAN:"_s));
-    }
+    ChartTestSupport::UseWaterAnalysisFields(*params);
     TMesdataSeriesSource source;
     source.INVIDType = 1;
     source.INVIDList = {Location};
@@ -192,6 +199,79 @@ TEST_P(ChartSeriesDatabase, PiperPointsOfTheStoredAnalyses)
     const double expected = std::round(HydroRef(u"WAN.protocol_error"_s) * 100) / 100;
     EXPECT_EQ(text.GetValue(u"IONTEXT"_s), Ext_FloatToStrDot(expected));
     EXPECT_EQ(text.GetValue(u"IONTEXT"_s), u"-0.48"_s);
+}
+
+// A Piper (then triangle) chart in the object frame of S1 loads the analyses from the frame's database when the
+// frame gets its object: W1 at R's positions, W1 without Cl with its estimated chloride, and no point
+// of the analysis without Ca and Mg.
+TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadItsAnalyses)
+{
+    QString whyNot;
+    if (!Store(whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TInstalledChartHooks hooks;
+    const TW_SignRegistriesScope registries;
+    // The program's loading of measurement data, as the start installs it.
+    IBorlexGraphicDataServices* previous = IBorlexGraphicDataServices::Install(nullptr);
+    InstallGraphicDataServices();
+    struct TRestore
+    {
+        IBorlexGraphicDataServices* Previous;
+        ~TRestore() { IBorlexGraphicDataServices::Install(Previous); }
+    } restore{previous};
+    TPJO_Database& physical = *Database->WDODatabase();
+    auto borehole = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    TObjectDatabaseAccess(physical).OBJECT_LoadData(*borehole, BoreholeLogStore::Project(), 1);
+    ASSERT_EQ(borehole->INVID_GetLocationINVID(), Location);
+
+    std::unique_ptr<TW_FakeGraphic> graphic = TW_FakeGraphic::Create();
+    auto* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    frame->SetElementPosition(100, 100, 1900, 2770);
+    frame->Database = Database;
+    frame->ProjectDatabase = &physical;
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    frame->ObjectCount = 1;
+    frame->DATA_GetMesData()->InitalizeMeasurementDescription(*physical.MEASUREMENTS_Description(), QString());
+
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    element->SetElementPosition(200, 200, 1000, 1000);
+    element->WDChart()->SetChartType(wdtPiper);
+    TWClass_DiagParams* params = element->WDChart()->PiperChart()->Params();
+    ChartTestSupport::UseWaterAnalysisFields(*params);
+    element->WDChartParams()->Series()->AddSerie()->DataSource()->SetDataSourceType(1);
+    auto& chart = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(element)));
+    frame->SetGroupElementParams();
+
+    const TWClass_Table* points = chart.WDChartParams()->Series()->Serie(0)->Pictures();
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->RecordCount(), 2);
+    const std::pair<int, const char*> columns[] = {{0, "WAN.piper1"}, {1, "WAN.piper2"}, {3, "WAN.piper3"},
+                                                   {4, "WAN.piper4"}, {5, "WAN.piper5"}, {6, "WAN.piper6"}};
+    for (const auto& [column, name] : columns)
+        EXPECT_NEAR(points->GetRecord(0)->GetValueReal(column), HydroRef(QString::fromLatin1(name)), 1e-6) << name;
+    EXPECT_NEAR(points->GetRecord(1)->GetValueReal(3), HydroRef(u"WAN.NoCl.piper3"_s), 1e-6);
+    EXPECT_NEAR(points->GetRecord(1)->GetValueReal(4), HydroRef(u"WAN.NoCl.piper4"_s), 1e-6);
+
+    // The same chart as a triangle of Ca, Mg and Na: the shares of W1 (python3: Mg 24 and Na 23 of
+    // 127 mg/l) in both analyses that hold all three; with an edge without formula no point.
+    chart.WDChart()->SetChartType(wdtTri);
+    TWClass_WDChartTriangle& triangle = *chart.WDChart()->Triangle();
+    triangle.Edge(TWClass_WDChartTriangle::PropLeftEdge)->SetFormula(u"$WAN:CA$"_s);
+    triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(u"$WAN:MG$"_s);
+    triangle.Edge(TWClass_WDChartTriangle::PropRightEdge)->SetFormula(u"$WAN:NA$"_s);
+    frame->SetGroupElementParams();
+    const TWClass_Table* shares = chart.WDChartParams()->Series()->Serie(0)->Pictures();
+    ASSERT_EQ(shares->RecordCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shares->GetRecord(i)->GetValue(0), u"0.275591"_s);
+        EXPECT_EQ(shares->GetRecord(i)->GetValue(1), u"0.163654"_s);
+    }
+    triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(QString());
+    frame->SetGroupElementParams();
+    EXPECT_EQ(chart.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 0);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ChartSeriesDatabase);

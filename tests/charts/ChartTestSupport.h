@@ -4,9 +4,11 @@
 // charts' hooks installed for one test.
 
 #include "charts/hooks/TChartsHooks.h"
+#include "charts/model/TW_DiagParams.h"
 
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace ChartTestSupport {
 
@@ -93,5 +96,25 @@ public:
     TInstalledChartHooks(const TInstalledChartHooks&) = delete;
     TInstalledChartHooks& operator=(const TInstalledChartHooks&) = delete;
 };
+
+// W1 of hydro.R in mg/l, by the fields of the default library's water analysis.
+inline const QList<std::pair<QString, QString>>& W1Analysis()
+{
+    static const QList<std::pair<QString, QString>> values = {
+        {QStringLiteral("CA"), QStringLiteral("80")},    {QStringLiteral("MG"), QStringLiteral("24")},  {QStringLiteral("NA"), QStringLiteral("23")},
+        {QStringLiteral("K"), QStringLiteral("3.9")},    {QStringLiteral("HCO3"), QStringLiteral("244")}, {QStringLiteral("CL"), QStringLiteral("35.5")},
+        {QStringLiteral("SO4"), QStringLiteral("96")},   {QStringLiteral("NO3"), QStringLiteral("6.2")}, {QStringLiteral("PH"), QStringLiteral("7.5")},
+    };
+    return values;
+}
+
+// The parameters of an ion diagram read the default library's water analysis ("WAN:").
+inline void UseWaterAnalysisFields(TWClass_DiagParams& params)
+{
+    for (qsizetype i = 0; i < params.Count(); ++i) {
+        TWClass_DiagParam* item = params.Param(i);
+        item->SetParameterName(item->ParameterName().replace(QStringLiteral("WAS:"), QStringLiteral("WAN:")));
+    }
+}
 
 } // namespace ChartTestSupport

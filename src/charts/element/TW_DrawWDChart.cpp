@@ -13,6 +13,7 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_NumberChars.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
@@ -22,10 +23,15 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
 #include "logs/params/TW_ValueAxisParams.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,6 +278,153 @@ TWClass_WDChart* TWClass_DrawWDChart::WDChart() const
 }
 
 // --- Margins ---------------------------------------------------------------------------------------
+
+namespace TWDrawWDChartDetail {
+
+constexpr uint16_t TextRecalculation = 1494;
+
+// The columns every ion-diagram point table holds: up to three points and the label.
+constexpr int PictureColumns = 7;
+
+void PreparePictures(TWClass_WDChartSerie& serie)
+{
+    serie.ResetPictures();
+    TWClass_Table& pictures = *serie.Pictures();
+    for (int i = 0; i < PictureColumns; ++i)
+        pictures.TableStructure()->FieldDefs()->AddTextFieldDef(u"C"_s + QString::number(i), 40, QString());
+}
+
+TWClass_WDChartIonDiagram* IonDiagramOf(const TWClass_WDChart& chart)
+{
+    switch (chart.ChartType()) {
+    case wdtPiper:
+        return chart.PiperChart();
+    case wdtDurov:
+        return chart.DurovChart();
+    case wdtGeneseBbg:
+        return chart.GeneseChart();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace TWDrawWDChartDetail
+
+void TWClass_DrawWDChart::ClearElementPictures()
+{
+    if (TWClass_WDChartParams* params = WDChartParams(); params && params->Series())
+        params->Series()->ClearPictures();
+    if (const TWClass_WDChart* chart = WDChart())
+        for (TWClass_WDChartIonDiagram* diagram :
+             {static_cast<TWClass_WDChartIonDiagram*>(chart->PiperChart()),
+              static_cast<TWClass_WDChartIonDiagram*>(chart->DurovChart()),
+              static_cast<TWClass_WDChartIonDiagram*>(chart->GeneseChart())})
+            if (diagram && diagram->Params())
+                diagram->Params()->ClearProtokoll();
+}
+
+void TWClass_DrawWDChart::CreateElementPictures()
+{
+    using namespace TWDrawWDChartDetail;
+    ClearElementPictures();
+    const TWClass_WDChart* chart = WDChart();
+    TWClass_WDChartParams* params = WDChartParams();
+    TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    if (!chart || !series)
+        return;
+    QStringList dataTypes;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    if (type == wdtTri) {
+        if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
+            return;
+        chart->Triangle()->GetUsedDatTypes(dataTypes);
+    } else if (const TWClass_WDChartIonDiagram* diagram = IonDiagramOf(*chart); diagram && diagram->Params()) {
+        diagram->Params()->GetUsedDatTypes(dataTypes);
+    } else {
+        return;
+    }
+    const auto loadEvery = [&](int32_t objectIndex) {
+        for (qsizetype i = 0; i < series->Count(); ++i)
+            if (TWClass_WDChartSerie* serie = series->Serie(i); serie && serie->DataSource())
+                CalculateChartSerie(objectIndex, dataTypes, *serie->DataSource(), *serie);
+    };
+    if (!INFO_IsPartOfMFrame()) {
+        loadEvery(-1);
+        return;
+    }
+    const int32_t count = DATA_ObjectCount();
+    if (count <= 0)
+        return;
+    TProgressActionScope progress(TextRecalculation, count, true);
+    for (int32_t objectIndex = 0; objectIndex < count; ++objectIndex) {
+        // A cancel keeps what was loaded; the chart draws it.
+        if (UserAbortRequested())
+            break;
+        loadEvery(objectIndex);
+    }
+}
+
+void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
+                                              const TWClass_WDChartDataSource& dataSource,
+                                              TWClass_WDChartSerie& serie)
+{
+    using namespace TWDrawWDChartDetail;
+    if (objectIndex >= 0 && dataSource.MFrameObjIndex() != 0 && dataSource.MFrameObjIndex() != objectIndex + 1)
+        return;
+    TWClass_MesdataInvidList* list = DATA_GetMesData();
+    const int32_t index = std::max(objectIndex, 0);
+    TWClass_LoadedBorlexObject* loaded = DATA_NeedObject(index);
+    TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    if (!list || !object || !chart)
+        return;
+    if (objectIndex >= 0)
+        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex));
+    TMesdataSeriesSource source;
+    source.BorlexObject = object;
+    bool isMesPoint = false;
+    DATA_GetMesPointState(index, isMesPoint, source.ActFrameObjectID);
+    source.ActFrameObjectType = isMesPoint ? tmofot_mespoint : tmofot_location;
+    source.DATTYPESList = dataTypes;
+    source.PreSelection = dataSource.PreSelection();
+    source.TableSelectionString = dataSource.TableSelection() ? dataSource.TableSelection()->Expression() : QString();
+    if (dataSource.DataSourceType() != 0) {
+        source.INVIDType = dataSource.DataSourceType();
+        DATA_GetINVIDList(index, source.INVIDType, dataSource.INVArtenExcl(), dataSource.INVArtenField(),
+                          dataSource.INVArten(), source.INVIDList);
+        DATA_LoadMessData(source.INVIDList, dataTypes);
+    } else {
+        source.SourceSingleQuery = DATA_GetSourceQuery(dataSource.QueryName());
+        if (!source.SourceSingleQuery)
+            return;
+    }
+    if (const TWClass_WDChartPointLabel* label = serie.PointLabel(); label && label->DrawLabel())
+        source.TextMacro = label->TextMacro();
+    // Several objects add their points to the one table of the series.
+    if (!serie.Pictures() || serie.Pictures()->ReadTableStructure()->FieldDefs()->Count() < PictureColumns)
+        PreparePictures(serie);
+    TWClass_Table& pictures = *serie.Pictures();
+    switch (chart->ChartType()) {
+    case wdtTri: {
+        const TWClass_WDChartTriangle& triangle = *chart->Triangle();
+        list->MakeTriangleSerie(source, triangle.Edge(TWClass_WDChartTriangle::PropLeftEdge)->Formula(),
+                                triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->Formula(),
+                                triangle.Edge(TWClass_WDChartTriangle::PropRightEdge)->Formula(), pictures);
+        break;
+    }
+    case wdtPiper:
+        list->MakePiperSerie(source, chart->PiperChart()->Params(), pictures);
+        break;
+    case wdtDurov:
+        list->MakeDurovSerie(source, chart->DurovChart()->Params(), pictures);
+        break;
+    case wdtGeneseBbg:
+        list->MakeGeneseSerie(source, chart->GeneseChart()->Params(), pictures);
+        break;
+    default:
+        break;
+    }
+}
 
 void TWClass_DrawWDChart::CalcDraw(TWO_DeviceContext& calcDC)
 {

@@ -4,6 +4,7 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,8 @@
 class TWClass_LegendItems;
 class TWClass_WDChart;
 class TWClass_WDChartParams;
+class TWClass_WDChartDataSource;
+class TWClass_WDChartSerie;
 
 // The graphic element that calculates and draws a chart of any type (triangle, XY, time line,
 // genesis, Piper, Durov, single, grain-size, Schoeller, circle and Stiff charts): it owns the
@@ -57,6 +60,19 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
 
     TWClass_WDChartParams* WDChartParams() const;
     TWClass_WDChart* WDChart() const;
+
+    // --- Calculation ---
+    // Frees the points of every series and the protocols of the ion diagrams.
+    void ClearElementPictures() override;
+    // Loads the points of every series of a triangle, Piper, Durov or genesis chart: from the
+    // element's own object, or object by object of its multi-object frame (with progress that the
+    // user may cancel; what was loaded stays). A triangle with an undefined edge loads nothing.
+    void CreateElementPictures() override;
+    // Loads one series for the frame object of the index (-1: the element's own object). A data
+    // source bound to another object of the frame, a missing object, measurement list or query
+    // leaves the series as it is.
+    void CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
+                             const TWClass_WDChartDataSource& dataSource, TWClass_WDChartSerie& serie);
 
     // --- Margins and the chart world ---
     // Sets the margins from the labels and titles around the chart, then the base's calculation.

@@ -60,6 +60,16 @@ QString WDChart_ParameterTreeName(const QString& title, const QString& formula)
 
 // --- Data source ---
 
+TWClass_PreSelection* TWClass_WDChartDataSource::PreSelection() const
+{
+    return ChildAs<TWClass_PreSelection>(PropPreSelection);
+}
+
+TWClass_TableSelection* TWClass_WDChartDataSource::TableSelection() const
+{
+    return ChildAs<TWClass_TableSelection>(PropTableSelection);
+}
+
 void TWClass_WDChartDataSource::InitProperties()
 {
     TW_Borlex::InitProperties();

@@ -10,7 +10,9 @@
 
 class TWClass_DataSeqSymbol;
 class TWClass_Font;
+class TWClass_PreSelection;
 class TWClass_Table;
+class TWClass_TableSelection;
 class TWClass_TickLine;
 class TWClass_ValueAxisParams;
 
@@ -53,6 +55,13 @@ class TWClass_WDChartDataSource : public TW_Borlex
     void SetQueryName(const QString& value) { SetPVString(PropQueryName, value); }
     uint16_t SampleNumber() const { return GetPVWord16(PropSampleNumber); }
     bool INVArtenExcl() const { return GetPVBoolean(PropINVArtenExcl); }
+    QString INVArtenField() const { return GetPVString(PropINVArtenField); }
+    QString INVArten() const { return GetPVString(PropINVArten); }
+    // 0: every object of a multi-object frame; n: only its n-th object.
+    uint16_t MFrameObjIndex() const { return GetPVWord16(PropMFrameObjIndex); }
+    void SetMFrameObjIndex(uint16_t value) { SetPVWord16(PropMFrameObjIndex, value); }
+    TWClass_PreSelection* PreSelection() const;
+    TWClass_TableSelection* TableSelection() const;
 };
 
 // The X and Y formula of an XY series.
