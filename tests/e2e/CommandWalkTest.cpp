@@ -15,6 +15,7 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"

@@ -6,6 +6,7 @@
 #include "DatabaseTestServers.h"
 #include "GridTyping.h"
 #include "MeasurementTestSupport.h"
+#include "MeasurementWalk.h"
 
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
@@ -115,169 +116,11 @@
 using namespace Qt::StringLiterals;
 using namespace BoreholeWalk;
 using namespace GridTyping;
+using namespace MeasurementWalk;
 
+// The helpers of this file, declared below as the tests need them.
 namespace MeasurementEditorTestDetail {
-
-TMES_Editor* MeasurementEditor()
-{
-    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-        if (auto* editor = dynamic_cast<TMES_Editor*>(form))
-            return editor;
-    return nullptr;
-}
-
-// The database of the node at the path.
-TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
-{
-    auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(path)));
-    return node ? node->GetWDODatabase() : nullptr;
-}
-
-// The water analysis (or the data type of the descriptor) of the system library added to the
-// database for boreholes, with the options asked for besides its own.
-bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"),
-                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options = {})
-{
-    physical.MEASUREMENTS_LoadSystemData();
-    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
-    TWClass_MeasurementDataType* source = system ? system->DATATYPE_ROOT_FindDataType(descriptor) : nullptr;
-    if (!source)
-        return false;
-    const uint32_t own = source->Options();
-    for (const auto option : options)
-        source->SetOption(option, true);
-    const bool added = physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
-    source->SetOptions(own);
-    return added;
-}
-
-// Tab from cell to cell until the field's cell is the current one.
-void TabTo(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field)
-{
-    const int column = FieldIndex(grid, field);
-    for (int step = 0; step < 60 && grid.currentIndex().column() != column; ++step)
-        PressKey(driver, Qt::Key_Tab);
-    ASSERT_EQ(grid.currentIndex().column(), column) << field.toStdString();
-}
-
-void ClickEditorButton(TBorlexWindowDriver& driver, TMES_Editor& editor, int32_t tag)
-{
-    TBorlexSpeedButton* button = editor.Button(tag);
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
-    driver.Click(button);
-    driver.Settle();
-}
-
-// The samples of the measuring point as stored: "name|date|PH|CL", numbers as numbers (the
-// water analysis keeps a column per parameter).
-QStringList StoredSamples(const TWalkSite& site, const QString& invid)
-{
-    QStringList rows;
-    for (const QString& line :
-         PlainRows(site, u"SELECT r.SMPNAME, r.SMPDATE, v.PH, v.CL FROM BORLEX_MES_MESREG r JOIN "
-                         u"BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
-                             invid + u"' ORDER BY r.SMPNAME"_s)) {
-        QStringList values = line.split(u'|');
-        if (values.size() == 4) {
-            values[1] = values[1].left(10);
-            for (int i = 2; i < 4; ++i) {
-                bool number = false;
-                const double read = values[i].toDouble(&number);
-                if (number)
-                    values[i] = QString::number(read);
-            }
-        }
-        rows.append(values.join(u'|'));
-    }
-    return rows;
-}
-
-// The water analysis's page clicked unless it is the active one; whether the editor shows its grid.
-bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
-{
-    const int wan = int(editor.PageDataTypes().indexOf(u"WAN"_s));
-    EXPECT_GE(wan, 0) << editor.PageDataTypes().join(u',').toStdString();
-    if (wan >= 0 && editor.ActiveDataType() != u"WAN"_s) {
-        QTabBar* pages = editor.Pages();
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
-        driver.Settle();
-    }
-    EXPECT_EQ(editor.ActiveDataType(), u"WAN"_s);
-    return editor.Grid() && editor.ActiveDataType() == u"WAN"_s;
-}
-
-// The program on its own database of the backend (a server's made afresh); false, with the
-// failure, when the server is not reachable.
-bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
-{
-    if (backend == TTestBackend::SQLite) {
-        site = StartOnEmbeddedDatabase(driver);
-        return true;
-    }
-    TTestServerSettings server;
-    QString whyNot;
-    if (!RecreateTestServerDatabase(backend, u"borlex_test_e2e_mesedit"_s, server, whyNot)) {
-        ADD_FAILURE() << TestBackendName(backend) << " is not reachable: " << whyNot.toStdString();
-        return false;
-    }
-    site = StartOnServerDatabase(driver, server, backend);
-    return true;
-}
-
-// The program on its own database with the borehole "B 1" whose boreholes hold the water
-// analysis; the borehole selected and "Measurement data" pressed: the editor on the water
-// analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor*
-OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-               bool withGroundwaterLevels = false, bool withGroupTabs = false,
-               TTestBackend backend = TTestBackend::SQLite,
-               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {})
-{
-    if (!StartOn(driver, backend, site))
-        return nullptr;
-    // The water analysis's parameters in one grid unless the tabs are asked for.
-    if (!withGroupTabs)
-        ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
-    if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
-        return nullptr;
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    EXPECT_NE(physical, nullptr);
-    EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"WAN"_s, waterOptions));
-    if (withGroundwaterLevels)
-        EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
-    // The borehole is its own measuring point of boreholes.
-    const QStringList borehole = BoreholePath(driver, site, Name);
-    EXPECT_FALSE(borehole.isEmpty());
-    driver.SelectNode(borehole);
-    auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
-    if (!physical || !boreholeNode)
-        return nullptr;
-    invid = boreholeNode->PRJ_ID() + QString::number(boreholeNode->LOC_ID()).rightJustified(4, u'0') +
-            u"BOH000"_s;
-    driver.ClickCommand(LocalizedString(6210));
-    driver.Settle();
-    TMES_Editor* editor = MeasurementEditor();
-    EXPECT_NE(editor, nullptr) << "the measurement editor opened";
-    if (!editor)
-        return nullptr;
-    EXPECT_EQ(editor->windowTitle(), LocalizedString(6210));
-    return ClickWaterAnalysisPage(driver, *editor) ? editor : nullptr;
-}
-
-// Edit, insert and the new sample's name and date typed, Tab between them.
-void StartSample(TBorlexWindowDriver& driver, TMES_Editor& editor, const THabits& habits, const QString& name)
-{
-    ClickEditorButton(driver, editor, MesTB_Edit);
-    ClickEditorButton(driver, editor, MesTB_InsertLine);
-    ClickCell(driver, *editor.Grid(), u"SMPNAME"_s);
-    TypeKeys(driver, name);
-    PressKey(driver, Qt::Key_Tab);
-    TypeKeys(driver, habits.Date(u"01.02.2024"_s));
-}
-
 } // namespace MeasurementEditorTestDetail
-
 using namespace MeasurementEditorTestDetail;
 
 // A sample typed into the water analysis of a borehole's measuring point: the pH with a decimal
@@ -547,13 +390,12 @@ TEST(MeasurementEditor, AStartTextOpensTheEditorOnItsMeasuringPointsAndParameter
               (QStringList{u"W1|2024-02-01|7.2|<null>"_s, u"W2|2024-02-02|6.9|12.5"_s}));
 }
 
-// The sum of cations of the water analysis replacing its result (the shipped formula keeps a value
-// once written, so it would keep the first partial sum) and copying its record into the
-// groundwater levels when it writes, for the lifetime of the scope.
-class TOverwritingSumScope
+// The sum of cations of the water analysis copying its record into the groundwater levels when it
+// writes, for the lifetime of the scope.
+class TCopyingSumScope
 {
 public:
-    TOverwritingSumScope()
+    TCopyingSumScope()
     {
         const TWClass_MeasurementDataType* wan =
             SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
@@ -562,29 +404,25 @@ public:
                 formula->Destination() == u"SUMKAT"_s)
                 FFormula = formula;
         if (FFormula) {
-            FWas = FFormula->Overwrite();
             FWasAction = FFormula->Action();
             FWasDataType = FFormula->DestinationDataType();
-            FFormula->SetOverwrite(true);
             FFormula->SetAction(tcfa_CopyRecord);
             FFormula->SetDestinationDataType(u"GWS"_s);
         }
     }
-    ~TOverwritingSumScope()
+    ~TCopyingSumScope()
     {
         if (FFormula) {
-            FFormula->SetOverwrite(FWas);
             FFormula->SetAction(FWasAction);
             FFormula->SetDestinationDataType(FWasDataType);
         }
     }
-    TOverwritingSumScope(const TOverwritingSumScope&) = delete;
-    TOverwritingSumScope& operator=(const TOverwritingSumScope&) = delete;
+    TCopyingSumScope(const TCopyingSumScope&) = delete;
+    TCopyingSumScope& operator=(const TCopyingSumScope&) = delete;
     bool Found() const { return FFormula != nullptr; }
 
 private:
     TWClass_CalcFormula* FFormula = nullptr;
-    bool FWas = false;
     TCalcFormulaAction FWasAction = tcfa_Nothing;
     QString FWasDataType;
 };
@@ -603,8 +441,8 @@ TEST(MeasurementEditor, CalculatedValuesFollowAtOnceAndClipboardButtonsMoveCellT
     QString invid;
     TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
     ASSERT_NE(editor, nullptr);
-    const TOverwritingSumScope overwriting;
-    ASSERT_TRUE(overwriting.Found());
+    const TCopyingSumScope copying;
+    ASSERT_TRUE(copying.Found());
     TBorlexCxGrid* grid = editor->Grid();
     for (const int32_t tag : {MesTB_Cut, MesTB_Copy, MesTB_Paste}) {
         const TBorlexSpeedButton* button = editor->Button(tag);
@@ -693,8 +531,8 @@ TEST(MeasurementEditor, AnEditCancelledWithEscTakesItsCalculationsCopyWithIt)
     QString invid;
     TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
     ASSERT_NE(editor, nullptr);
-    const TOverwritingSumScope overwriting;
-    ASSERT_TRUE(overwriting.Found());
+    const TCopyingSumScope copying;
+    ASSERT_TRUE(copying.Found());
     TBorlexCxGrid* grid = editor->Grid();
     StartSample(driver, *editor, habits, u"W1"_s);
     for (const auto& [field, value] : {std::pair{u"CA"_s, u"12,5"_s}, std::pair{u"MG"_s, u"3,2"_s},
@@ -2873,8 +2711,8 @@ TEST_P(MeasurementEditorRecordMask, TypedValuesAreTakenAsTypedOrRefusedAtTheirEd
     EXPECT_EQ(stored.first().section(u'|', 0, 0), u"0"_s) << "0 is stored as a value";
 }
 
-// A calcium of 0 typed into the record mask counts as a value: the replacing sum of cations
-// follows it. Expected from python3: 7.25+3.2+8.1+1.4 = 19.95, then 0+3.2+8.1+1.4 = 12.7.
+// A calcium of 0 typed into the record mask counts as a value: the shipped sum of cations replaces
+// its earlier result and follows it. Expected from python3: 7.25+3.2+8.1+1.4 = 19.95, then 0+3.2+8.1+1.4 = 12.7.
 TEST_P(MeasurementEditorRecordMask, AZeroTypedIntoTheMaskIsCalculatedWith)
 {
     const THabits habits = GermanHabits();
@@ -2884,7 +2722,6 @@ TEST_P(MeasurementEditorRecordMask, AZeroTypedIntoTheMaskIsCalculatedWith)
     QString invid;
     TMES_Editor* editor = OpenOnSampleW1(driver, site, invid, GetParam());
     ASSERT_NE(editor, nullptr);
-    const TOverwritingSumScope overwriting;
     TBorlexCxGrid* grid = editor->Grid();
     ASSERT_NE(grid, nullptr);
     const int ca = FieldIndex(*grid, u"CA"_s);

@@ -121,6 +121,7 @@ TEST_F(DefaultLibrary, TheSumOfCationsCalculates)
     const TWClass_CalcFormula* sum = Wan->CalcFormulas()->Formula(0);
     ASSERT_NE(sum, nullptr);
     EXPECT_TRUE(sum->Active());
+    EXPECT_TRUE(sum->Overwrite()) << "a changed cation changes the stored sum";
     EXPECT_EQ(sum->DTLType(), tcfdtl_max);
     EXPECT_EQ(sum->Destination(), u"SUMKAT"_s);
     EXPECT_TRUE(sum->IsSumFormula());

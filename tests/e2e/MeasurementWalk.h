@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BoreholeWalk.h"
+
+#include "measurements/model/TW_MeasurementDataType.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class TBorlexCxGrid;
+class TBorlexWindowDriver;
+class TMES_Editor;
+class TPJO_Database;
+
+// The steps of a measuring point's values entered through the measurement editor, each through the
+// program's windows, for the walk tests of this folder.
+namespace MeasurementWalk {
+
+// The open measurement editor; none.
+TMES_Editor* MeasurementEditor();
+// The database of the node at the path.
+TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path);
+// The water analysis (or the data type of the descriptor) of the system library added to the
+// database for boreholes, with the options asked for besides its own.
+bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"),
+                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options = {});
+// Tab from cell to cell until the field's cell is the current one.
+void TabTo(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field);
+// The editor's button of the tag clicked; it must be shown and enabled.
+void ClickEditorButton(TBorlexWindowDriver& driver, TMES_Editor& editor, int32_t tag);
+// The samples of the measuring point as stored: "name|date|PH|CL", numbers as numbers.
+QStringList StoredSamples(const BoreholeWalk::TWalkSite& site, const QString& invid);
+// The water analysis's page clicked unless it is the active one; whether the editor shows its grid.
+bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor);
+// The program on its own database of the backend (a server's made afresh); false, with the
+// failure, when the server is not reachable.
+bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, BoreholeWalk::TWalkSite& site);
+// The program on its own database with the borehole "B 1" whose boreholes hold the water
+// analysis; the borehole selected and "Measurement data" pressed: the editor on the water
+// analysis's page (none when it did not come), and the borehole's measuring point.
+TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, BoreholeWalk::TWalkSite& site, QString& invid,
+                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
+                            TTestBackend backend = TTestBackend::SQLite,
+                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {});
+// Edit, insert and the new sample's name and date typed, Tab between them.
+void StartSample(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits,
+                 const QString& name);
+
+// ---- The walk
+// The borehole's node selected again and "Measurement data" pressed; the editor on the water
+// analysis's page (none when it did not come).
+TMES_Editor* ReopenOnBorehole(TBorlexWindowDriver& driver, const BoreholeWalk::TWalkSite& site);
+// W1 (17.05.2024 10:30, CA 12,5, MG 3,2, NA 8,1, K 1,4, PH 7,2) typed cell by cell, its sum of
+// cations checked; W2 (18.05.2024) with a pH of 15 refused by the pH rule, its cell kept open,
+// then "6,9"; saved.
+void EnterWaterSamples(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits);
+// The record mask on W1's calcium: "13,0" typed, OK; the sum follows; saved.
+void ChangeCalciumInMask(TBorlexWindowDriver& driver, TMES_Editor& editor);
+// Quick entry of one day chosen in the options; a new record is dated a day after the focused W2;
+// deleted after the question; saved.
+void AddQuickRecordAndDelete(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits);
+// The editor closed with the close button of its method.
+void CloseMeasurementEditor(TBorlexWindowDriver& driver);
+// The grid shows the two samples as the walk left them: "name|CA|SUMKAT|PH".
+QStringList GridSamples(TMES_Editor& editor);
+// The samples as the backend's own client prints them: "name|yyyy-mm-dd|CA|MG|NA|K|PH|SUMKAT",
+// numbers as numbers, empty values empty.
+QStringList ClientSamples(const BoreholeWalk::TWalkSite& site, const QString& invid);
+
+} // namespace MeasurementWalk

@@ -1,0 +1,61 @@
+// A measuring point's values entered the way a user enters them, end to end: the borehole made
+// and saved, its measurement data opened from the tree, two water samples typed into the grid
+// (decimal comma, local dates, a pH the rule refuses), the calcium changed in the record mask,
+// a quick-entry record added and deleted; the editor and the database closed and opened again
+// after a new start; the rows read with the backend's own client.
+#include "MeasurementWalk.h"
+
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+
+#include "editor/measurementeditor/ui/TMES_Editor.h"
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+using namespace MeasurementWalk;
+
+class MeasurementWalkTest : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+// Expected values: the typed numbers; the sums by python3 (12.5+3.2+8.1+1.4 = 25.2, with the
+// changed calcium 13+3.2+8.1+1.4 = 25.7).
+TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    EnterWaterSamples(driver, *editor, habits);
+    ASSERT_FALSE(HasFatalFailure());
+    ChangeCalciumInMask(driver, *editor);
+    ASSERT_FALSE(HasFatalFailure());
+    AddQuickRecordAndDelete(driver, *editor, habits);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList shown = GridSamples(*editor);
+    EXPECT_EQ(shown, (QStringList{u"W1|13,00|25,70|7,20"_s, u"W2|||6,90"_s}));
+    CloseMeasurementEditor(driver);
+    CloseDatabaseAndQuit(driver, site);
+
+    driver.Start();
+    if (site.Backend != TTestBackend::SQLite)
+        ExpectLoginOnOpen(driver, site);
+    editor = ReopenOnBorehole(driver, site);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(GridSamples(*editor), shown) << "the same values after the new start";
+    CloseMeasurementEditor(driver);
+    CloseDatabaseAndQuit(driver, site);
+
+    EXPECT_EQ(ClientSamples(site, invid),
+              (QStringList{u"W1|2024-05-17|13|3.2|8.1|1.4|7.2|25.7"_s, u"W2|2024-05-18|||||6.9|"_s}))
+        << "no third record";
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);
