@@ -1077,14 +1077,12 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     ASSERT_TRUE(box && search);
     EXPECT_EQ(search->toolTip(), u"Quick search"_s);
     EXPECT_FALSE(search->icon().isNull());
-    // No active layer yet: nothing to search in.
-    EXPECT_FALSE(search->isEnabled());
-    EXPECT_FALSE(box->isEnabled());
-    // A click on the layer in the legend makes it the active layer, which offers its names.
+    // The loaded map's top layer is chosen in the legend and active: its names are offered at once.
     QTreeView* legend = window->Legend();
-    const QRect row = legend->visualRect(legend->model()->index(0, 0));
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, row.center() + QPoint(20, 0));
-    Driver.Settle();
+    EXPECT_EQ(legend->currentIndex(), legend->model()->index(0, 0));
+    EXPECT_TRUE(legend->selectionModel()->isSelected(legend->model()->index(0, 0)));
+    ASSERT_NE(window->Map()->ActiveBorlexLayer(), nullptr);
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), legend->model()->index(0, 0).data().toString());
     EXPECT_TRUE(search->isEnabled());
     EXPECT_TRUE(box->isEnabled());
     // Tab into the box fills it with the names, sorted.
@@ -1143,6 +1141,12 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     ASSERT_EQ(window->Viewer().LayerCount(), 2);
     ASSERT_EQ(mini->Viewer().LayerCount(), 1);
     EXPECT_EQ(mini->Viewer().Layer(0)->Name(), u"Areas"_s);
+    // Of two layers, the one added last lies on top: the legend lists it first, chosen and active.
+    QTreeView* legend = window->Legend();
+    EXPECT_EQ(legend->model()->index(0, 0).data().toString(), u"Hexagon"_s);
+    EXPECT_EQ(legend->currentIndex(), legend->model()->index(0, 0));
+    ASSERT_NE(window->Map()->ActiveBorlexLayer(), nullptr);
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), u"Hexagon"_s);
     // The overview shows the whole shapefile: its extent as ogrinfo reads it.
     const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, areasFile});
     ASSERT_TRUE(OutsideToolSucceeded(info));

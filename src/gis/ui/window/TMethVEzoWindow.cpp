@@ -581,6 +581,7 @@ void TMethVEzoWindow::MapLoadEnded()
         return;
     FOnLoadingData = false;
     FillLegend();
+    ShowTopLayer();
     // The object details open by themselves only for a map of objects that asks for it; the
     // viewer takes its width before the start view is shown.
     bool objectLayer = false;
@@ -653,6 +654,18 @@ void TMethVEzoWindow::FillLegend()
     FFillingLegend = false;
 }
 
+void TMethVEzoWindow::ShowTopLayer()
+{
+    // The legend lists the topmost layer first: it becomes the chosen and active layer.
+    if (!FBorlexMap || FLegendModel->rowCount() == 0)
+        return;
+    const QModelIndex top = FLegendModel->index(0, 0);
+    if (FLegend->currentIndex() == top)
+        LegendLayerChosen(0);
+    else
+        FLegend->setCurrentIndex(top);
+}
+
 void TMethVEzoWindow::LegendLayerChosen(int row)
 {
     if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
@@ -695,6 +708,7 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
                 FQuickSearchShapes.clear();
                 FQuickSearchBox->clear();
                 FillLegend();
+                ShowTopLayer();
                 FViewer->NotifyChanged();
                 SetControlStatus();
             }
