@@ -1,5 +1,7 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 
+#include "gis/ui/window/TDlgVEZOLayerPresentation.h"
+
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
@@ -266,6 +268,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     // A click on a layer makes it the active layer; Del removes the active layer.
     connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current.row()); }); });
+    connect(FLegend, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index.row()); }); });
     FLegend->installEventFilter(this);
     connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
@@ -664,6 +668,24 @@ void TMethVEzoWindow::ShowTopLayer()
         LegendLayerChosen(0);
     else
         FLegend->setCurrentIndex(top);
+}
+
+void TMethVEzoWindow::ShowLayerPresentation(int row)
+{
+    if (!FBorlexMap || FOnLoadingData || row < 0 || !FLegendModel->item(row))
+        return;
+    LegendLayerChosen(row);
+    TW_GisLayer* layer = FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString());
+    TWClass_VEZO_LayerElementar* borlexLayer = layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
+    if (!borlexLayer)
+        return;
+    TDlgVEZOLayerPresentation dialog(*layer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The map layer keeps what the kernel layer now shows.
+    borlexLayer->GetLayerParamsFromGIS();
+    FViewer->NotifyChanged();
+    SetControlStatus();
 }
 
 void TMethVEzoWindow::LegendLayerChosen(int row)
