@@ -40,6 +40,7 @@
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
+#include "gis/ui/window/TDlgVEZOLayerPresentation.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
@@ -56,6 +57,9 @@
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -777,6 +781,86 @@ TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
     EXPECT_NE(reread->GetBorlexLayer(u"Boreholes"_s), nullptr);
 }
 
+TEST_P(GisMapWindow, TheLayersPresentationChangedByDoubleClickIsSavedIntoTheDocument)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->MapChanged());
+    QTreeView* legend = window->Legend();
+    Driver.Activate(legend);
+    Driver.Settle();
+    const QPoint row = legend->visualRect(legend->model()->index(0, 0)).center() + QPoint(20, 0);
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, row);
+    Driver.Settle();
+    // Cancel changes nothing.
+    Driver.OnWindow<TDlgVEZOLayerPresentation>([&](TDlgVEZOLayerPresentation& dialog) {
+        Driver.Type(dialog.EdMarkerColor, u"RED"_s);
+        Driver.Click(dialog.BTCancel);
+    });
+    QTest::mouseDClick(legend->viewport(), Qt::LeftButton, {}, row);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(window->MapChanged());
+    // A colour the drawing does not know is refused at its field, which keeps the old one; a
+    // known colour, a size and a scale typed with a decimal comma go into the parameter text.
+    Driver.OnWindow<TDlgVEZOLayerPresentation>([&](TDlgVEZOLayerPresentation& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Presentation options: Boreholes"_s);
+        for (TBorlexButton* button : {dialog.BTOK, dialog.BTCancel}) {
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+        const QString before = dialog.EdMarkerColor->text();
+        QString message;
+        Driver.OnMessageBox([&](const QString& text) { message = text; }, u"OK"_s);
+        Driver.Type(dialog.EdMarkerColor, u"Bluish"_s);
+        QTest::keyClick(dialog.EdMarkerColor, Qt::Key_Tab);
+        Driver.Settle();
+        EXPECT_EQ(message, u"\"Bluish\" is not a color (a name or $BBGGRR)."_s);
+        EXPECT_EQ(dialog.EdMarkerColor->text(), before);
+        dialog.EdMarkerColor->selectAll();
+        Driver.Type(dialog.EdMarkerColor, u"blue"_s);
+        QTest::keyClick(dialog.EdMarkerColor, Qt::Key_Tab);
+        Driver.Settle();
+        dialog.SpMarkerSize->selectAll();
+        Driver.Type(dialog.SpMarkerSize, u"9"_s);
+        QTest::keyClick(dialog.SpMarkerSize, Qt::Key_Tab);
+        Driver.Type(dialog.EdMinScale, u"2500,5"_s);
+        QTest::keyClick(dialog.EdMinScale, Qt::Key_Tab);
+        Driver.Settle();
+        const QString text = dialog.MemoParams->toPlainText();
+        EXPECT_TRUE(text.contains(u"Marker.Color=BLUE"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Marker.Size=-9"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"MinScale=2500.5"_s)) << text.toStdString();
+        Driver.Click(dialog.BTOK);
+    });
+    QTest::mouseDClick(legend->viewport(), Qt::LeftButton, {}, row);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const TW_GisLayer* layer = window->Viewer().Layer(0);
+    EXPECT_EQ(layer->Params().Value(u"Marker.Color"_s), u"BLUE"_s);
+    EXPECT_EQ(layer->Params().MinScale(0), 2500.5);
+    EXPECT_TRUE(window->MapChanged());
+    ASSERT_TRUE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    // Saved, the document's map stream holds the new colour in the layer's text.
+    Driver.Click(window->Button(TEGIS_Commands::CmdSaveMap));
+    Driver.Settle();
+    EXPECT_FALSE(window->MapChanged());
+    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+    ASSERT_NE(stored, nullptr);
+    Database->DOCUMENTS_ReadDocumentData(*stored, true);
+    ASSERT_TRUE(stored->ADC_DATA);
+    auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    reread->LoadFromBytes(stored->ADC_DATA->Data());
+    ASSERT_NE(reread->GetBorlexLayer(u"Boreholes"_s), nullptr);
+    const QString config = reread->GetBorlexLayer(u"Boreholes"_s)->LayerBasic()->LayerConfigString();
+    EXPECT_TRUE(config.contains(u"Marker.Color=BLUE"_s)) << config.toStdString();
+    EXPECT_TRUE(config.contains(u"Marker.Size=-9"_s)) << config.toStdString();
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+}
+
 // The legend column's width and state come back from the user's settings; dragged to its least
 // width it collapses to its side bar.
 TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth)
@@ -1077,14 +1161,12 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     ASSERT_TRUE(box && search);
     EXPECT_EQ(search->toolTip(), u"Quick search"_s);
     EXPECT_FALSE(search->icon().isNull());
-    // No active layer yet: nothing to search in.
-    EXPECT_FALSE(search->isEnabled());
-    EXPECT_FALSE(box->isEnabled());
-    // A click on the layer in the legend makes it the active layer, which offers its names.
+    // The loaded map's top layer is chosen in the legend and active: its names are offered at once.
     QTreeView* legend = window->Legend();
-    const QRect row = legend->visualRect(legend->model()->index(0, 0));
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, row.center() + QPoint(20, 0));
-    Driver.Settle();
+    EXPECT_EQ(legend->currentIndex(), legend->model()->index(0, 0));
+    EXPECT_TRUE(legend->selectionModel()->isSelected(legend->model()->index(0, 0)));
+    ASSERT_NE(window->Map()->ActiveBorlexLayer(), nullptr);
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), legend->model()->index(0, 0).data().toString());
     EXPECT_TRUE(search->isEnabled());
     EXPECT_TRUE(box->isEnabled());
     // Tab into the box fills it with the names, sorted.
@@ -1143,6 +1225,12 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     ASSERT_EQ(window->Viewer().LayerCount(), 2);
     ASSERT_EQ(mini->Viewer().LayerCount(), 1);
     EXPECT_EQ(mini->Viewer().Layer(0)->Name(), u"Areas"_s);
+    // Of two layers, the one added last lies on top: the legend lists it first, chosen and active.
+    QTreeView* legend = window->Legend();
+    EXPECT_EQ(legend->model()->index(0, 0).data().toString(), u"Hexagon"_s);
+    EXPECT_EQ(legend->currentIndex(), legend->model()->index(0, 0));
+    ASSERT_NE(window->Map()->ActiveBorlexLayer(), nullptr);
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), u"Hexagon"_s);
     // The overview shows the whole shapefile: its extent as ogrinfo reads it.
     const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, areasFile});
     ASSERT_TRUE(OutsideToolSucceeded(info));

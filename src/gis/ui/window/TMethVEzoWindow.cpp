@@ -1,5 +1,7 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 
+#include "gis/ui/window/TDlgVEZOLayerPresentation.h"
+
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
@@ -266,6 +268,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     // A click on a layer makes it the active layer; Del removes the active layer.
     connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current.row()); }); });
+    connect(FLegend, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index.row()); }); });
     FLegend->installEventFilter(this);
     connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
@@ -581,6 +585,7 @@ void TMethVEzoWindow::MapLoadEnded()
         return;
     FOnLoadingData = false;
     FillLegend();
+    ShowTopLayer();
     // The object details open by themselves only for a map of objects that asks for it; the
     // viewer takes its width before the start view is shown.
     bool objectLayer = false;
@@ -653,6 +658,36 @@ void TMethVEzoWindow::FillLegend()
     FFillingLegend = false;
 }
 
+void TMethVEzoWindow::ShowTopLayer()
+{
+    // The legend lists the topmost layer first: it becomes the chosen and active layer.
+    if (!FBorlexMap || FLegendModel->rowCount() == 0)
+        return;
+    const QModelIndex top = FLegendModel->index(0, 0);
+    if (FLegend->currentIndex() == top)
+        LegendLayerChosen(0);
+    else
+        FLegend->setCurrentIndex(top);
+}
+
+void TMethVEzoWindow::ShowLayerPresentation(int row)
+{
+    if (!FBorlexMap || FOnLoadingData || row < 0 || !FLegendModel->item(row))
+        return;
+    LegendLayerChosen(row);
+    TW_GisLayer* layer = FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString());
+    TWClass_VEZO_LayerElementar* borlexLayer = layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
+    if (!borlexLayer)
+        return;
+    TDlgVEZOLayerPresentation dialog(*layer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The map layer keeps what the kernel layer now shows.
+    borlexLayer->GetLayerParamsFromGIS();
+    FViewer->NotifyChanged();
+    SetControlStatus();
+}
+
 void TMethVEzoWindow::LegendLayerChosen(int row)
 {
     if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
@@ -695,6 +730,7 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
                 FQuickSearchShapes.clear();
                 FQuickSearchBox->clear();
                 FillLegend();
+                ShowTopLayer();
                 FViewer->NotifyChanged();
                 SetControlStatus();
             }

@@ -131,6 +131,8 @@ private:
     // The full extent of the map with a margin of some pixels.
     void ShowWholeMap();
     void LegendItemChanged(int row, bool visible);
+    void ShowLayerPresentation(int row);
+    void ShowTopLayer();
     void LegendLayerChosen(int row);
     void UpdateStatus();
     void HandleMapSelection();
