@@ -348,6 +348,12 @@ TEST_P(GisMapWindow, TheMapOpenedFromTheTreeShowsTheObjectsWhereTheConversionPut
     EXPECT_EQ(window->Viewer().VisibleExtent().XMin, before.XMin);
     EXPECT_EQ(window->Viewer().VisibleExtent().YMax, before.YMax);
 
+    // A map of objects whose settings ask for the object details: nothing shows objects in that
+    // column yet, so it stays folded and leaves the room to the map.
+    EXPECT_TRUE(window->Map()->MapSettings()->AutoShowPortalDisplay());
+    EXPECT_FALSE(window->PortalDisplayOpen());
+    EXPECT_EQ(window->DetailsWidth(), 24);
+
     // Every tool button says what it does.
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
 
@@ -989,6 +995,11 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     driver.Click(showDetails);
     EXPECT_TRUE(window->PortalDisplayOpen());
     EXPECT_EQ(window->DetailsWidth(), 370);
+    // Opened, the column says that it shows no object details yet.
+    auto* notYet = window->findChild<QLabel*>(u"Label_PortalDisplayNotYet"_s);
+    ASSERT_NE(notYet, nullptr);
+    EXPECT_TRUE(notYet->isVisible());
+    EXPECT_EQ(notYet->text(), u"The object details are not shown in this version of the program yet."_s);
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
     // Widened by its splitter, folded by its button and opened again: the width comes back.
     splitter = window->LegendSplitter();

@@ -87,6 +87,7 @@ constexpr int DetailsSideBarWidth = 24;
 constexpr int DetailsMinimumWidth = 370;
 constexpr uint16_t TextShowDetails = 11641;
 constexpr uint16_t TextHideDetails = 11642;
+constexpr uint16_t TextObjectDetailsNotYet = 11652;
 const QString RegistryKey = QStringLiteral("ChildWindows");
 const QString RegistrySection = QStringLiteral("VEZO");
 
@@ -305,6 +306,12 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FHideDetails = FoldButton(FDetailsPanel, u"SBtn_HidePortalDisplay"_s, GlyphI_RightSmall);
     detailsHeader->addWidget(FHideDetails);
     detailsLayout->addLayout(detailsHeader);
+    // Until the object details are shown here, the opened column says so instead of staying blank.
+    auto* notYet = new QLabel(LocalizedString(TextObjectDetailsNotYet), FDetailsPanel);
+    notYet->setObjectName(u"Label_PortalDisplayNotYet"_s);
+    notYet->setWordWrap(true);
+    notYet->setAlignment(Qt::AlignCenter);
+    detailsLayout->addWidget(notYet);
     detailsLayout->addStretch(1);
     rightLayout->addWidget(FDetailsPanel, 1);
     connect(FShowDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
@@ -586,16 +593,9 @@ void TMethVEzoWindow::MapLoadEnded()
     FOnLoadingData = false;
     FillLegend();
     ShowTopLayer();
-    // The object details open by themselves only for a map of objects that asks for it; the
-    // viewer takes its width before the start view is shown.
-    bool objectLayer = false;
-    for (qsizetype i = 0; i < FViewer->LayerCount(); ++i)
-        objectLayer = objectLayer ||
-                      dynamic_cast<TWClass_VEZO_LayerQuery*>(FBorlexMap->GetBorlexLayerByTatukLayer(FViewer->Layer(i)));
-    if (objectLayer && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
-        ShowPortalDisplay();
-    else
-        HidePortalDisplay();
+    // The object details would open by themselves for a map of objects that asks for it; as long
+    // as nothing shows an object in the column, it stays folded rather than taking the map's room.
+    HidePortalDisplay();
     // A new map: a new history, and the scale edit takes at most the scale of the start view.
     FHistory.Clear();
     FScaleMaximum = -1;
