@@ -1,0 +1,74 @@
+#include "archive/commands/TDocumentImportController.h"
+
+using namespace Qt::StringLiterals;
+
+int32_t TDocumentImportController::StandardTypes() const
+{
+    if (!MultipleDocuments)
+        return 0;
+    return UsesCorePhotos() ? 1 : 2;
+}
+
+TDocumentImportEnabling TDocumentImportController::Enabling() const
+{
+    TDocumentImportEnabling result;
+    result.CorePhotos = IsTargetObject && MultipleDocuments;
+    result.ShowResults = MultipleDocuments;
+    result.EditStandards = MultipleDocuments;
+    result.StandardsList = MultipleDocuments;
+    result.Overwrite = TypeInfo.EditDocument;
+    result.Compress = TypeInfo.ZipOption == 0 && StoreInDatabase;
+    result.FieldList = IsTargetObject && UserDefinedFields;
+    const bool fieldOK = !(IsTargetObject && UserDefinedFields) || !Field.isEmpty();
+    result.OK = !FolderPath.trimmed().isEmpty() && fieldOK && !Files.isEmpty() && !DescriptionType.isEmpty() &&
+                (!MultipleDocuments || !Standard.isEmpty());
+    return result;
+}
+
+uint32_t TDocumentImportController::OptionBits() const
+{
+    uint32_t bits = 0;
+    if (Compress)
+        bits |= dio_Compress;
+    if (Overwrite && TypeInfo.EditDocument)
+        bits |= dio_Overwrite;
+    if (StoreInDatabase)
+        bits |= dio_StoreInDatabase;
+    if (MultipleDocuments)
+        bits |= dio_MultipleDocuments;
+    if (UsesCorePhotos())
+        bits |= dio_CorePhotos;
+    return bits;
+}
+
+QStringList TDocumentImportController::OfferedDescriptionTypes(const QStringList& databaseTypes) const
+{
+    if (!TypeInfo.CanStoreInDB)
+        return {};
+    QStringList allowed;
+    if (UsesCorePhotos())
+        allowed = {u"AD_DEPTH"_s, u"ED_DEPTH"_s, u"DOC_DEPT"_s};
+    else
+        for (const QString& part : TypeInfo.Descriptors.split(u',', Qt::SkipEmptyParts))
+            allowed.append(part.trimmed().toUpper());
+    QStringList result;
+    for (const QString& type : databaseTypes)
+        if (allowed.isEmpty() || allowed.contains(type.toUpper()))
+            result.append(type);
+    return result;
+}
+
+TDocumentImportSettings TDocumentImportController::Settings() const
+{
+    TDocumentImportSettings settings;
+    settings.DocumentName = DocumentName;
+    settings.Options = OptionBits();
+    settings.MaxSize = MaxSize();
+    settings.Files = Files;
+    settings.DescriptionType = DescriptionType;
+    settings.FolderPath = FolderPath;
+    if (IsTargetObject && UserDefinedFields)
+        settings.FieldName = Field;
+    settings.FileType = FileType;
+    return settings;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "archive/bulkimport/TDocumentImportRun.h"
+#include "documents/TADC_Types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// What the import window's switches may do at a moment.
+struct TDocumentImportEnabling
+{
+    bool OK = false;
+    bool CorePhotos = false;
+    bool ShowResults = false;
+    bool EditStandards = false;
+    bool StandardsList = false;
+    bool Overwrite = false;
+    bool Compress = false;
+    bool FieldList = false;
+};
+
+// The rules of the bulk document import window without its widgets: which switches are enabled,
+// which description types are offered, which standards are loaded, and the settings the import run
+// gets from the choices.
+class TDocumentImportController
+{
+public:
+    // The choices of the window.
+    bool IsTargetObject = true;        // an object query (else a measuring-point query)
+    bool MultipleDocuments = false;
+    bool CorePhotos = false;
+    bool UserDefinedFields = true;
+    QString Field;                     // the chosen general-data field
+    QStringList Files;
+    QString DescriptionType;           // the chosen description type
+    QString Standard;                  // the chosen standard's name
+    QString DocumentName;
+    QString FolderPath;
+    QString FileType;
+    bool StoreInDatabase = true;
+    bool Compress = false;
+    bool Overwrite = false;
+    TADCAddObjectInfo TypeInfo;
+
+    // The type mask of the standards to load: 0 all, 1 depth standards, 2 general standards.
+    int32_t StandardTypes() const;
+    TDocumentImportEnabling Enabling() const;
+    // Core photographs count only together with several documents per object.
+    bool UsesCorePhotos() const { return IsTargetObject && MultipleDocuments && CorePhotos; }
+    uint32_t OptionBits() const;
+    // The type information's limit in bytes; 0 accepts every size.
+    int64_t MaxSize() const { return int64_t(TypeInfo.MaxDBSize) * 1024; }
+    // The description types offered out of the database's document descriptions: for core
+    // photographs only the depth descriptions, else those the type allows (all when it names
+    // none); none when the type cannot be stored in the database.
+    QStringList OfferedDescriptionTypes(const QStringList& databaseTypes) const;
+    // The settings of the import run; the standard is handed in by the window.
+    TDocumentImportSettings Settings() const;
+};

@@ -1,0 +1,164 @@
+#include "archive/commands/TDocumentImportController.h"
+
+#include <gtest/gtest.h>
+
+namespace DocumentImportControllerTest {
+
+using namespace Qt::StringLiterals;
+
+// A window state where every condition of OK holds, for a single document per object.
+TDocumentImportController Ready()
+{
+    TDocumentImportController controller;
+    controller.Field = u"SHORTNAME"_s;
+    controller.Files = {u"/data/B1.jpg"_s};
+    controller.DescriptionType = u"DOC_GEN"_s;
+    controller.FolderPath = u"Photos"_s;
+    controller.FileType = u"jpg"_s;
+    controller.TypeInfo.CanStoreInDB = true;
+    return controller;
+}
+
+struct TOKCase
+{
+    const char* Name;
+    void (*Change)(TDocumentImportController&);
+    bool OK;
+};
+
+TEST(DocumentImportController, OKNeedsEveryInput)
+{
+    const TOKCase cases[] = {
+        {"ready", [](TDocumentImportController&) {}, true},
+        {"no folder path", [](TDocumentImportController& c) { c.FolderPath.clear(); }, false},
+        {"blank folder path", [](TDocumentImportController& c) { c.FolderPath = u"  "_s; }, false},
+        {"no field while user-defined", [](TDocumentImportController& c) { c.Field.clear(); }, false},
+        {"no field, user-defined off",
+         [](TDocumentImportController& c) {
+             c.Field.clear();
+             c.UserDefinedFields = false;
+         },
+         true},
+        {"measuring points need no field",
+         [](TDocumentImportController& c) {
+             c.Field.clear();
+             c.IsTargetObject = false;
+         },
+         true},
+        {"no files", [](TDocumentImportController& c) { c.Files.clear(); }, false},
+        {"no description type", [](TDocumentImportController& c) { c.DescriptionType.clear(); }, false},
+        {"several documents without a standard", [](TDocumentImportController& c) { c.MultipleDocuments = true; },
+         false},
+        {"several documents with a standard",
+         [](TDocumentImportController& c) {
+             c.MultipleDocuments = true;
+             c.Standard = u"Core photos"_s;
+         },
+         true},
+    };
+    for (const TOKCase& test : cases)
+    {
+        TDocumentImportController controller = Ready();
+        test.Change(controller);
+        EXPECT_EQ(controller.Enabling().OK, test.OK) << test.Name;
+    }
+}
+
+TEST(DocumentImportController, SwitchesFollowTheTypeAndTheChoices)
+{
+    TDocumentImportController controller = Ready();
+    TDocumentImportEnabling enabling = controller.Enabling();
+    EXPECT_FALSE(enabling.CorePhotos);
+    EXPECT_FALSE(enabling.StandardsList);
+    EXPECT_FALSE(enabling.ShowResults);
+    EXPECT_FALSE(enabling.EditStandards);
+    EXPECT_FALSE(enabling.Overwrite);
+    EXPECT_TRUE(enabling.Compress);
+    EXPECT_TRUE(enabling.FieldList);
+
+    controller.MultipleDocuments = true;
+    controller.TypeInfo.EditDocument = true;
+    controller.StoreInDatabase = false;
+    enabling = controller.Enabling();
+    EXPECT_TRUE(enabling.CorePhotos);
+    EXPECT_TRUE(enabling.StandardsList);
+    EXPECT_TRUE(enabling.ShowResults);
+    EXPECT_TRUE(enabling.EditStandards);
+    EXPECT_TRUE(enabling.Overwrite);
+    EXPECT_FALSE(enabling.Compress) << "a link is never compressed";
+
+    controller.StoreInDatabase = true;
+    controller.TypeInfo.ZipOption = 1;
+    EXPECT_FALSE(controller.Enabling().Compress) << "the type decides";
+    controller.IsTargetObject = false;
+    enabling = controller.Enabling();
+    EXPECT_FALSE(enabling.CorePhotos) << "measuring points have no core photographs";
+    EXPECT_FALSE(enabling.FieldList);
+}
+
+TEST(DocumentImportController, StandardTypesAndOptionBits)
+{
+    struct TCase
+    {
+        bool Target, Multiple, Core, Store, Compress, Overwrite, EditDocument;
+        int32_t Types;
+        uint32_t Bits;
+    };
+    const TCase cases[] = {
+        {true, false, false, true, false, false, false, 0, 4},
+        {true, false, true, true, false, false, false, 0, 4},   // core photos only with several documents
+        {true, true, false, true, true, false, false, 2, 1 | 4 | 16},
+        {true, true, true, true, false, true, true, 1, 2 | 4 | 8 | 16},
+        {true, false, false, false, false, true, false, 0, 0},  // overwrite needs a type that allows editing
+        {false, true, true, true, false, false, false, 2, 4 | 16},
+    };
+    for (const TCase& test : cases)
+    {
+        TDocumentImportController controller = Ready();
+        controller.IsTargetObject = test.Target;
+        controller.MultipleDocuments = test.Multiple;
+        controller.CorePhotos = test.Core;
+        controller.StoreInDatabase = test.Store;
+        controller.Compress = test.Compress;
+        controller.Overwrite = test.Overwrite;
+        controller.TypeInfo.EditDocument = test.EditDocument;
+        EXPECT_EQ(controller.StandardTypes(), test.Types);
+        EXPECT_EQ(controller.OptionBits(), test.Bits);
+    }
+}
+
+TEST(DocumentImportController, OfferedDescriptionTypes)
+{
+    const QStringList database = {u"DOC_GEN"_s, u"DOC_DEPT"_s, u"AD_DEPTH"_s, u"DOC_MAP"_s};
+    TDocumentImportController controller = Ready();
+    EXPECT_EQ(controller.OfferedDescriptionTypes(database), database) << "a type naming none allows all";
+    controller.TypeInfo.Descriptors = u"DOC_MAP, DOC_GEN"_s;
+    EXPECT_EQ(controller.OfferedDescriptionTypes(database), QStringList({u"DOC_GEN"_s, u"DOC_MAP"_s}));
+    controller.MultipleDocuments = true;
+    controller.CorePhotos = true;
+    EXPECT_EQ(controller.OfferedDescriptionTypes(database), QStringList({u"DOC_DEPT"_s, u"AD_DEPTH"_s}));
+    controller.TypeInfo.CanStoreInDB = false;
+    EXPECT_TRUE(controller.OfferedDescriptionTypes(database).isEmpty());
+}
+
+TEST(DocumentImportController, SettingsOfTheRun)
+{
+    TDocumentImportController controller = Ready();
+    controller.DocumentName = u"Core photo"_s;
+    controller.TypeInfo.MaxDBSize = 5;
+    TDocumentImportSettings settings = controller.Settings();
+    EXPECT_EQ(settings.MaxSize, 5120);
+    EXPECT_EQ(settings.FieldName, u"SHORTNAME"_s);
+    EXPECT_EQ(settings.FolderPath, u"Photos"_s);
+    EXPECT_EQ(settings.DescriptionType, u"DOC_GEN"_s);
+    EXPECT_EQ(settings.DocumentName, u"Core photo"_s);
+    EXPECT_EQ(settings.Files, controller.Files);
+    EXPECT_EQ(settings.FileType, u"jpg"_s);
+    EXPECT_EQ(settings.Options, uint32_t(dio_StoreInDatabase));
+    controller.UserDefinedFields = false;
+    EXPECT_TRUE(controller.Settings().FieldName.isEmpty()) << "the display name is the key";
+    controller.TypeInfo.MaxDBSize = 0;
+    EXPECT_EQ(controller.Settings().MaxSize, 0);
+}
+
+} // namespace DocumentImportControllerTest
