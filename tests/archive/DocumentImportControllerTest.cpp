@@ -1,4 +1,8 @@
 #include "archive/commands/TDocumentImportController.h"
+#include "documents/standards/TW_DocumentImportRegExStandard.h"
+#include "documents/standards/TW_DocumentImportRegExStandards.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,62 @@ TEST(DocumentImportController, SettingsOfTheRun)
     EXPECT_TRUE(controller.Settings().FieldName.isEmpty()) << "the display name is the key";
     controller.TypeInfo.MaxDBSize = 0;
     EXPECT_EQ(controller.Settings().MaxSize, 0);
+}
+
+// The standards file offers those of the chosen kind with the default selected; a missing file
+// offers none, so OK stays disabled with several documents.
+TEST(DocumentImportController, TheStandardsListSelectsTheDefaultOfTheChosenKind)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QString::fromUtf16(DocumentImportRegExStandardsFileName));
+    {
+        auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
+        const auto add = [&](const QString& name, const QString& expression, TDIRSType type, bool isDefault) {
+            TWClass_DocumentImportRegExStandard* standard = standards->AddStandard();
+            standard->SetName(name);
+            standard->SetRegEx(expression);
+            standard->SetDIRSType(type);
+            standard->SetIsDefault(isDefault);
+        };
+        add(u"Core box"_s, u"(?<objectname>\\w+)-(?<depthfrom>[0-9]+)-(?<depthto>[0-9]+)"_s, TDIRSType::dirs_Depth,
+            false);
+        add(u"Depth (object_from_to)"_s, u"(?<objectname>[^_]+)_(?<depthfrom>[0-9.,]+)_(?<depthto>[0-9.,]+)"_s,
+            TDIRSType::dirs_Depth, true);
+        add(u"General (object_suffix)"_s, u"(?<objectname>[^_]+)_(?<suffix>.+)"_s, TDIRSType::dirs_standard, false);
+        standards->SaveBorlexClassToFile(file);
+    }
+    struct TCase
+    {
+        bool Core;
+        QStringList Names;
+        int32_t Selected;
+    };
+    const TCase cases[] = {
+        {true, {u"Core box"_s, u"Depth (object_from_to)"_s}, 1},
+        {false, {u"General (object_suffix)"_s}, -1},
+    };
+    for (const TCase& test : cases) {
+        TDocumentImportController controller = Ready();
+        controller.MultipleDocuments = true;
+        controller.CorePhotos = test.Core;
+        auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
+        const TDocumentImportStandardsList list = controller.LoadStandards(*standards, file);
+        EXPECT_TRUE(list.FileFound);
+        EXPECT_EQ(list.Names, test.Names);
+        EXPECT_EQ(list.Selected, test.Selected);
+        EXPECT_EQ(controller.Enabling().OK, test.Selected >= 0) << "several documents need a standard";
+    }
+
+    TDocumentImportController controller = Ready();
+    controller.MultipleDocuments = true;
+    controller.Standard = u"left over"_s;
+    auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
+    const TDocumentImportStandardsList missing = controller.LoadStandards(*standards, folder.filePath(u"none.cfg"_s));
+    EXPECT_FALSE(missing.FileFound);
+    EXPECT_TRUE(missing.Names.isEmpty());
+    EXPECT_EQ(missing.Selected, -1);
+    EXPECT_FALSE(controller.Enabling().OK);
 }
 
 } // namespace DocumentImportControllerTest

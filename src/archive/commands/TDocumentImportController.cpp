@@ -1,5 +1,10 @@
 #include "archive/commands/TDocumentImportController.h"
 
+#include "documents/standards/TW_DocumentImportRegExStandard.h"
+#include "documents/standards/TW_DocumentImportRegExStandards.h"
+
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 int32_t TDocumentImportController::StandardTypes() const
@@ -71,4 +76,24 @@ TDocumentImportSettings TDocumentImportController::Settings() const
         settings.FieldName = Field;
     settings.FileType = FileType;
     return settings;
+}
+
+TDocumentImportStandardsList TDocumentImportController::LoadStandards(TWClass_DocumentImportRegExStandards& standards,
+                                                                      const QString& fileName)
+{
+    TDocumentImportStandardsList result;
+    Standard.clear();
+    result.FileFound = QFileInfo(fileName).isFile();
+    if (!result.FileFound)
+        return result;
+    standards.LoadConfigFile(fileName, uint8_t(StandardTypes()), true);
+    for (qsizetype i = 0; i < standards.StandardCount(); ++i) {
+        const TWClass_DocumentImportRegExStandard* standard = standards.Standard(i);
+        if (result.Selected < 0 && standard->IsDefault())
+            result.Selected = int32_t(i);
+        result.Names.append(standard->Name());
+    }
+    if (result.Selected >= 0)
+        Standard = result.Names.at(result.Selected);
+    return result;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class TWClass_DocumentImportRegExStandards;
+
 // What the import window's switches may do at a moment.
 struct TDocumentImportEnabling
 {
@@ -19,6 +21,15 @@ struct TDocumentImportEnabling
     bool Overwrite = false;
     bool Compress = false;
     bool FieldList = false;
+};
+
+// The standards the drop-down list offers.
+struct TDocumentImportStandardsList
+{
+    bool FileFound = false;
+    QStringList Names;
+    // The index of the standard marked as default; -1 when none of those listed is.
+    int32_t Selected = -1;
 };
 
 // The rules of the bulk document import window without its widgets: which switches are enabled,
@@ -56,6 +67,11 @@ public:
     // photographs only the depth descriptions, else those the type allows (all when it names
     // none); none when the type cannot be stored in the database.
     QStringList OfferedDescriptionTypes(const QStringList& databaseTypes) const;
+    // Loads the standards of the choices' type mask from the file (forced) and lists them with the
+    // default one selected, which also becomes the chosen standard (none when there is none). A
+    // missing file lists nothing and leaves the collection as it was.
+    TDocumentImportStandardsList LoadStandards(TWClass_DocumentImportRegExStandards& standards,
+                                               const QString& fileName);
     // The settings of the import run; the standard is handed in by the window.
     TDocumentImportSettings Settings() const;
 };
