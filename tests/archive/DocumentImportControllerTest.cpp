@@ -51,8 +51,8 @@ TEST(DocumentImportController, OKNeedsEveryInput)
          true},
         {"no files", [](TDocumentImportController& c) { c.Files.clear(); }, false},
         {"no description type", [](TDocumentImportController& c) { c.DescriptionType.clear(); }, false},
-        {"several documents without a standard", [](TDocumentImportController& c) { c.MultipleDocuments = true; },
-         false},
+        {"several documents without a standard",
+         [](TDocumentImportController& c) { c.MultipleDocuments = true; }, false},
         {"several documents with a standard",
          [](TDocumentImportController& c) {
              c.MultipleDocuments = true;
@@ -60,8 +60,7 @@ TEST(DocumentImportController, OKNeedsEveryInput)
          },
          true},
     };
-    for (const TOKCase& test : cases)
-    {
+    for (const TOKCase& test : cases) {
         TDocumentImportController controller = Ready();
         test.Change(controller);
         EXPECT_EQ(controller.Enabling().OK, test.OK) << test.Name;
@@ -110,14 +109,13 @@ TEST(DocumentImportController, StandardTypesAndOptionBits)
     };
     const TCase cases[] = {
         {true, false, false, true, false, false, false, 0, 4},
-        {true, false, true, true, false, false, false, 0, 4},   // core photos only with several documents
+        {true, false, true, true, false, false, false, 0, 4}, // core photos only with several documents
         {true, true, false, true, true, false, false, 2, 1 | 4 | 16},
         {true, true, true, true, false, true, true, 1, 2 | 4 | 8 | 16},
-        {true, false, false, false, false, true, false, 0, 0},  // overwrite needs a type that allows editing
+        {true, false, false, false, false, true, false, 0, 0}, // overwrite needs a type that allows editing
         {false, true, true, true, false, false, false, 2, 4 | 16},
     };
-    for (const TCase& test : cases)
-    {
+    for (const TCase& test : cases) {
         TDocumentImportController controller = Ready();
         controller.IsTargetObject = test.Target;
         controller.MultipleDocuments = test.Multiple;
@@ -181,11 +179,13 @@ TEST(DocumentImportController, TheStandardsListSelectsTheDefaultOfTheChosenKind)
             standard->SetDIRSType(type);
             standard->SetIsDefault(isDefault);
         };
-        add(u"Core box"_s, u"(?<objectname>\\w+)-(?<depthfrom>[0-9]+)-(?<depthto>[0-9]+)"_s, TDIRSType::dirs_Depth,
+        add(u"Core box"_s, u"(?<objectname>\\w+)-(?<depthfrom>[0-9]+)-(?<depthto>[0-9]+)"_s,
+            TDIRSType::dirs_Depth, false);
+        add(u"Depth (object_from_to)"_s,
+            u"(?<objectname>[^_]+)_(?<depthfrom>[0-9.,]+)_(?<depthto>[0-9.,]+)"_s, TDIRSType::dirs_Depth,
+            true);
+        add(u"General (object_suffix)"_s, u"(?<objectname>[^_]+)_(?<suffix>.+)"_s, TDIRSType::dirs_standard,
             false);
-        add(u"Depth (object_from_to)"_s, u"(?<objectname>[^_]+)_(?<depthfrom>[0-9.,]+)_(?<depthto>[0-9.,]+)"_s,
-            TDIRSType::dirs_Depth, true);
-        add(u"General (object_suffix)"_s, u"(?<objectname>[^_]+)_(?<suffix>.+)"_s, TDIRSType::dirs_standard, false);
         standards->SaveBorlexClassToFile(file);
     }
     struct TCase
@@ -214,7 +214,8 @@ TEST(DocumentImportController, TheStandardsListSelectsTheDefaultOfTheChosenKind)
     controller.MultipleDocuments = true;
     controller.Standard = u"left over"_s;
     auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
-    const TDocumentImportStandardsList missing = controller.LoadStandards(*standards, folder.filePath(u"none.cfg"_s));
+    const TDocumentImportStandardsList missing =
+        controller.LoadStandards(*standards, folder.filePath(u"none.cfg"_s));
     EXPECT_FALSE(missing.FileFound);
     EXPECT_TRUE(missing.Names.isEmpty());
     EXPECT_EQ(missing.Selected, -1);

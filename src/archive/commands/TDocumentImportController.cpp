@@ -25,8 +25,8 @@ TDocumentImportEnabling TDocumentImportController::Enabling() const
     result.Compress = TypeInfo.ZipOption == 0 && StoreInDatabase;
     result.FieldList = IsTargetObject && UserDefinedFields;
     const bool fieldOK = !(IsTargetObject && UserDefinedFields) || !Field.isEmpty();
-    result.OK = !FolderPath.trimmed().isEmpty() && fieldOK && !Files.isEmpty() && !DescriptionType.isEmpty() &&
-                (!MultipleDocuments || !Standard.isEmpty());
+    result.OK = !FolderPath.trimmed().isEmpty() && fieldOK && !Files.isEmpty() &&
+                !DescriptionType.isEmpty() && (!MultipleDocuments || !Standard.isEmpty());
     return result;
 }
 
@@ -78,8 +78,9 @@ TDocumentImportSettings TDocumentImportController::Settings() const
     return settings;
 }
 
-TDocumentImportStandardsList TDocumentImportController::LoadStandards(TWClass_DocumentImportRegExStandards& standards,
-                                                                      const QString& fileName)
+TDocumentImportStandardsList
+TDocumentImportController::LoadStandards(TWClass_DocumentImportRegExStandards& standards,
+                                         const QString& fileName)
 {
     TDocumentImportStandardsList result;
     Standard.clear();

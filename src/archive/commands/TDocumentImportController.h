@@ -39,14 +39,14 @@ class TDocumentImportController
 {
 public:
     // The choices of the window.
-    bool IsTargetObject = true;        // an object query (else a measuring-point query)
+    bool IsTargetObject = true; // an object query (else a measuring-point query)
     bool MultipleDocuments = false;
     bool CorePhotos = false;
     bool UserDefinedFields = true;
-    QString Field;                     // the chosen general-data field
+    QString Field; // the chosen general-data field
     QStringList Files;
-    QString DescriptionType;           // the chosen description type
-    QString Standard;                  // the chosen standard's name
+    QString DescriptionType; // the chosen description type
+    QString Standard;        // the chosen standard's name
     QString DocumentName;
     QString FolderPath;
     QString FileType;
