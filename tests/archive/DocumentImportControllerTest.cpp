@@ -2,6 +2,8 @@
 #include "documents/standards/TW_DocumentImportRegExStandard.h"
 #include "documents/standards/TW_DocumentImportRegExStandards.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -220,6 +222,44 @@ TEST(DocumentImportController, TheStandardsListSelectsTheDefaultOfTheChosenKind)
     EXPECT_TRUE(missing.Names.isEmpty());
     EXPECT_EQ(missing.Selected, -1);
     EXPECT_FALSE(controller.Enabling().OK);
+}
+
+// The files are found only with a folder and a file type, every part of the type counts, and the
+// sub-folders only when asked for.
+TEST(DocumentImportController, TheFilesOfTheFolderFollowTheTypeAndTheSubFolders)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"box 2"_s));
+    for (const QString& name : {u"B1.jpg"_s, u"B12.png"_s, u"notes.txt"_s, u"box 2/B7.jpg"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    struct TCase
+    {
+        QString FileType;
+        bool UseFolder, SubFolders;
+        QStringList Names;
+    };
+    const TCase cases[] = {
+        {QString(), true, true, {}},
+        {u"jpg"_s, false, true, {}},
+        {u"jpg"_s, true, false, {u"B1.jpg"_s}},
+        {u"jpg"_s, true, true, {u"B1.jpg"_s, u"box 2/B7.jpg"_s}},
+        {u"jpg;png"_s, true, false, {u"B1.jpg"_s, u"B12.png"_s}},
+    };
+    for (const TCase& test : cases) {
+        TDocumentImportController controller;
+        controller.FileType = test.FileType;
+        controller.FindFiles(test.UseFolder ? folder.path() : QString(), test.SubFolders);
+        QStringList names;
+        for (const QString& file : controller.Files)
+            names.append(QDir(folder.path()).relativeFilePath(file));
+        EXPECT_EQ(names, test.Names) << test.FileType.toStdString();
+        EXPECT_TRUE(controller.FileCountText().endsWith(u": "_s + QString::number(test.Names.size())))
+            << controller.FileCountText().toStdString();
+    }
 }
 
 } // namespace DocumentImportControllerTest

@@ -3,9 +3,21 @@
 #include "documents/standards/TW_DocumentImportRegExStandard.h"
 #include "documents/standards/TW_DocumentImportRegExStandards.h"
 
+#include "foundation/resources/LocalizedString.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
+
+void TDocumentImportController::FindFiles(const QString& folder, bool subFolders)
+{
+    Files = TDocumentImportRun::ScanFiles(folder, FileType, subFolders);
+}
+
+QString TDocumentImportController::FileCountText() const
+{
+    return LocalizedStringFmt(8345, {QString::number(Files.size())});
+}
 
 int32_t TDocumentImportController::StandardTypes() const
 {

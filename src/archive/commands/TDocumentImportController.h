@@ -55,6 +55,11 @@ public:
     bool Overwrite = false;
     TADCAddObjectInfo TypeInfo;
 
+    // The files of the folder (and its sub-folders) for the typed file type; none until both the
+    // folder and the file type are set.
+    void FindFiles(const QString& folder, bool subFolders);
+    // "Number of files: n".
+    QString FileCountText() const;
     // The type mask of the standards to load: 0 all, 1 depth standards, 2 general standards.
     int32_t StandardTypes() const;
     TDocumentImportEnabling Enabling() const;
