@@ -1,4 +1,6 @@
 #include "archive/commands/TDocumentImportController.h"
+#include "documents/standards/TW_DocImportDepth.h"
+#include "documents/standards/TW_DocImportDepths.h"
 #include "documents/standards/TW_DocumentImportRegExStandard.h"
 #include "documents/standards/TW_DocumentImportRegExStandards.h"
 
@@ -260,6 +262,38 @@ TEST(DocumentImportController, TheFilesOfTheFolderFollowTheTypeAndTheSubFolders)
         EXPECT_TRUE(controller.FileCountText().endsWith(u": "_s + QString::number(test.Names.size())))
             << controller.FileCountText().toStdString();
     }
+}
+
+// The preview applies the chosen standard to the files; without files it tells 5582, and without
+// several documents no standard applies.
+TEST(DocumentImportController, ThePreviewAppliesTheChosenStandardToTheFiles)
+{
+    auto standards = TW_Borlex::CreateRoot<TWClass_DocumentImportRegExStandards>();
+    TWClass_DocumentImportRegExStandard* depth = standards->AddStandard();
+    depth->SetName(u"Depth (object_from_to)"_s);
+    depth->SetRegEx(u"(?<objectname>[^_]+)_(?<depthfrom>[0-9.,]+)_(?<depthto>[0-9.,]+)"_s);
+    depth->SetDIRSType(TDIRSType::dirs_Depth);
+    auto results = TW_Borlex::CreateRoot<TWClass_DocImportDepths>();
+
+    TDocumentImportController controller = Ready();
+    controller.Files = {u"/data/B12_3.5_4.0.jpg"_s, u"/data/overview.jpg"_s, u"/data/B1_0_1,5.jpg"_s};
+    controller.MultipleDocuments = true;
+    controller.Standard = depth->Name();
+    EXPECT_EQ(controller.ChosenStandard(*standards), depth);
+    EXPECT_EQ(controller.Preview(*standards, *results), 0);
+    ASSERT_EQ(results->ResultCount(), 2);
+    EXPECT_EQ(results->Result(0)->ObjectName(), u"B12"_s);
+    EXPECT_EQ(results->Result(0)->Param(u"DEPTHFROM"_s), u"3.5"_s);
+    EXPECT_EQ(results->Result(0)->Param(u"DEPTHTO"_s), u"4.0"_s);
+    EXPECT_EQ(results->Result(1)->ObjectName(), u"B1"_s);
+    EXPECT_EQ(results->Result(1)->Param(u"DEPTHTO"_s), u"1,5"_s);
+
+    controller.MultipleDocuments = false;
+    EXPECT_EQ(controller.ChosenStandard(*standards), nullptr);
+    EXPECT_EQ(controller.Preview(*standards, *results), 0);
+    EXPECT_EQ(results->ResultCount(), 0);
+    controller.Files.clear();
+    EXPECT_EQ(controller.Preview(*standards, *results), 5582);
 }
 
 } // namespace DocumentImportControllerTest

@@ -1,5 +1,6 @@
 #include "archive/commands/TDocumentImportController.h"
 
+#include "documents/standards/TW_DocImportDepths.h"
 #include "documents/standards/TW_DocumentImportRegExStandard.h"
 #include "documents/standards/TW_DocumentImportRegExStandards.h"
 
@@ -109,4 +110,25 @@ TDocumentImportController::LoadStandards(TWClass_DocumentImportRegExStandards& s
     if (result.Selected >= 0)
         Standard = result.Names.at(result.Selected);
     return result;
+}
+
+const TWClass_DocumentImportRegExStandard*
+TDocumentImportController::ChosenStandard(const TWClass_DocumentImportRegExStandards& standards) const
+{
+    if (!MultipleDocuments || Standard.isEmpty())
+        return nullptr;
+    for (qsizetype i = 0; i < standards.StandardCount(); ++i)
+        if (standards.Standard(i)->Name() == Standard)
+            return standards.Standard(i);
+    return nullptr;
+}
+
+uint16_t TDocumentImportController::Preview(const TWClass_DocumentImportRegExStandards& standards,
+                                            TWClass_DocImportDepths& results) const
+{
+    constexpr uint16_t TextNoFileChosen = 5582;
+    if (Files.isEmpty())
+        return TextNoFileChosen;
+    results.ProcessExpression(Files, ChosenStandard(standards));
+    return 0;
 }

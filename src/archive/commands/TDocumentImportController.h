@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class TWClass_DocImportDepths;
+class TWClass_DocumentImportRegExStandard;
 class TWClass_DocumentImportRegExStandards;
 
 // What the import window's switches may do at a moment.
@@ -77,6 +79,13 @@ public:
     // missing file lists nothing and leaves the collection as it was.
     TDocumentImportStandardsList LoadStandards(TWClass_DocumentImportRegExStandards& standards,
                                                const QString& fileName);
+    // The chosen standard out of the collection; none without several documents per object.
+    const TWClass_DocumentImportRegExStandard*
+    ChosenStandard(const TWClass_DocumentImportRegExStandards& standards) const;
+    // The assignment the chosen standard makes of the files, into the results; answers the text
+    // number of the information to show instead (5582 without files), else 0.
+    uint16_t Preview(const TWClass_DocumentImportRegExStandards& standards,
+                     TWClass_DocImportDepths& results) const;
     // The settings of the import run; the standard is handed in by the window.
     TDocumentImportSettings Settings() const;
 };
