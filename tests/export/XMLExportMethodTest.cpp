@@ -10,6 +10,8 @@
 #include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "measurementdata/TW_DatabaseObject.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQQuery.h"
@@ -196,6 +198,52 @@ TEST_P(XMLExportMethod, AQueryWithoutResultsIsNamedAndTheDatabaseTargetIsNotOffe
     method.ExportOptions()->SetExportTarget(xmlET_File);
     method.ExportOptions()->SetTemplateName(u"no such template"_s);
     EXPECT_FALSE(method.GetExecuteEnabled());
+}
+
+// The import into a target database replaces the old object in one transaction: an insert that
+// fails keeps it, a good one takes its place.
+TEST_P(XMLExportMethod, TheTargetObjectIsReplacedOnlyByAnInsertThatSucceeds)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    const QString numericProject = u"000001"_s;
+    BuildLifeSchema(*setup);
+    AddProject(*setup, numericProject);
+    TWClass_Database& target = Open();
+    target.WDODatabase()->SetUniqueLocationID(true);
+    InstallDatabaseObjects();
+    TObjectDatabaseAccess access(*target.WDODatabase(), &target);
+    StoreFullObject(access, 7, numericProject);
+    const auto stored = [&](int32_t objectID, const QString& projectID = u"000001"_s) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, projectID, objectID);
+        return Dump(*object);
+    };
+    const QStringList before = stored(7);
+    auto read = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
+    read->SetBorlexClassName(u"DatabaseObject"_s);
+    read->SetBorlexObjectIdentifier(numericProject + u"0007BOH000"_s);
+    auto* snapshot = dynamic_cast<TWClass_DatabaseObject*>(target.ObjectPathFindItem(1068, read.get()));
+    ASSERT_NE(snapshot, nullptr);
+    QString xml = snapshot->SaveToClassXMLString();
+    ASSERT_TRUE(xml.contains(u"Clay"_s));
+    xml.replace(u"Clay"_s, u"Silt"_s);
+    QString unknownTable = xml;
+    unknownTable.replace(u"BHFILTER"_s, u"BHNOSUCH"_s);
+    QString damaged = xml;
+    damaged.truncate(damaged.indexOf(u"BHLAYER"_s));
+    const QList<QPair<QString, int32_t>> replaced{{numericProject, 7}};
+    for (const QString& text : {unknownTable, damaged, QString()}) {
+        EXPECT_THROW(TWClass_PublicationMethodExportXML::ReplaceTargetObjects(target, replaced, text), EBorlexError);
+        EXPECT_EQ(RowCount(*target.WDODatabase(), u"LOC_LOCREG"_s), 1);
+        EXPECT_EQ(stored(7), before);
+    }
+    const QString identifier = TWClass_PublicationMethodExportXML::ReplaceTargetObjects(target, replaced, xml);
+    ASSERT_EQ(identifier.size(), 16) << identifier.toStdString();
+    EXPECT_EQ(RowCount(*target.WDODatabase(), u"LOC_LOCREG"_s), 1);
+    EXPECT_EQ(RowCount(*target.WDODatabase(), u"LOC_LOCREG"_s, target.WDODatabase()->GetSQLPrjIDLOCID(numericProject, 7)),
+              0);
+    const QStringList replacement = stored(identifier.mid(6, 4).toInt(), identifier.left(6));
+    EXPECT_TRUE(replacement.contains(u"BHLAYER#2:4.25|Silt"_s)) << replacement.join(u'\n').toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(XMLExportMethod);

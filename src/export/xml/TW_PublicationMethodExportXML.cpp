@@ -12,6 +12,8 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/text/TW_Variant.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
@@ -29,6 +31,9 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsFile, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsDB, TW_Borlex)
+// The class of a location object in object paths.
+constexpr uint16_t DatabaseObjectClass = 1068;
+
 BORLEX_CLASS_IMPL(TWClass_XML_ExportTargetOptions, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportLogOptions, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptions, TW_Borlex)
@@ -322,4 +327,26 @@ void TWClass_PublicationMethodExportXML::WriteResult(TWClass_XML_Document& copy,
         FErrorOccurred = true;
         AppendToLog(u"["_s + QFileInfo(fileName).completeBaseName() + u"]\n"_s + summary.join(u'\n'));
     }
+}
+
+QString TWClass_PublicationMethodExportXML::ReplaceTargetObjects(TWClass_Database& target,
+                                                              const QList<QPair<QString, int32_t>>& replaced,
+                                                              const QString& classXML)
+{
+    TPJO_Database* physical = target.WDODatabase();
+    if (!physical)
+        throw EBorlexError::CreateStr(u"IERR_ReplaceTargetObjects"_s);
+    TObjectDatabaseAccess access(*physical, &target);
+    QString identifier;
+    physical->WDO_RunInTransaction([&] {
+        for (const auto& [projectID, objectID] : replaced)
+            access.OBJECT_DeleteObject(projectID, objectID, {});
+        auto item = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
+        item->SetBorlexClassName(u"DatabaseObject"_s);
+        target.ObjectPathInsertObject(DatabaseObjectClass, item.get(), TWVariant(classXML));
+        if (item->PathItemState() != cpts_Successful)
+            throw EBorlexError::CreateStr(item->PathItemStateMessage());
+        identifier = item->BorlexObjectIdentifier();
+    });
+    return identifier;
 }

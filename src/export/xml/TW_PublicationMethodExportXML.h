@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class TWClass_Database;
 class TWClass_XML_Document;
 class TWClass_XML_TemplateConfig;
 class TWClass_WQResultObject;
@@ -138,6 +139,12 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     TExportMode ExportMode() const { return FExportMode; }
     int32_t CurrentExportCount() const { return FCurrentExportCount; }
     int32_t NumberToDo() const { return FNumberToDo; }
+    // One object's import into the target database: deletes the target objects (project id,
+    // location id) it replaces and inserts the class XML as the new object, in one transaction of
+    // the target, so that a failing insert keeps the old objects. Raises the insert's message;
+    // the new object's identifier.
+    static QString ReplaceTargetObjects(TWClass_Database& target, const QList<QPair<QString, int32_t>>& replaced,
+                                     const QString& classXML);
 
     bool ExportRunning = false;
     std::function<void(const QString& name)> OnCanNotWriteFile;
