@@ -14,6 +14,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/xml/TBorlexXmlDocument.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
@@ -33,6 +34,8 @@ BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsFile, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsDB, TW_Borlex)
 // The class of a location object in object paths.
 constexpr uint16_t DatabaseObjectClass = 1068;
+constexpr uint16_t TextStylesheetMissing = 3692;
+constexpr uint16_t TextCheckTransformation = 8433;
 
 BORLEX_CLASS_IMPL(TWClass_XML_ExportTargetOptions, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportLogOptions, TW_Borlex)
@@ -349,4 +352,42 @@ QString TWClass_PublicationMethodExportXML::ReplaceTargetObjects(TWClass_Databas
         identifier = item->BorlexObjectIdentifier();
     });
     return identifier;
+}
+
+bool TWClass_PublicationMethodExportXML::LoadImportStylesheet()
+{
+    const TWClass_XML_Document* current = CurrentTemplate();
+    if (FImportStylesheet || !current)
+        return false;
+    const QString fileName = current->ImportXSLT();
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        throw EBorlexError::Create(TextStylesheetMissing, LocalizedStringFmt(TextStylesheetMissing, {fileName}) + u"\n"_s +
+                                                        LocalizedString(TextCheckTransformation));
+    FImportStylesheet = TBorlexXslStylesheet::Compile(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Document& copy, TWClass_Database& target,
+                                                             const QList<QPair<QString, int32_t>>& replaced)
+{
+    if (!FImportStylesheet)
+        return 0;
+    TBorlexXmlDocument output;
+    if (TWClass_XML_Node* root = copy.RootNode())
+        root->TGStoreXML(nullptr, output);
+    const int32_t sizeKB = int32_t(QString::fromUtf8(output.ToBytes()).size() / 1024);
+    QString classXML;
+    try {
+        classXML = FImportStylesheet->Transform(output);
+    } catch (const std::exception& e) {
+        copy.Errors()->AddError(TExportErrorType::eet_XMLTransform, u"Root"_s, QString::fromUtf8(e.what()));
+        return sizeKB;
+    }
+    try {
+        ReplaceTargetObjects(target, replaced, classXML);
+    } catch (const std::exception& e) {
+        copy.Errors()->AddError(TExportErrorType::eet_APIError, u"RootNode"_s, QString::fromUtf8(e.what()));
+    }
+    return sizeKB;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class TBorlexXslStylesheet;
 class TWClass_Database;
 class TWClass_XML_Document;
 class TWClass_XML_TemplateConfig;
@@ -143,6 +144,16 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     // location id) it replaces and inserts the class XML as the new object, in one transaction of
     // the target, so that a failing insert keeps the old objects. Raises the insert's message;
     // the new object's identifier.
+    // Loads the current template's import stylesheet, which runs without file or network access:
+    // false when one is loaded already or there is no current template; a missing file raises
+    // 3692 with 8433.
+    bool LoadImportStylesheet();
+    bool ImportStylesheetLoaded() const { return FImportStylesheet != nullptr; }
+    // The copy's document through the import stylesheet into the target database in place of the
+    // replaced objects (ReplaceTargetObjects). A failing transform or insert becomes an error of
+    // the copy and the target keeps its objects; the result size in kilobytes.
+    int32_t ImportIntoTarget(TWClass_XML_Document& copy, TWClass_Database& target,
+                             const QList<QPair<QString, int32_t>>& replaced);
     static QString ReplaceTargetObjects(TWClass_Database& target, const QList<QPair<QString, int32_t>>& replaced,
                                      const QString& classXML);
 
@@ -166,4 +177,5 @@ private:
     int64_t FLastElapsed = -1;
     bool FErrorOccurred = false;
     QList<QPair<QString, QByteArray>> FZipEntries;
+    std::unique_ptr<TBorlexXslStylesheet> FImportStylesheet;
 };
