@@ -324,6 +324,34 @@ TEST_P(XMLExportMethod, AFailingImportKeepsTheTargetObject)
     }
 }
 
+// The target database is the registered one the options name; one with a project structure is
+// refused with 8434.
+TEST_P(XMLExportMethod, TheTargetDatabaseNeedsUniqueLocationIDs)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    TWClass_XML_ExportOptionsDB& options = *method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB();
+    EXPECT_EQ(method.CheckTargetDB(), nullptr);
+    options.SetTarget_DB(database.DatabaseName());
+    database.WDODatabase()->SetUniqueLocationID(false);
+    for (const QString& name : QStringList{database.DatabaseName(), u"no such database"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        options.SetTarget_DB(name);
+        try {
+            method.CheckTargetDB();
+            ADD_FAILURE() << "the target is refused";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 8434);
+        }
+        EXPECT_EQ(method.TargetDatabase(), nullptr);
+    }
+    database.WDODatabase()->SetUniqueLocationID(true);
+    options.SetTarget_DB(database.DatabaseName());
+    EXPECT_EQ(method.CheckTargetDB(), &database);
+    EXPECT_EQ(method.TargetDatabase(), &database);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(XMLExportMethod);
 
 } // namespace XMLExportMethodTest

@@ -1,6 +1,8 @@
 #include "export/xml/TW_PublicationMethodExportXML.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/xml/TW_XMLTemplate.h"
@@ -36,6 +38,7 @@ BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsDB, TW_Borlex)
 constexpr uint16_t DatabaseObjectClass = 1068;
 constexpr uint16_t TextStylesheetMissing = 3692;
 constexpr uint16_t TextCheckTransformation = 8433;
+constexpr uint16_t TextProjectStructure = 8434;
 
 BORLEX_CLASS_IMPL(TWClass_XML_ExportTargetOptions, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportLogOptions, TW_Borlex)
@@ -390,4 +393,23 @@ int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Documen
         copy.Errors()->AddError(TExportErrorType::eet_APIError, u"RootNode"_s, QString::fromUtf8(e.what()));
     }
     return sizeKB;
+}
+
+TWClass_Database* TWClass_PublicationMethodExportXML::CheckTargetDB()
+{
+    FTargetDatabase = nullptr;
+    const QString name = ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Target_DB();
+    if (name.isEmpty())
+        return nullptr;
+    TWClass_Databases* databases = ApplicationDatabases();
+    TWClass_Database* target = nullptr;
+    try {
+        target = databases ? databases->DataBaseNeed(name) : nullptr;
+    } catch (const std::exception&) {
+        target = nullptr;
+    }
+    if (!target || !target->WDODatabase() || !target->WDODatabase()->UniqueLocationID())
+        throw EBorlexError::CreateRes(TextProjectStructure);
+    FTargetDatabase = target;
+    return target;
 }

@@ -144,6 +144,11 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     // location id) it replaces and inserts the class XML as the new object, in one transaction of
     // the target, so that a failing insert keeps the old objects. Raises the insert's message;
     // the new object's identifier.
+    // Opens the registered database named by the options' Target_DB as the target: none when no
+    // name is set; 8434 when it cannot be opened or has a project structure (no unique location
+    // ids).
+    TWClass_Database* CheckTargetDB();
+    TWClass_Database* TargetDatabase() const { return FTargetDatabase; }
     // Loads the current template's import stylesheet, which runs without file or network access:
     // false when one is loaded already or there is no current template; a missing file raises
     // 3692 with 8433.
@@ -178,4 +183,5 @@ private:
     bool FErrorOccurred = false;
     QList<QPair<QString, QByteArray>> FZipEntries;
     std::unique_ptr<TBorlexXslStylesheet> FImportStylesheet;
+    TWClass_Database* FTargetDatabase = nullptr;
 };
