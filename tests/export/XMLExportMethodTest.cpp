@@ -10,6 +10,8 @@
 #include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "measurementdata/TW_DatabaseObject.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQQuery.h"
@@ -89,10 +91,13 @@ void AddTemplate(TWClass_XML_TemplateConfig& config, const QString& codeListData
 class XMLExportMethod : public TObjectLifeCycleTest
 {
 protected:
+    // The objects B1 to B3 are stored on the first call.
     TWClass_PublicationMethodExportXML& Method(TWClass_Database& database)
     {
-        for (int32_t id : {1, 2, 3})
-            StoreFullObject(Access(), id);
+        if (!FStored)
+            for (int32_t id : {1, 2, 3})
+                StoreFullObject(Access(), id);
+        FStored = true;
         for (int32_t id : {1, 2, 3})
             FQuery->QueryResult()->Objects()->AddLocationObject(Project, id, u"B"_s + QString::number(id));
         FQuery->SetQueryName(u"All boreholes"_s);
@@ -103,7 +108,9 @@ protected:
         auto* method = dynamic_cast<TWClass_PublicationMethodExportXML*>(FMethods->FindMethod(1248));
         if (!method)
             throw EBorlexError::CreateStr(u"no XML export method"_s);
-        AddTemplate(*method->TemplateColl(), CodeListDatabase(FCodes));
+        if (FCodeFile.isEmpty())
+            FCodeFile = CodeListDatabase(FCodes);
+        AddTemplate(*method->TemplateColl(), FCodeFile);
         method->ExportOptions()->SetTemplateName(u"Boreholes"_s);
         method->ExportOptions()->SetExportFolder(FFolder.path());
         method->OnCanNotWriteFile = [this](const QString& name) { FRefused << name; };
@@ -120,6 +127,8 @@ protected:
     std::unique_ptr<TWClass_PublicationMethods> FMethods = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
     QStringList FRefused;
     QStringList FFinished;
+    bool FStored = false;
+    QString FCodeFile;
 };
 
 TEST_P(XMLExportMethod, FilesOneByObjectAnExistingOneKeptWhenNotToBeOverwritten)
@@ -196,6 +205,151 @@ TEST_P(XMLExportMethod, AQueryWithoutResultsIsNamedAndTheDatabaseTargetIsNotOffe
     method.ExportOptions()->SetExportTarget(xmlET_File);
     method.ExportOptions()->SetTemplateName(u"no such template"_s);
     EXPECT_FALSE(method.GetExecuteEnabled());
+}
+
+// The import into a target database replaces the old object in one transaction: an insert that
+// fails keeps it, a good one takes its place.
+TEST_P(XMLExportMethod, TheTargetObjectIsReplacedOnlyByAnInsertThatSucceeds)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    const QString numericProject = u"000001"_s;
+    BuildLifeSchema(*setup);
+    AddProject(*setup, numericProject);
+    TWClass_Database& target = Open();
+    target.WDODatabase()->SetUniqueLocationID(true);
+    InstallDatabaseObjects();
+    TObjectDatabaseAccess access(*target.WDODatabase(), &target);
+    StoreFullObject(access, 7, numericProject);
+    const auto stored = [&](int32_t objectID, const QString& projectID = u"000001"_s) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, projectID, objectID);
+        return Dump(*object);
+    };
+    const QStringList before = stored(7);
+    auto read = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
+    read->SetBorlexClassName(u"DatabaseObject"_s);
+    read->SetBorlexObjectIdentifier(numericProject + u"0007BOH000"_s);
+    auto* snapshot = dynamic_cast<TWClass_DatabaseObject*>(target.ObjectPathFindItem(1068, read.get()));
+    ASSERT_NE(snapshot, nullptr);
+    QString xml = snapshot->SaveToClassXMLString();
+    ASSERT_TRUE(xml.contains(u"Clay"_s));
+    xml.replace(u"Clay"_s, u"Silt"_s);
+    QString unknownTable = xml;
+    unknownTable.replace(u"BHFILTER"_s, u"BHNOSUCH"_s);
+    QString damaged = xml;
+    damaged.truncate(damaged.indexOf(u"BHLAYER"_s));
+    const QList<QPair<QString, int32_t>> replaced{{numericProject, 7}};
+    for (const QString& text : {unknownTable, damaged, QString()}) {
+        EXPECT_THROW(TWClass_PublicationMethodExportXML::ReplaceTargetObjects(target, replaced, text), EBorlexError);
+        EXPECT_EQ(RowCount(*target.WDODatabase(), u"LOC_LOCREG"_s), 1);
+        EXPECT_EQ(stored(7), before);
+    }
+    const QString identifier = TWClass_PublicationMethodExportXML::ReplaceTargetObjects(target, replaced, xml);
+    ASSERT_EQ(identifier.size(), 16) << identifier.toStdString();
+    EXPECT_EQ(RowCount(*target.WDODatabase(), u"LOC_LOCREG"_s), 1);
+    EXPECT_EQ(RowCount(*target.WDODatabase(), u"LOC_LOCREG"_s, target.WDODatabase()->GetSQLPrjIDLOCID(numericProject, 7)),
+              0);
+    const QStringList replacement = stored(identifier.mid(6, 4).toInt(), identifier.left(6));
+    EXPECT_TRUE(replacement.contains(u"BHLAYER#2:4.25|Silt"_s)) << replacement.join(u'\n').toStdString();
+}
+
+// The import stylesheet: a missing one is named; one that fails, or gives what is no object,
+// leaves an error in the document and the target's object in place.
+TEST_P(XMLExportMethod, AFailingImportKeepsTheTargetObject)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    database.WDODatabase()->SetUniqueLocationID(true);
+    InstallDatabaseObjects();
+    TWClass_XML_Document& current = *method.CurrentTemplate();
+    current.SetImportXSLT(FFolder.filePath(u"missing.xsl"_s));
+    try {
+        method.LoadImportStylesheet();
+        ADD_FAILURE() << "a missing stylesheet raises";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 3692);
+        EXPECT_TRUE(e.Message().contains(u"missing.xsl"_s)) << e.what();
+        EXPECT_TRUE(e.Message().contains(LocalizedString(8433))) << e.what();
+    }
+    EXPECT_FALSE(method.ImportStylesheetLoaded());
+    const QString head =
+        u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        u"<xsl:output method=\"text\"/><xsl:template match=\"/\">"_s;
+    const QString tail = u"</xsl:template></xsl:stylesheet>"_s;
+    const struct
+    {
+        QString Body;
+        TExportErrorType Error;
+        QString Node;
+    } cases[] = {
+        // A document() read is refused while the stylesheet runs.
+        {u"<xsl:value-of select=\"document('file:///etc/hostname')\"/>"_s, TExportErrorType::eet_XMLTransform, u"Root"_s},
+        {u"no object"_s, TExportErrorType::eet_APIError, u"RootNode"_s},
+    };
+    const QStringList before = Dump(*[&] {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*object, Project, 2);
+        return object;
+    }());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Body.toStdString());
+        TWClass_PublicationMethodExportXML& fresh = Method(database);
+        fresh.CurrentTemplate()->SetImportXSLT(FFolder.filePath(u"import.xsl"_s));
+        QFile file(FFolder.filePath(u"import.xsl"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((head + c.Body + tail).toUtf8());
+        file.close();
+        ASSERT_TRUE(fresh.LoadImportStylesheet());
+        EXPECT_FALSE(fresh.LoadImportStylesheet());
+        fresh.CurrentTemplate()->PrepareDocument(true, database.WDODatabase());
+        std::unique_ptr<TW_Borlex> created = fresh.CurrentTemplate()->CreateCopy();
+        auto* copy = dynamic_cast<TWClass_XML_Document*>(created.get());
+        ASSERT_NE(copy, nullptr);
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*object, Project, 2, copy->TabsetToLoad(), {});
+        copy->SetLocObj(std::move(object));
+        copy->RunTransformation();
+        ASSERT_FALSE(copy->HasError()) << copy->CreateSummaryErrorReport().join(u'\n').toStdString();
+        fresh.ImportIntoTarget(*copy, database, {{Project, 2}});
+        ASSERT_TRUE(copy->HasError());
+        const TWClass_XML_ExportError* error = copy->Errors()->Error(0);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->ErrorType(), c.Error);
+        EXPECT_EQ(error->NodeName(), c.Node);
+        EXPECT_EQ(RowCount(*database.WDODatabase(), u"LOC_LOCREG"_s), 3);
+        auto kept = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*kept, Project, 2);
+        EXPECT_EQ(Dump(*kept), before);
+    }
+}
+
+// The target database is the registered one the options name; one with a project structure is
+// refused with 8434.
+TEST_P(XMLExportMethod, TheTargetDatabaseNeedsUniqueLocationIDs)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    TWClass_XML_ExportOptionsDB& options = *method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB();
+    EXPECT_EQ(method.CheckTargetDB(), nullptr);
+    options.SetTarget_DB(database.DatabaseName());
+    database.WDODatabase()->SetUniqueLocationID(false);
+    for (const QString& name : QStringList{database.DatabaseName(), u"no such database"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        options.SetTarget_DB(name);
+        try {
+            method.CheckTargetDB();
+            ADD_FAILURE() << "the target is refused";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 8434);
+        }
+        EXPECT_EQ(method.TargetDatabase(), nullptr);
+    }
+    database.WDODatabase()->SetUniqueLocationID(true);
+    options.SetTarget_DB(database.DatabaseName());
+    EXPECT_EQ(method.CheckTargetDB(), &database);
+    EXPECT_EQ(method.TargetDatabase(), &database);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(XMLExportMethod);

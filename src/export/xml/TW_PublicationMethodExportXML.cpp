@@ -1,6 +1,8 @@
 #include "export/xml/TW_PublicationMethodExportXML.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/xml/TW_XMLTemplate.h"
@@ -12,6 +14,9 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/xml/TBorlexXmlDocument.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
@@ -29,6 +34,12 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsFile, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptionsDB, TW_Borlex)
+// The class of a location object in object paths.
+constexpr uint16_t DatabaseObjectClass = 1068;
+constexpr uint16_t TextStylesheetMissing = 3692;
+constexpr uint16_t TextCheckTransformation = 8433;
+constexpr uint16_t TextProjectStructure = 8434;
+
 BORLEX_CLASS_IMPL(TWClass_XML_ExportTargetOptions, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportLogOptions, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_ExportOptions, TW_Borlex)
@@ -322,4 +333,83 @@ void TWClass_PublicationMethodExportXML::WriteResult(TWClass_XML_Document& copy,
         FErrorOccurred = true;
         AppendToLog(u"["_s + QFileInfo(fileName).completeBaseName() + u"]\n"_s + summary.join(u'\n'));
     }
+}
+
+QString TWClass_PublicationMethodExportXML::ReplaceTargetObjects(TWClass_Database& target,
+                                                              const QList<QPair<QString, int32_t>>& replaced,
+                                                              const QString& classXML)
+{
+    TPJO_Database* physical = target.WDODatabase();
+    if (!physical)
+        throw EBorlexError::CreateStr(u"IERR_ReplaceTargetObjects"_s);
+    TObjectDatabaseAccess access(*physical, &target);
+    QString identifier;
+    physical->WDO_RunInTransaction([&] {
+        for (const auto& [projectID, objectID] : replaced)
+            access.OBJECT_DeleteObject(projectID, objectID, {});
+        auto item = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
+        item->SetBorlexClassName(u"DatabaseObject"_s);
+        target.ObjectPathInsertObject(DatabaseObjectClass, item.get(), TWVariant(classXML));
+        if (item->PathItemState() != cpts_Successful)
+            throw EBorlexError::CreateStr(item->PathItemStateMessage());
+        identifier = item->BorlexObjectIdentifier();
+    });
+    return identifier;
+}
+
+bool TWClass_PublicationMethodExportXML::LoadImportStylesheet()
+{
+    const TWClass_XML_Document* current = CurrentTemplate();
+    if (FImportStylesheet || !current)
+        return false;
+    const QString fileName = current->ImportXSLT();
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        throw EBorlexError::Create(TextStylesheetMissing, LocalizedStringFmt(TextStylesheetMissing, {fileName}) + u"\n"_s +
+                                                        LocalizedString(TextCheckTransformation));
+    FImportStylesheet = TBorlexXslStylesheet::Compile(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Document& copy, TWClass_Database& target,
+                                                             const QList<QPair<QString, int32_t>>& replaced)
+{
+    if (!FImportStylesheet)
+        return 0;
+    TBorlexXmlDocument output;
+    if (TWClass_XML_Node* root = copy.RootNode())
+        root->TGStoreXML(nullptr, output);
+    const int32_t sizeKB = int32_t(QString::fromUtf8(output.ToBytes()).size() / 1024);
+    QString classXML;
+    try {
+        classXML = FImportStylesheet->Transform(output);
+    } catch (const std::exception& e) {
+        copy.Errors()->AddError(TExportErrorType::eet_XMLTransform, u"Root"_s, QString::fromUtf8(e.what()));
+        return sizeKB;
+    }
+    try {
+        ReplaceTargetObjects(target, replaced, classXML);
+    } catch (const std::exception& e) {
+        copy.Errors()->AddError(TExportErrorType::eet_APIError, u"RootNode"_s, QString::fromUtf8(e.what()));
+    }
+    return sizeKB;
+}
+
+TWClass_Database* TWClass_PublicationMethodExportXML::CheckTargetDB()
+{
+    FTargetDatabase = nullptr;
+    const QString name = ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Target_DB();
+    if (name.isEmpty())
+        return nullptr;
+    TWClass_Databases* databases = ApplicationDatabases();
+    TWClass_Database* target = nullptr;
+    try {
+        target = databases ? databases->DataBaseNeed(name) : nullptr;
+    } catch (const std::exception&) {
+        target = nullptr;
+    }
+    if (!target || !target->WDODatabase() || !target->WDODatabase()->UniqueLocationID())
+        throw EBorlexError::CreateRes(TextProjectStructure);
+    FTargetDatabase = target;
+    return target;
 }

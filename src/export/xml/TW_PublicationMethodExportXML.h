@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class TBorlexXslStylesheet;
+class TWClass_Database;
 class TWClass_XML_Document;
 class TWClass_XML_TemplateConfig;
 class TWClass_WQResultObject;
@@ -138,6 +140,27 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     TExportMode ExportMode() const { return FExportMode; }
     int32_t CurrentExportCount() const { return FCurrentExportCount; }
     int32_t NumberToDo() const { return FNumberToDo; }
+    // One object's import into the target database: deletes the target objects (project id,
+    // location id) it replaces and inserts the class XML as the new object, in one transaction of
+    // the target, so that a failing insert keeps the old objects. Raises the insert's message;
+    // the new object's identifier.
+    // Opens the registered database named by the options' Target_DB as the target: none when no
+    // name is set; 8434 when it cannot be opened or has a project structure (no unique location
+    // ids).
+    TWClass_Database* CheckTargetDB();
+    TWClass_Database* TargetDatabase() const { return FTargetDatabase; }
+    // Loads the current template's import stylesheet, which runs without file or network access:
+    // false when one is loaded already or there is no current template; a missing file raises
+    // 3692 with 8433.
+    bool LoadImportStylesheet();
+    bool ImportStylesheetLoaded() const { return FImportStylesheet != nullptr; }
+    // The copy's document through the import stylesheet into the target database in place of the
+    // replaced objects (ReplaceTargetObjects). A failing transform or insert becomes an error of
+    // the copy and the target keeps its objects; the result size in kilobytes.
+    int32_t ImportIntoTarget(TWClass_XML_Document& copy, TWClass_Database& target,
+                             const QList<QPair<QString, int32_t>>& replaced);
+    static QString ReplaceTargetObjects(TWClass_Database& target, const QList<QPair<QString, int32_t>>& replaced,
+                                     const QString& classXML);
 
     bool ExportRunning = false;
     std::function<void(const QString& name)> OnCanNotWriteFile;
@@ -159,4 +182,6 @@ private:
     int64_t FLastElapsed = -1;
     bool FErrorOccurred = false;
     QList<QPair<QString, QByteArray>> FZipEntries;
+    std::unique_ptr<TBorlexXslStylesheet> FImportStylesheet;
+    TWClass_Database* FTargetDatabase = nullptr;
 };
