@@ -37,6 +37,12 @@
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
+#include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_Pakete.h"
+#include "queries/layerqueries/TW_SVQ_ResultParams.h"
+#include "gui/TBorlexMemo.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
 #include "foundation/model/TW_IDList.h"
@@ -598,4 +604,86 @@ TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
     auto stored = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
     EXPECT_EQ(stored->Definitions()->Layers()->Layer(0)->LayerGroundWater()->GroundWater(), TSVQ_GrundWasser::qlw_egal);
     EXPECT_TRUE(editor->Modified());
+}
+
+// A layer packet's page: the name is kept without its trailing blanks and names the node, the
+// list of its layer classifications is refused whole when a part is no number; its result page
+// keeps the formula trimmed and the parameters as typed.
+TEST(LayerQueryEditor, ThePacketAndItsResultPagesWriteWhatIsTyped)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
+        packet->SetPaketName(u"Packet"_s);
+        packet->LayerList()->AddID(1);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Paket* packet = editor->LayerQuery()->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(packet, nullptr);
+    ClickObjectNode(driver, *editor, packet);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Paket>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Layer classification"_s);
+    EXPECT_EQ(page->ClLV()->topLevelItemCount(), 3);
+    EXPECT_EQ(page->EDLList()->text(), u"1"_s);
+
+    TypeAndTab(driver, page->EDName(), u"Sandy packet  "_s);
+    EXPECT_EQ(packet->PaketName(), u"Sandy packet"_s);
+    EXPECT_EQ(editor->EditClass()->PropertyTV()->currentItem()->text(0), u"Sandy packet"_s);
+    const struct
+    {
+        QString Typed;
+        bool Refused;
+        QString Stored;
+    } lists[] = {
+        {u"1,2"_s, false, u"1,2"_s},
+        {u"1,x"_s, true, u"1,2"_s},
+        {u"3,1"_s, false, u"3,1"_s},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Typed.toStdString());
+        QStringList error;
+        if (list.Refused)
+            driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        TypeAndTab(driver, page->EDLList(), list.Typed);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(!error.isEmpty(), list.Refused);
+        EXPECT_EQ(packet->LayerList()->GetSeparatedIDs(u','), list.Stored);
+        EXPECT_EQ(page->EDLList()->text(), list.Stored);
+    }
+
+    ClickObjectNode(driver, *editor, packet->PaketResult());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* result = ShownPage<TWFRM_SVQ_ResultParams>(*editor);
+    ASSERT_NE(result, nullptr);
+    TypeAndTab(driver, result->EDFormel(), u"  $%MAECHT$ * 0,5 "_s);
+    EXPECT_EQ(packet->PaketResult()->ResultExpression(), u"$%MAECHT$ * 0,5"_s);
+    driver.Type(result->EDParams(), u"Lf=1,23"_s);
+    QTest::keyClick(result->EDParams(), Qt::Key_Return);
+    QTest::keyClicks(result->EDParams(), u"Par1=2 "_s);
+    driver.Settle();
+    EXPECT_EQ(packet->PaketResult()->ResultParams(), u"Lf=1,23\nPar1=2 "_s);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Paket* stored = saved->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->PaketName(), u"Sandy packet"_s);
+    EXPECT_EQ(stored->LayerList()->GetSeparatedIDs(u','), u"3,1"_s);
+    EXPECT_EQ(stored->PaketResult()->ResultExpression(), u"$%MAECHT$ * 0,5"_s);
+    EXPECT_EQ(stored->PaketResult()->ResultParams(), u"Lf=1,23\nPar1=2 "_s);
+    EXPECT_FALSE(editor->Modified());
 }

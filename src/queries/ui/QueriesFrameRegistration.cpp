@@ -5,8 +5,12 @@
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
 #include "queries/ui/TWFRM_GISQueryTemplateDestFields.h"
 #include "queries/ui/TWFRM_NamedPreSelection.h"
 #include "queries/ui/TWFRM_PreSelection.h"
@@ -67,6 +71,8 @@ void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WQAnd, TWFRM_WQAnd>();
     registry.RegisterClass<TWClass_SVQ_LayerSearch, TWFRM_SVQ_LayerSearch>();
     registry.RegisterClass<TWClass_SVQ_GroundWater, TWFRM_SVQ_GroundWater>();
+    registry.RegisterClass<TWClass_SVQ_ResultParams, TWFRM_SVQ_ResultParams>();
+    registry.RegisterClass<TWClass_SVQ_Paket, TWFRM_SVQ_Paket>();
     registry.RegisterClass<TWClass_WQConfig, TWFRM_WQConfig>();
     registry.RegisterClass<TWClass_WQConfigWOM, TWFRM_WQConfigWOM>();
     registry.RegisterClass<TWClass_WQConfigSysExecute, TWFRM_WQConfigSysExecute>();
