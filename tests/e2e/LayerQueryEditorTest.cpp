@@ -38,6 +38,11 @@
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
+#include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/TW_SVQ_PaketThickness.h"
+#include "gui/TBorlexCheckBox.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_Paket.h"
 #include "queries/layerqueries/TW_SVQ_Pakete.h"
@@ -686,4 +691,90 @@ TEST(LayerQueryEditor, ThePacketAndItsResultPagesWriteWhatIsTyped)
     EXPECT_EQ(stored->PaketResult()->ResultExpression(), u"$%MAECHT$ * 0,5"_s);
     EXPECT_EQ(stored->PaketResult()->ResultParams(), u"Lf=1,23\nPar1=2 "_s);
     EXPECT_FALSE(editor->Modified());
+}
+
+// A packet's thickness interval and its combining conditions are typed with the decimal comma;
+// each value can be typed only while its choice is made, a value that is no number is refused and
+// the old one stays, and Save writes them.
+TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhenChosen)
+{
+    const TWFormatSettingsScope numbers(GermanNumbers());
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
+        packet->SetPaketName(u"Packet"_s);
+        packet->LayerList()->AddID(1);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Paket* packet = editor->LayerQuery()->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(packet, nullptr);
+    TWClass_SVQ_PaketThickness* thickness = packet->PaketThickness();
+
+    ClickObjectNode(driver, *editor, thickness);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_PaketThickness>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Button(2)->text(), u"Thickness within a fixed range"_s);
+    EXPECT_TRUE(page->Button(1)->isChecked());
+    EXPECT_FALSE(page->EDMin()->isEnabled()) << "any thickness has no interval";
+    EXPECT_FALSE(page->Button(3)->isEnabled());
+    driver.Click(page->Button(2));
+    EXPECT_TRUE(thickness->LegeMaechtFest());
+    ASSERT_TRUE(page->EDMin()->isEnabled());
+    TypeAndTab(driver, page->EDMin()->Editor(), u"0,5"_s);
+    TypeAndTab(driver, page->EDMax()->Editor(), u"12,25"_s);
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, page->EDMax()->Editor(), u"2O"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_DOUBLE_EQ(thickness->MinMaecht(), 0.5) << "never 5";
+    EXPECT_DOUBLE_EQ(thickness->MaxMaecht(), 12.25) << "the refused text keeps the old value";
+    driver.Click(page->Button(4));
+    EXPECT_FALSE(thickness->MaechtIncZw());
+    driver.Click(page->Button(3));
+    EXPECT_TRUE(thickness->MaechtIncZw());
+
+    ClickObjectNode(driver, *editor, packet->PaketGeneral());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* general = ShownPage<TWFRM_SVQ_PaketGeneral>(*editor);
+    ASSERT_NE(general, nullptr);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_FALSE(general->ValueEdit(number)->isEnabled()) << number;
+    driver.Click(general->CheckBox(1));
+    EXPECT_TRUE(packet->PaketGeneral()->UseMaechtEinzel());
+    EXPECT_TRUE(general->ValueEdit(1)->isEnabled());
+    EXPECT_FALSE(general->ValueEdit(2)->isEnabled());
+    TypeAndTab(driver, general->ValueEdit(1)->Editor(), u"1,5"_s);
+    driver.Click(general->CheckBox(3));
+    TypeAndTab(driver, general->ValueEdit(3)->Editor(), u"3"_s);
+    EXPECT_DOUBLE_EQ(packet->PaketGeneral()->MaechtEinzel(), 1.5);
+    EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Paket* stored = saved->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->PaketThickness()->LegeMaechtFest());
+    EXPECT_DOUBLE_EQ(stored->PaketThickness()->MinMaecht(), 0.5);
+    EXPECT_DOUBLE_EQ(stored->PaketThickness()->MaxMaecht(), 12.25);
+    EXPECT_TRUE(stored->PaketThickness()->MaechtIncZw());
+    EXPECT_TRUE(stored->PaketGeneral()->UseMaechtEinzel());
+    EXPECT_DOUBLE_EQ(stored->PaketGeneral()->MaechtEinzel(), 1.5);
+    EXPECT_FALSE(stored->PaketGeneral()->UseMaechtSumme());
+    EXPECT_TRUE(stored->PaketGeneral()->UseAnzahlEinzel());
+    EXPECT_EQ(stored->PaketGeneral()->AnzahlEinzel(), 3);
 }

@@ -6,10 +6,14 @@
 #include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
 #include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/TW_SVQ_PaketThickness.h"
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
 #include "queries/ui/TWFRM_GISQueryTemplateDestFields.h"
 #include "queries/ui/TWFRM_NamedPreSelection.h"
@@ -73,6 +77,8 @@ void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SVQ_GroundWater, TWFRM_SVQ_GroundWater>();
     registry.RegisterClass<TWClass_SVQ_ResultParams, TWFRM_SVQ_ResultParams>();
     registry.RegisterClass<TWClass_SVQ_Paket, TWFRM_SVQ_Paket>();
+    registry.RegisterClass<TWClass_SVQ_PaketThickness, TWFRM_SVQ_PaketThickness>();
+    registry.RegisterClass<TWClass_SVQ_PaketGeneral, TWFRM_SVQ_PaketGeneral>();
     registry.RegisterClass<TWClass_WQConfig, TWFRM_WQConfig>();
     registry.RegisterClass<TWClass_WQConfigWOM, TWFRM_WQConfigWOM>();
     registry.RegisterClass<TWClass_WQConfigSysExecute, TWFRM_WQConfigSysExecute>();
