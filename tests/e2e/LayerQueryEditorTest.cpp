@@ -38,6 +38,10 @@
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Stockwerk.h"
+#include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/TW_SVQ_Stockwerk.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
 #include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
@@ -777,4 +781,111 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     EXPECT_FALSE(stored->PaketGeneral()->UseMaechtSumme());
     EXPECT_TRUE(stored->PaketGeneral()->UseAnzahlEinzel());
     EXPECT_EQ(stored->PaketGeneral()->AnzahlEinzel(), 3);
+}
+
+// The storeys of a packet and the occurrences of a sequence are typed as id lists under their own
+// explanation; the depth range of a sequence can be typed only with the depth check chosen.
+TEST(LayerQueryEditor, TheStoreyAndSequenceDepthPagesWriteTheirLimits)
+{
+    const TWFormatSettingsScope numbers(GermanNumbers());
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        for (const char16_t* name : {u"Upper", u"Lower"}) {
+            auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
+            packet->SetPaketName(QString::fromUtf16(name));
+            packet->LayerList()->AddID(1);
+        }
+        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+        sequence->SetFolgeName(u"Sequence"_s);
+        sequence->PaketList()->AddID(1);
+        sequence->PaketList()->AddID(2);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
+    TWClass_SVQ_Paket* packet = definitions.Pakete()->Paket(0);
+    TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
+    ASSERT_NE(packet, nullptr);
+    ASSERT_NE(sequence, nullptr);
+
+    const struct
+    {
+        const char* Name;
+        TWClass_SVQ_Stockwerk* Edited;
+        QString FirstLine;
+        QString Typed;
+        QString Refused;
+        QString Stored;
+    } storeys[] = {
+        {"packet", packet->PaketStockwerk(), u"Storeys the layer packet is looked for in (numbers separated by \",\")"_s,
+         u"1,3"_s, u"1,z"_s, u"1,3"_s},
+        {"sequence", sequence->FolgeStockwerk(),
+         u"Occurrences of the layer packet sequence looked for (numbers separated by \",\")"_s, u"2"_s, u"x"_s,
+         u"2"_s},
+    };
+    for (const auto& c : storeys) {
+        SCOPED_TRACE(c.Name);
+        ClickObjectNode(driver, *editor, c.Edited);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        auto* page = ShownPage<TWFRM_SVQ_Stockwerk>(*editor);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->PN1()->text().section(u'\n', 0, 0), c.FirstLine);
+        TypeAndTab(driver, page->EDSList(), c.Typed);
+        EXPECT_EQ(c.Edited->StockwerkList()->GetSeparatedIDs(u','), c.Stored);
+        QStringList error;
+        driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        TypeAndTab(driver, page->EDSList(), c.Refused);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(c.Edited->StockwerkList()->GetSeparatedIDs(u','), c.Stored);
+        EXPECT_EQ(page->EDSList()->text(), c.Stored);
+    }
+
+    TWClass_SVQ_FolgeDepth* depth = sequence->FolgeDepth();
+    ClickObjectNode(driver, *editor, depth);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_FolgeDepth>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Button(1)->isChecked());
+    EXPECT_FALSE(page->EDMin()->isEnabled());
+    EXPECT_FALSE(page->Button(5)->isEnabled());
+    driver.Click(page->Button(2));
+    EXPECT_TRUE(depth->TiefenCheck());
+    TypeAndTab(driver, page->EDMin()->Editor(), u"2,5"_s);
+    TypeAndTab(driver, page->EDMax()->Editor(), u"17,75"_s);
+    const struct
+    {
+        int Button;
+        TSVQ_FolgenTiefe Stored;
+    } ranges[] = {{5, TSVQ_FolgenTiefe::qlf_end}, {3, TSVQ_FolgenTiefe::qlf_begin}, {4, TSVQ_FolgenTiefe::qlf_full}};
+    for (const auto& range : ranges) {
+        driver.Click(page->Button(range.Button));
+        EXPECT_EQ(depth->TiefenBereich(), range.Stored) << range.Button;
+    }
+    EXPECT_DOUBLE_EQ(depth->TiefeMin(), 2.5);
+    EXPECT_DOUBLE_EQ(depth->TiefeMax(), 17.75);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Folge* storedSequence = saved->Definitions()->Folgen()->Folge(0);
+    ASSERT_NE(storedSequence, nullptr);
+    EXPECT_EQ(saved->Definitions()->Pakete()->Paket(0)->PaketStockwerk()->StockwerkList()->GetSeparatedIDs(u','),
+              u"1,3"_s);
+    EXPECT_EQ(storedSequence->FolgeStockwerk()->StockwerkList()->GetSeparatedIDs(u','), u"2"_s);
+    EXPECT_TRUE(storedSequence->FolgeDepth()->TiefenCheck());
+    EXPECT_DOUBLE_EQ(storedSequence->FolgeDepth()->TiefeMin(), 2.5);
+    EXPECT_DOUBLE_EQ(storedSequence->FolgeDepth()->TiefeMax(), 17.75);
+    EXPECT_EQ(storedSequence->FolgeDepth()->TiefenBereich(), TSVQ_FolgenTiefe::qlf_full);
 }

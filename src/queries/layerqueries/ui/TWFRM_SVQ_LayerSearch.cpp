@@ -193,17 +193,6 @@ void TWFRM_SVQ_LayerSearch::Enable()
 
 void TWFRM_SVQ_LayerSearch::StoreIDs(TBorlexEdit* edit, TWClass_IDList* list)
 {
-    if (InSetup() || !list || edit->text() == list->GetSeparatedIDs(u','))
-        return;
-    auto check = TW_Borlex::CreateRoot<TWClass_IDList>();
-    try {
-        check->SetSeparatedIDs(edit->text(), u',', false, false);
-    } catch (...) {
-        const TSetupGuard guard(this);
-        edit->setText(list->GetSeparatedIDs(u','));
-        edit->setFocus();
-        throw;
-    }
-    list->AssignClass(check.get());
-    PropertyChange(LayerSearchChange);
+    if (StoreQueryIDList(this, edit, list))
+        PropertyChange(LayerSearchChange);
 }

@@ -82,18 +82,6 @@ void TWFRM_SVQ_Paket::FillClassifications()
 
 void TWFRM_SVQ_Paket::StoreLayerList()
 {
-    TWClass_SVQ_Paket* paket = Paket();
-    if (InSetup() || !paket || FEDLList->text() == paket->LayerList()->GetSeparatedIDs(u','))
-        return;
-    auto check = TW_Borlex::CreateRoot<TWClass_IDList>();
-    try {
-        check->SetSeparatedIDs(FEDLList->text(), u',', false, false);
-    } catch (...) {
-        const TSetupGuard guard(this);
-        FEDLList->setText(paket->LayerList()->GetSeparatedIDs(u','));
-        FEDLList->setFocus();
-        throw;
-    }
-    paket->LayerList()->AssignClass(check.get());
-    PropertyChange(PaketChange);
+    if (TWClass_SVQ_Paket* paket = Paket(); paket && StoreQueryIDList(this, FEDLList, paket->LayerList()))
+        PropertyChange(PaketChange);
 }

@@ -27,8 +27,6 @@ public:
 private:
     TWClass_SVQ_Paket* Paket() const;
     void FillClassifications();
-    // The typed list is read into a scratch list first: a part that is no number is refused and
-    // the stored list stays whole.
     void StoreLayerList();
 
     TWClass_SVQ_LayerQuery* FParentQuery = nullptr;
