@@ -6,28 +6,12 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/ui/SVQPageControls.h"
 #include "queries/ui/QueriesUiControls.h"
 
 #include <QButtonGroup>
 
 using namespace Qt::StringLiterals;
-
-namespace TWFRMSVQFolgeDepthDetail {
-
-TBorlexSpinEdit* DepthEdit(QWidget* parent, const QString& name, int x, int y)
-{
-    auto* edit = new TBorlexSpinEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, 100, 22);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetFloatDecimals(2);
-    edit->SetIncrement(1);
-    return edit;
-}
-
-} // namespace TWFRMSVQFolgeDepthDetail
-
-using namespace TWFRMSVQFolgeDepthDetail;
 
 TWFRM_SVQ_FolgeDepth::TWFRM_SVQ_FolgeDepth(QWidget* owner) : TW3PropertyFrame(owner)
 {
@@ -41,11 +25,11 @@ TWFRM_SVQ_FolgeDepth::TWFRM_SVQ_FolgeDepth(QWidget* owner) : TW3PropertyFrame(ow
     FCheck->addButton(PlaceQueryRadio(panel, u"RB2"_s, LocalizedStringColon(4528), 16, 52, 390), 1);
     FRangeControls.append(PlaceQueryLabel(panel, u"LB1"_s, LocalizedString(4532), 34, 80));
     FRangeControls.append(PlaceQueryLabel(panel, u"LBMin"_s, u">="_s, 120, 80));
-    FEDMin = DepthEdit(panel, u"EDMin"_s, 144, 77);
+    FEDMin = PlaceSVQMetreEdit(panel, u"EDMin"_s, 144, 77);
     FRangeControls.append(PlaceQueryLabel(panel, u"LBMinUnit"_s, u"m"_s, 250, 80));
     FRangeControls.append(PlaceQueryLabel(panel, u"LB2"_s, LocalizedString(3013), 34, 108));
     FRangeControls.append(PlaceQueryLabel(panel, u"LBMax"_s, u"<="_s, 120, 108));
-    FEDMax = DepthEdit(panel, u"EDMax"_s, 144, 105);
+    FEDMax = PlaceSVQMetreEdit(panel, u"EDMax"_s, 144, 105);
     FRangeControls.append(PlaceQueryLabel(panel, u"LBMaxUnit"_s, u"m"_s, 250, 108));
     FRange = new QButtonGroup(this);
     for (int value = 0; value < 3; ++value) {

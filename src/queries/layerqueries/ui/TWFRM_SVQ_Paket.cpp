@@ -1,17 +1,14 @@
 #include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/SVQPageControls.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEdit.h"
-#include "queries/layerqueries/TW_SVQ_Definitions.h"
-#include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
-#include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Paket.h"
 #include "queries/ui/QueriesUiControls.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -28,13 +25,7 @@ TWFRM_SVQ_Paket::TWFRM_SVQ_Paket(QWidget* owner) : TW3PropertyFrame(owner)
              [this] { RefreshClassName(); });
     PlaceQueryText(panel, u"PN2"_s, LocalizedString(4462), 8, 62, 330, 36);
     FEDLList = PlaceQueryEdit(panel, u"EDLList"_s, 8, 102, 330);
-    FClLV = new QTreeWidget(panel);
-    FClLV->setObjectName(u"ClLV"_s);
-    FClLV->setGeometry(346, 8, 206, 284);
-    FClLV->setHeaderLabels({LocalizedString(4089)});
-    FClLV->setRootIsDecorated(false);
-    FClLV->setSortingEnabled(true);
-    FClLV->header()->setSectionsClickable(true);
+    FClLV = PlaceSVQListView(panel, u"ClLV"_s, 4089, 346, 8, 206, 284);
     connect(FEDLList, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { StoreLayerList(); }); });
 }
 
@@ -71,13 +62,7 @@ void TWFRM_SVQ_Paket::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 void TWFRM_SVQ_Paket::FillClassifications()
 {
-    FClLV->clear();
-    const TWClass_SVQ_Layers* layers =
-        FParentQuery && FParentQuery->Definitions() ? FParentQuery->Definitions()->Layers() : nullptr;
-    for (qsizetype i = 0; layers && i < layers->Count(); ++i)
-        if (const TWClass_SVQ_Layer* layer = layers->Layer(i))
-            new QTreeWidgetItem(FClLV, {layer->LayerName() + u" ["_s + QString::number(layer->LayerID()) + u']'});
-    FClLV->setColumnWidth(0, std::max(40, FClLV->width() - 80));
+    FillSVQLayerClassifications(FClLV, FParentQuery);
 }
 
 void TWFRM_SVQ_Paket::StoreLayerList()

@@ -5,28 +5,12 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "queries/layerqueries/TW_SVQ_PaketThickness.h"
+#include "queries/layerqueries/ui/SVQPageControls.h"
 #include "queries/ui/QueriesUiControls.h"
 
 #include <QButtonGroup>
 
 using namespace Qt::StringLiterals;
-
-namespace TWFRMSVQPaketThicknessDetail {
-
-TBorlexSpinEdit* ThicknessEdit(QWidget* parent, const QString& name, int x, int y)
-{
-    auto* edit = new TBorlexSpinEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, 100, 22);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetFloatDecimals(2);
-    edit->SetIncrement(1);
-    return edit;
-}
-
-} // namespace TWFRMSVQPaketThicknessDetail
-
-using namespace TWFRMSVQPaketThicknessDetail;
 
 TWFRM_SVQ_PaketThickness::TWFRM_SVQ_PaketThickness(QWidget* owner) : TW3PropertyFrame(owner)
 {
@@ -40,10 +24,10 @@ TWFRM_SVQ_PaketThickness::TWFRM_SVQ_PaketThickness(QWidget* owner) : TW3Property
     FFixed->addButton(PlaceQueryRadio(panel, u"RB2"_s, LocalizedString(4482), 16, 52, 390), 1);
     PlaceQueryLabel(panel, u"LB1"_s, LocalizedString(4483), 34, 80);
     PlaceQueryLabel(panel, u"LBMin"_s, u">="_s, 120, 80);
-    FEDMin = ThicknessEdit(panel, u"EDMin"_s, 144, 77);
+    FEDMin = PlaceSVQMetreEdit(panel, u"EDMin"_s, 144, 77);
     PlaceQueryLabel(panel, u"LB2"_s, LocalizedString(3013), 34, 108);
     PlaceQueryLabel(panel, u"LBMax"_s, u"<="_s, 120, 108);
-    FEDMax = ThicknessEdit(panel, u"EDMax"_s, 144, 105);
+    FEDMax = PlaceSVQMetreEdit(panel, u"EDMax"_s, 144, 105);
     FIncluding = new QButtonGroup(this);
     FIncluding->addButton(PlaceQueryRadio(panel, u"RB3"_s, LocalizedString(4490), 34, 138, 372), 1);
     FIncluding->addButton(PlaceQueryRadio(panel, u"RB4"_s, LocalizedString(4491), 34, 160, 372), 0);
