@@ -38,6 +38,7 @@
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Stockwerk.h"
 #include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
@@ -888,4 +889,101 @@ TEST(LayerQueryEditor, TheStoreyAndSequenceDepthPagesWriteTheirLimits)
     EXPECT_DOUBLE_EQ(storedSequence->FolgeDepth()->TiefeMin(), 2.5);
     EXPECT_DOUBLE_EQ(storedSequence->FolgeDepth()->TiefeMax(), 17.75);
     EXPECT_EQ(storedSequence->FolgeDepth()->TiefenBereich(), TSVQ_FolgenTiefe::qlf_full);
+}
+
+// A sequence's packets are appended from the query's packets or as an indirect entry; the same
+// entry twice in a row is refused, and an entry can be removed again.
+TEST(LayerQueryEditor, TheSequencePageAppendsPacketsAndRefusesTheSameEntryTwice)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        for (const char16_t* name : {u"Upper", u"Lower"}) {
+            auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
+            packet->SetPaketName(QString::fromUtf16(name));
+            packet->LayerList()->AddID(1);
+        }
+        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+        sequence->SetFolgeName(u"Sequence"_s);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Folge* sequence = editor->LayerQuery()->Definitions()->Folgen()->Folge(0);
+    ASSERT_NE(sequence, nullptr);
+    ClickObjectNode(driver, *editor, sequence);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Folge>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LVFL()->headerItem()->text(0), u"Layer packet"_s);
+    EXPECT_EQ(page->LVFL()->headerItem()->text(1), u"ID"_s);
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Layer packets"_s);
+    for (const TBorlexButton* button : {page->BTAdd(), page->BTNull(), page->BTDelete()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_FALSE(page->BTAdd()->isEnabled()) << "no packet chosen";
+    EXPECT_FALSE(page->BTDelete()->isEnabled()) << "no entry chosen";
+
+    const auto choosePacket = [&](const QString& line) {
+        const QList<QTreeWidgetItem*> found = page->ClLV()->findItems(line, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << line.toStdString();
+        QTest::mouseClick(page->ClLV()->viewport(), Qt::LeftButton, {},
+                          page->ClLV()->visualItemRect(found.first()).center());
+        driver.Settle();
+    };
+    // Each step: the packet chosen first (none: the indirect entry), the list after it, refused.
+    const struct
+    {
+        QString Packet;
+        QString List;
+        bool Refused;
+    } steps[] = {
+        {u"Upper [1]"_s, u"1"_s, false}, {QString(), u"1,0"_s, false},       {QString(), u"1,0"_s, true},
+        {u"Lower [2]"_s, u"1,0,2"_s, false}, {u"Lower [2]"_s, u"1,0,2"_s, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE((step.Packet.isEmpty() ? u"indirect"_s : step.Packet).toStdString());
+        QString refusal;
+        if (step.Refused)
+            driver.OnMessageBox([&](const QString& text) { refusal = text.simplified(); });
+        if (step.Packet.isEmpty()) {
+            driver.Click(page->BTNull());
+        } else {
+            choosePacket(step.Packet);
+            ASSERT_TRUE(page->BTAdd()->isEnabled());
+            driver.Click(page->BTAdd());
+        }
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(refusal, step.Refused ? u"The last entry in the layer packet sequence is the same entry you want "
+                                          u"add currently."_s
+                                        : QString());
+        EXPECT_EQ(sequence->PaketList()->GetSeparatedIDs(u','), step.List);
+    }
+    QStringList captions;
+    for (int row = 0; row < page->LVFL()->topLevelItemCount(); ++row)
+        captions.append(page->LVFL()->topLevelItem(row)->text(0));
+    EXPECT_EQ(captions, (QStringList{u"Upper"_s,
+                                     u"(indirect sequence: Any other layer packet, that is not contained in the sequence.)"_s,
+                                     u"Lower"_s}));
+    QTreeWidgetItem* indirect = page->LVFL()->topLevelItem(1);
+    QTest::mouseClick(page->LVFL()->viewport(), Qt::LeftButton, {}, page->LVFL()->visualItemRect(indirect).center());
+    driver.Settle();
+    ASSERT_TRUE(page->BTDelete()->isEnabled());
+    driver.Click(page->BTDelete());
+    EXPECT_EQ(sequence->PaketList()->GetSeparatedIDs(u','), u"1,2"_s);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_EQ(saved->Definitions()->Folgen()->Folge(0)->PaketList()->GetSeparatedIDs(u','), u"1,2"_s);
 }

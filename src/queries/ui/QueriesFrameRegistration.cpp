@@ -3,6 +3,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "queries/layerqueries/TW_SVQ_Folge.h"
 #include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
 #include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
@@ -11,6 +12,7 @@
 #include "queries/layerqueries/TW_SVQ_PaketThickness.h"
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_Stockwerk.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
@@ -84,6 +86,7 @@ void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SVQ_PaketThickness, TWFRM_SVQ_PaketThickness>();
     registry.RegisterClass<TWClass_SVQ_PaketGeneral, TWFRM_SVQ_PaketGeneral>();
     registry.RegisterClass<TWClass_SVQ_Stockwerk, TWFRM_SVQ_Stockwerk>();
+    registry.RegisterClass<TWClass_SVQ_Folge, TWFRM_SVQ_Folge>();
     registry.RegisterClass<TWClass_SVQ_FolgeDepth, TWFRM_SVQ_FolgeDepth>();
     registry.RegisterClass<TWClass_WQConfig, TWFRM_WQConfig>();
     registry.RegisterClass<TWClass_WQConfigWOM, TWFRM_WQConfigWOM>();
