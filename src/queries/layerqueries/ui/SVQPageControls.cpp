@@ -47,3 +47,9 @@ void FillSVQLayerClassifications(QTreeWidget* list, const TWClass_SVQ_LayerQuery
             new QTreeWidgetItem(list, {layer->LayerName() + u" ["_s + QString::number(layer->LayerID()) + u']'});
     list->setColumnWidth(0, std::max(40, list->width() - 80));
 }
+
+TWClass_SVQ_LayerQuery* SVQParentQuery(TW_Borlex* object)
+{
+    return object ? static_cast<TWClass_SVQ_LayerQuery*>(object->GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()))
+                  : nullptr;
+}

@@ -7,6 +7,7 @@
 class QTreeWidget;
 class QWidget;
 class TBorlexSpinEdit;
+class TW_Borlex;
 class TWClass_SVQ_LayerQuery;
 
 // Controls shared by the pages of the layer-query editor.
@@ -18,3 +19,5 @@ QTreeWidget* PlaceSVQListView(QWidget* parent, const QString& name, uint16_t col
                               int h);
 // The query's layer classifications as "name [id]" lines; the column is the list's width less 80.
 void FillSVQLayerClassifications(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query);
+// The layer query the object belongs to; none.
+TWClass_SVQ_LayerQuery* SVQParentQuery(TW_Borlex* object);

@@ -81,9 +81,7 @@ TWClass_SVQ_Folge* TWFRM_SVQ_Folge::Folge() const
 void TWFRM_SVQ_Folge::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FParentQuery = object ? static_cast<TWClass_SVQ_LayerQuery*>(
-                                object->GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()))
-                          : nullptr;
+    FParentQuery = SVQParentQuery(object);
 }
 
 void TWFRM_SVQ_Folge::SetupEdits()

@@ -124,9 +124,7 @@ TBorlexRadioButton* TWFRM_SVQ_LayerSearch::SubTypeButton(int value) const
 void TWFRM_SVQ_LayerSearch::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FParentQuery = object ? static_cast<TWClass_SVQ_LayerQuery*>(
-                                object->GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()))
-                          : nullptr;
+    FParentQuery = SVQParentQuery(object);
 }
 
 void TWFRM_SVQ_LayerSearch::SetupEdits()

@@ -37,9 +37,7 @@ TWClass_SVQ_Paket* TWFRM_SVQ_Paket::Paket() const
 void TWFRM_SVQ_Paket::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FParentQuery = object ? static_cast<TWClass_SVQ_LayerQuery*>(
-                                object->GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()))
-                          : nullptr;
+    FParentQuery = SVQParentQuery(object);
 }
 
 void TWFRM_SVQ_Paket::SetupEdits()
