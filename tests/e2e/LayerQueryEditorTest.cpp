@@ -76,6 +76,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TextTestPrinters.h"
@@ -205,6 +206,41 @@ QStringList StartWithQueries(TBorlexWindowDriver& driver, std::unique_ptr<TW_Lay
     const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
     driver.ExpandNode(node);
     return node;
+}
+
+// Packets of the names, each combining the first layer classification.
+void AddPackets(TWClass_SVQ_LayerQuery& query, const QStringList& names)
+{
+    for (const QString& name : names) {
+        auto* packet = query.Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
+        packet->SetPaketName(name);
+        packet->LayerList()->AddID(1);
+    }
+}
+
+// The program with the query "HEAT", changed by prepare and saved, opened in the editor from its
+// node; none (and a failed test) when it does not open. The query's file.
+TMeth_SVQEditor* EditHeatQuery(TBorlexWindowDriver& driver, std::unique_ptr<TW_LayerQueryStepScope>& scope,
+                               QString& file, const std::function<void(TWClass_SVQ_LayerQuery&)>& prepare)
+{
+    const QStringList node = StartWithQueries(driver, scope, {u"HEAT"_s});
+    if (node.isEmpty())
+        return nullptr;
+    file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        prepare(*query);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    if (!editor || !editor->LayerQuery()) {
+        ADD_FAILURE() << "the editor opens on the query";
+        return nullptr;
+    }
+    return editor;
 }
 
 TWFormatSettings GermanNumbers()
@@ -553,21 +589,12 @@ TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
 {
     TBorlexWindowDriver driver;
     std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
-    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
-    ASSERT_FALSE(node.isEmpty());
-    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
-    {
-        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        auto* sequence = query.Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
         sequence->SetFolgeName(u"Sequence"_s);
-        query->SaveToWLQFile(file);
-    }
-    driver.SelectNode(node + QStringList{u"HEAT"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    });
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
     TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
     ASSERT_NE(sequence, nullptr);
@@ -623,22 +650,11 @@ TEST(LayerQueryEditor, ThePacketAndItsResultPagesWriteWhatIsTyped)
 {
     TBorlexWindowDriver driver;
     std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
-    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
-    ASSERT_FALSE(node.isEmpty());
-    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
-    {
-        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-        auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
-        packet->SetPaketName(u"Packet"_s);
-        packet->LayerList()->AddID(1);
-        query->SaveToWLQFile(file);
-    }
-    driver.SelectNode(node + QStringList{u"HEAT"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Packet"_s});
+    });
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     TWClass_SVQ_Paket* packet = editor->LayerQuery()->Definitions()->Pakete()->Paket(0);
     ASSERT_NE(packet, nullptr);
     ClickObjectNode(driver, *editor, packet);
@@ -706,22 +722,11 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     const TWFormatSettingsScope numbers(GermanNumbers());
     TBorlexWindowDriver driver;
     std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
-    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
-    ASSERT_FALSE(node.isEmpty());
-    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
-    {
-        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-        auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
-        packet->SetPaketName(u"Packet"_s);
-        packet->LayerList()->AddID(1);
-        query->SaveToWLQFile(file);
-    }
-    driver.SelectNode(node + QStringList{u"HEAT"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Packet"_s});
+    });
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     TWClass_SVQ_Paket* packet = editor->LayerQuery()->Definitions()->Pakete()->Paket(0);
     ASSERT_NE(packet, nullptr);
     TWClass_SVQ_PaketThickness* thickness = packet->PaketThickness();
@@ -791,28 +796,15 @@ TEST(LayerQueryEditor, TheStoreyAndSequenceDepthPagesWriteTheirLimits)
     const TWFormatSettingsScope numbers(GermanNumbers());
     TBorlexWindowDriver driver;
     std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
-    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
-    ASSERT_FALSE(node.isEmpty());
-    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
-    {
-        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-        for (const char16_t* name : {u"Upper", u"Lower"}) {
-            auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
-            packet->SetPaketName(QString::fromUtf16(name));
-            packet->LayerList()->AddID(1);
-        }
-        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Upper"_s, u"Lower"_s});
+        auto* sequence = query.Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
         sequence->SetFolgeName(u"Sequence"_s);
         sequence->PaketList()->AddID(1);
         sequence->PaketList()->AddID(2);
-        query->SaveToWLQFile(file);
-    }
-    driver.SelectNode(node + QStringList{u"HEAT"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    });
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
     TWClass_SVQ_Paket* packet = definitions.Pakete()->Paket(0);
     TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
@@ -897,26 +889,13 @@ TEST(LayerQueryEditor, TheSequencePageAppendsPacketsAndRefusesTheSameEntryTwice)
 {
     TBorlexWindowDriver driver;
     std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
-    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
-    ASSERT_FALSE(node.isEmpty());
-    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
-    {
-        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-        for (const char16_t* name : {u"Upper", u"Lower"}) {
-            auto* packet = query->Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
-            packet->SetPaketName(QString::fromUtf16(name));
-            packet->LayerList()->AddID(1);
-        }
-        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Upper"_s, u"Lower"_s});
+        auto* sequence = query.Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
         sequence->SetFolgeName(u"Sequence"_s);
-        query->SaveToWLQFile(file);
-    }
-    driver.SelectNode(node + QStringList{u"HEAT"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    });
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     TWClass_SVQ_Folge* sequence = editor->LayerQuery()->Definitions()->Folgen()->Folge(0);
     ASSERT_NE(sequence, nullptr);
     ClickObjectNode(driver, *editor, sequence);
