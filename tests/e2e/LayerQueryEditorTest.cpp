@@ -37,6 +37,22 @@
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Stockwerk.h"
+#include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/TW_SVQ_Stockwerk.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
+#include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/TW_SVQ_PaketThickness.h"
+#include "gui/TBorlexCheckBox.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
+#include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_Pakete.h"
+#include "queries/layerqueries/TW_SVQ_ResultParams.h"
+#include "gui/TBorlexMemo.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
 #include "foundation/model/TW_IDList.h"
@@ -60,6 +76,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TextTestPrinters.h"
@@ -189,6 +206,41 @@ QStringList StartWithQueries(TBorlexWindowDriver& driver, std::unique_ptr<TW_Lay
     const QStringList node{window.SystemRoot()->GetUserClassName(), LocalizedString(4084)};
     driver.ExpandNode(node);
     return node;
+}
+
+// Packets of the names, each combining the first layer classification.
+void AddPackets(TWClass_SVQ_LayerQuery& query, const QStringList& names)
+{
+    for (const QString& name : names) {
+        auto* packet = query.Definitions()->Pakete()->AddClassToCollection<TWClass_SVQ_Paket>();
+        packet->SetPaketName(name);
+        packet->LayerList()->AddID(1);
+    }
+}
+
+// The program with the query "HEAT", changed by prepare and saved, opened in the editor from its
+// node; none (and a failed test) when it does not open. The query's file.
+TMeth_SVQEditor* EditHeatQuery(TBorlexWindowDriver& driver, std::unique_ptr<TW_LayerQueryStepScope>& scope,
+                               QString& file, const std::function<void(TWClass_SVQ_LayerQuery&)>& prepare)
+{
+    const QStringList node = StartWithQueries(driver, scope, {u"HEAT"_s});
+    if (node.isEmpty())
+        return nullptr;
+    file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
+    {
+        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+        prepare(*query);
+        query->SaveToWLQFile(file);
+    }
+    driver.SelectNode(node + QStringList{u"HEAT"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    if (!editor || !editor->LayerQuery()) {
+        ADD_FAILURE() << "the editor opens on the query";
+        return nullptr;
+    }
+    return editor;
 }
 
 TWFormatSettings GermanNumbers()
@@ -537,21 +589,12 @@ TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
 {
     TBorlexWindowDriver driver;
     std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
-    const QStringList node = StartWithQueries(driver, layerQueries, {u"HEAT"_s});
-    ASSERT_FALSE(node.isEmpty());
-    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"HEAT.WLQ"_s);
-    {
-        auto query = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-        auto* sequence = query->Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        auto* sequence = query.Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
         sequence->SetFolgeName(u"Sequence"_s);
-        query->SaveToWLQFile(file);
-    }
-    driver.SelectNode(node + QStringList{u"HEAT"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    });
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
     TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
     ASSERT_NE(sequence, nullptr);
@@ -598,4 +641,328 @@ TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
     auto stored = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
     EXPECT_EQ(stored->Definitions()->Layers()->Layer(0)->LayerGroundWater()->GroundWater(), TSVQ_GrundWasser::qlw_egal);
     EXPECT_TRUE(editor->Modified());
+}
+
+// A layer packet's page: the name is kept without its trailing blanks and names the node, the
+// list of its layer classifications is refused whole when a part is no number; its result page
+// keeps the formula trimmed and the parameters as typed.
+TEST(LayerQueryEditor, ThePacketAndItsResultPagesWriteWhatIsTyped)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Packet"_s});
+    });
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_Paket* packet = editor->LayerQuery()->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(packet, nullptr);
+    ClickObjectNode(driver, *editor, packet);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Paket>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Layer classification"_s);
+    EXPECT_EQ(page->ClLV()->topLevelItemCount(), 3);
+    EXPECT_EQ(page->EDLList()->text(), u"1"_s);
+
+    TypeAndTab(driver, page->EDName(), u"Sandy packet  "_s);
+    EXPECT_EQ(packet->PaketName(), u"Sandy packet"_s);
+    EXPECT_EQ(editor->EditClass()->PropertyTV()->currentItem()->text(0), u"Sandy packet"_s);
+    const struct
+    {
+        QString Typed;
+        bool Refused;
+        QString Stored;
+    } lists[] = {
+        {u"1,2"_s, false, u"1,2"_s},
+        {u"1,x"_s, true, u"1,2"_s},
+        {u"3,1"_s, false, u"3,1"_s},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Typed.toStdString());
+        QStringList error;
+        if (list.Refused)
+            driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        TypeAndTab(driver, page->EDLList(), list.Typed);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(!error.isEmpty(), list.Refused);
+        EXPECT_EQ(packet->LayerList()->GetSeparatedIDs(u','), list.Stored);
+        EXPECT_EQ(page->EDLList()->text(), list.Stored);
+    }
+
+    ClickObjectNode(driver, *editor, packet->PaketResult());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* result = ShownPage<TWFRM_SVQ_ResultParams>(*editor);
+    ASSERT_NE(result, nullptr);
+    TypeAndTab(driver, result->EDFormel(), u"  $%MAECHT$ * 0,5 "_s);
+    EXPECT_EQ(packet->PaketResult()->ResultExpression(), u"$%MAECHT$ * 0,5"_s);
+    driver.Type(result->EDParams(), u"Lf=1,23"_s);
+    QTest::keyClick(result->EDParams(), Qt::Key_Return);
+    QTest::keyClicks(result->EDParams(), u"Par1=2 "_s);
+    driver.Settle();
+    EXPECT_EQ(packet->PaketResult()->ResultParams(), u"Lf=1,23\nPar1=2 "_s);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Paket* stored = saved->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->PaketName(), u"Sandy packet"_s);
+    EXPECT_EQ(stored->LayerList()->GetSeparatedIDs(u','), u"3,1"_s);
+    EXPECT_EQ(stored->PaketResult()->ResultExpression(), u"$%MAECHT$ * 0,5"_s);
+    EXPECT_EQ(stored->PaketResult()->ResultParams(), u"Lf=1,23\nPar1=2 "_s);
+    EXPECT_FALSE(editor->Modified());
+}
+
+// A packet's thickness interval and its combining conditions are typed with the decimal comma;
+// each value can be typed only while its choice is made, a value that is no number is refused and
+// the old one stays, and Save writes them.
+TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhenChosen)
+{
+    const TWFormatSettingsScope numbers(GermanNumbers());
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Packet"_s});
+    });
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_Paket* packet = editor->LayerQuery()->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(packet, nullptr);
+    TWClass_SVQ_PaketThickness* thickness = packet->PaketThickness();
+
+    ClickObjectNode(driver, *editor, thickness);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_PaketThickness>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Button(2)->text(), u"Thickness within a fixed range"_s);
+    EXPECT_TRUE(page->Button(1)->isChecked());
+    EXPECT_FALSE(page->EDMin()->isEnabled()) << "any thickness has no interval";
+    EXPECT_FALSE(page->Button(3)->isEnabled());
+    driver.Click(page->Button(2));
+    EXPECT_TRUE(thickness->LegeMaechtFest());
+    ASSERT_TRUE(page->EDMin()->isEnabled());
+    TypeAndTab(driver, page->EDMin()->Editor(), u"0,5"_s);
+    TypeAndTab(driver, page->EDMax()->Editor(), u"12,25"_s);
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, page->EDMax()->Editor(), u"2O"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_DOUBLE_EQ(thickness->MinMaecht(), 0.5) << "never 5";
+    EXPECT_DOUBLE_EQ(thickness->MaxMaecht(), 12.25) << "the refused text keeps the old value";
+    driver.Click(page->Button(4));
+    EXPECT_FALSE(thickness->MaechtIncZw());
+    driver.Click(page->Button(3));
+    EXPECT_TRUE(thickness->MaechtIncZw());
+
+    ClickObjectNode(driver, *editor, packet->PaketGeneral());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* general = ShownPage<TWFRM_SVQ_PaketGeneral>(*editor);
+    ASSERT_NE(general, nullptr);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_FALSE(general->ValueEdit(number)->isEnabled()) << number;
+    driver.Click(general->CheckBox(1));
+    EXPECT_TRUE(packet->PaketGeneral()->UseMaechtEinzel());
+    EXPECT_TRUE(general->ValueEdit(1)->isEnabled());
+    EXPECT_FALSE(general->ValueEdit(2)->isEnabled());
+    TypeAndTab(driver, general->ValueEdit(1)->Editor(), u"1,5"_s);
+    driver.Click(general->CheckBox(3));
+    TypeAndTab(driver, general->ValueEdit(3)->Editor(), u"3"_s);
+    EXPECT_DOUBLE_EQ(packet->PaketGeneral()->MaechtEinzel(), 1.5);
+    EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Paket* stored = saved->Definitions()->Pakete()->Paket(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->PaketThickness()->LegeMaechtFest());
+    EXPECT_DOUBLE_EQ(stored->PaketThickness()->MinMaecht(), 0.5);
+    EXPECT_DOUBLE_EQ(stored->PaketThickness()->MaxMaecht(), 12.25);
+    EXPECT_TRUE(stored->PaketThickness()->MaechtIncZw());
+    EXPECT_TRUE(stored->PaketGeneral()->UseMaechtEinzel());
+    EXPECT_DOUBLE_EQ(stored->PaketGeneral()->MaechtEinzel(), 1.5);
+    EXPECT_FALSE(stored->PaketGeneral()->UseMaechtSumme());
+    EXPECT_TRUE(stored->PaketGeneral()->UseAnzahlEinzel());
+    EXPECT_EQ(stored->PaketGeneral()->AnzahlEinzel(), 3);
+}
+
+// The storeys of a packet and the occurrences of a sequence are typed as id lists under their own
+// explanation; the depth range of a sequence can be typed only with the depth check chosen.
+TEST(LayerQueryEditor, TheStoreyAndSequenceDepthPagesWriteTheirLimits)
+{
+    const TWFormatSettingsScope numbers(GermanNumbers());
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Upper"_s, u"Lower"_s});
+        auto* sequence = query.Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+        sequence->SetFolgeName(u"Sequence"_s);
+        sequence->PaketList()->AddID(1);
+        sequence->PaketList()->AddID(2);
+    });
+    ASSERT_NE(editor, nullptr);
+    const TWClass_SVQ_Definitions& definitions = *editor->LayerQuery()->Definitions();
+    TWClass_SVQ_Paket* packet = definitions.Pakete()->Paket(0);
+    TWClass_SVQ_Folge* sequence = definitions.Folgen()->Folge(0);
+    ASSERT_NE(packet, nullptr);
+    ASSERT_NE(sequence, nullptr);
+
+    const struct
+    {
+        const char* Name;
+        TWClass_SVQ_Stockwerk* Edited;
+        QString FirstLine;
+        QString Typed;
+        QString Refused;
+        QString Stored;
+    } storeys[] = {
+        {"packet", packet->PaketStockwerk(), u"Storeys the layer packet is looked for in (numbers separated by \",\")"_s,
+         u"1,3"_s, u"1,z"_s, u"1,3"_s},
+        {"sequence", sequence->FolgeStockwerk(),
+         u"Occurrences of the layer packet sequence looked for (numbers separated by \",\")"_s, u"2"_s, u"x"_s,
+         u"2"_s},
+    };
+    for (const auto& c : storeys) {
+        SCOPED_TRACE(c.Name);
+        ClickObjectNode(driver, *editor, c.Edited);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        auto* page = ShownPage<TWFRM_SVQ_Stockwerk>(*editor);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->PN1()->text().section(u'\n', 0, 0), c.FirstLine);
+        TypeAndTab(driver, page->EDSList(), c.Typed);
+        EXPECT_EQ(c.Edited->StockwerkList()->GetSeparatedIDs(u','), c.Stored);
+        QStringList error;
+        driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        TypeAndTab(driver, page->EDSList(), c.Refused);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(c.Edited->StockwerkList()->GetSeparatedIDs(u','), c.Stored);
+        EXPECT_EQ(page->EDSList()->text(), c.Stored);
+    }
+
+    TWClass_SVQ_FolgeDepth* depth = sequence->FolgeDepth();
+    ClickObjectNode(driver, *editor, depth);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_FolgeDepth>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Button(1)->isChecked());
+    EXPECT_FALSE(page->EDMin()->isEnabled());
+    EXPECT_FALSE(page->Button(5)->isEnabled());
+    driver.Click(page->Button(2));
+    EXPECT_TRUE(depth->TiefenCheck());
+    TypeAndTab(driver, page->EDMin()->Editor(), u"2,5"_s);
+    TypeAndTab(driver, page->EDMax()->Editor(), u"17,75"_s);
+    const struct
+    {
+        int Button;
+        TSVQ_FolgenTiefe Stored;
+    } ranges[] = {{5, TSVQ_FolgenTiefe::qlf_end}, {3, TSVQ_FolgenTiefe::qlf_begin}, {4, TSVQ_FolgenTiefe::qlf_full}};
+    for (const auto& range : ranges) {
+        driver.Click(page->Button(range.Button));
+        EXPECT_EQ(depth->TiefenBereich(), range.Stored) << range.Button;
+    }
+    EXPECT_DOUBLE_EQ(depth->TiefeMin(), 2.5);
+    EXPECT_DOUBLE_EQ(depth->TiefeMax(), 17.75);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Folge* storedSequence = saved->Definitions()->Folgen()->Folge(0);
+    ASSERT_NE(storedSequence, nullptr);
+    EXPECT_EQ(saved->Definitions()->Pakete()->Paket(0)->PaketStockwerk()->StockwerkList()->GetSeparatedIDs(u','),
+              u"1,3"_s);
+    EXPECT_EQ(storedSequence->FolgeStockwerk()->StockwerkList()->GetSeparatedIDs(u','), u"2"_s);
+    EXPECT_TRUE(storedSequence->FolgeDepth()->TiefenCheck());
+    EXPECT_DOUBLE_EQ(storedSequence->FolgeDepth()->TiefeMin(), 2.5);
+    EXPECT_DOUBLE_EQ(storedSequence->FolgeDepth()->TiefeMax(), 17.75);
+    EXPECT_EQ(storedSequence->FolgeDepth()->TiefenBereich(), TSVQ_FolgenTiefe::qlf_full);
+}
+
+// A sequence's packets are appended from the query's packets or as an indirect entry; the same
+// entry twice in a row is refused, and an entry can be removed again.
+TEST(LayerQueryEditor, TheSequencePageAppendsPacketsAndRefusesTheSameEntryTwice)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        AddPackets(query, {u"Upper"_s, u"Lower"_s});
+        auto* sequence = query.Definitions()->Folgen()->AddClassToCollection<TWClass_SVQ_Folge>();
+        sequence->SetFolgeName(u"Sequence"_s);
+    });
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_Folge* sequence = editor->LayerQuery()->Definitions()->Folgen()->Folge(0);
+    ASSERT_NE(sequence, nullptr);
+    ClickObjectNode(driver, *editor, sequence);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Folge>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LVFL()->headerItem()->text(0), u"Layer packet"_s);
+    EXPECT_EQ(page->LVFL()->headerItem()->text(1), u"ID"_s);
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Layer packets"_s);
+    for (const TBorlexButton* button : {page->BTAdd(), page->BTNull(), page->BTDelete()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_FALSE(page->BTAdd()->isEnabled()) << "no packet chosen";
+    EXPECT_FALSE(page->BTDelete()->isEnabled()) << "no entry chosen";
+
+    const auto choosePacket = [&](const QString& line) {
+        const QList<QTreeWidgetItem*> found = page->ClLV()->findItems(line, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << line.toStdString();
+        QTest::mouseClick(page->ClLV()->viewport(), Qt::LeftButton, {},
+                          page->ClLV()->visualItemRect(found.first()).center());
+        driver.Settle();
+    };
+    // Each step: the packet chosen first (none: the indirect entry), the list after it, refused.
+    const struct
+    {
+        QString Packet;
+        QString List;
+        bool Refused;
+    } steps[] = {
+        {u"Upper [1]"_s, u"1"_s, false}, {QString(), u"1,0"_s, false},       {QString(), u"1,0"_s, true},
+        {u"Lower [2]"_s, u"1,0,2"_s, false}, {u"Lower [2]"_s, u"1,0,2"_s, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE((step.Packet.isEmpty() ? u"indirect"_s : step.Packet).toStdString());
+        QString refusal;
+        if (step.Refused)
+            driver.OnMessageBox([&](const QString& text) { refusal = text.simplified(); });
+        if (step.Packet.isEmpty()) {
+            driver.Click(page->BTNull());
+        } else {
+            choosePacket(step.Packet);
+            ASSERT_TRUE(page->BTAdd()->isEnabled());
+            driver.Click(page->BTAdd());
+        }
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(refusal, step.Refused ? u"The last entry in the layer packet sequence is the same entry you want "
+                                          u"add currently."_s
+                                        : QString());
+        EXPECT_EQ(sequence->PaketList()->GetSeparatedIDs(u','), step.List);
+    }
+    QStringList captions;
+    for (int row = 0; row < page->LVFL()->topLevelItemCount(); ++row)
+        captions.append(page->LVFL()->topLevelItem(row)->text(0));
+    EXPECT_EQ(captions, (QStringList{u"Upper"_s,
+                                     u"(indirect sequence: Any other layer packet, that is not contained in the sequence.)"_s,
+                                     u"Lower"_s}));
+    QTreeWidgetItem* indirect = page->LVFL()->topLevelItem(1);
+    QTest::mouseClick(page->LVFL()->viewport(), Qt::LeftButton, {}, page->LVFL()->visualItemRect(indirect).center());
+    driver.Settle();
+    ASSERT_TRUE(page->BTDelete()->isEnabled());
+    driver.Click(page->BTDelete());
+    EXPECT_EQ(sequence->PaketList()->GetSeparatedIDs(u','), u"1,2"_s);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_EQ(saved->Definitions()->Folgen()->Folge(0)->PaketList()->GetSeparatedIDs(u','), u"1,2"_s);
 }

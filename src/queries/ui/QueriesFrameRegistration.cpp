@@ -3,10 +3,24 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "queries/layerqueries/TW_SVQ_Folge.h"
+#include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
 #include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/TW_SVQ_PaketThickness.h"
+#include "queries/layerqueries/TW_SVQ_ResultParams.h"
+#include "queries/layerqueries/TW_SVQ_Stockwerk.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Stockwerk.h"
 #include "queries/ui/TWFRM_GISQueryTemplateDestFields.h"
 #include "queries/ui/TWFRM_NamedPreSelection.h"
 #include "queries/ui/TWFRM_PreSelection.h"
@@ -67,6 +81,13 @@ void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WQAnd, TWFRM_WQAnd>();
     registry.RegisterClass<TWClass_SVQ_LayerSearch, TWFRM_SVQ_LayerSearch>();
     registry.RegisterClass<TWClass_SVQ_GroundWater, TWFRM_SVQ_GroundWater>();
+    registry.RegisterClass<TWClass_SVQ_ResultParams, TWFRM_SVQ_ResultParams>();
+    registry.RegisterClass<TWClass_SVQ_Paket, TWFRM_SVQ_Paket>();
+    registry.RegisterClass<TWClass_SVQ_PaketThickness, TWFRM_SVQ_PaketThickness>();
+    registry.RegisterClass<TWClass_SVQ_PaketGeneral, TWFRM_SVQ_PaketGeneral>();
+    registry.RegisterClass<TWClass_SVQ_Stockwerk, TWFRM_SVQ_Stockwerk>();
+    registry.RegisterClass<TWClass_SVQ_Folge, TWFRM_SVQ_Folge>();
+    registry.RegisterClass<TWClass_SVQ_FolgeDepth, TWFRM_SVQ_FolgeDepth>();
     registry.RegisterClass<TWClass_WQConfig, TWFRM_WQConfig>();
     registry.RegisterClass<TWClass_WQConfigWOM, TWFRM_WQConfigWOM>();
     registry.RegisterClass<TWClass_WQConfigSysExecute, TWFRM_WQConfigSysExecute>();

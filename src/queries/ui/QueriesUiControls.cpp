@@ -1,5 +1,6 @@
 #include "queries/ui/QueriesUiControls.h"
 
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
@@ -135,6 +136,23 @@ void MarkQueryDifference(QWidget* control, bool different)
         SetQueryTextColor(control, QColor(255, 0, 0));
     else
         control->setPalette(QApplication::palette(control));
+}
+
+bool StoreQueryIDList(TW3PropertyFrame* frame, QLineEdit* edit, TWClass_IDList* list)
+{
+    if (frame->InSetup() || !list || edit->text() == list->GetSeparatedIDs(u','))
+        return false;
+    auto check = TW_Borlex::CreateRoot<TWClass_IDList>();
+    try {
+        check->SetSeparatedIDs(edit->text(), u',', false, false);
+    } catch (...) {
+        const TW3PropertyFrame::TSetupGuard guard(frame);
+        edit->setText(list->GetSeparatedIDs(u','));
+        edit->setFocus();
+        throw;
+    }
+    list->AssignClass(check.get());
+    return true;
 }
 
 QString QueryOneLine(const QString& text)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QColor;
+class QLineEdit;
 class QWidget;
 class TBorlexButton;
 class TBorlexCheckBox;
@@ -19,6 +20,7 @@ class TBorlexGroupBox;
 class TBorlexLabel;
 class TBorlexMemo;
 class TBorlexRadioButton;
+class TWClass_IDList;
 
 // Small helpers of the query windows and frames, which place their controls by coordinates; every
 // control gets its object name.
@@ -60,5 +62,9 @@ template <class T> const T* ComparedQueryObject(const TW3PropertyFrame& frame)
     const TW_BorlexCompare* info = object->Compare_CompareInfo();
     return info ? dynamic_cast<const T*>(info->CompareResultClass) : nullptr;
 }
+// Takes the ids typed into the edit ("2,3") into the list when they differ from it. The text is
+// read into a scratch list first: a part that is no number raises the conversion error, the edit
+// shows the stored ids again and keeps the focus, and the list stays whole. True when written.
+bool StoreQueryIDList(TW3PropertyFrame* frame, QLineEdit* edit, TWClass_IDList* list);
 // The text of a memo stored as one line: its line breaks become blanks, then it is trimmed.
 QString QueryOneLine(const QString& text);

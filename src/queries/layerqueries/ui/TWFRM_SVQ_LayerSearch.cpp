@@ -1,4 +1,5 @@
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/SVQPageControls.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_IDList.h"
@@ -7,15 +8,11 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
-#include "queries/layerqueries/TW_SVQ_Definitions.h"
-#include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
-#include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/ui/QueriesUiControls.h"
 
 #include <QButtonGroup>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -66,13 +63,7 @@ TWFRM_SVQ_LayerSearch::TWFRM_SVQ_LayerSearch(QWidget* owner) : TW3PropertyFrame(
     PlaceQueryLabel(FPN5, u"LBSubType"_s, LocalizedStringColon(4375), 0, 54);
     FSubType = RadioGroup(this, FPN5, u"RBST"_s, {4376, 4377}, 8, 74, 22);
     FEDST = PlaceQueryEdit(FPN5, u"EDST"_s, 0, 122, 320);
-    FClLV = new QTreeWidget(panel);
-    FClLV->setObjectName(u"ClLV"_s);
-    FClLV->setGeometry(346, 8, 206, 364);
-    FClLV->setHeaderLabels({LocalizedString(4089)});
-    FClLV->setRootIsDecorated(false);
-    FClLV->setSortingEnabled(true);
-    FClLV->header()->setSectionsClickable(true);
+    FClLV = PlaceSVQListView(panel, u"ClLV"_s, 4089, 346, 8, 206, 364);
 
     const auto writeChoice = [this](QButtonGroup* group, auto write) {
         connect(group, &QButtonGroup::idClicked, this, [this, write](int id) {
@@ -133,9 +124,7 @@ TBorlexRadioButton* TWFRM_SVQ_LayerSearch::SubTypeButton(int value) const
 void TWFRM_SVQ_LayerSearch::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    FParentQuery = object ? static_cast<TWClass_SVQ_LayerQuery*>(
-                                object->GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()))
-                          : nullptr;
+    FParentQuery = SVQParentQuery(object);
 }
 
 void TWFRM_SVQ_LayerSearch::SetupEdits()
@@ -165,13 +154,7 @@ void TWFRM_SVQ_LayerSearch::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 void TWFRM_SVQ_LayerSearch::FillClassifications()
 {
-    FClLV->clear();
-    const TWClass_SVQ_Layers* layers =
-        FParentQuery && FParentQuery->Definitions() ? FParentQuery->Definitions()->Layers() : nullptr;
-    for (qsizetype i = 0; layers && i < layers->Count(); ++i)
-        if (const TWClass_SVQ_Layer* layer = layers->Layer(i))
-            new QTreeWidgetItem(FClLV, {layer->LayerName() + u" ["_s + QString::number(layer->LayerID()) + u']'});
-    FClLV->setColumnWidth(0, std::max(40, FClLV->width() - 80));
+    FillSVQLayerClassifications(FClLV, FParentQuery);
 }
 
 void TWFRM_SVQ_LayerSearch::Enable()
@@ -193,17 +176,6 @@ void TWFRM_SVQ_LayerSearch::Enable()
 
 void TWFRM_SVQ_LayerSearch::StoreIDs(TBorlexEdit* edit, TWClass_IDList* list)
 {
-    if (InSetup() || !list || edit->text() == list->GetSeparatedIDs(u','))
-        return;
-    auto check = TW_Borlex::CreateRoot<TWClass_IDList>();
-    try {
-        check->SetSeparatedIDs(edit->text(), u',', false, false);
-    } catch (...) {
-        const TSetupGuard guard(this);
-        edit->setText(list->GetSeparatedIDs(u','));
-        edit->setFocus();
-        throw;
-    }
-    list->AssignClass(check.get());
-    PropertyChange(LayerSearchChange);
+    if (StoreQueryIDList(this, edit, list))
+        PropertyChange(LayerSearchChange);
 }
