@@ -2,6 +2,7 @@
 // [System] it is edited and OK writes "TorvidConfig.set" (making its folder) and registers its code
 // lists again; Cancel writes nothing; without the keys an existing file is only shown.
 #include "BorlexTestSupport.h"
+#include "PropertyDialogSteps.h"
 #include "TBorlexWindowDriver.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
@@ -18,12 +19,21 @@
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/ui/analysis/TFunc_EditTorvidConfiguration.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexRadioButton.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyDependence.h"
 #include "gui/TBorlexTreeView.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -184,4 +194,43 @@ TEST(AnalysisConfigurationWindow, TheSaveMakesTheFolderOrNamesTheOneItCannotMake
             EXPECT_FALSE(QFile::exists(c.File));
         }
     }
+}
+
+// A dependence of an input property, typed in its frame in the configuration dialog: the name is
+// stored without the blanks around it and names the node, the condition as typed; hiding is the
+// one kind and cannot be changed. OK writes both.
+TEST(AnalysisConfigurationWindow, ADependenceTakesItsTrimmedNameAndItsConditionAsTyped)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    auto* property = AnalysisConfiguration().InputProperties()->AddClassToCollection<TWClass_InputProperty>();
+    property->SetMacroName(u"DEPTH"_s);
+    property->Dependencies()->AddClassToCollection<TWClass_InputPropertyDependence>();
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        TWClass_InputPropertyDependence* edited =
+            configuration->InputProperties()->Property(0)->Dependencies()->Dependence(0);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, edited));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_InputPropertyDependence>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->RBVisibility()->isChecked());
+        EXPECT_FALSE(frame->RBVisibility()->isEnabled());
+        QTest::keyClicks(frame->EDName(), u"  deep water "_s);
+        QTest::keyClicks(frame->ExpMemo(), u" $%DEPTH$ > 5,5 "_s);
+        EXPECT_EQ(edited->Name(), u"deep water"_s);
+        EXPECT_EQ(edited->Expression(), u" $%DEPTH$ > 5,5 "_s);
+        QTreeWidgetItem* node = dialog.ClassEditPanel()->PropertyTV()->currentItem();
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(0), u"deep water"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    ASSERT_EQ(written->InputProperties()->Count(), 1);
+    const TWClass_InputPropertyDependencies* dependencies = written->InputProperties()->Property(0)->Dependencies();
+    ASSERT_EQ(dependencies->Count(), 1);
+    EXPECT_EQ(dependencies->Dependence(0)->Name(), u"deep water"_s);
+    EXPECT_EQ(dependencies->Dependence(0)->Expression(), u" $%DEPTH$ > 5,5 "_s);
 }
