@@ -407,6 +407,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_SendSysData, {Dialog(u"TMethSendSysData"_s)}},
         {CWT_PaperSizes, {Dialog(properties)}},
         {CWT_GrainConfiguration, {Dialog(properties)}},
+        {CWT_TorvidConfig, {Dialog(properties)}},
         {CWT_GrainConfigurationImport, {Dialog(u"TGrainConfigurationImport"_s)}},
         {CWT_EditUGLConfig, {Dialog(u"TMethSystemEditUGLConfig"_s)}},
         {CWT_CompareDataTypesSys, {Dialog(u"QFileDialog"_s)}},
@@ -512,8 +513,9 @@ TEST(CommandWalk, EveryEnabledCommandOfTheTreesDoesWhatItSays)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SaveNamedBorehole(walk.Driver, walk.Site));
     ASSERT_FALSE(HasFatalFailure());
-    // The administrator's right to edit the ground-description configurations too.
+    // The administrator's right to edit the ground-description and analysis configurations too.
     BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"System"_s, u"EditTorvidConfig"_s, u"1"_s);
     BorlexConfig()->ConfigSystem()->ReadFromBorlexIni(*BorlexConfig()->IniFile());
 
     QStringList withoutRow;

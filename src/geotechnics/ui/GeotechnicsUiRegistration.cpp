@@ -3,6 +3,7 @@
 #include "commands/TW_MethodHandler.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/ui/TFunc_EditGrainConfiguration.h"
+#include "geotechnics/ui/analysis/TFunc_EditTorvidConfiguration.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
@@ -67,6 +68,7 @@ void GeotechnicsUi_RegisterMethodForms()
     Register<TFunc_EditGrainConfiguration>(CWT_GrainConfiguration);
     Register<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
     Register<TMethSystemEditUGLConfig>(CWT_EditUGLConfig);
+    Register<TFunc_EditTorvidConfiguration>(CWT_TorvidConfig);
 }
 
 void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)

@@ -20,6 +20,7 @@
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
@@ -27,6 +28,7 @@
 #include "measurements/ui/TWFRM_CompList.h"
 #include "measurements/ui/TWFRM_InputProperty.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyDependence.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_InputPropertyNumeric.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
@@ -81,6 +83,8 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_InputPropertyNumerics, TWFRM_Collection>();
     registry.RegisterClass<TWClass_InputProperty, TWFRM_InputProperty>();
     registry.RegisterClass<TWClass_InputPropertyNumeric, TWFRM_InputPropertyNumeric>();
+    registry.RegisterClass<TWClass_InputPropertyDependencies, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_InputPropertyDependence, TWFRM_InputPropertyDependence>();
     registry.RegisterClass<TWClass_InputPropertyValue, TWFRM_InputPropertyValue>();
     registry.RegisterClass<TWClass_InputPropertiesValues, TWFRM_InputPropertiesValues>();
 }
