@@ -17,6 +17,14 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "database/model/TW_Database.h"
@@ -272,6 +280,77 @@ TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadIt
     triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(QString());
     frame->SetGroupElementParams();
     EXPECT_EQ(chart.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 0);
+}
+
+// The installed water-analysis layout printed for S1 of the stored database: its Piper and Durov
+// diagrams show W1 at hydro.R's positions (the analysis without Ca and Mg has no point), the
+// page passes qpdf, pdftotext reads the titles and labels, and pdftoppm draws the reviewed page.
+TEST_P(ChartSeriesDatabase, TheWaterAnalysisLayoutPrintsTheDiagramsOfTheStoredBorehole)
+{
+    QString whyNot;
+    if (!Store(whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TInstalledChartHooks hooks;
+    const TW_SignRegistriesScope registries;
+    IBorlexGraphicDataServices* previous = IBorlexGraphicDataServices::Install(nullptr);
+    InstallGraphicDataServices();
+    struct TRestore
+    {
+        IBorlexGraphicDataServices* Previous;
+        ~TRestore() { IBorlexGraphicDataServices::Install(Previous); }
+    } restore{previous};
+    const QStringList installed = InstallDefaultSystemLayouts(Library.filePath(u"LAYOUTS"_s));
+    ASSERT_TRUE(installed.contains(u"WATER_ANALYSIS.WLO"_s));
+    const QString layoutFile = Library.filePath(u"LAYOUTS/WATER_ANALYSIS.WLO"_s);
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), 1, u"S1"_s);
+    result->CheckAddProject(BoreholeLogStore::Project(), u"Test"_s);
+
+    std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(layoutFile, result.get());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->Description(), u"Water analysis"_s);
+    const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->ChildCount(), 4);
+    struct TDiagram
+    {
+        TCTO_DiagrammTyp Type;
+        int32_t Size;
+        QList<std::pair<int, const char*>> Columns;
+    };
+    const TDiagram diagrams[] = {
+        {wdtPiper, 1000, {{0, "WAN.piper1"}, {1, "WAN.piper2"}, {3, "WAN.piper3"}, {4, "WAN.piper4"},
+                          {5, "WAN.piper5"}, {6, "WAN.piper6"}}},
+        {wdtDurov, 800, {{0, "W1.durov1"}, {1, "W1.durov2"}, {3, "W1.durov3"}, {4, "W1.durov4"}}},
+    };
+    for (qsizetype i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* chart = dynamic_cast<const TWClass_DrawWDChart*>(frame->ChildAt(2 + i));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->WDChart()->ChartType(), diagrams[i].Type);
+        EXPECT_EQ(chart->Basic()->XWide(), diagrams[i].Size);
+        EXPECT_EQ(chart->Basic()->YWide(), diagrams[i].Size);
+        const TWClass_Table* points = chart->WDChartParams()->Series()->Serie(0)->Pictures();
+        ASSERT_NE(points, nullptr);
+        // W1 and W1 without Cl; none for the analysis without Ca and Mg.
+        ASSERT_EQ(points->RecordCount(), 2);
+        for (const auto& [column, name] : diagrams[i].Columns)
+            EXPECT_NEAR(points->GetRecord(0)->GetValueReal(column), HydroRef(QString::fromLatin1(name)), 1e-6)
+                << name;
+    }
+
+    const QString pdf = Library.filePath(u"water.pdf"_s);
+    EXPECT_EQ(PrintLayoutForObjects({layoutFile, result.get(), pdf, TLayoutPrintFormat::Pdf, 0}), 1);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    for (const QString& expected : {u"Water analysis"_s, u"S1"_s, u"Na+K"_s, u"Ca+Fe"_s, u"SO4+NO3"_s,
+                                    u"Cl+SO4+NO3"_s, u"50%"_s})
+        EXPECT_TRUE(text.Output.contains(expected)) << expected.toStdString() << "\n" << text.Output.toStdString();
+    TOutsideToolRun ppm;
+    const QImage page = PdfPageToImage(pdf, 1, &ppm, 72);
+    ASSERT_TRUE(OutsideToolSucceeded(ppm));
+    EXPECT_TRUE(ImageMatchesReference(page, u"water-analysis-s1"_s));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ChartSeriesDatabase);
