@@ -76,6 +76,14 @@ struct TProgramDataServices
     IBorlexGraphicDataServices* Previous;
 };
 
+// The chart hooks, the sign registries and the measurement-data loading of the running program.
+struct TProgramChartLoading
+{
+    TInstalledChartHooks Hooks;
+    TW_SignRegistriesScope Registries;
+    TProgramDataServices Services;
+};
+
 class ChartSeriesDatabase : public RegisteredDatabaseTest
 {
 protected:
@@ -236,9 +244,7 @@ TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadIt
     QString whyNot;
     if (!Store(whyNot))
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    const TInstalledChartHooks hooks;
-    const TW_SignRegistriesScope registries;
-    const TProgramDataServices services;
+    const TProgramChartLoading loading;
     TPJO_Database& physical = *Database->WDODatabase();
     auto borehole = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     TObjectDatabaseAccess(physical).OBJECT_LoadData(*borehole, BoreholeLogStore::Project(), 1);
@@ -302,9 +308,7 @@ TEST_P(ChartSeriesDatabase, TheWaterAnalysisLayoutPrintsTheDiagramsOfTheStoredBo
     QString whyNot;
     if (!Store(whyNot))
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    const TInstalledChartHooks hooks;
-    const TW_SignRegistriesScope registries;
-    const TProgramDataServices services;
+    const TProgramChartLoading loading;
     const QStringList installed = InstallDefaultSystemLayouts(Library.filePath(u"LAYOUTS"_s));
     ASSERT_TRUE(installed.contains(u"WATER_ANALYSIS.WLO"_s));
     const QString layoutFile = Library.filePath(u"LAYOUTS/WATER_ANALYSIS.WLO"_s);
@@ -368,9 +372,7 @@ TEST_P(ChartSeriesDatabase, ACancelledLoadOfTheFrameObjectsKeepsThePointsLoadedB
     QString whyNot;
     if (!Store(whyNot, 3))
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    const TInstalledChartHooks hooks;
-    const TW_SignRegistriesScope registries;
-    const TProgramDataServices services;
+    const TProgramChartLoading loading;
     InstallDefaultSystemLayouts(Library.filePath(u"LAYOUTS"_s));
     auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
     for (int32_t id = 1; id <= 3; ++id)
