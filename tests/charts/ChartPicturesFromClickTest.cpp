@@ -1,7 +1,7 @@
 // A Piper chart in an object frame of the real main window calculates its points from the water
 // analyses of the frame's borehole when the layout is calculated: the analysis W1 gives its three
 // points at hydro.R's positions, the analysis without Ca and Mg none; printed from the File menu the
-// page passes qpdf.
+// page passes qpdf. The installed water-analysis layout opens and prints from the File menu.
 #include "ChartTestSupport.h"
 #include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
@@ -140,4 +140,20 @@ TEST_F(ChartPicturesFromClick, AnObjectIndexCountsOnlyInAMultiObjectFrame)
 {
     TWClass_DrawWDChart& chart = PiperInAFrameOfTheBorehole(2);
     EXPECT_EQ(chart.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 1);
+}
+
+// The installed water-analysis layout opened from the File menu of the running program, without
+// objects: its diagrams draw their templates and print with their titles and corner names.
+TEST_F(ChartPicturesFromClick, TheWaterAnalysisLayoutOpensAndPrintsFromTheFileMenu)
+{
+    Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
+    EXPECT_EQ(Steps.Graphic().Description(), u"Water analysis"_s);
+    const QString pdf = Files + u"water.pdf"_s;
+    Steps.PrintToPdfFile(pdf);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    for (const QString& expected : {u"Water analysis"_s, u"Na+K"_s, u"Ca+Fe"_s, u"Cl+SO4+NO3"_s, u"50%"_s})
+        EXPECT_TRUE(text.Output.contains(expected)) << expected.toStdString() << "\n" << text.Output.toStdString();
 }

@@ -17,11 +17,20 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/TW_MesdataDataType.h"
@@ -40,6 +49,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,6 +66,24 @@ using ChartTestSupport::TInstalledChartHooks;
 
 const QList<std::pair<QString, QString>>& W1 = ChartTestSupport::W1Analysis();
 
+// The program's loading of measurement data, as the start installs it, for the scope.
+struct TProgramDataServices
+{
+    TProgramDataServices() : Previous(IBorlexGraphicDataServices::Install(nullptr)) { InstallGraphicDataServices(); }
+    ~TProgramDataServices() { IBorlexGraphicDataServices::Install(Previous); }
+    TProgramDataServices(const TProgramDataServices&) = delete;
+    TProgramDataServices& operator=(const TProgramDataServices&) = delete;
+    IBorlexGraphicDataServices* Previous;
+};
+
+// The chart hooks, the sign registries and the measurement-data loading of the running program.
+struct TProgramChartLoading
+{
+    TInstalledChartHooks Hooks;
+    TW_SignRegistriesScope Registries;
+    TProgramDataServices Services;
+};
+
 class ChartSeriesDatabase : public RegisteredDatabaseTest
 {
 protected:
@@ -66,24 +94,29 @@ protected:
         RegisteredDatabaseTest::TearDown();
     }
 
-    // The borehole S1 and its three analyses: W1, W1 without Cl, W1 without Ca and Mg.
-    bool Store(QString& whyNot)
+    // The boreholes S1, S2 ... and the three analyses of each: W1, W1 without Cl, W1 without Ca and
+    // Mg. Location is S1's.
+    bool Store(QString& whyNot, int32_t boreholes = 1)
     {
         std::unique_ptr<TPJO_Database> setup = CleanBackend(whyNot);
         if (!setup)
             return false;
         BoreholeLogStore::PrepareBoreholeDatabase(*setup);
         TObjectDatabaseAccess access(*setup);
-        LayerColumnFixture::TFixtureBorehole borehole;
-        borehole.Name = u"S1"_s;
-        borehole.Title = u"S1"_s;
-        borehole.FinalDepth = u"10.00"_s;
-        EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 1, borehole));
-        // The borehole's location, as the object names it.
-        auto probe = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        probe->RUNTIME_InitialisationNewInProject(u"Test"_s, BoreholeLogStore::Project(), 1,
-                                                  *access.Database().DatabaseOTD(), u"BOREHOLE"_s);
-        Location = probe->INVID_GetLocationINVID();
+        QStringList locations;
+        for (int32_t id = 1; id <= boreholes; ++id) {
+            LayerColumnFixture::TFixtureBorehole borehole;
+            borehole.Name = u"S"_s + QString::number(id);
+            borehole.Title = borehole.Name;
+            borehole.FinalDepth = u"10.00"_s;
+            EXPECT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, id, borehole));
+            // The borehole's location, as the object names it.
+            auto probe = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+            probe->RUNTIME_InitialisationNewInProject(u"Test"_s, BoreholeLogStore::Project(), id,
+                                                      *access.Database().DatabaseOTD(), u"BOREHOLE"_s);
+            locations.append(probe->INVID_GetLocationINVID());
+        }
+        Location = locations.first();
         EXPECT_EQ(Location.left(10), BoreholeLogStore::Project() + u"0001"_s);
 
         InstallDefaultSystemLibrary(Library.filePath(u"SYSLIB/"_s));
@@ -102,16 +135,18 @@ protected:
         stored.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
         const QList<QPair<QString, QStringList>> samples = {
             {u"W1"_s, {}}, {u"W1-Cl"_s, {u"CL"_s}}, {u"W1-CaMg"_s, {u"CA"_s, u"MG"_s}}};
-        int day = 1;
-        for (const auto& [name, without] : samples) {
-            TWClass_Record* record = table->AppendRecord();
-            record->SetValue(0, Location);
-            record->SetValue(1, Location.mid(10, 3));
-            record->SetValue(3, name);
-            record->SetValue(4, QString::number(day++).rightJustified(2, u'0') + u".02.2024"_s);
-            for (const auto& [field, value] : W1)
-                if (!without.contains(field))
-                    record->SetValue(field, value);
+        for (const QString& location : locations) {
+            int day = 1;
+            for (const auto& [name, without] : samples) {
+                TWClass_Record* record = table->AppendRecord();
+                record->SetValue(0, location);
+                record->SetValue(1, location.mid(10, 3));
+                record->SetValue(3, name);
+                record->SetValue(4, QString::number(day++).rightJustified(2, u'0') + u".02.2024"_s);
+                for (const auto& [field, value] : W1)
+                    if (!without.contains(field))
+                        record->SetValue(field, value);
+            }
         }
         if (!setup->MEASUREMENTS_InsertTable(stored, *table, msop_NewSMPID, 6573))
             throw EBorlexError::CreateStr(u"the analyses were not stored"_s);
@@ -209,16 +244,7 @@ TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadIt
     QString whyNot;
     if (!Store(whyNot))
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    const TInstalledChartHooks hooks;
-    const TW_SignRegistriesScope registries;
-    // The program's loading of measurement data, as the start installs it.
-    IBorlexGraphicDataServices* previous = IBorlexGraphicDataServices::Install(nullptr);
-    InstallGraphicDataServices();
-    struct TRestore
-    {
-        IBorlexGraphicDataServices* Previous;
-        ~TRestore() { IBorlexGraphicDataServices::Install(Previous); }
-    } restore{previous};
+    const TProgramChartLoading loading;
     TPJO_Database& physical = *Database->WDODatabase();
     auto borehole = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     TObjectDatabaseAccess(physical).OBJECT_LoadData(*borehole, BoreholeLogStore::Project(), 1);
@@ -272,6 +298,134 @@ TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadIt
     triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(QString());
     frame->SetGroupElementParams();
     EXPECT_EQ(chart.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 0);
+}
+
+// The installed water-analysis layout printed for S1 of the stored database: its Piper and Durov
+// diagrams show W1 at hydro.R's positions (the analysis without Ca and Mg has no point), the
+// page passes qpdf, pdftotext reads the titles and labels, and pdftoppm draws the reviewed page.
+TEST_P(ChartSeriesDatabase, TheWaterAnalysisLayoutPrintsTheDiagramsOfTheStoredBorehole)
+{
+    QString whyNot;
+    if (!Store(whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TProgramChartLoading loading;
+    const QStringList installed = InstallDefaultSystemLayouts(Library.filePath(u"LAYOUTS"_s));
+    ASSERT_TRUE(installed.contains(u"WATER_ANALYSIS.WLO"_s));
+    const QString layoutFile = Library.filePath(u"LAYOUTS/WATER_ANALYSIS.WLO"_s);
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), 1, u"S1"_s);
+    result->CheckAddProject(BoreholeLogStore::Project(), u"Test"_s);
+
+    std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(layoutFile, result.get());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->Description(), u"Water analysis"_s);
+    const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->ChildCount(), 4);
+    struct TDiagram
+    {
+        TCTO_DiagrammTyp Type;
+        int32_t Size;
+        QList<std::pair<int, const char*>> Columns;
+    };
+    const TDiagram diagrams[] = {
+        {wdtPiper, 1000, {{0, "WAN.piper1"}, {1, "WAN.piper2"}, {3, "WAN.piper3"}, {4, "WAN.piper4"},
+                          {5, "WAN.piper5"}, {6, "WAN.piper6"}}},
+        {wdtDurov, 800, {{0, "W1.durov1"}, {1, "W1.durov2"}, {3, "W1.durov3"}, {4, "W1.durov4"}}},
+    };
+    for (qsizetype i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* chart = dynamic_cast<const TWClass_DrawWDChart*>(frame->ChildAt(2 + i));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->WDChart()->ChartType(), diagrams[i].Type);
+        EXPECT_EQ(chart->Basic()->XWide(), diagrams[i].Size);
+        EXPECT_EQ(chart->Basic()->YWide(), diagrams[i].Size);
+        const TWClass_Table* points = chart->WDChartParams()->Series()->Serie(0)->Pictures();
+        ASSERT_NE(points, nullptr);
+        // W1 and W1 without Cl; none for the analysis without Ca and Mg.
+        ASSERT_EQ(points->RecordCount(), 2);
+        for (const auto& [column, name] : diagrams[i].Columns)
+            EXPECT_NEAR(points->GetRecord(0)->GetValueReal(column), HydroRef(QString::fromLatin1(name)), 1e-6)
+                << name;
+    }
+
+    const QString pdf = Library.filePath(u"water.pdf"_s);
+    EXPECT_EQ(PrintLayoutForObjects({layoutFile, result.get(), pdf, TLayoutPrintFormat::Pdf, 0}), 1);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    for (const QString& expected : {u"Water analysis"_s, u"S1"_s, u"Na+K"_s, u"Ca+Fe"_s, u"SO4+NO3"_s,
+                                    u"Cl+SO4+NO3"_s, u"50%"_s})
+        EXPECT_TRUE(text.Output.contains(expected)) << expected.toStdString() << "\n" << text.Output.toStdString();
+    TOutsideToolRun ppm;
+    const QImage page = PdfPageToImage(pdf, 1, &ppm, 72);
+    ASSERT_TRUE(OutsideToolSucceeded(ppm));
+    EXPECT_TRUE(ImageMatchesReference(page, u"water-analysis-s1"_s));
+}
+
+// The Piper diagram of the water-analysis layout for S1, S2 and S3, each with the three analyses,
+// calculated again: to the end every object adds its two points, each named in the progress window;
+// a cancel during the first object keeps its points, loads no further object, and closes every
+// progress level it opened.
+TEST_P(ChartSeriesDatabase, ACancelledLoadOfTheFrameObjectsKeepsThePointsLoadedBefore)
+{
+    QString whyNot;
+    if (!Store(whyNot, 3))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TProgramChartLoading loading;
+    InstallDefaultSystemLayouts(Library.filePath(u"LAYOUTS"_s));
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    for (int32_t id = 1; id <= 3; ++id)
+        result->Objects()->AddLocationObject(BoreholeLogStore::Project(), id, u"S"_s + QString::number(id));
+    result->CheckAddProject(BoreholeLogStore::Project(), u"Test"_s);
+    std::unique_ptr<TWClass_Graphic> layout =
+        LoadLayoutForObjects(Library.filePath(u"LAYOUTS/WATER_ANALYSIS.WLO"_s), result.get());
+    ASSERT_NE(layout, nullptr);
+    auto* frame = dynamic_cast<TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->DATA_ObjectCount(), 3);
+    auto* piper = dynamic_cast<TWClass_DrawWDChart*>(frame->ChildAt(2));
+    ASSERT_NE(piper, nullptr);
+
+    struct TCase
+    {
+        // The objects after whose start the user cancels; 0 never.
+        int CancelAfter;
+        QStringList Objects;
+        int Points;
+    };
+    const TCase cases[] = {
+        {0, {u"S1"_s, u"S2"_s, u"S3"_s}, 6},
+        {1, {u"S1"_s}, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.CancelAfter);
+        // The step texts that name a frame object.
+        QStringList objects;
+        int starts = 0;
+        int stops = 0;
+        const TProgressStartHook oldStart = SetProgressStartHook([&](uint16_t, int32_t, bool) { ++starts; });
+        const TProgressStepHook oldStep = SetProgressStepHook([&](const QString& text) {
+            if (QRegularExpression(u"^S\\d$"_s).match(text).hasMatch())
+                objects.append(text);
+        });
+        const TProgressStopHook oldStop = SetProgressStopHook([&] { ++stops; });
+        const TUserAbortRequestedHook oldAbort =
+            SetUserAbortRequestedHook([&] { return c.CancelAfter > 0 && objects.size() >= c.CancelAfter; });
+        piper->CreateElementPictures();
+        SetProgressStartHook(oldStart);
+        SetProgressStepHook(oldStep);
+        SetProgressStopHook(oldStop);
+        SetUserAbortRequestedHook(oldAbort);
+        EXPECT_EQ(objects, c.Objects);
+        EXPECT_GT(starts, 0);
+        EXPECT_EQ(starts, stops);
+        const TWClass_Table* points = piper->WDChartParams()->Series()->Serie(0)->Pictures();
+        ASSERT_NE(points, nullptr);
+        ASSERT_EQ(points->RecordCount(), c.Points);
+        // The first point is W1 of S1 at hydro.R's position.
+        EXPECT_NEAR(points->GetRecord(0)->GetValueReal(0), HydroRef(u"WAN.piper1"_s), 1e-6);
+    }
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ChartSeriesDatabase);

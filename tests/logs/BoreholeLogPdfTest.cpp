@@ -94,7 +94,8 @@ using namespace BoreholeLogPdfTestDetail;
 TEST_F(BoreholeLogPdf, TheFirstStartInstallsTheBoreholeLogAndKeepsTheUsersOwn)
 {
     EXPECT_EQ(Installed, (QStringList{LayoutName, u"BOREHOLE_LOG_CURVE.WLO"_s, u"BRLXDEF.WLL"_s,
-                                      u"CROSS_SECTION.WLO"_s, u"MAP_A4.WLO"_s, u"WAN_STATS.WLO"_s}));
+                                      u"CROSS_SECTION.WLO"_s, u"MAP_A4.WLO"_s, u"WAN_STATS.WLO"_s,
+                                      u"WATER_ANALYSIS.WLO"_s}));
     ASSERT_TRUE(QFileInfo::exists(Layout));
 
     // A second installation writes nothing: the layout there is the user's.

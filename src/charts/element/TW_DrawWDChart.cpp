@@ -379,7 +379,7 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     if (!list || !object || !chart)
         return;
     if (objectIndex >= 0)
-        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex));
+        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
     TMesdataSeriesSource source;
     source.BorlexObject = object;
     bool isMesPoint = false;
