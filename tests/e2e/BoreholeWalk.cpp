@@ -924,7 +924,7 @@ TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
     return CreateBorehole(driver, site);
 }
 
-bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
+bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& groundLevel)
 {
     TBAS_EDITOR* editor = NewBorehole(driver, site);
     EXPECT_NE(editor, nullptr) << "the new borehole's editor did not open";
@@ -932,6 +932,8 @@ bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
         return false;
     StartEditing(driver, *editor);
     TypeField(driver, *editor, u"LONGNAME"_s, Name);
+    if (!groundLevel.isEmpty())
+        TypeField(driver, *editor, u"ZCOORDB"_s, groundLevel);
     ClickButton(driver, *editor, TB_Save);
     CloseEditor(driver);
     return true;

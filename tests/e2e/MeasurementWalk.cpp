@@ -114,18 +114,22 @@ QStringList StoredSamples(const TWalkSite& site, const QString& invid)
     return rows;
 }
 
-// The water analysis's page clicked unless it is the active one; whether the editor shows its grid.
-bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
+bool ClickDataTypePage(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& dataType)
 {
-    const int wan = int(editor.PageDataTypes().indexOf(u"WAN"_s));
-    EXPECT_GE(wan, 0) << editor.PageDataTypes().join(u',').toStdString();
-    if (wan >= 0 && editor.ActiveDataType() != u"WAN"_s) {
+    const int page = int(editor.PageDataTypes().indexOf(dataType));
+    EXPECT_GE(page, 0) << editor.PageDataTypes().join(u',').toStdString();
+    if (page >= 0 && editor.ActiveDataType() != dataType) {
         QTabBar* pages = editor.Pages();
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(wan).center());
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(page).center());
         driver.Settle();
     }
-    EXPECT_EQ(editor.ActiveDataType(), u"WAN"_s);
-    return editor.Grid() && editor.ActiveDataType() == u"WAN"_s;
+    EXPECT_EQ(editor.ActiveDataType(), dataType);
+    return editor.Grid() && editor.ActiveDataType() == dataType;
+}
+
+bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor)
+{
+    return ClickDataTypePage(driver, editor, u"WAN"_s);
 }
 
 // The program on its own database of the backend (a server's made afresh); false, with the
@@ -153,20 +157,22 @@ TMES_Editor*
 OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
                bool withGroundwaterLevels, bool withGroupTabs,
                TTestBackend backend,
-               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions)
+               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions,
+               const QString& groundLevel)
 {
     if (!StartOn(driver, backend, site))
         return nullptr;
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
         ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
-    if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site))
+    if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site, groundLevel))
         return nullptr;
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     EXPECT_NE(physical, nullptr);
     EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"WAN"_s, waterOptions));
-    if (withGroundwaterLevels)
+    if (withGroundwaterLevels) {
         EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
+    }
     // The borehole is its own measuring point of boreholes.
     const QStringList borehole = BoreholePath(driver, site, Name);
     EXPECT_FALSE(borehole.isEmpty());
@@ -364,6 +370,45 @@ void AddQuickRecordAndDelete(TBorlexWindowDriver& driver, TMES_Editor& editor, c
     driver.ExpectAllWindowsSeen();
 }
 
+void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const THabits& habits)
+{
+    ASSERT_TRUE(ClickDataTypePage(driver, editor, u"GWS"_s));
+    TBorlexCxGrid* grid = editor.Grid();
+    ASSERT_NE(grid, nullptr);
+    if (!editor.Button(MesTB_Edit)->isChecked())
+        ClickEditorButton(driver, editor, MesTB_Edit);
+    ClickEditorButton(driver, editor, MesTB_InsertLine);
+    // A sample needs its name: the level is named after the water sample of the day.
+    ClickCell(driver, *grid, u"SMPNAME"_s);
+    TypeKeys(driver, u"W1"_s);
+    PressKey(driver, Qt::Key_Tab);
+    TypeKeys(driver, habits.Date(u"17.05.2024"_s));
+    TypeIntoCells(driver, *grid, {{u"GWDEPTH"_s, u"1,5"_s}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PressKey(driver, Qt::Key_Tab);
+    ASSERT_NE(grid->FocusedRecord(), nullptr);
+    EXPECT_EQ(ShownInCurrentRow(*grid, u"GWDEPTH"_s), u"1,50"_s);
+    ClickEditorButton(driver, editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, editor));
+}
+
+QStringList GridGroundwaterLevels(TBorlexWindowDriver& driver, TMES_Editor& editor)
+{
+    QStringList rows;
+    if (!ClickDataTypePage(driver, editor, u"GWS"_s))
+        return rows;
+    const QAbstractItemModel* model = editor.Grid()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList values;
+        for (const QString& field : {u"SMPDATE"_s, u"GWDEPTH"_s})
+            values.append(model->data(model->index(row, FieldIndex(*editor.Grid(), field))).toString());
+        rows.append(values.join(u'|'));
+    }
+    ClickWaterAnalysisPage(driver, editor);
+    return rows;
+}
+
 void CloseMeasurementEditor(TBorlexWindowDriver& driver)
 {
     QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_MESEditor));
@@ -390,20 +435,19 @@ QStringList GridSamples(TMES_Editor& editor)
     return rows;
 }
 
-QStringList ClientSamples(const TWalkSite& site, const QString& invid)
+namespace {
+
+// The rows of the query as the backend's own client prints them, numbers from the third column on
+// as numbers, empty values empty; "{day}" in the query stands for the day of the sample's date as
+// the client's SQL writes it.
+QStringList ClientRows(const TWalkSite& site, QString query)
 {
     const QString day = site.Backend == TTestBackend::SQLite       ? u"date(r.SMPDATE)"_s
                         : site.Backend == TTestBackend::PostgreSQL ? u"r.SMPDATE::date"_s
                                                                    : u"DATE(r.SMPDATE)"_s;
-    const QStringList lines = DatabaseClientRows(
-        site.Backend, site.DatabaseFile,
-        u"SELECT r.SMPNAME, "_s + day +
-            u", v.CA, v.MG, v.NA, v.K, v.PH, v.SUMKAT FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v "
-            u"ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
-            invid + u"' AND r.DAT_TYPE = 'WAN' ORDER BY r.SMPNAME"_s,
-        site.Server.Database);
+    query.replace(u"{day}"_s, day);
     QStringList rows;
-    for (const QString& line : lines) {
+    for (const QString& line : DatabaseClientRows(site.Backend, site.DatabaseFile, query, site.Server.Database)) {
         QStringList values = line.split(u'|');
         for (qsizetype i = 2; i < values.size(); ++i) {
             // The mariadb client prints an empty value as NULL, the others print nothing.
@@ -417,6 +461,23 @@ QStringList ClientSamples(const TWalkSite& site, const QString& invid)
         rows.append(values.join(u'|'));
     }
     return rows;
+}
+
+} // namespace
+
+QStringList ClientSamples(const TWalkSite& site, const QString& invid)
+{
+    return ClientRows(site, u"SELECT r.SMPNAME, {day}, v.CA, v.MG, v.NA, v.K, v.PH, v.SUMKAT FROM BORLEX_MES_MESREG r "
+                            u"JOIN BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                                invid + u"' AND r.DAT_TYPE = 'WAN' ORDER BY r.SMPNAME"_s);
+}
+
+QStringList ClientGroundwaterLevels(const TWalkSite& site, const QString& invid)
+{
+    // The date twice: the client's rows begin with two text columns.
+    return ClientRows(site, u"SELECT {day}, {day}, v.GWDEPTH FROM BORLEX_MES_MESREG r "
+                            u"JOIN BORLEX_MES_GWSTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+                                invid + u"' AND r.DAT_TYPE = 'GWS' ORDER BY r.SMPDATE"_s);
 }
 
 } // namespace MeasurementWalk

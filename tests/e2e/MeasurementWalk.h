@@ -39,12 +39,16 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor);
 // failure, when the server is not reachable.
 bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, BoreholeWalk::TWalkSite& site);
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
-// analysis; the borehole selected and "Measurement data" pressed: the editor on the water
-// analysis's page (none when it did not come), and the borehole's measuring point.
+// analysis (its ground level typed in the borehole's mask when given); the borehole selected and
+// "Measurement data" pressed: the editor on the water analysis's page (none when it did not
+// come), and the borehole's measuring point.
 TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, BoreholeWalk::TWalkSite& site, QString& invid,
                             bool withGroundwaterLevels = false, bool withGroupTabs = false,
                             TTestBackend backend = TTestBackend::SQLite,
-                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {});
+                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {},
+                            const QString& groundLevel = {});
+// The page of the data type clicked unless it is the active one; whether the editor shows its grid.
+bool ClickDataTypePage(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& dataType);
 // Edit, insert and the new sample's name and date typed, Tab between them.
 void StartSample(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits,
                  const QString& name);
@@ -62,6 +66,11 @@ void ChangeCalciumInMask(TBorlexWindowDriver& driver, TMES_Editor& editor);
 // Quick entry of one day chosen in the options; a new record is dated a day after the focused W2;
 // deleted after the question; saved.
 void AddQuickRecordAndDelete(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits);
+// The groundwater levels' page: a level "W1" of 17.05.2024 with the depth "1,5" typed cell by cell;
+// saved; back on the water analysis's page.
+void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits);
+// The groundwater levels' grid as shown: "date|GWDEPTH".
+QStringList GridGroundwaterLevels(TBorlexWindowDriver& driver, TMES_Editor& editor);
 // The editor closed with the close button of its method.
 void CloseMeasurementEditor(TBorlexWindowDriver& driver);
 // The grid shows the two samples as the walk left them: "name|CA|SUMKAT|PH".
@@ -69,5 +78,7 @@ QStringList GridSamples(TMES_Editor& editor);
 // The samples as the backend's own client prints them: "name|yyyy-mm-dd|CA|MG|NA|K|PH|SUMKAT",
 // numbers as numbers, empty values empty.
 QStringList ClientSamples(const BoreholeWalk::TWalkSite& site, const QString& invid);
+// The groundwater levels as the backend's own client prints them: "yyyy-mm-dd|yyyy-mm-dd|GWDEPTH".
+QStringList ClientGroundwaterLevels(const BoreholeWalk::TWalkSite& site, const QString& invid);
 
 } // namespace MeasurementWalk

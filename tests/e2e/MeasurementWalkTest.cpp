@@ -31,9 +31,13 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true, false, GetParam(), {}, habits.Number(u"100.00"_s));
     ASSERT_NE(editor, nullptr);
+    // The ground level typed in the borehole's mask is stored as typed.
+    EXPECT_EQ(PlainRows(site, u"SELECT ZCOORDB FROM BORLEX_LOC_BHHEAD"_s).value(0).toDouble(), 100.0);
     EnterWaterSamples(driver, *editor, habits);
+    ASSERT_FALSE(HasFatalFailure());
+    EnterGroundwaterLevel(driver, *editor, habits);
     ASSERT_FALSE(HasFatalFailure());
     ChangeCalciumInMask(driver, *editor);
     ASSERT_FALSE(HasFatalFailure());
@@ -41,6 +45,8 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     ASSERT_FALSE(HasFatalFailure());
     const QStringList shown = GridSamples(*editor);
     EXPECT_EQ(shown, (QStringList{u"W1|13,00|25,70|7,20"_s, u"W2|||6,90"_s}));
+    const QStringList levels = GridGroundwaterLevels(driver, *editor);
+    EXPECT_EQ(levels, QStringList{habits.Shown(u"17.05.2024"_s) + u"|1,50"_s});
     CloseMeasurementEditor(driver);
     CloseDatabaseAndQuit(driver, site);
 
@@ -50,12 +56,14 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     editor = ReopenOnBorehole(driver, site);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(GridSamples(*editor), shown) << "the same values after the new start";
+    EXPECT_EQ(GridGroundwaterLevels(driver, *editor), levels);
     CloseMeasurementEditor(driver);
     CloseDatabaseAndQuit(driver, site);
 
     EXPECT_EQ(ClientSamples(site, invid),
               (QStringList{u"W1|2024-05-17|13|3.2|8.1|1.4|7.2|25.7"_s, u"W2|2024-05-18|||||6.9|"_s}))
         << "no third record";
+    EXPECT_EQ(ClientGroundwaterLevels(site, invid), QStringList{u"2024-05-17|2024-05-17|1.5"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);
