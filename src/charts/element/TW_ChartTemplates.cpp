@@ -86,10 +86,10 @@ constexpr TChartTemplateText GeneseLabels[] = {
     {"50%", -0.45, 0.2, 2},   {"50%", 0.18, -0.44, 10}, {"50%", 0.82, -0.44, 8},
 };
 
-constexpr TChartDiagramTemplate Triangle{TriangleFamilies, TriangleContour, {}, TriangleLabels, true};
-constexpr TChartDiagramTemplate Piper{PiperFamilies, PiperContour, PiperParameters, PiperLabels, false};
-constexpr TChartDiagramTemplate Durov{DurovFamilies, DurovContour, DurovParameters, DurovLabels, false};
-constexpr TChartDiagramTemplate Genese{GeneseFamilies, GeneseContour, GeneseParameters, GeneseLabels, false};
+constexpr TChartDiagramTemplate Triangle{TriangleFamilies, TriangleContour, {}, TriangleLabels};
+constexpr TChartDiagramTemplate Piper{PiperFamilies, PiperContour, PiperParameters, PiperLabels};
+constexpr TChartDiagramTemplate Durov{DurovFamilies, DurovContour, DurovParameters, DurovLabels};
+constexpr TChartDiagramTemplate Genese{GeneseFamilies, GeneseContour, GeneseParameters, GeneseLabels};
 
 } // namespace TWChartTemplatesDetail
 

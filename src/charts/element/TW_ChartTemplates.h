@@ -38,8 +38,6 @@ struct TChartDiagramTemplate
     // The corner names; the triangle takes its names from its edges instead.
     std::span<const TChartTemplateText> Parameters;
     std::span<const TChartTemplateText> Labels;
-    // The triangle writes its labels before its names, the others the names first.
-    bool LabelsFirst;
 };
 
 // The template of a diagram type; none for the other chart types.

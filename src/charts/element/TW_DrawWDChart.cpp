@@ -103,12 +103,6 @@ bool PicturePoint(const TWClass_Record& record, qsizetype xColumn, qsizetype yCo
     return Ext_TryCharsToFloat(record.GetValue(xColumn), x) && Ext_TryCharsToFloat(record.GetValue(yColumn), y);
 }
 
-// The charts whose points count only inside the unit square of their axes.
-bool ClipsToUnitSquare(TCTO_DiagrammTyp type)
-{
-    return type == wdtXY || type == wdtTimeLine || type == wdtGrain || type == wdtSchoeller;
-}
-
 QString RangeText(double value, const TWClass_ValueAxisParams& axis)
 {
     return QString::number(value, 'f', axis.Decimals());
@@ -360,6 +354,8 @@ void TWClass_DrawWDChart::CreateElementPictures()
         // A cancel keeps what was loaded; the chart draws it.
         if (UserAbortRequested())
             break;
+        // One step per object, whatever its series load.
+        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
         loadEvery(objectIndex);
     }
 }
@@ -378,8 +374,6 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     const TWClass_WDChart* chart = WDChart();
     if (!list || !object || !chart)
         return;
-    if (objectIndex >= 0)
-        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
     TMesdataSeriesSource source;
     source.BorlexObject = object;
     bool isMesPoint = false;
@@ -801,7 +795,6 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
     auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartSeries"_s))
                               : nullptr;
     const TCTO_DiagrammTyp type = chart->ChartType();
-    const bool clip = ClipsToUnitSquare(type);
     const bool threeTimes = type == wdtPiper || type == wdtDurov;
     const uint8_t layer = basic->Layer();
     // The column pairs each analysis is shown at.
@@ -818,8 +811,6 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
             double x = 0;
             double y = 0;
             if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
-                continue;
-            if (clip && (x < 0 || x > 1 || y < 0 || y > 1))
                 continue;
             paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
         }

@@ -463,7 +463,8 @@ bool TWClass_TimeLineSourceLink::CollectSourceObjectInfo()
         return false;
     SourceObjectInfo->INVID = invid;
     SourceObjectInfo->PRJID = frame->DATA_ProjectID();
-    SourceObjectInfo->ObjName = frame->DATA_GetObjectName(objectIndex);
+    // The frame names its objects counted from 1 (0 is "all objects").
+    SourceObjectInfo->ObjName = frame->DATA_GetObjectName(objectIndex + 1);
     SourceObjectInfo->UsedParam = source->Formula();
     return true;
 }

@@ -20,7 +20,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
 const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
-        {u"Graphics window: measured-value chart tool", u"[CHARTEL]", u"disabled with its hint"},
+        {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
+         u"places a chart; only triangle, Piper, Durov and genesis charts draw, the time line it places and the other kinds draw no picture yet"},
         {u"Query results: Import documents", u"[ARCHUI]",
          u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Map window: search in polygons", u"[GISTOOL]",
