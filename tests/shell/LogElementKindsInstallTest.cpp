@@ -1,6 +1,7 @@
 // The program's start installs the logs subsystem's element classes for the mouse editing's log
 // tools; its end puts the quiet default back.
 
+#include "charts/element/TW_DrawWDChart.h"
 #include "graphics/documents/editing/TGraphicMouseEditor.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/elements/base/TWL_OType.h"
@@ -29,23 +30,25 @@ TEST(LogElementKindsInstall, TheProgramsHooksGiveTheLogToolsTheirClasses)
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWell), nullptr);
 }
 
-// The table reports' kind comes from their hook; the kinds of other subsystems (here a stand-in
-// for the charts) reach the hook the program's hooks were put in front of.
+// The table reports' and the charts' kinds come from their hooks; a kind no program hook knows
+// (here a stand-in for a subsystem still to come) reaches the hook the program's hooks were put in
+// front of, and their removal leaves that hook in place.
 TEST(LogElementKindsInstall, KindsOfOtherSubsystemsPassOnToTheHookBehind)
 {
+    constexpr uint16_t UnknownKind = 99;
     class TReportKinds : public IBorlexElementKinds
     {
     public:
         const TW_MetaClass* ElementClass(uint16_t kind) const override
         {
-            return kind == WLOT_DrawWDChart ? &TWClass_DrawRectangle::StaticClass() : nullptr;
+            return kind == UnknownKind ? &TWClass_DrawRectangle::StaticClass() : nullptr;
         }
     };
     const TReportKinds reports;
     const IBorlexElementKinds* before = IBorlexElementKinds::Install(&reports);
     BorlexUi_InstallHooks();
-    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWDChart),
-              &TWClass_DrawRectangle::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(UnknownKind), &TWClass_DrawRectangle::StaticClass());
+    EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawWDChart), &TWClass_DrawWDChart::StaticClass());
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawReport), &TWClass_DrawReport::StaticClass());
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawLog), &TWClass_DrawLog::StaticClass());
     EXPECT_EQ(TGraphicMouseEditor::DefaultElementClass(WLOT_DrawDataSequence),

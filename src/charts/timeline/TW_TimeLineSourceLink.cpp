@@ -446,9 +446,13 @@ bool TWClass_TimeLineSourceLink::CollectSourceObjectInfo()
     if (!frame || !source)
         return false;
     int32_t objectIndex = 0;
+    // The multi-object frame names its objects counted from 1 (0 is "all objects"); a frame of one
+    // object names it whatever it is asked.
+    int32_t nameIndex = 0;
     QString invid;
     if (dynamic_cast<const TWClass_MObjectFrame*>(frame)) {
         objectIndex = int32_t(source->MFrameObjIndex()) - 1;
+        nameIndex = objectIndex + 1;
         if (objectIndex < 0 || objectIndex >= frame->DATA_ObjectCount())
             return false;
         bool isMesPoint = false;
@@ -463,8 +467,7 @@ bool TWClass_TimeLineSourceLink::CollectSourceObjectInfo()
         return false;
     SourceObjectInfo->INVID = invid;
     SourceObjectInfo->PRJID = frame->DATA_ProjectID();
-    // The frame names its objects counted from 1 (0 is "all objects").
-    SourceObjectInfo->ObjName = frame->DATA_GetObjectName(objectIndex + 1);
+    SourceObjectInfo->ObjName = frame->DATA_GetObjectName(nameIndex);
     SourceObjectInfo->UsedParam = source->Formula();
     return true;
 }

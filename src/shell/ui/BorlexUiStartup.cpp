@@ -469,12 +469,13 @@ void BorlexUi_RemoveHooks()
     TWOM_QVNode::Remove();
     TGraphicIconsFromImageList::Remove();
     TLogColumnsHook::Remove();
+    // The element-kind hooks are taken away in the opposite order of their installation.
+    TChartsHooks::Remove();
     TSectionElementKindsHook::Remove();
     TLogElementKindsHook::Remove();
     TTableReportsHook::Remove();
     RemoveCalculatedReportKinds();
     TSectionsHook::Remove();
-    TChartsHooks::Remove();
     TSectionExportHook::Remove();
     TSectionDispatchHook::Remove();
     TSingleFrameServicesHook::Remove();
