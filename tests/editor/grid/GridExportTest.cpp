@@ -186,13 +186,12 @@ TEST(GridExport, XlsThroughLibreOffice)
     EXPECT_TRUE(QFileInfo::exists(fix.File(u"Out.xls"_s)));
     EXPECT_FALSE(QFileInfo::exists(arguments[4])) << "the private folder is gone";
 
-    if (libreOffice) {
-        // The real converter writes an OLE compound file.
-        fix.View().ExportView(fix.File(u"Real.xls"_s), true);
-        QFile real(fix.File(u"Real.xls"_s));
-        ASSERT_TRUE(real.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(real.read(4).startsWith("\xD0\xCF\x11\xE0"));
-    }
+    // The real converter (installed by scripts/setup) writes an OLE compound file.
+    ASSERT_TRUE(libreOffice) << "LibreOffice (soffice) is missing";
+    fix.View().ExportView(fix.File(u"Real.xls"_s), true);
+    QFile real(fix.File(u"Real.xls"_s));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(real.read(4).startsWith("\xD0\xCF\x11\xE0"));
 
     // Without the converter the format is not offered and not written.
     QTemporaryDir empty;
