@@ -65,7 +65,7 @@ class KABExport : public TObjectLifeCycleTest
 {
 protected:
     // The profile and horizon tables of the project database: profiles 1 and 2 of the project and
-    // 7 of another; horizons of 1 (0.3, 0.8, 1.5) and of 7.
+    // 7 of another; horizons of 1 (0.3, 0.8, 1.5, stored out of their order) and of 7.
     void FillSource(TPJO_Database& db)
     {
         const QString profiles = db.WDO_GetPrefixTabName(u"LOC_KABPROFI"_s);
@@ -79,7 +79,7 @@ protected:
             db.ExecuteSQL(u"INSERT INTO "_s + profiles + u" (PRJ_ID, LOCID, LONGNAME, XCOORD, BOTYP) VALUES ('"_s +
                           project + u"', "_s + QString::number(id) + u", '"_s + name + u"', '3500000', 'BB')"_s);
         for (const auto& [id, recid, depth, horizon] :
-             {std::tuple{1, 1, u"0.3"_s, u"Ah"_s}, {1, 2, u"0.8"_s, u"Bv"_s}, {1, 3, u"1.5"_s, u"C"_s},
+             {std::tuple{1, 3, u"1.5"_s, u"C"_s}, {1, 1, u"0.3"_s, u"Ah"_s}, {1, 2, u"0.8"_s, u"Bv"_s},
               {7, 1, u"2"_s, u"Ap"_s}})
             db.ExecuteSQL(u"INSERT INTO "_s + horizons + u" (PRJ_ID, LOCID, RECID, DEPTH, HORIZ) VALUES ('"_s +
                           (id == 7 ? u"P00002"_s : Project) + u"', "_s + QString::number(id) + u", "_s +
@@ -133,7 +133,7 @@ TEST_P(KABExport, ProfilesOfTheProjectAndHorizonsWithTheirDepthRanges)
                             "ORDER BY PRONUM"_s),
               (QStringList{u"1|1|3500000|Profile 1|BB"_s, u"2|2|3500000|Profile 2|BB"_s}))
         << "the node's project only";
-    EXPECT_EQ(Sqlite(file, u"SELECT PRONUM, HOR_NR, HORIZ, OTIEF, UTIEF FROM Export_KABHORIZ"_s),
+    EXPECT_EQ(Sqlite(file, u"SELECT PRONUM, HOR_NR, HORIZ, OTIEF, UTIEF FROM Export_KABHORIZ ORDER BY PRONUM, HOR_NR"_s),
               (QStringList{u"1|1|Ah|0|0.3"_s, u"1|2|Bv|0.3|0.8"_s, u"1|3|C|0.8|1.5"_s, u"7|1|Ap|0|2"_s}));
 }
 
