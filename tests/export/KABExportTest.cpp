@@ -102,6 +102,19 @@ protected:
         return *method;
     }
 
+    // The method after a first export of both tables; the source then loses profile 2.
+    TWClass_PublicationMethodExportKAB& ExportedOnceThenProfileRemoved(TWClass_Database& database)
+    {
+        FillSource(*database.WDODatabase());
+        TWClass_PublicationMethodExportKAB& method = Method(database);
+        method.SetTableName(u"Export"_s);
+        method.Run();
+        database.WDODatabase()->ExecuteSQL(u"DELETE FROM "_s +
+                                           database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_KABPROFI"_s) +
+                                           u" WHERE LOCID = 2"_s);
+        return method;
+    }
+
     QTemporaryDir FFolder;
     std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     TFakePublicationNode FNode;
@@ -141,13 +154,8 @@ TEST_P(KABExport, RefusingTheSecondTableDropsNothing)
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenLife(*setup);
-    FillSource(*database.WDODatabase());
-    TWClass_PublicationMethodExportKAB& method = Method(database);
-    method.SetTableName(u"Export"_s);
-    method.Run();
+    TWClass_PublicationMethodExportKAB& method = ExportedOnceThenProfileRemoved(database);
     const QString file = method.DBName();
-    database.WDODatabase()->ExecuteSQL(u"DELETE FROM "_s + database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_KABPROFI"_s) +
-                                       u" WHERE LOCID = 2"_s);
     {
         TMessageDialogRecorder dialogs;
         dialogs.Answers = {mrYes, mrNo};
@@ -165,6 +173,25 @@ TEST_P(KABExport, RefusingTheSecondTableDropsNothing)
     }
     EXPECT_EQ(Sqlite(file, u"SELECT COUNT(*) FROM Export_KABPROFIL"_s), QStringList{u"1"_s});
     EXPECT_EQ(Sqlite(file, u"SELECT COUNT(*) FROM Export_KABHORIZ"_s), QStringList{u"4"_s});
+}
+
+TEST_P(KABExport, AFailureWritingTheHorizonsKeepsThePreviousTables)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportKAB& method = ExportedOnceThenProfileRemoved(database);
+    const QString file = method.DBName();
+    // The horizon table's name is taken by an index of another table: it cannot be created anew.
+    Sqlite(file, u"DROP TABLE Export_KABHORIZ; CREATE TABLE OTHER (A INTEGER); "
+                 "CREATE INDEX Export_KABHORIZ ON OTHER (A)"_s);
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        EXPECT_THROW(method.Run(), std::exception);
+    }
+    EXPECT_EQ(Sqlite(file, u"SELECT PRONUM FROM Export_KABPROFIL ORDER BY PRONUM"_s),
+              (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(Sqlite(file, u"SELECT name FROM sqlite_master WHERE name LIKE 'Export%' ORDER BY name"_s),
+              (QStringList{u"Export_KABHORIZ"_s, u"Export_KABPROFIL"_s}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(KABExport);

@@ -189,10 +189,13 @@ void TWClass_PublicationMethodExportKAB::Execute()
         }
         horizons->AppendTable(rows.get(), false);
     }
-    if (profilesExist)
-        target.DropTableInDB(TableName_Profil());
-    if (horizonsExist)
-        target.DropTableInDB(TableName_Horiz());
-    WriteTable(target, TableName_Profil(), *profiles);
-    WriteTable(target, TableName_Horiz(), *horizons);
+    // Both tables are replaced together: a failure keeps the previous exchange tables.
+    target.WDO_RunInTransaction([&] {
+        if (profilesExist)
+            target.DropTableInDB(TableName_Profil());
+        if (horizonsExist)
+            target.DropTableInDB(TableName_Horiz());
+        WriteTable(target, TableName_Profil(), *profiles);
+        WriteTable(target, TableName_Horiz(), *horizons);
+    });
 }
