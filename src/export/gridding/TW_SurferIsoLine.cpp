@@ -34,6 +34,8 @@ namespace {
 
 constexpr uint16_t TextHostEnded = 11406;
 constexpr uint16_t TextNoGrid = 11407;
+constexpr uint16_t TextLines = 11414;
+constexpr uint16_t TextLabels = 11415;
 constexpr uint16_t TextNotStarted = 11041;
 const QString DescriptionType = u"AD_THEMA"_s;
 
@@ -365,9 +367,9 @@ std::vector<TSurferThemeDocument> TSurferIsoLineRun::ThemeDocuments(const TSUO_G
             alias = u"Iso_Linien_01"_s;
             documents.push_back({path + u".shp", title, alias});
         } else if (theme.Typ == u"SHL"_s) {
-            documents.push_back({path + u"shp.shp", title + u" Linien", u"Iso_Linien_1"_s});
+            documents.push_back({path + u"shp.shp", LocalizedStringFmt(TextLines, {title}), u"Iso_Linien_1"_s});
             alias = u"Iso_Schrift_1"_s;
-            documents.push_back({path + u"shpPoly.shp", title + u" Beschriftung", alias});
+            documents.push_back({path + u"shpPoly.shp", LocalizedStringFmt(TextLabels, {title}), alias});
         }
     }
     return documents;
