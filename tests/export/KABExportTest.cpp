@@ -65,7 +65,7 @@ class KABExport : public TObjectLifeCycleTest
 {
 protected:
     // The profile and horizon tables of the project database: profiles 1 and 2 of the project and
-    // 7 of another; horizons of 1 (0.3, 0.8, 1.5) and of 7.
+    // 7 of another; horizons of 1 (0.3, 0.8, 1.5, stored out of their order) and of 7.
     void FillSource(TPJO_Database& db)
     {
         const QString profiles = db.WDO_GetPrefixTabName(u"LOC_KABPROFI"_s);
@@ -79,7 +79,7 @@ protected:
             db.ExecuteSQL(u"INSERT INTO "_s + profiles + u" (PRJ_ID, LOCID, LONGNAME, XCOORD, BOTYP) VALUES ('"_s +
                           project + u"', "_s + QString::number(id) + u", '"_s + name + u"', '3500000', 'BB')"_s);
         for (const auto& [id, recid, depth, horizon] :
-             {std::tuple{1, 1, u"0.3"_s, u"Ah"_s}, {1, 2, u"0.8"_s, u"Bv"_s}, {1, 3, u"1.5"_s, u"C"_s},
+             {std::tuple{1, 3, u"1.5"_s, u"C"_s}, {1, 1, u"0.3"_s, u"Ah"_s}, {1, 2, u"0.8"_s, u"Bv"_s},
               {7, 1, u"2"_s, u"Ap"_s}})
             db.ExecuteSQL(u"INSERT INTO "_s + horizons + u" (PRJ_ID, LOCID, RECID, DEPTH, HORIZ) VALUES ('"_s +
                           (id == 7 ? u"P00002"_s : Project) + u"', "_s + QString::number(id) + u", "_s +
@@ -100,6 +100,19 @@ protected:
             throw EBorlexError::CreateStr(u"no KAB export method"_s);
         method->SetDBName(FFolder.filePath(u"exchange.sqlite"_s));
         return *method;
+    }
+
+    // The method after a first export of both tables; the source then loses profile 2.
+    TWClass_PublicationMethodExportKAB& ExportedOnceThenProfileRemoved(TWClass_Database& database)
+    {
+        FillSource(*database.WDODatabase());
+        TWClass_PublicationMethodExportKAB& method = Method(database);
+        method.SetTableName(u"Export"_s);
+        method.Run();
+        database.WDODatabase()->ExecuteSQL(u"DELETE FROM "_s +
+                                           database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_KABPROFI"_s) +
+                                           u" WHERE LOCID = 2"_s);
+        return method;
     }
 
     QTemporaryDir FFolder;
@@ -133,7 +146,7 @@ TEST_P(KABExport, ProfilesOfTheProjectAndHorizonsWithTheirDepthRanges)
                             "ORDER BY PRONUM"_s),
               (QStringList{u"1|1|3500000|Profile 1|BB"_s, u"2|2|3500000|Profile 2|BB"_s}))
         << "the node's project only";
-    EXPECT_EQ(Sqlite(file, u"SELECT PRONUM, HOR_NR, HORIZ, OTIEF, UTIEF FROM Export_KABHORIZ"_s),
+    EXPECT_EQ(Sqlite(file, u"SELECT PRONUM, HOR_NR, HORIZ, OTIEF, UTIEF FROM Export_KABHORIZ ORDER BY PRONUM, HOR_NR"_s),
               (QStringList{u"1|1|Ah|0|0.3"_s, u"1|2|Bv|0.3|0.8"_s, u"1|3|C|0.8|1.5"_s, u"7|1|Ap|0|2"_s}));
 }
 
@@ -141,13 +154,8 @@ TEST_P(KABExport, RefusingTheSecondTableDropsNothing)
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenLife(*setup);
-    FillSource(*database.WDODatabase());
-    TWClass_PublicationMethodExportKAB& method = Method(database);
-    method.SetTableName(u"Export"_s);
-    method.Run();
+    TWClass_PublicationMethodExportKAB& method = ExportedOnceThenProfileRemoved(database);
     const QString file = method.DBName();
-    database.WDODatabase()->ExecuteSQL(u"DELETE FROM "_s + database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_KABPROFI"_s) +
-                                       u" WHERE LOCID = 2"_s);
     {
         TMessageDialogRecorder dialogs;
         dialogs.Answers = {mrYes, mrNo};
@@ -165,6 +173,25 @@ TEST_P(KABExport, RefusingTheSecondTableDropsNothing)
     }
     EXPECT_EQ(Sqlite(file, u"SELECT COUNT(*) FROM Export_KABPROFIL"_s), QStringList{u"1"_s});
     EXPECT_EQ(Sqlite(file, u"SELECT COUNT(*) FROM Export_KABHORIZ"_s), QStringList{u"4"_s});
+}
+
+TEST_P(KABExport, AFailureWritingTheHorizonsKeepsThePreviousTables)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportKAB& method = ExportedOnceThenProfileRemoved(database);
+    const QString file = method.DBName();
+    // The horizon table's name is taken by an index of another table: it cannot be created anew.
+    Sqlite(file, u"DROP TABLE Export_KABHORIZ; CREATE TABLE OTHER (A INTEGER); "
+                 "CREATE INDEX Export_KABHORIZ ON OTHER (A)"_s);
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        EXPECT_THROW(method.Run(), std::exception);
+    }
+    EXPECT_EQ(Sqlite(file, u"SELECT PRONUM FROM Export_KABPROFIL ORDER BY PRONUM"_s),
+              (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(Sqlite(file, u"SELECT name FROM sqlite_master WHERE name LIKE 'Export%' ORDER BY name"_s),
+              (QStringList{u"Export_KABHORIZ"_s, u"Export_KABPROFIL"_s}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(KABExport);

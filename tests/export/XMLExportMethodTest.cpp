@@ -161,6 +161,31 @@ TEST_P(XMLExportMethod, FilesOneByObjectAnExistingOneKeptWhenNotToBeOverwritten)
     EXPECT_EQ(FileText(method.ExportOptions()->ExportLogFileName()), LocalizedString(8441) + u"\n"_s);
 }
 
+TEST_P(XMLExportMethod, AnObjectWhoseFileCannotBeWrittenIsReportedAndLogged)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsFile()->SetOverrideExisting(true);
+    // A folder of the second object's file name: its file cannot be written there.
+    ASSERT_TRUE(QDir(FFolder.path()).mkdir(u"B2 (2).XML"_s));
+    QStringList reported;
+    method.OnProgressEventErrorDoc = [&reported](int32_t row, const QStringList& lines) {
+        reported << QString::number(row) + u':' + lines.join(u'|');
+    };
+
+    method.Run();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.front().startsWith(u"1:"_s)) << reported.front().toStdString();
+    EXPECT_TRUE(reported.front().contains(u"B2 (2).XML"_s)) << reported.front().toStdString();
+    EXPECT_EQ(FFinished, (QStringList{u"0:364"_s, u"2:364"_s}));
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(FFolder.filePath(u"B3 (3).XML"_s))));
+    const QString log = FileText(method.ExportOptions()->ExportLogFileName());
+    EXPECT_TRUE(log.startsWith(u"[B2]\n"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"B2 (2).XML"_s)) << log.toStdString();
+    EXPECT_FALSE(log.contains(LocalizedString(8441))) << log.toStdString();
+}
+
 TEST_P(XMLExportMethod, OneArchiveOfAllObjectsTestedByUnzip)
 {
     BORLEX_CLEAN_BACKEND(setup);

@@ -174,7 +174,9 @@ void TWClass_PublicationMethodExportKAB::Execute()
         Progress(i + 1, count, item->VisName());
         auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
         rows->TableStructure()->AssignClass(horizons->TableStructure());
-        source->ReadTableContent(TWDO_SQLStatement(horizonSelect + u" WHERE PRJ_ID = :P1 AND LOCID = :P2"_s,
+        // The depth ranges are chained from horizon to horizon: they are read from the top down.
+        source->ReadTableContent(TWDO_SQLStatement(horizonSelect +
+                                                       u" WHERE PRJ_ID = :P1 AND LOCID = :P2 ORDER BY DEPTH, RECID"_s,
                                                    {TWDO_SQLValue::FromText(item->PRJID()),
                                                     TWDO_SQLValue::FromNumber(item->LocationID())}),
                                  *rows, {});
@@ -187,10 +189,13 @@ void TWClass_PublicationMethodExportKAB::Execute()
         }
         horizons->AppendTable(rows.get(), false);
     }
-    if (profilesExist)
-        target.DropTableInDB(TableName_Profil());
-    if (horizonsExist)
-        target.DropTableInDB(TableName_Horiz());
-    WriteTable(target, TableName_Profil(), *profiles);
-    WriteTable(target, TableName_Horiz(), *horizons);
+    // Both tables are replaced together: a failure keeps the previous exchange tables.
+    target.WDO_RunInTransaction([&] {
+        if (profilesExist)
+            target.DropTableInDB(TableName_Profil());
+        if (horizonsExist)
+            target.DropTableInDB(TableName_Horiz());
+        WriteTable(target, TableName_Profil(), *profiles);
+        WriteTable(target, TableName_Horiz(), *horizons);
+    });
 }

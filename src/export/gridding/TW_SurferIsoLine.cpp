@@ -34,6 +34,8 @@ namespace {
 
 constexpr uint16_t TextHostEnded = 11406;
 constexpr uint16_t TextNoGrid = 11407;
+constexpr uint16_t TextLines = 11414;
+constexpr uint16_t TextLabels = 11415;
 constexpr uint16_t TextNotStarted = 11041;
 const QString DescriptionType = u"AD_THEMA"_s;
 
@@ -365,9 +367,9 @@ std::vector<TSurferThemeDocument> TSurferIsoLineRun::ThemeDocuments(const TSUO_G
             alias = u"Iso_Linien_01"_s;
             documents.push_back({path + u".shp", title, alias});
         } else if (theme.Typ == u"SHL"_s) {
-            documents.push_back({path + u"shp.shp", title + u" Linien", u"Iso_Linien_1"_s});
+            documents.push_back({path + u"shp.shp", LocalizedStringFmt(TextLines, {title}), u"Iso_Linien_1"_s});
             alias = u"Iso_Schrift_1"_s;
-            documents.push_back({path + u"shpPoly.shp", title + u" Beschriftung", alias});
+            documents.push_back({path + u"shpPoly.shp", LocalizedStringFmt(TextLabels, {title}), alias});
         }
     }
     return documents;
@@ -386,47 +388,52 @@ void TSurferIsoLineRun::FileThemeDocuments(const TSUO_GrdEntry& entry)
     documents->INVID = owner;
     FDatabase.DOCUMENTS_ReadDocumentsOfObject(*documents);
 
-    for (const TSurferThemeDocument& document : ThemeDocuments(entry)) {
-        if (!QFileInfo(document.File).isFile() || FDatabase.DOCUMENTS_CheckAlreadyInsertedFile(documents.get(), document.File) >= 0)
-            continue;
-        TWClass_DocumentItem* item = documents->DocumentItems()->AddItem();
-        item->SetADC_TYPE(QFileInfo(document.File).suffix());
-        item->SetADC_FILE(FDatabase.DOCUMENTS_GetAliasFileName(document.File));
-        item->SetADC_NAME(document.Name);
-        const double fileDate = GetFileDate(document.File);
-        item->SetADC_DATETIME(fileDate);
-        item->SetADCLink_DatabaseName(FDatabase.DatabaseName());
-        item->SetADCLink_PRJID(project);
-        item->SetADCLink_INVID(owner);
-        item->SetADC_DESC(DescriptionType);
-        item->ADC_DESCRecord = TW_Borlex::CreateRoot<TWClass_Record>();
-        item->ADC_DESCRecord->SetValue(1, LocalizedString(7310));
-        item->ADC_DESCRecord->SetValue(2, LocalizedString(5060) + u" (" + Ext_DateTimeToStrLocal(fileDate) + u')');
-        const QString description = FConfigFolder + document.Alias + u".wtl";
-        if (QFileInfo(description).isFile())
-            item->ADC_DESCRecord->SetValue(3, ReadFileText(description));
+    // The grid's documents and their places in the owner's folder tree are one unit of work.
+    int32_t filed = 0;
+    physical.WDO_RunInTransaction([&] {
+        FDatabase.DOCUMENTS_HandleStructure(tecmd_select, *documents);
+        TWClass_DocumentStructure& structure = *documents->DocumentStructure();
+        TWClass_DocumentStructureNode* isolines = structure.FindFolder(LocalizedString(5061));
+        if (!isolines)
+            isolines = structure.AddFolder(structure.RootNode(), LocalizedString(5061));
+        TWClass_DocumentStructureNode* month = nullptr;
+        if (isolines) {
+            TWClass_DocumentStructureNodes& children = *isolines->ChildNodes();
+            for (qsizetype c = 0; c < children.Count() && !month; ++c)
+                if (TWClass_DocumentStructureNode* child = children.Node(c);
+                    child && child->IsFolder() && child->NodeName().compare(FDocFolder, Qt::CaseInsensitive) == 0)
+                    month = child;
+            if (!month)
+                month = structure.AddFolder(isolines, FDocFolder);
+        }
+        TWClass_DocumentStructureNode* place = month ? month : structure.RootNode();
 
-        // The document and its place in the owner's folder tree are one unit of work.
-        physical.WDO_RunInTransaction([&] {
+        for (const TSurferThemeDocument& document : ThemeDocuments(entry)) {
+            if (!QFileInfo(document.File).isFile() ||
+                FDatabase.DOCUMENTS_CheckAlreadyInsertedFile(documents.get(), document.File) >= 0)
+                continue;
+            TWClass_DocumentItem* item = documents->DocumentItems()->AddItem();
+            item->SetADC_TYPE(QFileInfo(document.File).suffix());
+            item->SetADC_FILE(FDatabase.DOCUMENTS_GetAliasFileName(document.File));
+            item->SetADC_NAME(document.Name);
+            const double fileDate = GetFileDate(document.File);
+            item->SetADC_DATETIME(fileDate);
+            item->SetADCLink_DatabaseName(FDatabase.DatabaseName());
+            item->SetADCLink_PRJID(project);
+            item->SetADCLink_INVID(owner);
+            item->SetADC_DESC(DescriptionType);
+            item->ADC_DESCRecord = TW_Borlex::CreateRoot<TWClass_Record>();
+            item->ADC_DESCRecord->SetValue(1, LocalizedString(7310));
+            item->ADC_DESCRecord->SetValue(2, LocalizedString(5060) + u" (" + Ext_DateTimeToStrLocal(fileDate) + u')');
+            const QString description = FConfigFolder + document.Alias + u".wtl";
+            if (QFileInfo(description).isFile())
+                item->ADC_DESCRecord->SetValue(3, ReadFileText(description));
             FDatabase.DOCUMENTS_AddDocument(*item, false);
-            FDatabase.DOCUMENTS_HandleStructure(tecmd_select, *documents);
-            TWClass_DocumentStructure& structure = *documents->DocumentStructure();
-            TWClass_DocumentStructureNode* isolines = structure.FindFolder(LocalizedString(5061));
-            if (!isolines)
-                isolines = structure.AddFolder(structure.RootNode(), LocalizedString(5061));
-            TWClass_DocumentStructureNode* month = nullptr;
-            if (isolines) {
-                TWClass_DocumentStructureNodes& children = *isolines->ChildNodes();
-                for (qsizetype c = 0; c < children.Count() && !month; ++c)
-                    if (TWClass_DocumentStructureNode* child = children.Node(c);
-                        child && child->IsFolder() && child->NodeName().compare(FDocFolder, Qt::CaseInsensitive) == 0)
-                        month = child;
-                if (!month)
-                    month = structure.AddFolder(isolines, FDocFolder);
-            }
-            structure.AddDocument(month ? month : structure.RootNode(), item->ADC_ID());
+            structure.AddDocument(place, item->ADC_ID());
+            ++filed;
+        }
+        if (filed > 0)
             FDatabase.DOCUMENTS_HandleStructure(tecmd_update, *documents);
-        });
-        ++FFiledCount;
-    }
+    });
+    FFiledCount += filed;
 }

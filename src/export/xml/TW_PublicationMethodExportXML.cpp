@@ -257,8 +257,15 @@ void TWClass_PublicationMethodExportXML::Execute()
             Progress(i, FNumberToDo, item->VisName());
             try {
                 ExportObject(*item, i, fileName);
-            } catch (const std::exception&) {
-                // One object's failure leaves the others to be exported.
+            } catch (const std::exception& e) {
+                // One object's failure leaves the others to be exported; the failure is reported
+                // and kept in the log.
+                const QString message = QString::fromUtf8(e.what());
+                FErrorOccurred = true;
+                if (OnProgressEventErrorDoc)
+                    OnProgressEventErrorDoc(i, {message});
+                if (writeLog)
+                    AppendToLog(u"["_s + item->VisName() + u"]\n"_s + message);
             }
         }
         ProgressEnd();

@@ -15,6 +15,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TResourceLanguage.h"
 
 #include <QDate>
 #include <QDir>
@@ -108,7 +109,7 @@ protected:
         return database;
     }
 
-    QString OptionFile(const QString& control) const
+    QString OptionFile(const QString& control, const QByteArray& moreThemes = {}) const
     {
         QByteArray text = "[Data]\r\nField=GWDEPTH\r\nDataPath=" + FDir.filePath(u"out"_s).toUtf8() +
                           "\r\n[Program]\r\nSurfer=" + FDir.filePath(u"bin/Scripter.exe"_s).toUtf8() +
@@ -117,7 +118,8 @@ protected:
                           "XMin=3500000\r\nXMax=3501000\r\nYMin=5600000\r\nYMax=5601000\r\nXLines=21\r\nYLines=21\r\n"
                           "MNrFile=" + FDir.filePath(u"points.txt"_s).toUtf8() + "\r\nOfwFile=" +
                           FDir.filePath(u"surface.txt"_s).toUtf8() +
-                          "\r\nTheme0=GRD|0| grid|||1\r\nTheme1=DXF|1| contours|||1\r\nMesPoints=DAT|0| points|||1\r\n"
+                          "\r\nTheme0=GRD|0| grid|||1\r\nTheme1=DXF|1| contours|||1\r\nMesPoints=DAT|0| points|||1\r\n" +
+                          moreThemes +
                           "[Label1]\r\nLabelEdgeDist=3\r\nLabelLabelDist=4\r\nLabelFontSize=5\r\n";
         if (!control.isEmpty())
             text += "[Control]\r\nThmName=Control\r\nActive=1\r\nControlGrid=" + control.toUtf8() +
@@ -264,6 +266,37 @@ TEST_P(IsolineRun, AControlAloneComputesNothingAndAMissingDescriptionTypeIsRefus
         EXPECT_TRUE(QString::fromStdString(e.what()).contains(LocalizedString(2849).left(30)));
     }
     EXPECT_TRUE(QFileInfo(FDir.filePath(u"out/BW202003/BW202003_ai.grd"_s)).isFile());
+}
+
+TEST_P(IsolineRun, TheShapeContoursAreNamedInTheUsersLanguage)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenIsolineSite(*setup);
+    TSurferIsoLineRun run(database, FDir.path());
+    QStringList errors;
+    run.OnError = [&errors](const QString& text) { errors.append(text); };
+    run.SetParams2(u"FIL"_s, u"GWS"_s, QString(), OptionFile(QString(), "Theme2=SHL|1| shape|||1\r\n"),
+                   QDate(2020, 4, 2));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(ResourceStringInLanguage(11414, gstr_german), u"%s Linien"_s);
+    EXPECT_EQ(ResourceStringInLanguage(11414, gstr_english), u"%s lines"_s);
+    EXPECT_EQ(ResourceStringInLanguage(11415, gstr_german), u"%s Beschriftung"_s);
+    EXPECT_EQ(ResourceStringInLanguage(11415, gstr_english), u"%s labels"_s);
+
+    TSUO_GrdEntry entry;
+    entry.GrdName = u"Levels (März 2020)"_s;
+    entry.DatPath = FDir.filePath(u"out/BW202003/"_s);
+    entry.DatName = u"BW202003"_s;
+    QStringList shapes;
+    for (const TSurferThemeDocument& document : run.ThemeDocuments(entry))
+        if (document.File.endsWith(u"shp.shp"_s) || document.File.endsWith(u"shpPoly.shp"_s))
+            shapes.append(QFileInfo(document.File).fileName() + u" | "_s + document.Name + u" | "_s + document.Alias);
+    EXPECT_EQ(shapes, (QStringList{
+                          u"BW202003shp.shp | "_s + LocalizedStringFmt(11414, {u"Levels (März 2020) shape"_s}) +
+                              u" | Iso_Linien_1"_s,
+                          u"BW202003shpPoly.shp | "_s + LocalizedStringFmt(11415, {u"Levels (März 2020) shape"_s}) +
+                              u" | Iso_Schrift_1"_s,
+                      }));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(IsolineRun);
