@@ -751,6 +751,14 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     EXPECT_EQ(refusal, LocalizedString(6064));
     EXPECT_DOUBLE_EQ(thickness->MinMaecht(), 0.5) << "never 5";
     EXPECT_DOUBLE_EQ(thickness->MaxMaecht(), 12.25) << "the refused text keeps the old value";
+    // An emptied field is refused too, and shows the stored value again.
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, page->EDMax()->Editor(), QString());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_DOUBLE_EQ(thickness->MaxMaecht(), 12.25) << "never 0";
+    EXPECT_EQ(page->EDMax()->Text(), u"12,25"_s);
     driver.Click(page->Button(4));
     EXPECT_FALSE(thickness->MaechtIncZw());
     driver.Click(page->Button(3));
