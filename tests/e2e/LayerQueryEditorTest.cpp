@@ -15,6 +15,7 @@
 #include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -779,6 +780,15 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     TypeAndTab(driver, general->ValueEdit(3)->Editor(), u"3"_s);
     EXPECT_DOUBLE_EQ(packet->PaketGeneral()->MaechtEinzel(), 1.5);
     EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3);
+    // The count is a 16-bit number: a larger one is refused, never wrapped round.
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, general->ValueEdit(3)->Editor(), u"70000"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(u"32767"_s)) << refusal.toStdString();
+    EXPECT_EQ(refusal, OutOfRangeMessage(0, 32767, 0));
+    EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3) << "never 4464";
+    EXPECT_EQ(general->ValueEdit(3)->Text(), u"3"_s);
 
     driver.Click(editor->SBSave());
     driver.ExpectAllWindowsSeen();
