@@ -790,8 +790,14 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3) << "never 4464";
     EXPECT_EQ(general->ValueEdit(3)->Text(), u"3"_s);
 
+    // Saving straight from a field with a refused number shows the refusal and keeps the old value.
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Type(general->ValueEdit(3)->Editor(), u"4,5"_s);
     driver.Click(editor->SBSave());
     driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6067));
+    EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3);
     EXPECT_FALSE(editor->Modified());
     auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
     const TWClass_SVQ_Paket* stored = saved->Definitions()->Pakete()->Paket(0);
