@@ -1,8 +1,11 @@
 #include "gui/TW3PropertyBinders.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyFrame.h"
 
@@ -45,6 +48,20 @@ auto Writer(TW3PropertyFrame* frame, uint16_t changeCode, TBindFollowUp followUp
     };
 }
 
+// An emptied number field left by the user gets the stored value back, with the refusal at it.
+template <class Empty, class Fill>
+void RefuseEmptied(TW3PropertyFrame* frame, QWidget* edit, bool integers, Empty empty, Fill fill)
+{
+    const TW_Borlex* object = frame->GetPropertyClassObject();
+    if (frame->InSetup() || !object || !empty())
+        return;
+    {
+        const TW3PropertyFrame::TSetupGuard guard(frame);
+        fill(*object);
+    }
+    RefuseEditValueAt(edit, LocalizedString(integers ? 6067 : 6064));
+}
+
 QString Trimmed(const QString& text, TBindTrim trim)
 {
     switch (trim) {
@@ -81,33 +98,43 @@ void BindNumber(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, u
                 TBindFollowUp followUp)
 {
     TW3PropertyFrame::SetControlIdent(edit, ident);
-    SetFiller(edit, [edit, ident](const TW_Borlex& object) {
+    const auto fill = [edit, ident](const TW_Borlex& object) {
         if (edit->SpinValueType() == vtFloat)
             edit->SetValue(object.GetPVReal(ident));
         else
             edit->SetIntValue(object.GetPVInt32(ident));
-    });
+    };
+    SetFiller(edit, fill);
     QObject::connect(edit->Editor(), &QLineEdit::textChanged, frame,
                      Writer(frame, changeCode, std::move(followUp), [edit, ident](TW_Borlex& object) {
-                         // A text that is no number is refused when the field is left.
-                         if (!edit->HasValidText())
+                         // A text that is no number, or none, is refused when the field is left.
+                         if (edit->IsEmpty() || !edit->HasValidText())
                              return;
                          if (edit->SpinValueType() == vtFloat)
                              object.SetPropertyValue(ident, TWVariant::FromDouble(edit->Value()));
                          else
                              object.SetPropertyValue(ident, TWVariant::FromInt32(edit->IntValue()));
                      }));
+    QObject::connect(edit->Editor(), &QLineEdit::editingFinished, frame, [frame, edit, fill] {
+        ApplicationRunGuarded([frame, edit, fill] {
+            RefuseEmptied(
+                frame, edit, edit->SpinValueType() != vtFloat, [edit] { return edit->IsEmpty(); }, fill);
+        });
+    });
 }
 
 void BindNumber(TW3PropertyFrame* frame, TBorlexCxNumericEdit* edit, uint8_t ident, uint16_t changeCode,
                 TBindFollowUp followUp)
 {
     TW3PropertyFrame::SetControlIdent(edit, ident);
-    SetFiller(edit, [edit, ident](const TW_Borlex& object) { edit->SetValue(object.GetPVReal(ident)); });
+    const auto fill = [edit, ident](const TW_Borlex& object) { edit->SetValue(object.GetPVReal(ident)); };
+    SetFiller(edit, fill);
+    // An empty text is 0 only where 0 shows as an empty text.
+    const auto emptied = [edit] { return !edit->Properties().EmptyZero && edit->text().trimmed().isEmpty(); };
     QObject::connect(edit, &QLineEdit::textChanged, frame,
-                     Writer(frame, changeCode, std::move(followUp), [edit, ident](TW_Borlex& object) {
-                         // A text that is no number is refused when the field is left.
-                         if (!edit->Properties().IsValidEditValue(edit->text()))
+                     Writer(frame, changeCode, std::move(followUp), [edit, ident, emptied](TW_Borlex& object) {
+                         // A text that is no number, or none, is refused when the field is left.
+                         if (emptied() || !edit->Properties().IsValidEditValue(edit->text()))
                              return;
                          if (edit->Properties().Decimals > 0 || edit->Properties().General ||
                              edit->Properties().Exponent)
@@ -115,6 +142,13 @@ void BindNumber(TW3PropertyFrame* frame, TBorlexCxNumericEdit* edit, uint8_t ide
                          else
                              object.SetPropertyValue(ident, TWVariant::FromInt32(edit->GetIntValue()));
                      }));
+    QObject::connect(edit, &QLineEdit::editingFinished, frame, [frame, edit, fill, emptied] {
+        ApplicationRunGuarded([frame, edit, fill, emptied] {
+            const TBorlexCxNumericEditProperties& properties = edit->Properties();
+            RefuseEmptied(frame, edit, properties.Decimals <= 0 && !properties.General && !properties.Exponent,
+                          emptied, fill);
+        });
+    });
 }
 
 void BindCheckBox(TW3PropertyFrame* frame, QCheckBox* checkBox, uint8_t ident, uint16_t changeCode,

@@ -27,10 +27,12 @@ using TBindFollowUp = std::function<void()>;
 
 void BindText(TW3PropertyFrame* frame, QLineEdit* edit, uint8_t ident, TBindTrim trim, uint16_t changeCode,
               TBindFollowUp followUp = {});
-// A spin edit: integers or decimals as the edit's value type says.
+// A spin edit: integers or decimals as the edit's value type says. An emptied field keeps the
+// stored value: leaving it brings that back with a refusal at the field.
 void BindNumber(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, uint16_t changeCode,
                 TBindFollowUp followUp = {});
-// A numeric editor: decimals when it has any, else integers.
+// A numeric editor: decimals when it has any, else integers. An empty text is 0 where 0 shows
+// empty (EmptyZero); elsewhere an emptied field is refused as a spin edit's is.
 void BindNumber(TW3PropertyFrame* frame, TBorlexCxNumericEdit* edit, uint8_t ident, uint16_t changeCode,
                 TBindFollowUp followUp = {});
 void BindCheckBox(TW3PropertyFrame* frame, QCheckBox* checkBox, uint8_t ident, uint16_t changeCode,

@@ -15,6 +15,7 @@
 #include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -751,6 +752,14 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     EXPECT_EQ(refusal, LocalizedString(6064));
     EXPECT_DOUBLE_EQ(thickness->MinMaecht(), 0.5) << "never 5";
     EXPECT_DOUBLE_EQ(thickness->MaxMaecht(), 12.25) << "the refused text keeps the old value";
+    // An emptied field is refused too, and shows the stored value again.
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, page->EDMax()->Editor(), QString());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_DOUBLE_EQ(thickness->MaxMaecht(), 12.25) << "never 0";
+    EXPECT_EQ(page->EDMax()->Text(), u"12,25"_s);
     driver.Click(page->Button(4));
     EXPECT_FALSE(thickness->MaechtIncZw());
     driver.Click(page->Button(3));
@@ -771,9 +780,24 @@ TEST(LayerQueryEditor, ThePacketThicknessAndCombiningPagesTakeTheirValuesOnlyWhe
     TypeAndTab(driver, general->ValueEdit(3)->Editor(), u"3"_s);
     EXPECT_DOUBLE_EQ(packet->PaketGeneral()->MaechtEinzel(), 1.5);
     EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3);
+    // The count is a 16-bit number: a larger one is refused, never wrapped round.
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(driver, general->ValueEdit(3)->Editor(), u"70000"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(u"32767"_s)) << refusal.toStdString();
+    EXPECT_EQ(refusal, OutOfRangeMessage(0, 32767, 0));
+    EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3) << "never 4464";
+    EXPECT_EQ(general->ValueEdit(3)->Text(), u"3"_s);
 
+    // Saving straight from a field with a refused number shows the refusal and keeps the old value.
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Type(general->ValueEdit(3)->Editor(), u"4,5"_s);
     driver.Click(editor->SBSave());
     driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6067));
+    EXPECT_EQ(packet->PaketGeneral()->AnzahlEinzel(), 3);
     EXPECT_FALSE(editor->Modified());
     auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
     const TWClass_SVQ_Paket* stored = saved->Definitions()->Pakete()->Paket(0);

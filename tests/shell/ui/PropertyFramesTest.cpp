@@ -13,6 +13,7 @@
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexFrameHandler.h"
@@ -42,6 +43,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -154,6 +156,27 @@ public:
     TBorlexEdit* EDName;
     TBorlexLabel* LBNumber;
     TBorlexSpinEdit* SPNumber;
+};
+
+// The leaf's number (3) in a numeric editor after the name edit; showEmptyZero as the editor's
+// EmptyZero.
+template <bool showEmptyZero> class TFrmTestNumericFrame : public TW3PropertyFrame
+{
+public:
+    explicit TFrmTestNumericFrame(QWidget* owner) : TW3PropertyFrame(owner)
+    {
+        SetDesignSize(200, 60);
+        EDName = new TBorlexEdit(FindFramePanel());
+        EDName->setGeometry(4, 4, 150, 21);
+        EDNumber = new TBorlexCxNumericEdit(FindFramePanel());
+        EDNumber->setGeometry(4, 30, 80, 21);
+        EDNumber->SetupNumericEditInteger();
+        EDNumber->Properties().EmptyZero = showEmptyZero;
+        BindText(this, EDName, 1, btr_Trim, 202);
+        BindNumber(this, EDNumber, 3, 203);
+    }
+    TBorlexEdit* EDName;
+    TBorlexCxNumericEdit* EDNumber;
 };
 
 class TFrmTestOtherFrame : public TW3PropertyFrame
@@ -289,6 +312,40 @@ TEST(PropertyFrames, EditModeLeavesLabelsAndPanels)
     EXPECT_TRUE(frame->FindFramePanel()->isEnabled());
     frame->SetFrameEditMode(true);
     EXPECT_TRUE(frame->EDName->isEnabled());
+}
+
+// Emptying a bound number and leaving it: where 0 shows as an empty text, the field holds 0; elsewhere
+// the stored number comes back with the refusal at the field.
+template <class Frame> void EmptyTheBoundNumber(int expectedNumber, const QStringList& expectedMessages)
+{
+    TRegistryScope scope;
+    FrameClassRegistry().RegisterClass<TFrmTestLeaf, Frame>();
+    TMessageDialogRecorder dialogs;
+    auto leaf = TW_Borlex::CreateRoot<TFrmTestLeaf>();
+    leaf->SetPVString(1, u"leaf"_s);
+    leaf->SetPVInt32(3, 42);
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(leaf.get());
+    auto* frame = dynamic_cast<Frame*>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    host.Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.Window));
+    EXPECT_EQ(frame->EDNumber->text(), u"42"_s);
+    frame->EDNumber->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frame->EDNumber, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(frame->EDNumber, Qt::Key_Delete);
+    EXPECT_EQ(frame->EDNumber->text(), QString());
+    QTest::keyClick(frame->EDNumber, Qt::Key_Backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(leaf->GetPVInt32(3), expectedNumber);
+    EXPECT_EQ(dialogs.Texts(), expectedMessages);
+    EXPECT_EQ(frame->EDNumber->text(), expectedNumber == 0 ? QString() : QString::number(expectedNumber));
+}
+
+TEST(PropertyFrames, AnEmptiedNumberIsZeroOnlyWhereZeroShowsEmpty)
+{
+    EmptyTheBoundNumber<TFrmTestNumericFrame<true>>(0, {});
+    EmptyTheBoundNumber<TFrmTestNumericFrame<false>>(42, {LocalizedString(6067)});
 }
 
 // While ChangingValidate is on an invalid frame keeps the tree on its node, with its message.

@@ -6,6 +6,8 @@
 #include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
 #include "queries/ui/QueriesUiControls.h"
 
+#include <cstdint>
+
 using namespace Qt::StringLiterals;
 
 TWFRM_SVQ_PaketGeneral::TWFRM_SVQ_PaketGeneral(QWidget* owner) : TW3PropertyFrame(owner)
@@ -36,8 +38,13 @@ TWFRM_SVQ_PaketGeneral::TWFRM_SVQ_PaketGeneral(QWidget* owner) : TW3PropertyFram
         FRE[i]->setGeometry(304, y - 2, 100, 22);
         // The number of packets is a whole number; thicknesses have centimetres.
         FRE[i]->SetSpinValueType(rows[i].Count ? vtInteger : vtFloat);
-        if (!rows[i].Count)
+        if (rows[i].Count) {
+            // The count is kept as a 16-bit number: a larger one is refused, never wrapped.
+            FRE[i]->SetMinValue(0);
+            FRE[i]->SetMaxValue(INT16_MAX);
+        } else {
             FRE[i]->SetFloatDecimals(2);
+        }
         FRE[i]->SetIncrement(1);
         FRE[i]->setAccessibleName(LocalizedString(rows[i].Text));
         BindCheckBox(this, FCB[i], rows[i].Use, PaketGeneralChange, [this] { Enable(); });

@@ -59,12 +59,13 @@ double NowToTheMinute()
 }
 
 // A value typed into a page is taken when its field is left; a tool button takes no focus, so
-// the field is left here before the query is read.
+// the field is left here before the query is read. The focus moves to the window rather than
+// nowhere, so that a refused value gets its message at the field.
 void LeaveEditField(QWidget& window)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus && window.isAncestorOf(focus))
-        focus->clearFocus();
+        window.setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace TMethSVQEditorDetail

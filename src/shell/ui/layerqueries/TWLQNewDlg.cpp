@@ -59,8 +59,9 @@ TWLQNewDlg::TWLQNewDlg(QWidget* parent) : TBorlexMethodForm(parent)
     FButtonOK = PlaceQueryButton(this, u"ButtonOK"_s, 1651, GlyphI_OK, 1651, 322, 292);
     FButtonOK->setDefault(true);
     FButtonCancel = PlaceQueryButton(this, u"ButtonCancel"_s, 1652, GlyphI_CancelWork, 1652, 422, 292);
-    connect(FTypeList, &QListWidget::currentRowChanged, this, [this] { TypeChosen(); });
-    connect(FSignList, &QListWidget::currentRowChanged, this, [this] { UpdateOK(); });
+    connect(FTypeList, &QListWidget::currentRowChanged, this,
+            [this] { ApplicationRunGuarded([this] { TypeChosen(); }); });
+    connect(FSignList, &QListWidget::currentRowChanged, this, [this] { ApplicationRunGuarded([this] { UpdateOK(); }); });
     connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
     UpdateOK();
