@@ -2188,8 +2188,8 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
     EXPECT_EQ(StoredMagnesiumAndSum(site, invid),
               (QStringList{u"W1|"_s + Six(3.2) + u'|' + Six(25.2), u"W2|"_s + Six(4) + u'|' + Six(24.1)}));
 
-    // One formula typed for MG (without a formula OK is refused with 8827); the shipped sum keeps
-    // the value it wrote.
+    // One formula typed for MG (without a formula OK is refused with 8827); the shipped sum, which
+    // replaces its stored result, follows the new magnesium.
     told.clear();
     driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
         driver.Click(dialog.SingleModeButton());
@@ -2217,9 +2217,9 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
     ClickEditorButton(driver, *editor, MesTB_Calculate);
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(told.simplified(), LocalizedStringFmt(8832, {TWVariant(2)}).simplified());
-    // python3: 12.5/5 = 2.5, 13/5 = 2.6
+    // python3: 12.5/5 = 2.5, 13/5 = 2.6; 12.5+2.5+8.1+1.4 = 24.5, 13+2.6+6+1.1 = 22.7
     EXPECT_EQ(StoredMagnesiumAndSum(site, invid),
-              (QStringList{u"W1|"_s + Six(2.5) + u'|' + Six(25.2), u"W2|"_s + Six(2.6) + u'|' + Six(24.1)}));
+              (QStringList{u"W1|"_s + Six(2.5) + u'|' + Six(24.5), u"W2|"_s + Six(2.6) + u'|' + Six(22.7)}));
     // The typed formula is offered again next time.
     driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
         EXPECT_EQ(dialog.FormulaEdit()->text(), u"$WAN:CA$/5"_s);
@@ -2233,7 +2233,7 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
     for (int row = 0; row < editor->Grid()->model()->rowCount(); ++row)
         shown.append(editor->Grid()->model()->index(row, sum).data().toString());
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{u"24,10"_s, u"25,20"_s})) << "the grid shows what was written";
+    EXPECT_EQ(shown, (QStringList{u"22,70"_s, u"24,50"_s})) << "the grid shows what was written";
 
     // PH := CA * 1.1 (python3: 13.75 and 14.3): the second breaks the pH range, gets its value
     // back and stops the work; the first stays written and one record is reported.
