@@ -2,16 +2,20 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "measurementdata/TComplexDataTypeRecords.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypes.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_Record.h"
@@ -74,7 +78,40 @@ void TWClass_MesdataData::InitRuntimeFields()
 void TWClass_MesdataData::DoneRuntimeFields()
 {
     FCalcFormulasResults.reset();
+    FDatabaseObjects.reset();
     TW_Borlex::DoneRuntimeFields();
+}
+
+void TWClass_MesdataData::ReadObjectsFromDatabase(TPJO_Database& database, TWClass_Database* registered)
+{
+    FDatabaseObjects = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObjects>();
+    OnGetBorlexObjectDescriptor = [&database, registered](TWClass_MacroParser&, const QString& invid) {
+        return DatabaseObjectDescriptor(database, registered, invid);
+    };
+    OnGetBorlexObject = [this, &database](TWClass_MacroParser&, const QString& invid) {
+        return DatabaseObject(*FDatabaseObjects, database, invid);
+    };
+}
+
+QString TWClass_MesdataData::DatabaseObjectDescriptor(TPJO_Database& database, TWClass_Database* registered,
+                                                      const QString& invid)
+{
+    try {
+        return TObjectDatabaseAccess(database, registered).OBJECT_GetObjectTypeDesc(invid);
+    } catch (const EBorlexError&) {
+        // An object that is not registered has no type; the rule or formula reads none.
+        return QString();
+    }
+}
+
+TWClass_BorlexObject* TWClass_MesdataData::DatabaseObject(TWClass_LoadedBorlexObjects& loaded,
+                                                          TPJO_Database& database, const QString& invid)
+{
+    try {
+        return loaded.FormelBorlexObjectNeeded(database, invid, {});
+    } catch (const EBorlexError&) {
+        return nullptr;
+    }
 }
 
 TWClass_MesdataDataTypes* TWClass_MesdataData::MesdataDataTypes() const

@@ -16,8 +16,10 @@
 class TComplexDataTypeRecordReferences;
 class TPJO_Database;
 class TTW_ValidInfo;
+class TWClass_BorlexObject;
 class TWClass_CalcFormulas;
 class TWClass_Database;
+class TWClass_LoadedBorlexObjects;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataDataType;
 class TWClass_MesdataDataTypes;
@@ -87,6 +89,16 @@ class TWClass_MesdataData : public TW_Borlex
     TMacroParser_OnGetBorlexObjectDescriptor OnGetBorlexObjectDescriptor;
     TMacroParser_OnGetOriginalRecord OnGetOriginalRecord;
     TMacroParser_OnGetDataTypeData OnGetDataTypeData;
+    // The location objects and their object types are read from the database, each object once
+    // and kept while the set lives (the editor's answer to the events above).
+    void ReadObjectsFromDatabase(TPJO_Database& database, TWClass_Database* registered);
+    // The object type of an INVID in the database; empty for an object that is not registered.
+    static QString DatabaseObjectDescriptor(TPJO_Database& database, TWClass_Database* registered,
+                                            const QString& invid);
+    // The object of an INVID with all its tables, read once into the list; none when it cannot
+    // be read.
+    static TWClass_BorlexObject* DatabaseObject(TWClass_LoadedBorlexObjects& loaded, TPJO_Database& database,
+                                                const QString& invid);
 
     // --- Loading ---
     // The root and every data type of its complex are loaded.
@@ -176,6 +188,7 @@ private:
     std::unique_ptr<TWClass_MacroParser> InitMacroParser(TPJO_Database& database,
                                                          const TWClass_MeasurementDataType& dataType);
     std::unique_ptr<TWClass_CalcFormulas> FCalcFormulasResults;
+    std::unique_ptr<TWClass_LoadedBorlexObjects> FDatabaseObjects;
 
     void CollectRecursive(const TWClass_MeasurementDataType& dataType,
                           const std::vector<TWClass_Record*>& parents,

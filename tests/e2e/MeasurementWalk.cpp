@@ -401,7 +401,7 @@ QStringList GridGroundwaterLevels(TBorlexWindowDriver& driver, TMES_Editor& edit
     const QAbstractItemModel* model = editor.Grid()->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList values;
-        for (const QString& field : {u"SMPDATE"_s, u"GWDEPTH"_s})
+        for (const QString& field : {u"SMPDATE"_s, u"GWDEPTH"_s, u"GWLEVEL"_s})
             values.append(model->data(model->index(row, FieldIndex(*editor.Grid(), field))).toString());
         rows.append(values.join(u'|'));
     }
@@ -475,7 +475,7 @@ QStringList ClientSamples(const TWalkSite& site, const QString& invid)
 QStringList ClientGroundwaterLevels(const TWalkSite& site, const QString& invid)
 {
     // The date twice: the client's rows begin with two text columns.
-    return ClientRows(site, u"SELECT {day}, {day}, v.GWDEPTH FROM BORLEX_MES_MESREG r "
+    return ClientRows(site, u"SELECT {day}, {day}, v.GWDEPTH, v.GWLEVEL FROM BORLEX_MES_MESREG r "
                             u"JOIN BORLEX_MES_GWSTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
                                 invid + u"' AND r.DAT_TYPE = 'GWS' ORDER BY r.SMPDATE"_s);
 }

@@ -69,7 +69,7 @@ void AddQuickRecordAndDelete(TBorlexWindowDriver& driver, TMES_Editor& editor, c
 // The groundwater levels' page: a level "W1" of 17.05.2024 with the depth "1,5" typed cell by cell;
 // saved; back on the water analysis's page.
 void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits);
-// The groundwater levels' grid as shown: "date|GWDEPTH".
+// The groundwater levels' grid as shown: "date|GWDEPTH|GWLEVEL".
 QStringList GridGroundwaterLevels(TBorlexWindowDriver& driver, TMES_Editor& editor);
 // The editor closed with the close button of its method.
 void CloseMeasurementEditor(TBorlexWindowDriver& driver);
@@ -78,7 +78,7 @@ QStringList GridSamples(TMES_Editor& editor);
 // The samples as the backend's own client prints them: "name|yyyy-mm-dd|CA|MG|NA|K|PH|SUMKAT",
 // numbers as numbers, empty values empty.
 QStringList ClientSamples(const BoreholeWalk::TWalkSite& site, const QString& invid);
-// The groundwater levels as the backend's own client prints them: "yyyy-mm-dd|yyyy-mm-dd|GWDEPTH".
+// The groundwater levels as the backend's own client prints them: "yyyy-mm-dd|yyyy-mm-dd|GWDEPTH|GWLEVEL".
 QStringList ClientGroundwaterLevels(const BoreholeWalk::TWalkSite& site, const QString& invid);
 
 } // namespace MeasurementWalk

@@ -23,7 +23,7 @@ class MeasurementWalkTest : public ::testing::TestWithParam<TTestBackend>
 };
 
 // Expected values: the typed numbers; the sums by python3 (12.5+3.2+8.1+1.4 = 25.2, with the
-// changed calcium 13+3.2+8.1+1.4 = 25.7).
+// changed calcium 13+3.2+8.1+1.4 = 25.7); the groundwater level 100 - 1.5 = 98.5).
 TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
 {
     const THabits habits = GermanHabits();
@@ -46,7 +46,7 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     const QStringList shown = GridSamples(*editor);
     EXPECT_EQ(shown, (QStringList{u"W1|13,00|25,70|7,20"_s, u"W2|||6,90"_s}));
     const QStringList levels = GridGroundwaterLevels(driver, *editor);
-    EXPECT_EQ(levels, QStringList{habits.Shown(u"17.05.2024"_s) + u"|1,50"_s});
+    EXPECT_EQ(levels, QStringList{habits.Shown(u"17.05.2024"_s) + u"|1,50|98,50"_s});
     CloseMeasurementEditor(driver);
     CloseDatabaseAndQuit(driver, site);
 
@@ -63,7 +63,7 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     EXPECT_EQ(ClientSamples(site, invid),
               (QStringList{u"W1|2024-05-17|13|3.2|8.1|1.4|7.2|25.7"_s, u"W2|2024-05-18|||||6.9|"_s}))
         << "no third record";
-    EXPECT_EQ(ClientGroundwaterLevels(site, invid), QStringList{u"2024-05-17|2024-05-17|1.5"_s});
+    EXPECT_EQ(ClientGroundwaterLevels(site, invid), QStringList{u"2024-05-17|2024-05-17|1.5|98.5"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);

@@ -25,7 +25,6 @@
 #include "measurements/import/TW_StringSearchIDs.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
-#include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -188,12 +187,7 @@ void TWClass_GMesImport::InstallHooks()
             return link->GetValue(2);
         if (!FDatabase || !FDatabase->WDODatabase())
             return QString();
-        QString descriptor;
-        try {
-            descriptor = TObjectDatabaseAccess(Physical(), FDatabase).OBJECT_GetObjectTypeDesc(invid);
-        } catch (const EBorlexError&) {
-            // An object that is not registered has no type; the rule or formula reads none.
-        }
+        const QString descriptor = TWClass_MesdataData::DatabaseObjectDescriptor(Physical(), FDatabase, invid);
         if (link)
             link->SetValue(2, descriptor);
         return descriptor;
@@ -213,11 +207,7 @@ TWClass_BorlexObject* TWClass_GMesImport::ObjectOf(const QString& invid)
 {
     if (!FDatabase || !FDatabase->WDODatabase())
         return nullptr;
-    try {
-        return FLoadedObjects->FormelBorlexObjectNeeded(Physical(), invid, {});
-    } catch (const EBorlexError&) {
-        return nullptr;
-    }
+    return TWClass_MesdataData::DatabaseObject(*FLoadedObjects, Physical(), invid);
 }
 
 const TWClass_Record* TWClass_GMesImport::DatabaseRecordOf(const TWClass_Record& importRecord)

@@ -741,6 +741,8 @@ void TMES_Editor::BuildPages()
     if (FPageDataTypes.isEmpty())
         return;
     FMesdataData = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    // Formulas and rules that read the location object ($LOCREG.ZCOORDB$) find it in the database.
+    FMesdataData->ReadObjectsFromDatabase(*FNode.PJODatabase, FNode.Database);
     FPoster = std::make_unique<TMesEditRecordPoster>(*FNode.PJODatabase, *FMesdataData, FNode.Database);
     int active = 0;
     {
