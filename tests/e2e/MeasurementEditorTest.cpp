@@ -107,6 +107,7 @@
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -803,6 +804,53 @@ TEST(MeasurementEditor, ARefusedPageChangeKeepsThePageAndItsTabSelected)
     ASSERT_NE(ShownCellEditor(*editor->Grid()), nullptr);
     EXPECT_EQ(ShownCellEditor(*editor->Grid())->text(), u"7,2,1"_s);
     EXPECT_EQ(StoredSamples(site, invid), QStringList());
+}
+
+// On the borehole itself, a location object, the measuring point's record tools (combining data
+// sets, intervals, sample links) are not offered: they stay hidden when the page changes and when
+// the window is laid out anew, their tool bar actions hidden with them; the record mask stays.
+TEST(MeasurementEditor, TheRecordToolsOfAMeasuringPointStayHiddenOnALocationObject)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const auto actionOf = [&](const QWidget* button) -> QAction* {
+        for (QToolBar* bar : editor->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (bar->widgetForAction(action) == button)
+                    return action;
+        return nullptr;
+    };
+    const auto expectShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int32_t tag : {MesTB_Compact, MesTB_AddMultiLine, MesTB_SmpLink}) {
+            SCOPED_TRACE(tag);
+            const TBorlexSpeedButton* button = editor->Button(tag);
+            ASSERT_NE(button, nullptr);
+            const QAction* action = actionOf(button);
+            ASSERT_NE(action, nullptr) << "a button of a tool bar";
+            EXPECT_FALSE(action->isVisible());
+            EXPECT_FALSE(button->isVisible());
+        }
+        const TBorlexSpeedButton* mask = editor->Button(MesTB_InputMask);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->isVisible());
+        EXPECT_TRUE(actionOf(mask) && actionOf(mask)->isVisible());
+    };
+    expectShown("the water analysis");
+    ASSERT_TRUE(ClickDataTypePage(driver, *editor, u"GWS"_s));
+    expectShown("the groundwater levels");
+    QWidget* window = editor->window();
+    window->resize(window->width() - 40, window->height());
+    driver.Settle();
+    expectShown("the window narrower");
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    window->resize(window->width() + 40, window->height());
+    driver.Settle();
+    expectShown("back on the water analysis, the window wider");
+    driver.ExpectAllWindowsSeen();
 }
 
 namespace MeasurementEditorTestDetail {
