@@ -1942,11 +1942,14 @@ void TMES_Editor::CalculateRecords()
     TWClass_Record* focused = view->FocusedBorlexRecord();
     FPoster->ClearWrittenINVIDs();
     TMesEditCalculation result;
-    const auto finish = [&] {
+    const auto takeWritten = [this] {
         for (const QString& invid : FPoster->WrittenINVIDs())
             if (!FObjectDetailsINVIDs.contains(invid))
                 FObjectDetailsINVIDs.append(invid);
         FPoster->ClearWrittenINVIDs();
+    };
+    const auto finish = [&] {
+        takeWritten();
         view->DataChanged();
         if (dataType != FDataType && FMesdataData && !view->MasterRecordKey().isEmpty())
             FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
@@ -1959,7 +1962,12 @@ void TMES_Editor::CalculateRecords()
     try {
         result = FPoster->CalculateRecords(*dataType, records, *formulas, *systemFormulas, mode == 2, focused);
     } catch (...) {
-        finish();
+        // The failed record's write was undone, its detail records' with it, though they keep
+        // their new values in memory: the page is read again as stored. Nothing is calculated
+        // from the values that were not stored, and the error goes on as it was raised.
+        takeWritten();
+        NotifyObjectsChanged();
+        ActivatePage(FActivePage);
         throw;
     }
     finish();
