@@ -107,6 +107,7 @@
 #include <QTreeWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -803,6 +804,53 @@ TEST(MeasurementEditor, ARefusedPageChangeKeepsThePageAndItsTabSelected)
     ASSERT_NE(ShownCellEditor(*editor->Grid()), nullptr);
     EXPECT_EQ(ShownCellEditor(*editor->Grid())->text(), u"7,2,1"_s);
     EXPECT_EQ(StoredSamples(site, invid), QStringList());
+}
+
+// On the borehole itself, a location object, the measuring point's record tools (combining data
+// sets, intervals, sample links) are not offered: they stay hidden when the page changes and when
+// the window is laid out anew, their tool bar actions hidden with them; the record mask stays.
+TEST(MeasurementEditor, TheRecordToolsOfAMeasuringPointStayHiddenOnALocationObject)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true);
+    ASSERT_NE(editor, nullptr);
+    const auto actionOf = [&](const QWidget* button) -> QAction* {
+        for (QToolBar* bar : editor->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (bar->widgetForAction(action) == button)
+                    return action;
+        return nullptr;
+    };
+    const auto expectShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int32_t tag : {MesTB_Compact, MesTB_AddMultiLine, MesTB_SmpLink}) {
+            SCOPED_TRACE(tag);
+            const TBorlexSpeedButton* button = editor->Button(tag);
+            ASSERT_NE(button, nullptr);
+            const QAction* action = actionOf(button);
+            ASSERT_NE(action, nullptr) << "a button of a tool bar";
+            EXPECT_FALSE(action->isVisible());
+            EXPECT_FALSE(button->isVisible());
+        }
+        const TBorlexSpeedButton* mask = editor->Button(MesTB_InputMask);
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->isVisible());
+        EXPECT_TRUE(actionOf(mask) && actionOf(mask)->isVisible());
+    };
+    expectShown("the water analysis");
+    ASSERT_TRUE(ClickDataTypePage(driver, *editor, u"GWS"_s));
+    expectShown("the groundwater levels");
+    QWidget* window = editor->window();
+    window->resize(window->width() - 40, window->height());
+    driver.Settle();
+    expectShown("the window narrower");
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, *editor));
+    window->resize(window->width() + 40, window->height());
+    driver.Settle();
+    expectShown("back on the water analysis, the window wider");
+    driver.ExpectAllWindowsSeen();
 }
 
 namespace MeasurementEditorTestDetail {
@@ -2054,6 +2102,21 @@ QString Six(double value)
     return QString::number(value, 'f', 6);
 }
 
+// The single formula mode chosen, the formula typed for the field and left by Tab.
+void TypeSingleFormula(TBorlexWindowDriver& driver, TDlg_MesEdit_CalcFormulas& dialog, const QString& field,
+                       const QString& formula)
+{
+    driver.Click(dialog.SingleModeButton());
+    QString target;
+    for (int i = 0; i < dialog.TargetList()->count(); ++i)
+        if (dialog.TargetList()->itemText(i).endsWith(u'[' + field + u']'))
+            target = dialog.TargetList()->itemText(i);
+    ASSERT_FALSE(target.isEmpty()) << field.toStdString();
+    driver.Choose(dialog.TargetList(), target);
+    driver.Type(dialog.FormulaEdit(), formula);
+    QTest::keyClick(dialog.FormulaEdit(), Qt::Key_Tab);
+}
+
 } // namespace MeasurementEditorTestDetail
 
 // Two water analyses stored without their sum of cations. From the editor's Calculation button:
@@ -2075,6 +2138,7 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     ASSERT_NE(physical, nullptr);
     ASSERT_TRUE(AddWaterAnalysis(*physical));
+    ASSERT_TRUE(AddWaterAnalysis(*physical, u"GWS"_s));
     const QStringList borehole = BoreholePath(driver, site, Name);
     auto* boreholeNode = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(borehole)));
     ASSERT_NE(boreholeNode, nullptr);
@@ -2239,15 +2303,8 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
     // back and stops the work; the first stays written and one record is reported.
     QStringList messages;
     driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
-        driver.Click(dialog.SingleModeButton());
-        QString target;
-        for (int i = 0; i < dialog.TargetList()->count(); ++i)
-            if (dialog.TargetList()->itemText(i).endsWith(u"[PH]"_s))
-                target = dialog.TargetList()->itemText(i);
-        ASSERT_FALSE(target.isEmpty());
-        driver.Choose(dialog.TargetList(), target);
-        driver.Type(dialog.FormulaEdit(), u"$WAN:CA$*1.1"_s);
-        QTest::keyClick(dialog.FormulaEdit(), Qt::Key_Tab);
+        TypeSingleFormula(driver, dialog, u"PH"_s, u"$WAN:CA$*1.1"_s);
+        ASSERT_FALSE(HasFatalFailure());
         driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
         driver.OnMessageBox([&](const QString& text) { messages.append(text.simplified()); });
         driver.OnMessageBox([&](const QString& text) { messages.append(text.simplified()); });
@@ -2270,6 +2327,47 @@ TEST_P(MeasurementEditorCalculation, ChosenFormulasAreWrittenForEveryVisibleReco
         ph.append(values.join(u'|'));
     }
     EXPECT_EQ(ph, (QStringList{u"W1|"_s + Six(13.75), u"W2|<null>"_s}));
+
+    // MG := CA / 4 while the sum's formula copies its record into the groundwater levels, whose
+    // value table is gone: the first record's write fails whole and the work stops. The failure is
+    // told as it was raised and nothing else; the grid shows what is stored, no record changed.
+    const TCopyingSumScope copying;
+    ASSERT_TRUE(copying.Found());
+    physical->ExecuteSQL(u"DROP TABLE "_s + physical->WDO_GetPrefixTabName(u"MES_GWSTAB01"_s));
+    messages.clear();
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        TypeSingleFormula(driver, dialog, u"MG"_s, u"$WAN:CA$/4"_s);
+        ASSERT_FALSE(HasFatalFailure());
+        if (!dialog.OverwriteBox()->isChecked())
+            driver.Click(dialog.OverwriteBox());
+        driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        driver.OnErrorDialog([&](const QStringList& lines) { messages = lines; });
+        driver.Click(dialog.OKButton());
+    });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(messages.join(u' ').contains(u"GWSTAB01"_s, Qt::CaseInsensitive)) << messages.join(u' ').toStdString();
+    const QStringList stored{u"W1|"_s + Six(2.5) + u'|' + Six(24.5), u"W2|"_s + Six(2.6) + u'|' + Six(22.7)};
+    EXPECT_EQ(StoredMagnesiumAndSum(site, invid), stored);
+    ASSERT_NE(editor->Grid(), nullptr);
+    TBorlexCxTableView& view = *editor->Grid()->MainView();
+    const int magnesium = FieldIndex(*editor->Grid(), u"MG"_s);
+    const int total = FieldIndex(*editor->Grid(), u"SUMKAT"_s);
+    ASSERT_GE(magnesium, 0);
+    ASSERT_GE(total, 0);
+    QStringList grid;
+    for (int row = 0; row < view.RowCount(); ++row) {
+        const TWClass_Record* record = view.RecordOfRow(row);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->RecordState(), trst_read) << "row " << row;
+        grid.append(record->GetValue(MesFld_SMPNAME) + u'|' + Six(record->GetValue(magnesium).toDouble()) + u'|' +
+                    Six(record->GetValue(total).toDouble()));
+    }
+    grid.sort();
+    EXPECT_EQ(grid, stored) << "the grid shows what is stored";
+    EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s),
+              QStringList{u"0"_s})
+        << "no copy is registered";
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementEditorCalculation);

@@ -519,7 +519,12 @@ QString TMesEditRecordPoster::PluginParameterText(const QString& dataType, const
                                                   const QString& fieldName, const QString& fieldContent)
 {
     QString text = u"[PluginParams]\r\nDATATYPE="_s + dataType + u"\r\nSMPID="_s + sampleID + u"\r\n"_s;
-    if (!fieldName.isEmpty())
-        text += u"FIELDNAME="_s + fieldName + u"\r\nFIELDCONTENT="_s + fieldContent + u"\r\n"_s;
+    if (!fieldName.isEmpty()) {
+        // The plug-in reads the text as INI lines: a memo's line breaks must not start a line of
+        // their own, which could name another sample.
+        QString oneLine = fieldContent;
+        oneLine.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ').replace(u'\r', u' ');
+        text += u"FIELDNAME="_s + fieldName + u"\r\nFIELDCONTENT="_s + oneLine + u"\r\n"_s;
+    }
     return text;
 }

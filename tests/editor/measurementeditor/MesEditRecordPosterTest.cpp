@@ -739,7 +739,7 @@ TEST_P(MesEditRecordPosterAtOnce, TwoWritersPostingAtOnceGetDifferentSampleIds)
 BORLEX_INSTANTIATE_BACKEND_TESTS(MesEditRecordPosterAtOnce);
 
 // The text an editor plug-in receives: three lines for a record, five with a focused field, each
-// ending CR LF.
+// ending CR LF; a value with line breaks stays on its one line.
 TEST(MesEditRecordPosterTexts, ThePluginTextNamesTheRecordAndTheFocusedField)
 {
     struct TCase
@@ -755,6 +755,10 @@ TEST(MesEditRecordPosterTexts, ThePluginTextNamesTheRecordAndTheFocusedField)
          u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\nFIELDNAME=PH\r\nFIELDCONTENT=7.2\r\n"_s},
         {"an empty value", u"CL"_s, QString(),
          u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\nFIELDNAME=CL\r\nFIELDCONTENT=\r\n"_s},
+        {"a memo with a line break", u"GEOLDESC"_s, u"Sand\r\nSMPID=1"_s,
+         u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\nFIELDNAME=GEOLDESC\r\nFIELDCONTENT=Sand SMPID=1\r\n"_s},
+        {"bare line feeds and returns", u"GEOLDESC"_s, u"Sand\nClay\rSilt"_s,
+         u"[PluginParams]\r\nDATATYPE=WAN\r\nSMPID=17\r\nFIELDNAME=GEOLDESC\r\nFIELDCONTENT=Sand Clay Silt\r\n"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -532,44 +532,35 @@ void TMES_Editor::SetControlStatus()
     // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
         enable(tag, editing && FMesEditMode == tmemWOMInvid);
+    // A button of a tool bar is shown and hidden through its action: the bar's next layout
+    // would show a hidden widget again.
+    const auto show = [&](int32_t tag, bool visible) {
+        if (QAction* action = FActions.value(tag))
+            action->setVisible(visible);
+    };
+    const bool pointRecords = FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
+                              !FLaborSolution && data;
     // The record mask; values are shown in the units they are stored in.
-    if (TBorlexSpeedButton* mask = FButtons.value(MesTB_InputMask)) {
-        mask->setVisible(!FLaborSolution);
-        mask->setEnabled(data);
-    }
+    show(MesTB_InputMask, !FLaborSolution);
+    enable(MesTB_InputMask, data);
     // The work status of many values, for data types that keep laboratory conditions.
-    if (TBorlexSpeedButton* status = FButtons.value(MesTB_ExtDataAllRecords)) {
-        status->setVisible(data && FDataType->Option_LabCondition());
-        status->setEnabled(editing);
-    }
+    show(MesTB_ExtDataAllRecords, data && FDataType->Option_LabCondition());
+    enable(MesTB_ExtDataAllRecords, editing);
     // Combining records, for the simple data types of one measuring point.
-    if (TBorlexSpeedButton* compact = FButtons.value(MesTB_Compact)) {
-        compact->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
-                            !FLaborSolution && data && !FDataType->INFO_HasSubDataTypes() &&
-                            FDataType->INFO_IsRootDataType());
-        compact->setEnabled(editing);
-    }
+    show(MesTB_Compact, pointRecords && !FDataType->INFO_HasSubDataTypes() && FDataType->INFO_IsRootDataType());
+    enable(MesTB_Compact, editing);
     enable(MesTB_Options, data);
     enable(MesTB_Export, data);
     enable(MesTB_Help, true);
     enable(MesTB_InputLanguage, true);
-    if (TBorlexSpeedButton* intervals = FButtons.value(MesTB_AddMultiLine)) {
-        intervals->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
-                              !FLaborSolution && data);
-        intervals->setEnabled(editing);
-    }
-    if (TBorlexSpeedButton* link = FButtons.value(MesTB_SmpLink)) {
-        link->setVisible(FNode.Kind == TMesEditorNode::nk_MesPoint && FMesEditMode == tmemWOMInvid &&
-                         !FLaborSolution && data);
-        link->setEnabled(editing);
-    }
-    // A button of a tool bar is shown and hidden through its action.
+    show(MesTB_AddMultiLine, pointRecords);
+    enable(MesTB_AddMultiLine, editing);
+    show(MesTB_SmpLink, pointRecords);
+    enable(MesTB_SmpLink, editing);
     const bool descriptions = data && OffersDescriptions();
     for (int32_t tag : {MesTB_GenDesc, MesTB_KillDesc}) {
-        if (QAction* action = FActions.value(tag))
-            action->setVisible(descriptions);
-        if (TBorlexSpeedButton* button = FButtons.value(tag))
-            button->setEnabled(editing);
+        show(tag, descriptions);
+        enable(tag, editing);
     }
     // The plug-in command is offered with its name; without one registered the button says so.
     if (TBorlexSpeedButton* plugin = FButtons.value(MesTB_ExecutePlugin)) {
@@ -1953,11 +1944,14 @@ void TMES_Editor::CalculateRecords()
     TWClass_Record* focused = view->FocusedBorlexRecord();
     FPoster->ClearWrittenINVIDs();
     TMesEditCalculation result;
-    const auto finish = [&] {
+    const auto takeWritten = [this] {
         for (const QString& invid : FPoster->WrittenINVIDs())
             if (!FObjectDetailsINVIDs.contains(invid))
                 FObjectDetailsINVIDs.append(invid);
         FPoster->ClearWrittenINVIDs();
+    };
+    const auto finish = [&] {
+        takeWritten();
         view->DataChanged();
         if (dataType != FDataType && FMesdataData && !view->MasterRecordKey().isEmpty())
             FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
@@ -1970,7 +1964,12 @@ void TMES_Editor::CalculateRecords()
     try {
         result = FPoster->CalculateRecords(*dataType, records, *formulas, *systemFormulas, mode == 2, focused);
     } catch (...) {
-        finish();
+        // The failed record's write was undone, its detail records' with it, though they keep
+        // their new values in memory: the page is read again as stored. Nothing is calculated
+        // from the values that were not stored, and the error goes on as it was raised.
+        takeWritten();
+        NotifyObjectsChanged();
+        ActivatePage(FActivePage);
         throw;
     }
     finish();
