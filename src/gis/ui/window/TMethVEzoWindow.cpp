@@ -1045,7 +1045,14 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
     case TEGIS_Commands::CmdQuickSearch:
-        RunQuickSearch(FQuickSearchBox->currentIndex());
+        // The names come with the box's focus; pressed before one was chosen, the list opens.
+        FillQuickSearch();
+        if (QuickSearchShape(FQuickSearchBox->currentIndex()))
+            RunQuickSearch(FQuickSearchBox->currentIndex());
+        else if (FQuickSearchBox->count() > 0) {
+            FQuickSearchBox->setFocus(Qt::OtherFocusReason);
+            FQuickSearchBox->showPopup();
+        }
         break;
     case TEGIS_Commands::CmdPreviousView:
     case TEGIS_Commands::CmdNextView:
