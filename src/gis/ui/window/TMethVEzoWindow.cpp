@@ -1300,7 +1300,7 @@ void TMethVEzoWindow::FillQuickSearch()
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return values[a].localeAwareCompare(values[b]) < 0; });
     for (const qsizetype i : order) {
-        FQuickSearchBox->addItem(values[i], int(FQuickSearchShapes.size()));
+        FQuickSearchBox->addItem(values[i]);
         FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)] : nullptr);
     }
     FQuickSearchBox->setCurrentIndex(-1);
@@ -1308,10 +1308,11 @@ void TMethVEzoWindow::FillQuickSearch()
 
 TW_GisShape* TMethVEzoWindow::QuickSearchShape(int index) const
 {
-    if (FQuickSearchLayerChanged || index < 0 || index >= FQuickSearchBox->count())
+    // The box's rows and the objects are filled together, row by row.
+    if (FQuickSearchLayerChanged || index < 0 || index >= FQuickSearchBox->count() ||
+        static_cast<size_t>(index) >= FQuickSearchShapes.size())
         return nullptr;
-    const int slot = FQuickSearchBox->itemData(index).toInt();
-    return slot >= 0 && slot < int(FQuickSearchShapes.size()) ? FQuickSearchShapes[static_cast<size_t>(slot)] : nullptr;
+    return FQuickSearchShapes[static_cast<size_t>(index)];
 }
 
 void TMethVEzoWindow::RunQuickSearch(int index)
