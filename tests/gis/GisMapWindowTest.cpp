@@ -224,6 +224,17 @@ protected:
         return database;
     }
 
+    // A map whose layer offers its long names in the quick search, opened with the user's
+    // preference that a hit is selected as well as centred and flashed.
+    TMethVEzoWindow* OpenSearchMap()
+    {
+        auto preferences = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+        preferences->LoadFromUserRegistry();
+        preferences->VEZO_BehaviorQuickSearch()->SetUseSelect(true);
+        preferences->SaveToUserRegistry();
+        StoreMap(u"Search map"_s, false, 25832, true);
+        return OpenMapFromTree(u"Search map"_s);
+    }
     // A double click on the map document's node, as the user opens it; the window when it opened
     // and its map has loaded.
     TMethVEzoWindow* OpenMapFromTree(const QString& name = QStringLiteral("Site map"))
@@ -1159,13 +1170,7 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
 TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
 {
     BORLEX_OPEN_MAP_DATABASE();
-    // The user's preferences: a hit is selected as well as centred and flashed.
-    auto preferences = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
-    preferences->LoadFromUserRegistry();
-    preferences->VEZO_BehaviorQuickSearch()->SetUseSelect(true);
-    preferences->SaveToUserRegistry();
-    StoreMap(u"Search map"_s, false, 25832, true);
-    TMethVEzoWindow* window = OpenMapFromTree(u"Search map"_s);
+    TMethVEzoWindow* window = OpenSearchMap();
     ASSERT_NE(window, nullptr);
     QComboBox* box = window->QuickSearchBox();
     QToolButton* search = window->Button(TEGIS_Commands::CmdQuickSearch);
@@ -1213,6 +1218,54 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
     EXPECT_GT(std::abs(viewer.VisibleExtent().CenterX() - Expected[2].X), 1.0);
     Driver.Click(search);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
+    EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The button pressed before any name was chosen opens the list of names; once one is chosen it
+// shows and selects that name's object.
+TEST_P(GisMapWindow, TheQuickSearchButtonOpensTheListUntilANameIsChosen)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenSearchMap();
+    ASSERT_NE(window, nullptr);
+    QComboBox* box = window->QuickSearchBox();
+    QToolButton* search = window->Button(TEGIS_Commands::CmdQuickSearch);
+    ASSERT_TRUE(box && search);
+    ASSERT_TRUE(search->isEnabled());
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->currentIndex(), -1);
+    Driver.Click(search);
+    Driver.Settle();
+    // The open list holds the keys: typing finds a name.
+    EXPECT_EQ(QApplication::focusWidget(), box->view());
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->count(), 4);
+    EXPECT_EQ(SelectedCount(*window), 0);
+    // "O" in the open list, Enter: O'Brien is chosen and shown.
+    QTest::keyClick(box->view(), Qt::Key_O);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), u"O'Brien"_s);
+    EXPECT_EQ(SelectedCount(*window), 1);
+    // The selection emptied and the whole map shown, the button shows and selects the object again.
+    QAction* clear = nullptr;
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDeleteSelection)
+            clear = action;
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    Driver.Settle();
+    ASSERT_EQ(SelectedCount(*window), 0);
+    Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
+    const TW_GisViewer& viewer = window->Viewer();
+    EXPECT_GT(std::abs(viewer.VisibleExtent().CenterX() - Expected[2].X), 1.0);
+    Driver.Click(search);
+    Driver.Settle();
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(SelectedCount(*window), 1);
     EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
     EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);
     Driver.ExpectAllWindowsSeen();

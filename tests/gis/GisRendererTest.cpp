@@ -210,6 +210,40 @@ TEST_F(GisRenderer, LabelsOnTopComeAfterEveryLayerAndTheOthersStayUnderLaterOnes
     EXPECT_EQ(darkPixels(), 0);
 }
 
+// 10 m a pixel at 96 dpi: a pixel is 25.4 / 96 = 0.2646 mm, so the map is drawn at 1 : 37795.
+// A layer whose range leaves that scale out draws neither its markers nor its labels.
+TEST_F(GisRenderer, AVectorLayerOutsideItsScaleRangeIsLeftOutWithItsLabels)
+{
+    Wells->Active = false;
+    const QImage withoutWells = TW_GisRenderer(Viewer).RenderVisible();
+    Wells->Active = true;
+    const QImage withWells = TW_GisRenderer(Viewer).RenderVisible();
+    const QPoint marker = Pixel(499250, 5762250);
+    ASSERT_EQ(withWells.pixelColor(marker), QColor(255, 0, 0));
+    ASSERT_NE(withoutWells.pixelColor(marker), QColor(255, 0, 0));
+    struct TCase
+    {
+        const char* MinScale;
+        const char* MaxScale;
+        bool Drawn;
+    };
+    const TCase cases[] = {
+        {"50000", "0", false},    // shown from 1 : 50000 on only
+        {"0", "20000", false},    // shown up to 1 : 20000 only
+        {"30000", "40000", true}, // the range holds the scale
+        {"0", "0", true},         // no range
+        {"37000", "0", true},
+    };
+    for (const TCase& c : cases) {
+        Wells->Params().SetValue(u"MinScale"_s, QString::fromLatin1(c.MinScale));
+        Wells->Params().SetValue(u"MaxScale"_s, QString::fromLatin1(c.MaxScale));
+        const QImage image = TW_GisRenderer(Viewer).RenderVisible();
+        const std::string what = std::string(c.MinScale) + " .. " + c.MaxScale;
+        EXPECT_EQ(image.pixelColor(marker) == QColor(255, 0, 0), c.Drawn) << what;
+        EXPECT_TRUE(image == (c.Drawn ? withWells : withoutWells)) << what;
+    }
+}
+
 TEST_F(GisRenderer, SelectionAsOutlineOnlyKeepsTheInside)
 {
     Viewer.SelectionOutlineOnly = true;

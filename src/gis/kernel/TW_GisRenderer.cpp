@@ -392,6 +392,10 @@ void TW_GisRenderer::Render(QPainter& painter, const QRectF& target, const TGisE
         const TW_GisLayer* layer = FViewer.Layer(i);
         if (!layer->IsVisible())
             continue;
+        // A vector layer outside the scale range of its first section is left out, labels and all.
+        if (const auto* v = layer->AsVector();
+            v && scaleNumber > 0 && v->Params().SectionCount() > 0 && !v->Params().SectionAppliesAt(0, scaleNumber))
+            continue;
         painter.setOpacity(std::clamp(static_cast<int>(layer->Transparency), 0, 100) / 100.0);
         if (const TW_GisLayerPixel* pixel = layer->AsPixel())
             RenderPixel(painter, *pixel, plain, turn, target);

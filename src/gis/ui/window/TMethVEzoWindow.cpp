@@ -1045,7 +1045,14 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
     case TEGIS_Commands::CmdQuickSearch:
-        RunQuickSearch(FQuickSearchBox->currentIndex());
+        // The names come with the box's focus; pressed before one was chosen, the list opens.
+        FillQuickSearch();
+        if (QuickSearchShape(FQuickSearchBox->currentIndex()))
+            RunQuickSearch(FQuickSearchBox->currentIndex());
+        else if (FQuickSearchBox->count() > 0) {
+            FQuickSearchBox->setFocus(Qt::OtherFocusReason);
+            FQuickSearchBox->showPopup();
+        }
         break;
     case TEGIS_Commands::CmdPreviousView:
     case TEGIS_Commands::CmdNextView:
@@ -1293,7 +1300,7 @@ void TMethVEzoWindow::FillQuickSearch()
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return values[a].localeAwareCompare(values[b]) < 0; });
     for (const qsizetype i : order) {
-        FQuickSearchBox->addItem(values[i], int(FQuickSearchShapes.size()));
+        FQuickSearchBox->addItem(values[i]);
         FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)] : nullptr);
     }
     FQuickSearchBox->setCurrentIndex(-1);
@@ -1301,10 +1308,11 @@ void TMethVEzoWindow::FillQuickSearch()
 
 TW_GisShape* TMethVEzoWindow::QuickSearchShape(int index) const
 {
-    if (FQuickSearchLayerChanged || index < 0 || index >= FQuickSearchBox->count())
+    // The box's rows and the objects are filled together, row by row.
+    if (FQuickSearchLayerChanged || index < 0 || index >= FQuickSearchBox->count() ||
+        static_cast<size_t>(index) >= FQuickSearchShapes.size())
         return nullptr;
-    const int slot = FQuickSearchBox->itemData(index).toInt();
-    return slot >= 0 && slot < int(FQuickSearchShapes.size()) ? FQuickSearchShapes[static_cast<size_t>(slot)] : nullptr;
+    return FQuickSearchShapes[static_cast<size_t>(index)];
 }
 
 void TMethVEzoWindow::RunQuickSearch(int index)
