@@ -14,6 +14,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -221,6 +222,35 @@ TEST(InputPropertyValueFrame, ANumberTypedWithTheDecimalCommaIsStoredWithItsDeci
     EXPECT_TRUE(h.Set.LoadValue->CheckWarning);
     TypeInto(frame->NumericValue(), u"x"_s);
     EXPECT_EQ(h.Set.LoadValue->InputValue(), u"4.50"_s);
+}
+
+// With the valid range kept by the spin edit, a number above the maximum is refused at the edit
+// and never stored as the bound: the old value stays, also while the frame is checked with the
+// number still in the edit.
+TEST(InputPropertyValueFrame, ANumberAboveTheMaximumIsRefusedAndTheOldValueStays)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    THost h([](TValueSet& set) { set.LoadValue->UseMinMaxAutoCorrect = true; });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    {
+        TMessageDialogRecorder messages;
+        TypeInto(frame->NumericValue(), u"150"_s);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().at(0), OutOfRangeMessage(0, 100, 2));
+    }
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"10.00"_s);
+    EXPECT_EQ(frame->NumericValue()->Text(), u"10,00"_s);
+
+    // Still in the edit: the frame is not left and the value stays.
+    frame->NumericValue()->setFocus();
+    frame->NumericValue()->Editor()->selectAll();
+    QTest::keyClicks(frame->NumericValue()->Editor(), u"700"_s);
+    TMessageDialogRecorder messages;
+    EXPECT_FALSE(frame->CheckFrameValid(true));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().at(0), OutOfRangeMessage(0, 100, 2));
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"70.00"_s);
 }
 
 // The list takes decimal points, because the comma separates its entries: numbers are rounded to

@@ -9,6 +9,7 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
@@ -105,13 +106,13 @@ void SetDecimals(TBorlexSpinEdit* spin, int decimals)
     }
 }
 
-// A spin edit's number when it holds one; none while the text is empty or no number, so that
-// the stored value stays.
+// A spin edit's number when it holds one; none while the text is empty, no number or outside the
+// edit's range, so that the stored value stays.
 bool TypedNumber(const TBorlexSpinEdit* spin, double& number)
 {
-    if (spin->IsEmpty() || !spin->HasValidText())
+    if (spin->IsEmpty() || !spin->TypedTextRefusal().isEmpty())
         return false;
-    number = spin->CheckedValue();
+    number = spin->Value();
     return true;
 }
 
@@ -542,6 +543,23 @@ void TWFRM_InputPropertyValue::SetFrameEditMode(bool editMode)
         return;
     BuildMenus();
     FEditText->setEnabled(ShowEnabled() && !value->HasNoValueAutoAllVariation());
+}
+
+// A visible spin edit whose text is refused keeps the frame: the stored value stays and the
+// message stands at the edit.
+bool TWFRM_InputPropertyValue::FrameIsValid(bool showErrorMessage)
+{
+    for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc}) {
+        if (!spin->isVisible())
+            continue;
+        const QString refusal = spin->TypedTextRefusal();
+        if (refusal.isEmpty())
+            continue;
+        if (showErrorMessage)
+            RefuseEditValueAt(spin, refusal);
+        return false;
+    }
+    return TW3PropertyFrame::FrameIsValid(showErrorMessage);
 }
 
 void TWFRM_InputPropertyValue::ChooseVariation(TInputPropertyVariationType type)

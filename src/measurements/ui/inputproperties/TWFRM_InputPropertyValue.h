@@ -35,6 +35,7 @@ public:
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     void SetFrameEditMode(bool editMode) override;
+    bool FrameIsValid(bool showErrorMessage) override;
     int HorAlignInputPropertyValue(int maxLength) override;
 
     // Called with the frame after every change.
