@@ -9,11 +9,14 @@
 #include "PropertyFrameHost.h"
 #include "TW_ImageCheck.h"
 
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGuiApplication.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
@@ -251,6 +254,38 @@ TEST(InputPropertyValueFrame, ANumberAboveTheMaximumIsRefusedAndTheOldValueStays
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(messages.Texts().at(0), OutOfRangeMessage(0, 100, 2));
     EXPECT_EQ(h.Set.LoadValue->InputValue(), u"70.00"_s);
+}
+
+// An error raised where a typed value is passed on (the analysis told of the change) goes to the
+// application's error handler from the frame's own handler, never out of the event; the typing
+// goes on and the value is stored.
+TEST(InputPropertyValueFrame, AnErrorWhileATypedValueIsPassedOnIsShown)
+{
+    THost h;
+    const auto* application = dynamic_cast<TBorlexGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    const int escaped = application->CaughtErrors();
+    std::vector<QString> shown;
+    const TApplicationExceptionHook previous =
+        SetApplicationExceptionHook([&shown](const std::exception& e) { shown.push_back(QString::fromUtf8(e.what())); });
+    const auto refuse = [](TWClass_InputPropertyValue&, TW_Borlex*) {
+        throw EBorlexError::Create(EBorlexError::ForeignErrorNumber, u"analysis unreachable"_s);
+    };
+    h.Set.LoadValue->OnPropertyValueChange = refuse;
+    h.Set.NameValue->OnPropertyValueChange = refuse;
+    TWFRM_InputPropertyValue* load = h.Open(h.Set.LoadValue);
+    ASSERT_NE(load, nullptr);
+    TypeInto(load->NumericValue(), u"7"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"7.00"_s);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.at(0).contains(u"analysis unreachable"_s)) << shown.at(0).toStdString();
+    TWFRM_InputPropertyValue* name = h.Open(h.Set.NameValue);
+    ASSERT_NE(name, nullptr);
+    TypeInto(name->EditText(), u"ab"_s);
+    EXPECT_EQ(h.Set.NameValue->InputValue(), u"ab"_s);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(application->CaughtErrors(), escaped);
+    SetApplicationExceptionHook(previous);
 }
 
 // The list takes decimal points, because the comma separates its entries: numbers are rounded to

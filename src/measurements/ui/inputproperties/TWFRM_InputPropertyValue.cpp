@@ -219,52 +219,64 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
 
     // ---- Edits: nothing is written while the frame fills its controls.
     connect(FNumericValue->Editor(), &QLineEdit::textChanged, this, [this] {
-        double number = 0.0;
-        if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(FNumericValue, number))
-            return;
-        FEditor.SetNumber(number);
-        NotifyValueChange();
+        ApplicationRunGuarded([this] {
+            double number = 0.0;
+            if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(FNumericValue, number))
+                return;
+            FEditor.SetNumber(number);
+            NotifyValueChange();
+        });
     });
     const auto bindRange = [this](TBorlexSpinEdit* spin, void (TInputValueEditor::*store)(double)) {
         connect(spin->Editor(), &QLineEdit::textChanged, this, [this, spin, store] {
-            double number = 0.0;
-            if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
-                return;
-            (FEditor.*store)(number);
-            NotifyValueChange();
+            ApplicationRunGuarded([this, spin, store] {
+                double number = 0.0;
+                if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
+                    return;
+                (FEditor.*store)(number);
+                NotifyValueChange();
+            });
         });
     };
     bindRange(FIncFrom, &TInputValueEditor::SetIncrementStart);
     bindRange(FIncTo, &TInputValueEditor::SetIncrementEnd);
     bindRange(FInc, &TInputValueEditor::SetIncrement);
     connect(FNumericList, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (InSetup() || !Value())
-            return;
-        FEditor.SetNumericList(text);
-        NotifyValueChange();
+        ApplicationRunGuarded([this, &text] {
+            if (InSetup() || !Value())
+                return;
+            FEditor.SetNumericList(text);
+            NotifyValueChange();
+        });
     });
     FNumericList->installEventFilter(this);
     const auto bindText = [this](QLineEdit* edit) {
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (InSetup() || !Value())
-                return;
-            Value()->SetInputValue(text);
-            NotifyValueChange();
+            ApplicationRunGuarded([this, &text] {
+                if (InSetup() || !Value())
+                    return;
+                Value()->SetInputValue(text);
+                NotifyValueChange();
+            });
         });
     };
     bindText(FEditText);
     bindText(FFilename);
     connect(FPickupValue, &QComboBox::activated, this, [this](int index) {
-        if (InSetup() || !Value())
-            return;
-        Value()->SetInputValue(FPickupValue->itemText(index));
-        NotifyValueChange();
+        ApplicationRunGuarded([this, index] {
+            if (InSetup() || !Value())
+                return;
+            Value()->SetInputValue(FPickupValue->itemText(index));
+            NotifyValueChange();
+        });
     });
     connect(FCBGID, &QCheckBox::clicked, this, [this](bool checked) {
-        if (InSetup() || !Value())
-            return;
-        Value()->SetUseInAnalysisName(checked);
-        NotifyValueChange();
+        ApplicationRunGuarded([this, checked] {
+            if (InSetup() || !Value())
+                return;
+            Value()->SetUseInAnalysisName(checked);
+            NotifyValueChange();
+        });
     });
     connect(FCBAuto, &QCheckBox::clicked, this, [this](bool checked) {
         ApplicationRunGuarded([this, checked] {
