@@ -288,6 +288,38 @@ TEST(InputPropertyValueFrame, AnErrorWhileATypedValueIsPassedOnIsShown)
     SetApplicationExceptionHook(previous);
 }
 
+// A number with more decimals than the definition's two is refused at its field, in the spin
+// edit and in a list alike: the old value stays, a number with as many decimals is stored.
+TEST(InputPropertyValueFrame, ANumberWithTooManyDecimalsIsRefused)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    THost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    // The messages shown while the text is typed and the edit left; the box wraps its lines.
+    const auto shownTyping = [](QLineEdit* edit, const QString& text) {
+        TMessageDialogRecorder messages;
+        TypeInto(edit, text);
+        QStringList shown;
+        for (const QString& message : messages.Texts())
+            shown.append(message.simplified());
+        return shown;
+    };
+    const QStringList tooMany{LocalizedStringFmt(11527, {u"2"_s})};
+    EXPECT_EQ(shownTyping(frame->NumericValue()->Editor(), u"4,567"_s), tooMany);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"10.00"_s);
+    EXPECT_EQ(frame->NumericValue()->Text(), u"10,00"_s);
+    EXPECT_EQ(shownTyping(frame->NumericValue()->Editor(), u"4,560"_s), QStringList());
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"4.56"_s);
+
+    ChooseKind(*frame, ipnt_list);
+    TypeInto(frame->NumericList(), u"1, 2.5"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValueList(), u"1.00,2.50"_s);
+    EXPECT_EQ(shownTyping(frame->NumericList(), u"3, 2.505"_s), tooMany);
+    EXPECT_EQ(h.Set.LoadValue->InputValueList(), u"1.00,2.50"_s);
+    EXPECT_EQ(frame->NumericList()->text(), u"1.00,2.50"_s);
+}
+
 // The list takes decimal points, because the comma separates its entries: numbers are rounded to
 // the definition's decimals, what is no number stays as typed, and leaving shows what is stored.
 // Back to a constant, the number of the spin edit is taken, not the list's first entry.

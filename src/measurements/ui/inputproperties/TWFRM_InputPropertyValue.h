@@ -99,6 +99,9 @@ private:
     TBorlexCBDropDownList* FPickupValue = nullptr;
     TBorlexPanel* FPNNumericList = nullptr;
     TBorlexEdit* FNumericList = nullptr;
+    // What the focused spin edit and the list held when entered.
+    QString FEnteredText;
+    QString FEnteredList;
     TBorlexPanel* FPNPickupList = nullptr;
     TBorlexButtonEdit* FPickupList = nullptr;
     TBorlexPanel* FPNEditText = nullptr;
