@@ -577,7 +577,6 @@ int32_t ExecuteAddDocumentDialog(TWClass_Database& database, TWClass_DocumentsOf
     if (graphic) {
         const TADCAddType kind = dialog.Controller().ActType();
         graphic->IsGraphic = kind == ad_grafik || kind == ad_layout;
-        graphic->AddType = graphic->IsGraphic ? dialog.Controller().GraphicAddType() : grfad_unknown;
         graphic->WasNewGraphic = graphic->IsGraphic && dialog.Controller().WasNewGraphic();
     }
     return dialog.NewID();

@@ -121,12 +121,11 @@ private:
     TBorlexButton* FButtonHelp = nullptr;
 };
 
-// What an added graphic tells its window: it was the current graphic or layout, how the page
-// shows it from now on, and whether it was a new graphic.
+// What an added graphic tells its window: it was the current graphic or layout, and whether it
+// was a new graphic.
 struct TAddedGraphic
 {
     bool IsGraphic = false;
-    TGRFADCAddType AddType = grfad_unknown;
     bool WasNewGraphic = false;
 };
 

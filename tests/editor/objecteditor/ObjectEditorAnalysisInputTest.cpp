@@ -6,6 +6,7 @@
 #include "ObjectTestSupport.h"
 #include "TW_OutsideTools.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -145,9 +146,9 @@ class ObjectEditorAnalysisInput : public ::testing::TestWithParam<TTestBackend>
 
 using namespace ObjectEditorAnalysisInputDetail;
 
-// From the foundation's node of the class panel: the load is typed "12,34" with the
-// decimal comma and stored with its one decimal, "x" is refused and keeps it; saved, the database
-// holds 12.3.
+// From the foundation's node of the class panel: the load typed "12,34" with the decimal comma
+// has more than its one decimal and is refused, keeping the old value; "12,3" is stored, "x" is
+// refused and keeps it; saved, the database holds 12.3.
 TEST_P(ObjectEditorAnalysisInput, ALoadTypedInTheFoundationsValuesIsSaved)
 {
     TEditorSite site(GetParam());
@@ -174,10 +175,17 @@ TEST_P(ObjectEditorAnalysisInput, ALoadTypedInTheFoundationsValuesIsSaved)
     ASSERT_EQ(page->SubFrames().size(), 1u);
     auto* load = dynamic_cast<TWFRM_InputPropertyValue*>(page->SubFrames()[0]);
     ASSERT_NE(load, nullptr);
-    TypeAndTab(site.Driver, load->NumericValue()->Editor(), u"12,34"_s);
     TWClass_InputPropertyValue* value = shown->InputPropertiesValues()->Value(0);
-    EXPECT_EQ(value->InputValue(), u"12.3"_s);
+    const QString before = value->InputValue();
     QString refusal;
+    site.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeAndTab(site.Driver, load->NumericValue()->Editor(), u"12,34"_s);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal.simplified(), LocalizedStringFmt(11527, {u"1"_s})); // the box wraps its lines
+    EXPECT_EQ(value->InputValue(), before);
+    TypeAndTab(site.Driver, load->NumericValue()->Editor(), u"12,3"_s);
+    EXPECT_EQ(value->InputValue(), u"12.3"_s);
+    refusal.clear();
     site.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
     TypeAndTab(site.Driver, load->NumericValue()->Editor(), u"x"_s);
     site.Driver.ExpectAllWindowsSeen();

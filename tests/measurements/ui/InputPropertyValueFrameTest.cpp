@@ -9,11 +9,15 @@
 #include "PropertyFrameHost.h"
 #include "TW_ImageCheck.h"
 
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGuiApplication.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -221,6 +225,99 @@ TEST(InputPropertyValueFrame, ANumberTypedWithTheDecimalCommaIsStoredWithItsDeci
     EXPECT_TRUE(h.Set.LoadValue->CheckWarning);
     TypeInto(frame->NumericValue(), u"x"_s);
     EXPECT_EQ(h.Set.LoadValue->InputValue(), u"4.50"_s);
+}
+
+// With the valid range kept by the spin edit, a number above the maximum is refused at the edit
+// and never stored as the bound: the old value stays, also while the frame is checked with the
+// number still in the edit.
+TEST(InputPropertyValueFrame, ANumberAboveTheMaximumIsRefusedAndTheOldValueStays)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    THost h([](TValueSet& set) { set.LoadValue->UseMinMaxAutoCorrect = true; });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    {
+        TMessageDialogRecorder messages;
+        TypeInto(frame->NumericValue(), u"150"_s);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().at(0), OutOfRangeMessage(0, 100, 2));
+    }
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"10.00"_s);
+    EXPECT_EQ(frame->NumericValue()->Text(), u"10,00"_s);
+
+    // Still in the edit: the frame is not left and the value stays.
+    frame->NumericValue()->setFocus();
+    frame->NumericValue()->Editor()->selectAll();
+    QTest::keyClicks(frame->NumericValue()->Editor(), u"700"_s);
+    TMessageDialogRecorder messages;
+    EXPECT_FALSE(frame->CheckFrameValid(true));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().at(0), OutOfRangeMessage(0, 100, 2));
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"70.00"_s);
+}
+
+// An error raised where a typed value is passed on (the analysis told of the change) goes to the
+// application's error handler from the frame's own handler, never out of the event; the typing
+// goes on and the value is stored.
+TEST(InputPropertyValueFrame, AnErrorWhileATypedValueIsPassedOnIsShown)
+{
+    THost h;
+    const auto* application = dynamic_cast<TBorlexGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    const int escaped = application->CaughtErrors();
+    std::vector<QString> shown;
+    const TApplicationExceptionHook previous =
+        SetApplicationExceptionHook([&shown](const std::exception& e) { shown.push_back(QString::fromUtf8(e.what())); });
+    const auto refuse = [](TWClass_InputPropertyValue&, TW_Borlex*) {
+        throw EBorlexError::Create(EBorlexError::ForeignErrorNumber, u"analysis unreachable"_s);
+    };
+    h.Set.LoadValue->OnPropertyValueChange = refuse;
+    h.Set.NameValue->OnPropertyValueChange = refuse;
+    TWFRM_InputPropertyValue* load = h.Open(h.Set.LoadValue);
+    ASSERT_NE(load, nullptr);
+    TypeInto(load->NumericValue(), u"7"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"7.00"_s);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.at(0).contains(u"analysis unreachable"_s)) << shown.at(0).toStdString();
+    TWFRM_InputPropertyValue* name = h.Open(h.Set.NameValue);
+    ASSERT_NE(name, nullptr);
+    TypeInto(name->EditText(), u"ab"_s);
+    EXPECT_EQ(h.Set.NameValue->InputValue(), u"ab"_s);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(application->CaughtErrors(), escaped);
+    SetApplicationExceptionHook(previous);
+}
+
+// A number with more decimals than the definition's two is refused at its field, in the spin
+// edit and in a list alike: the old value stays, a number with as many decimals is stored.
+TEST(InputPropertyValueFrame, ANumberWithTooManyDecimalsIsRefused)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    THost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LoadValue);
+    ASSERT_NE(frame, nullptr);
+    // The messages shown while the text is typed and the edit left; the box wraps its lines.
+    const auto shownTyping = [](QLineEdit* edit, const QString& text) {
+        TMessageDialogRecorder messages;
+        TypeInto(edit, text);
+        QStringList shown;
+        for (const QString& message : messages.Texts())
+            shown.append(message.simplified());
+        return shown;
+    };
+    const QStringList tooMany{LocalizedStringFmt(11527, {u"2"_s})};
+    EXPECT_EQ(shownTyping(frame->NumericValue()->Editor(), u"4,567"_s), tooMany);
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"10.00"_s);
+    EXPECT_EQ(frame->NumericValue()->Text(), u"10,00"_s);
+    EXPECT_EQ(shownTyping(frame->NumericValue()->Editor(), u"4,560"_s), QStringList());
+    EXPECT_EQ(h.Set.LoadValue->InputValue(), u"4.56"_s);
+
+    ChooseKind(*frame, ipnt_list);
+    TypeInto(frame->NumericList(), u"1, 2.5"_s);
+    EXPECT_EQ(h.Set.LoadValue->InputValueList(), u"1.00,2.50"_s);
+    EXPECT_EQ(shownTyping(frame->NumericList(), u"3, 2.505"_s), tooMany);
+    EXPECT_EQ(h.Set.LoadValue->InputValueList(), u"1.00,2.50"_s);
+    EXPECT_EQ(frame->NumericList()->text(), u"1.00,2.50"_s);
 }
 
 // The list takes decimal points, because the comma separates its entries: numbers are rounded to

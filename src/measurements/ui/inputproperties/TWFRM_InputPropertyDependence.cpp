@@ -1,5 +1,6 @@
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyDependence.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
@@ -40,17 +41,21 @@ TWFRM_InputPropertyDependence::TWFRM_InputPropertyDependence(QWidget* owner) : T
     FRBVisibility->setGeometry(8, 22, 380, 21);
 
     connect(FEDName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        TWClass_InputPropertyDependence* dependence = Dependence();
-        if (InSetup() || !dependence)
-            return;
-        dependence->SetName(text.trimmed());
-        RefreshClassName();
+        ApplicationRunGuarded([this, &text] {
+            TWClass_InputPropertyDependence* dependence = Dependence();
+            if (InSetup() || !dependence)
+                return;
+            dependence->SetName(text.trimmed());
+            RefreshClassName();
+        });
     });
     connect(FExpMemo, &QPlainTextEdit::textChanged, this, [this] {
-        TWClass_InputPropertyDependence* dependence = Dependence();
-        if (InSetup() || !dependence)
-            return;
-        dependence->SetExpression(FExpMemo->toPlainText());
+        ApplicationRunGuarded([this] {
+            TWClass_InputPropertyDependence* dependence = Dependence();
+            if (InSetup() || !dependence)
+                return;
+            dependence->SetExpression(FExpMemo->toPlainText());
+        });
     });
 }
 

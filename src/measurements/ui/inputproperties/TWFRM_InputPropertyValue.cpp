@@ -9,12 +9,15 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "measurements/model/inputproperties/IBorlexAnalysisConfiguration.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TW_Math.h"
 #include "measurements/model/inputproperties/TW_InputProperties.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
@@ -25,11 +28,13 @@
 #include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -105,13 +110,49 @@ void SetDecimals(TBorlexSpinEdit* spin, int decimals)
     }
 }
 
-// A spin edit's number when it holds one; none while the text is empty or no number, so that
-// the stored value stays.
+constexpr uint16_t TextTooManyDecimals = 11527; // "Numbers can only be entered here with maximum %d decimal places."
+
+// Why a number with more decimals than the definition allows is refused; empty when it has no
+// more, so that storing it with the definition's decimals keeps it as typed.
+QString DecimalsRefusal(double number, int decimals)
+{
+    const int kept = std::max(decimals, 0);
+    if (std::abs(number - Ext_RoundHalfUpTo(number, -kept)) <= 1e-9 * std::max(1.0, std::abs(number)))
+        return QString();
+    return kept == 0 ? LocalizedString(8897) : LocalizedStringFmt(TextTooManyDecimals, {QString::number(kept)});
+}
+
+// Why a spin edit's text is refused: no number, outside the edit's range or more decimals than
+// the edit counts in; empty when it is taken.
+QString SpinRefusal(const TBorlexSpinEdit* spin)
+{
+    const QString refusal = spin->TypedTextRefusal();
+    if (!refusal.isEmpty() || spin->IsEmpty() || spin->SpinValueType() != vtFloat)
+        return refusal;
+    return DecimalsRefusal(spin->Value(), spin->FloatDecimals());
+}
+
+// Why a typed list is refused: an entry that is a number with more decimals than allowed.
+QString ListRefusal(const QString& typed, int decimals)
+{
+    for (const QString& entry : typed.split(u',')) {
+        double number = 0.0;
+        if (!Ext_TryStrToFloat(entry.trimmed(), number))
+            continue;
+        const QString refusal = DecimalsRefusal(number, decimals);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
+}
+
+// A spin edit's number when it holds one; none while the text is empty, no number, outside the
+// edit's range or with too many decimals, so that the stored value stays.
 bool TypedNumber(const TBorlexSpinEdit* spin, double& number)
 {
-    if (spin->IsEmpty() || !spin->HasValidText())
+    if (spin->IsEmpty() || !SpinRefusal(spin).isEmpty())
         return false;
-    number = spin->CheckedValue();
+    number = spin->Value();
     return true;
 }
 
@@ -218,52 +259,67 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
 
     // ---- Edits: nothing is written while the frame fills its controls.
     connect(FNumericValue->Editor(), &QLineEdit::textChanged, this, [this] {
-        double number = 0.0;
-        if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(FNumericValue, number))
-            return;
-        FEditor.SetNumber(number);
-        NotifyValueChange();
+        ApplicationRunGuarded([this] {
+            double number = 0.0;
+            if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(FNumericValue, number))
+                return;
+            FEditor.SetNumber(number);
+            NotifyValueChange();
+        });
     });
     const auto bindRange = [this](TBorlexSpinEdit* spin, void (TInputValueEditor::*store)(double)) {
         connect(spin->Editor(), &QLineEdit::textChanged, this, [this, spin, store] {
-            double number = 0.0;
-            if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
-                return;
-            (FEditor.*store)(number);
-            NotifyValueChange();
+            ApplicationRunGuarded([this, spin, store] {
+                double number = 0.0;
+                if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
+                    return;
+                (FEditor.*store)(number);
+                NotifyValueChange();
+            });
         });
     };
     bindRange(FIncFrom, &TInputValueEditor::SetIncrementStart);
     bindRange(FIncTo, &TInputValueEditor::SetIncrementEnd);
     bindRange(FInc, &TInputValueEditor::SetIncrement);
     connect(FNumericList, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (InSetup() || !Value())
-            return;
-        FEditor.SetNumericList(text);
-        NotifyValueChange();
+        ApplicationRunGuarded([this, &text] {
+            if (InSetup() || !Value() ||
+                !TWFRM_InputPropertyValueDetail::ListRefusal(text, Value()->UnitDependedDecimals()).isEmpty())
+                return;
+            FEditor.SetNumericList(text);
+            NotifyValueChange();
+        });
     });
     FNumericList->installEventFilter(this);
+    for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc})
+        spin->installEventFilter(this);
     const auto bindText = [this](QLineEdit* edit) {
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (InSetup() || !Value())
-                return;
-            Value()->SetInputValue(text);
-            NotifyValueChange();
+            ApplicationRunGuarded([this, &text] {
+                if (InSetup() || !Value())
+                    return;
+                Value()->SetInputValue(text);
+                NotifyValueChange();
+            });
         });
     };
     bindText(FEditText);
     bindText(FFilename);
     connect(FPickupValue, &QComboBox::activated, this, [this](int index) {
-        if (InSetup() || !Value())
-            return;
-        Value()->SetInputValue(FPickupValue->itemText(index));
-        NotifyValueChange();
+        ApplicationRunGuarded([this, index] {
+            if (InSetup() || !Value())
+                return;
+            Value()->SetInputValue(FPickupValue->itemText(index));
+            NotifyValueChange();
+        });
     });
     connect(FCBGID, &QCheckBox::clicked, this, [this](bool checked) {
-        if (InSetup() || !Value())
-            return;
-        Value()->SetUseInAnalysisName(checked);
-        NotifyValueChange();
+        ApplicationRunGuarded([this, checked] {
+            if (InSetup() || !Value())
+                return;
+            Value()->SetUseInAnalysisName(checked);
+            NotifyValueChange();
+        });
     });
     connect(FCBAuto, &QCheckBox::clicked, this, [this](bool checked) {
         ApplicationRunGuarded([this, checked] {
@@ -280,6 +336,37 @@ TWFRM_InputPropertyValue::~TWFRM_InputPropertyValue() = default;
 
 bool TWFRM_InputPropertyValue::eventFilter(QObject* watched, QEvent* event)
 {
+    using namespace TWFRM_InputPropertyValueDetail;
+    if (event->type() == QEvent::FocusIn && Value()) {
+        if (watched == FNumericList)
+            FEnteredList = Value()->InputValueList();
+        else if (auto* spin = dynamic_cast<TBorlexSpinEdit*>(watched))
+            FEnteredText = spin->Text();
+    }
+    // Leaving an edit with a number of too many decimals brings back what it held when entered
+    // (the edit refuses the other texts itself); another window or a pop-up taking the focus for
+    // a while leaves the text as typed.
+    const auto leaving = [event] {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (auto* spin = dynamic_cast<TBorlexSpinEdit*>(watched); spin && Value() && leaving() &&
+                                                               spin->TypedTextRefusal().isEmpty()) {
+        const QString refusal = SpinRefusal(spin);
+        if (!refusal.isEmpty()) {
+            spin->SetText(FEnteredText);
+            RefuseEditValueAt(spin, refusal);
+        }
+    }
+    if (watched == FNumericList && Value() && leaving()) {
+        const QString refusal = ListRefusal(FNumericList->text(), Value()->UnitDependedDecimals());
+        if (!refusal.isEmpty()) {
+            FEditor.SetNumericList(FEnteredList);
+            RefuseEditValueAt(FNumericList, refusal);
+        }
+    }
     // Leaving the list shows what was stored.
     if (watched == FNumericList && event->type() == QEvent::FocusOut && Value()) {
         TSetupGuard guard(this);
@@ -542,6 +629,32 @@ void TWFRM_InputPropertyValue::SetFrameEditMode(bool editMode)
         return;
     BuildMenus();
     FEditText->setEnabled(ShowEnabled() && !value->HasNoValueAutoAllVariation());
+}
+
+// A visible spin edit whose text is refused keeps the frame: the stored value stays and the
+// message stands at the edit.
+bool TWFRM_InputPropertyValue::FrameIsValid(bool showErrorMessage)
+{
+    for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc}) {
+        if (!spin->isVisible())
+            continue;
+        const QString refusal = TWFRM_InputPropertyValueDetail::SpinRefusal(spin);
+        if (refusal.isEmpty())
+            continue;
+        if (showErrorMessage)
+            RefuseEditValueAt(spin, refusal);
+        return false;
+    }
+    if (FNumericList->isVisible() && Value()) {
+        const QString refusal =
+            TWFRM_InputPropertyValueDetail::ListRefusal(FNumericList->text(), Value()->UnitDependedDecimals());
+        if (!refusal.isEmpty()) {
+            if (showErrorMessage)
+                RefuseEditValueAt(FNumericList, refusal);
+            return false;
+        }
+    }
+    return TW3PropertyFrame::FrameIsValid(showErrorMessage);
 }
 
 void TWFRM_InputPropertyValue::ChooseVariation(TInputPropertyVariationType type)

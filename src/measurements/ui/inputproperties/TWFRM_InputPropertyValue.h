@@ -35,6 +35,7 @@ public:
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     void SetFrameEditMode(bool editMode) override;
+    bool FrameIsValid(bool showErrorMessage) override;
     int HorAlignInputPropertyValue(int maxLength) override;
 
     // Called with the frame after every change.
@@ -98,6 +99,9 @@ private:
     TBorlexCBDropDownList* FPickupValue = nullptr;
     TBorlexPanel* FPNNumericList = nullptr;
     TBorlexEdit* FNumericList = nullptr;
+    // What the focused spin edit and the list held when entered.
+    QString FEnteredText;
+    QString FEnteredList;
     TBorlexPanel* FPNPickupList = nullptr;
     TBorlexButtonEdit* FPickupList = nullptr;
     TBorlexPanel* FPNEditText = nullptr;
