@@ -14,6 +14,7 @@
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/CPR_GlyphsImages1.h"
