@@ -1100,6 +1100,8 @@ TEST_P(GisQueryLayer, TheMapElementsMenuCreatesTheMissingPictureElementsAgain)
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->isVisible());
     EXPECT_EQ(action->text(), LocalizedString(10217));
+    // Counted as saved, so that only the new picture can mark the layout changed.
+    graphic.IsBadGraph = false;
     action->trigger();
     if (auto* menu = qobject_cast<QMenu*>(action->parent()))
         menu->close();
@@ -1114,6 +1116,7 @@ TEST_P(GisQueryLayer, TheMapElementsMenuCreatesTheMissingPictureElementsAgain)
     const TWClass_VEZO_OverlayObject* object = overlay->VEZO_OverlayObjects()->FindByID(u"GIS0010002BOH000"_s);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->DrawPicture, again);
+    EXPECT_TRUE(graphic.IsBadGraph) << "the new picture is a change to save";
     // Nothing else was added: the command again finds every picture present.
     action->trigger();
     driver.Settle();

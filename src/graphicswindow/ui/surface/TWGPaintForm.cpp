@@ -129,7 +129,11 @@ void TWGPaintForm::PopupCommand(const QString& name)
         IBorlexVEZOMapLayout* layout = picture ? picture->MapLayoutInterface() : nullptr;
         if (!layout)
             return;
+        const auto before = graphic->GraphicObjects()->Count();
         layout->VEZO_CreateMissingOverlayPictures();
+        // New pictures are a change of the layout: closing asks to save them.
+        if (graphic->GraphicObjects()->Count() != before)
+            graphic->MarkChanged();
         graphic->W4_RefreshSelectedObjName();
         FModel.FullScreenRedraw();
     } else if (name == u"PopCmdPrintSystemFrame")
