@@ -108,6 +108,20 @@ QString RangeText(double value, const TWClass_ValueAxisParams& axis)
     return QString::number(value, 'f', axis.Decimals());
 }
 
+TWClass_WDChartIonDiagram* IonDiagramOf(const TWClass_WDChart& chart)
+{
+    switch (chart.ChartType()) {
+    case wdtPiper:
+        return chart.PiperChart();
+    case wdtDurov:
+        return chart.DurovChart();
+    case wdtGeneseBbg:
+        return chart.GeneseChart();
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace TWDrawWDChartDetail
 
 using namespace TWDrawWDChartDetail;
@@ -238,24 +252,15 @@ QString TWClass_DrawWDChart::GetProtokoll() const
     const TWClass_WDChart* chart = WDChart();
     if (!chart)
         return QString();
-    const TWClass_WDChartIonDiagram* ionDiagram = nullptr;
     switch (chart->ChartType()) {
-    case wdtGeneseBbg:
-        ionDiagram = chart->GeneseChart();
-        break;
-    case wdtPiper:
-        ionDiagram = chart->PiperChart();
-        break;
-    case wdtDurov:
-        ionDiagram = chart->DurovChart();
-        break;
     case wdtSchoeller:
         return chart->SchoellerChart() ? chart->SchoellerChart()->Protokoll : QString();
     case wdtStiff:
         return chart->StiffChart() ? chart->StiffChart()->Protokoll : QString();
     default:
-        return QString();
+        break;
     }
+    const TWClass_WDChartIonDiagram* ionDiagram = TWDrawWDChartDetail::IonDiagramOf(*chart);
     const TWClass_DiagParams* params = ionDiagram ? ionDiagram->Params() : nullptr;
     return params ? params->Protokoll() : QString();
 }
@@ -288,19 +293,6 @@ void PreparePictures(TWClass_WDChartSerie& serie)
         pictures.TableStructure()->FieldDefs()->AddTextFieldDef(u"C"_s + QString::number(i), 40, QString());
 }
 
-TWClass_WDChartIonDiagram* IonDiagramOf(const TWClass_WDChart& chart)
-{
-    switch (chart.ChartType()) {
-    case wdtPiper:
-        return chart.PiperChart();
-    case wdtDurov:
-        return chart.DurovChart();
-    case wdtGeneseBbg:
-        return chart.GeneseChart();
-    default:
-        return nullptr;
-    }
-}
 
 } // namespace TWDrawWDChartDetail
 
