@@ -12,6 +12,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
@@ -57,8 +58,6 @@ constexpr uint16_t TextSyntaxControl = 2187;
 constexpr uint16_t TextLayerQueries = 4084;
 constexpr uint16_t TextNEN = 2265;
 constexpr uint16_t TextLayerSummary = 5904;
-// "This command is not part of this version of the program yet."
-constexpr uint16_t TextNotBuiltYet = 10250;
 constexpr uint16_t TextProtocolHeader = 1653;
 constexpr int ResultNameLength = 34;
 constexpr int PanelX = 232;
@@ -274,7 +273,7 @@ void TMethClassAndCalc::FillMethods()
         add(code, text);
         QListWidgetItem* item = FMethods->item(FMethods->count() - 1);
         item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        item->setToolTip(LocalizedString(TextNotBuiltYet));
+        item->setToolTip(NotBuiltHint());
     };
     addNotBuilt(mcReplaceGeneralData, LocalizedString(6195));
     if (definitions && definitions->CountTables(MakeTableTypeSet({2}),
