@@ -14,7 +14,8 @@
 // definition. Prints ours / limit, aim <= 2.
 // Kernel results: 200 result files of 10 data sequences of 500 points over their depths, each
 // read into a new analysis result of a stored run in an SQLite file (parsed, the objects built and
-// saved in their transaction), against libxml2 parsing the same files alone (aim <= 3), and against
+// saved, all files of the run in one transaction as the program reads them), against libxml2
+// parsing the same files alone (aim <= 3), and against
 // OBJECT_SaveData of the same result objects, loaded beforehand with every table to be written
 // (aim <= 1.3). Prints both ratios.
 #include "BorlexBenchObjects.h"
@@ -506,9 +507,12 @@ bool BenchKernelResults(int ResultFiles = 200)
     TBenchSide save;
     size_t parsed = 0;
     for (int round = 0; round < ResultRounds; ++round) {
+        // As the program reads a run's results: every file of the run in one transaction.
         ours.Add(BorlexBenchMeasure([&] {
-                     for (const QString& file : files)
-                         run->ReadResult(file, created);
+                     connection.WDO_RunInTransaction([&] {
+                         for (const QString& file : files)
+                             run->ReadResult(file, created);
+                     });
                  }),
                  ResultFiles);
         parse.Add(BorlexBenchMeasure([&] {
