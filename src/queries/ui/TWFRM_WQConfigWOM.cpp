@@ -60,19 +60,8 @@ void TWFRM_WQConfigWOM::StoreList(TBorlexEdit* edit, bool forQuery)
 {
     TWClass_IDList* list =
         WQConfigWOMListOf(dynamic_cast<TWClass_WQConfigWOM*>(GetPropertyClassObject()), forQuery);
-    if (InSetup() || !list || edit->text() == list->GetSeparatedIDs(u','))
-        return;
-    // The typed text is read into a scratch list first: a refused part leaves the list as it was.
-    auto check = TW_Borlex::CreateRoot<TWClass_IDList>();
-    try {
-        check->SetSeparatedIDs(edit->text(), u',', false, false);
-    } catch (...) {
-        TSetupGuard guard(this);
-        edit->setText(list->GetSeparatedIDs(u','));
-        throw;
-    }
-    list->AssignClass(check.get());
-    PropertyChange(WQConfigWOMChangeCode);
+    if (StoreQueryIDList(this, edit, list))
+        PropertyChange(WQConfigWOMChangeCode);
 }
 
 void TWFRM_WQConfigWOM::SetHelpCtrlClassMode(bool helpCtrlClassMode)

@@ -6,6 +6,8 @@
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
+#include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_Pakete.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -13,6 +15,16 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// One "name [id]" line of a definition list.
+QTreeWidgetItem* AddSVQNamedItem(QTreeWidget* list, const QString& name, uint16_t id)
+{
+    return new QTreeWidgetItem(list, {name + u" ["_s + QString::number(id) + u']'});
+}
+
+} // namespace
 
 TBorlexSpinEdit* PlaceSVQMetreEdit(QWidget* parent, const QString& name, int x, int y)
 {
@@ -44,7 +56,19 @@ void FillSVQLayerClassifications(QTreeWidget* list, const TWClass_SVQ_LayerQuery
     const TWClass_SVQ_Layers* layers = query && query->Definitions() ? query->Definitions()->Layers() : nullptr;
     for (qsizetype i = 0; layers && i < layers->Count(); ++i)
         if (const TWClass_SVQ_Layer* layer = layers->Layer(i))
-            new QTreeWidgetItem(list, {layer->LayerName() + u" ["_s + QString::number(layer->LayerID()) + u']'});
+            AddSVQNamedItem(list, layer->LayerName(), layer->LayerID());
+    list->setColumnWidth(0, std::max(40, list->width() - 80));
+}
+
+void FillSVQPacketList(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query)
+{
+    list->clear();
+    const TWClass_SVQ_Pakete* packets =
+        query && query->Definitions() ? query->Definitions()->Pakete() : nullptr;
+    for (qsizetype i = 0; packets && i < packets->Count(); ++i)
+        if (const TWClass_SVQ_Paket* packet = packets->Paket(i))
+            AddSVQNamedItem(list, packet->PaketName(), packet->PaketID())
+                ->setData(0, Qt::UserRole, packet->PaketID());
     list->setColumnWidth(0, std::max(40, list->width() - 80));
 }
 

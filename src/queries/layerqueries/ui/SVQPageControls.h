@@ -19,5 +19,7 @@ QTreeWidget* PlaceSVQListView(QWidget* parent, const QString& name, uint16_t col
                               int h);
 // The query's layer classifications as "name [id]" lines; the column is the list's width less 80.
 void FillSVQLayerClassifications(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query);
+// The query's packets the same way, each line holding its packet ID as its user data.
+void FillSVQPacketList(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query);
 // The layer query the object belongs to; none.
 TWClass_SVQ_LayerQuery* SVQParentQuery(TW_Borlex* object);

@@ -6,17 +6,13 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
-#include "queries/layerqueries/TW_SVQ_Definitions.h"
 #include "queries/layerqueries/TW_SVQ_Folge.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_Paket.h"
-#include "queries/layerqueries/TW_SVQ_Pakete.h"
 #include "queries/layerqueries/ui/SVQPageControls.h"
 #include "queries/ui/QueriesUiControls.h"
 
 #include <QTreeWidget>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -87,23 +83,9 @@ void TWFRM_SVQ_Folge::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHand
 void TWFRM_SVQ_Folge::SetupEdits()
 {
     const TSetupGuard guard(this);
-    FillPackets();
+    FillSVQPacketList(FClLV, FParentQuery);
     FillEntries();
     Enable();
-}
-
-void TWFRM_SVQ_Folge::FillPackets()
-{
-    FClLV->clear();
-    const TWClass_SVQ_Pakete* packets =
-        FParentQuery && FParentQuery->Definitions() ? FParentQuery->Definitions()->Pakete() : nullptr;
-    for (qsizetype i = 0; packets && i < packets->Count(); ++i)
-        if (const TWClass_SVQ_Paket* packet = packets->Paket(i)) {
-            auto* item = new QTreeWidgetItem(
-                FClLV, {packet->PaketName() + u" ["_s + QString::number(packet->PaketID()) + u']'});
-            item->setData(0, Qt::UserRole, packet->PaketID());
-        }
-    FClLV->setColumnWidth(0, std::max(40, FClLV->width() - 80));
 }
 
 void TWFRM_SVQ_Folge::FillEntries()

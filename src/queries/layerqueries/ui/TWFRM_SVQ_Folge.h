@@ -30,7 +30,6 @@ public:
 private:
     TWClass_SVQ_Folge* Folge() const;
     void FillEntries();
-    void FillPackets();
     // Appends the packet (0: the indirect entry) unless it is the last entry already.
     void Append(uint32_t id);
     void Remove();

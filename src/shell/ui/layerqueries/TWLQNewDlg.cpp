@@ -125,13 +125,11 @@ void TWLQNewDlg::ButtonOKClick()
     TSVQ_LayerQueries* registry = SVQ_LayerQueries();
     if (!type || !sign || !registry)
         return;
-    FResLTPDesc = type->data(Qt::UserRole).toString();
-    FResSignDesc = sign->text();
     QString fileName;
     if (ExecuteSaveFileDialog(LocalizedString(TextNewFilter), fileName) && !fileName.isEmpty()) {
         auto query = TW_Borlex::CreateRoot<TWClass_SVQ_LayerQuery>();
-        query->SetObjectTypeDesc(FResLTPDesc);
-        query->SetSignDesc(FResSignDesc);
+        query->SetObjectTypeDesc(type->data(Qt::UserRole).toString());
+        query->SetSignDesc(sign->text());
         query->SetModifyTimeStamp(Ext_NowDateTime());
         query->SaveToWLQFile(fileName);
         FFileName = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());

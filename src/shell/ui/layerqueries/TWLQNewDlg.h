@@ -24,8 +24,6 @@ public:
     QListWidget* TypeList() const { return FTypeList; }
     QListWidget* SignList() const { return FSignList; }
     TBorlexButton* ButtonOK() const { return FButtonOK; }
-    const QString& ResLTPDesc() const { return FResLTPDesc; }
-    const QString& ResSignDesc() const { return FResSignDesc; }
     // The file written; empty before and after a cancelled file dialog.
     const QString& FileName() const { return FFileName; }
 
@@ -36,8 +34,6 @@ private:
     void UpdateOK();
 
     TWOMSY_LayerQueries* FSVQNode = nullptr;
-    QString FResLTPDesc;
-    QString FResSignDesc;
     QString FFileName;
     TBorlexLabel* FLBHint = nullptr;
     QListWidget* FTypeList = nullptr;
