@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -596,10 +595,11 @@ void TWCLASS_BorlexOpenDocumentText::SaveToFile(const QString& fileName)
     if (QFileInfo(FExtractFolder + u"/mimetype"_s).isFile())
         files.prepend(u"mimetype"_s);
 
-    const QString partial = target + u".part"_s;
-    QFile::remove(partial);
+    // The archive is written beside the target and replaces it only once it is complete.
+    const std::unique_ptr<TSafeFileWriter> file = TSafeFileWriter::ForPath(target, TextFileError);
     int errorCode = 0;
-    zip_t* archive = LibZip().zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
+    zip_t* archive =
+        LibZip().zip_open(QFile::encodeName(file->TemporaryName()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!archive)
         throw EBorlexError::CreateResFmt(TextFileError, {target});
     LibZipArchivePtr guard(archive);
@@ -619,15 +619,10 @@ void TWCLASS_BorlexOpenDocumentText::SaveToFile(const QString& fileName)
         LibZip().zip_set_file_compression(archive, zip_uint64_t(index),
                                           name == u"mimetype"_s ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     }
-    if (LibZip().zip_close(archive) != 0) {
-        QFile::remove(partial);
+    if (LibZip().zip_close(archive) != 0)
         throw EBorlexError::CreateResFmt(TextFileError, {target});
-    }
     guard.release();
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(partial);
-        throw EBorlexError::CreateResFmt(TextFileError, {target});
-    }
+    file->Commit();
 }
 
 void TWCLASS_BorlexOpenDocumentText::ResetDocument()

@@ -187,8 +187,12 @@ TEST_F(OpenDocumentReport, WithoutReplacingTheCommandsAreMarkedAndTheReportIsAVa
     EXPECT_EQ(content.count(u"</text:span>Mill Lane &amp; Sons&lt;1&gt;"_s), 3);
 
     const QString report = FDir.filePath(u"report.odt"_s);
+    // A file of the user's beside the report keeps its bytes.
+    const QString neighbour = report + u".part"_s;
+    WriteFileBytes(neighbour, "the user's notes");
     FDocument->SaveToFile(report);
     EXPECT_EQ(ReadFileBytes(FTemplate), FTemplateBytes);
+    EXPECT_EQ(ReadFileBytes(neighbour), "the user's notes");
     // "mimetype" first and stored.
     const TOutsideToolRun list = RunOutsideTool(u"unzip"_s, {u"-lv"_s, report});
     ASSERT_TRUE(OutsideToolSucceeded(list));
