@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -269,6 +271,48 @@ TEST_F(OpenDocumentReport, UnsafeOrBrokenPackagesAreRefusedAndExtractNothing)
     WriteFileBytes(text, "no archive");
     EXPECT_THROW(FDocument->OpenDocument(text), EBorlexError);
     EXPECT_EQ(ReadFileBytes(text), "no archive");
+}
+
+// A template is read only as a regular file within the program's limit of unpacked bytes: a pipe
+// named as the template is refused without waiting for a writer, and a package whose entries
+// unpack beyond the limit is refused before anything is extracted.
+TEST_F(OpenDocumentReport, APipeOrAnOversizedTemplateIsRefused)
+{
+    const QString pipe = FDir.filePath(u"pipe.odt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // 100,000 bytes of content that python3's zipfile deflates to a few hundred.
+    const QString large = FDir.filePath(u"large.odt"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunSystemPython(
+        u"import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+        "z.writestr('content.xml', '<x>' + 'x' * 99993 + '</x>')\n"
+        "z.close()"_s,
+        {large})));
+    ASSERT_LT(QFileInfo(large).size(), 50000);
+
+    const TZipExtractLimits previous = SetZipExtractLimits({50000, 100});
+    struct TRestore
+    {
+        TZipExtractLimits Limits;
+        ~TRestore() { SetZipExtractLimits(Limits); }
+    } restore{previous};
+    const QString cases[][2] = {
+        {pipe, FDir.filePath(u"pipe-work"_s)},
+        {large, FDir.filePath(u"large-work"_s)},
+    };
+    for (const auto& c : cases) {
+        try {
+            FDocument->OpenDocument(c[0], c[1]);
+            ADD_FAILURE() << c[0].toStdString() << ": opened";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()).trimmed(), LocalizedStringFmt(1044, {c[0]})) << e.what();
+        }
+        EXPECT_TRUE(QDir(c[1]).isEmpty()) << c[0].toStdString();
+    }
+    // Within the limit the same package opens.
+    SetZipExtractLimits({200000, 100});
+    FDocument->OpenDocument(large, FDir.filePath(u"large-open"_s));
+    EXPECT_EQ(FDocument->Document().size(), 100000);
 }
 
 } // namespace OpenDocumentReportTest
