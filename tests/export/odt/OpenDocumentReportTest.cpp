@@ -319,13 +319,45 @@ TEST_F(OpenDocumentReport, APipeOrAnOversizedTemplateIsRefused)
 
 namespace OpenDocumentReportTest {
 
-// The engine's own evaluation runs the macro on an empty object: a name it does not know comes
-// back unresolved.
+// The engine's own evaluation runs the macro on an empty object: a name it does not know stays in
+// the report, marked with its message, and is protocolled once as an error.
 TEST(OpenDocumentReportMacros, AnEmptyObjectLeavesAnUnknownMacroUnresolved)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"macro.odt"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunSystemPython(
+        u"import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+        "z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.text')\n"
+        "z.writestr('content.xml', '<?xml version=\"1.0\" encoding=\"UTF-8\"?>'\n"
+        "  '<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"'\n"
+        "  ' xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"'\n"
+        "  ' xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.3\">'\n"
+        "  '<office:automatic-styles><style:style style:name=\"P1\" style:family=\"paragraph\"/></office:automatic-styles>'\n"
+        "  '<office:body><office:text><text:p text:style-name=\"P1\">Unknown: #Borlex:getmakro?$NOSUCHMACRO$#</text:p>'\n"
+        "  '</office:text></office:body></office:document-content>')\n"
+        "z.close()"_s,
+        {file})));
+
     auto engine = TW_Borlex::CreateRoot<TWCLASS_BorlexOpenDocumentText>();
-    const QString value = engine->MacroEvaluator(u"$NOSUCHMACRO$"_s);
-    EXPECT_TRUE(value == u"$NOSUCHMACRO$"_s || value.indexOf(u"%CERR"_s) == 1) << value.toStdString();
+    engine->OpenDocument(file, dir.filePath(u"work"_s));
+    engine->PrepareDocument();
+    engine->ProduceMakros(false);
+
+    const QString message = LocalizedStringFmt(8601, {u"$NOSUCHMACRO$"_s});
+    TWClass_ODTChangeProtocols& protocol = *engine->ODTChangeProtocols();
+    ASSERT_EQ(protocol.Count(), 1);
+    EXPECT_EQ(protocol.Entry(0)->MakroType(), odtmt_ProduceMakro);
+    EXPECT_EQ(protocol.Entry(0)->MessageType(), odtmet_error);
+    EXPECT_EQ(protocol.Entry(0)->MakroText(), u"#Borlex:getmakro?$NOSUCHMACRO$#"_s);
+    EXPECT_EQ(protocol.Entry(0)->ProtocolText(), message);
+    const QString& content = engine->Document();
+    EXPECT_TRUE(content.contains(u"<text:p text:style-name=\"P1\">Unknown: <text:span text:style-name=\"BorlexErrorMessage\">"
+                                 "#Borlex:getmakro?$NOSUCHMACRO$# "_s +
+                                 message.toHtmlEscaped() + u"</text:span></text:p>"_s))
+        << content.toStdString();
+    EXPECT_EQ(content.count(u"style:name=\"BorlexErrorMessage\""_s), 1);
 }
 
 TEST(OpenDocumentReportClasses, TheClassNumbersMakeTheEngineAndItsProtocol)
