@@ -6,6 +6,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_RegExSearch.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "foundation/util/LibZipHandles.h"
 #include "foundation/util/TSafeFileWriter.h"
@@ -27,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -46,8 +46,6 @@ constexpr uint16_t TextImageFormat = 8391;
 constexpr uint16_t TextMacroUnresolved = 8601;
 constexpr uint16_t TextElementMissing = 8602;
 constexpr uint16_t TextPictureOutside = 11413;
-// All entries of a template together.
-constexpr int64_t MaxPackageSize = int64_t{200} * 1024 * 1024;
 
 const QString ImagePattern = u"(?im)#Borlex:getimage.*?xlink:type"_s;
 const QString TextPattern = u"(?im)#Borlex:gettext.*?#"_s;
@@ -85,14 +83,6 @@ QString ArgumentValue(const QStringList& arguments, const QString& name)
     return QString();
 }
 
-QByteArray ReadFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EBorlexError::CreateResFmt(TextFileError, {fileName});
-    return file.readAll();
-}
-
 // The message lines of an error, one text.
 QString MessageOf(const std::exception& error)
 {
@@ -119,7 +109,10 @@ public:
         FGraphic->PORTAL_ProduceImage(request, result);
         if (!result.Bytes.isEmpty())
             return result.Bytes;
-        return result.FileName.isEmpty() ? QByteArray() : ReadFile(result.FileName);
+        QByteArray bytes;
+        if (!result.FileName.isEmpty())
+            FileToByteArrayVariant(result.FileName, bytes);
+        return bytes;
     }
     bool ProduceText(const QString& request, QString& text) override { return FGraphic->PORTAL_ProduceText(request, text); }
 
@@ -245,14 +238,17 @@ void TWCLASS_BorlexOpenDocumentText::CheckPackageEntries(const QByteArray& packa
         if (stat.name && QString::fromUtf8(stat.name) == u"content.xml"_s)
             hasContent = true;
     }
-    if (!hasContent || total > MaxPackageSize)
+    if (!hasContent || total > ZipExtractLimits().MaxUnpackedSize)
         throw EBorlexError::CreateResFmt(TextFileError, {fileName});
 }
 
 void TWCLASS_BorlexOpenDocumentText::OpenDocument(const QString& fileName, const QString& extractFolder)
 {
     CloseDocument();
-    const QByteArray package = ReadFile(fileName);
+    // Only a regular file of bounded size: a pipe or device named as the template is never waited on.
+    QByteArray package;
+    if (!Ext_ReadRegularFile(fileName, ZipExtractLimits().MaxUnpackedSize, package))
+        throw EBorlexError::CreateResFmt(TextFileError, {fileName});
     CheckPackageEntries(package, fileName);
     QString folder = extractFolder;
     bool temporary = false;
@@ -274,9 +270,15 @@ void TWCLASS_BorlexOpenDocumentText::OpenDocument(const QString& fileName, const
     }
     FExtractFolder = QDir(folder).absolutePath();
     FIsTempFolder = temporary;
-    FDocument = QString::fromUtf8(ReadFile(FExtractFolder + u"/content.xml"_s));
+    QByteArray bytes;
+    FileToByteArrayVariant(FExtractFolder + u"/content.xml"_s, bytes);
+    FDocument = QString::fromUtf8(bytes);
     const QString styles = FExtractFolder + u"/styles.xml"_s;
-    FStyles = QFileInfo(styles).isFile() ? QString::fromUtf8(ReadFile(styles)) : QString();
+    FStyles.clear();
+    if (QFileInfo(styles).isFile()) {
+        FileToByteArrayVariant(styles, bytes);
+        FStyles = QString::fromUtf8(bytes);
+    }
     FDocumentSave = FDocument;
     FStylesSave = FStyles;
     FFileName = fileName;
@@ -596,17 +598,19 @@ void TWCLASS_BorlexOpenDocumentText::SaveToFile(const QString& fileName)
     if (QFileInfo(FExtractFolder + u"/mimetype"_s).isFile())
         files.prepend(u"mimetype"_s);
 
-    const QString partial = target + u".part"_s;
-    QFile::remove(partial);
+    // The archive is written beside the target and replaces it only once it is complete.
+    const std::unique_ptr<TSafeFileWriter> file = TSafeFileWriter::ForPath(target, TextFileError);
     int errorCode = 0;
-    zip_t* archive = LibZip().zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
+    zip_t* archive =
+        LibZip().zip_open(QFile::encodeName(file->TemporaryName()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (!archive)
         throw EBorlexError::CreateResFmt(TextFileError, {target});
     LibZipArchivePtr guard(archive);
     std::vector<QByteArray> contents;
     contents.reserve(size_t(files.size()));
     for (const QString& name : files) {
-        contents.push_back(ReadFile(FExtractFolder + u'/' + name));
+        contents.emplace_back();
+        FileToByteArrayVariant(FExtractFolder + u'/' + name, contents.back());
         const QByteArray& bytes = contents.back();
         zip_source_t* source = LibZip().zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         const zip_int64_t index =
@@ -619,15 +623,10 @@ void TWCLASS_BorlexOpenDocumentText::SaveToFile(const QString& fileName)
         LibZip().zip_set_file_compression(archive, zip_uint64_t(index),
                                           name == u"mimetype"_s ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     }
-    if (LibZip().zip_close(archive) != 0) {
-        QFile::remove(partial);
+    if (LibZip().zip_close(archive) != 0)
         throw EBorlexError::CreateResFmt(TextFileError, {target});
-    }
     guard.release();
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(partial);
-        throw EBorlexError::CreateResFmt(TextFileError, {target});
-    }
+    file->Commit();
 }
 
 void TWCLASS_BorlexOpenDocumentText::ResetDocument()

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -187,8 +189,12 @@ TEST_F(OpenDocumentReport, WithoutReplacingTheCommandsAreMarkedAndTheReportIsAVa
     EXPECT_EQ(content.count(u"</text:span>Mill Lane &amp; Sons&lt;1&gt;"_s), 3);
 
     const QString report = FDir.filePath(u"report.odt"_s);
+    // A file of the user's beside the report keeps its bytes.
+    const QString neighbour = report + u".part"_s;
+    WriteFileBytes(neighbour, "the user's notes");
     FDocument->SaveToFile(report);
     EXPECT_EQ(ReadFileBytes(FTemplate), FTemplateBytes);
+    EXPECT_EQ(ReadFileBytes(neighbour), "the user's notes");
     // "mimetype" first and stored.
     const TOutsideToolRun list = RunOutsideTool(u"unzip"_s, {u"-lv"_s, report});
     ASSERT_TRUE(OutsideToolSucceeded(list));
@@ -267,17 +273,91 @@ TEST_F(OpenDocumentReport, UnsafeOrBrokenPackagesAreRefusedAndExtractNothing)
     EXPECT_EQ(ReadFileBytes(text), "no archive");
 }
 
+// A template is read only as a regular file within the program's limit of unpacked bytes: a pipe
+// named as the template is refused without waiting for a writer, and a package whose entries
+// unpack beyond the limit is refused before anything is extracted.
+TEST_F(OpenDocumentReport, APipeOrAnOversizedTemplateIsRefused)
+{
+    const QString pipe = FDir.filePath(u"pipe.odt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // 100,000 bytes of content that python3's zipfile deflates to a few hundred.
+    const QString large = FDir.filePath(u"large.odt"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunSystemPython(
+        u"import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+        "z.writestr('content.xml', '<x>' + 'x' * 99993 + '</x>')\n"
+        "z.close()"_s,
+        {large})));
+    ASSERT_LT(QFileInfo(large).size(), 50000);
+
+    const TZipExtractLimits previous = SetZipExtractLimits({50000, 100});
+    struct TRestore
+    {
+        TZipExtractLimits Limits;
+        ~TRestore() { SetZipExtractLimits(Limits); }
+    } restore{previous};
+    const QString cases[][2] = {
+        {pipe, FDir.filePath(u"pipe-work"_s)},
+        {large, FDir.filePath(u"large-work"_s)},
+    };
+    for (const auto& c : cases) {
+        try {
+            FDocument->OpenDocument(c[0], c[1]);
+            ADD_FAILURE() << c[0].toStdString() << ": opened";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()).trimmed(), LocalizedStringFmt(1044, {c[0]})) << e.what();
+        }
+        EXPECT_TRUE(QDir(c[1]).isEmpty()) << c[0].toStdString();
+    }
+    // Within the limit the same package opens.
+    SetZipExtractLimits({200000, 100});
+    FDocument->OpenDocument(large, FDir.filePath(u"large-open"_s));
+    EXPECT_EQ(FDocument->Document().size(), 100000);
+}
+
 } // namespace OpenDocumentReportTest
 
 namespace OpenDocumentReportTest {
 
-// The engine's own evaluation runs the macro on an empty object: a name it does not know comes
-// back unresolved.
+// The engine's own evaluation runs the macro on an empty object: a name it does not know stays in
+// the report, marked with its message, and is protocolled once as an error.
 TEST(OpenDocumentReportMacros, AnEmptyObjectLeavesAnUnknownMacroUnresolved)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(u"macro.odt"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunSystemPython(
+        u"import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+        "z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.text')\n"
+        "z.writestr('content.xml', '<?xml version=\"1.0\" encoding=\"UTF-8\"?>'\n"
+        "  '<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"'\n"
+        "  ' xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\"'\n"
+        "  ' xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.3\">'\n"
+        "  '<office:automatic-styles><style:style style:name=\"P1\" style:family=\"paragraph\"/></office:automatic-styles>'\n"
+        "  '<office:body><office:text><text:p text:style-name=\"P1\">Unknown: #Borlex:getmakro?$NOSUCHMACRO$#</text:p>'\n"
+        "  '</office:text></office:body></office:document-content>')\n"
+        "z.close()"_s,
+        {file})));
+
     auto engine = TW_Borlex::CreateRoot<TWCLASS_BorlexOpenDocumentText>();
-    const QString value = engine->MacroEvaluator(u"$NOSUCHMACRO$"_s);
-    EXPECT_TRUE(value == u"$NOSUCHMACRO$"_s || value.indexOf(u"%CERR"_s) == 1) << value.toStdString();
+    engine->OpenDocument(file, dir.filePath(u"work"_s));
+    engine->PrepareDocument();
+    engine->ProduceMakros(false);
+
+    const QString message = LocalizedStringFmt(8601, {u"$NOSUCHMACRO$"_s});
+    TWClass_ODTChangeProtocols& protocol = *engine->ODTChangeProtocols();
+    ASSERT_EQ(protocol.Count(), 1);
+    EXPECT_EQ(protocol.Entry(0)->MakroType(), odtmt_ProduceMakro);
+    EXPECT_EQ(protocol.Entry(0)->MessageType(), odtmet_error);
+    EXPECT_EQ(protocol.Entry(0)->MakroText(), u"#Borlex:getmakro?$NOSUCHMACRO$#"_s);
+    EXPECT_EQ(protocol.Entry(0)->ProtocolText(), message);
+    const QString& content = engine->Document();
+    EXPECT_TRUE(content.contains(u"<text:p text:style-name=\"P1\">Unknown: <text:span text:style-name=\"BorlexErrorMessage\">"
+                                 "#Borlex:getmakro?$NOSUCHMACRO$# "_s +
+                                 message.toHtmlEscaped() + u"</text:span></text:p>"_s))
+        << content.toStdString();
+    EXPECT_EQ(content.count(u"style:name=\"BorlexErrorMessage\""_s), 1);
 }
 
 TEST(OpenDocumentReportClasses, TheClassNumbersMakeTheEngineAndItsProtocol)
