@@ -88,7 +88,7 @@ void WriteTable(TWDOBASDatabase& target, const QString& tableName, TWClass_Table
 {
     target.CreateTableInDB(*rows.TableStructure()->FieldDefs(), tableName);
     if (rows.RecordCount() > 0)
-        target.WDO_RunInTransaction([&] { target.InsertTableData(tableName, rows, true); });
+        target.InsertTableData(tableName, rows, true);
 }
 
 } // namespace TWPublicationMethodExportKABDetail
