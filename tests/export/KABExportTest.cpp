@@ -147,7 +147,30 @@ TEST_P(KABExport, ProfilesOfTheProjectAndHorizonsWithTheirDepthRanges)
               (QStringList{u"1|1|3500000|Profile 1|BB"_s, u"2|2|3500000|Profile 2|BB"_s}))
         << "the node's project only";
     EXPECT_EQ(Sqlite(file, u"SELECT PRONUM, HOR_NR, HORIZ, OTIEF, UTIEF FROM Export_KABHORIZ ORDER BY PRONUM, HOR_NR"_s),
-              (QStringList{u"1|1|Ah|0|0.3"_s, u"1|2|Bv|0.3|0.8"_s, u"1|3|C|0.8|1.5"_s, u"7|1|Ap|0|2"_s}));
+              (QStringList{u"1|1|Ah|0.0|0.3"_s, u"1|2|Bv|0.3|0.8"_s, u"1|3|C|0.8|1.5"_s, u"7|1|Ap|0.0|2.0"_s}));
+
+    // The depth range columns are numbers like the depth they come from, in type and in value.
+    int rangeColumns = 0;
+    for (const QString& line : Sqlite(file, u"PRAGMA table_info(Export_KABHORIZ)"_s)) {
+        const QString name = line.section(u'|', 1, 1).toUpper();
+        const QString type = line.section(u'|', 2, 2).toUpper();
+        if (name == u"OTIEF"_s || name == u"UTIEF"_s) {
+            ++rangeColumns;
+            EXPECT_FALSE(type.contains(u"CHAR"_s) || type.contains(u"TEXT"_s) || type.contains(u"CLOB"_s) ||
+                         type.isEmpty())
+                << name.toStdString() << " is typed " << type.toStdString();
+            EXPECT_TRUE(type.contains(u"REAL"_s) || type.contains(u"FLOA"_s) || type.contains(u"DOUB"_s) ||
+                        type.contains(u"INT"_s) || type.contains(u"NUM"_s) || type.contains(u"DEC"_s))
+                << name.toStdString() << " is typed " << type.toStdString();
+        }
+    }
+    EXPECT_EQ(rangeColumns, 2);
+    const QStringList kinds =
+        Sqlite(file, u"SELECT DISTINCT typeof(OTIEF) || ',' || typeof(UTIEF) FROM Export_KABHORIZ"_s);
+    EXPECT_FALSE(kinds.isEmpty());
+    for (const QString& kind : kinds)
+        for (const QString& one : kind.split(u','))
+            EXPECT_TRUE(one == u"real"_s || one == u"integer"_s) << kind.toStdString();
 }
 
 TEST_P(KABExport, RefusingTheSecondTableDropsNothing)

@@ -53,7 +53,7 @@ constexpr TColumn ProfileColumns[] = {
 };
 
 constexpr TColumn HorizonColumns[] = {
-    {u"LOCID", u"PRONUM"}, {u"RECID", u"HOR_NR"}, {u"DEPTH", u"TIEFE"}, {u"", u"OTIEF"}, {u"", u"UTIEF"},
+    {u"LOCID", u"PRONUM"}, {u"RECID", u"HOR_NR"}, {u"DEPTH", u"TIEFE"}, {u"DEPTH", u"OTIEF"}, {u"DEPTH", u"UTIEF"},
     {u"HOGRFO", u""}, {u"HORIZ", u""}, {u"HNBOD", u""}, {u"SKEL", u""}, {u"BODSON", u""},
     {u"HERKUNFT", u""}, {u"ZER", u""}, {u"STRAT", u""}, {u"GEOGE", u""}, {u"SUBSTR", u""},
     {u"FARBE_MUNS", u"FARBE_MUNSELL"}, {u"FARBE_VERB", u"FARBE_VERBAL"}, {u"HUMUS", u""},
@@ -88,7 +88,7 @@ void WriteTable(TWDOBASDatabase& target, const QString& tableName, TWClass_Table
 {
     target.CreateTableInDB(*rows.TableStructure()->FieldDefs(), tableName);
     if (rows.RecordCount() > 0)
-        target.WDO_RunInTransaction([&] { target.InsertTableData(tableName, rows, true); });
+        target.InsertTableData(tableName, rows, true);
 }
 
 } // namespace TWPublicationMethodExportKABDetail

@@ -386,7 +386,7 @@ int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Documen
     TBorlexXmlDocument output;
     if (TWClass_XML_Node* root = copy.RootNode())
         root->TGStoreXML(nullptr, output);
-    const int32_t sizeKB = int32_t(QString::fromUtf8(output.ToBytes()).size() / 1024);
+    const int32_t sizeKB = int32_t(output.ToBytes().size() / 1024);
     QString classXML;
     try {
         classXML = FImportStylesheet->Transform(output);

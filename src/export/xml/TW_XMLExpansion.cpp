@@ -90,18 +90,7 @@ QString WKTCoordinates(const QString& value)
 // General format with 12 significant digits and a decimal point, never an exponent.
 QString CoordinateNumber(double value)
 {
-    if (value == 0.0 || !std::isfinite(value))
-        return std::isfinite(value) ? u"0"_s : QString();
-    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, 12 - 1 - magnitude);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text == u"-0"_s ? u"0"_s : text;
+    return std::isfinite(value) ? Ext_FloatToStrGeneralDot(value) : QString();
 }
 
 bool WholeNumber(const QString& text, int32_t& value)
