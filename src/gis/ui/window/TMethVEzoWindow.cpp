@@ -1324,7 +1324,13 @@ void TMethVEzoWindow::RunQuickSearch(int index)
     if (!shape || !active || !active->LayerBasic())
         return;
     FQuickSearchBox->hidePopup();
-    active->LayerBasic()->QuickSearchParams()->DoQuickSearch(shape);
+    {
+        // Centre and zoom: two steps, one view.
+        FNavigating = true;
+        const auto steps = qScopeGuard([this] { FNavigating = false; });
+        active->LayerBasic()->QuickSearchParams()->DoQuickSearch(shape);
+    }
+    RecordView();
     UpdateStatus();
     SetControlStatus();
 }
