@@ -829,7 +829,7 @@ TEST_P(GisMapWindow, TheLayersPresentationChangedByDoubleClickIsSavedIntoTheDocu
         }
         const QString before = dialog.EdMarkerColor->text();
         QString message;
-        Driver.OnMessageBox([&](const QString& text) { message = text; }, u"OK"_s);
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
         Driver.Type(dialog.EdMarkerColor, u"Bluish"_s);
         QTest::keyClick(dialog.EdMarkerColor, Qt::Key_Tab);
         Driver.Settle();
