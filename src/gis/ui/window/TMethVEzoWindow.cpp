@@ -855,8 +855,6 @@ void TMethVEzoWindow::RestoreWindowLayout()
 {
     FSavedTOCWidth = std::max(LegendMinimumWidth,
                               ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
-    FSavedPDWidth = std::max(DetailsMinimumWidth,
-                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
     // The object details start folded; a map may open them.
     FPortalDisplayOpen = true;
     HidePortalDisplay();
