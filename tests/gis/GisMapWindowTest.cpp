@@ -829,7 +829,7 @@ TEST_P(GisMapWindow, TheLayersPresentationChangedByDoubleClickIsSavedIntoTheDocu
         }
         const QString before = dialog.EdMarkerColor->text();
         QString message;
-        Driver.OnMessageBox([&](const QString& text) { message = text; }, u"OK"_s);
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
         Driver.Type(dialog.EdMarkerColor, u"Bluish"_s);
         QTest::keyClick(dialog.EdMarkerColor, Qt::Key_Tab);
         Driver.Settle();
@@ -1197,6 +1197,8 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     EXPECT_EQ(names, (QStringList{u"G 1"_s, u"G 2"_s, u"G 4"_s, u"O'Brien"_s}));
     // "O" typed opens the list on O'Brien; Enter shows its object: centred, at three quarters of a
     // pixel per metre, selected alone and so selected in the tree.
+    const TBorlexVEZOExtentHistory& history = window->ExtentHistory();
+    const int views = history.Count();
     QTest::keyClick(box, Qt::Key_O);
     Driver.Settle();
     ASSERT_TRUE(box->view()->isVisible());
@@ -1204,6 +1206,8 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     Driver.Settle();
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(box->currentText(), u"O'Brien"_s);
+    // The object shown is one view more in the history.
+    EXPECT_EQ(history.Count(), views + 1);
     const TW_GisViewer& viewer = window->Viewer();
     EXPECT_NEAR(viewer.VisibleExtent().CenterX(), Expected[2].X, 0.01);
     EXPECT_NEAR(viewer.VisibleExtent().CenterY(), Expected[2].Y, 0.01);

@@ -1,6 +1,5 @@
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
@@ -9,6 +8,7 @@
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEditRefusal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,7 +31,6 @@ constexpr uint16_t TextColor = 1024;         // "Color"
 constexpr uint16_t TextSize = 1257;          // "Size"
 constexpr uint16_t TextWidth = 1050;         // "Width"
 constexpr uint16_t TextStyle = 3300;         // "Style"
-constexpr uint16_t TextError = 2787;         // "Error"
 constexpr uint16_t TextOutlineColor = 11643; // "Outline color"
 constexpr uint16_t TextLabelField = 11644;   // "Label field"
 constexpr uint16_t TextMinScale = 11645;     // "Shown from scale 1:"
@@ -232,8 +231,7 @@ void TDlgVEZOLayerPresentation::ColorEdited(QLineEdit* edit, const QString& key)
     if (!typed.isEmpty() && !TW_GisLayerParams::ParseColor(typed, color)) {
         // Refused: the field keeps the colour it had.
         edit->setText(FParams.Value(key));
-        MessageBoxResFmt(TextNoColor, {typed}, TextError, mtError);
-        edit->setFocus();
+        RefuseEditValueAt(edit, LocalizedStringFmt(TextNoColor, {typed}));
         return;
     }
     StoreValue(key, typed.toUpper());
@@ -248,8 +246,7 @@ void TDlgVEZOLayerPresentation::ScaleEdited(QLineEdit* edit, const QString& key)
     double scale = 0;
     if (!typed.isEmpty() && (!Ext_TryStrToFloat(typed, scale) || scale < 0)) {
         edit->setText(Ext_DotToDecimalSeparator(FParams.Value(key)));
-        MessageBoxResFmt(TextNoScale, {typed}, TextError, mtError);
-        edit->setFocus();
+        RefuseEditValueAt(edit, LocalizedStringFmt(TextNoScale, {typed}));
         return;
     }
     StoreValue(key, typed.isEmpty() ? QString() : Ext_FloatToStrGeneralDot(scale));

@@ -855,8 +855,6 @@ void TMethVEzoWindow::RestoreWindowLayout()
 {
     FSavedTOCWidth = std::max(LegendMinimumWidth,
                               ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
-    FSavedPDWidth = std::max(DetailsMinimumWidth,
-                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
     // The object details start folded; a map may open them.
     FPortalDisplayOpen = true;
     HidePortalDisplay();
@@ -1324,7 +1322,13 @@ void TMethVEzoWindow::RunQuickSearch(int index)
     if (!shape || !active || !active->LayerBasic())
         return;
     FQuickSearchBox->hidePopup();
-    active->LayerBasic()->QuickSearchParams()->DoQuickSearch(shape);
+    {
+        // Centre and zoom: two steps, one view.
+        FNavigating = true;
+        const auto steps = qScopeGuard([this] { FNavigating = false; });
+        active->LayerBasic()->QuickSearchParams()->DoQuickSearch(shape);
+    }
+    RecordView();
     UpdateStatus();
     SetControlStatus();
 }
