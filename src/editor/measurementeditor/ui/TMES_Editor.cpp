@@ -1760,12 +1760,15 @@ void TMES_Editor::AddRecordsAtIntervals()
             FMesdataData->COMPLEX_CalculateSingleRecord(*FNode.PJODatabase, *dataType, false, false, tuc_original,
                                                         -1, *record);
     }
-    // The records and their master's calculation are one unit of work.
-    FNode.PJODatabase->WDO_RunInTransaction([&] {
-        FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
-        if (detail && FMesdataData)
-            FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original, masterKey);
-    });
+    // The records and their master's calculation are one unit of work; the sample register is
+    // claimed first, so that two writers never number their records alike.
+    FNode.PJODatabase->WDO_RunClaimingTable(
+        FNode.PJODatabase->WDO_GetPrefixTabName(u"MES_MESREG"_s), u"SMPID"_s, [&] {
+            FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
+            if (detail && FMesdataData)
+                FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
+                                                             masterKey);
+        });
     // A cancelled insert wrote the records it numbered, and only those are told.
     int32_t written = 0;
     for (qsizetype i = 0; i < records->RecordCount(); ++i)
