@@ -1956,9 +1956,12 @@ void TMES_Editor::CalculateRecords()
     const auto finish = [&] {
         takeWritten();
         view->DataChanged();
+        // The master records' calculation is one unit of work.
         if (dataType != FDataType && FMesdataData && !view->MasterRecordKey().isEmpty())
-            FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
-                                                         view->MasterRecordKey());
+            FNode.PJODatabase->WDO_RunInTransaction([&] {
+                FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
+                                                             view->MasterRecordKey());
+            });
         NotifyObjectsChanged();
         FGrid->viewport()->update();
         BindValueExtension();
