@@ -2037,9 +2037,11 @@ void TMES_Editor::DeleteDescription()
     TBorlexCxTableView* view = FGrid->FocusedTableView();
     TWClass_Record* record = view ? view->FocusedBorlexRecord() : nullptr;
     const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
-    if (!record || !dataType)
+    const TWClass_Table* table = view ? view->BorlexTable() : nullptr;
+    if (!record || !dataType || !table || !table->TableStructure())
         return;
-    const qsizetype field = record->FindFieldIndex(u"GEOLDESC"_s);
+    // The field the description is generated into, whichever of its names the data type uses.
+    const int32_t field = TMesEditRecordPoster::DescriptionField(*table->TableStructure());
     if (field < 0)
         return;
     view->BeginEditBeside(record);
