@@ -3246,8 +3246,8 @@ class MeasurementEditorDescriptions : public ::testing::TestWithParam<TTestBacke
 namespace MeasurementEditorTestDetail {
 
 // The layer descriptions' data type "L21" (a copy of the water analysis with the text parameters
-// SOIL, COLOUR and GEOLDESC) added to the database for boreholes.
-bool AddLayerDescriptions(TPJO_Database& physical)
+// SOIL, COLOUR and the description, GEOLDESC or DESCRIPT) added to the database for boreholes.
+bool AddLayerDescriptions(TPJO_Database& physical, const QString& descriptionName = u"GEOLDESC"_s)
 {
     physical.MEASUREMENTS_LoadSystemData();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
@@ -3267,10 +3267,10 @@ bool AddLayerDescriptions(TPJO_Database& physical)
     group->SetDisplayNameCLDefault(u"Layer"_s);
     group->SetIsVisible(true);
     uint32_t id = 901;
-    for (const QString& name : {u"SOIL"_s, u"COLOUR"_s, u"GEOLDESC"_s}) {
+    for (const QString& name : {u"SOIL"_s, u"COLOUR"_s, descriptionName}) {
         TWClass_FieldDef* field = group->ParamDefs()->AddField(
             name, u"C"_s, 0, QString(), QString(), QString(), group->Descriptor(), QString(), name, 0,
-            static_cast<uint16_t>(group->ParamDefs()->Count() + 1), 0, name == u"GEOLDESC"_s ? 120 : 40);
+            static_cast<uint16_t>(group->ParamDefs()->Count() + 1), 0, name == descriptionName ? 120 : 40);
         field->SetParam_ID(id++);
     }
     if (!physical.MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"BOH"_s}))
@@ -3376,6 +3376,57 @@ TEST_P(MeasurementEditorDescriptions, DescriptionsAreCreatedAndDeletedFromTheirB
                            u"ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
                            invid + u"'"_s;
     EXPECT_EQ(PlainRows(site, stored), QStringList{u"S1|Sand, brown"_s});
+
+    ClickEditorButton(driver, *editor, MesTB_KillDesc);
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(description), QString());
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QStringList emptied = PlainRows(site, stored);
+    ASSERT_EQ(emptied.size(), 1);
+    EXPECT_TRUE(emptied[0] == u"S1|"_s || emptied[0] == u"S1|<null>"_s) << emptied[0].toStdString();
+}
+
+// A data type whose description is named DESCRIPT: "Delete description" empties that field too,
+// and the row saved holds it empty.
+TEST_P(MeasurementEditorDescriptions, DeleteDescriptionEmptiesADescriptField)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    ASSERT_FALSE(HasFatalFailure());
+    ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"L21"_s, u"ShowStfGrp"_s, 0);
+    ASSERT_TRUE(SaveNamedBorehole(driver, site));
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    ASSERT_TRUE(AddLayerDescriptions(*physical, u"DESCRIPT"_s));
+    ASSERT_NE(physical->DatabaseOTD(), nullptr);
+    AddTestBoreholeLog(*physical->DatabaseOTD());
+    driver.SelectNode(BoreholePath(driver, site, Name));
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickPage(driver, *editor, u"L21"_s));
+    ASSERT_TRUE(editor->Button(MesTB_KillDesc)->isVisible());
+
+    TBorlexCxGrid* grid = editor->Grid();
+    StartSample(driver, *editor, habits, u"S1"_s);
+    TabTo(driver, *grid, u"DESCRIPT"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeKeys(driver, u"Fine sand"_s);
+    PressKey(driver, Qt::Key_Tab);
+    const int description = FieldIndex(*grid, u"DESCRIPT"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    const QString invid = grid->FocusedRecord()->GetValue(MesFld_INVID);
+    const QString stored =
+        u"SELECT r.SMPNAME, v.DESCRIPT FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_L21TAB01 v "
+        u"ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
+        invid + u"'"_s;
+    ASSERT_EQ(PlainRows(site, stored), QStringList{u"S1|Fine sand"_s});
 
     ClickEditorButton(driver, *editor, MesTB_KillDesc);
     EXPECT_EQ(grid->FocusedRecord()->GetValue(description), QString());

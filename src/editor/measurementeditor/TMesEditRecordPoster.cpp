@@ -101,6 +101,8 @@ TMesEditCalculation TMesEditRecordPoster::CalculateRecords(const TWClass_Measure
             FDatabase.WDO_RunInTransaction([&] {
                 changed = FData.COMPLEX_CalculateDetailRecords(FDatabase, dataType, tuc_original, record);
             });
+            if (changed > 0)
+                NoteWritten(record.GetValue(MesFld_INVID));
             result.Calculated += changed;
             continue;
         }

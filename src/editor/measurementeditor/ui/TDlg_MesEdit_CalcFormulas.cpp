@@ -224,8 +224,10 @@ TDlg_MesEdit_CalcFormulas::TDlg_MesEdit_CalcFormulas(const TWClass_MeasurementDa
     FCBText->setChecked(ExtReg_ReadBool(D::RegistryKey, section, u"CalcText"_s, false));
 
     const auto modeChanged = [this] {
-        FillFormulaTree();
-        UpdateCalcControls();
+        ApplicationRunGuarded([this] {
+            FillFormulaTree();
+            UpdateCalcControls();
+        });
     };
     for (QRadioButton* button : {FRBSelected, FRBSingle, FRBSubordinate})
         connect(button, &QRadioButton::toggled, this, [modeChanged](bool on) {
@@ -233,7 +235,8 @@ TDlg_MesEdit_CalcFormulas::TDlg_MesEdit_CalcFormulas(const TWClass_MeasurementDa
                 modeChanged();
         });
     connect(FCBOnlyActive, &QCheckBox::clicked, this, modeChanged);
-    connect(FTree, &QTreeWidget::currentItemChanged, this, [this] { UpdateCalcControls(); });
+    connect(FTree, &QTreeWidget::currentItemChanged, this,
+            [this] { ApplicationRunGuarded([this] { UpdateCalcControls(); }); });
     connect(FBtApply, &QAbstractButton::clicked, this, [this] { ApplicationRunGuarded([this] { ApplySelectedFormula(); }); });
     connect(FBtFormula, &QAbstractButton::clicked, this, [this] { ApplicationRunGuarded([this] { EditFormula(); }); });
     FillFormulaTree();

@@ -1760,12 +1760,15 @@ void TMES_Editor::AddRecordsAtIntervals()
             FMesdataData->COMPLEX_CalculateSingleRecord(*FNode.PJODatabase, *dataType, false, false, tuc_original,
                                                         -1, *record);
     }
-    // The records and their master's calculation are one unit of work.
-    FNode.PJODatabase->WDO_RunInTransaction([&] {
-        FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
-        if (detail && FMesdataData)
-            FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original, masterKey);
-    });
+    // The records and their master's calculation are one unit of work; the sample register is
+    // claimed first, so that two writers never number their records alike.
+    FNode.PJODatabase->WDO_RunClaimingTable(
+        FNode.PJODatabase->WDO_GetPrefixTabName(u"MES_MESREG"_s), u"SMPID"_s, [&] {
+            FNode.PJODatabase->MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, TextAddSeveral);
+            if (detail && FMesdataData)
+                FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
+                                                             masterKey);
+        });
     // A cancelled insert wrote the records it numbered, and only those are told.
     int32_t written = 0;
     for (qsizetype i = 0; i < records->RecordCount(); ++i)
@@ -1953,9 +1956,12 @@ void TMES_Editor::CalculateRecords()
     const auto finish = [&] {
         takeWritten();
         view->DataChanged();
+        // The master records' calculation is one unit of work.
         if (dataType != FDataType && FMesdataData && !view->MasterRecordKey().isEmpty())
-            FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
-                                                         view->MasterRecordKey());
+            FNode.PJODatabase->WDO_RunInTransaction([&] {
+                FMesdataData->COMPLEX_CalculateMasterRecords(*FNode.PJODatabase, *dataType, tuc_original,
+                                                             view->MasterRecordKey());
+            });
         NotifyObjectsChanged();
         FGrid->viewport()->update();
         BindValueExtension();
@@ -2031,9 +2037,11 @@ void TMES_Editor::DeleteDescription()
     TBorlexCxTableView* view = FGrid->FocusedTableView();
     TWClass_Record* record = view ? view->FocusedBorlexRecord() : nullptr;
     const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
-    if (!record || !dataType)
+    const TWClass_Table* table = view ? view->BorlexTable() : nullptr;
+    if (!record || !dataType || !table || !table->TableStructure())
         return;
-    const qsizetype field = record->FindFieldIndex(u"GEOLDESC"_s);
+    // The field the description is generated into, whichever of its names the data type uses.
+    const int32_t field = TMesEditRecordPoster::DescriptionField(*table->TableStructure());
     if (field < 0)
         return;
     view->BeginEditBeside(record);

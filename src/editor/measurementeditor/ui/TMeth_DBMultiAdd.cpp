@@ -337,7 +337,10 @@ void TDatList::ProceedClick()
     {
         TProgressActionScope progress(D::TextTitle, int32_t(points.size()) + 1, true);
         // The records of all points are one unit of work: a point that fails leaves none written.
-        database.WDO_RunInTransaction([&] {
+        // The sample register is claimed first, so that two writers never number their records
+        // alike; a run that met another writer is run again from the start.
+        database.WDO_RunClaimingTable(database.WDO_GetPrefixTabName(u"MES_MESREG"_s), u"SMPID"_s, [&] {
+            created = 0;
             for (const QString& point : points) {
                 if (UserAbortRequested())
                     break;
