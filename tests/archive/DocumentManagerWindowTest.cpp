@@ -1779,4 +1779,40 @@ TEST_P(DocumentManagerWindow, ADeletedFolderLeavesTheStoredTreeWithItsDocumentsA
     EXPECT_EQ(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
 }
 
+TEST_P(DocumentManagerWindow, AFolderWhoseDeletionFailedStaysInTheStoredTree)
+{
+    if (!OpenSite(u"borlex_test_archive_delfail"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString structure = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
+    const QString away = physical.WDO_GetPrefixTabName(u"ADC_AWAY"_s);
+    QStringList error;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(documents, u"Photos"_s));
+        // The folder tree cannot be written: the deletion fails inside its transaction.
+        physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(structure) + u" RENAME TO "_s +
+                            physical.WDO_QuoteName(away));
+        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(away) + u" RENAME TO "_s +
+                            physical.WDO_QuoteName(structure));
+        // Closing stores no tree that lost the folder.
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty());
+    auto set = ReadProjectDocuments();
+    EXPECT_NE(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
+    EXPECT_NE(set->FindFirstDokumentByName(u"core box"_s), nullptr);
+    EXPECT_NE(set->FindFirstDokumentByName(u"Log"_s), nullptr);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

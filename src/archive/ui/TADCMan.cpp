@@ -1382,15 +1382,23 @@ void TADCMan::DeleteEntry()
     FPreviewMonitor->SetDocument(nullptr, false);
     // The documents and the folder go together: a failure leaves the archive as it was.
     std::vector<const TWClass_DocumentsOfObject*> written;
-    database->WDODatabase()->WDO_RunInTransaction([&] {
-        for (int32_t id : ids)
-            if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
-                database->DOCUMENTS_DeleteDocument(*item);
-        if (TW_Borlex* siblings = node->ParentBorlex())
-            siblings->FreeCollectionItem(node);
-        FController.MarkStructureChanged(*set);
-        written = FController.WriteStructureChanges();
-    });
+    try {
+        database->WDODatabase()->WDO_RunInTransaction([&] {
+            for (int32_t id : ids)
+                if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
+                    database->DOCUMENTS_DeleteDocument(*item);
+            if (TW_Borlex* siblings = node->ParentBorlex())
+                siblings->FreeCollectionItem(node);
+            FController.MarkStructureChanged(*set);
+            written = FController.WriteStructureChanges();
+        });
+    } catch (...) {
+        // The tree in memory lost the folder; the stored one still holds it.
+        database->DOCUMENTS_HandleStructure(tecmd_select, *set);
+        FController.StructureChangesWritten({set}, {});
+        BuildPrimaryTree();
+        throw;
+    }
     for (int32_t id : ids)
         if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
             set->DocumentItems()->FreeCollectionItem(item);
