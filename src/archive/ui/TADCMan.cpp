@@ -1563,10 +1563,19 @@ bool TADCMan::DropOn(QTreeWidgetItem* target)
         // The links and both folder trees change together; the others hear of it after the commit.
         TWClass_Database& database = *FController.Database();
         std::vector<const TWClass_DocumentsOfObject*> written;
-        database.WDODatabase()->WDO_RunInTransaction([&] {
-            database.DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
-            written = FController.WriteStructureChanges();
-        });
+        try {
+            database.WDODatabase()->WDO_RunInTransaction([&] {
+                database.DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
+                written = FController.WriteStructureChanges();
+            });
+        } catch (...) {
+            // The trees in memory hold the move; the stored ones do not.
+            database.DOCUMENTS_HandleStructure(tecmd_select, *sourceSet);
+            database.DOCUMENTS_HandleStructure(tecmd_select, *targetSet);
+            FController.StructureChangesWritten({sourceSet, targetSet}, {});
+            BuildPrimaryTree();
+            throw;
+        }
         StructureChangesStored(written);
     }
     return true;
