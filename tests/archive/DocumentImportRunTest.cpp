@@ -370,6 +370,40 @@ TEST_P(DocumentImportRun, ACancelAfterTheFirstObjectKeepsWhatIsStoredAndTheSumma
     EXPECT_EQ(protocol.mid(0, 2), (QStringList{u"Imported documents: 1"_s, QString()}));
 }
 
+TEST_P(DocumentImportRun, AFailedFirstImportLeavesTheDescriptionTableForTheNextOne)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenImport(*setup);
+    WriteFile(u"B1.jpg"_s, "one");
+    // The folder tree cannot be written: the first import fails inside its transaction, after the
+    // first document of the description type has made the type's table.
+    TPJO_Database& physical = *database.WDODatabase();
+    const QString structure = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
+    const QString away = physical.WDO_GetPrefixTabName(u"ADC_AWAY"_s);
+    physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(structure) + u" RENAME TO "_s +
+                        physical.WDO_QuoteName(away));
+    QStringList protocol;
+    EXPECT_ANY_THROW(TDocumentImportRun(database, *FQuery, Settings(u"jpg"_s)).Run(protocol));
+    physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(away) + u" RENAME TO "_s +
+                        physical.WDO_QuoteName(structure));
+    EXPECT_EQ(DataRows(database), 0);
+
+    protocol.clear();
+    TDocumentImportRun run(database, *FQuery, Settings(u"jpg"_s));
+    EXPECT_TRUE(run.Run(protocol));
+    EXPECT_EQ(run.Counts().Imported, 1);
+    auto documents = Documents(database, 1);
+    ASSERT_EQ(documents->DocumentItems()->Count(), 1);
+    TWClass_DocumentItem& item = *documents->DocumentItems()->Item(0);
+    EXPECT_EQ(item.ADC_DESC(), u"DOC_DEPT"_s);
+    database.DOCUMENTS_LoadDocumentDescription(item);
+    EXPECT_TRUE(item.ADC_DESCRecord);
+    EXPECT_EQ(Content(database, item), QByteArray("one"));
+    EXPECT_EQ(ClientRows(database, physical.WDO_QuoteName(u"ADC_ID"_s), u"ADC_DOC_DEPT"_s,
+                         physical.WDO_QuoteName(u"ADC_ID"_s)),
+              QStringList{QString::number(item.ADC_ID())});
+}
+
 TEST_P(DocumentImportRun, AMissingDescriptionTypeStoresNothing)
 {
     BORLEX_CLEAN_BACKEND(setup);

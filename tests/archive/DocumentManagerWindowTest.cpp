@@ -40,6 +40,7 @@
 #include "documents/TW_DocumentStructureNode.h"
 #include "documents/TW_DocumentsOfObject.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
@@ -1777,6 +1778,99 @@ TEST_P(DocumentManagerWindow, ADeletedFolderLeavesTheStoredTreeWithItsDocumentsA
         << asked.toStdString();
     auto set = ReadProjectDocuments();
     EXPECT_EQ(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
+}
+
+TEST_P(DocumentManagerWindow, AFolderWhoseDeletionFailedStaysInTheStoredTree)
+{
+    if (!OpenSite(u"borlex_test_archive_delfail"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QStringList project = SelectRefreshedProject();
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString structure = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
+    const QString away = physical.WDO_GetPrefixTabName(u"ADC_AWAY"_s);
+    QStringList error;
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        QTreeWidgetItem* documents = Child(tree.topLevelItem(0), u"Documents"_s);
+        ClickEntry(tree, Child(documents, u"Photos"_s));
+        // The folder tree cannot be written: the deletion fails inside its transaction.
+        physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(structure) + u" RENAME TO "_s +
+                            physical.WDO_QuoteName(away));
+        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        Driver.Click(window.BTDel());
+        Driver.ExpectAllWindowsSeen();
+        physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(away) + u" RENAME TO "_s +
+                            physical.WDO_QuoteName(structure));
+        // Closing stores no tree that lost the folder.
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty());
+    auto set = ReadProjectDocuments();
+    EXPECT_NE(set->DocumentStructure()->FindFolder(u"Photos"_s), nullptr);
+    EXPECT_NE(set->FindFirstDokumentByName(u"core box"_s), nullptr);
+    EXPECT_NE(set->FindFirstDokumentByName(u"Log"_s), nullptr);
+}
+
+TEST_P(DocumentManagerWindow, ADropOntoAnotherOwnerThatFailsLeavesBothStoredTrees)
+{
+    const QString serverDatabase = u"borlex_test_archive_dropfail"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    const QString before = ReadProjectDocuments()->GetFullDocumentPath(Plan);
+    ASSERT_FALSE(before.isEmpty());
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString structure = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
+    const QString away = physical.WDO_GetPrefixTabName(u"ADC_AWAY"_s);
+    QStringList error;
+    Driver.SelectNode({u"Databases"_s, DatabaseName});
+    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+        QTreeWidget& tree = *window.DocTreeView();
+        Driver.OnWindow<TDlg_ADCSubParams>([&](TDlg_ADCSubParams& dialog) { Driver.Click(dialog.BtnOK()); });
+        QTest::mouseClick(window.CBSubDoks(), Qt::LeftButton, {}, QPoint(8, window.CBSubDoks()->height() / 2));
+        Driver.ExpectAllWindowsSeen();
+        QTreeWidgetItem* owner = tree.topLevelItem(0);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_GE(owner->childCount(), 2);
+        QTreeWidgetItem* databaseRoot = owner->child(0);
+        QTreeWidgetItem* projectRoot = owner->child(1)->child(0);
+        ASSERT_NE(projectRoot, nullptr);
+        ClickEntry(tree, Child(projectRoot, u"Plan"_s));
+        // The folder trees cannot be written: the move fails inside its transaction.
+        physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(structure) + u" RENAME TO "_s +
+                            physical.WDO_QuoteName(away));
+        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        ApplicationRunGuarded([&] { window.DropOn(databaseRoot); });
+        Driver.ExpectAllWindowsSeen();
+        physical.ExecuteSQL(u"ALTER TABLE "_s + physical.WDO_SQLTableName(away) + u" RENAME TO "_s +
+                            physical.WDO_QuoteName(structure));
+        // Closing stores no tree that holds the move.
+        Driver.Click(window.ButtonEnd());
+    });
+    Driver.ClickCommand(LocalizedString(2843));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadProjectDocuments()->GetFullDocumentPath(Plan), before);
+    auto databaseSet = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+    databaseSet->PRJID = u"DBDEF"_s;
+    databaseSet->INVID = u"DATABASE"_s;
+    databaseSet->LinkType = AdcTet_Database;
+    Database->DOCUMENTS_HandleStructure(tecmd_select, *databaseSet);
+    EXPECT_EQ(databaseSet->GetFullDocumentPath(Plan), QString());
+    const QString prefix = Database->WDODatabase()->WDO_GetPrefixTabName(QString());
+    const QString plan = QString::number(Plan);
+    Driver.Stop();
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT INVID FROM "_s + prefix + u"ADC_ADCLINK WHERE ADC_ID = "_s + plan,
+                                 serverDatabase),
+              QStringList{u"PROJECT"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);

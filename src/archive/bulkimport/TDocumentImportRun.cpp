@@ -296,6 +296,8 @@ void TDocumentImportRun::ImportOneDocument(const TObjectKey& key, TWClass_Docume
         }
     }
 
+    // The tables are made outside the transaction: one rolled back would leave them counted.
+    FDatabase.DOCUMENTS_PrepareTablesForAdding(item->ADC_DESC());
     // One transaction: the new document, the removal of the one it replaces and the folder tree.
     bool folderMissing = false;
     FDatabase.WDODatabase()->WDO_RunInTransaction([&] {

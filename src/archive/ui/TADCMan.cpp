@@ -1382,15 +1382,23 @@ void TADCMan::DeleteEntry()
     FPreviewMonitor->SetDocument(nullptr, false);
     // The documents and the folder go together: a failure leaves the archive as it was.
     std::vector<const TWClass_DocumentsOfObject*> written;
-    database->WDODatabase()->WDO_RunInTransaction([&] {
-        for (int32_t id : ids)
-            if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
-                database->DOCUMENTS_DeleteDocument(*item);
-        if (TW_Borlex* siblings = node->ParentBorlex())
-            siblings->FreeCollectionItem(node);
-        FController.MarkStructureChanged(*set);
-        written = FController.WriteStructureChanges();
-    });
+    try {
+        database->WDODatabase()->WDO_RunInTransaction([&] {
+            for (int32_t id : ids)
+                if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
+                    database->DOCUMENTS_DeleteDocument(*item);
+            if (TW_Borlex* siblings = node->ParentBorlex())
+                siblings->FreeCollectionItem(node);
+            FController.MarkStructureChanged(*set);
+            written = FController.WriteStructureChanges();
+        });
+    } catch (...) {
+        // The tree in memory lost the folder; the stored one still holds it.
+        database->DOCUMENTS_HandleStructure(tecmd_select, *set);
+        FController.StructureChangesWritten({set}, {});
+        BuildPrimaryTree();
+        throw;
+    }
     for (int32_t id : ids)
         if (TWClass_DocumentItem* item = set->FindADCObjectByID(id))
             set->DocumentItems()->FreeCollectionItem(item);
@@ -1555,10 +1563,19 @@ bool TADCMan::DropOn(QTreeWidgetItem* target)
         // The links and both folder trees change together; the others hear of it after the commit.
         TWClass_Database& database = *FController.Database();
         std::vector<const TWClass_DocumentsOfObject*> written;
-        database.WDODatabase()->WDO_RunInTransaction([&] {
-            database.DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
-            written = FController.WriteStructureChanges();
-        });
+        try {
+            database.WDODatabase()->WDO_RunInTransaction([&] {
+                database.DOCUMENTS_ChangeDocumentsLinks(ids, *sourceSet, *targetSet);
+                written = FController.WriteStructureChanges();
+            });
+        } catch (...) {
+            // The trees in memory hold the move; the stored ones do not.
+            database.DOCUMENTS_HandleStructure(tecmd_select, *sourceSet);
+            database.DOCUMENTS_HandleStructure(tecmd_select, *targetSet);
+            FController.StructureChangesWritten({sourceSet, targetSet}, {});
+            BuildPrimaryTree();
+            throw;
+        }
         StructureChangesStored(written);
     }
     return true;

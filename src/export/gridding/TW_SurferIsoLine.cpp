@@ -390,6 +390,8 @@ void TSurferIsoLineRun::FileThemeDocuments(const TSUO_GrdEntry& entry)
 
     // The grid's documents and their places in the owner's folder tree are one unit of work.
     int32_t filed = 0;
+    // The tables are made outside the transaction: one rolled back would leave them counted.
+    FDatabase.DOCUMENTS_PrepareTablesForAdding(DescriptionType);
     physical.WDO_RunInTransaction([&] {
         FDatabase.DOCUMENTS_HandleStructure(tecmd_select, *documents);
         TWClass_DocumentStructure& structure = *documents->DocumentStructure();
