@@ -20,6 +20,14 @@ class TBorlexStringList;
 class TTW_ValidInfo;
 class TWClass_CopyGUIDsDiffs;
 class TWClass_FieldDefs;
+
+// What reading delimited text accepts at most (see TWClass_Table::ReadFromASCII).
+struct TTableTextReadLimits
+{
+    qint64 MaxBytes = qint64{512} * 1024 * 1024;
+    qsizetype MaxColumns = 16384;
+    qint64 MaxCells = 10'000'000;
+};
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableData;
@@ -384,8 +392,21 @@ public:
     // columns) and then one text field of 255 characters per column; columns without a header
     // name are called "Col 1", "Col 2", ... The structure is expected to be empty. A field in
     // double quotes may hold the delimiter, line breaks and doubled quotes.
-    void ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader);
-    void ReadFromASCII(const QString& fileName, QChar delimiter, bool hasHeader);
+    //
+    // The file form reads the text by its byte-order mark; without one a text that is valid UTF-8
+    // (as the program's own exports are) is read as UTF-8, any other in Windows-1252. Beyond the
+    // limits (file size, columns of a line, cells of the table) both forms raise 11653 before the
+    // rows are kept.
+    void ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader,
+                       const TTableTextReadLimits& limits = TTableTextReadLimits());
+    void ReadFromASCII(const QString& fileName, QChar delimiter, bool hasHeader,
+                       const TTableTextReadLimits& limits = TTableTextReadLimits());
+
+private:
+    void ReadDelimitedLines(const QStringList& asciiData, QChar delimiter, bool hasHeader,
+                            const TTableTextReadLimits& limits, const QString& fileName);
+
+public:
     // A header line (by headerType; none when empty) and one line per record. Values holding the
     // delimiter, quotes or line breaks are quoted, so a line may contain line breaks. With ';'
     // numbers other than 0 get a decimal comma. forSpreadsheet guards text that a spreadsheet

@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_TextFiles.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TSafeFileWriter.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -12,6 +13,7 @@
 #include "schema/tables/TW_TableData.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -187,12 +189,29 @@ QStringList SplitTextLines(const QString& text, QChar delimiter)
     return lines;
 }
 
-QString LoadText(const QString& fileName)
+[[noreturn]] void RaiseTooLarge(const QString& fileName, const QString& what)
+{
+    throw EBorlexError::CreateResFmt(11653, {fileName, what});
+}
+
+QString LoadText(const QString& fileName, qint64 maxBytes)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EBorlexError::CreateResFmt(1044, {fileName});
-    return QString::fromUtf8(file.readAll());
+    if (file.size() > maxBytes)
+        RaiseTooLarge(fileName, u"%1 bytes"_s.arg(file.size()));
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        RaiseTooLarge(fileName, u"%1 bytes"_s.arg(bytes.size()));
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (!marked) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return Ext_LoadExchangeText(fileName, maxBytes);
 }
 
 // Written beside the target and renamed over it only when complete.
@@ -246,15 +265,38 @@ void SetTableGISFileImport(ITableGISFileImport* hook)
     TWTableConversionDetail::GISFileImportHook.Install(hook);
 }
 
-void TWClass_Table::ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader)
+void TWClass_Table::ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader,
+                                  const TTableTextReadLimits& limits)
+{
+    ReadDelimitedLines(asciiData, delimiter, hasHeader, limits, QString());
+}
+
+void TWClass_Table::ReadFromASCII(const QString& fileName, QChar delimiter, bool hasHeader,
+                                  const TTableTextReadLimits& limits)
+{
+    using namespace TWTableConversionDetail;
+    ReadDelimitedLines(SplitTextLines(LoadText(fileName, limits.MaxBytes), delimiter), delimiter, hasHeader,
+                       limits, fileName);
+}
+
+void TWClass_Table::ReadDelimitedLines(const QStringList& asciiData, QChar delimiter, bool hasHeader,
+                                       const TTableTextReadLimits& limits, const QString& fileName)
 {
     using namespace TWTableConversionDetail;
     TWClass_TableData* data = TableData();
     TWClass_FieldDefs* fields = FieldDefs();
     if (!data || !fields)
         return;
+    // A refused text leaves the table as it was.
+    const qsizetype firstNew = data->Count();
+    const auto tooLarge = [&](qsizetype lineIndex, const QString& what) {
+        while (data->Count() > firstNew)
+            data->DeleteRecord(data->Count() - 1);
+        RaiseTooLarge(fileName.isEmpty() ? u"(line %1)"_s.arg(lineIndex + 1) : fileName, what);
+    };
     QStringList header;
     qsizetype columnCount = 0;
+    qint64 cellCount = 0;
     bool firstLine = true;
     QString line;
     bool joining = false;
@@ -275,6 +317,11 @@ void TWClass_Table::ReadFromASCII(const QStringList& asciiData, QChar delimiter,
         if (joining)
             continue;
         const QStringList parts = SplitRecord(delimiter == u' ' ? CollapseBlankPairs(line) : line, delimiter);
+        if (parts.size() > limits.MaxColumns)
+            tooLarge(lineIndex, u"%1 columns"_s.arg(parts.size()));
+        cellCount += parts.size();
+        if (cellCount > limits.MaxCells)
+            tooLarge(lineIndex, u"%1 cells"_s.arg(cellCount));
         columnCount = std::max(columnCount, parts.size());
         if (firstLine && hasHeader) {
             header = parts;
@@ -290,12 +337,6 @@ void TWClass_Table::ReadFromASCII(const QStringList& asciiData, QChar delimiter,
             i < header.size() && !header.at(i).isEmpty() ? header.at(i) : u"Col "_s + QString::number(i + 1);
         fields->AddField(name, u"C"_s, uint8_t(0), ImportedTextLength);
     }
-}
-
-void TWClass_Table::ReadFromASCII(const QString& fileName, QChar delimiter, bool hasHeader)
-{
-    using namespace TWTableConversionDetail;
-    ReadFromASCII(SplitTextLines(LoadText(fileName), delimiter), delimiter, hasHeader);
 }
 
 void TWClass_Table::CreateASCII(QStringList& destination, QChar delimiter, TMESExportHeaderType headerType,

@@ -1,0 +1,60 @@
+#include "import/sources/TImportDBaseReader.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/geo/GdalHandles.h"
+#include "import/sources/TImportSourceLimits.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableData.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+TImportDBaseReader::TImportDBaseReader(const QString& fileName) : FFileName(fileName) {}
+
+QStringList TImportDBaseReader::TableNames()
+{
+    return {QFileInfo(FFileName).fileName()};
+}
+
+void TImportDBaseReader::ReadTable(const QString&, bool, TWClass_Table& table)
+{
+    if (!QFileInfo(FFileName).isFile())
+        throw EBorlexError::CreateResFmt(3692, {FFileName});
+    const TGdalLibrary& gdal = GdalLibrary();
+    const char* const drivers[] = {"ESRI Shapefile", nullptr};
+    gdal.ErrorReset();
+    gdal.PushErrorHandler(gdal.QuietErrorHandler);
+    TGdalDatasetPtr dataset(
+        gdal.OpenEx(QFile::encodeName(FFileName).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
+    gdal.PopErrorHandler();
+    OGRLayerH layer = dataset && gdal.DatasetGetLayerCount(dataset.get()) > 0 ? gdal.DatasetGetLayer(dataset.get(), 0) : nullptr;
+    if (!layer)
+        throw EBorlexError::CreateResFmt(1044, {FFileName});
+    OGRFeatureDefnH definition = gdal.LayerGetLayerDefn(layer);
+    const int columns = gdal.DefnGetFieldCount(definition);
+    CheckImportTableSize(FFileName, gdal.LayerGetFeatureCount(layer, 1), columns);
+    TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
+    TWClass_TableData* data = table.TableData();
+    if (!fields || !data)
+        return;
+    for (int i = 0; i < columns; ++i) {
+        OGRFieldDefnH field = gdal.DefnGetFieldDefn(definition, i);
+        const QString name = QString::fromUtf8(gdal.FieldGetNameRef(field));
+        const int width = gdal.FieldGetWidth(field);
+        fields->AddField(name, u"C"_s, name, uint8_t(0), width > 0 ? std::max(width, 20) : 255);
+    }
+    gdal.LayerResetReading(layer);
+    while (OGRFeatureH raw = gdal.LayerGetNextFeature(layer)) {
+        const TOgrFeaturePtr feature(raw);
+        TWClass_Record* record = data->AppendRecord();
+        for (int i = 0; i < columns; ++i) {
+            if (gdal.FeatureIsFieldSetAndNotNull(feature.get(), i))
+                record->SetValue(i, QString::fromUtf8(gdal.FeatureGetFieldAsString(feature.get(), i)).trimmed());
+        }
+    }
+}

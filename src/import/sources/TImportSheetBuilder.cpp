@@ -1,0 +1,160 @@
+#include "import/sources/TImportSheetBuilder.h"
+
+#include "foundation/text/Ext_Numbers.h"
+#include "import/sources/TImportSourceLimits.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableData.h"
+
+#include <QDate>
+#include <QSet>
+#include <QTime>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ImportSheetBuilderDetail {
+
+QString ColumnName(int64_t column)
+{
+    return u"Col %1"_s.arg(column + 1, 3, 10, QChar(u'0'));
+}
+
+// A date as the record keeps it (dd.mm.yyyy, with hh:nn:ss when it has a time of day).
+QString DateText(double dayNumber)
+{
+    const double day = std::floor(dayNumber);
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(day));
+    const qint64 seconds = std::llround((dayNumber - day) * 86400.0);
+    QString text = date.toString(u"dd.MM.yyyy"_s);
+    if (seconds > 0)
+        text += u' ' + QTime(0, 0).addSecs(seconds).toString(u"hh:mm:ss"_s);
+    return text;
+}
+
+} // namespace ImportSheetBuilderDetail
+
+TImportSheetBuilder::TImportSheetBuilder(const QString& fileName, bool date1904)
+    : FFileName(fileName), FDateOffset(date1904 ? 1462.0 : 0.0)
+{
+}
+
+void TImportSheetBuilder::CheckDimension(int64_t rows, int64_t columns) const
+{
+    CheckImportTableSize(FFileName, rows, columns);
+}
+
+void TImportSheetBuilder::Put(int64_t row, int64_t column, TCell cell)
+{
+    const TImportSourceLimits limits = ImportSourceLimits();
+    if (row < 0 || column < 0 || column >= limits.MaxColumns)
+        RaiseImportFileTooLarge(FFileName, u"column %1"_s.arg(column + 1));
+    if (row >= limits.MaxCells)
+        RaiseImportFileTooLarge(FFileName, u"row %1"_s.arg(row + 1));
+    auto& cells = FRows[row];
+    if (cells.find(column) == cells.end() && ++FCells > limits.MaxCells)
+        RaiseImportFileTooLarge(FFileName, u"%1 cells"_s.arg(FCells));
+    FColumns = std::max(FColumns, column + 1);
+    cells[column] = std::move(cell);
+}
+
+void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, const QString& number)
+{
+    TCell cell;
+    cell.Kind = ick_Number;
+    cell.Text = number;
+    Put(row, column, std::move(cell));
+}
+
+void TImportSheetBuilder::SetDate(int64_t row, int64_t column, double dayNumber)
+{
+    TCell cell;
+    cell.Kind = ick_Date;
+    cell.Value = dayNumber + FDateOffset;
+    cell.Text = ImportSheetBuilderDetail::DateText(cell.Value);
+    Put(row, column, std::move(cell));
+}
+
+void TImportSheetBuilder::SetText(int64_t row, int64_t column, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    TCell cell;
+    cell.Kind = ick_Text;
+    cell.Text = text;
+    Put(row, column, std::move(cell));
+}
+
+void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) const
+{
+    using namespace ImportSheetBuilderDetail;
+    TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
+    TWClass_TableData* data = table.TableData();
+    if (!fields || !data)
+        return;
+    const int64_t lastRow = FRows.empty() ? -1 : FRows.rbegin()->first;
+    const int64_t firstDataRow = firstLineHeader ? 1 : 0;
+    CheckImportTableSize(FFileName, lastRow + 1, FColumns);
+
+    // The kind of each column over its data rows.
+    std::vector<int> kinds(static_cast<size_t>(FColumns), -1);
+    std::vector<bool> withTime(static_cast<size_t>(FColumns), false);
+    for (const auto& [row, cells] : FRows) {
+        if (row < firstDataRow)
+            continue;
+        for (const auto& [column, cell] : cells) {
+            int& kind = kinds[static_cast<size_t>(column)];
+            if (kind == -1)
+                kind = cell.Kind;
+            else if (kind != cell.Kind)
+                kind = ick_Text;
+            if (cell.Kind == ick_Date && cell.Value != std::floor(cell.Value))
+                withTime[static_cast<size_t>(column)] = true;
+        }
+    }
+
+    QStringList names;
+    QSet<QString> taken;
+    const auto* header = firstLineHeader && FRows.count(0) ? &FRows.at(0) : nullptr;
+    for (int64_t column = 0; column < FColumns; ++column) {
+        QString name;
+        if (header) {
+            if (const auto it = header->find(column); it != header->end())
+                name = it->second.Text.trimmed();
+        }
+        if (name.isEmpty())
+            name = ColumnName(column);
+        // Two columns of one name would read as one: the later ones are numbered.
+        const QString base = name;
+        for (int n = 2; taken.contains(name.toUpper()); ++n)
+            name = base + u'_' + QString::number(n);
+        taken.insert(name.toUpper());
+        const int kind = kinds[static_cast<size_t>(column)];
+        QString type = u"C"_s;
+        if (kind == ick_Number)
+            type = u"N"_s;
+        else if (kind == ick_Date)
+            type = withTime[static_cast<size_t>(column)] ? u"S"_s : u"D"_s;
+        fields->AddField(name, type, name, uint8_t(kind == ick_Number ? 10 : 0), 255);
+    }
+
+    for (int64_t row = firstDataRow; row <= lastRow; ++row) {
+        TWClass_Record* record = data->AppendRecord();
+        const auto it = FRows.find(row);
+        if (it == FRows.end())
+            continue;
+        for (const auto& [column, cell] : it->second) {
+            const int kind = kinds[static_cast<size_t>(column)];
+            if (kind == ick_Date && cell.Kind == ick_Date)
+                record->SetValueTimeStamp(column, cell.Value);
+            else
+                record->SetValue(column, cell.Text);
+        }
+    }
+    table.DeleteLastEmptyRecords();
+    table.ConvertXLSDates();
+}

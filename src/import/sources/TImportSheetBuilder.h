@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class TWClass_Table;
+
+// The cells of one spreadsheet as a reader finds them, turned into a table: every column is typed
+// by all its values (all numbers: a number field; all dates: a date field, a time stamp when any
+// value has a time of day; anything else: text, so that no value is dropped), trailing empty rows
+// are dropped, empty rows between kept, and the dates are written as texts (ConvertXLSDates).
+class TImportSheetBuilder
+{
+public:
+    enum TCellKind : uint8_t
+    {
+        ick_Number,
+        ick_Date,
+        ick_Text,
+    };
+
+    // Dates are day numbers of the 1900 system (day 0 = 30.12.1899); date1904 adds the 1462 days
+    // between the two systems.
+    TImportSheetBuilder(const QString& fileName, bool date1904);
+
+    // Rows and columns from 0. The limits of the import are checked before the cell is kept.
+    void SetNumber(int64_t row, int64_t column, const QString& number);
+    void SetDate(int64_t row, int64_t column, double dayNumber);
+    void SetText(int64_t row, int64_t column, const QString& text);
+    // Refuses before any row is kept when rows x columns exceed the limits.
+    void CheckDimension(int64_t rows, int64_t columns) const;
+
+    // Fills the empty table. With the header the first row names the fields (an empty name
+    // becomes "Col 001" ...); without it every field is "Col 001", "Col 002", ...
+    void Build(bool firstLineHeader, TWClass_Table& table) const;
+
+private:
+    struct TCell
+    {
+        TCellKind Kind = ick_Text;
+        QString Text;
+        double Value = 0;
+    };
+    void Put(int64_t row, int64_t column, TCell cell);
+
+    QString FFileName;
+    double FDateOffset = 0;
+    int64_t FColumns = 0;
+    int64_t FCells = 0;
+    std::map<int64_t, std::map<int64_t, TCell>> FRows;
+};
