@@ -44,3 +44,8 @@ void SendBorlexMessage(const TBorlexMessage& message)
     if (hook)
         hook(message);
 }
+
+void RunMesAutoImportRequest(const QString& jobText)
+{
+    SendBorlexMessage({bmc_MesAutoImport, 0, jobText});
+}

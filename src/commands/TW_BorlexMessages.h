@@ -24,6 +24,8 @@ enum TBorlexMessageCode : uint16_t
     bmc_NextStartupMethod = 33,
     bmc_ToggleHelpWindow = 42,       // show or hide the help window
     bmc_StartMesEditorWithText = 43, // start the measurement editor on the start text (the text)
+    bmc_MesAutoImport = 45,          // run the automatic measurement import on the job text (the text,
+                                     // else the text the automation stored)
     bmc_RefreshActiveMethods = 47,   // refresh the bar of open commands
     bmc_TryCloseMethod = 48,         // try to close the command window (the ident); it may refuse
     bmc_HighlightMethod = 49,        // highlight the command (the ident) in the bar of open commands
@@ -52,3 +54,6 @@ TBorlexMessageHook SetBorlexMessageHook(TBorlexMessageHook hook);
 void PostBorlexMessage(const TBorlexMessage& message);
 // Runs the handler at once (for senders that rely on the effect before they go on).
 void SendBorlexMessage(const TBorlexMessage& message);
+// The automation's request to import measured values: the job text goes to the main window, which
+// runs the import before this returns.
+void RunMesAutoImportRequest(const QString& jobText);

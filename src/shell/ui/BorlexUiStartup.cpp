@@ -24,6 +24,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
+#include "import/ui/ImportUiRegistration.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -410,6 +411,7 @@ void BorlexUi_InstallHooks()
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
+    ImportUi_RegisterMethodForms();
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();

@@ -279,6 +279,16 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
     case 42:
         ToggleHelpWindow();
         break;
+    case bmc_MesAutoImport: {
+        // The import runs on the databases page, with the job text as the command's parameters;
+        // the text (it holds a login) is not kept.
+        WOM_ExpandDataBases();
+        auto jobText = TW_Borlex::CreateRoot<TWClass_String>();
+        jobText->SetStringValue(message.Text.isEmpty() ? FCOMMethodParams : message.Text);
+        FCOMMethodParams.clear();
+        WOM_StartMethod(CWT_MesAutoImport, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, jobText.get());
+        break;
+    }
     case bmc_StartMesEditorWithText: {
         // The editor takes the text before it takes its data; the text stays in memory only. An
         // open editor goes first, unless it keeps a record.

@@ -1,0 +1,10 @@
+#include "import/ui/ImportUiRegistration.h"
+
+#include "commands/TW_MethodHandler.h"
+#include "gui/TBorlexMethodForm.h"
+#include "import/ui/TFunc_MesAutoImport.h"
+
+void ImportUi_RegisterMethodForms()
+{
+    RegisterMethodForm(CWT_MesAutoImport, [] { return CreateBorlexForm<TFunc_MesAutoImport>(); });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The command windows of the file imports.
+void ImportUi_RegisterMethodForms();
