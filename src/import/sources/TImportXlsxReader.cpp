@@ -193,6 +193,15 @@ QByteArray TImportXlsxReader::ReadPart(const QString& part, bool required)
     return bytes;
 }
 
+QXmlStreamReader::TokenType TImportXlsxReader::NextToken(QXmlStreamReader& xml) const
+{
+    // A document type could declare entities that expand without end: none is accepted.
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::DTD)
+        Raise(u"a document type is not accepted"_s);
+    return token;
+}
+
 QString TImportXlsxReader::ResolveTarget(const QString& target) const
 {
     QString path = target;
@@ -227,9 +236,7 @@ void TImportXlsxReader::ReadWorkbook()
     {
         QXmlStreamReader xml(ReadPart(u"xl/_rels/workbook.xml.rels"_s, true));
         while (!xml.atEnd()) {
-            const auto token = xml.readNext();
-            if (token == QXmlStreamReader::DTD)
-                Raise(u"a document type is not accepted"_s);
+            const auto token = NextToken(xml);
             if (token != QXmlStreamReader::StartElement || xml.name() != u"Relationship"_s)
                 continue;
             const auto attributes = xml.attributes();
@@ -248,9 +255,7 @@ void TImportXlsxReader::ReadWorkbook()
     }
     QXmlStreamReader xml(ReadPart(u"xl/workbook.xml"_s, true));
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
-            Raise(u"a document type is not accepted"_s);
+        const auto token = NextToken(xml);
         if (token != QXmlStreamReader::StartElement)
             continue;
         const auto attributes = xml.attributes();
@@ -285,9 +290,7 @@ void TImportXlsxReader::ReadSharedStrings()
     QXmlStreamReader xml(bytes);
     const int64_t maxCells = ImportSourceLimits().MaxCells;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
-            Raise(u"a document type is not accepted"_s);
+        const auto token = NextToken(xml);
         if (token == QXmlStreamReader::StartElement && xml.name() == u"si"_s) {
             if (FSharedStrings.size() >= maxCells)
                 RaiseImportFileTooLarge(FFileName, u"%1 shared strings"_s.arg(FSharedStrings.size()));
@@ -308,9 +311,7 @@ void TImportXlsxReader::ReadStyles()
     QXmlStreamReader xml(bytes);
     bool inCellXfs = false;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
-            Raise(u"a document type is not accepted"_s);
+        const auto token = NextToken(xml);
         if (token == QXmlStreamReader::EndElement && xml.name() == u"cellXfs"_s)
             inCellXfs = false;
         if (token != QXmlStreamReader::StartElement)
@@ -357,9 +358,7 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
     int64_t currentRow = 0;
     int64_t nextColumn = 0;
     while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::DTD)
-            Raise(u"a document type is not accepted"_s);
+        const auto token = NextToken(xml);
         if (token != QXmlStreamReader::StartElement)
             continue;
         const auto attributes = xml.attributes();
@@ -390,9 +389,7 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
             QString value;
             bool hasValue = false;
             while (!xml.atEnd()) {
-                const auto inner = xml.readNext();
-                if (inner == QXmlStreamReader::DTD)
-                    Raise(u"a document type is not accepted"_s);
+                const auto inner = NextToken(xml);
                 if (inner == QXmlStreamReader::EndElement && xml.name() == u"c"_s)
                     break;
                 if (inner != QXmlStreamReader::StartElement)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -39,6 +40,7 @@ private:
     void ReadSharedStrings();
     void ReadStyles();
     QString ResolveTarget(const QString& target) const;
+    QXmlStreamReader::TokenType NextToken(QXmlStreamReader& xml) const;
 
     QString FFileName;
     struct TArchiveDeleter

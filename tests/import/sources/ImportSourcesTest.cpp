@@ -1,3 +1,5 @@
+#include "FuzzCheckSupport.h"
+#include "ImportSourceFuzzCheck.h"
 #include "TW_OutsideTools.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -469,6 +471,20 @@ TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
     SetImportSourceLimits(previous);
     EXPECT_EQ(large.Number, 11653);
     EXPECT_TRUE(large.Text.contains(u"bytes"_s)) << large.Text.toStdString();
+}
+
+} // namespace ImportSourcesTest
+
+namespace ImportSourcesTest {
+
+// The hostile and the ordinary files of the corpus, each read as its kind and as every other
+// kind: a refusal is an answer, nothing else may happen.
+TEST(ImportSourceFuzzCorpus, EveryFileReadsOrIsRefusedAsEveryKind)
+{
+    EXPECT_GE(RunFuzzCorpus(u"import_source_corpus"_s, CheckImportSourceInput), 12);
+    EXPECT_GE(RunFuzzCorpus(u"import_source_corpus"_s, CheckImportXlsxInput), 12);
+    EXPECT_GE(RunFuzzCorpus(u"import_source_corpus"_s, CheckImportXlsInput), 12);
+    EXPECT_GE(RunFuzzCorpus(u"import_source_corpus"_s, CheckImportTextInput), 12);
 }
 
 } // namespace ImportSourcesTest
