@@ -41,6 +41,9 @@ QString DateText(double dayNumber)
 TImportSheetBuilder::TImportSheetBuilder(const QString& fileName, bool date1904)
     : FFileName(fileName), FDateOffset(date1904 ? 1462.0 : 0.0)
 {
+    const TImportSourceLimits limits = ImportSourceLimits();
+    FMaxColumns = limits.MaxColumns;
+    FMaxCells = limits.MaxCells;
 }
 
 void TImportSheetBuilder::CheckDimension(int64_t rows, int64_t columns) const
@@ -50,16 +53,19 @@ void TImportSheetBuilder::CheckDimension(int64_t rows, int64_t columns) const
 
 void TImportSheetBuilder::Put(int64_t row, int64_t column, TCell cell)
 {
-    const TImportSourceLimits limits = ImportSourceLimits();
-    if (row < 0 || column < 0 || column >= limits.MaxColumns)
+    if (row < 0 || column < 0 || column >= FMaxColumns)
         RaiseImportFileTooLarge(FFileName, u"column %1"_s.arg(column + 1));
-    if (row >= limits.MaxCells)
+    if (row >= FMaxCells)
         RaiseImportFileTooLarge(FFileName, u"row %1"_s.arg(row + 1));
-    auto& cells = FRows[row];
-    if (cells.find(column) == cells.end() && ++FCells > limits.MaxCells)
-        RaiseImportFileTooLarge(FFileName, u"%1 cells"_s.arg(FCells));
+    std::vector<TCell>& cells = FRows[row];
+    if (column >= qsizetype(cells.size())) {
+        FSlots += column + 1 - int64_t(cells.size());
+        if (FSlots > FMaxCells)
+            RaiseImportFileTooLarge(FFileName, u"%1 cells"_s.arg(FSlots));
+        cells.resize(size_t(column + 1));
+    }
     FColumns = std::max(FColumns, column + 1);
-    cells[column] = std::move(cell);
+    cells[size_t(column)] = std::move(cell);
 }
 
 void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, const QString& number)
@@ -106,14 +112,17 @@ void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) cons
     for (const auto& [row, cells] : FRows) {
         if (row < firstDataRow)
             continue;
-        for (const auto& [column, cell] : cells) {
-            int& kind = kinds[static_cast<size_t>(column)];
+        for (size_t column = 0; column < cells.size(); ++column) {
+            const TCell& cell = cells[column];
+            if (cell.Kind == ick_None)
+                continue;
+            int& kind = kinds[column];
             if (kind == -1)
                 kind = cell.Kind;
             else if (kind != cell.Kind)
                 kind = ick_Text;
             if (cell.Kind == ick_Date && cell.Value != std::floor(cell.Value))
-                withTime[static_cast<size_t>(column)] = true;
+                withTime[column] = true;
         }
     }
 
@@ -122,10 +131,8 @@ void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) cons
     const auto* header = firstLineHeader && FRows.count(0) ? &FRows.at(0) : nullptr;
     for (int64_t column = 0; column < FColumns; ++column) {
         QString name;
-        if (header) {
-            if (const auto it = header->find(column); it != header->end())
-                name = it->second.Text.trimmed();
-        }
+        if (header && column < int64_t(header->size()))
+            name = (*header)[size_t(column)].Text.trimmed();
         if (name.isEmpty())
             name = ColumnName(column);
         // Two columns of one name would read as one: the later ones are numbered.
@@ -147,12 +154,15 @@ void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) cons
         const auto it = FRows.find(row);
         if (it == FRows.end())
             continue;
-        for (const auto& [column, cell] : it->second) {
-            const int kind = kinds[static_cast<size_t>(column)];
-            if (kind == ick_Date && cell.Kind == ick_Date)
-                record->SetValueTimeStamp(column, cell.Value);
+        const std::vector<TCell>& cells = it->second;
+        for (size_t column = 0; column < cells.size(); ++column) {
+            const TCell& cell = cells[column];
+            if (cell.Kind == ick_None)
+                continue;
+            if (kinds[column] == ick_Date && cell.Kind == ick_Date)
+                record->SetValueTimeStamp(qsizetype(column), cell.Value);
             else
-                record->SetValue(column, cell.Text);
+                record->SetValue(qsizetype(column), cell.Text);
         }
     }
     table.DeleteLastEmptyRecords();

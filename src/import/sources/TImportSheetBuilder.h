@@ -20,6 +20,7 @@ public:
         ick_Number,
         ick_Date,
         ick_Text,
+        ick_None,
     };
 
     // Dates are day numbers of the 1900 system (day 0 = 30.12.1899); date1904 adds the 1462 days
@@ -40,7 +41,7 @@ public:
 private:
     struct TCell
     {
-        TCellKind Kind = ick_Text;
+        TCellKind Kind = ick_None;
         QString Text;
         double Value = 0;
     };
@@ -48,7 +49,11 @@ private:
 
     QString FFileName;
     double FDateOffset = 0;
+    int64_t FMaxColumns = 0;
+    int64_t FMaxCells = 0;
     int64_t FColumns = 0;
-    int64_t FCells = 0;
-    std::map<int64_t, std::map<int64_t, TCell>> FRows;
+    // The cells kept, empty ones between included: what memory the rows take.
+    int64_t FSlots = 0;
+    // Each row's cells by column; rows without a cell are not kept.
+    std::map<int64_t, std::vector<TCell>> FRows;
 };

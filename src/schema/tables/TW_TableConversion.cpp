@@ -201,7 +201,16 @@ QString LoadText(const QString& fileName, qint64 maxBytes)
         throw EBorlexError::CreateResFmt(1044, {fileName});
     if (file.size() > maxBytes)
         RaiseTooLarge(fileName, u"%1 bytes"_s.arg(file.size()));
-    const QByteArray bytes = file.read(maxBytes + 1);
+    // In blocks up to the limit: a file that grows while it is read is refused too, and a small
+    // one takes no buffer of the limit's size.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min(file.size(), maxBytes)));
+    while (bytes.size() <= maxBytes) {
+        const QByteArray block = file.read(std::min<qint64>(1024 * 1024, maxBytes + 1 - bytes.size()));
+        if (block.isEmpty())
+            break;
+        bytes += block;
+    }
     if (bytes.size() > maxBytes)
         RaiseTooLarge(fileName, u"%1 bytes"_s.arg(bytes.size()));
     const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
