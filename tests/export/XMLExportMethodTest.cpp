@@ -383,6 +383,35 @@ TEST_P(XMLExportMethod, TheTargetDatabaseNeedsUniqueLocationIDs)
     EXPECT_EQ(method.TargetDatabase(), &database);
 }
 
+// A table of the database that no object type describes is read per object by its PRJ_ID and
+// LOCID and repeats its element per row.
+TEST_P(XMLExportMethod, AnOutsideTableGivesItsRowsOfTheObject)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    DropTestTable(*setup, u"EXTVALUES"_s);
+    setup->ExecuteSQL(u"CREATE TABLE EXTVALUES (PRJ_ID VARCHAR(20), LOCID INTEGER, VAL VARCHAR(20))"_s);
+    setup->ExecuteSQL(u"INSERT INTO EXTVALUES (PRJ_ID, LOCID, VAL) VALUES ('P00001', 1, 'first of 1'), "
+                      "('P00001', 3, 'only of 3'), ('P00001', 1, 'second of 1'), ('P00002', 1, 'another project')"_s);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    TWClass_XML_Node* extra = method.CurrentTemplate()->RootNode()->AddSubNode(u"Extra"_s);
+    extra->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
+    extra->TransformItem()->Table()->SetSourceTable(u"EXTVALUES"_s);
+    extra->TransformItem()->Table()->SetSourceTableType(1);
+    extra->TransformItem()->Table()->SetGeneratorType(0);
+    TWClass_XML_Node* value = extra->AddSubNode(u"Value"_s);
+    value->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    value->TransformItem()->Macro()->SetMacroText(u"$VAL$"_s);
+    method.Run();
+    const QString first = FileText(FFolder.filePath(u"B1 (1).XML"_s));
+    EXPECT_TRUE(first.contains(u"<Extra><Value>first of 1</Value></Extra><Extra><Value>second of 1</Value></Extra>"_s))
+        << first.toStdString();
+    EXPECT_FALSE(first.contains(u"another project"_s));
+    EXPECT_FALSE(FileText(FFolder.filePath(u"B2 (2).XML"_s)).contains(u"<Extra>"_s));
+    EXPECT_TRUE(FileText(FFolder.filePath(u"B3 (3).XML"_s)).contains(u"<Extra><Value>only of 3</Value></Extra>"_s));
+    DropTestTable(*setup, u"EXTVALUES"_s);
+}
+
 // The source's identifier and time-stamp fields of the database export.
 QStringList BMLSourceFields(TWClass_ObjectTypeDefinitions& definitions)
 {
