@@ -7,8 +7,12 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Table.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -156,12 +160,12 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
     TWClass_XML_Node* root = FDocument->RootNode();
     root->AddSubNode(u"bh:Control"_s)->SetNodeText(u"a\u0001b"_s);
     TWClass_XML_Node* failing = root->AddSubNode(u"bh:Failing"_s);
-    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_SingleLayerQuery);
+    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_GeneseSEP3);
     root->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
     root->SetAttributContent(u"bad attribute"_s, u"x"_s);
     const QString xml = Written();
     EXPECT_TRUE(xml.contains(u"<bh:Control>a b</bh:Control>"_s)) << xml.toStdString();
-    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {1}) + u") "_s;
+    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {11}) + u") "_s;
     EXPECT_TRUE(xml.contains(u"<bh:Failing>"_s + failed + u"</bh:Failing>"_s)) << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"never"_s));
     EXPECT_FALSE(xml.contains(u"bad attribute"_s));
@@ -175,6 +179,39 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
 
     QTemporaryDir dir;
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(WrittenFile(dir, xml))));
+}
+
+// The run's date and time of day are the calculated variables 11 and 12 of the object's type.
+TEST_F(XMLExpansion, TheRunsDateAndTimeAreCalculatedVariables)
+{
+    TWClass_BorlexObject& object = *FDocument->LocObj();
+    TWClass_ObjectTypeVars* vars = object.ObjectTypeDefinitions()->FindObjectTypeVars(object.ObjectDescriptor());
+    ASSERT_NE(vars, nullptr);
+    for (const auto& [name, number] : {std::pair{u"TODAY"_s, u"11"_s}, std::pair{u"NOWTIME"_s, u"12"_s}}) {
+        auto* var = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
+        var->SetDescriptor(name);
+        var->SetVarType(1);
+        var->SetVarValue(number);
+    }
+    AddMacroNode(*FDocument->RootNode(), u"bh:Today"_s, u"$%TODAY$"_s);
+    AddMacroNode(*FDocument->RootNode(), u"bh:Time"_s, u"$%NOWTIME$"_s);
+    // The user's decimal comma does not reach the file.
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString xml = Written();
+    const QDateTime after = QDateTime::currentDateTime();
+    const QString today = xml.section(u"<bh:Today>"_s, 1).section(u'<', 0, 0);
+    EXPECT_TRUE(today == before.toString(u"dd.MM.yyyy"_s) || today == after.toString(u"dd.MM.yyyy"_s)) << xml.toStdString();
+    const QString time = xml.section(u"<bh:Time>"_s, 1).section(u'<', 0, 0);
+    bool ok = false;
+    const double fraction = time.toDouble(&ok);
+    ASSERT_TRUE(ok) << time.toStdString();
+    const double seconds = fraction * 86400.0;
+    EXPECT_GE(seconds, before.time().msecsSinceStartOfDay() / 1000.0 - 1.0);
+    EXPECT_LE(seconds, after.time().msecsSinceStartOfDay() / 1000.0 + 1.0);
 }
 
 } // namespace XMLExpansionTest

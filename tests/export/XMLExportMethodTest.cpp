@@ -4,6 +4,7 @@
 #include "FakePublicationNode.h"
 #include "TW_OutsideTools.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "export/xml/TW_PublicationMethodExportXML.h"
 #include "export/xml/TW_XMLKeyList.h"
@@ -11,6 +12,10 @@
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/text/Ext_Dates.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "sql/connection/TWDOQtConnection.h"
 #include "measurementdata/TW_DatabaseObject.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -98,6 +103,7 @@ protected:
             for (int32_t id : {1, 2, 3})
                 StoreFullObject(Access(), id);
         FStored = true;
+        FQuery->QueryResult()->Objects()->FreeAll();
         for (int32_t id : {1, 2, 3})
             FQuery->QueryResult()->Objects()->AddLocationObject(Project, id, u"B"_s + QString::number(id));
         FQuery->SetQueryName(u"All boreholes"_s);
@@ -211,7 +217,7 @@ TEST_P(XMLExportMethod, OneArchiveOfAllObjectsTestedByUnzip)
     EXPECT_TRUE(FileText(out.filePath(u"B3 (3).XML"_s)).contains(u"order=\"third\""_s));
 }
 
-TEST_P(XMLExportMethod, AQueryWithoutResultsIsNamedAndTheDatabaseTargetIsNotOffered)
+TEST_P(XMLExportMethod, AQueryWithoutResultsIsNamedAndTheDatabaseTargetNeedsAnImportStylesheet)
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenLife(*setup);
@@ -375,6 +381,241 @@ TEST_P(XMLExportMethod, TheTargetDatabaseNeedsUniqueLocationIDs)
     options.SetTarget_DB(database.DatabaseName());
     EXPECT_EQ(method.CheckTargetDB(), &database);
     EXPECT_EQ(method.TargetDatabase(), &database);
+}
+
+// A table of the database that no object type describes is read per object by its PRJ_ID and
+// LOCID and repeats its element per row.
+TEST_P(XMLExportMethod, AnOutsideTableGivesItsRowsOfTheObject)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    DropTestTable(*setup, u"EXTVALUES"_s);
+    setup->ExecuteSQL(u"CREATE TABLE EXTVALUES (PRJ_ID VARCHAR(20), LOCID INTEGER, VAL VARCHAR(20))"_s);
+    setup->ExecuteSQL(u"INSERT INTO EXTVALUES (PRJ_ID, LOCID, VAL) VALUES ('P00001', 1, 'first of 1'), "
+                      "('P00001', 3, 'only of 3'), ('P00001', 1, 'second of 1'), ('P00002', 1, 'another project')"_s);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    TWClass_XML_Node* extra = method.CurrentTemplate()->RootNode()->AddSubNode(u"Extra"_s);
+    extra->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
+    extra->TransformItem()->Table()->SetSourceTable(u"EXTVALUES"_s);
+    extra->TransformItem()->Table()->SetSourceTableType(1);
+    extra->TransformItem()->Table()->SetGeneratorType(0);
+    TWClass_XML_Node* value = extra->AddSubNode(u"Value"_s);
+    value->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    value->TransformItem()->Macro()->SetMacroText(u"$VAL$"_s);
+    method.Run();
+    const QString first = FileText(FFolder.filePath(u"B1 (1).XML"_s));
+    EXPECT_TRUE(first.contains(u"<Extra><Value>first of 1</Value></Extra><Extra><Value>second of 1</Value></Extra>"_s))
+        << first.toStdString();
+    EXPECT_FALSE(first.contains(u"another project"_s));
+    EXPECT_FALSE(FileText(FFolder.filePath(u"B2 (2).XML"_s)).contains(u"<Extra>"_s));
+    EXPECT_TRUE(FileText(FFolder.filePath(u"B3 (3).XML"_s)).contains(u"<Extra><Value>only of 3</Value></Extra>"_s));
+    DropTestTable(*setup, u"EXTVALUES"_s);
+}
+
+// The source's identifier and time-stamp fields of the database export.
+QStringList BMLSourceFields(TWClass_ObjectTypeDefinitions& definitions)
+{
+    TWClass_FieldDefs& head = *definitions.TableStructureByDescriptor(u"BHHEAD"_s)->FieldDefs();
+    head.AddTextFieldDef(u"BMLID"_s, 40, u"Exchange id"_s);
+    head.AddTimeStampFieldDef(u"AENDERUNG"_s, u"Changed"_s);
+    return {};
+}
+
+// The target database "Target" beside "Life" on the same server, its tables under the prefix
+// "BMLX": the exchange type with identifier and export time, and the project 000001.
+const QString TargetPrefix = u"BMLX"_s;
+const QString ExchangeProject = u"000001"_s;
+
+void BuildTargetSchema(TTestBackend backend, const QString& folder)
+{
+    TPJO_Database target(FDC_DataBase, u"TargetSetup"_s);
+    QString whyNot;
+    if (!OpenTestConnection(target, backend, folder, whyNot))
+        throw EBorlexError::CreateStr(whyNot);
+    target.DatabaseDefs().FOneTableSetPrefix = TargetPrefix;
+    DropTestTables(target, TargetPrefix);
+    target.TABLES_CheckSystemTables(true);
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(u"BMLLOCAT"_s);
+    type->SetDisplayNameCLDefault(u"Exchange borehole"_s);
+    TWClass_TableStructure* head = AddObjectTestTable(*definitions, u"BMLLOCAT"_s, u"BMLHEAD"_s, 1, u"LOCHEAD"_s,
+                                                      u"BML"_s, {u"SHORTNAME"_s, u"LONGNAME"_s, u"BMLID"_s});
+    head->FieldDefs()->AddTimeStampFieldDef(u"EXPORTDATE"_s, u"Exported"_s);
+    target.LOCTYPE_AddToDatabase(u"BMLLOCAT"_s, *definitions);
+    AddProject(target, ExchangeProject);
+}
+
+QString TwoDatabases(const QString& connection)
+{
+    return u"[SystemDataBases]\n1=Life\n2=Target\n\n[Life]\nFireDACConnection="_s + connection +
+           u"\n\n[Target]\nFireDACConnection="_s + connection + u"\nOneTableSetPrefix="_s + TargetPrefix +
+           u"\nUniqueLocationID=1\n"_s;
+}
+
+// The database target: an object without identifier is new (and gets the identifier and export
+// time of its document back), one whose target is older is replaced, one whose target is newer
+// stays; all of it through the method the publication list offers, on every backend.
+TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTime)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFields, TwoDatabases(BackendConnection()));
+    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
+    ASSERT_NE(targetDatabase, nullptr);
+    ASSERT_TRUE(targetDatabase->WDODatabase()->UniqueLocationID());
+    InstallDatabaseObjects();
+    TObjectDatabaseAccess targetAccess(*targetDatabase->WDODatabase(), targetDatabase);
+    // Target objects of the exchange type: B2's (older than its source) and B3's (newer).
+    const auto storeTarget = [&](int32_t objectID, const QString& identifier, const QString& exported) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_InitialisationNewInProject(u"Target"_s, ExchangeProject, objectID,
+                                                   *targetDatabase->WDODatabase()->DatabaseOTD(), u"BMLLOCAT"_s);
+        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, identifier, true);
+        object->GENDATA_SetFieldContent(u"BMLID"_s, identifier, true);
+        object->GENDATA_SetFieldContent(u"EXPORTDATE"_s, exported, true);
+        object->TABLES_SetAllUpdStatus();
+        targetAccess.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        targetAccess.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    };
+    storeTarget(20, u"@ID@"_s, u"01.01.2001 00:00:00:000"_s);
+    // The class XML of an exchange object is what the import stylesheet writes, with the
+    // identifier and the export time of the document.
+    auto read = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
+    read->SetBorlexClassName(u"DatabaseObject"_s);
+    read->SetBorlexObjectIdentifier(ExchangeProject + u"0020BML000"_s);
+    auto* snapshot = dynamic_cast<TWClass_DatabaseObject*>(targetDatabase->ObjectPathFindItem(1068, read.get()));
+    ASSERT_NE(snapshot, nullptr);
+    QString classXML = snapshot->SaveToClassXMLString();
+    ASSERT_EQ(classXML.count(u"@ID@"_s), 2) << classXML.toStdString();
+    ASSERT_EQ(classXML.count(u"01.01.2001"_s), 1) << classXML.toStdString();
+    targetAccess.OBJECT_DeleteObject(ExchangeProject, 20, {});
+    const QString stamp = classXML.mid(classXML.indexOf(u"01.01.2001"_s)).section(u'<', 0, 0).section(u'"', 0, 0);
+    const auto text = [](const QString& part) -> QString { return u"<xsl:text>"_s + part.toHtmlEscaped() + u"</xsl:text>"_s; };
+    QString body;
+    const QStringList aroundStamp = classXML.split(stamp);
+    for (qsizetype s = 0; s < aroundStamp.size(); ++s) {
+        if (s > 0)
+            body += u"<xsl:value-of select=\"*[name()='bml:exportDate']\"/>"_s;
+        const QStringList aroundID = aroundStamp[s].split(u"@ID@"_s);
+        for (qsizetype i = 0; i < aroundID.size(); ++i) {
+            if (i > 0)
+                body += u"<xsl:value-of select=\"*[name()='bml:id']\"/>"_s;
+            body += text(aroundID[i]);
+        }
+    }
+    const QString stylesheet = FFolder.filePath(u"import.xsl"_s);
+    {
+        QFile file(stylesheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                    u"<xsl:output method=\"text\"/><xsl:template match=\"/*\">"_s +
+                    body + u"</xsl:template></xsl:stylesheet>"_s)
+                       .toUtf8());
+    }
+    storeTarget(21, u"B2-id"_s, u"01.01.2025 00:00:00:000"_s);
+    storeTarget(22, u"B3-id"_s, u"01.01.2025 00:00:00:000"_s);
+
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    // The sources: B1 without identifier, B2 without time stamp, B3 changed before the target's
+    // export.
+    for (const auto& [objectID, identifier, changed] :
+         {std::tuple{2, u"B2-id"_s, QString()}, std::tuple{3, u"B3-id"_s, u"01.06.2024 00:00:00:000"_s}}) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*object, Project, objectID);
+        object->GENDATA_SetFieldContent(u"BMLID"_s, identifier, true);
+        object->GENDATA_SetFieldContent(u"AENDERUNG"_s, changed, true);
+        Access().OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    }
+    TWClass_XML_Document& current = *method.CurrentTemplate();
+    TWClass_XML_Node* id = current.RootNode()->AddSubNode(u"bml:id"_s);
+    id->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    id->TransformItem()->Macro()->SetMacroText(u"$SHORTNAME$-id"_s);
+    TWClass_XML_Node* exported = current.RootNode()->AddSubNode(u"bml:exportDate"_s);
+    exported->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    exported->TransformItem()->Macro()->SetMacroText(u"31.12.2026 12:00:00:000"_s);
+    method.ExportOptions()->SetExportTarget(xmlET_Database);
+    TWClass_XML_ExportOptionsDB& options = *method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB();
+    options.SetTarget_DB(u"Target"_s);
+    EXPECT_FALSE(method.GetExecuteEnabled()) << "no import stylesheet yet";
+    current.SetImportXSLT(stylesheet);
+    EXPECT_TRUE(method.GetExecuteEnabled());
+    EXPECT_TRUE(method.CheckExportToDB());
+    QStringList finished;
+    method.OnSingleItemFinish = [&finished](int32_t row, int32_t sizeKB, int32_t image) {
+        finished << QString::number(row) + u':' + QString::number(image) + u':' + QString::number(sizeKB);
+    };
+    QStringList faults;
+    method.OnProgressEventErrorDoc = [&faults](int32_t row, const QStringList& lines) {
+        faults << QString::number(row) + u':' + lines.join(u'|');
+    };
+    const double before = Ext_NowDateTime();
+    method.Run();
+    EXPECT_EQ(faults, QStringList());
+    // New, replaced (image 191), up to date (image 423, nothing imported).
+    ASSERT_EQ(finished.size(), 3) << finished.join(u' ').toStdString();
+    EXPECT_TRUE(finished[0].startsWith(u"0:364:"_s)) << finished[0].toStdString();
+    EXPECT_TRUE(finished[1].startsWith(u"1:191:"_s)) << finished[1].toStdString();
+    EXPECT_EQ(finished[2], u"2:423:0"_s);
+    EXPECT_EQ(FileText(method.ExportOptions()->ExportLogFileName()), LocalizedString(8441) + u"\n"_s);
+
+    TPJO_Database& db = *targetDatabase->WDODatabase();
+    const auto targets = [&](const QString& identifier) {
+        return db.WDO_ReadBoundRows(u"SELECT PRJ_ID, LOCID, EXPORTDATE FROM "_s +
+                                        db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BMLHEAD"_s)) +
+                                        u" WHERE BMLID = ?"_s,
+                                    {identifier});
+    };
+    const QList<QStringList> first = targets(u"B1-id"_s);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(first[0][2])), Ext_StrToDateTimeDMY(u"31.12.2026 12:00"_s));
+    const QList<QStringList> second = targets(u"B2-id"_s);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NE(second[0][1], u"21"_s) << "the older target object was replaced";
+    EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(second[0][2])), Ext_StrToDateTimeDMY(u"31.12.2026 12:00"_s));
+    const QList<QStringList> third = targets(u"B3-id"_s);
+    ASSERT_EQ(third.size(), 1);
+    EXPECT_EQ(third[0][1], u"22"_s);
+    EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(third[0][2])), Ext_StrToDateTimeDMY(u"01.01.2025"_s));
+    EXPECT_EQ(RowCount(db, u"LOC_BMLHEAD"_s), 3);
+    EXPECT_EQ(RowCount(db, u"LOC_LOCREG"_s), 3);
+    // The source object without identifier holds the document's identifier and the export time.
+    auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    Access().OBJECT_LoadData(*source, Project, 1);
+    EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B1-id"_s);
+    const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
+    EXPECT_GE(written, before - 1.0 / 86400.0);
+    EXPECT_LE(written, Ext_NowDateTime() + 1.0 / 86400.0);
+    auto unchanged = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    Access().OBJECT_LoadData(*unchanged, Project, 2);
+    EXPECT_EQ(unchanged->GENDATA_GetFieldContent(u"AENDERUNG"_s), QString()) << "only a new object is written back";
+}
+
+// A field name of the options that is no plain name never reaches the target's statement.
+TEST_P(XMLExportMethod, TheTargetCheckRefusesAFieldNameThatIsNoPlainName)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFields, TwoDatabases(BackendConnection()));
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    TWClass_XML_ExportOptionsDB& options = *method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB();
+    options.SetTarget_DB(u"Target"_s);
+    ASSERT_NE(method.CheckTargetDB(), nullptr);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    Access().OBJECT_LoadData(*object, Project, 1);
+    object->GENDATA_SetFieldContent(u"BMLID"_s, u"B1-id"_s, true);
+    QList<QPair<QString, int32_t>> replaced;
+    EXPECT_EQ(method.CheckTargetObject(*object, replaced), TWClass_PublicationMethodExportXML::ts_New);
+    options.SetPVString(6, u"EXPORTDATE FROM x; DROP TABLE y; --"_s);
+    try {
+        method.CheckTargetObject(*object, replaced);
+        ADD_FAILURE() << "the field name is refused";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 11860);
+        EXPECT_TRUE(e.Message().contains(u"DROP TABLE y"_s)) << e.what();
+    }
+    object->GENDATA_SetFieldContent(u"BMLID"_s, QString(), true);
+    EXPECT_EQ(method.CheckTargetObject(*object, replaced), TWClass_PublicationMethodExportXML::ts_WithoutIdentifier);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(XMLExportMethod);

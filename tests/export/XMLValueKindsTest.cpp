@@ -1,13 +1,27 @@
-// The value kinds of XML template items: code transformation, coordinates and WKT coordinates.
+// The value kinds of XML template items: code transformation, coordinates, WKT coordinates, layer
+// conditions and the common parent node of codes.
 #include "ObjectTestSupport.h"
 #include "TW_OutsideTools.h"
 
 #include "export/xml/TW_XMLKeyList.h"
 #include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryTree.h"
+#include "dictionaries/model/TW_DictionaryTreeNode.h"
+#include "foundation/errors/EBorlexError.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +149,129 @@ TEST_F(XMLValueKinds, WKTCoordinatesBetweenTheBrackets)
         FItem->WKTCoords()->SetMacroText(c.Macro);
         EXPECT_EQ(Value(), c.Expected) << c.Macro.toStdString();
     }
+}
+
+// The code lists of the default system library, and one of soils whose code tree has Coarse
+// holding G and S (with fS below S) and Fine holding U.
+class XMLDictionaryKinds : public XMLValueKinds
+{
+protected:
+    void SetUp() override
+    {
+        XMLValueKinds::SetUp();
+        const QString folder = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();
+        LoadSystemObjectTypeDefinitions(folder);
+        LoadDictionaryRegistration(folder);
+        ASSERT_NE(DictionaryRegistration()->LoadDictionary(u"S3PETRO"_s, nullptr), nullptr);
+        const QStringList codes{u"G\tgravel"_s, u"S\tsand"_s, u"fS\tfine sand"_s, u"U\tsilt"_s};
+        TWClass_Dictionary* soil = DictionaryRegistration()->CreateInMemDic(u"SOIL"_s, u"Soils"_s, &codes, 0);
+        TWClass_DictionaryTreeNode* root = soil->DictionaryTree()->RootNode();
+        TWClass_DictionaryTreeNode* coarse = root->AddChildNode(dicttn_class, u"Coarse"_s, u"COARSE"_s);
+        coarse->AddChildNode(dicttn_code, u"G"_s);
+        coarse->AddChildNode(dicttn_code, u"S"_s)->AddChildNode(dicttn_code, u"fS"_s);
+        root->AddChildNode(dicttn_class, u"Fine"_s, u"FINE"_s)->AddChildNode(dicttn_code, u"U"_s);
+        DictionaryRegistration()->CreateInMemDic(u"FLAT"_s, u"Flat list"_s, &codes, 0);
+        FItem->SetTransformType(TTransformItemType::Transform_TreeMatch);
+        TWClass_XML_TransformItem_TreeMatch* settings = FItem->TreeMatch();
+        settings->SetDicDescriptor(u"SOIL"_s);
+        settings->SetKeyListDescriptor(u"SOILS"_s);
+        for (const auto& [key, code] : {std::pair{u"g"_s, u"G"_s}, std::pair{u"s"_s, u"S"_s},
+                                        std::pair{u"fs"_s, u"fS"_s}, std::pair{u"u"_s, u"U"_s}})
+            settings->RuntimeNodes()->AddTransformNode(key, code);
+    }
+    void TearDown() override
+    {
+        FreeDictionaryRegistration();
+        FreeSystemObjectTypeDefinitions();
+    }
+};
+
+// The layer conditions are tried in order on the record's field; the first that holds gives its
+// destination; without a record there is nothing to test.
+TEST_F(XMLDictionaryKinds, TheFirstLayerConditionThatHoldsGivesItsDestination)
+{
+    FItem->SetTransformType(TTransformItemType::Transform_SingleLayerQuery);
+    TWClass_XML_TransformItem_SLQ* settings = FItem->SLQ();
+    settings->SetSourceField(u"PETRO"_s);
+    for (const auto& [condition, destination] : {std::pair{u"T"_s, u"clay"_s}, std::pair{u"S%"_s, u"sand"_s},
+                                                 std::pair{u"G%"_s, u"gravel"_s}}) {
+        auto* single = settings->XML_TransformItem_SingleLayerQuerys()
+                           ->AddClassToCollection<TWClass_XML_TransformItem_SingleLayerQuery>();
+        single->SetSingleCondition(condition);
+        single->SetDestKey(destination);
+    }
+    EXPECT_EQ(Value(), QString()) << "no record";
+    TWClass_Table& layers = *FDocument->LocObj()->TABLES_TableNeeded(u"BHLAYER"_s);
+    const qsizetype petro = layers.TableStructure()->FieldDefs()->FindFieldIndex(u"PETRO"_s);
+    ASSERT_GE(petro, 0);
+    layers.TableStructure()->FieldDefs()->FieldDef(petro)->SetField_Dic(u"S3PETRO"_s);
+    const struct
+    {
+        QString Petro;
+        QString Expected;
+    } cases[] = {
+        {u"G,S"_s, u"sand"_s},
+        {u"G"_s, u"gravel"_s},
+        {u"T"_s, u"clay"_s},
+        {u"U"_s, QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        TWClass_Record* record = layers.AppendObjectRecord(false);
+        record->SetValue(petro, c.Petro);
+        TCallParam param;
+        param.Rec = record;
+        EXPECT_EQ(FItem->ComputeValue(param), c.Expected) << c.Petro.toStdString();
+    }
+}
+
+
+TEST_F(XMLDictionaryKinds, TheNearestNodeAboveTheFirstTwoCodes)
+{
+    TWClass_XML_TransformItem_TreeMatch* settings = FItem->TreeMatch();
+    const struct
+    {
+        QString Value;
+        QString Separator;
+        QString Expected;
+    } cases[] = {
+        {u"g,s"_s, u","_s, u"Coarse"_s},
+        {u"fs, g"_s, u","_s, u"Coarse"_s},
+        // Only the nodes above each code count: S is no node above itself.
+        {u"fs,s"_s, u","_s, u"Coarse"_s},
+        {u"g,u"_s, u","_s, QString()},
+        {u"x,s"_s, u","_s, u"S"_s},
+        {u"x,y"_s, u","_s, QString()},
+        {u"g;s"_s, u";-"_s, u"Coarse"_s},
+        {u",,u,"_s, u","_s, u"U"_s},
+        {QString(), u","_s, QString()},
+    };
+    for (const auto& c : cases) {
+        settings->SetMacroText(c.Value);
+        settings->SetSeparator(c.Separator);
+        EXPECT_EQ(Value(), c.Expected) << c.Value.toStdString();
+    }
+}
+
+TEST_F(XMLDictionaryKinds, ADictionaryMissingOrWithoutTreeIsNamed)
+{
+    TWClass_XML_TransformItem_TreeMatch* settings = FItem->TreeMatch();
+    settings->SetMacroText(u"g,s"_s);
+    for (const auto& [descriptor, error, named] : {std::tuple{u"NOSUCH"_s, 8506, u"NOSUCH"_s},
+                                                   std::tuple{u"FLAT"_s, 8507, u"Flat list [FLAT]"_s}}) {
+        settings->SetDicDescriptor(descriptor);
+        try {
+            settings->PrepareDictionary();
+            ADD_FAILURE() << descriptor.toStdString() << " is refused";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), error);
+            EXPECT_TRUE(e.Message().contains(named)) << e.what();
+        }
+        EXPECT_THROW(Value(), EBorlexError) << "a value needing the tree says why";
+    }
+    // One translated code needs no tree.
+    settings->SetMacroText(u"x,s"_s);
+    EXPECT_EQ(Value(), u"S"_s);
 }
 
 } // namespace XMLValueKindsTest

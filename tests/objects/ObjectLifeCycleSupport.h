@@ -13,6 +13,8 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "schema/fields/TW_FieldDef.h"
 
+#include <functional>
+
 namespace ObjectLifeCycle {
 
 using namespace Qt::StringLiterals;
@@ -28,13 +30,21 @@ inline void AddProject(TPJO_Database& database, const QString& projectID, uint32
     AddTestProject(database, projectID, options);
 }
 
+// A test's changes to the borehole type before it goes into the database: the names of further
+// object types it adds to the definitions.
+using TLifeSchemaExtension = std::function<QStringList(TWClass_ObjectTypeDefinitions&)>;
+
 // The program's tables, the borehole type (master data with history) and the project.
-inline void BuildLifeSchema(TPJO_Database& setup, uint32_t projectOptions = 0)
+inline void BuildLifeSchema(TPJO_Database& setup, uint32_t projectOptions = 0,
+                            const TLifeSchemaExtension& extension = {})
 {
     setup.TABLES_CheckSystemTables(true);
     std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ObjectDatabaseTest::SourceDefinitions();
     source->TableStructureByDescriptor(u"BHHEAD"_s)->Description()->SetHasHistory(true);
+    const QStringList further = extension ? extension(*source) : QStringList();
     setup.LOCTYPE_AddToDatabase(ObjectType, *source);
+    for (const QString& objectType : further)
+        setup.LOCTYPE_AddToDatabase(objectType, *source);
     AddProject(setup, Project, projectOptions);
 }
 
@@ -101,11 +111,12 @@ protected:
         RegisteredDatabaseTest::TearDown();
     }
 
-    // The database "Life" of the backend, opened.
-    TWClass_Database& Open()
+    // The database "Life" of the backend, opened; iniText registers further databases beside it.
+    TWClass_Database& Open(const QString& iniText = QString())
     {
         TWClass_Database* database =
-            Start(IniOf(u"Life"_s, BackendConnection())).OpenDB(u"Life"_s, QString(), QString(), true);
+            Start(iniText.isEmpty() ? IniOf(u"Life"_s, BackendConnection()) : iniText)
+                .OpenDB(u"Life"_s, QString(), QString(), true);
         if (!database)
             throw EBorlexError::CreateStr(u"the test database did not open"_s);
         return *database;
@@ -113,10 +124,11 @@ protected:
 
     // The program's tables, the borehole type and the project built on the clean backend, then the
     // database "Life" opened over them; Access() works on it until the test ends.
-    TWClass_Database& OpenLife(TPJO_Database& setup, uint32_t projectOptions = 0)
+    TWClass_Database& OpenLife(TPJO_Database& setup, uint32_t projectOptions = 0,
+                               const TLifeSchemaExtension& extension = {}, const QString& iniText = QString())
     {
-        BuildLifeSchema(setup, projectOptions);
-        TWClass_Database& database = Open();
+        BuildLifeSchema(setup, projectOptions, extension);
+        TWClass_Database& database = Open(iniText);
         FAccess = std::make_unique<TObjectDatabaseAccess>(*database.WDODatabase(), &database);
         return database;
     }

@@ -22,6 +22,13 @@
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
+#include "schema/objecttypes/TTableTypeSet.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "foundation/text/Ext_Dates.h"
+#include "sql/TWDO_SQLText.h"
+#include "sql/connection/TWDOQtConnection.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +60,21 @@ constexpr uint16_t TextAllExported = 8441;
 constexpr uint16_t TextExport = 5830;
 
 constexpr int32_t ImageWritten = 364;
+constexpr int32_t ImageReplaced = 191;
+constexpr int32_t ImageUpToDate = 423;
+constexpr uint16_t TextNoPlainFieldName = 11860;
+constexpr uint16_t TextNoTargetDatabase = 11861;
+
+// The object type whose head table the database target searches for an identifier.
+const QString TargetObjectType = u"BMLLOCAT"_s;
+
+// A field name of the options that goes into the target check's statement.
+QString CheckedFieldName(const QString& name)
+{
+    if (!WDO_IsSQLIdentifier(name))
+        throw EBorlexError::CreateResFmt(TextNoPlainFieldName, {name});
+    return name;
+}
 
 QString WithDelimiter(const QString& folder)
 {
@@ -201,8 +223,20 @@ bool TWClass_PublicationMethodExportXML::GetExecuteEnabled() const
 {
     if (ExportRunning || !FTemplateColl || !CurrentTemplate() || !ExportOptions()->ExportFolderOK())
         return false;
-    // The database target is not part of this version.
-    return ExportOptions()->ExportTarget() != xmlET_Database;
+    return ExportOptions()->ExportTarget() != xmlET_Database || CanExportToDB();
+}
+
+bool TWClass_PublicationMethodExportXML::CanExportToDB() const
+{
+    const TWClass_XML_Document* current = CurrentTemplate();
+    return current && current->CanUseForDBExport();
+}
+
+bool TWClass_PublicationMethodExportXML::CheckExportToDB()
+{
+    if (!CheckTargetDB() || !CurrentTemplate())
+        return false;
+    return LoadImportStylesheet();
 }
 
 void TWClass_PublicationMethodExportXML::AppendToLog(const QString& text)
@@ -219,8 +253,13 @@ void TWClass_PublicationMethodExportXML::Execute()
     TPJO_Database* physical = Database ? Database->WDODatabase() : nullptr;
     if (Cancel || !current || !physical || !WOMClass)
         return;
-    if (ExportOptions()->ExportTarget() == xmlET_Database)
-        TWClass_PublicationMethod::Execute();
+    // The frame checks the target before it starts; a start without it checks here.
+    if (ExportOptions()->ExportTarget() == xmlET_Database) {
+        if (!FTargetDatabase && !CheckTargetDB())
+            throw EBorlexError::CreateRes(TextNoTargetDatabase);
+        if (!FImportStylesheet)
+            LoadImportStylesheet();
+    }
     FStartTime = QDateTime::currentDateTime();
     FCurrentExportCount = 0;
     FLastElapsed = -1;
@@ -300,18 +339,105 @@ void TWClass_PublicationMethodExportXML::ExportObject(const TWClass_WQResultObje
     auto* copy = dynamic_cast<TWClass_XML_Document*>(created.get());
     if (!copy)
         return;
+    const bool toDatabase = ExportOptions()->ExportTarget() == xmlET_Database;
     TPJO_Database* physical = Database->WDODatabase();
     TObjectDatabaseAccess access(*physical, Database);
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    access.OBJECT_LoadData(*object, item.PRJID(), item.LocationID(), copy->TabsetToLoad(), {});
-    copy->SetLocObj(std::move(object));
+    const auto load = [&](const TTableTypeSet& tables) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, item.PRJID(), item.LocationID(), tables, {});
+        copy->SetLocObj(std::move(object));
+    };
+    // The target check needs the general data only; the whole object is loaded when it goes out.
+    load(toDatabase ? MakeTableTypeSet({1}) : copy->TabsetToLoad());
     if (OnSingleItemStart)
         OnSingleItemStart(item.VisName());
-    copy->RunTransformation();
-    WriteResult(*copy, row, fileName);
+    TTargetState state = ts_File;
+    QList<QPair<QString, int32_t>> replaced;
+    if (toDatabase)
+        state = CheckTargetObject(*copy->LocObj(), replaced);
+    if (state != ts_UpToDate) {
+        if (toDatabase)
+            load(copy->TabsetToLoad());
+        copy->RunTransformation();
+    }
+    FLastImportSucceeded = false;
+    WriteResult(*copy, row, fileName, state, replaced);
+    // The identifier goes back into the source only once the target holds the object.
+    if (state == ts_WithoutIdentifier && FLastImportSucceeded &&
+        ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Source_UpdateBMLID())
+        WriteBackIdentifier(*copy);
 }
 
-void TWClass_PublicationMethodExportXML::WriteResult(TWClass_XML_Document& copy, int32_t row, const QString& fileName)
+TWClass_PublicationMethodExportXML::TTargetState
+TWClass_PublicationMethodExportXML::CheckTargetObject(TWClass_BorlexObject& object,
+                                                      QList<QPair<QString, int32_t>>& replaced) const
+{
+    replaced.clear();
+    const TWClass_XML_ExportOptionsDB& options = *ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB();
+    const QString identifier = object.GENDATA_GetFieldContent(options.Source_IDField());
+    if (identifier.isEmpty())
+        return ts_WithoutIdentifier;
+    double sourceTime = 0.0;
+    if (!Ext_TryStrToDateTimeDMY(object.GENDATA_GetFieldContent(options.Source_TimeStampField()), sourceTime))
+        sourceTime = 0.0;
+    TPJO_Database* target = FTargetDatabase ? FTargetDatabase->WDODatabase() : nullptr;
+    if (!target)
+        throw EBorlexError::CreateStr(u"IERR_CheckTargetObject"_s);
+    const TWClass_ObjectTypeDefinitions* definitions = target->DatabaseOTD();
+    const TWClass_TableStructure* head =
+        definitions ? definitions->TableStructureByType(1, false, -1, TargetObjectType) : nullptr;
+    if (!head || !head->Description())
+        return ts_New;
+    const QString table = target->OneTableSetPrefix() + u"_LOC_"_s + head->Description()->Tab_Desc();
+    const QString sql = u"SELECT PRJ_ID, LOCID, "_s + target->WDO_QuoteName(CheckedFieldName(options.Target_TimeStampField())) +
+                        u" FROM "_s + target->WDO_SQLTableName(table) + u" WHERE "_s +
+                        target->WDO_QuoteName(CheckedFieldName(options.Target_IDField())) + u" = ?"_s;
+    // Before the first object of the type the target has no such table: nothing to compare with.
+    if (!target->TableInDBExists(table))
+        return ts_New;
+    const QList<QStringList> rows = target->WDO_ReadBoundRows(sql, {identifier});
+    if (rows.isEmpty())
+        return ts_New;
+    if (rows.size() == 1) {
+        const double targetTime = rows.front().value(2).isEmpty()
+                                      ? 0.0
+                                      : TWDOQtConnection::DateTimeOfValue(QVariant(rows.front().value(2)));
+        if (sourceTime != 0.0 && sourceTime <= targetTime)
+            return ts_UpToDate;
+    }
+    for (const QStringList& row : rows)
+        replaced.append({row.value(0), row.value(1).toInt()});
+    return ts_Replaced;
+}
+
+void TWClass_PublicationMethodExportXML::WriteBackIdentifier(TWClass_XML_Document& copy)
+{
+    TWClass_BorlexObject* object = copy.LocObj();
+    const TWClass_XML_Node* root = copy.RootNode();
+    if (!object || !root || !FTargetDatabase)
+        return;
+    const TWClass_XML_ExportOptionsDB& options = *ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB();
+    bool changed = false;
+    const TWClass_XML_Node* idNode = root->SubNodeByTagName(u"bml:id"_s);
+    if (idNode && !idNode->NodeText().isEmpty() && object->GENDATA_HasField(options.Source_IDField())) {
+        object->GENDATA_SetFieldContent(options.Source_IDField(), idNode->NodeText(), true);
+        changed = true;
+    }
+    const TWClass_XML_Node* dateNode = root->SubNodeByTagName(u"bml:exportDate"_s);
+    if (dateNode && !dateNode->NodeText().isEmpty() && object->GENDATA_HasField(options.Source_TimeStampField())) {
+        object->GENDATA_SetFieldContent(options.Source_TimeStampField(), Ext_DateTimeToStrMs(Ext_NowDateTime()), true);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    // The next run reads these fields from the source, so the source keeps them.
+    TObjectDatabaseAccess access(*Database->WDODatabase(), Database);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+}
+
+void TWClass_PublicationMethodExportXML::WriteResult(TWClass_XML_Document& copy, int32_t row, const QString& fileName,
+                                                     TTargetState state,
+                                                     const QList<QPair<QString, int32_t>>& replaced)
 {
     ++FCurrentExportCount;
     const int64_t elapsed = FStartTime.secsTo(QDateTime::currentDateTime());
@@ -322,17 +448,26 @@ void TWClass_PublicationMethodExportXML::WriteResult(TWClass_XML_Document& copy,
             OnProgressTextMessage(2, LocalizedString(TextTimeLeft) + u": "_s + Ext_DurationText(int32_t(remaining)));
         FLastElapsed = elapsed;
     }
-    // Documents with errors are written too: the errors say what is missing in them.
-    const QByteArray bytes = copy.ToXMLBytes();
-    if (ExportOptions()->ExportTarget() == xmlET_File)
-        WriteWholeFile(fileName, bytes);
-    else
-        FZipEntries.append({QFileInfo(fileName).fileName(), bytes});
-    const int32_t sizeKB = int32_t(bytes.size() / 1024);
+    int32_t sizeKB = 0;
+    if (ExportOptions()->ExportTarget() == xmlET_Database) {
+        if (state != ts_UpToDate && FTargetDatabase)
+            sizeKB = ImportIntoTarget(copy, *FTargetDatabase, replaced);
+    } else {
+        // Documents with errors are written too: the errors say what is missing in them.
+        const QByteArray bytes = copy.ToXMLBytes();
+        if (ExportOptions()->ExportTarget() == xmlET_File)
+            WriteWholeFile(fileName, bytes);
+        else
+            FZipEntries.append({QFileInfo(fileName).fileName(), bytes});
+        sizeKB = int32_t(bytes.size() / 1024);
+    }
     const QStringList summary = copy.CreateSummaryErrorReport();
     if (!copy.HasError()) {
         if (OnSingleItemFinish)
-            OnSingleItemFinish(row, sizeKB, ImageWritten);
+            OnSingleItemFinish(row, sizeKB,
+                               state == ts_Replaced ? ImageReplaced
+                               : state == ts_UpToDate ? ImageUpToDate
+                                                      : ImageWritten);
     } else if (OnProgressEventErrorDoc) {
         OnProgressEventErrorDoc(row, summary);
     }
@@ -396,6 +531,7 @@ int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Documen
     }
     try {
         ReplaceTargetObjects(target, replaced, classXML);
+        FLastImportSucceeded = true;
     } catch (const std::exception& e) {
         copy.Errors()->AddError(TExportErrorType::eet_APIError, u"RootNode"_s, QString::fromUtf8(e.what()));
     }

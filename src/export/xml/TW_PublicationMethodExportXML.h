@@ -13,6 +13,7 @@
 #include <memory>
 
 class TBorlexXslStylesheet;
+class TWClass_BorlexObject;
 class TWClass_Database;
 class TWClass_XML_Document;
 class TWClass_XML_TemplateConfig;
@@ -113,7 +114,8 @@ private:
 };
 
 // Writes one XML document per object through a template of the template configuration: files in
-// the export folder, or one ZIP archive of them.
+// the export folder, one ZIP archive of them, or objects of another database made from them by the
+// template's import stylesheet.
 class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
 {
     BORLEX_CLASS(TWClass_PublicationMethodExportXML)
@@ -140,15 +142,31 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     TExportMode ExportMode() const { return FExportMode; }
     int32_t CurrentExportCount() const { return FCurrentExportCount; }
     int32_t NumberToDo() const { return FNumberToDo; }
-    // One object's import into the target database: deletes the target objects (project id,
-    // location id) it replaces and inserts the class XML as the new object, in one transaction of
-    // the target, so that a failing insert keeps the old objects. Raises the insert's message;
-    // the new object's identifier.
     // Opens the registered database named by the options' Target_DB as the target: none when no
     // name is set; 8434 when it cannot be opened or has a project structure (no unique location
     // ids).
     TWClass_Database* CheckTargetDB();
     TWClass_Database* TargetDatabase() const { return FTargetDatabase; }
+    // The target database, the current template and its import stylesheet, all three needed for
+    // the database target; the errors of CheckTargetDB and LoadImportStylesheet are raised.
+    bool CheckExportToDB();
+    bool CanExportToDB() const;
+
+    // The states of an object against the target database.
+    enum TTargetState : uint8_t
+    {
+        ts_File = 0,
+        ts_New = 1,
+        ts_Replaced = 2,
+        ts_UpToDate = 3,
+        ts_WithoutIdentifier = 4,
+    };
+    // Compares the loaded object's identifier and time stamp (general data) with the objects of
+    // type "BMLLOCAT" in the target: the objects the export replaces go into replaced.
+    TTargetState CheckTargetObject(TWClass_BorlexObject& object, QList<QPair<QString, int32_t>>& replaced) const;
+    // The "bml:id" and "bml:exportDate" elements below the copy's root go into the source
+    // object's identifier and time-stamp fields, saved in the source database.
+    void WriteBackIdentifier(TWClass_XML_Document& copy);
     // Loads the current template's import stylesheet, which runs without file or network access:
     // false when one is loaded already or there is no current template; a missing file raises
     // 3692 with 8433.
@@ -171,7 +189,8 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
 
 private:
     void ExportObject(const TWClass_WQResultObject& item, int32_t row, const QString& fileName);
-    void WriteResult(TWClass_XML_Document& copy, int32_t row, const QString& fileName);
+    void WriteResult(TWClass_XML_Document& copy, int32_t row, const QString& fileName, TTargetState state,
+                     const QList<QPair<QString, int32_t>>& replaced);
     void AppendToLog(const QString& text);
 
     std::unique_ptr<TWClass_XML_TemplateConfig> FTemplateColl;
@@ -184,4 +203,5 @@ private:
     QList<QPair<QString, QByteArray>> FZipEntries;
     std::unique_ptr<TBorlexXslStylesheet> FImportStylesheet;
     TWClass_Database* FTargetDatabase = nullptr;
+    bool FLastImportSucceeded = false;
 };

@@ -10,6 +10,13 @@
 #include "foundation/xml/TBorlexXmlDocument.h"
 #include "database/schema/TPJO_Database.h"
 #include "objects/TW_BorlexObject.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "foundation/text/Ext_Dates.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/TWDO_SQLStatement.h"
+#include "queries/layerqueries/TW_SVQ_Clausel.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/formula/FormulaLanguage.h"
@@ -133,9 +140,40 @@ void TWClass_XML_Document::RunTransformation()
     if (!root)
         return;
     const TWFormatSettingsScope numbers(TWXMLExpansionDetail::RunFormatSettings());
-    const TCallParam param;
+    // The date (11, a day number) and the time of day (12, a fraction of a day) of the run.
+    TLTO_CalculatedLocTypeVars variables;
+    const double now = Ext_NowDateTime();
+    variables.AddValueOnce(11, QString::number(static_cast<int64_t>(std::floor(now))));
+    variables.AddValueOnce(12, Ext_FloatToStrDot(now - std::floor(now)));
+    LoadExternalTables();
+    TCallParam param;
+    param.CalcVars = &variables;
     root->TransformStructure(param);
     root->TransformSelf(param);
+}
+
+void TWClass_XML_Document::LoadExternalTables()
+{
+    TWClass_BorlexObject* object = LocObj();
+    if (!object || !FDatabase)
+        return;
+    TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
+    for (const QString& name : FExternalTableNames) {
+        if (definitions->TableStructureByDescriptor(name))
+            continue;
+        TWClass_TableStructure* structure =
+            definitions->AddRuntimeStructure(object->ObjectDescriptor(), name, 0, 16, 0, name);
+        // The table takes the columns it reads, under their own names.
+        structure->FieldDefs()->FreeAll();
+        TWClass_Table* table = object->TABLES_TableNeeded(name);
+        if (!table)
+            continue;
+        TWDO_SQLStatement statement;
+        statement.Text = u"SELECT * FROM "_s + FDatabase->WDO_SQLTableName(name) + u" WHERE PRJ_ID = "_s +
+                         statement.Add(TWDO_SQLValue::FromText(object->Params()->ProjectID())) + u" AND LOCID = "_s +
+                         statement.Add(TWDO_SQLValue::FromNumber(object->Params()->LocationID()));
+        FDatabase->ReadBoundTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
+    }
 }
 
 QByteArray TWClass_XML_Document::ToXMLBytes()
@@ -207,6 +245,55 @@ QString TWClass_XML_TransformItem::ConvertedCoordinates(const TWClass_XML_Transf
     }
 }
 
+QString TWClass_XML_TransformItem::SingleLayerQueryValue(const TWClass_XML_TransformItem_SLQ& settings,
+                                                         const TCallParam& param) const
+{
+    const TWClass_XML_TransformItem_SingleLayerQuerys* conditions = settings.XML_TransformItem_SingleLayerQuerys();
+    if (!param.Rec || !param.Rec->TableStructure() || !conditions)
+        return QString();
+    QStringList definitions;
+    QStringList destinations;
+    for (qsizetype i = 0; i < conditions->Count(); ++i)
+        if (const auto* condition = dynamic_cast<const TWClass_XML_TransformItem_SingleLayerQuery*>(
+                conditions->CollectionItemClass(i))) {
+            definitions.append(condition->SingleCondition());
+            destinations.append(condition->DestKey());
+        }
+    if (definitions.isEmpty())
+        return QString();
+    auto clause = TW_Borlex::CreateRoot<TWClass_SVQ_Clausel>();
+    const int32_t index = clause->ExecuteSingleClausel(*param.Rec, *param.Rec->TableStructure()->FieldDefs(),
+                                                       settings.SourceField(), definitions);
+    return index >= 0 && index < destinations.size() ? destinations.at(index) : QString();
+}
+
+QString TWClass_XML_TransformItem::TreeMatchValue(const TWClass_XML_TransformItem_TreeMatch& settings,
+                                                  const TCallParam& param) const
+{
+    if (settings.MacroText().isEmpty())
+        return QString();
+    const QString value = InternalTransform_Macro(settings.MacroText(), QString(), param);
+    if (value.isEmpty())
+        return QString();
+    const QString separator = settings.Separator().isEmpty() ? u","_s : settings.Separator().left(1);
+    QStringList translated;
+    for (const QString& part : value.split(separator)) {
+        const QString code = part.trimmed();
+        if (code.isEmpty())
+            continue;
+        if (const QString destination = settings.RuntimeNodes()->TryTransform(code); !destination.isEmpty())
+            translated.append(destination);
+    }
+    if (translated.isEmpty())
+        return QString();
+    if (translated.size() == 1)
+        return translated.front();
+    const TWClass_Dictionary* dictionary = settings.Dictionary();
+    if (!dictionary)
+        dictionary = settings.PrepareDictionary();
+    return TWClass_XML_TransformItem_TreeMatch::GetSameParent(*dictionary, translated);
+}
+
 QString TWClass_XML_TransformItem::InternalTransform_Macro(const QString& macroText, const QString& condition,
                                                            const TCallParam& param) const
 {
@@ -236,6 +323,10 @@ QString TWClass_XML_TransformItem::ComputeValue(const TCallParam& param) const
         return WKTCoordinates(TranslateMacro(WKTCoords()->MacroText(), param));
     case TTransformItemType::Transform_Coord:
         return ConvertedCoordinates(*Coord(), param);
+    case TTransformItemType::Transform_SingleLayerQuery:
+        return SingleLayerQueryValue(*SLQ(), param);
+    case TTransformItemType::Transform_TreeMatch:
+        return TreeMatchValue(*TreeMatch(), param);
     default:
         throw EBorlexError::CreateResFmt(TWXMLExpansionDetail::TextKindNotAvailable,
                                          {int(static_cast<uint8_t>(TransformType()))});
@@ -293,6 +384,18 @@ void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& docum
         break;
     case TTransformItemType::Transform_WKTCoords:
         registerMacroTables(WKTCoords()->MacroText());
+        break;
+    case TTransformItemType::Transform_TreeMatch:
+        if (!TreeMatch()->KeyListDescriptor().isEmpty() && keys)
+            keys->PrepareRuntimeNodes(*TreeMatch()->RuntimeNodes(), TreeMatch()->KeyListDescriptor(), raiseErrors);
+        registerMacroTables(TreeMatch()->MacroText());
+        // A dictionary that cannot be had ends the start of a run; otherwise each value says so.
+        try {
+            TreeMatch()->PrepareDictionary();
+        } catch (const EBorlexError&) {
+            if (raiseErrors)
+                throw;
+        }
         break;
     default:
         break;

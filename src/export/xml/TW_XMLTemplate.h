@@ -109,6 +109,12 @@ class TWClass_XML_TransformItem : public TW_Borlex
     QString ComputeValue(const TCallParam& param) const;
     // The converted point of the coordinate kind; empty where a value is no number.
     QString ConvertedCoordinates(const TWClass_XML_TransformItem_Coord& settings, const TCallParam& param) const;
+    // The destination of the first layer condition the context's record fulfils; empty without a
+    // record or when none holds.
+    QString SingleLayerQueryValue(const TWClass_XML_TransformItem_SLQ& settings, const TCallParam& param) const;
+    // The codes of the macro value translated by the code list; with two or more, the nearest
+    // node above both of the first two in the dictionary's code tree.
+    QString TreeMatchValue(const TWClass_XML_TransformItem_TreeMatch& settings, const TCallParam& param) const;
     // Notes the tables the item reads in the template above (tables to load, outside tables).
     void PrepareTransformItem(TWClass_XML_Document& document, bool raiseErrors);
 };
@@ -291,6 +297,9 @@ class TWClass_XML_Document : public TW_Borlex
     const QStringList& ExternalTableNames() const { return FExternalTableNames; }
     // Adds the name once, when the run's database has a table of that name.
     void RegisterNeededExternalTable(const QString& name);
+    // The outside tables the object's type does not know: each read with the rows of the object
+    // (PRJ_ID, LOCID) into a table of the object under its name, with the columns it has.
+    void LoadExternalTables();
     TPJO_Database* Database() const { return FDatabase; }
     void SetDatabase(TPJO_Database* database) { FDatabase = database; }
 

@@ -1,5 +1,10 @@
 #include "export/xml/TW_XMLTransformSettings.h"
 
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryTreeNode.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 
@@ -18,6 +23,9 @@ BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_SingleLayerQuerys, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_XML_TransformItem_SLQ, TW_Borlex)
 
 namespace TWXMLTransformSettingsDetail {
+
+constexpr uint16_t TextDictionaryNotLoaded = 8506;
+constexpr uint16_t TextDictionaryWithoutTree = 8507;
 
 constexpr uint16_t TextTransformationSettings = 8492;
 constexpr uint16_t TextSingleCondition = 5761;
@@ -199,4 +207,62 @@ void TWClass_XML_TransformItem_Coord::AssignRuntime(const TW_Borlex* source)
         RuntimeNodes()->FreeAll();
         RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
     }
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_TreeMatch::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_TreeMatch::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_TreeMatch*>(source)) {
+        FDictionary = settings->FDictionary;
+        if (settings->FRuntimeNodes) {
+            RuntimeNodes()->FreeAll();
+            RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+        }
+    }
+}
+
+const TWClass_Dictionary* TWClass_XML_TransformItem_TreeMatch::PrepareDictionary() const
+{
+    using namespace TWXMLTransformSettingsDetail;
+    FDictionary = nullptr;
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    TWClass_Dictionary* dictionary = nullptr;
+    if (registration && !DicDescriptor().isEmpty()) {
+        dictionary = registration->GetDictionaryByDescriptor(DicDescriptor());
+        if (!dictionary)
+            dictionary = registration->TryLoadDictionary(DicDescriptor(), nullptr);
+    }
+    if (!dictionary)
+        throw EBorlexError::CreateResFmt(TextDictionaryNotLoaded, {DicDescriptor()});
+    if (!dictionary->TREE_HasTree())
+        throw EBorlexError::CreateResFmt(TextDictionaryWithoutTree,
+                                         {QString(dictionary->GetUserClassName() + u" ["_s + DicDescriptor() + u"]"_s)});
+    FDictionary = dictionary;
+    return dictionary;
+}
+
+QString TWClass_XML_TransformItem_TreeMatch::GetSameParent(const TWClass_Dictionary& dictionary,
+                                                          const QStringList& codes)
+{
+    if (codes.size() < 2)
+        return QString();
+    const TWClass_DictionaryTreeNode* first = dictionary.TREE_GetTreeNodeByCodeNode(codes.at(0));
+    const TWClass_DictionaryTreeNode* second = dictionary.TREE_GetTreeNodeByCodeNode(codes.at(1));
+    if (!first || !second)
+        return QString();
+    QStringList above;
+    first->GetParentNodeNameList(above);
+    QStringList otherAbove;
+    second->GetParentNodeNameList(otherAbove);
+    for (const QString& name : above)
+        if (otherAbove.contains(name))
+            return name;
+    return QString();
 }

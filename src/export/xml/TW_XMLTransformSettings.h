@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class TWClass_Dictionary;
+
 // The settings of the code transformation: a source table, a macro and the code list in use.
 class TWClass_XML_TransformItem_Simple : public TW_Borlex
 {
@@ -278,4 +280,18 @@ class TWClass_XML_TransformItem_TreeMatch : public TW_Borlex
     QString KeyListDescriptor() const { return GetPVString(PropKeyListDescriptor); }
     void SetKeyListDescriptor(const QString& value) { SetPVString(PropKeyListDescriptor, value); }
 
+    // The code list read from the template's code-list database for a run; a copy takes it over.
+    TWClass_XML_TransformNodes* RuntimeNodes() const;
+    void AssignRuntime(const TW_Borlex* source) override;
+    // The dictionary of DicDescriptor, found or loaded for the run: 8506 when there is none, 8507
+    // when it has no code tree. A copy takes it over.
+    const TWClass_Dictionary* PrepareDictionary() const;
+    const TWClass_Dictionary* Dictionary() const { return FDictionary; }
+    // The name of the nearest node above the first code's node in the dictionary's code tree that
+    // is also above the second code's; empty when either code has no node or they share none.
+    static QString GetSameParent(const TWClass_Dictionary& dictionary, const QStringList& codes);
+
+private:
+    mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
+    mutable const TWClass_Dictionary* FDictionary = nullptr;
 };

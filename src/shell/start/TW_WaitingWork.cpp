@@ -32,8 +32,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"listed, disabled with its hint (the run-time search-and-replace mask is not built)"},
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
          u"listed, disabled with its hint (the data-sequence calculation and its layouts are not built)"},
-        {u"XML export into another database", u"[XMLEXP]",
-         u"the stylesheet import and the replacement of the target's objects are built; the export refuses the database target"},
         {u"Interpolation export and isolines", u"[GEOUI]",
          u"the gridding run, the reference-day loader and the isoline run of a database are built; no window starts them yet"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
