@@ -45,6 +45,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -245,6 +247,47 @@ protected:
                 return path << caption;
         ADD_FAILURE() << "no project node";
         return path;
+    }
+
+    // "New document" on the owner's documents, "Create document", the kind with the caption
+    // chosen, named and described; the kinds offered.
+    QStringList CreateDocument(const QString& kind, const QString& type, const QString& proposedName,
+                               const QString& name)
+    {
+        QStringList offered;
+        Driver.OnWindow<TADCMan>([&](TADCMan& window) {
+            QTreeWidget& tree = *window.DocTreeView();
+            ClickEntry(tree, Child(tree.topLevelItem(0), u"Documents"_s));
+            Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
+                Driver.Click(dialog.RBNew());
+                EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "nothing made yet";
+                Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
+                    EXPECT_TRUE(ButtonsThatSayNothing(choice).isEmpty());
+                    QTreeWidget& kinds = *choice.LVClasses();
+                    QTreeWidgetItem* chosen = nullptr;
+                    for (int i = 0; i < kinds.topLevelItemCount(); ++i) {
+                        offered.append(kinds.topLevelItem(i)->text(0));
+                        if (kinds.topLevelItem(i)->text(0) == kind)
+                            chosen = kinds.topLevelItem(i);
+                    }
+                    ClickEntry(kinds, chosen);
+                    Driver.Click(choice.BtOK());
+                });
+                Driver.Click(dialog.SD_File());
+                Driver.ExpectAllWindowsSeen();
+                EXPECT_EQ(dialog.LBSelected()->text(), type);
+                EXPECT_EQ(dialog.EdName()->text(), proposedName);
+                NameAndDescribe(dialog, name);
+            });
+            Driver.Click(window.BTNewDoc());
+            Driver.ExpectAllWindowsSeen();
+            ASSERT_NE(tree.currentItem(), nullptr);
+            EXPECT_EQ(tree.currentItem()->text(0), name);
+            Driver.Click(window.ButtonEnd());
+        });
+        Driver.ClickCommand(LocalizedString(2843));
+        Driver.ExpectAllWindowsSeen();
+        return offered;
     }
 
     // Before the driver: the program ends before the loaders are put back.
@@ -1512,8 +1555,8 @@ TEST_P(DocumentManagerWindow, TheCurrentGraphicIsAddedAndEditedOnFromTheArchive)
     EXPECT_EQ(graphics.GRFPages().Count(), 1) << "the unsaved page went";
 }
 
-// "Create document" offers a new graphic and an RTF document; the graphic is stored in its file
-// form and opens as a graphic.
+// "Create document" offers a new map, a new graphic and an RTF document; the graphic is stored in
+// its file form and opens as a graphic.
 TEST_P(DocumentManagerWindow, CreateDocumentMakesANewGraphic)
 {
     if (!OpenSite(u"borlex_test_archive_create"_s, true))
@@ -1521,40 +1564,9 @@ TEST_P(DocumentManagerWindow, CreateDocumentMakesANewGraphic)
     RegisterDescriptionType();
     AddProjectDocuments();
     SelectRefreshedProject();
-    QStringList offered;
-    Driver.OnWindow<TADCMan>([&](TADCMan& window) {
-        QTreeWidget& tree = *window.DocTreeView();
-        ClickEntry(tree, Child(tree.topLevelItem(0), u"Documents"_s));
-        Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& dialog) {
-            Driver.Click(dialog.RBNew());
-            EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "nothing made yet";
-            Driver.OnWindow<TFRMDLG_NewCollectionItem>([&](TFRMDLG_NewCollectionItem& choice) {
-                EXPECT_TRUE(ButtonsThatSayNothing(choice).isEmpty());
-                QTreeWidget& kinds = *choice.LVClasses();
-                QTreeWidgetItem* graphic = nullptr;
-                for (int i = 0; i < kinds.topLevelItemCount(); ++i) {
-                    offered.append(kinds.topLevelItem(i)->text(0));
-                    if (kinds.topLevelItem(i)->text(0) == LocalizedString(1169))
-                        graphic = kinds.topLevelItem(i);
-                }
-                ClickEntry(kinds, graphic);
-                Driver.Click(choice.BtOK());
-            });
-            Driver.Click(dialog.SD_File());
-            Driver.ExpectAllWindowsSeen();
-            EXPECT_EQ(dialog.LBSelected()->text(), u"WGF"_s);
-            EXPECT_EQ(dialog.EdName()->text(), LocalizedString(1378));
-            NameAndDescribe(dialog, u"Section C"_s);
-        });
-        Driver.Click(window.BTNewDoc());
-        Driver.ExpectAllWindowsSeen();
-        ASSERT_NE(tree.currentItem(), nullptr);
-        EXPECT_EQ(tree.currentItem()->text(0), u"Section C"_s);
-        Driver.Click(window.ButtonEnd());
-    });
-    Driver.ClickCommand(LocalizedString(2843));
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(offered, (QStringList{LocalizedString(1169), LocalizedString(4638)}));
+    const QStringList offered =
+        CreateDocument(LocalizedString(1169), u"WGF"_s, LocalizedString(1378), u"Section C"_s);
+    EXPECT_EQ(offered, (QStringList{LocalizedString(4869), LocalizedString(1169), LocalizedString(4638)}));
 
     auto set = ReadProjectDocuments();
     TWClass_DocumentItem* added = set->FindFirstDokumentByName(u"Section C"_s);
@@ -1565,6 +1577,36 @@ TEST_P(DocumentManagerWindow, CreateDocumentMakesANewGraphic)
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->LoadFromBytes(added->ADC_DATA->Data());
     EXPECT_FALSE(graphic->IsLayout());
+}
+
+// A new map is stored in the map file form: the stream of an empty map with its header, which
+// reads back as a map without layers.
+TEST_P(DocumentManagerWindow, CreateDocumentMakesANewMap)
+{
+    if (!OpenSite(u"borlex_test_archive_createmap"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    RegisterDescriptionType();
+    AddProjectDocuments();
+    SelectRefreshedProject();
+    CreateDocument(LocalizedString(4869), u"WGM"_s, LocalizedString(4869), u"Site map"_s);
+
+    auto set = ReadProjectDocuments();
+    TWClass_DocumentItem* added = set->FindFirstDokumentByName(u"Site map"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ADC_TYPE(), u"WGM"_s);
+    Database->DOCUMENTS_ReadDocumentData(*added, true);
+    ASSERT_TRUE(added->ADC_DATA);
+    const QByteArray bytes = added->ADC_DATA->Data();
+    // The header names the map's stream: its identifier text, then major version 4.
+    const QByteArray identifier("Borlex20-BorlexEmbeddedGISMap");
+    const qsizetype at = bytes.indexOf(identifier);
+    ASSERT_GE(at, 0) << bytes.left(64).toHex().toStdString();
+    EXPECT_LT(at, 8);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->LoadFromBytes(bytes);
+    ASSERT_NE(map->VEZO_Layers(), nullptr);
+    EXPECT_EQ(map->VEZO_Layers()->Count(), 0);
+    EXPECT_EQ(map->InternalVersion(), 4);
 }
 
 // Dragging in the manager of the database with its projects shown: the project's plan dropped onto

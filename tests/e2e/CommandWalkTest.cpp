@@ -373,6 +373,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_GeneralDataGrid, {&QueryObjectsEditor}},
         {CWT_LocViewProp, {Dialog(u"TMeth_ObjectProperties"_s)}},
         {CWT_ADCManager, {Dialog(u"TADCMan"_s)}},
+        {CWT_DocumentImport, {Dialog(u"TMethImportDocuments"_s)}},
         {CWT_GrfMain, {CommandWindow(u"TGRF_MAIN"_s)}},
         {CWT_StartSchnitt, {BegunGraphic()}},
         {CWT_StartLageplan, {BegunGraphic()}},

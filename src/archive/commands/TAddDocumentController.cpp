@@ -244,7 +244,9 @@ bool TAddDocumentController::PrepareNewDocument(TW_Borlex& instance)
         FItem->SetADC_NAME(LocalizedString(AddTextNewRTF));
         content = rtf->RTFText().toLatin1();
     } else {
-        FItem->SetADC_NAME(LocalizedString(AddTextNewGraphic));
+        // A new map is named after its kind, a new graphic "New graphic".
+        FItem->SetADC_NAME(dynamic_cast<const TWClass_Graphic*>(&instance) ? LocalizedString(AddTextNewGraphic)
+                                                                           : instance.GetUserClassName());
         content = instance.SaveToBytes();
     }
     FItem->ADC_DATA = std::make_unique<TBorlexStream>(content);

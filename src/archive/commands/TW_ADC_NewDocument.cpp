@@ -3,6 +3,7 @@
 #include "archive/commands/TAddDocumentController.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/map/TW_VEZO_Map.h"
 #include "graphics/documents/document/TW_Graphic.h"
 
 using namespace Qt::StringLiterals;
@@ -57,7 +58,7 @@ void TWClass_ADC_NewDocument::GetCollectionClassInfo(TCollectionOptions& options
 QString
 TWClass_ADC_NewDocument::ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses)
 {
-    // A new map document waits for a map document the archive can store.
+    newClasses.push_back(TW_Borlex::CreateRoot<TWClass_VEZO_Map>());
     newClasses.push_back(TW_Borlex::CreateRoot<TWClass_Graphic>());
     newClasses.push_back(TW_Borlex::CreateRoot<TWClass_ADC_NewRTFTemplate>());
     return GetUserClassName();

@@ -21,7 +21,7 @@ class TWClass_ADC_NewRTFTemplate : public TW_Borlex
 };
 
 // The kinds of document "Create document" makes: offered as the new items of this collection, a
-// new graphic and an RTF document.
+// new map, a new graphic and an RTF document.
 class TWClass_ADC_NewDocument : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_ADC_NewDocument)

@@ -1,8 +1,9 @@
 #include "shell/ui/ADCManagerNodeReader.h"
 
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
-
 
 TADCManNode ReadADCManagerNode(TWOM_Elementar* node)
 {
@@ -46,5 +47,20 @@ TADCPrintGraphicsNode ReadADCPrintGraphicsNode(TWOM_Elementar* node)
     result.Database = node->GetDatabase();
     result.Documents = node->GetADCObjects();
     node->GetADCIds(&result.GraphicIDs, true);
+    return result;
+}
+
+TDocumentImportNode ReadDocumentImportNode(TWOM_Elementar* node)
+{
+    TDocumentImportNode result;
+    const bool objects = dynamic_cast<TWOMDB_ObjectQuery*>(node) != nullptr;
+    if (!node || (!objects && !dynamic_cast<TWOMDB_MesQuery*>(node)))
+        return result;
+    result.Database = node->GetDatabase();
+    result.IsQuery = true;
+    result.IsTargetObject = objects;
+    result.ObjectDescriptor = node->QueryObjectDescriptor();
+    result.ExecutedQuery = [node] { return node->ExecutedObjectQueryNeeded(); };
+    result.Refresh = [node] { node->Refresh(false, false); };
     return result;
 }

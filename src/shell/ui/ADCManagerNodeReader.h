@@ -3,6 +3,7 @@
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TADCPreview.h"
 #include "archive/ui/TMethADCPrintGraphics.h"
+#include "archive/ui/TMethImportDocuments.h"
 
 class TWOM_Elementar;
 
@@ -14,3 +15,5 @@ TADCManNode ReadADCManagerNode(TWOM_Elementar* node);
 TADCPreviewNode ReadADCPreviewNode(TWOM_Elementar* node);
 // What the output of archived graphics needs of the node.
 TADCPrintGraphicsNode ReadADCPrintGraphicsNode(TWOM_Elementar* node);
+// What the bulk document import needs of the node: an object query or a measuring-point query.
+TDocumentImportNode ReadDocumentImportNode(TWOM_Elementar* node);

@@ -446,6 +446,7 @@ void BorlexUi_InstallHooks()
     TADCMan::SetNodeReader(&ReadADCManagerNode);
     TADCPreview::SetNodeReader(&ReadADCPreviewNode);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
+    TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }

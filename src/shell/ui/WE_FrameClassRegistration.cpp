@@ -7,6 +7,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
+#include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
@@ -82,6 +83,7 @@ void RegisterFrameClasses()
          }});
     RegisterLogsFrameClasses(registry);
     RegisterGeotechnicsFrameClasses(registry);
+    RegisterArchiveFrameClasses(registry);
     // The settings of a report's grain-size sheets.
     registry.RegisterClass<TWClass_ReportGrainConfigA, TWFRM_ReportGrainConfigA>();
     registry.RegisterClass<TWClass_ReportGrainConfigF, TWFRM_ReportGrainConfigF>();
