@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
+#include <QTableView>
 #include <QTest>
 
 namespace FieldTyping {
@@ -23,6 +24,27 @@ inline void TypeInto(QLineEdit* edit, const QString& text)
         QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
     QApplication::processEvents();
+}
+
+// A grid's cell clicked, the text typed key by key into whatever has the focus then (the cell opens
+// its editor with the first key), the cell left by Tab.
+inline void TypeIntoCell(QTableView& grid, int row, int column, const QString& text)
+{
+    QApplication::setActiveWindow(grid.window());
+    const QModelIndex index = grid.model()->index(row, column);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QApplication::processEvents();
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            return;
+        QTest::keyClick(target, char(c.unicode()));
+    }
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClick(target, Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 } // namespace FieldTyping

@@ -173,6 +173,8 @@ TBorlexCxGrid::TBorlexCxGrid(QWidget* parent)
         FFooter->update();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (!FViewCustomizing)
+            return;
         TBorlexCxTableView* view = ShownView();
         const TBorlexCxColumn* column = view ? view->ColumnByField(logical) : nullptr;
         if (column)
@@ -180,6 +182,8 @@ TBorlexCxGrid::TBorlexCxGrid(QWidget* parent)
                                column->SortOrder == gcx_soAscending ? gcx_soDescending : gcx_soAscending);
     });
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!FViewCustomizing)
+            return;
         std::unique_ptr<QMenu> menu(CreateHeaderMenu(horizontalHeader()->logicalIndexAt(at)));
         if (menu)
             menu->exec(horizontalHeader()->mapToGlobal(at));
@@ -374,7 +378,7 @@ void TBorlexCxGrid::LayoutBars()
 {
     TBorlexCxTableView* view = ShownView();
     const bool tabs = FTabs->isVisible() || AllTableViews().size() > 1;
-    const bool groupBox = view && view->GroupByBoxVisible && view->IsTopLevel();
+    const bool groupBox = FViewCustomizing && view && view->GroupByBoxVisible && view->IsTopLevel();
     const bool footer = view && view->FooterVisible;
     const int top = (tabs ? BarHeight : 0) + (groupBox ? BarHeight : 0);
     // The column header keeps its place between the bars and the rows: the margins the table
@@ -1078,6 +1082,12 @@ void TBorlexCxGrid::ApplyBestFit()
 void TBorlexCxGrid::SetEditMode(bool editMode)
 {
     SetDataEditFlag(editMode);
+}
+
+void TBorlexCxGrid::DisableViewCustomizing()
+{
+    FViewCustomizing = false;
+    LayoutBars();
 }
 
 void TBorlexCxGrid::ShowFields(const std::vector<int>& fieldIndexes)

@@ -65,6 +65,7 @@ public:
     void ApplyBestFit() override;
     void SetEditMode(bool editMode) override;
     bool EditMode() const override { return DataEdit(); }
+    void DisableViewCustomizing() override;
     void ShowFields(const std::vector<int>& fieldIndexes) override;
     bool EditCell(int row, int fieldIndex, const QString& value) override;
     std::vector<TWClass_Record*> SelectedRecords() const override;
@@ -152,4 +153,5 @@ private:
     bool FRefused = false;
     bool FInLayout = false;
     bool FClosing = false;
+    bool FViewCustomizing = true;
 };

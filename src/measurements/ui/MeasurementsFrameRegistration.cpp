@@ -21,6 +21,9 @@
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
+#include "measurements/model/inputproperties/TW_InputPropertyFileName.h"
+#include "measurements/model/inputproperties/TW_InputPropertyRefs.h"
+#include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
@@ -29,6 +32,9 @@
 #include "measurements/ui/TWFRM_InputProperty.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyDependence.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyFileName.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyRef.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyString.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "measurements/ui/TWFRM_InputPropertyNumeric.h"
 #include "measurements/ui/TWFRM_MeasurementDataType.h"
@@ -85,6 +91,10 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_InputPropertyNumeric, TWFRM_InputPropertyNumeric>();
     registry.RegisterClass<TWClass_InputPropertyDependencies, TWFRM_Collection>();
     registry.RegisterClass<TWClass_InputPropertyDependence, TWFRM_InputPropertyDependence>();
+    registry.RegisterClass<TWClass_InputPropertyString, TWFRM_InputPropertyString>();
+    registry.RegisterClass<TWClass_InputPropertyFileName, TWFRM_InputPropertyFileName>();
+    registry.RegisterClass<TWClass_InputPropertyRefs, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_InputPropertyRef, TWFRM_InputPropertyRef>();
     registry.RegisterClass<TWClass_InputPropertyValue, TWFRM_InputPropertyValue>();
     registry.RegisterClass<TWClass_InputPropertiesValues, TWFRM_InputPropertiesValues>();
 }

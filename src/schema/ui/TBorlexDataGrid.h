@@ -35,6 +35,9 @@ public:
     // Editing is off until switched on.
     virtual void SetEditMode(bool editMode) = 0;
     virtual bool EditMode() const = 0;
+    // The view stays as the owner built it: no group-by box, no sorting by the headers and no
+    // header menu.
+    virtual void DisableViewCustomizing() = 0;
     // Only these fields are shown, in this order (field indexes).
     virtual void ShowFields(const std::vector<int>& fieldIndexes) = 0;
     // Stores a value as typing would: through the checks; false when refused.

@@ -26,6 +26,20 @@
 #include "measurements/model/inputproperties/TW_InputProperty.h"
 #include "measurements/model/inputproperties/TW_InputPropertyDependencies.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyDependence.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyFileName.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyRef.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyString.h"
+#include "measurements/model/inputproperties/TW_InputPropertyFileName.h"
+#include "measurements/model/inputproperties/TW_InputPropertyRefs.h"
+#include "measurements/model/inputproperties/TW_InputPropertyString.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "PropertyFrameHost.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
 #include "gui/TBorlexTreeView.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -70,6 +84,40 @@ std::unique_ptr<TWClass_Torvid_Config> ReadConfiguration(const QString& file)
     auto read = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
     read->LoadConfigFile(file, QString());
     return read;
+}
+
+// A property of the configuration of the type, named by its macro.
+TWClass_InputProperty* AddProperty(const QString& macro, TInputPropertyType type)
+{
+    auto* property = AnalysisConfiguration().InputProperties()->AddClassToCollection<TWClass_InputProperty>();
+    property->SetMacroName(macro);
+    property->SetDescription(macro.toLower());
+    property->SetPropertyType(type);
+    return property;
+}
+
+// The property of the configuration with the macro name; none.
+TWClass_InputProperty* PropertyNamed(const TWClass_Torvid_Config& configuration, const QString& macro)
+{
+    const TWClass_InputProperties* properties = configuration.InputProperties();
+    for (qsizetype i = 0; i < properties->Count(); ++i)
+        if (properties->Property(i)->MacroName() == macro)
+            return properties->Property(i);
+    return nullptr;
+}
+
+// The node of the object clicked: the page is left, or it stays (refused) with the message shown,
+// which is returned.
+QString LeaveTo(TBorlexWindowDriver& driver, TDlg_TWProp& dialog, const TW_Borlex* object, bool refused)
+{
+    QString shown;
+    if (refused)
+        driver.OnMessageBox([&shown](const QString& text) { shown = text; });
+    const bool left = PropertyDialogSteps::ClickInDialog(dialog, object);
+    if (refused)
+        driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(left, !refused);
+    return shown.simplified();
 }
 
 } // namespace AnalysisConfigurationWindowTestDetail
@@ -233,4 +281,191 @@ TEST(AnalysisConfigurationWindow, ADependenceTakesItsTrimmedNameAndItsConditionA
     ASSERT_EQ(dependencies->Count(), 1);
     EXPECT_EQ(dependencies->Dependence(0)->Name(), u"deep water"_s);
     EXPECT_EQ(dependencies->Dependence(0)->Expression(), u" $%DEPTH$ > 5,5 "_s);
+}
+
+// A new text definition: a choice from its enumeration, 80 characters, only the constant allowed
+// and marked as default. The code-list kind brings its node and takes it away again; a default
+// kind whose allowance goes keeps the page open (4219), as does allowing no kind (4218). OK writes
+// what was chosen.
+TEST(AnalysisConfigurationWindow, ATextDefinitionOffersItsKindsAndChecksItsDefault)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    AddProperty(u"SOIL"_s, TInputPropertyType::iptp_text);
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        TWClass_InputProperty* property = PropertyNamed(*configuration, u"SOIL"_s);
+        ASSERT_NE(property, nullptr);
+        TWClass_InputPropertyString* text = property->StringDefinitions();
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, text));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_InputPropertyString>(dialog);
+        ASSERT_NE(frame, nullptr);
+        using F = TWFRM_InputPropertyString;
+        EXPECT_TRUE(frame->RBEnum()->isChecked());
+        EXPECT_EQ(frame->SpinLength()->Text(), u"80"_s);
+        EXPECT_FALSE(frame->SpinLength()->isEnabled());
+        EXPECT_TRUE(frame->MeEnum()->isEnabled());
+        for (int row : {F::RowNoValue, F::RowAuto, F::RowConstant, F::RowList}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(frame->AllowBox(row)->isChecked(), row == F::RowConstant);
+            EXPECT_EQ(frame->DefaultButton(row)->isChecked(), row == F::RowConstant);
+            EXPECT_EQ(frame->DefaultButton(row)->isEnabled(), row == F::RowConstant);
+        }
+        QTest::keyClicks(frame->MeEnum(), u"clay"_s);
+        QTest::keyClick(frame->MeEnum(), Qt::Key_Return);
+        QTest::keyClicks(frame->MeEnum(), u"sand"_s);
+        EXPECT_EQ(text->Enumeration(), u"clay\nsand"_s);
+
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        driver.Click(frame->RBDictionary());
+        EXPECT_EQ(text->PropertyType(), TInpPropTp::tipt_Dict);
+        EXPECT_NE(tree->SearchNodeByData(text->Dictionary(), false), nullptr);
+        EXPECT_FALSE(frame->MeEnum()->isEnabled());
+        driver.Click(frame->RBFreeText());
+        EXPECT_EQ(text->PropertyType(), TInpPropTp::tipt_Simple);
+        EXPECT_EQ(tree->SearchNodeByData(text->Dictionary(), false), nullptr);
+        EXPECT_TRUE(frame->SpinLength()->isEnabled());
+        frame->SpinLength()->Editor()->selectAll();
+        QTest::keyClicks(frame->SpinLength()->Editor(), u"120"_s);
+        EXPECT_EQ(text->PropertyLength(), 120);
+        driver.Click(frame->RBEnum());
+
+        driver.Click(frame->AllowBox(F::RowList));
+        EXPECT_TRUE(frame->DefaultButton(F::RowList)->isEnabled());
+        driver.Click(frame->AllowBox(F::RowConstant));
+        EXPECT_FALSE(frame->DefaultButton(F::RowConstant)->isEnabled());
+        EXPECT_TRUE(frame->DefaultButton(F::RowConstant)->isChecked());
+        EXPECT_EQ(LeaveTo(driver, dialog, property, true), LocalizedString(4219).simplified());
+        driver.Click(frame->AllowBox(F::RowList));
+        EXPECT_EQ(LeaveTo(driver, dialog, property, true), LocalizedString(4218).simplified());
+        driver.Click(frame->AllowBox(F::RowList));
+        driver.Click(frame->DefaultButton(F::RowList));
+        EXPECT_EQ(text->DefaultInputType(), TInputPropertyVariationType::ipnt_list);
+        EXPECT_EQ(LeaveTo(driver, dialog, property, false), QString());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_InputProperty* soil = PropertyNamed(*written, u"SOIL"_s);
+    ASSERT_NE(soil, nullptr);
+    const TWClass_InputPropertyString* stored = soil->StringDefinitions();
+    EXPECT_EQ(stored->PropertyType(), TInpPropTp::tipt_Enum);
+    EXPECT_EQ(stored->Enumeration(), u"clay\nsand"_s);
+    EXPECT_EQ(stored->PropertyLength(), 120);
+    EXPECT_FALSE(stored->AllowInputTypeConstant());
+    EXPECT_TRUE(stored->AllowInputTypeList());
+    EXPECT_EQ(stored->DefaultInputType(), TInputPropertyVariationType::ipnt_list);
+}
+
+// A file-name definition: the filter is stored without the blanks typed around it, an output
+// file is chosen by its button, and the empty name is allowed by its box.
+TEST(AnalysisConfigurationWindow, AFileNameDefinitionTakesItsTrimmedFilter)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    AddProperty(u"OUT"_s, TInputPropertyType::iptp_filename);
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        TWClass_InputProperty* property = PropertyNamed(*configuration, u"OUT"_s);
+        ASSERT_NE(property, nullptr);
+        TWClass_InputPropertyFileName* file = property->FileNameDefinitions();
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, file));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_InputPropertyFileName>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->RBIn()->isChecked());
+        EXPECT_TRUE(frame->LBExt()->text().contains(u"*.txt;*.asc;*.csv;*.las;*.gef"_s));
+        QTest::keyClicks(frame->EDExt(), u"  XML (*.xml)|*.xml  "_s);
+        EXPECT_EQ(file->FileExtensions(), u"XML (*.xml)|*.xml"_s);
+        driver.Click(frame->RBOut());
+        driver.Click(frame->CBNoValue());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_InputProperty* out = PropertyNamed(*written, u"OUT"_s);
+    ASSERT_NE(out, nullptr);
+    const TWClass_InputPropertyFileName* stored = out->FileNameDefinitions();
+    EXPECT_EQ(stored->FileExtensions(), u"XML (*.xml)|*.xml"_s);
+    EXPECT_EQ(stored->FileType(), TInputPropertyFileType::ipfnt_Out);
+    EXPECT_TRUE(stored->AllowInputTypeNoValue());
+}
+
+// A reference of an analysis chooses its property among those of the configuration and shows what
+// it is; the check in a sequence and the automatic value are kept; clearing "Allow automatic
+// value" disables the default box but leaves its flag.
+TEST(AnalysisConfigurationWindow, AReferenceChoosesItsPropertyAmongTheConfigurations)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    AddProperty(u"BASE"_s, TInputPropertyType::iptp_numeric);
+    TWClass_InputProperty* soil = AddProperty(u"GROUND"_s, TInputPropertyType::iptp_text);
+    const QString soilGUID = soil->PropertyGUID();
+    ASSERT_FALSE(soilGUID.isEmpty());
+    auto* analysis = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    analysis->PropertyRefs()->AddClassToCollection<TWClass_InputPropertyRef>();
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        auto* reference = dynamic_cast<TWClass_InputPropertyRef*>(
+            configuration->Torvid_Analyses()
+                ->Item(configuration->Torvid_Analyses()->Count() - 1)
+                ->PropertyRefs()
+                ->CollectionItemClass(0));
+        ASSERT_NE(reference, nullptr);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, reference));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_InputPropertyRef>(dialog);
+        ASSERT_NE(frame, nullptr);
+        // Every property of the configuration is offered by its name.
+        ASSERT_EQ(frame->CbxName()->count(), configuration->InputProperties()->Count());
+        EXPECT_GE(frame->CbxName()->findText(u"BASE"_s), 0);
+        EXPECT_EQ(frame->CbxName()->currentIndex(), -1);
+        EXPECT_TRUE(frame->SeriesButton(0)->isChecked());
+        EXPECT_FALSE(frame->CBAutoIsDefault()->isEnabled());
+        driver.Choose(frame->CbxName(), u"GROUND"_s);
+        EXPECT_EQ(reference->GUID(), soilGUID);
+        EXPECT_EQ(frame->LBGUID()->text(), soilGUID);
+        EXPECT_EQ(frame->LBComment()->text(), u"ground"_s);
+        EXPECT_EQ(frame->LBType()->text(), LocalizedString(3445));
+        driver.Click(frame->SeriesButton(3));
+        EXPECT_EQ(reference->SeriesValueCheck(), TPropRefSeriesValueCheck::prrsvch_increase_equal);
+        driver.Click(frame->CBAuto());
+        EXPECT_TRUE(frame->CBAutoIsDefault()->isEnabled());
+        driver.Click(frame->CBAutoIsDefault());
+        driver.Click(frame->CBAuto());
+        EXPECT_FALSE(frame->CBAutoIsDefault()->isEnabled());
+        EXPECT_TRUE(reference->AutomaticValueIsDefault());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    ASSERT_GE(written->Torvid_Analyses()->Count(), 1);
+    const auto* stored = dynamic_cast<const TWClass_InputPropertyRef*>(
+        written->Torvid_Analyses()->Item(written->Torvid_Analyses()->Count() - 1)->PropertyRefs()->CollectionItemClass(0));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GUID(), soilGUID);
+    EXPECT_EQ(stored->SeriesValueCheck(), TPropRefSeriesValueCheck::prrsvch_increase_equal);
+    EXPECT_FALSE(stored->AllowAutomaticValue());
+    EXPECT_TRUE(stored->AutomaticValueIsDefault());
+}
+
+// A reference outside a configuration offers no property and shows nothing of one.
+TEST(InputPropertyRefFrame, OutsideAConfigurationTheListIsEmpty)
+{
+    auto references = TW_Borlex::CreateRoot<TWClass_InputPropertyRefs>();
+    auto* reference = references->AddClassToCollection<TWClass_InputPropertyRef>();
+    reference->SetGUID(u"{P-NONE}"_s);
+    RegisterFrameClasses();
+    TPropertyFrameHost host(QSize(800, 500), 200);
+    host.Open(references.get());
+    auto* frame = dynamic_cast<TWFRM_InputPropertyRef*>(host.OpenNode(reference));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->CbxName()->count(), 0);
+    EXPECT_EQ(frame->LBGUID()->text(), QString());
+    EXPECT_EQ(frame->LBType()->text(), QString());
+    EXPECT_EQ(reference->GUID(), u"{P-NONE}"_s);
 }

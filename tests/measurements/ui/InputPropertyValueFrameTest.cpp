@@ -37,6 +37,10 @@
 #include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
 #include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
+#include "editor/ui/EditorUiHooks.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 #include <QApplication>
 #include <functional>
@@ -131,6 +135,64 @@ struct TFileSet
     }
 };
 
+// Depths (2 decimals) whose profile is the cone resistance (2 decimals), and the group of a
+// leader with two members (1 decimal each), entered side by side.
+struct TGridSet
+{
+    std::unique_ptr<TWClass_InputProperties> Properties = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    std::unique_ptr<TWClass_InputPropertiesValues> Values = TW_Borlex::CreateRoot<TWClass_InputPropertiesValues>();
+    TWClass_InputProperty* Depths = Add(u"DEPTHS"_s, u"Depths"_s, 2);
+    TWClass_InputProperty* Qc = Add(u"QC"_s, u"Cone resistance"_s, 2);
+    TWClass_InputProperty* Lead = Add(u"LEAD"_s, u"Leader"_s, 1);
+    TWClass_InputProperty* M1 = Add(u"M1"_s, u"Member 1"_s, 1);
+    TWClass_InputProperty* M2 = Add(u"M2"_s, u"Member 2"_s, 1);
+    TWClass_InputPropertyValue* DepthsValue = nullptr;
+    TWClass_InputPropertyValue* QcValue = nullptr;
+    TWClass_InputPropertyValue* LeadValue = nullptr;
+    TWClass_InputPropertyValue* M1Value = nullptr;
+    TWClass_InputPropertyValue* M2Value = nullptr;
+
+    TGridSet()
+    {
+        Depths->NumericDefinitions()->SetEditProfile(true);
+        Depths->NumericDefinitions()->SetProfileParam(Qc->PropertyGUID());
+        Lead->SetEditParameterGroup(true);
+        Lead->SetParameterGroupName(u"Layers"_s);
+        Lead->SetParameterGroupParams(M1->PropertyGUID() + u',' + M2->PropertyGUID());
+        DepthsValue = Values->AddProperty(*Depths, 0);
+        QcValue = Values->AddProperty(*Qc, 1);
+        LeadValue = Values->AddProperty(*Lead, 2);
+        M1Value = Values->AddProperty(*M1, 3);
+        M2Value = Values->AddProperty(*M2, 4);
+    }
+    TWClass_InputProperty* Add(const QString& macro, const QString& description, uint8_t decimals)
+    {
+        auto* property = Properties->AddClassToCollection<TWClass_InputProperty>();
+        property->SetPropertyGUID(u"{P-"_s + macro + u'}');
+        property->SetMacroName(macro);
+        property->SetDescription(description);
+        property->SetPropertyType(TInputPropertyType::iptp_numeric);
+        TWClass_InputPropertyNumeric* numeric = property->NumericDefinitions();
+        numeric->SetDecimals(decimals);
+        numeric->SetMaxValue(1000);
+        for (TInputPropertyVariationType type : {ipnt_constant, ipnt_list, ipnt_increment, ipnt_novalue})
+            numeric->SetAllowsInputType(type, true);
+        return property;
+    }
+};
+
+// The grid factory of the object data editor, as the program installs it at start-up.
+const bool ValueGridsInstalled = (EditorUi_InstallHooks(), true);
+
+// The column of a grid as the cells show it.
+QStringList GridColumn(const TBorlexDataGrid& grid, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        cells.append(grid.CellText(row, column));
+    return cells;
+}
+
 // The tree of the value set in a window with its property box.
 struct THost
 {
@@ -168,6 +230,8 @@ void ChooseKind(TWFRM_InputPropertyValue& frame, TInputPropertyVariationType typ
     EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible() && !QApplication::activePopupWidget(); }));
     QApplication::processEvents();
 }
+
+using FieldTyping::TypeIntoCell;
 
 // The text typed key by key into the edit or the spin edit, left by Tab.
 void TypeInto(QLineEdit* edit, const QString& text)
@@ -611,4 +675,189 @@ TEST(InputPropertyValueFrame, AFileNameIsTypedOrChosenInItsDialog)
     ClickEditButton(*frame->Filename());
     EXPECT_TRUE(seen);
     EXPECT_EQ(set.Output->InputValue(), chosen);
+}
+
+// The tree of the depth profile and the group in a window with its property box.
+struct TGridHost
+{
+    TBorlexImagesScope Images;
+    TGridSet Set;
+    TPropertyFrameHost Host{QSize(900, 500), 220};
+
+    explicit TGridHost(const std::function<void(TGridSet&)>& prepare = {})
+    {
+        EXPECT_TRUE(ValueGridsInstalled);
+        if (prepare)
+            prepare(Set);
+        RegisterFrameClasses();
+        Host.Handler.SetPropertyObject(Set.Values.get());
+        QApplication::processEvents();
+        Host.Window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Host.Window));
+    }
+    TWFRM_InputPropertyValue* Open(const TWClass_InputPropertyValue* value)
+    {
+        auto* frame = dynamic_cast<TWFRM_InputPropertyValue*>(Host.OpenNode(value));
+        EXPECT_NE(frame, nullptr);
+        return frame;
+    }
+};
+
+// The depths of a range typed with the decimal comma give one row each, with the cone resistance
+// beside them; a number typed into its column goes into the profile's list with its decimals, a
+// letter is refused and the list stays; the depths cannot be typed over. A longer range keeps the
+// numbers at their rows, and 0 to 10 by 0,1 gives the rows python3's repeated addition gives.
+TEST(InputPropertyValueFrame, ADepthProfileIsTypedInItsGrid)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h;
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    ChooseKind(*frame, ipnt_increment);
+    TypeInto(frame->IncFrom(), u"0"_s);
+    TypeInto(frame->IncTo(), u"1"_s);
+    TypeInto(frame->Inc(), u"0,25"_s);
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), u"Depths"_s);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), u"Cone resistance"_s);
+    EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"0,00"_s, u"0,25"_s, u"0,50"_s, u"0,75"_s, u"1,00"_s}));
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_list);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"0.00,0.00,0.00,0.00,0.00"_s);
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(1, 0)) & Qt::ItemIsEditable);
+
+    TypeIntoCell(*grid, 1, 1, u"12,5"_s);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"0.00,12.50,0.00,0.00,0.00"_s);
+    {
+        TMessageDialogRecorder messages;
+        TypeIntoCell(*grid, 2, 1, u"x"_s);
+        EXPECT_EQ(messages.Texts().size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"0.00,12.50,0.00,0.00,0.00"_s);
+
+    TypeInto(frame->IncTo(), u"2"_s);
+    EXPECT_EQ(grid->model()->rowCount(), 9);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"0.00,12.50,0.00,0.00,0.00,0.00,0.00,0.00,0.00"_s);
+
+    QProcess python;
+    python.start(u"python3"_s, {u"-c"_s, u"d=[0.0]\nx=0.0\nwhile len(d)<52:\n x+=0.1\n if x>10: break\n d.append(x)\n"
+                                         u"print(len(d))"_s});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    const int expected = QString::fromUtf8(python.readAllStandardOutput()).trimmed().toInt();
+    TypeInto(frame->IncTo(), u"10"_s);
+    TypeInto(frame->Inc(), u"0,1"_s);
+    EXPECT_EQ(grid->model()->rowCount(), expected);
+    EXPECT_EQ(h.Set.QcValue->InputValueListCount(), expected);
+    EXPECT_TRUE(frame->CheckFrameValid(true));
+}
+
+// A depth value that cannot be edited shows its profile read-only; without a value the profile
+// has none either.
+TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)
+{
+    TGridHost h([](TGridSet& set) {
+        set.DepthsValue->AllowEdit = false;
+        set.DepthsValue->SetVariationType(ipnt_list);
+        set.DepthsValue->SetInputValueList(u"1.0,2.0"_s);
+        set.QcValue->SetInputValueList(u"3.5,4"_s);
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EditText()->isReadOnly());
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"3.50,4.00"_s);
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
+}
+
+// The group's values side by side: the count of a list grows with "0" entries and shrinks to the
+// first ones, a cell typed with the decimal comma goes into its member; for a range, "Max" of a
+// column makes its step anew from the count, "Inc" its end.
+TEST(InputPropertyValueFrame, AParameterGroupIsTypedInItsGrid)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h([](TGridSet& set) {
+        set.LeadValue->SetVariationType(ipnt_list);
+        set.LeadValue->SetInputValueList(u"1.0,2.0"_s);
+        set.M1Value->SetInputValueList(u"5.0"_s);
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LeadValue);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->IPVLabel()->text(), u"Layers:"_s);
+    TBorlexDataGrid* grid = frame->ParameterGroupGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(frame->ProfileGrid(), nullptr);
+    ASSERT_TRUE(frame->ParamGroupValues()->isVisible());
+    EXPECT_TRUE(frame->ParamGroupValues()->isEnabled());
+    EXPECT_EQ(frame->ParamGroupValues()->Text(), u"2"_s);
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(),
+                  (QStringList{u"Leader"_s, u"Member 1"_s, u"Member 2"_s}.at(column - 1)));
+    EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(h.Set.M1Value->InputValueList(), u"5.0,0.0"_s);
+    EXPECT_EQ(h.Set.M2Value->VariationType(), ipnt_list);
+    EXPECT_EQ(h.Set.M2Value->InputValueList(), u"0.0,0.0"_s);
+
+    struct TCase
+    {
+        QString Count;
+        QString Leader;
+        QString Member1;
+    };
+    for (const TCase& c : {TCase{u"3"_s, u"1.0,2.0,0.0"_s, u"5.0,0.0,0.0"_s}, TCase{u"1"_s, u"1.0"_s, u"5.0"_s}}) {
+        SCOPED_TRACE(c.Count.toStdString());
+        TypeInto(frame->ParamGroupValues(), c.Count);
+        EXPECT_EQ(h.Set.LeadValue->InputValueList(), c.Leader);
+        EXPECT_EQ(h.Set.M1Value->InputValueList(), c.Member1);
+        EXPECT_EQ(grid->model()->rowCount(), c.Count.toInt());
+    }
+    TypeIntoCell(*grid, 0, 2, u"7,5"_s);
+    EXPECT_EQ(h.Set.M1Value->InputValueList(), u"7.5"_s);
+    EXPECT_EQ(h.Set.LeadValue->InputValueList(), u"1.0"_s);
+
+    // A range of five values: 0 to 8 by 2 for the leader, 1 to 5 by 1 for the first member.
+    h.Set.LeadValue->SetIncrementStart(0);
+    h.Set.LeadValue->SetIncrementEnd(8);
+    h.Set.LeadValue->SetIncrement(2);
+    h.Set.M1Value->SetIncrementStart(1);
+    h.Set.M1Value->SetIncrementEnd(5);
+    h.Set.M1Value->SetIncrement(1);
+    ChooseKind(*frame, ipnt_increment);
+    EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"Min"_s, u"Max"_s, u"Inc"_s}));
+    EXPECT_EQ(frame->ParamGroupValues()->Text(), u"5"_s);
+    EXPECT_EQ(h.Set.M1Value->VariationType(), ipnt_increment);
+    TypeIntoCell(*grid, 1, 1, u"12"_s);
+    EXPECT_DOUBLE_EQ(h.Set.LeadValue->IncrementEnd(), 12.0);
+    EXPECT_DOUBLE_EQ(h.Set.LeadValue->Increment(), 3.0);
+    EXPECT_EQ(grid->CellText(2, 1), u"3,0"_s);
+    TypeIntoCell(*grid, 2, 2, u"0,5"_s);
+    EXPECT_DOUBLE_EQ(h.Set.M1Value->Increment(), 0.5);
+    EXPECT_DOUBLE_EQ(h.Set.M1Value->IncrementEnd(), 3.0);
+    EXPECT_EQ(grid->CellText(1, 2), u"3,0"_s);
+    EXPECT_DOUBLE_EQ(h.Set.LeadValue->IncrementEnd(), 12.0);
+    EXPECT_TRUE(frame->CheckFrameValid(true));
+}
+
+// The grids of the profile and the group below their rows, against their reviewed references.
+TEST(InputPropertyValueFrame, TheGridsLookAsReviewed)
+{
+    TGridHost h([](TGridSet& set) {
+        set.DepthsValue->SetVariationType(ipnt_list);
+        set.DepthsValue->SetInputValueList(u"0.5,1.5,3.0"_s);
+        set.QcValue->SetInputValueList(u"2.25,4.5,8"_s);
+        set.LeadValue->SetVariationType(ipnt_list);
+        set.LeadValue->SetInputValueList(u"1.0,2.0"_s);
+        set.M1Value->SetInputValueList(u"5.0,6.5"_s);
+    });
+    TWFRM_InputPropertyValue* profile = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(profile->grab().toImage(), u"input-value-profile"_s));
+    TWFRM_InputPropertyValue* group = h.Open(h.Set.LeadValue);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(ImageMatchesReference(group->grab().toImage(), u"input-value-group"_s));
 }

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class TWClass_Table;
 
 // What the value frame offers for one input value, without any widget: the kinds of value the
 // definition allows (the variation menu), the caption of the current kind, and the edits a user
@@ -50,6 +53,39 @@ public:
     void SetIncrementStart(double number);
     void SetIncrementEnd(double number);
     void SetIncrement(double number);
+
+    // ---- The depth profile: the depths of this value beside the numbers of its profile value.
+    // The value edits a depth profile (a numeric definition with profile input).
+    bool HasProfile() const;
+    // The table of the grid: "DEPTH" (read-only) and "DEPTHV" (read-only when the grid is first
+    // made for a value that cannot be edited); no records are inserted or deleted.
+    std::unique_ptr<TWClass_Table> NewProfileTable(bool readOnly) const;
+    // The profile value follows the kind of this value (no value, automatic, else a list), the
+    // rows are made anew from the depths and the profile value takes the column back.
+    void FillProfileTable(TWClass_Table& table) const;
+    // The "DEPTHV" column becomes the profile value's list, with its decimals.
+    void StoreProfileColumn(const TWClass_Table& table) const;
+    // The captions: the depth's and the profile value's display names.
+    void RefreshProfileCaptions(TWClass_Table& table) const;
+
+    // ---- The parameter group: this value and its members entered side by side.
+    bool HasParameterGroup() const;
+    // The table of the grid: the row label "V" (read-only), then "P1", "P2", ... for the value and
+    // its members.
+    std::unique_ptr<TWClass_Table> NewParameterGroupTable() const;
+    // The number of values per member that the count edit shows, and whether it can be changed:
+    // 1 for a constant, the entries of a list, the values of a range, 0 without a value; false
+    // for a statistic (the edit keeps its number).
+    bool ParameterGroupCount(int& count, bool& changeable) const;
+    // The rows made anew by the kind of the value and written back into the members.
+    void FillParameterGroupTable(TWClass_Table& table);
+    // Every member takes its column: the constant, the list, or the range's three rows.
+    void StoreParameterGroupTable(const TWClass_Table& table) const;
+    // A row of a range was changed: "Min" and "Max" make each member's step anew from the count,
+    // "Inc" its end; the row that follows takes the numbers.
+    void ParameterGroupRowChanged(TWClass_Table& table, int row, int count) const;
+    // A new count: a list keeps its first entries and grows with "0", a range takes its step anew.
+    void SetParameterGroupCount(int count);
 
 private:
     TWClass_InputPropertyValue* FValue = nullptr;

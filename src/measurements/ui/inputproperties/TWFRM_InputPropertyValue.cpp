@@ -26,12 +26,19 @@
 #include "measurements/model/inputproperties/TW_InputPropertyNumerics.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
+#include <QAbstractItemModel>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +63,8 @@ constexpr uint16_t TextInc = 11524;
 constexpr uint16_t TextGID = 11525;
 constexpr uint16_t TextAuto = 11526;
 constexpr uint16_t TextUnit = 6317;
+constexpr uint16_t TextGroupValues = 11902; // "Number of values"
+constexpr int MaximumGroupValues = 50;
 
 const char16_t* const MenuNames[] = {u"PU_Value", u"PU_Increment", u"PU_List",
                                      u"PU_Statistic", u"PU_NoValue", u"PU_Auto"};
@@ -242,6 +251,16 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
         left += 30 + NumberWidth + 4;
     }
 
+    FPNParameterGroup = AddPanel(frame, u"PNIPVParameterGroup"_s, false);
+    FParamGroupValues = AddSpin(FPNParameterGroup, u"ParamGroupValues"_s, ControlLeft, NumberWidth);
+    FParamGroupValues->SetSpinValueType(vtInteger);
+    FParamGroupValues->SetMinValue(0);
+    FParamGroupValues->SetMaxValue(MaximumGroupValues);
+    FParamGroupValues->SetIncrement(1);
+    FParamGroupValues->setToolTip(LocalizedString(TextGroupValues));
+    FPNProfileGrid = AddPanel(frame, u"PNProfileGrid"_s, false);
+    FPNProfileGrid->resize(InputWidth, GridHeight);
+
     FPNGID = AddPanel(frame, u"PNGID"_s, false);
     FCBGID = new TBorlexCheckBox(FPNGID);
     FCBGID->setObjectName(u"CBGID"_s);
@@ -274,6 +293,7 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
                 if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
                     return;
                 (FEditor.*store)(number);
+                FillProfileGrid();
                 NotifyValueChange();
             });
         });
@@ -281,17 +301,20 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
     bindRange(FIncFrom, &TInputValueEditor::SetIncrementStart);
     bindRange(FIncTo, &TInputValueEditor::SetIncrementEnd);
     bindRange(FInc, &TInputValueEditor::SetIncrement);
+    connect(FParamGroupValues->Editor(), &QLineEdit::textChanged, this,
+            [this] { ApplicationRunGuarded([this] { ParamGroupValuesChange(); }); });
     connect(FNumericList, &QLineEdit::textEdited, this, [this](const QString& text) {
         ApplicationRunGuarded([this, &text] {
             if (InSetup() || !Value() ||
                 !TWFRM_InputPropertyValueDetail::ListRefusal(text, Value()->UnitDependedDecimals()).isEmpty())
                 return;
             FEditor.SetNumericList(text);
+            FillProfileGrid();
             NotifyValueChange();
         });
     });
     FNumericList->installEventFilter(this);
-    for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc})
+    for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc, FParamGroupValues})
         spin->installEventFilter(this);
     const auto bindText = [this](QLineEdit* edit) {
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -332,7 +355,16 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
     });
 }
 
-TWFRM_InputPropertyValue::~TWFRM_InputPropertyValue() = default;
+// The grids let go of their tables before the frame frees them.
+TWFRM_InputPropertyValue::~TWFRM_InputPropertyValue()
+{
+    for (TBorlexDataGrid* grid : {FProfileGrid, FParamGroupGrid}) {
+        if (!grid)
+            continue;
+        grid->ReleaseViews();
+        delete grid;
+    }
+}
 
 bool TWFRM_InputPropertyValue::eventFilter(QObject* watched, QEvent* event)
 {
@@ -400,7 +432,8 @@ void TWFRM_InputPropertyValue::StackPanels()
         return;
     int top = 0;
     for (TBorlexPanel* panel : {FPNLabel, FPNVariation, FPNUnit, FPNNumericValue, FPNPickupValue, FPNNumericList,
-                                FPNPickupList, FPNEditText, FPNFilename, FPNIncrement, FPNGID, FPNAuto}) {
+                                FPNPickupList, FPNEditText, FPNFilename, FPNIncrement, FPNParameterGroup, FPNGID,
+                                FPNAuto, FPNProfileGrid}) {
         if (panel->isHidden())
             continue;
         panel->move(0, top);
@@ -454,6 +487,8 @@ void TWFRM_InputPropertyValue::ShowInputControls()
     if (!value->AllowEdit) {
         FEditText->setReadOnly(true);
         FPNEditText->show();
+        if (FEditor.HasProfile())
+            PrepareProfileGrid(true);
         StackPanels();
         return;
     }
@@ -462,10 +497,19 @@ void TWFRM_InputPropertyValue::ShowInputControls()
         FEditText->clear();
         FEditText->setEnabled(false);
         FPNEditText->show();
+        if (FEditor.HasProfile())
+            PrepareProfileGrid(true);
         StackPanels();
         return;
     }
     FEditText->setEnabled(ShowEnabled());
+    if (FEditor.HasParameterGroup()) {
+        FPNParameterGroup->show();
+        PrepareParameterGroupGrid();
+        FPNProfileGrid->show();
+        StackPanels();
+        return;
+    }
     const TWClass_InputPropertyNumeric* numeric = value->ApplicableNumericDef();
     const int decimals = value->UnitDependedDecimals();
     switch (value->PropertyValueInputType()) {
@@ -531,7 +575,133 @@ void TWFRM_InputPropertyValue::ShowInputControls()
     case ipft_numericStatistic:
         break;
     }
+    if (FEditor.HasProfile())
+        PrepareProfileGrid(false);
     StackPanels();
+}
+
+void TWFRM_InputPropertyValue::PrepareProfileGrid(bool readOnly)
+{
+    if (!FProfileTable)
+        FProfileTable = FEditor.NewProfileTable(readOnly);
+    if (!FProfileGrid)
+        FProfileGrid = NewGrid(FProfileTable.get(), u"ProfileGrid"_s, [this](int row) { ProfileRowChanged(row); });
+    FillProfileGrid();
+    FPNProfileGrid->show();
+}
+
+void TWFRM_InputPropertyValue::FillProfileGrid()
+{
+    if (!FProfileGrid || !FProfileTable || !Value() || !Value()->GetProfileValue())
+        return;
+    TSetupGuard guard(this);
+    // The rows are made anew: the grid lets go of the old ones (and of a record it edits) first.
+    FProfileGrid->ReleaseViews();
+    FEditor.FillProfileTable(*FProfileTable);
+    FEditor.RefreshProfileCaptions(*FProfileTable);
+    ShowTable(FProfileGrid, FProfileTable.get());
+}
+
+void TWFRM_InputPropertyValue::ProfileRowChanged(int /*row*/)
+{
+    if (InSetup() || !FProfileTable || !Value())
+        return;
+    FEditor.StoreProfileColumn(*FProfileTable);
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::PrepareParameterGroupGrid()
+{
+    if (!FParamGroupTable)
+        FParamGroupTable = FEditor.NewParameterGroupTable();
+    if (!FParamGroupGrid)
+        FParamGroupGrid = NewGrid(FParamGroupTable.get(), u"ParameterGroupGrid"_s,
+                                  [this](int row) { ParameterGroupRowChanged(row); });
+    FillParameterGroupGrid();
+}
+
+void TWFRM_InputPropertyValue::FillParameterGroupGrid()
+{
+    if (!FParamGroupGrid || !FParamGroupTable || !Value())
+        return;
+    TSetupGuard guard(this);
+    int count = 0;
+    bool changeable = false;
+    const TInputPropertyVariationType type = Value()->VariationType();
+    const bool counted = type == ipnt_list || type == ipnt_increment;
+    if (FEditor.ParameterGroupCount(count, changeable) && !(counted && FInParamGroupChange))
+        FParamGroupValues->SetValue(count);
+    FParamGroupValues->setEnabled(changeable && ShowEnabled());
+    FParamGroupGrid->ReleaseViews();
+    FEditor.FillParameterGroupTable(*FParamGroupTable);
+    ShowTable(FParamGroupGrid, FParamGroupTable.get());
+}
+
+void TWFRM_InputPropertyValue::ShowTable(TBorlexDataGrid* grid, TWClass_Table* table)
+{
+    grid->Initialize(table);
+    grid->ApplyBestFit();
+    grid->SetEditMode(ShowEnabled());
+}
+
+void TWFRM_InputPropertyValue::ParameterGroupRowChanged(int row)
+{
+    if (InSetup() || !FParamGroupTable || !Value())
+        return;
+    {
+        TSetupGuard guard(this);
+        FEditor.ParameterGroupRowChanged(*FParamGroupTable, row, static_cast<int>(FParamGroupValues->Value()));
+    }
+    // A range's row made the step or the end anew: the grid shows it once the typed cell is done.
+    if (Value()->VariationType() == ipnt_increment)
+        QTimer::singleShot(0, FParamGroupGrid, [grid = FParamGroupGrid] { grid->RefreshView(); });
+    NotifyValueChange();
+}
+
+void TWFRM_InputPropertyValue::ParamGroupValuesChange()
+{
+    double count = 0.0;
+    if (InSetup() || !Value() || !FParamGroupGrid || !TWFRM_InputPropertyValueDetail::TypedNumber(FParamGroupValues, count))
+        return;
+    FEditor.SetParameterGroupCount(static_cast<int>(count));
+    NotifyValueChange();
+    FInParamGroupChange = true;
+    FillParameterGroupGrid();
+    FInParamGroupChange = false;
+}
+
+TBorlexDataGrid* TWFRM_InputPropertyValue::NewGrid(TWClass_Table* table, const QString& name,
+                                                   std::function<void(int row)> rowChanged)
+{
+    TBorlexDataGrid* grid = TBorlexDataGrid::Create(FPNProfileGrid);
+    if (!grid)
+        return nullptr;
+    grid->setObjectName(name);
+    grid->AlignClientWithMargins(FPNProfileGrid, 6, 0, 6, 10);
+    grid->DisableViewCustomizing();
+    grid->Initialize(table);
+    grid->ApplyBestFit();
+    grid->OnCanEditCell = [table](const TWClass_Record*, int field) {
+        const TWClass_FieldDef* definition = table->TableStructure()->FieldDefs()->FieldDef(field);
+        return definition && !definition->IsReadOnly();
+    };
+    // The typed cell is in the table when the grid's rows tell of it.
+    connect(grid->model(), &QAbstractItemModel::dataChanged, this,
+            [this, rowChanged = std::move(rowChanged)](const QModelIndex& topLeft, const QModelIndex&) {
+                ApplicationRunGuarded([this, &rowChanged, &topLeft] {
+                    if (!InSetup())
+                        rowChanged(topLeft.row());
+                });
+            });
+    grid->SetEditMode(ShowEnabled());
+    return grid;
+}
+
+void TWFRM_InputPropertyValue::SetGridsEditMode()
+{
+    for (TBorlexDataGrid* grid : {FProfileGrid, FParamGroupGrid})
+        if (grid)
+            grid->SetEditMode(ShowEnabled());
 }
 
 void TWFRM_InputPropertyValue::BuildMenus()
@@ -619,6 +789,8 @@ void TWFRM_InputPropertyValue::SetupEdits()
     FCBAuto->setChecked(value->AutomaticValue());
     RefreshUnitCaption();
     SetLabel();
+    FillProfileGrid();
+    FillParameterGroupGrid();
 }
 
 void TWFRM_InputPropertyValue::SetFrameEditMode(bool editMode)
@@ -629,6 +801,9 @@ void TWFRM_InputPropertyValue::SetFrameEditMode(bool editMode)
         return;
     BuildMenus();
     FEditText->setEnabled(ShowEnabled() && !value->HasNoValueAutoAllVariation());
+    const TInputPropertyVariationType type = value->VariationType();
+    FParamGroupValues->setEnabled(ShowEnabled() && (type == ipnt_list || type == ipnt_increment));
+    SetGridsEditMode();
 }
 
 // A visible spin edit whose text is refused keeps the frame: the stored value stays and the
@@ -654,6 +829,10 @@ bool TWFRM_InputPropertyValue::FrameIsValid(bool showErrorMessage)
             return false;
         }
     }
+    // A cell being typed is taken (through its checks) before the value is checked.
+    for (TBorlexDataGrid* grid : {FProfileGrid, FParamGroupGrid})
+        if (grid && grid->isVisible())
+            grid->PostEditValue();
     return TW3PropertyFrame::FrameIsValid(showErrorMessage);
 }
 
@@ -778,12 +957,23 @@ int TWFRM_InputPropertyValue::HorAlignInputPropertyValue(int maxLength)
         FPNAuto->hide();
     }
     IPVInputStartLeft = inputStart;
-    for (TBorlexPanel* panel :
-         {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList, FPNPickupList, FPNFilename})
+    for (TBorlexPanel* panel : {FPNNumericValue, FPNIncrement, FPNPickupValue, FPNEditText, FPNNumericList,
+                                FPNPickupList, FPNFilename, FPNParameterGroup})
         panel->setGeometry(inputStart, 0, InputWidth, panel->height());
     FPNGID->setGeometry(inputStart + InputWidth, 0, GIDWidth, FPNGID->height());
-    FPNGID->setVisible(value && value->ShowUseInAnalysisName && FPNFilename->isHidden());
+    const bool gridShown = !FPNProfileGrid->isHidden();
+    FPNGID->setVisible(value && value->ShowUseInAnalysisName && FPNFilename->isHidden() && !gridShown);
+    int height = FPNLabel->height();
+    if (gridShown) {
+        // The grid stands below the row: a group's under the whole row, a profile's under the input.
+        const bool group = FEditor.HasParameterGroup();
+        FPNProfileGrid->setGeometry(group ? 0 : inputStart, height, group ? inputStart + InputWidth : InputWidth,
+                                    GridHeight);
+        if (FProfileTable)
+            FEditor.RefreshProfileCaptions(*FProfileTable);
+        height += GridHeight;
+    }
     const int width = inputStart + InputWidth + (FPNGID->isVisibleTo(this) ? GIDWidth : 0);
-    SetDesignSize(width, FPNLabel->height());
+    SetDesignSize(width, height);
     return width;
 }

@@ -16,8 +16,10 @@ class TBorlexCheckBox;
 class TBorlexEdit;
 class TBorlexLabel;
 class TBorlexPanel;
+class TBorlexDataGrid;
 class TBorlexSpinEdit;
 class TWClass_InputPropertyValue;
+class TWClass_Table;
 
 // One input value in one row: its label, the button that chooses the kind of value (constant,
 // list, range, ...), the button of its unit, the input of the kind and the box that puts the value
@@ -60,6 +62,16 @@ public:
     TBorlexCheckBox* CBGID() const { return FCBGID; }
     TBorlexCheckBox* CBAuto() const { return FCBAuto; }
     TBorlexPanel* Panel(const QString& name) const;
+    // The number of values of a parameter group.
+    TBorlexSpinEdit* ParamGroupValues() const { return FParamGroupValues; }
+    // The grid below the row: the depth profile or the parameter group; none before it is needed
+    // (or without a grid in the program).
+    TBorlexDataGrid* ProfileGrid() const { return FProfileGrid; }
+    TBorlexDataGrid* ParameterGroupGrid() const { return FParamGroupGrid; }
+    TWClass_Table* ProfileTable() const { return FProfileTable.get(); }
+    TWClass_Table* ParameterGroupTable() const { return FParamGroupTable.get(); }
+    // The grid's height.
+    static constexpr int GridHeight = 95;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +93,20 @@ private:
     // The file chosen in the open dialog (an input file) or the save dialog (an output file).
     void ChooseFilename();
     void StackPanels();
+    // The depth profile's grid made at first need (its value column read-only when that first
+    // need is a value that cannot be edited), then filled.
+    void PrepareProfileGrid(bool readOnly);
+    void FillProfileGrid();
+    void PrepareParameterGroupGrid();
+    void FillParameterGroupGrid();
+    // A grid on the grid panel over the table; the handler hears of every changed row.
+    TBorlexDataGrid* NewGrid(TWClass_Table* table, const QString& name, std::function<void(int row)> rowChanged);
+    void ProfileRowChanged(int row);
+    void ParameterGroupRowChanged(int row);
+    void ParamGroupValuesChange();
+    void SetGridsEditMode();
+    // The grid shows the table's rows, fitted, editable as the frame shows.
+    void ShowTable(TBorlexDataGrid* grid, TWClass_Table* table);
 
     TInputValueEditor FEditor;
     std::unique_ptr<TW_Borlex> FPossibleItems;
@@ -116,5 +142,14 @@ private:
     TBorlexCheckBox* FCBGID = nullptr;
     TBorlexPanel* FPNAuto = nullptr;
     TBorlexCheckBox* FCBAuto = nullptr;
+    TBorlexPanel* FPNParameterGroup = nullptr;
+    TBorlexSpinEdit* FParamGroupValues = nullptr;
+    TBorlexPanel* FPNProfileGrid = nullptr;
+    std::unique_ptr<TWClass_Table> FProfileTable;
+    TBorlexDataGrid* FProfileGrid = nullptr;
+    std::unique_ptr<TWClass_Table> FParamGroupTable;
+    TBorlexDataGrid* FParamGroupGrid = nullptr;
+    // The frame itself changes the number of the group's values.
+    bool FInParamGroupChange = false;
     bool FHorizontal = false;
 };
