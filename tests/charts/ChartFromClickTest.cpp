@@ -2,11 +2,15 @@
 // "BOREHOLE_LOG_CURVE.WLO" opened from the File menu, its object frame selected with the mouse, the
 // chart tool pressed and a rectangle dragged inside the frame; the new chart is a time line of the
 // dragged size, Undo takes it away, and a chart saved with Save As comes back from the file.
+#include "ChartTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -17,6 +21,7 @@
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -120,4 +125,34 @@ TEST_F(ChartFromClick, TheChartToolDrawsATimeLineChartOfTheDraggedSizeIntoTheFra
     ASSERT_EQ(charts.size(), 1u) << "the saved layout holds the chart";
     EXPECT_EQ(charts.front()->WDChart()->ChartType(), wdtTimeLine);
     EXPECT_NEAR(charts.front()->Basic()->XWide(), width, 2 * tolerance);
+}
+
+// The placed time line draws at once: without series its time axis spans the ten years around the
+// current one, under the bottom line of its frame, and the left line of its value axis.
+TEST_F(ChartFromClick, ThePlacedTimeLineDrawsItsFrameAndTimeAxis)
+{
+    TWClass_MObjectFrame* frame = Steps.SelectObjectFrame();
+    ASSERT_NE(frame, nullptr);
+    const TWRect frameRect = frame->ExtR;
+    const int32_t left = frameRect.Left + 200;
+    const int32_t top = (frameRect.Top + frameRect.Bottom) / 2;
+    DrawChart(left, top, left + 1000, top + 600);
+    std::vector<TWClass_DrawWDChart*> charts = Charts(Steps.Graphic());
+    ASSERT_EQ(charts.size(), 1u);
+    TWClass_DrawWDChart& chart = *charts.front();
+    const std::optional<TWO_System> world = chart.CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        chart.DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), ChartTestSupport::PrintOptions());
+    }
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        return u"Line %1 %2 %3 %4"_s.arg(world->ConWX(x1)).arg(world->ConWY(y1)).arg(world->ConWX(x2)).arg(
+            world->ConWY(y2));
+    };
+    EXPECT_TRUE(recorded.contains(line(0, 0, 1, 0))) << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.contains(line(0, 0, 0, 1))) << recorded.join(u'\n').toStdString();
+    const QString year = QString::number(QDate::currentDate().year());
+    EXPECT_FALSE(recorded.filter(u"TextOut"_s).filter(year).isEmpty()) << recorded.join(u'\n').toStdString();
 }

@@ -2,6 +2,7 @@
 // analyses of the frame's borehole when the layout is calculated: the analysis W1 gives its three
 // points at hydro.R's positions, the analysis without Ca and Mg none; printed from the File menu the
 // page passes qpdf. The installed water-analysis layout opens and prints from the File menu.
+#include "ChartFrameSupport.h"
 #include "ChartTestSupport.h"
 #include "MesdataListTestSupport.h"
 #include "ObjectTestSupport.h"
@@ -63,22 +64,11 @@ protected:
     TWClass_DrawWDChart& PiperInAFrameOfTheBorehole(uint16_t mFrameObjIndex)
     {
         TWClass_Graphic& graphic = Steps.Graphic();
-        const uint8_t layer = graphic.GraphicObjects()->ElementAt(0)->Basic()->Layer();
-        auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
-        frame->Basic()->SetIdent(WLOT_SObjectFrame);
-        frame->Basic()->SetLayer(layer);
-        frame->SetElementPosition(100, 100, 1900, 2770);
-        std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
-        TWClass_Table& head = *borehole->TABLES_TableNeeded(u"BHHEAD"_s);
-        head.AppendRecord()->SetValue(head.TableStructure()->FieldDefs()->FindFieldIndex(u"LONGNAME"_s), u"S1"_s);
-        const QString location = borehole->INVID_GetLocationINVID();
-        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
-        loaded->Initialize(borehole.release(), false, QString());
-        frame->SetFirstObject(std::move(loaded));
-        frame->ObjectCount = 1;
-        const TWClass_MeasurementDescription& description = *SystemMeasurementDescription();
-        frame->DATA_GetMesData()->InitalizeMeasurementDescription(description, QString());
-        const TWClass_MeasurementDataType& water = *description.DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
+        const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(graphic);
+        TW_TestObjectFrame* frame = borehole.Frame;
+        const uint8_t layer = borehole.Layer;
+        const QString& location = borehole.Location;
+        const TWClass_MeasurementDataType& water = *borehole.Water;
         MesdataListTestSupport::AddLoaded(*frame->DATA_GetMesData(), water, location, u"W1"_s, u"01.02.2024"_s, W1);
         QList<std::pair<QString, QString>> withoutCaMg = W1;
         withoutCaMg.removeIf([](const auto& value) { return value.first == u"CA"_s || value.first == u"MG"_s; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+
 // What the chart tests share: the reference values of tests/fixtures/charts/ref/hydro.R and the
 // charts' hooks installed for one test.
 
@@ -19,6 +21,15 @@
 #include <utility>
 
 namespace ChartTestSupport {
+
+// The options a chart is printed with: drawn directly, without a screen buffer.
+inline TWL_DrawOptions PrintOptions()
+{
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    options.OutDest = WLDT_Printer;
+    return options;
+}
 
 // The value hydro.R computed under the name; a name it does not know fails the test.
 inline double HydroRef(const QString& name)

@@ -1,5 +1,22 @@
 #include "charts/element/TW_ChartTemplates.h"
 
+#include "foundation/graphics/TW_Font.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+
+bool ChartTextDraws(const TWClass_TextDrawOption* option)
+{
+    return option && option->DoDraw();
+}
+
+void ChartPageTextSize(const TWClass_TextDrawOption* option, const TWO_System& page, const QString& text,
+                       int32_t& height, int32_t& width)
+{
+    height = 0;
+    width = 0;
+    if (const TWClass_Font* font = option ? option->Font() : nullptr)
+        font->GetTextExtend(&page, text, height, width);
+}
+
 namespace TWChartTemplatesDetail {
 
 constexpr TChartDivisionFamily TriangleFamilies[] = {

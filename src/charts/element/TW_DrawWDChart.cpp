@@ -8,6 +8,7 @@
 #include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -80,21 +81,6 @@ const TChartWorldRect* WorldOf(TCTO_DiagrammTyp type)
             return &world;
     }
     return nullptr;
-}
-
-// The height and width of a text in page units, in the font of a text option.
-void PageTextSize(const TWClass_TextDrawOption* option, const TWO_System& page, const QString& text,
-                  int32_t& height, int32_t& width)
-{
-    height = 0;
-    width = 0;
-    if (const TWClass_Font* font = option ? option->Font() : nullptr)
-        font->GetTextExtend(&page, text, height, width);
-}
-
-bool Draws(const TWClass_TextDrawOption* option)
-{
-    return option && option->DoDraw();
 }
 
 // The point of a pictures record in two of its columns; false when either is no finite number.
@@ -307,6 +293,9 @@ void TWClass_DrawWDChart::ClearElementPictures()
               static_cast<TWClass_WDChartIonDiagram*>(chart->GeneseChart())})
             if (diagram && diagram->Params())
                 diagram->Params()->ClearProtokoll();
+    if (TWClass_WDChartParams* params = WDChartParams(); params && params->TimeLineDrawSeries())
+        if (TWClass_WDTimeLineSeries* timeLines = params->TimeLineDrawSeries()->Series())
+            timeLines->ClearPictures();
 }
 
 void TWClass_DrawWDChart::CreateElementPictures()
@@ -320,6 +309,30 @@ void TWClass_DrawWDChart::CreateElementPictures()
         return;
     QStringList dataTypes;
     const TCTO_DiagrammTyp type = chart->ChartType();
+    if (type == wdtTimeLine) {
+        // Each series names the frame object it reads; all are loaded at once.
+        CalculateTimeLineSeries();
+        if (TWClass_WDTimeLineSeries* timeLines =
+                params->TimeLineDrawSeries() ? params->TimeLineDrawSeries()->Series() : nullptr) {
+            timeLines->CalculateSummaryStatistic();
+            for (qsizetype i = 0; i < timeLines->Count(); ++i) {
+                TWClass_WDTimeLineSerie* serie = timeLines->Serie(i);
+                if (!serie || serie->IsFixedLineType())
+                    continue;
+                // Derived series keep out of the chart's time span but have statistics of their own.
+                if (serie->SerieType() == wdtlsRegression || serie->SerieType() == wdtlsGenerator) {
+                    double minTime = TSummaryStatisticResults::FirstValueDateUnset;
+                    double maxTime = TSummaryStatisticResults::LastValueDateUnset;
+                    serie->CalculateSummaryStatistic(minTime, maxTime);
+                }
+                if (auto* lines = dynamic_cast<TWClass_WDTimeLineSpecials*>(serie->CalculatedLines()))
+                    lines->CalculateLegendsText(serie->Pictures(), serie->FullStatisticResults,
+                                                serie->RangeStatisticResults);
+            }
+        }
+        FinalTimeLineCalculation();
+        return;
+    }
     if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
@@ -433,6 +446,9 @@ void TWClass_DrawWDChart::CalcDraw(TWO_DeviceContext& calcDC)
         case wdtStiff:
             CalcAxisOffsets(page);
             break;
+        case wdtTimeLine:
+            CalcTimeLineOffsets(page);
+            break;
         default:
             break;
         }
@@ -453,47 +469,47 @@ void TWClass_DrawWDChart::CalcDiagramOffsets(const TWO_System& page)
     int32_t width = 0;
     // Both margins at least as wide and high as the text, plus the default.
     auto widenBoth = [&](const TWClass_TextDrawOption* option, const QString& text) {
-        PageTextSize(option, page, text, height, width);
+        ChartPageTextSize(option, page, text, height, width);
         FChartXOffset = std::max(FChartXOffset, width + DefaultOffset);
         FChartYOffset = std::max(FChartYOffset, height + DefaultOffset);
     };
     auto widenVertical = [&](const TWClass_TextDrawOption* option, const QString& text) {
-        PageTextSize(option, page, text, height, width);
+        ChartPageTextSize(option, page, text, height, width);
         FChartYOffset = std::max(FChartYOffset, height + DefaultOffset);
     };
     switch (chart->ChartType()) {
     case wdtTri: {
         const TWClass_WDChartTriangle* triangle = chart->Triangle();
-        if (Draws(names) && triangle) {
+        if (ChartTextDraws(names) && triangle) {
             for (uint8_t edge : {uint8_t(1), uint8_t(3)}) {
                 const TWClass_WDChartParameter* parameter = triangle->Edge(edge);
                 if (!parameter || parameter->Title().isEmpty())
                     continue;
-                PageTextSize(names, page, parameter->Title(), height, width);
+                ChartPageTextSize(names, page, parameter->Title(), height, width);
                 FChartXOffset = std::max(FChartXOffset, width + DefaultOffset);
             }
             const TWClass_WDChartParameter* upper = triangle->Edge(2);
             if (upper && !upper->Title().isEmpty())
                 widenVertical(names, upper->Title());
         }
-        if (Draws(labels))
+        if (ChartTextDraws(labels))
             widenVertical(labels, QStringLiteral("50%"));
         break;
     }
     case wdtGeneseBbg:
-        if (Draws(names))
+        if (ChartTextDraws(names))
             widenBoth(names, QStringLiteral("NaHCO3"));
-        if (Draws(labels))
+        if (ChartTextDraws(labels))
             widenBoth(labels, QStringLiteral("50%"));
         break;
     case wdtPiper:
-        if (Draws(names))
+        if (ChartTextDraws(names))
             widenBoth(names, QStringLiteral("Ca+Fe"));
-        if (Draws(labels))
+        if (ChartTextDraws(labels))
             widenVertical(labels, QStringLiteral("50%"));
         break;
     case wdtDurov:
-        if (Draws(names))
+        if (ChartTextDraws(names))
             widenBoth(names, QStringLiteral("Mg"));
         break;
     default:
@@ -550,32 +566,32 @@ void TWClass_DrawWDChart::CalcAxisOffsets(const TWO_System& page)
     int32_t m = 0;
     int32_t xEndHeight = 0;
     int32_t yEndWidth = 0;
-    if (Draws(labels) && xAxis && yAxis) {
+    if (ChartTextDraws(labels) && xAxis && yAxis) {
         int32_t height = 0;
         int32_t width = 0;
-        PageTextSize(labels, page, RangeText(xAxis->UserVon(), *xAxis), height, width);
+        ChartPageTextSize(labels, page, RangeText(xAxis->UserVon(), *xAxis), height, width);
         m = std::max(m, height);
-        PageTextSize(labels, page, RangeText(yAxis->UserVon(), *yAxis), height, width);
+        ChartPageTextSize(labels, page, RangeText(yAxis->UserVon(), *yAxis), height, width);
         m = std::max(m, height);
-        PageTextSize(labels, page, RangeText(xAxis->UserBis(), *xAxis), height, width);
+        ChartPageTextSize(labels, page, RangeText(xAxis->UserBis(), *xAxis), height, width);
         m = std::max({m, height, width});
         xEndHeight = height;
-        PageTextSize(labels, page, RangeText(yAxis->UserBis(), *yAxis), height, width);
+        ChartPageTextSize(labels, page, RangeText(yAxis->UserBis(), *yAxis), height, width);
         m = std::max({m, height, width});
         yEndWidth = width;
         m += 10;
     }
     m += DefaultOffset;
-    if (Draws(names)) {
+    if (ChartTextDraws(names)) {
         int32_t xHeight = 0;
         int32_t yHeight = 0;
         int32_t width = 0;
-        PageTextSize(names, page, xTitle, xHeight, width);
-        PageTextSize(names, page, yTitle, yHeight, width);
+        ChartPageTextSize(names, page, xTitle, xHeight, width);
+        ChartPageTextSize(names, page, yTitle, yHeight, width);
         m += std::max(xHeight, yHeight);
     }
     m += DefaultOffset;
-    const bool withLabels = Draws(labels);
+    const bool withLabels = ChartTextDraws(labels);
     FXAxParamTextAbst = DefaultOffset + (withLabels ? xEndHeight + 10 : 0) + DefaultOffset;
     FLYAxParamTextAbst = DefaultOffset + (withLabels ? yEndWidth + 10 : 0) + DefaultOffset;
     FRYAxParamTextAbst = FLYAxParamTextAbst;
@@ -712,6 +728,10 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         DrawDiagramTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
         IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
+    case wdtTimeLine:
+        DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        IntDrawTimeLineSeries(drawDC, parentClass, templateGroup, world, *chartWorld, drawOpt);
+        break;
     default:
         break;
     }
@@ -747,7 +767,7 @@ void TWClass_DrawWDChart::DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass
 
     const auto texts = [&](const TWClass_TextDrawOption* option, std::span<const TChartTemplateText> items,
                            const QString* own) {
-        if (!Draws(option) || items.empty())
+        if (!ChartTextDraws(option) || items.empty())
             return;
         auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
         writer->PrepareSimpleText(this, layer, option->Font());

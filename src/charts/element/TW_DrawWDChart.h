@@ -10,11 +10,32 @@
 #include <memory>
 #include <optional>
 
+class TCategorieLabels;
 class TWClass_LegendItems;
+class TWClass_Line;
+class TWClass_SignOutLine;
+class TWClass_Table;
+class TWClass_ValueAxisParams;
+class TWClass_WDChartTemplate;
+class TWClass_WDTimeLineChart;
+class TWClass_WDTimeLineSerie;
+class TWClass_WDTimeLineSeries;
 class TWClass_WDChart;
 class TWClass_WDChartParams;
 class TWClass_WDChartDataSource;
 class TWClass_WDChartSerie;
+
+// How a value axis is drawn: where it stands and which of its parts are drawn (bits of one byte).
+enum Tvap_DrawOption : uint8_t
+{
+    vapdo_AsLeftYAxis = 1,
+    vapdo_AsRightYAxis = 2,
+    vapdo_AsTopXAxis = 4,
+    vapdo_Outerticks = 8,
+    vapdo_Innerticks = 16,
+    vapdo_WithoutLabels = 32,
+    vapdo_DrawNullMainInnerTick = 64,
+};
 
 // The graphic element that calculates and draws a chart of any type (triangle, XY, time line,
 // genesis, Piper, Durov, single, grain-size, Schoeller, circle and Stiff charts): it owns the
@@ -74,6 +95,14 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
                              const TWClass_WDChartDataSource& dataSource, TWClass_WDChartSerie& serie);
 
+    // Loads the data series of a time line from the frame objects they are bound to, then derives
+    // the aggregations, regressions, generated and checked fixed lines from them, in list order.
+    void CalculateTimeLineSeries();
+    // The time axis' final range from all series, the value axes' totals from the shown points
+    // and fixed lines, then every point as a fraction of its axes. Nothing when the time range
+    // cannot be calculated.
+    void FinalTimeLineCalculation();
+
     // --- Margins and the chart world ---
     // Sets the margins from the labels and titles around the chart, then the base's calculation.
     void CalcDraw(TWO_DeviceContext& calcDC) override;
@@ -109,7 +138,54 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                             const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
 
+    // One value axis of a chart in the unit square: ticks, grid lines, labels and title; category
+    // labels (when given) take the place of the value ticks.
+    void DrawValueAxis(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                       const TWO_System& chartWorld, TWClass_ValueAxisParams& axis, uint8_t options,
+                       const QString& title, const TWL_DrawOptions& drawOpt,
+                       const TCategorieLabels* categoryLabels = nullptr, uint16_t categoryFontAngle = 0);
+    // The value axes, the time axis and the upper frame line of a time line.
+    void DrawTimeLineTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The time axis with its ticks and labels, and its title below them.
+    void DrawTimeLineAxis(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                          const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The bottom line, and the left and right line of the value axes that draw theirs.
+    void DrawTimeLineContour(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                             const TWO_System& chartWorld);
+    // Every series of a time line, in passes: curves and bars, the frame, fixed and calculated lines,
+    // symbols; only the frame when the time range cannot be calculated.
+    void IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                               TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // A curve through the points of a pictures table (column 0 the time fraction, 1 the value
+    // fraction, 4 the break flag), clipped to the chart.
+    void IntDrawCurve(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                      const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt, const TWClass_Table& pictures,
+                      const TWClass_SignOutLine& signOutLine, bool drawStair, bool drawToEndOfChart, bool mirrorX,
+                      bool mirrorY);
+    // The bars of a time-line series from the base line up to each value, at most to the chart top.
+    void IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                       const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                       const TWClass_WDTimeLineSerie& serie);
+    void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
+    // A horizontal line at a value fraction between two time fractions, cut to the chart; nothing
+    // for a value outside it.
+    void IntDrawHorizontalLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                               const TWO_System& chartWorld, double left, double right, double value,
+                               const TWClass_Line* line);
+
 private:
+    // Loads the points of one data series from its frame object.
+    void LoadTimeLineSerieData(TWClass_WDTimeLineSerie& serie);
+    // The margins of a time line from its time labels, value range texts and titles.
+    void CalcTimeLineOffsets(const TWO_System& page);
+    TWClass_WDChartTemplate* ChartTemplate() const;
+    TWClass_WDTimeLineChart* TimeLineChart() const;
+    TWClass_WDTimeLineSeries* TimeLineSeries() const;
+    // The value axis a time-line series is drawn on.
+    TWClass_ValueAxisParams* TimeLineAxisOf(const TWClass_WDTimeLineSerie& serie) const;
     // The margins of the hydrochemical diagrams from the widest of their corner names and "50%".
     void CalcDiagramOffsets(const TWO_System& page);
     // The margins of the charts with value axes from their range texts and titles.

@@ -537,6 +537,9 @@ struct TAxisPainter
 {
     TWO_DeviceContext& Dc;
     const TWO_System& World;
+    // Pen widths and fonts are sizes on the page: a chart world of fractions would blow them up.
+    const TWO_System* Page = nullptr;
+    const TWO_System& Sizes() const { return Page ? *Page : World; }
     const TWClass_Line* Contour = nullptr;
     const TWClass_Line* MainPen = nullptr;
     const TWClass_Line* HelpPen = nullptr;
@@ -555,9 +558,9 @@ struct TAxisPainter
             return;
         const int32_t dx = World.ConWX(x);
         if (Contour)
-            Contour->DrawDCDevice(Dc, World, dx, AxisY(), dx, AxisY() + length);
+            Contour->DrawDCDevice(Dc, Sizes(), dx, AxisY(), dx, AxisY() + length);
         if (gridPen)
-            gridPen->DrawDCWorld(Dc, World, x, 0.0, x, 1.0);
+            gridPen->DrawDCDevice(Dc, Sizes(), dx, World.ConWY(0.0), dx, World.ConWY(1.0));
     }
 
     void Label(double x, const QString& text, double tickDate) const
@@ -567,7 +570,7 @@ struct TAxisPainter
         const int32_t dx = World.ConWX(x);
         const int32_t dy = AxisY() + LabelDistance;
         if (!Items) {
-            Font->SelectFont(&World, Dc, true, false);
+            Font->SelectFont(&Sizes(), Dc, true, false);
             Dc.TextOut(dx, dy, text);
             Font->ReleaseFont(Dc);
             return;
@@ -575,7 +578,7 @@ struct TAxisPainter
         if (!Link)
             return;
         int32_t height = 0, width = 0;
-        Font->GetTextExtend(&World, text, height, width);
+        Font->GetTextExtend(&Sizes(), text, height, width);
         const int32_t left = Font->GetTextAlignCenter() ? dx - width / 2 : Font->GetTextAlignRight() ? dx - width : dx;
         auto params = TW_Borlex::CreateRoot<TWClass_WLLinkParams>();
         TWClass_Record* record = TickRecordTable->GetRecord(0);
@@ -636,10 +639,12 @@ void TWClass_WDTimeLineAxis::GetTextExtend(const TWO_System& world, double minAu
 
 void TWClass_WDTimeLineAxis::HandleCalcAndDraw(TWO_DeviceContext& dc, const TWClass_WDChartTemplate* chartTemplate,
                                                const TWO_System& chartWorld, double minTimeStamp,
-                                               double maxTimeStamp, TWClass_LinkMapItems* linkMapItems)
+                                               double maxTimeStamp, TWClass_LinkMapItems* linkMapItems,
+                                               const TWO_System* pageWorld)
 {
     using namespace TWTimeLineChartDetail;
     TAxisPainter painter{dc, chartWorld};
+    painter.Page = pageWorld;
     std::unique_ptr<TWClass_Table> tickTable;
     if (linkMapItems) {
         const TWClass_WLConditionLinks* links = ConditionLinks();

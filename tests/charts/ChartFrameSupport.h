@@ -1,0 +1,60 @@
+#pragma once
+
+// An object frame of a borehole "S1" on a layout of the graphics window, for charts that read its
+// water analyses: the frame holds the loaded borehole and a measurement list over the default
+// library's measurement description.
+
+#include "ObjectTestSupport.h"
+#include "TW_TestObjectFrame.h"
+
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+namespace ChartFrameSupport {
+
+struct TBoreholeFrame
+{
+    TW_TestObjectFrame* Frame = nullptr;
+    // The borehole's location INVID, which its water analyses belong to.
+    QString Location;
+    uint8_t Layer = 0;
+    const TWClass_MeasurementDataType* Water = nullptr;
+};
+
+// The frame at 100, 100, 1900 x 2770 on the layer of the layout's first element.
+inline TBoreholeFrame AddBoreholeFrame(TWClass_Graphic& graphic)
+{
+    TBoreholeFrame result;
+    result.Layer = graphic.GraphicObjects()->ElementAt(0)->Basic()->Layer();
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    frame->Basic()->SetLayer(result.Layer);
+    frame->SetElementPosition(100, 100, 1900, 2770);
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table& head = *borehole->TABLES_TableNeeded(QStringLiteral("BHHEAD"));
+    head.AppendRecord()->SetValue(head.TableStructure()->FieldDefs()->FindFieldIndex(QStringLiteral("LONGNAME")),
+                                  QStringLiteral("S1"));
+    result.Location = borehole->INVID_GetLocationINVID();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    frame->ObjectCount = 1;
+    const TWClass_MeasurementDescription& description = *SystemMeasurementDescription();
+    frame->DATA_GetMesData()->InitalizeMeasurementDescription(description, QString());
+    result.Water = description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("WAN"));
+    result.Frame = frame;
+    return result;
+}
+
+} // namespace ChartFrameSupport

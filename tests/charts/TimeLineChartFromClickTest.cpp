@@ -1,0 +1,225 @@
+// A time-line chart in an object frame of the real main window: when the layout is calculated, its
+// series reads the nitrate values of the frame's borehole, every point becomes a fraction of the
+// time axis (a fixed year) and of the value axis (0 to 20 mg/l), as python's date arithmetic says;
+// the fixed line of 10 mg/l lies at half height over the whole year; the chart draws as reviewed and
+// prints from the File menu.
+#include "ChartFrameSupport.h"
+#include "ChartTestSupport.h"
+#include "MesdataListTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+#include "TW_TestObjectFrame.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TimeLineChartFromClickDetail {
+
+// The year of the time axis as day numbers (days since 30.12.1899, python's date arithmetic).
+constexpr double YearStart = 45292; // 01.01.2024
+constexpr double YearEnd = 45658;   // 01.01.2025
+
+struct TNitrate
+{
+    const char16_t* Date;
+    const char16_t* Value;
+    double X; // ((date - 01.01.2024) / 366 days), python
+    double Y; // value / 20
+};
+
+constexpr TNitrate Nitrate[] = {
+    {u"01.02.2024", u"5", 0.0847, 0.25},
+    {u"15.05.2024", u"12.5", 0.3689, 0.625},
+    {u"20.08.2024", u"18", 0.6339, 0.9},
+    {u"05.11.2024", u"9", 0.8443, 0.45},
+};
+
+class TimeLineChartFromClick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        Driver.KeepMainWindowActive(true);
+        Files = Driver.Folder() + u"files/"_s;
+        QDir().mkpath(Files);
+        Steps.Open();
+        Driver.Settle();
+        Steps.OpenInstalledLayout(u"BOREHOLE_LOG_CURVE.WLO"_s);
+    }
+
+    // An object frame of a borehole with four water analyses, and a nitrate time line in it: a blue
+    // curve with square symbols over the year 2024, 0 to 20 mg/l, and a red fixed line at 10 mg/l.
+    TWClass_DrawWDChart& NitrateTimeLine()
+    {
+        TWClass_Graphic& graphic = Steps.Graphic();
+        const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(graphic);
+        TW_TestObjectFrame* frame = borehole.Frame;
+        const uint8_t layer = borehole.Layer;
+        int number = 0;
+        for (const TNitrate& sample : Nitrate)
+            MesdataListTestSupport::AddLoaded(
+                *frame->DATA_GetMesData(), *borehole.Water, borehole.Location, u"W"_s + QString::number(++number),
+                QString::fromUtf16(sample.Date), {{u"NO3"_s, QString::fromUtf16(sample.Value)}});
+
+        auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+        chart->Basic()->SetLayer(layer);
+        chart->SetElementPosition(200, 200, 1600, 900);
+        chart->WDChart()->SetChartType(wdtTimeLine);
+        TWClass_WDTimeLineChart& timeLine = *chart->WDChart()->TimeLineChart();
+        TWClass_WDTimeAxisRange& range = *timeLine.TimeAxis()->AxisRange();
+        range.SetStartType(tiaxt_absolut);
+        range.SetStartAbsolute(YearStart);
+        range.SetEndType(tiaxt_absolut);
+        range.SetEndAbsolute(YearEnd);
+        timeLine.TimeAxis()->SetTitle(u"Date"_s);
+        TWClass_ValueAxisParams& values = *timeLine.LeftYAxis()->AxisParams();
+        values.SetUserRange(true);
+        values.SetUserVon(0);
+        values.SetUserBis(20);
+        values.SetUseAnzahlHaupt(false);
+        values.SetStep(5);
+        values.SetAnzahlTeil(4);
+        timeLine.LeftYAxis()->SetTitle(u"NO3 [mg/l]"_s);
+        chart->WDChartParams()->ChartTemplate()->Parameters()->SetDoDraw(true);
+        chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(true);
+
+        TWClass_WDTimeLineSeries& series = *chart->WDChartParams()->TimeLineDrawSeries()->Series();
+        TWClass_WDTimeLineSerie& nitrate = *series.AddSerie(wdtlsData, u"Nitrate"_s);
+        nitrate.DataSource()->SetDataSourceType(1);
+        nitrate.DataSource()->SetFormula(u"$WAN:NO3$"_s);
+        TWClass_WDTimeLineGraphic& look = *nitrate.Graphic();
+        look.SetDrawCurve(true);
+        look.SetDrawSymbols(true);
+        static_cast<TWClass_SignOutLine*>(look.CurveSignOutLine())->OutLine()->SetColor(0xFF0000);
+        static_cast<TWClass_SignOutLine*>(look.CurveSignOutLine())->OutLine()->SetWidth(6);
+        auto& symbol = static_cast<TWClass_DataSeqSymbol&>(*look.Symbol());
+        symbol.SetXWide(40);
+        symbol.SetYWide(40);
+        TWClass_WDTimeLineSerie& limit = *series.AddSerie(wdtlsFixedLine, u"Limit"_s);
+        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
+        fixed.SetFixedValue(10);
+        fixed.SetShowLine(true);
+        fixed.Line()->SetColor(0x0000FF);
+        fixed.Line()->SetWidth(6);
+        auto& added = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(chart)));
+        frame->SetGroupElementParams();
+        graphic.CalcAllDraw();
+        Steps.Surface().Model().FullScreenRedraw();
+        Driver.Settle();
+        return added;
+    }
+
+    TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
+    QString Files;
+};
+
+} // namespace TimeLineChartFromClickDetail
+
+using namespace TimeLineChartFromClickDetail;
+
+// Each analysis is one point of the series at python's fractions of the year and of 0 to 20 mg/l.
+TEST_F(TimeLineChartFromClick, TheSeriesHoldsTheNitrateOfTheBoreholeAsFractionsOfItsAxes)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    const TWClass_WDTimeLineSerie& nitrate = *chart.WDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
+    const TWClass_Table& pictures = nitrate.Pictures();
+    ASSERT_EQ(pictures.RecordCount(), int32_t(std::size(Nitrate)));
+    for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(pictures.GetRecord(i)->GetValueReal(qsizetype(0)), Nitrate[i].X, 1e-4);
+        EXPECT_NEAR(pictures.GetRecord(i)->GetValueReal(qsizetype(1)), Nitrate[i].Y, 1e-6);
+    }
+}
+
+// The fixed line spans the year at half height; the frame's bottom line and the left axis line
+// are drawn; the drawing matches its reviewed picture and the page prints.
+TEST_F(TimeLineChartFromClick, TheTimeLineDrawsItsAxesCurveAndFixedLine)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    const std::optional<TWO_System> world = chart.CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        const TWL_DrawOptions options = ChartTestSupport::PrintOptions();
+        chart.DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), options);
+    }
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        return u"Line %1 %2 %3 %4"_s.arg(world->ConWX(x1))
+            .arg(world->ConWY(y1))
+            .arg(world->ConWX(x2))
+            .arg(world->ConWY(y2));
+    };
+    for (const QString& expected : {line(0, 0.5, 1, 0.5), line(0, 0, 1, 0), line(0, 0, 0, 1)})
+        EXPECT_TRUE(recorded.contains(expected)) << expected.toStdString() << "\n"
+                                                 << recorded.join(u'\n').toStdString();
+    EXPECT_FALSE(recorded.filter(u"TextOut"_s).filter(u"NO3 [mg/l]"_s).isEmpty());
+    EXPECT_FALSE(recorded.filter(u"TextOut"_s).filter(u"Date"_s).isEmpty());
+
+    const int32_t side = 1700;
+    QImage image(side * 96 / 254, 1000 * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System page =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 96, side, 1000, image.rect());
+        TWO_DeviceContext dc(&painter);
+        const TWL_DrawOptions options = ChartTestSupport::PrintOptions();
+        // The chart stands at 200, 200 on the page; the picture shows it from 100, 100.
+        chart.SetElementPosition(100, 50, 1600, 900);
+        TWO_DeviceContext information(nullptr);
+        chart.CalcDraw(information);
+        chart.DrawToDevice(&dc, nullptr, page, options);
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"chart-time-line-no3"_s));
+
+    const QString pdf = Files + u"timeline.pdf"_s;
+    Steps.PrintToPdfFile(pdf);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_TRUE(text.Output.contains(u"NO3 [mg/l]"_s)) << text.Output.toStdString();
+}

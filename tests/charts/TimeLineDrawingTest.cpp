@@ -1,0 +1,160 @@
+// The painters of the time-line chart on a recording device: bars are clamped to the chart at its
+// edges and cut at its top, where only their sides remain; the margins follow the texts around
+// the chart; a range that cannot be calculated leaves only the frame.
+#include "ChartTestSupport.h"
+#include "TW_FakeGraphic.h"
+#include "TW_SignRegistriesScope.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TimeLineDrawingTestDetail {
+
+// A time line of 1000 x 600 at 100, 100 without labels and titles.
+struct TTimeLine
+{
+    TTimeLine()
+    {
+        Chart = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawWDChart>());
+        Chart->SetElementPosition(100, 100, 1000, 600);
+        Chart->WDChart()->SetChartType(wdtTimeLine);
+        Chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(false);
+        Chart->WDChartParams()->ChartTemplate()->Parameters()->SetDoDraw(false);
+        Chart->WDChart()->TimeLineChart()->TimeAxis()->AxisText()->SetDoDraw(false);
+        Serie = Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsData, u"A"_s);
+        TWO_DeviceContext information(nullptr);
+        Chart->CalcDraw(information);
+    }
+    // A point at the fractions of the axes.
+    void Point(double x, double y) const
+    {
+        TWClass_Record* record = Serie->Pictures().AppendRecord();
+        record->SetValueReal(0, 6, x);
+        record->SetValueReal(1, 6, y);
+    }
+
+    const TW_SignRegistriesScope Registries;
+    std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
+    TWClass_DrawWDChart* Chart = nullptr;
+    TWClass_WDTimeLineSerie* Serie = nullptr;
+};
+
+} // namespace TimeLineDrawingTestDetail
+
+using namespace TimeLineDrawingTestDetail;
+
+// Without labels, titles and time labels both margins are 20 + 20, the top margin 20.
+TEST(TimeLineDrawing, TheMarginsOfATimeLineWithoutTextsAreTheDefaults)
+{
+    TTimeLine timeLine;
+    EXPECT_EQ(timeLine.Chart->ChartXOffset(), 40);
+    EXPECT_EQ(timeLine.Chart->ChartYOffset(), 40);
+    EXPECT_EQ(timeLine.Chart->TimeLineYTopYOffset(), 20);
+    timeLine.Chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(true);
+    TWO_DeviceContext information(nullptr);
+    timeLine.Chart->CalcDraw(information);
+    EXPECT_GT(timeLine.Chart->ChartXOffset(), 50) << "the range texts and 10 more";
+    EXPECT_GT(timeLine.Chart->TimeLineYTopYOffset(), 20) << "the right axis' end text";
+}
+
+// A bar at x 0 keeps its right half only; a bar above the chart's top is filled to the top and
+// shows its two sides; a bar inside shows left side, top and right side.
+TEST(TimeLineDrawing, BarsAreClampedToTheChartAndCutAtItsTop)
+{
+    TTimeLine timeLine;
+    TWClass_WDTimeLineGraphic& graphic = *timeLine.Serie->Graphic();
+    graphic.SetDrawBar(true);
+    graphic.SetBarWide(100);
+    auto* outline = static_cast<TWClass_SignOutLine*>(graphic.BarSignOutLine());
+    outline->OutLine()->SetStyle(1);
+    timeLine.Point(0, 0.5);
+    timeLine.Point(0.5, 1.5);
+    timeLine.Point(0.75, 0.25);
+    timeLine.Point(0.9, -0.1);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->IntDrawBalken(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world,
+                                      ChartTestSupport::PrintOptions(), *timeLine.Serie);
+    }
+    const int32_t left = world->ConWX(0);
+    const int32_t base = world->ConWY(0);
+    const int32_t top = world->ConWY(1);
+    const auto points = [](std::initializer_list<std::pair<int32_t, int32_t>> list) {
+        QStringList parts;
+        for (const auto& [x, y] : list)
+            parts << u"%1,%2"_s.arg(x).arg(y);
+        return parts.join(u' ');
+    };
+    const QString half =
+        points({{left, base}, {left, world->ConWY(0.5)}, {left + 50, world->ConWY(0.5)}, {left + 50, base}});
+    EXPECT_EQ(recorded.filter(half).size(), 2) << "filled and outlined\n"
+                                               << recorded.join(u'\n').toStdString();
+    const int32_t middle = world->ConWX(0.5);
+    EXPECT_TRUE(recorded.contains(
+        u"Polygon "_s +
+        points({{middle - 50, base}, {middle - 50, top}, {middle + 50, top}, {middle + 50, base}})))
+        << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.contains(u"Line %1 %2 %1 %3"_s.arg(middle - 50).arg(base).arg(top)));
+    EXPECT_TRUE(recorded.contains(u"Line %1 %2 %1 %3"_s.arg(middle + 50).arg(base).arg(top)));
+    EXPECT_EQ(recorded.filter(u"%1,%2"_s.arg(middle - 50).arg(top)).size(), 1)
+        << "no outline over the cut top";
+    const int32_t inside = world->ConWX(0.75);
+    EXPECT_TRUE(recorded.contains(u"Polyline "_s + points({{inside - 50, base},
+                                                           {inside - 50, world->ConWY(0.25)},
+                                                           {inside + 50, world->ConWY(0.25)},
+                                                           {inside + 50, base}})))
+        << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.filter(u"%1,"_s.arg(world->ConWX(0.9) - 50)).isEmpty())
+        << "no bar below the base line";
+}
+
+// Both ends relative: the time range cannot be calculated and only the bottom line and the lines
+// of the value axes that draw theirs are drawn.
+TEST(TimeLineDrawing, ATimeRangeThatCannotBeCalculatedLeavesOnlyTheFrame)
+{
+    TTimeLine timeLine;
+    TWClass_WDTimeLineChart& chart = *timeLine.Chart->WDChart()->TimeLineChart();
+    chart.TimeAxis()->AxisRange()->SetStartType(tiaxt_relativ);
+    chart.TimeAxis()->AxisRange()->SetEndType(tiaxt_relativ);
+    chart.LeftYAxis()->SetDrawAxis(true);
+    chart.LeftYAxis()->SetDrawTicks(false);
+    chart.RightYAxis()->SetDrawAxis(false);
+    chart.RightYAxis()->SetDrawTicks(false);
+    timeLine.Serie->Graphic()->SetDrawCurve(true);
+    timeLine.Point(0.2, 0.2);
+    timeLine.Point(0.8, 0.8);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970),
+                                     ChartTestSupport::PrintOptions());
+    }
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        return u"Line %1 %2 %3 %4"_s.arg(world->ConWX(x1))
+            .arg(world->ConWY(y1))
+            .arg(world->ConWX(x2))
+            .arg(world->ConWY(y2));
+    };
+    EXPECT_EQ(recorded, QStringList({line(0, 0, 1, 0), line(0, 0, 0, 1)}))
+        << recorded.join(u'\n').toStdString();
+}
