@@ -27,7 +27,8 @@ std::unique_ptr<TWDOBASDatabase> TImportAccessReader::Open() const
     if (FODBCConnection.isEmpty())
         database->WDO_OpenMSAccessDataBase(FFileName);
     else
-        database->WDO_OpenConnection(u"Provider=MSDASQL;"_s + FODBCConnection, QString(), true);
+        database->WDO_OpenConnection(u"Provider=MSDASQL;"_s + QString(FODBCConnection).replace(u"%1"_s, FFileName),
+                                     QString(), true);
     return database;
 }
 

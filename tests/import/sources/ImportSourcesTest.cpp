@@ -352,7 +352,7 @@ TEST(ImportSources, AccessTablesAreReadThroughODBC)
     // No Access file may be written here: the same ODBC path reads an SQLite file through the
     // SQLite ODBC driver.
     TBorlexImportHelper helper;
-    helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database="_s + Fixture(u"wa_odbc.sqlite"_s));
+    helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database=%1"_s);
     QTemporaryDir dir;
     const QString file = dir.filePath(u"wa.mdb"_s);
     ASSERT_TRUE(QFile::copy(Fixture(u"wa_odbc.sqlite"_s), file));
