@@ -41,13 +41,14 @@ struct Fixture
         lxw_workbook* workbook = writer.workbook_new(QFile::encodeName(Xlsx).constData());
         lxw_worksheet* sheet = writer.workbook_add_worksheet(workbook, "Data");
         for (int c = 0; c < 20; ++c)
-            writer.worksheet_write_string(sheet, 0, lxw_col_t(c), QByteArray("C" + QByteArray::number(c)).constData(),
-                                          nullptr);
+            writer.worksheet_write_string(sheet, 0, lxw_col_t(c),
+                                          QByteArray("C" + QByteArray::number(c)).constData(), nullptr);
         for (int r = 1; r <= 100000; ++r)
             for (int c = 0; c < 20; ++c) {
                 if (c % 4 == 3)
-                    writer.worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c),
-                                                  QByteArray("text " + QByteArray::number(r % 97)).constData(), nullptr);
+                    writer.worksheet_write_string(
+                        sheet, lxw_row_t(r), lxw_col_t(c),
+                        QByteArray("text " + QByteArray::number(r % 97)).constData(), nullptr);
                 else
                     writer.worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), r * 0.5 + c, nullptr);
             }
@@ -55,13 +56,15 @@ struct Fixture
 
         Xls = Folder.filePath(u"wide.xls"_s);
         QProcess python;
-        python.start(u"/usr/bin/python3"_s,
-                     {u"-c"_s, u"import sys, xlwt\nwb = xlwt.Workbook()\nws = wb.add_sheet('Data')\n"
-                               "for c in range(10): ws.write(0, c, 'C%d' % c)\n"
-                               "for r in range(1, 65000):\n"
-                               "    for c in range(10): ws.write(r, c, r * 0.5 + c if c % 4 != 3 else 'text %d' % (r % 97))\n"
-                               "wb.save(sys.argv[1])\n"_s,
-                      Xls});
+        python.start(
+            u"/usr/bin/python3"_s,
+            {u"-c"_s,
+             u"import sys, xlwt\nwb = xlwt.Workbook()\nws = wb.add_sheet('Data')\n"
+             "for c in range(10): ws.write(0, c, 'C%d' % c)\n"
+             "for r in range(1, 65000):\n"
+             "    for c in range(10): ws.write(r, c, r * 0.5 + c if c % 4 != 3 else 'text %d' % (r % 97))\n"
+             "wb.save(sys.argv[1])\n"_s,
+             Xls});
         python.waitForFinished(600000);
         if (python.exitCode() != 0)
             std::fprintf(stderr, "python3-xlwt did not write the .xls workbook\n");

@@ -7,8 +7,8 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/resources/LocalizedString.h"
-#include "shell/objectmanager/TWOMDB_Object.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +56,9 @@ protected:
 
     QString JobText(const QString& dataType, const QString& csv, const QString& report) const
     {
-        QString text = u"[Params]\r\nDatabase="_s + FSite.DatabaseName + u"\r\nUsername=borlex\r\nPassword="_s +
-                       Password + u"\r\nDatType="_s + dataType + u"\r\nImpType=CSV\r\nImpDatFile="_s + csv + u"\r\n"_s;
+        QString text = u"[Params]\r\nDatabase="_s + FSite.DatabaseName +
+                       u"\r\nUsername=borlex\r\nPassword="_s + Password + u"\r\nDatType="_s + dataType +
+                       u"\r\nImpType=CSV\r\nImpDatFile="_s + csv + u"\r\n"_s;
         if (!report.isEmpty())
             text += u"ImpRepFile="_s + report + u"\r\n"_s;
         text += u"[DataSource]\r\nMesPointLink=Point\r\n[MesPointLink]\r\n"_s + FInvid +
@@ -68,7 +69,8 @@ protected:
     int StoredRecords() const
     {
         const TOutsideToolRun run = RunOutsideTool(
-            u"sqlite3"_s, {FSite.DatabaseFile, u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE INVID = '"_s + FInvid + u"'"_s});
+            u"sqlite3"_s, {FSite.DatabaseFile,
+                           u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE INVID = '"_s + FInvid + u"'"_s});
         EXPECT_TRUE(OutsideToolSucceeded(run));
         return run.Output.trimmed().toInt();
     }

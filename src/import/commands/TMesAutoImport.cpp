@@ -54,8 +54,9 @@ void SaveReport(const QString& fileName, const QStringList& protocol)
 
 } // namespace MesAutoImportDetail
 
-QStringList TMesAutoImport::Run(const QString& jobText, TWClass_Database* database)
+QStringList TMesAutoImport::Run(const QString& jobText)
 {
+    TWClass_Database* database = nullptr;
     using namespace MesAutoImportDetail;
     QStringList protocol;
     AddStamp(protocol, 2367);

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class TWClass_Database;
-
 // The unattended measurement import: a job text names the database, the data type, the source
 // file and the links; the run imports without any window or question and keeps a protocol, which
 // it saves (CR LF lines, missing folders created, written atomically) only when the job names a
@@ -12,7 +10,7 @@ class TWClass_Database;
 class TMesAutoImport
 {
 public:
-    // Runs the job on the database, or on the one the job text names when none is given, and
-    // returns the protocol. Nothing of the run raises: every failure is a protocol line.
-    static QStringList Run(const QString& jobText, TWClass_Database* database = nullptr);
+    // Runs the job on the registered database the job text names and returns the protocol.
+    // Nothing of the run raises: every failure is a protocol line.
+    static QStringList Run(const QString& jobText);
 };

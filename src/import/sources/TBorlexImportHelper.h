@@ -62,7 +62,8 @@ public:
     void SetSelectedTable(const QString& tableName);
     // Reads the chosen table again for spreadsheets and text files when the flag changes.
     void SetFirstLineHeader(bool firstLineHeader);
-    // Access files opened through another ODBC driver than mdbtools' (see TImportAccessReader).
+    // Access files opened through another ODBC driver than mdbtools' ("%1" for the file, see
+    // TImportAccessReader).
     void SetAccessODBCConnection(const QString& odbcConnection) { FAccessODBCConnection = odbcConnection; }
 
     // The field names of the rows, then those of a field list the reshaping left in the table.

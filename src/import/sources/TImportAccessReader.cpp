@@ -27,7 +27,8 @@ std::unique_ptr<TWDOBASDatabase> TImportAccessReader::Open() const
     if (FODBCConnection.isEmpty())
         database->WDO_OpenMSAccessDataBase(FFileName);
     else
-        database->WDO_OpenConnection(u"Provider=MSDASQL;"_s + FODBCConnection, QString(), true);
+        database->WDO_OpenConnection(
+            u"Provider=MSDASQL;"_s + QString(FODBCConnection).replace(u"%1"_s, FFileName), QString(), true);
     return database;
 }
 
@@ -49,9 +50,11 @@ void TImportAccessReader::ReadTable(const QString& tableName, bool, TWClass_Tabl
     if (!names.contains(tableName))
         throw EBorlexError::CreateResFmt(11654, {FFileName, u"the table %1 is missing"_s.arg(tableName)});
     // The rows are counted before any is read.
-    CheckImportTableSize(FFileName, database->GetRecordCount(tableName, u"*"_s, QString(), wod_nodistinct), 1);
+    CheckImportTableSize(FFileName, database->GetRecordCount(tableName, u"*"_s, QString(), wod_nodistinct),
+                         1);
     database->ReadUnstructuredTableData(u"SELECT * FROM "_s + database->WDO_QuoteName(tableName), table,
-                                        TReadTableContentOption::rtcoo_ExpandStructure | TReadTableContentOption::rtcoo_DetectDateTimeFields);
+                                        TReadTableContentOption::rtcoo_ExpandStructure |
+                                            TReadTableContentOption::rtcoo_DetectDateTimeFields);
     if (TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs()) {
         CheckImportTableSize(FFileName, table.RecordCount(), fields->Count());
         for (qsizetype i = 0; i < fields->Count(); ++i)

@@ -6,8 +6,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
-#include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,10 +29,12 @@ void TImportDBaseReader::ReadTable(const QString&, bool, TWClass_Table& table)
     const char* const drivers[] = {"ESRI Shapefile", nullptr};
     gdal.ErrorReset();
     gdal.PushErrorHandler(gdal.QuietErrorHandler);
-    TGdalDatasetPtr dataset(
-        gdal.OpenEx(QFile::encodeName(FFileName).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
+    TGdalDatasetPtr dataset(gdal.OpenEx(QFile::encodeName(FFileName).constData(),
+                                        GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
     gdal.PopErrorHandler();
-    OGRLayerH layer = dataset && gdal.DatasetGetLayerCount(dataset.get()) > 0 ? gdal.DatasetGetLayer(dataset.get(), 0) : nullptr;
+    OGRLayerH layer = dataset && gdal.DatasetGetLayerCount(dataset.get()) > 0
+                          ? gdal.DatasetGetLayer(dataset.get(), 0)
+                          : nullptr;
     if (!layer)
         throw EBorlexError::CreateResFmt(1044, {FFileName});
     OGRFeatureDefnH definition = gdal.LayerGetLayerDefn(layer);
@@ -54,7 +56,8 @@ void TImportDBaseReader::ReadTable(const QString&, bool, TWClass_Table& table)
         TWClass_Record* record = data->AppendRecord();
         for (int i = 0; i < columns; ++i) {
             if (gdal.FeatureIsFieldSetAndNotNull(feature.get(), i))
-                record->SetValue(i, QString::fromUtf8(gdal.FeatureGetFieldAsString(feature.get(), i)).trimmed());
+                record->SetValue(i,
+                                 QString::fromUtf8(gdal.FeatureGetFieldAsString(feature.get(), i)).trimmed());
         }
     }
 }

@@ -6,8 +6,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
-#include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QDate>
 #include <QSet>

@@ -35,7 +35,8 @@ double DayNumber(const QString& text, int type)
     const QDateTime stamp = type == FREEXL_CELL_DATETIME
                                 ? QDateTime::fromString(text, u"yyyy-MM-dd HH:mm:ss"_s)
                                 : QDateTime(QDate::fromString(text, u"yyyy-MM-dd"_s), QTime(0, 0));
-    return double(QDate(1899, 12, 30).daysTo(stamp.date())) + stamp.time().msecsSinceStartOfDay() / 86400000.0;
+    return double(QDate(1899, 12, 30).daysTo(stamp.date())) +
+           stamp.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 } // namespace ImportXlsReaderDetail
@@ -52,7 +53,8 @@ QStringList TImportXlsReader::TableNames()
     QStringList names;
     for (unsigned int i = 0; i < count && i < 65535; ++i) {
         const char* name = nullptr;
-        if (Freexl().get_worksheet_name(workbook.get(), static_cast<unsigned short>(i), &name) == FREEXL_OK && name)
+        if (Freexl().get_worksheet_name(workbook.get(), static_cast<unsigned short>(i), &name) == FREEXL_OK &&
+            name)
             names.append(QString::fromUtf8(name));
     }
     names.removeDuplicates();
@@ -70,11 +72,12 @@ void TImportXlsReader::ReadTable(const QString& tableName, bool firstLineHeader,
     int sheet = -1;
     for (unsigned int i = 0; i < count && i < 65535 && sheet < 0; ++i) {
         const char* name = nullptr;
-        if (lib.get_worksheet_name(workbook.get(), static_cast<unsigned short>(i), &name) == FREEXL_OK && name &&
-            QString::fromUtf8(name) == tableName)
+        if (lib.get_worksheet_name(workbook.get(), static_cast<unsigned short>(i), &name) == FREEXL_OK &&
+            name && QString::fromUtf8(name) == tableName)
             sheet = int(i);
     }
-    if (sheet < 0 || lib.select_active_worksheet(workbook.get(), static_cast<unsigned short>(sheet)) != FREEXL_OK)
+    if (sheet < 0 ||
+        lib.select_active_worksheet(workbook.get(), static_cast<unsigned short>(sheet)) != FREEXL_OK)
         throw EBorlexError::CreateResFmt(11654, {FFileName, u"the sheet %1 is missing"_s.arg(tableName)});
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -87,7 +90,8 @@ void TImportXlsReader::ReadTable(const QString& tableName, bool firstLineHeader,
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
             if (lib.get_cell_value(workbook.get(), row, column, &cell) != FREEXL_OK)
-                throw EBorlexError::CreateResFmt(11654, {FFileName, u"cell %1/%2"_s.arg(row + 1).arg(column + 1)});
+                throw EBorlexError::CreateResFmt(11654,
+                                                 {FFileName, u"cell %1/%2"_s.arg(row + 1).arg(column + 1)});
             switch (cell.type) {
             case FREEXL_CELL_INT:
                 builder.SetNumber(row, column, QString::number(cell.value.int_value));

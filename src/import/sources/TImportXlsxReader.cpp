@@ -20,7 +20,8 @@ namespace ImportXlsxReaderDetail {
 // The built-in number formats that show a date or a time.
 bool BuiltInDateFormat(int id)
 {
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+           (id >= 50 && id <= 58);
 }
 
 // A format code shows a date when, outside quoted text, escapes and bracketed parts (colours,
@@ -44,8 +45,8 @@ bool FormatCodeShowsDate(const QString& code)
             if (end < 0)
                 return false;
             const QString inner = code.mid(i + 1, end - i - 1).toLower();
-            if (inner == u"h"_s || inner == u"hh"_s || inner == u"m"_s || inner == u"mm"_s || inner == u"s"_s ||
-                inner == u"ss"_s)
+            if (inner == u"h"_s || inner == u"hh"_s || inner == u"m"_s || inner == u"mm"_s ||
+                inner == u"s"_s || inner == u"ss"_s)
                 return true;
             i = end;
         } else {
@@ -171,8 +172,8 @@ QByteArray TImportXlsxReader::ReadPart(const QString& part, bool required)
     const int64_t maxBytes = ImportSourceLimits().MaxPartBytes;
     zip_stat_t stat;
     lib.zip_stat_init(&stat);
-    if (lib.zip_stat_index(FArchive.get(), zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        stat.size > zip_uint64_t(maxBytes))
+    if (lib.zip_stat_index(FArchive.get(), zip_uint64_t(index), 0, &stat) == 0 &&
+        (stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxBytes))
         RaiseImportFileTooLarge(FFileName, u"%1: %2 bytes"_s.arg(part).arg(stat.size));
     LibZipFilePtr file(lib.zip_fopen_index(FArchive.get(), zip_uint64_t(index), 0));
     if (!file)
@@ -284,7 +285,8 @@ void TImportXlsxReader::ReadWorkbook()
 
 void TImportXlsxReader::ReadSharedStrings()
 {
-    const QByteArray bytes = ReadPart(FSharedStringsPart.isEmpty() ? u"xl/sharedStrings.xml"_s : FSharedStringsPart, false);
+    const QByteArray bytes =
+        ReadPart(FSharedStringsPart.isEmpty() ? u"xl/sharedStrings.xml"_s : FSharedStringsPart, false);
     if (bytes.isEmpty())
         return;
     QXmlStreamReader xml(bytes);
@@ -348,8 +350,8 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
 {
     using namespace ImportXlsxReaderDetail;
     ReadWorkbook();
-    const auto sheet = std::find_if(FSheets.cbegin(), FSheets.cend(),
-                                    [&](const TSheet& s) { return s.Name == tableName; });
+    const auto sheet =
+        std::find_if(FSheets.cbegin(), FSheets.cend(), [&](const TSheet& s) { return s.Name == tableName; });
     if (sheet == FSheets.cend())
         Raise(u"the sheet %1 is missing"_s.arg(tableName));
     TImportSheetBuilder builder(FFileName, FDate1904);

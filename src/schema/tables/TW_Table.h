@@ -394,9 +394,9 @@ public:
     // double quotes may hold the delimiter, line breaks and doubled quotes.
     //
     // The file form reads the text by its byte-order mark; without one a text that is valid UTF-8
-    // (as the program's own exports are) is read as UTF-8, any other in Windows-1252. Beyond the
-    // limits (file size, columns of a line, cells of the table) both forms raise 11653 before the
-    // rows are kept.
+    // (as the program's own exports are) is read as UTF-8, any other in the legacy code page.
+    // Beyond the limits (file size, columns of a line, cells of the table) both forms raise 11653
+    // and leave the table as it was.
     void ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader,
                        const TTableTextReadLimits& limits = TTableTextReadLimits());
     void ReadFromASCII(const QString& fileName, QChar delimiter, bool hasHeader,

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
+#include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_TextFiles.h"
 #include "foundation/text/TW_FormatSettings.h"
@@ -214,13 +215,14 @@ QString LoadText(const QString& fileName, qint64 maxBytes)
     if (bytes.size() > maxBytes)
         RaiseTooLarge(fileName, u"%1 bytes"_s.arg(bytes.size()));
     const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (!marked) {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    return Ext_LoadExchangeText(fileName, maxBytes);
+    if (marked)
+        return Ext_LoadExchangeText(fileName, maxBytes);
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Text of older programs: the legacy code page of the settings.
+    return Ext_AnsiToWide(bytes, 0);
 }
 
 // Written beside the target and renamed over it only when complete.

@@ -88,7 +88,8 @@ double Days(const QString& text)
     for (const QString& format : {u"dd.MM.yyyy HH:mm:ss:zzz"_s, u"dd.MM.yyyy HH:mm:ss"_s, u"dd.MM.yyyy"_s}) {
         const QDateTime stamp = QDateTime::fromString(text, format);
         if (stamp.isValid())
-            return double(QDate(1899, 12, 30).daysTo(stamp.date())) + stamp.time().msecsSinceStartOfDay() / 86400000.0;
+            return double(QDate(1899, 12, 30).daysTo(stamp.date())) +
+                   stamp.time().msecsSinceStartOfDay() / 86400000.0;
     }
     ADD_FAILURE() << "no date: " << text.toStdString();
     return 0;
@@ -116,7 +117,8 @@ void ExpectRows(const TWClass_Table& table, const QList<QStringList>& expected, 
     for (int32_t r = 0; r < table.RecordCount(); ++r) {
         const QStringList row = Row(table, r);
         for (qsizetype c = 0; c < columns; ++c)
-            ExpectSameValue(row.value(c), expected[r].value(c), "row " + std::to_string(r) + " col " + std::to_string(c));
+            ExpectSameValue(row.value(c), expected[r].value(c),
+                            "row " + std::to_string(r) + " col " + std::to_string(c));
     }
 }
 
@@ -131,9 +133,9 @@ struct TKindCase
 TEST(ImportSources, FilesAreClassifiedByTheirExtension)
 {
     const TKindCase cases[] = {
-        {u"a.CSV", wift_txt},     {u"a.unknown", wift_txt}, {u"noextension", wift_txt}, {u"a.txt", wift_txt},
-        {u"a.xls", wift_xls},     {u"a.XLSX", wift_xls2007}, {u"a.XLSM", wift_xls2007}, {u"a.mdb", wift_mdb},
-        {u"a.ACCDB", wift_mdb},   {u"a.dbf", wift_dbf},     {u"a.Shp", wift_shp},      {u"", wift_noselected},
+        {u"a.CSV", wift_txt},   {u"a.unknown", wift_txt},  {u"noextension", wift_txt}, {u"a.txt", wift_txt},
+        {u"a.xls", wift_xls},   {u"a.XLSX", wift_xls2007}, {u"a.XLSM", wift_xls2007},  {u"a.mdb", wift_mdb},
+        {u"a.ACCDB", wift_mdb}, {u"a.dbf", wift_dbf},      {u"a.Shp", wift_shp},       {u"", wift_noselected},
     };
     for (const TKindCase& c : cases)
         EXPECT_EQ(TBorlexImportHelper::ClassifyFile(QString::fromUtf16(c.FileName)), c.Kind)
@@ -155,7 +157,8 @@ TEST(ImportSources, ATextFileOffersTheSeparatorsAndReadsRaggedLines)
     EXPECT_EQ(helper.TableNames(), (QStringList{u","_s, u";"_s, u"/"_s, u"\\"_s, u"TAB"_s, u"Space"_s}));
     helper.SetSelectedTable(u";"_s);
     ASSERT_TRUE(helper.HasImportData());
-    EXPECT_EQ(FieldNames(*helper.ImportData()), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"Col 4"_s, u"Col 5"_s}));
+    EXPECT_EQ(FieldNames(*helper.ImportData()),
+              (QStringList{u"A"_s, u"B"_s, u"C"_s, u"Col 4"_s, u"Col 5"_s}));
     EXPECT_EQ(helper.ImportData()->RecordCount(), 3);
     EXPECT_EQ(Row(*helper.ImportData(), 1), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
     // The header switch reads a text file again.
@@ -175,7 +178,9 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
 {
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const TEncodingCase cases[] = {
-        {"UTF-16 with mark", QByteArray(utf16.encode(u"Name,Ort\r\nGrün,Köln\r\n"_s)), {u"Grün"_s, u"Köln"_s}},
+        {"UTF-16 with mark",
+         QByteArray(utf16.encode(u"Name,Ort\r\nGrün,Köln\r\n"_s)),
+         {u"Grün"_s, u"Köln"_s}},
         {"Windows-1252", QByteArray("Name,Ort\r\nGr\xfcn,K\xf6ln\r\n"), {u"Grün"_s, u"Köln"_s}},
         {"UTF-8 without mark", QByteArray("Name,Ort\r\nGr\xc3\xbcn,K\xc3\xb6ln\r\n"), {u"Grün"_s, u"Köln"_s}},
     };
@@ -281,7 +286,8 @@ TEST(ImportSources, BothWorkbookKindsGiveTheSourceValues)
         // Without the header the fields are numbered and the names become a record.
         helper.SetFirstLineHeader(false);
         ASSERT_TRUE(helper.HasImportData());
-        EXPECT_EQ(FieldNames(*helper.ImportData()).mid(0, 3), (QStringList{u"Col 001"_s, u"Col 002"_s, u"Col 003"_s}));
+        EXPECT_EQ(FieldNames(*helper.ImportData()).mid(0, 3),
+                  (QStringList{u"Col 001"_s, u"Col 002"_s, u"Col 003"_s}));
         EXPECT_EQ(Row(*helper.ImportData(), 0).mid(0, 5), header);
         EXPECT_EQ(helper.ImportData()->RecordCount(), csv.size() + 1);
         // An empty row between others stays.
@@ -352,7 +358,7 @@ TEST(ImportSources, AccessTablesAreReadThroughODBC)
     // No Access file may be written here: the same ODBC path reads an SQLite file through the
     // SQLite ODBC driver.
     TBorlexImportHelper helper;
-    helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database="_s + Fixture(u"wa_odbc.sqlite"_s));
+    helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database=%1"_s);
     QTemporaryDir dir;
     const QString file = dir.filePath(u"wa.mdb"_s);
     ASSERT_TRUE(QFile::copy(Fixture(u"wa_odbc.sqlite"_s), file));
