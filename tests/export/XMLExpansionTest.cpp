@@ -186,6 +186,17 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(WrittenFile(dir, xml))));
 }
 
+// Appends one record per row, the row's texts going into the named fields in order.
+void AppendRows(TWClass_Table& table, const QStringList& fieldNames, const QList<QStringList>& rows)
+{
+    const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
+    for (const QStringList& row : rows) {
+        TWClass_Record* record = table.AppendObjectRecord(false);
+        for (qsizetype i = 0; i < row.size() && i < fieldNames.size(); ++i)
+            record->SetValue(fields.FindFieldIndex(fieldNames[i]), row[i]);
+    }
+}
+
 // Adds the calculated variables of the object's type under the names.
 void AddCalculatedVariables(TWClass_BorlexObject& object, const QList<std::pair<QString, QString>>& variables)
 {
@@ -257,17 +268,12 @@ TEST_F(XMLExpansion, TheSubLayerGeneratorRepeatsPerComponentOfItsLayer)
     object.ObjectTypeDefinitions()->CheckObjectTypeStructures();
     TWClass_Table* table = object.TABLES_TableNeeded(u"COMPLAYER"_s);
     ASSERT_NE(table, nullptr);
-    const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
-    for (const auto& [layer, counter, bottom, petro] :
-         {std::tuple{u"1"_s, u"0"_s, u"2"_s, u"M1"_s}, std::tuple{u"1"_s, u"1"_s, u"1"_s, u"C11"_s},
-          std::tuple{u"1"_s, u"2"_s, u"2"_s, u"C12"_s}, std::tuple{u"2"_s, u"0"_s, u"5"_s, u"M2"_s},
-          std::tuple{u"2"_s, u"1"_s, u"5"_s, u"C21"_s}}) {
-        TWClass_Record* record = table->AppendObjectRecord(false);
-        record->SetValue(fields.FindFieldIndex(u"LAYERID"_s), layer);
-        record->SetValue(fields.FindFieldIndex(u"LAYERCNTR"_s), counter);
-        record->SetValue(fields.FindFieldIndex(u"DEPTHTO"_s), bottom);
-        record->SetValue(fields.FindFieldIndex(u"PETRO"_s), petro);
-    }
+    AppendRows(*table, {u"LAYERID"_s, u"LAYERCNTR"_s, u"DEPTHTO"_s, u"PETRO"_s},
+               {{u"1"_s, u"0"_s, u"2"_s, u"M1"_s},
+                {u"1"_s, u"1"_s, u"1"_s, u"C11"_s},
+                {u"1"_s, u"2"_s, u"2"_s, u"C12"_s},
+                {u"2"_s, u"0"_s, u"5"_s, u"M2"_s},
+                {u"2"_s, u"1"_s, u"5"_s, u"C21"_s}});
     TWClass_XML_Node* horizon = FDocument->RootNode()->AddSubNode(u"bh:Horizon"_s);
     horizon->TransformItem()->SetTransformType(TTransformItemType::Transform_LayerGenerator);
     horizon->TransformItem()->Table()->SetSourceTable(u"COMPLAYER"_s);
@@ -286,14 +292,8 @@ TEST_F(XMLExpansion, TheSubLayerGeneratorRepeatsPerComponentOfItsLayer)
 TEST_F(XMLExpansion, ThePiezometerGeneratorRepeatsPerInstallationWithItsPipes)
 {
     TWClass_BorlexObject& object = *FDocument->LocObj();
-    TWClass_Table& pipes = *object.TABLES_TableNeeded(u"BHPIPES"_s);
-    const TWClass_FieldDefs& fields = *pipes.TableStructure()->FieldDefs();
-    for (const auto& [installation, code] :
-         {std::pair{u"1"_s, u"FILTER"_s}, std::pair{u"3"_s, u"SUMP"_s}, std::pair{u"3"_s, u"CAP"_s}}) {
-        TWClass_Record* record = pipes.AppendObjectRecord(false);
-        record->SetValue(fields.FindFieldIndex(u"TOURID"_s), installation);
-        record->SetValue(fields.FindFieldIndex(u"ELCODE"_s), code);
-    }
+    AppendRows(*object.TABLES_TableNeeded(u"BHPIPES"_s), {u"TOURID"_s, u"ELCODE"_s},
+               {{u"1"_s, u"FILTER"_s}, {u"3"_s, u"SUMP"_s}, {u"3"_s, u"CAP"_s}});
     object.TTABS_CreateTempTableSet(6, 6, object.CategorieTables, 2);
     ASSERT_NE(object.CategorieTables, nullptr);
     TWClass_XML_Node* root = FDocument->RootNode();
@@ -330,13 +330,9 @@ TEST_F(XMLExpansion, TheSaxonyLithologyGivesARockPerMappedField)
     ASSERT_NE(table, nullptr);
     TWClass_Table& layers = *table;
     object.ObjectTypeDefinitions()->ObjectTypes()->ObjectType(0)->SetDescriptor(u"TAVROAG"_s);
-    const auto addLayer = [&](const QStringList& values) {
-        TWClass_Record* record = layers.AppendObjectRecord(false);
-        for (qsizetype i = 0; i < values.size(); ++i)
-            record->SetValue(layers.TableStructure()->FieldDefs()->FindFieldIndex(rockFields[i]), values[i]);
-    };
-    addLayer({u"S1"_s, u"G"_s, u".."_s, u"S"_s, u"U"_s, u"T"_s, u"X"_s, u"Y"_s, u"Z"_s, u"W"_s, u"V"_s, u"R"_s});
-    addLayer({u"K1"_s, u"T"_s});
+    AppendRows(layers, rockFields,
+               {{u"S1"_s, u"G"_s, u".."_s, u"S"_s, u"U"_s, u"T"_s, u"X"_s, u"Y"_s, u"Z"_s, u"W"_s, u"V"_s, u"R"_s},
+                {u"K1"_s, u"T"_s}});
     TWClass_XML_Node* layer = FDocument->RootNode()->AddSubNode(u"bh:Sax"_s);
     layer->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
     layer->TransformItem()->Table()->SetSourceTable(u"SAXLAYER"_s);
