@@ -83,14 +83,14 @@ std::unique_ptr<TW_Borlex> TWClass_XML_Node::RepetitionPattern() const
 void TWClass_XML_Node::GenerateLayers(const TCallParam& param)
 {
     TWClass_BorlexObject* object = LocObj();
-    const TWClass_Table* source = object ? object->TABLES_FindTable(TransformItem()->Table()->SourceTable()) : nullptr;
+    TWClass_Table* source = object ? object->TABLES_FindTable(TransformItem()->Table()->SourceTable()) : nullptr;
     const TWClass_TableDescription* description =
         source && source->TableStructure() ? source->TableStructure()->Description() : nullptr;
     if (!description)
         return;
     TWClass_Table* table = nullptr;
     if (description->Tab_Type() == 2) {
-        table = const_cast<TWClass_Table*>(source);
+        table = source;
     } else if (description->Tab_Type() == 19) {
         // The versioned layers: the temporary table of the version the macro "$INTV$" names.
         bool whole = false;
