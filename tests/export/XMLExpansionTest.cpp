@@ -27,6 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace XMLExpansionTest {
 
+// A sub-node of the kind.
+TWClass_XML_Node* AddKindNode(TWClass_XML_Node& parent, const QString& tag, TTransformItemType type)
+{
+    TWClass_XML_Node* node = parent.AddSubNode(tag);
+    node->TransformItem()->SetTransformType(type);
+    return node;
+}
+
 // A node whose text is the macro, shown when the condition holds.
 TWClass_XML_Node* AddMacroNode(TWClass_XML_Node& parent, const QString& tag, const QString& macro,
                                const QString& condition = QString())
@@ -164,8 +172,7 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
 {
     TWClass_XML_Node* root = FDocument->RootNode();
     root->AddSubNode(u"bh:Control"_s)->SetNodeText(u"a\u0001b"_s);
-    TWClass_XML_Node* failing = root->AddSubNode(u"bh:Failing"_s);
-    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_GeneseSEP3);
+    TWClass_XML_Node* failing = AddKindNode(*root, u"bh:Failing"_s, TTransformItemType::Transform_GeneseSEP3);
     root->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
     root->SetAttributContent(u"bad attribute"_s, u"x"_s);
     const QString xml = Written();
@@ -241,8 +248,7 @@ TEST_F(XMLExpansion, TheLayerGeneratorFollowsTheOtherElementsOnePerLayer)
 {
     AddCalculatedVariables(*FDocument->LocObj(), {{u"TOP"_s, u"15"_s}, {u"BOTTOM"_s, u"16"_s}});
     TWClass_XML_Node* root = FDocument->RootNode();
-    TWClass_XML_Node* horizon = root->AddSubNode(u"bh:Horizon"_s);
-    horizon->TransformItem()->SetTransformType(TTransformItemType::Transform_LayerGenerator);
+    TWClass_XML_Node* horizon = AddKindNode(*root, u"bh:Horizon"_s, TTransformItemType::Transform_LayerGenerator);
     horizon->TransformItem()->Table()->SetSourceTable(u"BHLAYER"_s);
     AddMacroNode(*horizon, u"bh:Rock"_s, u"$PETRO$"_s);
     AddMacroNode(*horizon, u"bh:From"_s, u"$%TOP$"_s);
@@ -274,12 +280,10 @@ TEST_F(XMLExpansion, TheSubLayerGeneratorRepeatsPerComponentOfItsLayer)
                 {u"1"_s, u"2"_s, u"2"_s, u"C12"_s},
                 {u"2"_s, u"0"_s, u"5"_s, u"M2"_s},
                 {u"2"_s, u"1"_s, u"5"_s, u"C21"_s}});
-    TWClass_XML_Node* horizon = FDocument->RootNode()->AddSubNode(u"bh:Horizon"_s);
-    horizon->TransformItem()->SetTransformType(TTransformItemType::Transform_LayerGenerator);
+    TWClass_XML_Node* horizon = AddKindNode(*FDocument->RootNode(), u"bh:Horizon"_s, TTransformItemType::Transform_LayerGenerator);
     horizon->TransformItem()->Table()->SetSourceTable(u"COMPLAYER"_s);
     AddMacroNode(*horizon, u"bh:Rock"_s, u"$PETRO$"_s);
-    TWClass_XML_Node* part = horizon->AddSubNode(u"bh:Part"_s);
-    part->TransformItem()->SetTransformType(TTransformItemType::Transform_SubLayer);
+    TWClass_XML_Node* part = AddKindNode(*horizon, u"bh:Part"_s, TTransformItemType::Transform_SubLayer);
     AddMacroNode(*part, u"bh:Rock"_s, u"$PETRO$"_s);
     const QString xml = Written();
     EXPECT_TRUE(xml.contains(u"<bh:Horizon><bh:Rock>M1</bh:Rock><bh:Part><bh:Rock>C11</bh:Rock></bh:Part>"
@@ -306,8 +310,7 @@ TEST_F(XMLExpansion, ThePiezometerGeneratorRepeatsPerInstallationWithItsPipes)
     piezometer->SetNodeText(QString());
     piezometer->TransformItem()->SetTransformType(TTransformItemType::Transform_PiezoGenerator);
     AddMacroAttribute(*piezometer, u"id"_s, QString(), u"$TOURID$"_s);
-    TWClass_XML_Node* casing = piezometer->AddSubNode(u"bh:Pipe"_s);
-    casing->TransformItem()->SetTransformType(TTransformItemType::Transform_Piezo);
+    TWClass_XML_Node* casing = AddKindNode(*piezometer, u"bh:Pipe"_s, TTransformItemType::Transform_Piezo);
     AddMacroNode(*casing, u"bh:Code"_s, u"$ELCODE$"_s);
     const QString xml = Written();
     EXPECT_TRUE(xml.contains(u"</bh:Layer><bh:Piezometer id=\"1\"><bh:Pipe><bh:Code>FILTER</bh:Code></bh:Pipe></bh:Piezometer>"
@@ -333,12 +336,10 @@ TEST_F(XMLExpansion, TheSaxonyLithologyGivesARockPerMappedField)
     AppendRows(layers, rockFields,
                {{u"S1"_s, u"G"_s, u".."_s, u"S"_s, u"U"_s, u"T"_s, u"X"_s, u"Y"_s, u"Z"_s, u"W"_s, u"V"_s, u"R"_s},
                 {u"K1"_s, u"T"_s}});
-    TWClass_XML_Node* layer = FDocument->RootNode()->AddSubNode(u"bh:Sax"_s);
-    layer->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
+    TWClass_XML_Node* layer = AddKindNode(*FDocument->RootNode(), u"bh:Sax"_s, TTransformItemType::Transform_Table);
     layer->TransformItem()->Table()->SetSourceTable(u"SAXLAYER"_s);
     layer->TransformItem()->Table()->SetGeneratorType(0);
-    TWClass_XML_Node* rock = layer->AddSubNode(u"bh:Rock"_s);
-    rock->TransformItem()->SetTransformType(TTransformItemType::Transform_LithoSachsen);
+    TWClass_XML_Node* rock = AddKindNode(*layer, u"bh:Rock"_s, TTransformItemType::Transform_LithoSachsen);
     AddMacroAttribute(*rock, u"name"_s, QString(), u"$ROCKNAME$"_s);
     AddMacroAttribute(*rock, u"share"_s, QString(), u"$PERCENTAGE$"_s);
     AddMacroAttribute(*rock, u"from"_s, QString(), u"$PERCENTAGEFROM$"_s);
