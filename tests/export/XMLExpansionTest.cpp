@@ -7,10 +7,15 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -21,6 +26,14 @@
 using namespace Qt::StringLiterals;
 
 namespace XMLExpansionTest {
+
+// A sub-node of the kind.
+TWClass_XML_Node* AddKindNode(TWClass_XML_Node& parent, const QString& tag, TTransformItemType type)
+{
+    TWClass_XML_Node* node = parent.AddSubNode(tag);
+    node->TransformItem()->SetTransformType(type);
+    return node;
+}
 
 // A node whose text is the macro, shown when the condition holds.
 TWClass_XML_Node* AddMacroNode(TWClass_XML_Node& parent, const QString& tag, const QString& macro,
@@ -159,8 +172,7 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
 {
     TWClass_XML_Node* root = FDocument->RootNode();
     root->AddSubNode(u"bh:Control"_s)->SetNodeText(u"a\u0001b"_s);
-    TWClass_XML_Node* failing = root->AddSubNode(u"bh:Failing"_s);
-    failing->TransformItem()->SetTransformType(TTransformItemType::Transform_GeneseSEP3);
+    TWClass_XML_Node* failing = AddKindNode(*root, u"bh:Failing"_s, TTransformItemType::Transform_GeneseSEP3);
     root->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
     root->SetAttributContent(u"bad attribute"_s, u"x"_s);
     const QString xml = Written();
@@ -181,18 +193,34 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(WrittenFile(dir, xml))));
 }
 
-// The run's date and time of day are the calculated variables 11 and 12 of the object's type.
-TEST_F(XMLExpansion, TheRunsDateAndTimeAreCalculatedVariables)
+// Appends one record per row, the row's texts going into the named fields in order.
+void AppendRows(TWClass_Table& table, const QStringList& fieldNames, const QList<QStringList>& rows)
 {
-    TWClass_BorlexObject& object = *FDocument->LocObj();
+    const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
+    for (const QStringList& row : rows) {
+        TWClass_Record* record = table.AppendObjectRecord(false);
+        for (qsizetype i = 0; i < row.size() && i < fieldNames.size(); ++i)
+            record->SetValue(fields.FindFieldIndex(fieldNames[i]), row[i]);
+    }
+}
+
+// Adds the calculated variables of the object's type under the names.
+void AddCalculatedVariables(TWClass_BorlexObject& object, const QList<std::pair<QString, QString>>& variables)
+{
     TWClass_ObjectTypeVars* vars = object.ObjectTypeDefinitions()->FindObjectTypeVars(object.ObjectDescriptor());
     ASSERT_NE(vars, nullptr);
-    for (const auto& [name, number] : {std::pair{u"TODAY"_s, u"11"_s}, std::pair{u"NOWTIME"_s, u"12"_s}}) {
+    for (const auto& [name, number] : variables) {
         auto* var = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
         var->SetDescriptor(name);
         var->SetVarType(1);
         var->SetVarValue(number);
     }
+}
+
+// The run's date and time of day are the calculated variables 11 and 12 of the object's type.
+TEST_F(XMLExpansion, TheRunsDateAndTimeAreCalculatedVariables)
+{
+    AddCalculatedVariables(*FDocument->LocObj(), {{u"TODAY"_s, u"11"_s}, {u"NOWTIME"_s, u"12"_s}});
     AddMacroNode(*FDocument->RootNode(), u"bh:Today"_s, u"$%TODAY$"_s);
     AddMacroNode(*FDocument->RootNode(), u"bh:Time"_s, u"$%NOWTIME$"_s);
     // The user's decimal comma does not reach the file.
@@ -212,6 +240,119 @@ TEST_F(XMLExpansion, TheRunsDateAndTimeAreCalculatedVariables)
     const double seconds = fraction * 86400.0;
     EXPECT_GE(seconds, before.time().msecsSinceStartOfDay() / 1000.0 - 1.0);
     EXPECT_LE(seconds, after.time().msecsSinceStartOfDay() / 1000.0 + 1.0);
+}
+
+// One element per main layer after all other elements of the parent, each with the depths of its
+// layer.
+TEST_F(XMLExpansion, TheLayerGeneratorFollowsTheOtherElementsOnePerLayer)
+{
+    AddCalculatedVariables(*FDocument->LocObj(), {{u"TOP"_s, u"15"_s}, {u"BOTTOM"_s, u"16"_s}});
+    TWClass_XML_Node* root = FDocument->RootNode();
+    TWClass_XML_Node* horizon = AddKindNode(*root, u"bh:Horizon"_s, TTransformItemType::Transform_LayerGenerator);
+    horizon->TransformItem()->Table()->SetSourceTable(u"BHLAYER"_s);
+    AddMacroNode(*horizon, u"bh:Rock"_s, u"$PETRO$"_s);
+    AddMacroNode(*horizon, u"bh:From"_s, u"$%TOP$"_s);
+    AddMacroNode(*horizon, u"bh:To"_s, u"$%BOTTOM$"_s);
+    root->AddSubNode(u"bh:After"_s)->SetNodeText(u"last"_s);
+    const QString xml = Written();
+    EXPECT_TRUE(xml.contains(u"<bh:After>last</bh:After>"
+                             "<bh:Horizon><bh:Rock>S</bh:Rock><bh:From>0.00</bh:From><bh:To>1.50</bh:To></bh:Horizon>"
+                             "<bh:Horizon><bh:Rock>G</bh:Rock><bh:From>1.50</bh:From><bh:To>3.00</bh:To></bh:Horizon>"
+                             "<bh:Horizon><bh:Rock>T</bh:Rock><bh:From>3.00</bh:From><bh:To>7.25</bh:To></bh:Horizon>"
+                             "</bh:Borehole>"_s))
+        << xml.toStdString();
+    EXPECT_EQ(xml.count(u"<bh:Horizon>"_s), 3);
+}
+
+// Inside each layer's element, one element per component of that layer.
+TEST_F(XMLExpansion, TheSubLayerGeneratorRepeatsPerComponentOfItsLayer)
+{
+    TWClass_BorlexObject& object = *FDocument->LocObj();
+    TWClass_TableStructure* structure = AddObjectTestTable(*object.ObjectTypeDefinitions(), object.ObjectDescriptor(),
+                                                           u"COMPLAYER"_s, 2, u"LOCDEPTN"_s, QString(), {u"PETRO"_s});
+    structure->Description()->SetLayerHasComponents(true);
+    object.ObjectTypeDefinitions()->CheckObjectTypeStructures();
+    TWClass_Table* table = object.TABLES_TableNeeded(u"COMPLAYER"_s);
+    ASSERT_NE(table, nullptr);
+    AppendRows(*table, {u"LAYERID"_s, u"LAYERCNTR"_s, u"DEPTHTO"_s, u"PETRO"_s},
+               {{u"1"_s, u"0"_s, u"2"_s, u"M1"_s},
+                {u"1"_s, u"1"_s, u"1"_s, u"C11"_s},
+                {u"1"_s, u"2"_s, u"2"_s, u"C12"_s},
+                {u"2"_s, u"0"_s, u"5"_s, u"M2"_s},
+                {u"2"_s, u"1"_s, u"5"_s, u"C21"_s}});
+    TWClass_XML_Node* horizon = AddKindNode(*FDocument->RootNode(), u"bh:Horizon"_s, TTransformItemType::Transform_LayerGenerator);
+    horizon->TransformItem()->Table()->SetSourceTable(u"COMPLAYER"_s);
+    AddMacroNode(*horizon, u"bh:Rock"_s, u"$PETRO$"_s);
+    TWClass_XML_Node* part = AddKindNode(*horizon, u"bh:Part"_s, TTransformItemType::Transform_SubLayer);
+    AddMacroNode(*part, u"bh:Rock"_s, u"$PETRO$"_s);
+    const QString xml = Written();
+    EXPECT_TRUE(xml.contains(u"<bh:Horizon><bh:Rock>M1</bh:Rock><bh:Part><bh:Rock>C11</bh:Rock></bh:Part>"
+                             "<bh:Part><bh:Rock>C12</bh:Rock></bh:Part></bh:Horizon>"
+                             "<bh:Horizon><bh:Rock>M2</bh:Rock><bh:Part><bh:Rock>C21</bh:Rock></bh:Part></bh:Horizon>"_s))
+        << xml.toStdString();
+}
+
+// Piezometers 1 and 3 (2 has no pipes) at the node's place, each with its pipes.
+TEST_F(XMLExpansion, ThePiezometerGeneratorRepeatsPerInstallationWithItsPipes)
+{
+    TWClass_BorlexObject& object = *FDocument->LocObj();
+    AppendRows(*object.TABLES_TableNeeded(u"BHPIPES"_s), {u"TOURID"_s, u"ELCODE"_s},
+               {{u"1"_s, u"FILTER"_s}, {u"3"_s, u"SUMP"_s}, {u"3"_s, u"CAP"_s}});
+    object.TTABS_CreateTempTableSet(6, 6, object.CategorieTables, 2);
+    ASSERT_NE(object.CategorieTables, nullptr);
+    TWClass_XML_Node* root = FDocument->RootNode();
+    const qsizetype before = root->SubNodeByTagName(u"bh:Note"_s)->CollectionIndex();
+    TWClass_XML_Node* piezometer = root->XML_Nodes()->InsertClassCopyToCollection(before, root->SubNodeByTagName(u"bh:Note"_s))
+                                       ? root->XML_Nodes()->Node(before)
+                                       : nullptr;
+    ASSERT_NE(piezometer, nullptr);
+    piezometer->SetTagName(u"bh:Piezometer"_s);
+    piezometer->SetNodeText(QString());
+    piezometer->TransformItem()->SetTransformType(TTransformItemType::Transform_PiezoGenerator);
+    AddMacroAttribute(*piezometer, u"id"_s, QString(), u"$TOURID$"_s);
+    TWClass_XML_Node* casing = AddKindNode(*piezometer, u"bh:Pipe"_s, TTransformItemType::Transform_Piezo);
+    AddMacroNode(*casing, u"bh:Code"_s, u"$ELCODE$"_s);
+    const QString xml = Written();
+    EXPECT_TRUE(xml.contains(u"</bh:Layer><bh:Piezometer id=\"1\"><bh:Pipe><bh:Code>FILTER</bh:Code></bh:Pipe></bh:Piezometer>"
+                             "<bh:Piezometer id=\"3\"><bh:Pipe><bh:Code>SUMP</bh:Code></bh:Pipe>"
+                             "<bh:Pipe><bh:Code>CAP</bh:Code></bh:Pipe></bh:Piezometer><bh:Note>"_s))
+        << xml.toStdString();
+}
+
+// The Saxony lithology of a "TAVROAG" layer: the mapped rock fields with their shares (".." left
+// out, at most nine), or the one rock of a layer that is no mixture.
+TEST_F(XMLExpansion, TheSaxonyLithologyGivesARockPerMappedField)
+{
+    TWClass_BorlexObject& object = *FDocument->LocObj();
+    const QStringList rockFields{u"PET1B4"_s, u"PET5"_s, u"PET6"_s, u"PET7"_s, u"PET16"_s, u"PET17"_s, u"PET8"_s,
+                                 u"PET18"_s, u"PET19"_s, u"PET9"_s, u"PET20"_s, u"PET21"_s};
+    AddObjectTestTable(*object.ObjectTypeDefinitions(), object.ObjectDescriptor(), u"SAXLAYER"_s, 2, u"LOCDEPTH"_s,
+                       QString(), rockFields);
+    object.ObjectTypeDefinitions()->CheckObjectTypeStructures();
+    TWClass_Table* table = object.TABLES_TableNeeded(u"SAXLAYER"_s);
+    ASSERT_NE(table, nullptr);
+    TWClass_Table& layers = *table;
+    object.ObjectTypeDefinitions()->ObjectTypes()->ObjectType(0)->SetDescriptor(u"TAVROAG"_s);
+    AppendRows(layers, rockFields,
+               {{u"S1"_s, u"G"_s, u".."_s, u"S"_s, u"U"_s, u"T"_s, u"X"_s, u"Y"_s, u"Z"_s, u"W"_s, u"V"_s, u"R"_s},
+                {u"K1"_s, u"T"_s}});
+    TWClass_XML_Node* layer = AddKindNode(*FDocument->RootNode(), u"bh:Sax"_s, TTransformItemType::Transform_Table);
+    layer->TransformItem()->Table()->SetSourceTable(u"SAXLAYER"_s);
+    layer->TransformItem()->Table()->SetGeneratorType(0);
+    TWClass_XML_Node* rock = AddKindNode(*layer, u"bh:Rock"_s, TTransformItemType::Transform_LithoSachsen);
+    AddMacroAttribute(*rock, u"name"_s, QString(), u"$ROCKNAME$"_s);
+    AddMacroAttribute(*rock, u"share"_s, QString(), u"$PERCENTAGE$"_s);
+    AddMacroAttribute(*rock, u"from"_s, QString(), u"$PERCENTAGEFROM$"_s);
+    AddMacroAttribute(*rock, u"to"_s, QString(), u"$PERCENTAGETO$"_s);
+    const QString xml = Written();
+    const QString mixture = u"<bh:Sax><bh:Rock name=\"G\" from=\"30\" to=\"50\"/><bh:Rock name=\"S\" share=\"20\"/>"
+                            "<bh:Rock name=\"U\" share=\"20\"/><bh:Rock name=\"T\" share=\"20\"/>"
+                            "<bh:Rock name=\"X\" share=\"10\"/><bh:Rock name=\"Y\" share=\"10\"/>"
+                            "<bh:Rock name=\"Z\" share=\"10\"/><bh:Rock name=\"W\" from=\"1\" to=\"4\"/>"
+                            "<bh:Rock name=\"V\" from=\"1\" to=\"4\"/></bh:Sax>"_s;
+    EXPECT_TRUE(xml.contains(mixture)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<bh:Sax><bh:Rock name=\"T\" share=\"100\"/></bh:Sax>"_s)) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(u"name=\"R\""_s)) << "nine rocks at most";
 }
 
 } // namespace XMLExpansionTest

@@ -547,6 +547,29 @@ void TWClass_XML_Node::TransformSelf(const TCallParam& param)
             break;
         case TTransformItemType::Transform_Table:
             break;
+        case TTransformItemType::Transform_LayerGenerator:
+        case TTransformItemType::Transform_SubLayer:
+        case TTransformItemType::Transform_LithoSachsen:
+            if (type == TTransformItemType::Transform_LayerGenerator)
+                GenerateLayers(param);
+            else if (type == TTransformItemType::Transform_SubLayer)
+                GenerateSubLayers(param);
+            else
+                GenerateSaxonyLithology(param);
+            if (!FDeleted)
+                TransformAttributes(param);
+            break;
+        case TTransformItemType::Transform_PiezoGenerator:
+        case TTransformItemType::Transform_Piezo:
+            if (type == TTransformItemType::Transform_PiezoGenerator)
+                GeneratePiezometers(param);
+            else
+                GenerateCasings(param);
+            if (!FDeleted) {
+                TransformSubNodes(param);
+                TransformAttributes(param);
+            }
+            break;
         default:
             SetNodeText(TransformItem()->ComputeValue(param));
             if (!FDeleted) {

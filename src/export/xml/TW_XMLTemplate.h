@@ -55,7 +55,7 @@ enum class TTransformItemType : uint8_t
 struct TCallParam
 {
     TWClass_Record* Rec = nullptr;
-    const TLTO_CalculatedLocTypeVars* CalcVars = nullptr;
+    TLTO_CalculatedLocTypeVars* CalcVars = nullptr;
     TWClass_Table* MasterTab = nullptr;
 };
 
@@ -214,7 +214,27 @@ class TWClass_XML_Node : public TW_Borlex
     // error of the template, as do characters that XML cannot hold (written as blanks).
     void TGStoreXML(_xmlNode* parent, TBorlexXmlDocument& output);
 
+    // --- Generators ---
+    // One repetition per main layer of the Table settings' source table at the end of the parent's
+    // sub-nodes, each with its layer variables; then the node goes.
+    void GenerateLayers(const TCallParam& param);
+    // Below a layer repetition: one repetition per component of the context's layer.
+    void GenerateSubLayers(const TCallParam& param);
+    // A rock row per lithology field of the layer (object type "TAVROAG"), at the node's place.
+    void GenerateSaxonyLithology(const TCallParam& param);
+    // One repetition per installation of the object that has records, at the node's place in
+    // ascending order, each with its number ("TOURID") and its table as master table.
+    void GeneratePiezometers(const TCallParam& param);
+    // Below an installation repetition: one repetition per record of its table.
+    void GenerateCasings(const TCallParam& param);
+
 private:
+    // A copy of the pattern (already made to generate nothing) at the end of the sub-nodes,
+    // expanded at once in the context.
+    TWClass_XML_Node* AppendRepetition(const TWClass_XML_Node& pattern, const TCallParam& param);
+    // The node's copy that repetitions are made from: it generates nothing.
+    std::unique_ptr<TW_Borlex> RepetitionPattern() const;
+    void SetLayerVariables(const TCallParam& param, double top, double bottom) const;
     bool ExpandTable(const TCallParam& param);
     void MultiplyMyself(const TCallParam& param, TWClass_Table& table, bool replace);
     void MultiplySubNodes(const TCallParam& param, TWClass_Table& table);

@@ -1,0 +1,217 @@
+// The template nodes that repeat themselves per layer, per component of a layer, per rock of a
+// lithology or per record of an installation while a template is expanded.
+#include "export/xml/TW_XMLTemplate.h"
+#include "export/xml/TW_XMLTransformSettings.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_Tables.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace TWXMLGeneratorsDetail {
+
+// One rock field of the Saxony lithology with the shares it stands for (0: not set).
+struct TLithoMapping
+{
+    const char16_t* FldName;
+    int Percentage;
+    int PercentageFrom;
+    int PercentageTo;
+};
+
+constexpr TLithoMapping SaxonyMapping[] = {
+    {u"PET5", 0, 30, 50},  {u"PET6", 0, 30, 50},  {u"PET7", 20, 0, 0}, {u"PET16", 20, 0, 0},
+    {u"PET17", 20, 0, 0},  {u"PET8", 10, 0, 0},   {u"PET18", 10, 0, 0}, {u"PET19", 10, 0, 0},
+    {u"PET9", 0, 1, 4},    {u"PET20", 0, 1, 4},   {u"PET21", 0, 1, 4},
+};
+constexpr int MaxSaxonyRocks = 9;
+
+// The rock table of the lithology generators: six text fields of width 254.
+std::unique_ptr<TWClass_Table> RockTable()
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    for (const QString& name : {u"ROCKNAME"_s, u"PERCENTAGE"_s, u"ROCKCOLOR"_s, u"ROCKCOLORMIXTURE"_s,
+                                u"PERCENTAGEFROM"_s, u"PERCENTAGETO"_s})
+        fields.AddTextFieldDef(name, 254, name);
+    return table;
+}
+
+// The record's value of the named field; empty when its table has no such field.
+QString FieldText(const TWClass_Record& record, const QString& name)
+{
+    const TWClass_TableStructure* structure = record.TableStructure();
+    const qsizetype index = structure ? structure->FieldDefs()->FindFieldIndex(name) : -1;
+    return index >= 0 ? record.GetValue(index) : QString();
+}
+
+} // namespace TWXMLGeneratorsDetail
+
+using namespace TWXMLGeneratorsDetail;
+
+TWClass_XML_Node* TWClass_XML_Node::AppendRepetition(const TWClass_XML_Node& pattern, const TCallParam& param)
+{
+    TWClass_XML_Nodes* siblings = XML_Nodes();
+    auto* copy = dynamic_cast<TWClass_XML_Node*>(siblings->AddClassCopyToCollection(&pattern));
+    if (copy)
+        copy->TransformSelf(param);
+    return copy;
+}
+
+void TWClass_XML_Node::SetLayerVariables(const TCallParam& param, double top, double bottom) const
+{
+    TWClass_BorlexObject* object = LocObj();
+    if (param.CalcVars && object)
+        param.CalcVars->SetLAYERInfo(top, bottom, object->GENDATA_GetElevation(), 1.0, 2);
+}
+
+std::unique_ptr<TW_Borlex> TWClass_XML_Node::RepetitionPattern() const
+{
+    std::unique_ptr<TW_Borlex> pattern = CreateCopy();
+    if (auto* node = dynamic_cast<TWClass_XML_Node*>(pattern.get()))
+        node->TransformItem()->SetTransformType(TTransformItemType::Transform_Nothing);
+    return pattern;
+}
+
+void TWClass_XML_Node::GenerateLayers(const TCallParam& param)
+{
+    TWClass_BorlexObject* object = LocObj();
+    TWClass_Table* source = object ? object->TABLES_FindTable(TransformItem()->Table()->SourceTable()) : nullptr;
+    const TWClass_TableDescription* description =
+        source && source->TableStructure() ? source->TableStructure()->Description() : nullptr;
+    if (!description)
+        return;
+    TWClass_Table* table = nullptr;
+    if (description->Tab_Type() == 2) {
+        table = source;
+    } else if (description->Tab_Type() == 19) {
+        // The versioned layers: the temporary table of the version the macro "$INTV$" names.
+        bool whole = false;
+        int version = TransformItem()->TranslateMacro(u"$INTV$"_s, param).trimmed().toInt(&whole);
+        if (!whole)
+            version = 0;
+        table = object->TABLES_FindTable(u"SV_V"_s + QString::number(version).rightJustified(4, u'0'));
+    }
+    if (!table)
+        return;
+    TWClass_XML_Node* parent = ParentNode();
+    if (parent) {
+        const std::unique_ptr<TW_Borlex> pattern = RepetitionPattern();
+        QList<TWClass_Record*> mains;
+        object->LAYERS_GetLayerRecordPointers(table->Descriptor(), false, mains);
+        for (TWClass_Record* layer : mains) {
+            double top = 0.0;
+            double bottom = 0.0;
+            object->LAYERS_GetLayerBegEnd(*table, layer, top, bottom);
+            SetLayerVariables(param, top, bottom);
+            parent->AppendRepetition(static_cast<const TWClass_XML_Node&>(*pattern),
+                                     {layer, param.CalcVars, table});
+        }
+    }
+    DeleteFromParent();
+}
+
+void TWClass_XML_Node::GenerateSubLayers(const TCallParam& param)
+{
+    TWClass_Table* master = param.MasterTab;
+    TWClass_XML_Node* parent = ParentNode();
+    TWClass_BorlexObject* object = LocObj();
+    if (!master || !master->TableStructure() || !parent || !object || !param.Rec) {
+        DeleteFromParent();
+        return;
+    }
+    const std::unique_ptr<TW_Borlex> pattern = RepetitionPattern();
+    DeleteFromParent();
+    const TWClass_TableStructure& structure = *master->TableStructure();
+    const int32_t layerIDField = structure.GetDepthLayerIDFld();
+    const int32_t counterField = structure.GetDepthLayerCntFld();
+    if (layerIDField < 0 || counterField < 0)
+        return;
+    QList<TWClass_Record*> components;
+    object->LAYERS_GetLayerComponents(*master, layerIDField, param.Rec->GetValueInt(layerIDField), counterField,
+                                      components);
+    for (TWClass_Record* component : components) {
+        double top = 0.0;
+        double bottom = 0.0;
+        object->LAYERS_GetLayerBegEnd(*master, component, top, bottom);
+        SetLayerVariables(param, top, bottom);
+        parent->AppendRepetition(static_cast<const TWClass_XML_Node&>(*pattern), {component, param.CalcVars, master});
+    }
+}
+
+void TWClass_XML_Node::GenerateSaxonyLithology(const TCallParam& param)
+{
+    TWClass_BorlexObject* object = LocObj();
+    if (!object || !param.Rec || object->ObjectDescriptor().compare(u"TAVROAG"_s, Qt::CaseInsensitive) != 0)
+        return;
+    const QString kind = FieldText(*param.Rec, u"PET1B4"_s);
+    if (kind.isEmpty())
+        return;
+    std::unique_ptr<TWClass_Table> rocks = RockTable();
+    const auto add = [&rocks](const QString& name, int percentage, int from, int to) {
+        TWClass_Record* row = rocks->AppendRecord();
+        row->SetValue(0, name);
+        if (percentage > 0)
+            row->SetValue(1, QString::number(percentage));
+        if (from > 0)
+            row->SetValue(4, QString::number(from));
+        if (to > 0)
+            row->SetValue(5, QString::number(to));
+    };
+    if (kind.at(0) != u'S' && (kind.size() < 2 || kind.at(1) != u'V')) {
+        add(FieldText(*param.Rec, u"PET5"_s), 100, 0, 0);
+    } else {
+        for (const TLithoMapping& mapping : SaxonyMapping) {
+            if (rocks->RecordCount() >= MaxSaxonyRocks)
+                break;
+            const QString value = FieldText(*param.Rec, QString::fromUtf16(mapping.FldName));
+            if (value != u".."_s)
+                add(value, mapping.Percentage, mapping.PercentageFrom, mapping.PercentageTo);
+        }
+    }
+    if (rocks->RecordCount() > 0)
+        MultiplyMyself(param, *rocks, true);
+}
+
+void TWClass_XML_Node::GeneratePiezometers(const TCallParam& param)
+{
+    TWClass_XML_Node* parent = ParentNode();
+    TWClass_BorlexObject* object = LocObj();
+    if (!parent || !object)
+        return;
+    const qsizetype position = CollectionIndex();
+    const std::unique_ptr<TW_Borlex> pattern = RepetitionPattern();
+    DeleteFromParent();
+    const TWClass_Tables* installations = object->CategorieTables.get();
+    if (!installations)
+        return;
+    auto numbers = TW_Borlex::CreateRoot<TWClass_Table>();
+    numbers->TableStructure()->FieldDefs()->AddLongFieldDef(u"TOURID"_s, u"TOURID"_s);
+    TWClass_XML_Nodes* siblings = parent->XML_Nodes();
+    // From the last installation to the first, each at the node's place: they end up in
+    // ascending order.
+    for (qsizetype i = installations->Count() - 1; i >= 0; --i) {
+        TWClass_Table* installation = installations->Table(i);
+        if (!installation || installation->RecordCount() == 0)
+            continue;
+        TWClass_Record* record = numbers->AppendRecord();
+        record->SetValue(0, QString::number(i + 1));
+        if (auto* copy = dynamic_cast<TWClass_XML_Node*>(siblings->InsertClassCopyToCollection(position, pattern.get())))
+            copy->TransformSelf({record, param.CalcVars, installation});
+    }
+}
+
+void TWClass_XML_Node::GenerateCasings(const TCallParam& param)
+{
+    if (param.MasterTab)
+        MultiplyMyself(param, *param.MasterTab, true);
+    if (!Deleted())
+        DeleteFromParent();
+}
