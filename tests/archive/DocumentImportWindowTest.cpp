@@ -31,6 +31,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -38,6 +39,7 @@
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/queries/TMethBuildObjectQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -491,6 +493,55 @@ TEST_F(DocumentImportFormatsWindow, ThePreviewListsTheFilesOfEachObject)
         });
         Driver.Click(window.SpdInfo());
         Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(8324));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// On a query of measuring points the window speaks of measuring points and offers no general-data
+// field: a point's files are found by its display name.
+TEST_F(DocumentImportFormatsWindow, OnAQueryOfMeasuringPointsThereIsNoFieldToChoose)
+{
+    if (!OpenSite(u"borlex_test_archive_bulkpoints"_s))
+        BORLEX_END_UNREACHABLE(Backend, WhyNot);
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    const QStringList project{u"Databases"_s, ImportDatabaseName, u"Pit 9"_s};
+    QStringList points = project;
+    QTreeWidgetItem* item = Driver.ExpandNode(project);
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        const TW_Borlex* node = TBorlexTreeView::NodeData(item->child(i));
+        if (node && node->ClassType().Name() == u"TWOMDB_MesPoints"_s)
+            points.append(item->child(i)->text(0));
+    }
+    ASSERT_EQ(points.size(), project.size() + 1);
+    Driver.SelectNode(points);
+    Driver.OnWindow<TMethBuildObjectQuery>([&](TMethBuildObjectQuery& form) {
+        Driver.Type(form.S1ED_QueryName(), u"Levels"_s);
+        Driver.Click(form.BtnOK());
+    });
+    Driver.ClickCommand(LocalizedString(2341));
+    Driver.ExpectAllWindowsSeen();
+    WriteFile(u"P1.jpg"_s, "level logger photo");
+    Driver.SelectNode(points + QStringList{u"Levels"_s});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(8324)));
+    Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
+        EXPECT_EQ(window.CbxMultipleFiles()->text(), LocalizedString(8732));
+        EXPECT_EQ(window.BtnMapping()->text(), LocalizedString(6509));
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty());
+        Driver.Click(window.BtnMapping());
+        EXPECT_FALSE(window.CbxUserDefinedFields()->isVisible());
+        Driver.Click(window.BtnFiles());
+        ClickBox(Driver, window.CbxMultipleFiles());
+        EXPECT_FALSE(window.CbxDepth()->isEnabled()) << "core photographs belong to objects";
+        ClickBox(Driver, window.CbxMultipleFiles());
+        Driver.Type(window.TbxFileType(), u"jpg"_s);
+        Driver.OnFileDialog(Driver.Folder() + u"photos"_s);
+        Driver.Click(window.SpeedSelDir());
+        Driver.Click(window.BtnDocuments());
+        ClickRow(*window.DescView(), 1, u"DOC_GEN"_s);
+        Driver.Type(window.TbxPath(), u"Loggers"_s);
+        EXPECT_TRUE(window.ButtonOK()->isEnabled()) << "no field is needed";
         Driver.Click(window.ButtonCancel());
     });
     Driver.ClickCommand(LocalizedString(8324));
