@@ -45,6 +45,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -52,6 +53,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +270,23 @@ TEST_P(DocumentImportWindow, CorePhotosOfAFolderGoToTheBoreholesTheirNamesName)
         EXPECT_EQ(window.Pages()->currentIndex(), 1);
         EXPECT_TRUE(window.CbxUserDefinedFields()->isChecked());
         ClickRow(*window.DestFields(), 1, u"LONGNAME"_s);
+        EXPECT_EQ(window.Controller().Field, u"LONGNAME"_s);
+        // A click on a column's header sorts the fields by it without regard to case; the chosen
+        // field stays chosen.
+        QHeaderView* header = window.DestFields()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        QStringList fieldNames;
+        for (int i = 0; i < window.DestFields()->topLevelItemCount(); ++i)
+            fieldNames.append(window.DestFields()->topLevelItem(i)->text(1));
+        QStringList sorted = fieldNames;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_GT(fieldNames.size(), 2);
+        EXPECT_EQ(fieldNames, sorted);
+        ASSERT_NE(window.DestFields()->currentItem(), nullptr);
+        EXPECT_EQ(window.DestFields()->currentItem()->text(1), u"LONGNAME"_s);
         EXPECT_EQ(window.Controller().Field, u"LONGNAME"_s);
 
         // Step 3: the one depth description comes chosen; the folder path is typed.

@@ -45,6 +45,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TMethImportDocumentsDetail {
@@ -271,8 +273,21 @@ void TMethImportDocuments::BuildMappingPage(QWidget* page)
         UpdateControls();
     });
     // A click on a column's header sorts the list up by that column, without regard to case.
-    connect(FDestFields->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { FDestFields->sortItems(column, Qt::AscendingOrder); });
+    connect(FDestFields->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        // The chosen field stays chosen.
+        QTreeWidgetItem* current = FDestFields->currentItem();
+        const QSignalBlocker block(FDestFields);
+        QList<QTreeWidgetItem*> items;
+        while (FDestFields->topLevelItemCount() > 0)
+            items.append(FDestFields->takeTopLevelItem(0));
+        std::stable_sort(items.begin(), items.end(),
+                         [column](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                             return a->text(column).compare(b->text(column), Qt::CaseInsensitive) < 0;
+                         });
+        FDestFields->addTopLevelItems(items);
+        if (current)
+            FDestFields->setCurrentItem(current);
+    });
     connect(FCbxUserDefinedFields, &QCheckBox::toggled, this, [this](bool checked) {
         if (FInCreate)
             return;
