@@ -30,6 +30,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
@@ -543,6 +544,7 @@ TEST_F(DocumentImportFormatsWindow, OnAQueryOfMeasuringPointsThereIsNoFieldToCho
     Driver.ClickCommand(LocalizedString(2341));
     Driver.ExpectAllWindowsSeen();
     WriteFile(u"P1.jpg"_s, "level logger photo");
+    WriteFile(u"P2.png"_s, "level logger plan");
     Driver.SelectNode(points + QStringList{u"Levels"_s});
     ASSERT_TRUE(Driver.Offers(LocalizedString(8324)));
     Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
@@ -555,9 +557,17 @@ TEST_F(DocumentImportFormatsWindow, OnAQueryOfMeasuringPointsThereIsNoFieldToCho
         ClickBox(Driver, window.CbxMultipleFiles());
         EXPECT_FALSE(window.CbxDepth()->isEnabled()) << "core photographs belong to objects";
         ClickBox(Driver, window.CbxMultipleFiles());
-        Driver.Type(window.TbxFileType(), u"jpg"_s);
         Driver.OnFileDialog(Driver.Folder() + u"photos"_s);
         Driver.Click(window.SpeedSelDir());
+        // The extensions typed in the button's dialog: both kinds of picture count.
+        Driver.OnWindow<TFRM_Dlg_String>([&](TFRM_Dlg_String& dialog) {
+            Driver.Type(dialog.EDString(), u"jpg;png"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        Driver.Click(window.SpdFileType());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.TbxFileType()->text(), u"jpg;png"_s);
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"2"_s}));
         Driver.Click(window.BtnDocuments());
         ClickRow(*window.DescView(), 1, u"DOC_GEN"_s);
         Driver.Type(window.TbxPath(), u"Loggers"_s);
