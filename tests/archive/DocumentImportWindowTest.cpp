@@ -30,7 +30,9 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -38,11 +40,13 @@
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/queries/TMethBuildObjectQuery.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -50,6 +54,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +271,23 @@ TEST_P(DocumentImportWindow, CorePhotosOfAFolderGoToTheBoreholesTheirNamesName)
         EXPECT_EQ(window.Pages()->currentIndex(), 1);
         EXPECT_TRUE(window.CbxUserDefinedFields()->isChecked());
         ClickRow(*window.DestFields(), 1, u"LONGNAME"_s);
+        EXPECT_EQ(window.Controller().Field, u"LONGNAME"_s);
+        // A click on a column's header sorts the fields by it without regard to case; the chosen
+        // field stays chosen.
+        QHeaderView* header = window.DestFields()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        QStringList fieldNames;
+        for (int i = 0; i < window.DestFields()->topLevelItemCount(); ++i)
+            fieldNames.append(window.DestFields()->topLevelItem(i)->text(1));
+        QStringList sorted = fieldNames;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_GT(fieldNames.size(), 2);
+        EXPECT_EQ(fieldNames, sorted);
+        ASSERT_NE(window.DestFields()->currentItem(), nullptr);
+        EXPECT_EQ(window.DestFields()->currentItem()->text(1), u"LONGNAME"_s);
         EXPECT_EQ(window.Controller().Field, u"LONGNAME"_s);
 
         // Step 3: the one depth description comes chosen; the folder path is typed.
@@ -491,6 +514,64 @@ TEST_F(DocumentImportFormatsWindow, ThePreviewListsTheFilesOfEachObject)
         });
         Driver.Click(window.SpdInfo());
         Driver.ExpectAllWindowsSeen();
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(8324));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// On a query of measuring points the window speaks of measuring points and offers no general-data
+// field: a point's files are found by its display name.
+TEST_F(DocumentImportFormatsWindow, OnAQueryOfMeasuringPointsThereIsNoFieldToChoose)
+{
+    if (!OpenSite(u"borlex_test_archive_bulkpoints"_s))
+        BORLEX_END_UNREACHABLE(Backend, WhyNot);
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    const QStringList project{u"Databases"_s, ImportDatabaseName, u"Pit 9"_s};
+    QStringList points = project;
+    QTreeWidgetItem* item = Driver.ExpandNode(project);
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        const TW_Borlex* node = TBorlexTreeView::NodeData(item->child(i));
+        if (node && node->ClassType().Name() == u"TWOMDB_MesPoints"_s)
+            points.append(item->child(i)->text(0));
+    }
+    ASSERT_EQ(points.size(), project.size() + 1);
+    Driver.SelectNode(points);
+    Driver.OnWindow<TMethBuildObjectQuery>([&](TMethBuildObjectQuery& form) {
+        Driver.Type(form.S1ED_QueryName(), u"Levels"_s);
+        Driver.Click(form.BtnOK());
+    });
+    Driver.ClickCommand(LocalizedString(2341));
+    Driver.ExpectAllWindowsSeen();
+    WriteFile(u"P1.jpg"_s, "level logger photo");
+    WriteFile(u"P2.png"_s, "level logger plan");
+    Driver.SelectNode(points + QStringList{u"Levels"_s});
+    ASSERT_TRUE(Driver.Offers(LocalizedString(8324)));
+    Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
+        EXPECT_EQ(window.CbxMultipleFiles()->text(), LocalizedString(8732));
+        EXPECT_EQ(window.BtnMapping()->text(), LocalizedString(6509));
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty());
+        Driver.Click(window.BtnMapping());
+        EXPECT_FALSE(window.CbxUserDefinedFields()->isVisible());
+        Driver.Click(window.BtnFiles());
+        ClickBox(Driver, window.CbxMultipleFiles());
+        EXPECT_FALSE(window.CbxDepth()->isEnabled()) << "core photographs belong to objects";
+        ClickBox(Driver, window.CbxMultipleFiles());
+        Driver.OnFileDialog(Driver.Folder() + u"photos"_s);
+        Driver.Click(window.SpeedSelDir());
+        // The extensions typed in the button's dialog: both kinds of picture count.
+        Driver.OnWindow<TFRM_Dlg_String>([&](TFRM_Dlg_String& dialog) {
+            Driver.Type(dialog.EDString(), u"jpg;png"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        Driver.Click(window.SpdFileType());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.TbxFileType()->text(), u"jpg;png"_s);
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"2"_s}));
+        Driver.Click(window.BtnDocuments());
+        ClickRow(*window.DescView(), 1, u"DOC_GEN"_s);
+        Driver.Type(window.TbxPath(), u"Loggers"_s);
+        EXPECT_TRUE(window.ButtonOK()->isEnabled()) << "no field is needed";
         Driver.Click(window.ButtonCancel());
     });
     Driver.ClickCommand(LocalizedString(8324));

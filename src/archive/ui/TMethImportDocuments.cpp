@@ -45,6 +45,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TMethImportDocumentsDetail {
@@ -63,6 +65,16 @@ void ImportSetChecked(QAbstractButton* button, bool checked)
 {
     const QSignalBlocker block(button);
     button->setChecked(checked);
+}
+
+// A named child of the parent in the grid's cell.
+template <class T>
+T* ImportGridChild(QWidget* parent, QGridLayout& grid, const QString& name, int row, int column)
+{
+    auto* child = new T(parent);
+    child->setObjectName(name);
+    grid.addWidget(child, row, column);
+    return child;
 }
 
 } // namespace TMethImportDocumentsDetail
@@ -177,15 +189,9 @@ void TMethImportDocuments::BuildFilesPage(QWidget* page)
     FSpeedSelDir->BorlexSetup(0, 0, 0, 0, 1658, GlyphI_Folder,
                               [this] { ApplicationRunGuarded([this] { ChooseFolder(); }); });
     files->addWidget(FSpeedSelDir, 1, 0);
-    FLblChose = new TBorlexLabel(FGbFiles);
-    FLblChose->setObjectName(u"lbl_Chose"_s);
-    files->addWidget(FLblChose, 1, 1);
-    FCbxSubFolders = new QCheckBox(FGbFiles);
-    FCbxSubFolders->setObjectName(u"cbx_SubFolders"_s);
-    files->addWidget(FCbxSubFolders, 2, 1);
-    FLblFileCount = new TBorlexLabel(FGbFiles);
-    FLblFileCount->setObjectName(u"lbl_FileCount"_s);
-    files->addWidget(FLblFileCount, 3, 1);
+    FLblChose = ImportGridChild<TBorlexLabel>(FGbFiles, *files, u"lbl_Chose"_s, 1, 1);
+    FCbxSubFolders = ImportGridChild<QCheckBox>(FGbFiles, *files, u"cbx_SubFolders"_s, 2, 1);
+    FLblFileCount = ImportGridChild<TBorlexLabel>(FGbFiles, *files, u"lbl_FileCount"_s, 3, 1);
     FLblFileTypeError = new TBorlexLabel(FGbFiles);
     FLblFileTypeError->setObjectName(u"lbl_FileTypeError"_s);
     FLblFileTypeError->setWordWrap(true);
@@ -206,9 +212,7 @@ void TMethImportDocuments::BuildFilesPage(QWidget* page)
     multiple->addWidget(FCbxDepth, 1, 0, 1, 3);
     FLblImportFormat = new TBorlexLabel(FGbMultiple);
     multiple->addWidget(FLblImportFormat, 2, 0);
-    FDdlRegExStandards = new QComboBox(FGbMultiple);
-    FDdlRegExStandards->setObjectName(u"ddl_RegExStandards"_s);
-    multiple->addWidget(FDdlRegExStandards, 2, 1);
+    FDdlRegExStandards = ImportGridChild<QComboBox>(FGbMultiple, *multiple, u"ddl_RegExStandards"_s, 2, 1);
     auto* standardButtons = new QHBoxLayout();
     FSpdInfo = new TBorlexSpeedButton(FGbMultiple);
     FSpdInfo->setObjectName(u"spd_Info"_s);
@@ -271,8 +275,21 @@ void TMethImportDocuments::BuildMappingPage(QWidget* page)
         UpdateControls();
     });
     // A click on a column's header sorts the list up by that column, without regard to case.
-    connect(FDestFields->header(), &QHeaderView::sectionClicked, this,
-            [this](int column) { FDestFields->sortItems(column, Qt::AscendingOrder); });
+    connect(FDestFields->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        // The chosen field stays chosen.
+        QTreeWidgetItem* current = FDestFields->currentItem();
+        const QSignalBlocker block(FDestFields);
+        QList<QTreeWidgetItem*> items;
+        while (FDestFields->topLevelItemCount() > 0)
+            items.append(FDestFields->takeTopLevelItem(0));
+        std::stable_sort(items.begin(), items.end(),
+                         [column](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                             return a->text(column).compare(b->text(column), Qt::CaseInsensitive) < 0;
+                         });
+        FDestFields->addTopLevelItems(items);
+        if (current)
+            FDestFields->setCurrentItem(current);
+    });
     connect(FCbxUserDefinedFields, &QCheckBox::toggled, this, [this](bool checked) {
         if (FInCreate)
             return;
@@ -310,27 +327,17 @@ void TMethImportDocuments::BuildDocumentsPage(QWidget* page)
     auto* saveAs = new QGridLayout(FGbSaveAs);
     FLblDocName = new TBorlexLabel(FGbSaveAs);
     saveAs->addWidget(FLblDocName, 0, 0);
-    FTbxDocName = new QLineEdit(FGbSaveAs);
-    FTbxDocName->setObjectName(u"tbx_DocName"_s);
-    saveAs->addWidget(FTbxDocName, 0, 1);
+    FTbxDocName = ImportGridChild<QLineEdit>(FGbSaveAs, *saveAs, u"tbx_DocName"_s, 0, 1);
     FLblPath = new TBorlexLabel(FGbSaveAs);
     saveAs->addWidget(FLblPath, 1, 0);
-    FTbxPath = new QLineEdit(FGbSaveAs);
-    FTbxPath->setObjectName(u"tbx_Path"_s);
-    saveAs->addWidget(FTbxPath, 1, 1);
+    FTbxPath = ImportGridChild<QLineEdit>(FGbSaveAs, *saveAs, u"tbx_Path"_s, 1, 1);
     FRbtSaveAsFile = new QRadioButton(FGbSaveAs);
     FRbtSaveAsFile->setObjectName(u"rbt_SaveAsFile"_s);
     FRbtSaveAsFile->setChecked(true);
     saveAs->addWidget(FRbtSaveAsFile, 2, 1);
-    FRbtSaveAsLink = new QRadioButton(FGbSaveAs);
-    FRbtSaveAsLink->setObjectName(u"rbt_SaveAsLink"_s);
-    saveAs->addWidget(FRbtSaveAsLink, 3, 1);
-    FCbxZip = new QCheckBox(FGbSaveAs);
-    FCbxZip->setObjectName(u"cbx_Zip"_s);
-    saveAs->addWidget(FCbxZip, 4, 1);
-    FCbxOverwrite = new QCheckBox(FGbSaveAs);
-    FCbxOverwrite->setObjectName(u"cbx_Overwrite"_s);
-    saveAs->addWidget(FCbxOverwrite, 5, 1);
+    FRbtSaveAsLink = ImportGridChild<QRadioButton>(FGbSaveAs, *saveAs, u"rbt_SaveAsLink"_s, 3, 1);
+    FCbxZip = ImportGridChild<QCheckBox>(FGbSaveAs, *saveAs, u"cbx_Zip"_s, 4, 1);
+    FCbxOverwrite = ImportGridChild<QCheckBox>(FGbSaveAs, *saveAs, u"cbx_Overwrite"_s, 5, 1);
     layout->addWidget(FGbSaveAs);
 
     connect(FDescView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {

@@ -3,6 +3,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "archive/ui/TADCMan.h"
+#include "archive/ui/TMethImportDocuments.h"
 
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
@@ -56,6 +57,7 @@
 
 #include <QFileDialog>
 #include <QSet>
+#include <QMessageBox>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -290,6 +292,9 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Particle size config"_s, Opens<TDlg_TWProp>()},
         {u"Particle size config | Import"_s, Opens<TGrainConfigurationImport>()},
         {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
+        // A database without object types has no fields to find the objects by: the information
+        // that it holds no objects comes instead of the window.
+        {u"Import documents"_s, OpensOneOf<TMethImportDocuments, QMessageBox>()},
     };
     return outcomes;
 }
