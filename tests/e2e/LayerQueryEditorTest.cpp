@@ -1408,3 +1408,45 @@ TEST(LayerQueryEditor, TheCalculationAndGeothermalPagesFollowTheirBasis)
     EXPECT_EQ(storedHeat->ExpressionWithWater(), u"$Lf$ * 0,25"_s);
     EXPECT_EQ(storedHeat->ExpressionWithoutWater(), u"$Lf$ * 0.1"_s);
 }
+
+// A query whose file name is written in small letters is listed by its name as it stands, opens in
+// the editor and is saved into the same file; the kept query sees the new name only after Save.
+TEST(LayerQueryEditor, AQueryNamedInSmallLettersIsSavedIntoItsOwnFile)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {});
+    ASSERT_FALSE(node.isEmpty());
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    const QString file = QDir(folder).filePath(u"heat.wlq"_s);
+    WriteLegendQuery(file);
+    driver.CollapseNode(node);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpandNode(node);
+    EXPECT_EQ(driver.ChildCaptions(node), QStringList{u"heat"_s});
+    driver.SelectNode(node + QStringList{u"heat"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Layer* layer = editor->LayerQuery()->Definitions()->Layers()->Layer(0);
+    ClickObjectNode(driver, *editor, layer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Layer>(*editor);
+    ASSERT_NE(page, nullptr);
+    TypeAndTab(driver, page->EDName(), u"Loam "_s);
+    EXPECT_EQ(layer->LayerName(), u"Loam"_s);
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    EXPECT_EQ(registry->LoadLayerQuery(file)->Definitions()->Layers()->Layer(0)->LayerName(), u"Sand"_s)
+        << "nobody else sees the edit before it is saved";
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"heat.wlq"_s}) << "no second file";
+    EXPECT_EQ(TWClass_SVQ_LayerQuery::CreateFromWLQFile(file)->Definitions()->Layers()->Layer(0)->LayerName(),
+              u"Loam"_s);
+    EXPECT_EQ(registry->LoadLayerQuery(file)->Definitions()->Layers()->Layer(0)->LayerName(), u"Loam"_s);
+}
