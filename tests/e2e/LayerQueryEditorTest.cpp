@@ -5,6 +5,7 @@
 // only then; leaving a changed query asks first.
 #include "ButtonHintCheck.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -91,6 +92,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1085,6 +1087,8 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
         auto* clausel = query.Definitions()->Clausels()->AddClassToCollection<TWClass_SVQ_Clausel>();
         clausel->SetClauselName(u"Old"_s);
+        // 31 December 2026, 9:30, for the status line of the guide's picture.
+        query.SetModifyTimeStamp(46387.0 + 9.5 / 24.0);
     });
     ASSERT_NE(editor, nullptr);
     TWClass_SVQ_Clausel* clausel = editor->LayerQuery()->Definitions()->Clausels()->Clausel(0);
@@ -1119,6 +1123,8 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     EXPECT_EQ(clausel->ClauselDef()->SingleDef(), u"S%,G"_s);
     EXPECT_EQ(clausel->ClauselDef()->SingleQuant(), u"2,3"_s);
     EXPECT_EQ(clausel->ClauselDef()->SingleFZ(), u"?"_s);
+    const QString picture = SaveGuidePicture(u"layer-query-editor.png"_s, *editor);
+    EXPECT_FALSE(QImage(picture).isNull());
 
     ClickObjectNode(driver, *editor, clausel->ClauselTreePos());
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
