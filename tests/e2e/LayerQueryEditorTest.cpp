@@ -5,6 +5,7 @@
 // only then; leaving a changed query asks first.
 #include "ButtonHintCheck.h"
 #include "TBorlexWindowDriver.h"
+#include "TLegacyLayerQueryStreams.h"
 #include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
@@ -1455,4 +1456,55 @@ TEST(LayerQueryEditor, AQueryNamedInSmallLettersIsSavedIntoItsOwnFile)
     EXPECT_EQ(TWClass_SVQ_LayerQuery::CreateFromWLQFile(file)->Definitions()->Layers()->Layer(0)->LayerName(),
               u"Loam"_s);
     EXPECT_EQ(registry->LoadLayerQuery(file)->Definitions()->Layers()->Layer(0)->LayerName(), u"Loam"_s);
+}
+
+// A layer-query file of the older generation (7.0) is listed among the layer queries and opens in
+// the editor converted; its old condition "S", which the current checks refuse, keeps Save from
+// writing anything until it is mended.
+TEST(LayerQueryEditor, AnOlderQueryFileOpensInTheEditorAndAnInvalidPartKeepsItsFile)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"OLD.WLQ"_s);
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(LegacyLayerQueryStreams::SequenceQuery(7, u"3, 5"_s, u"ABDBSEP3"_s));
+    }
+    const std::unique_ptr<TWClass_SVQ_LayerQuery> converted = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    driver.CollapseNode(node);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpandNode(node);
+    EXPECT_EQ(driver.ChildCaptions(node), QStringList{u"OLD"_s});
+    driver.SelectNode(node + QStringList{u"OLD"_s});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->LayerQuery(), nullptr);
+    TWClass_SVQ_Layer* layer = editor->LayerQuery()->FindLayer(1);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->LayerSearch()->LayerSubMust()->GetSeparatedIDs(u','), u"3,5"_s);
+    const QByteArray before = [&] {
+        QFile bytes(file);
+        return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    }();
+
+    // The old condition "S" is no condition of this generation: Save says so and writes nothing.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal.simplified(), LocalizedString(4381).simplified());
+    {
+        QFile bytes(file);
+        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes.readAll(), before) << "the file stays byte for byte";
+    }
+    const std::unique_ptr<TWClass_SVQ_LayerQuery> reread = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_TRUE(reread->Compare_ClassIdenticalWith(converted.get())) << "the file still reads as before";
 }
