@@ -1073,6 +1073,26 @@ void ChooseLine(TBorlexWindowDriver& driver, QComboBox* combo, const QString& li
     ASSERT_EQ(combo->currentText(), line);
 }
 
+// After a file was written into the searched folder: the layer-queries node refreshed lists only
+// the query of the name, which is opened in the editor from its node; none (and a failed test).
+TMeth_SVQEditor* EditListedQuery(TBorlexWindowDriver& driver, const QStringList& node, const QString& name)
+{
+    driver.CollapseNode(node);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpandNode(node);
+    EXPECT_EQ(driver.ChildCaptions(node), QStringList{name});
+    driver.SelectNode(node + QStringList{name});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    if (!editor || !editor->LayerQuery()) {
+        ADD_FAILURE() << "the editor opens on the query";
+        return nullptr;
+    }
+    return editor;
+}
+
 } // namespace LayerQueryEditorPagesDetail
 
 using namespace LayerQueryEditorPagesDetail;
@@ -1427,17 +1447,8 @@ TEST(LayerQueryEditor, AQueryNamedInSmallLettersIsSavedIntoItsOwnFile)
     const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
     const QString file = QDir(folder).filePath(u"heat.wlq"_s);
     WriteLegendQuery(file);
-    driver.CollapseNode(node);
-    driver.SelectNode(node);
-    driver.TriggerPopupEntry(u"Refresh"_s);
-    driver.ExpandNode(node);
-    EXPECT_EQ(driver.ChildCaptions(node), QStringList{u"heat"_s});
-    driver.SelectNode(node + QStringList{u"heat"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    TMeth_SVQEditor* editor = EditListedQuery(driver, node, u"heat"_s);
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     TWClass_SVQ_Layer* layer = editor->LayerQuery()->Definitions()->Layers()->Layer(0);
     ClickObjectNode(driver, *editor, layer);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -1475,17 +1486,8 @@ TEST(LayerQueryEditor, AnOlderQueryFileOpensInTheEditorAndAnInvalidPartKeepsItsF
         out.write(LegacyLayerQueryStreams::SequenceQuery(7, u"3, 5"_s, u"ABDBSEP3"_s));
     }
     const std::unique_ptr<TWClass_SVQ_LayerQuery> converted = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
-    driver.CollapseNode(node);
-    driver.SelectNode(node);
-    driver.TriggerPopupEntry(u"Refresh"_s);
-    driver.ExpandNode(node);
-    EXPECT_EQ(driver.ChildCaptions(node), QStringList{u"OLD"_s});
-    driver.SelectNode(node + QStringList{u"OLD"_s});
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
-    TMeth_SVQEditor* editor = OpenEditor();
+    TMeth_SVQEditor* editor = EditListedQuery(driver, node, u"OLD"_s);
     ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor->LayerQuery(), nullptr);
     TWClass_SVQ_Layer* layer = editor->LayerQuery()->FindLayer(1);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->LayerSearch()->LayerSubMust()->GetSeparatedIDs(u','), u"3,5"_s);

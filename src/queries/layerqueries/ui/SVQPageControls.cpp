@@ -216,3 +216,11 @@ void ShowSVQSearchDef(TBorlexEdit* const edits[3], const TWClass_SVQ_SearchDef* 
     edits[1]->setText(definition ? definition->SingleQuant() : QString());
     edits[2]->setText(definition ? definition->SingleFZ() : QString());
 }
+
+TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t ident, uint16_t changeCode)
+{
+    PlaceQueryLabel(parent, u"LBName"_s, LocalizedStringColon(1087), 8, 11);
+    TBorlexEdit* edit = PlaceQueryEdit(parent, u"EDName"_s, 8, 30, 330, 100);
+    BindText(frame, edit, ident, btr_TrimRight, changeCode, [frame] { frame->RefreshClassName(); });
+    return edit;
+}

@@ -60,3 +60,7 @@ void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first,
                             TBorlexEdit* edits[3], TBorlexButton* buttons[2]);
 // Fills the three edits from the definition.
 void ShowSVQSearchDef(TBorlexEdit* const edits[3], const TWClass_SVQ_SearchDef* definition);
+
+// The name of the page's object: label LBName and the edit EDName at the top left, bound to the
+// property; the name is written without trailing blanks and names the object's node.
+TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t ident, uint16_t changeCode);

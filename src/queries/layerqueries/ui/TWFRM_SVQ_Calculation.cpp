@@ -70,10 +70,7 @@ TWFRM_SVQ_Calculation::TWFRM_SVQ_Calculation(QWidget* owner) : TW3PropertyFrame(
     AlignClient = true;
     SetDesignSize(560, 380);
     QWidget* panel = FindFramePanel();
-    PlaceQueryLabel(panel, u"LBName"_s, LocalizedStringColon(1087), 8, 11);
-    FEDName = PlaceQueryEdit(panel, u"EDName"_s, 8, 30, 330, 100);
-    BindText(this, FEDName, TWClass_SVQ_Calculation::PropCalculationName, btr_TrimRight, CalculationChange,
-             [this] { RefreshClassName(); });
+    FEDName = PlaceSVQNameEdit(this, panel, TWClass_SVQ_Calculation::PropCalculationName, CalculationChange);
     PlaceQueryLabel(panel, u"PN2"_s, LocalizedStringColon(4544), 8, 62);
     FBasis = new QButtonGroup(this);
     const uint16_t bases[] = {4545, 4546, 2153, 4739};

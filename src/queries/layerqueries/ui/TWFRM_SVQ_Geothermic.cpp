@@ -20,10 +20,7 @@ TWFRM_SVQ_Geothermic::TWFRM_SVQ_Geothermic(QWidget* owner) : TW3PropertyFrame(ow
     AlignClient = true;
     SetDesignSize(520, 420);
     QWidget* panel = FindFramePanel();
-    PlaceQueryLabel(panel, u"LBName"_s, LocalizedStringColon(1087), 8, 11);
-    FEDName = PlaceQueryEdit(panel, u"EDName"_s, 8, 30, 330, 100);
-    BindText(this, FEDName, TWClass_SVQ_Geothermic::PropGeothermicName, btr_TrimRight, GeothermicChange,
-             [this] { RefreshClassName(); });
+    FEDName = PlaceSVQNameEdit(this, panel, TWClass_SVQ_Geothermic::PropGeothermicName, GeothermicChange);
     PlaceQueryLabel(panel, u"PN2"_s, LocalizedStringColon(2150), 8, 62);
     FCB1 = new TBorlexComboBox(panel);
     FCB1->setObjectName(u"CB1"_s);

@@ -33,10 +33,7 @@ TWFRM_SVQ_Layer::TWFRM_SVQ_Layer(QWidget* owner) : TW3PropertyFrame(owner)
     AlignClient = true;
     SetDesignSize(560, 380);
     QWidget* panel = FindFramePanel();
-    PlaceQueryLabel(panel, u"LBName"_s, LocalizedStringColon(1087), 8, 11);
-    FEDName = PlaceQueryEdit(panel, u"EDName"_s, 8, 30, 330, 100);
-    BindText(this, FEDName, TWClass_SVQ_Layer::PropLayerName, btr_TrimRight, LayerChange,
-             [this] { RefreshClassName(); });
+    FEDName = PlaceSVQNameEdit(this, panel, TWClass_SVQ_Layer::PropLayerName, LayerChange);
     PlaceQueryLabel(panel, u"LBCond"_s, LocalizedString(4088), 8, 61);
     FEDCond = PlaceQueryEdit(panel, u"EDCond"_s, 8, 80, 300);
     BindText(this, FEDCond, TWClass_SVQ_Layer::PropLayerDef, btr_Trim, LayerChange);

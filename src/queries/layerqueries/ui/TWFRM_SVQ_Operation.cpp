@@ -43,10 +43,7 @@ TWFRM_SVQ_Operation::TWFRM_SVQ_Operation(QWidget* owner) : TW3PropertyFrame(owne
     AlignClient = true;
     SetDesignSize(560, 300);
     QWidget* panel = FindFramePanel();
-    PlaceQueryLabel(panel, u"LBName"_s, LocalizedStringColon(1087), 8, 11);
-    FEDName = PlaceQueryEdit(panel, u"EDName"_s, 8, 30, 330, 100);
-    BindText(this, FEDName, TWClass_SVQ_Operation::PropOperationName, btr_TrimRight, OperationChange,
-             [this] { RefreshClassName(); });
+    FEDName = PlaceSVQNameEdit(this, panel, TWClass_SVQ_Operation::PropOperationName, OperationChange);
     FPN2 = PlaceQueryText(panel, u"PN2"_s, QString(), 8, 62, 330, 36);
     FEDLList = PlaceQueryEdit(panel, u"EDLList"_s, 8, 102, 330);
     FLB2 = PlaceQueryLabel(panel, u"LB2"_s, QString(), 346, 11);
