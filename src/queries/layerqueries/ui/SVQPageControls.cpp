@@ -8,6 +8,8 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyFrame.h"
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
@@ -21,6 +23,7 @@
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "queries/ui/QueriesUiControls.h"
 
+#include <QButtonGroup>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -223,4 +226,47 @@ TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t 
     TBorlexEdit* edit = PlaceQueryEdit(parent, u"EDName"_s, 8, 30, 330, 100);
     BindText(frame, edit, ident, btr_TrimRight, changeCode, [frame] { frame->RefreshClassName(); });
     return edit;
+}
+
+TBorlexEdit* TSVQCodeListRows::Edit(int number) const
+{
+    if (number >= 1 && number <= 3)
+        return Must[number - 1];
+    return number >= 4 && number <= 6 ? OnlyExclDef[number - 4] : nullptr;
+}
+
+void TSVQCodeListRows::Enable(bool count, bool edit) const
+{
+    MustLabel->setEnabled(count);
+    OnlyExclLabel->setEnabled(count);
+    for (QAbstractButton* button : OnlyExcl->buttons())
+        button->setEnabled(edit && count);
+    for (int i = 0; i < 3; ++i) {
+        Must[i]->setEnabled(edit && count);
+        OnlyExclDef[i]->setEnabled(edit && count);
+    }
+    for (int i = 0; i < 2; ++i) {
+        MustButtons[i]->setEnabled(edit && count);
+        OnlyExclButtons[i]->setEnabled(edit && count);
+    }
+}
+
+void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
+                          const std::function<TWClass_SVQ_SearchDef*()>& must,
+                          const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
+                          TSVQCodeListRows& rows)
+{
+    rows.MustLabel = PlaceQueryLabel(parent, u"S_P3_LB3"_s, LocalizedStringColon(4102), 8, y);
+    PlaceSVQSearchDefEdits(frame, parent, 1, 8, y + 20, must, dictionary, changeCode, rows.Must,
+                           rows.MustButtons);
+    rows.OnlyExclLabel =
+        PlaceQueryLabel(parent, u"S_P3_LB4"_s, LocalizedStringColon(onlyExclText), 8, y + 54);
+    rows.OnlyExcl = new QButtonGroup(frame);
+    rows.OnlyExcl->addButton(PlaceQueryRadio(parent, u"S_P3_P4RB1"_s, LocalizedString(4116), 16, y + 74, 240),
+                             0);
+    rows.OnlyExcl->addButton(
+        PlaceQueryRadio(parent, u"S_P3_P4RB2"_s, LocalizedString(4117), 264, y + 74, 240), 1);
+    PlaceSVQSearchDefEdits(frame, parent, 4, 8, y + 102, onlyExcl, dictionary, changeCode, rows.OnlyExclDef,
+                           rows.OnlyExclButtons);
 }

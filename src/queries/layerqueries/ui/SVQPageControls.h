@@ -13,6 +13,8 @@ class TW3PropertyFrame;
 class TWClass_Dictionary;
 class TWClass_SVQ_SearchDef;
 class TBorlexEdit;
+class TBorlexLabel;
+class QButtonGroup;
 class QWidget;
 class TBorlexSpinEdit;
 class TW_Borlex;
@@ -64,3 +66,27 @@ void ShowSVQSearchDef(TBorlexEdit* const edits[3], const TWClass_SVQ_SearchDef* 
 // The name of the page's object: label LBName and the edit EDName at the top left, bound to the
 // property; the name is written without trailing blanks and names the object's node.
 TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t ident, uint16_t changeCode);
+
+// The two rows of codes of a clause's transition or attribute page: the codes that must all be
+// there (ED1 to ED3 under S_P3_LB3), and the only allowed or the excluded ones (S_P3_P4RB1 and
+// S_P3_P4RB2, ED4 to ED6 under S_P3_LB4), each row with its dictionary buttons.
+struct TSVQCodeListRows
+{
+    TBorlexLabel* MustLabel = nullptr;
+    TBorlexLabel* OnlyExclLabel = nullptr;
+    QButtonGroup* OnlyExcl = nullptr;
+    TBorlexEdit* Must[3] = {};
+    TBorlexEdit* OnlyExclDef[3] = {};
+    TBorlexButton* MustButtons[2] = {};
+    TBorlexButton* OnlyExclButtons[2] = {};
+
+    // ED1 to ED6; none.
+    TBorlexEdit* Edit(int number) const;
+    // Labels shown enabled while the rows count, the controls while they count and may be edited.
+    void Enable(bool count, bool edit) const;
+};
+void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
+                          const std::function<TWClass_SVQ_SearchDef*()>& must,
+                          const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
+                          TSVQCodeListRows& rows);

@@ -29,17 +29,10 @@ TWFRM_SVQ_ClauselAttributes::TWFRM_SVQ_ClauselAttributes(QWidget* owner) : TW3Pr
                                          LocalizedString(modes[value]), 16, 28 + value * 22, 496),
                          value);
     const auto dictionary = [this] { return FParentClausel ? FParentClausel->GetFldDictionary() : nullptr; };
-    FLB3 = PlaceQueryLabel(panel, u"S_P3_LB3"_s, LocalizedStringColon(4102), 8, 120);
-    PlaceSVQSearchDefEdits(
-        this, panel, 1, 8, 140, [this] { return Attributes() ? Attributes()->ClauselAttrMust() : nullptr; },
-        dictionary, ClauselAttributesChange, FMust, FMustButtons);
-    FLB4 = PlaceQueryLabel(panel, u"S_P3_LB4"_s, LocalizedStringColon(4119), 8, 174);
-    FOnlyExcl = new QButtonGroup(this);
-    FOnlyExcl->addButton(PlaceQueryRadio(panel, u"S_P3_P4RB1"_s, LocalizedString(4116), 16, 194, 240), 0);
-    FOnlyExcl->addButton(PlaceQueryRadio(panel, u"S_P3_P4RB2"_s, LocalizedString(4117), 264, 194, 240), 1);
-    PlaceSVQSearchDefEdits(
-        this, panel, 4, 8, 222, [this] { return Attributes() ? Attributes()->ClauselAttrOEDef() : nullptr; },
-        dictionary, ClauselAttributesChange, FOEDef, FOEButtons);
+    PlaceSVQCodeListRows(
+        this, panel, 120, 4119, [this] { return Attributes() ? Attributes()->ClauselAttrMust() : nullptr; },
+        [this] { return Attributes() ? Attributes()->ClauselAttrOEDef() : nullptr; }, dictionary,
+        ClauselAttributesChange, FRows);
     connect(FMode, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([this, id] {
             TWClass_SVQ_ClauselAttributes* attributes = Attributes();
@@ -50,7 +43,7 @@ TWFRM_SVQ_ClauselAttributes::TWFRM_SVQ_ClauselAttributes(QWidget* owner) : TW3Pr
             PropertyChange(ClauselAttributesChange);
         });
     });
-    connect(FOnlyExcl, &QButtonGroup::idClicked, this, [this](int id) {
+    connect(FRows.OnlyExcl, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([this, id] {
             TWClass_SVQ_ClauselAttributes* attributes = Attributes();
             if (InSetup() || !attributes)
@@ -73,14 +66,12 @@ TBorlexRadioButton* TWFRM_SVQ_ClauselAttributes::ModeButton(int value) const
 
 TBorlexRadioButton* TWFRM_SVQ_ClauselAttributes::OnlyExclButton(int value) const
 {
-    return static_cast<TBorlexRadioButton*>(FOnlyExcl->button(value));
+    return static_cast<TBorlexRadioButton*>(FRows.OnlyExcl->button(value));
 }
 
 TBorlexEdit* TWFRM_SVQ_ClauselAttributes::Edit(int number) const
 {
-    if (number >= 1 && number <= 3)
-        return FMust[number - 1];
-    return number >= 4 && number <= 6 ? FOEDef[number - 4] : nullptr;
+    return FRows.Edit(number);
 }
 
 void TWFRM_SVQ_ClauselAttributes::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
@@ -97,8 +88,8 @@ void TWFRM_SVQ_ClauselAttributes::SetupEdits()
     if (const TWClass_SVQ_ClauselAttributes* attributes = Attributes()) {
         ModeButton(static_cast<int>(attributes->ClauselAttributes()))->setChecked(true);
         OnlyExclButton(static_cast<int>(attributes->ClauselAttrOE()))->setChecked(true);
-        ShowSVQSearchDef(FMust, attributes->ClauselAttrMust());
-        ShowSVQSearchDef(FOEDef, attributes->ClauselAttrOEDef());
+        ShowSVQSearchDef(FRows.Must, attributes->ClauselAttrMust());
+        ShowSVQSearchDef(FRows.OnlyExclDef, attributes->ClauselAttrOEDef());
     }
     Enable();
 }
@@ -123,16 +114,5 @@ void TWFRM_SVQ_ClauselAttributes::Enable()
                        mode == static_cast<int>(TSVQ_CodePosAttr::qcpa_must);
     for (QAbstractButton* button : FMode->buttons())
         button->setEnabled(edit);
-    FLB3->setEnabled(codes);
-    FLB4->setEnabled(codes);
-    for (QAbstractButton* button : FOnlyExcl->buttons())
-        button->setEnabled(edit && codes);
-    for (int i = 0; i < 3; ++i) {
-        FMust[i]->setEnabled(edit && codes);
-        FOEDef[i]->setEnabled(edit && codes);
-    }
-    for (int i = 0; i < 2; ++i) {
-        FMustButtons[i]->setEnabled(edit && codes);
-        FOEButtons[i]->setEnabled(edit && codes);
-    }
+    FRows.Enable(codes, edit);
 }

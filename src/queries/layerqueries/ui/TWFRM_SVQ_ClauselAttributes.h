@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/TW3PropertyFrame.h"
+#include "queries/layerqueries/ui/SVQPageControls.h"
 
 class QButtonGroup;
 class TBorlexButton;
@@ -36,11 +37,5 @@ private:
 
     TWClass_SVQ_Clausel* FParentClausel = nullptr;
     QButtonGroup* FMode = nullptr;
-    QButtonGroup* FOnlyExcl = nullptr;
-    TBorlexLabel* FLB3 = nullptr;
-    TBorlexLabel* FLB4 = nullptr;
-    TBorlexEdit* FMust[3] = {};
-    TBorlexEdit* FOEDef[3] = {};
-    TBorlexButton* FMustButtons[2] = {};
-    TBorlexButton* FOEButtons[2] = {};
+    TSVQCodeListRows FRows;
 };

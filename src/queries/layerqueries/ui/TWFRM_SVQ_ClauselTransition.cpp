@@ -37,17 +37,10 @@ TWFRM_SVQ_ClauselTransition::TWFRM_SVQ_ClauselTransition(QWidget* owner) : TW3Pr
     BindCheckBox(this, FCBAlSeq, TWClass_SVQ_ClauselTransition::PropAllowSequence, ClauselTransitionChange,
                  [this] { Enable(); });
     const auto dictionary = [this] { return FParentClausel ? FParentClausel->GetFldDictionary() : nullptr; };
-    FLB3 = PlaceQueryLabel(panel, u"S_P3_LB3"_s, LocalizedStringColon(4102), 8, 124);
-    PlaceSVQSearchDefEdits(
-        this, panel, 1, 8, 144, [this] { return Transition() ? Transition()->ClauselMainMust() : nullptr; },
-        dictionary, ClauselTransitionChange, FMust, FMustButtons);
-    FLB4 = PlaceQueryLabel(panel, u"S_P3_LB4"_s, LocalizedStringColon(4107), 8, 178);
-    FOnlyExcl = new QButtonGroup(this);
-    FOnlyExcl->addButton(PlaceQueryRadio(panel, u"S_P3_P4RB1"_s, LocalizedString(4116), 16, 198, 240), 0);
-    FOnlyExcl->addButton(PlaceQueryRadio(panel, u"S_P3_P4RB2"_s, LocalizedString(4117), 264, 198, 240), 1);
-    PlaceSVQSearchDefEdits(
-        this, panel, 4, 8, 226, [this] { return Transition() ? Transition()->ClauselMainOEDef() : nullptr; },
-        dictionary, ClauselTransitionChange, FOEDef, FOEButtons);
+    PlaceSVQCodeListRows(
+        this, panel, 124, 4107, [this] { return Transition() ? Transition()->ClauselMainMust() : nullptr; },
+        [this] { return Transition() ? Transition()->ClauselMainOEDef() : nullptr; }, dictionary,
+        ClauselTransitionChange, FRows);
     connect(FMode, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([this, id] {
             TWClass_SVQ_ClauselTransition* transition = Transition();
@@ -58,7 +51,7 @@ TWFRM_SVQ_ClauselTransition::TWFRM_SVQ_ClauselTransition(QWidget* owner) : TW3Pr
             PropertyChange(ClauselTransitionChange);
         });
     });
-    connect(FOnlyExcl, &QButtonGroup::idClicked, this, [this](int id) {
+    connect(FRows.OnlyExcl, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([this, id] {
             TWClass_SVQ_ClauselTransition* transition = Transition();
             if (InSetup() || !transition)
@@ -81,14 +74,12 @@ TBorlexRadioButton* TWFRM_SVQ_ClauselTransition::ModeButton(int value) const
 
 TBorlexRadioButton* TWFRM_SVQ_ClauselTransition::OnlyExclButton(int value) const
 {
-    return static_cast<TBorlexRadioButton*>(FOnlyExcl->button(value));
+    return static_cast<TBorlexRadioButton*>(FRows.OnlyExcl->button(value));
 }
 
 TBorlexEdit* TWFRM_SVQ_ClauselTransition::Edit(int number) const
 {
-    if (number >= 1 && number <= 3)
-        return FMust[number - 1];
-    return number >= 4 && number <= 6 ? FOEDef[number - 4] : nullptr;
+    return FRows.Edit(number);
 }
 
 void TWFRM_SVQ_ClauselTransition::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
@@ -105,8 +96,8 @@ void TWFRM_SVQ_ClauselTransition::SetupEdits()
     if (const TWClass_SVQ_ClauselTransition* transition = Transition()) {
         ModeButton(static_cast<int>(transition->ClauselTransition()))->setChecked(true);
         OnlyExclButton(static_cast<int>(transition->ClauselMainOE()))->setChecked(true);
-        ShowSVQSearchDef(FMust, transition->ClauselMainMust());
-        ShowSVQSearchDef(FOEDef, transition->ClauselMainOEDef());
+        ShowSVQSearchDef(FRows.Must, transition->ClauselMainMust());
+        ShowSVQSearchDef(FRows.OnlyExclDef, transition->ClauselMainOEDef());
     }
     Enable();
 }
@@ -121,7 +112,7 @@ void TWFRM_SVQ_ClauselTransition::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     FCBAlTrans->setChecked(true);
     FCBAlSeq->setChecked(true);
     OnlyExclButton(0)->setChecked(true);
-    FMust[0]->setText(u"%G,%X,%C"_s);
+    FRows.Must[0]->setText(u"%G,%X,%C"_s);
     Enable();
 }
 
@@ -138,16 +129,5 @@ void TWFRM_SVQ_ClauselTransition::Enable()
     FCBAlTrans->setEnabled(edit && kinds);
     FCBAlSeq->setEnabled(edit && kinds);
     FLBUO->setEnabled(kinds);
-    FLB3->setEnabled(partners);
-    FLB4->setEnabled(partners);
-    for (QAbstractButton* button : FOnlyExcl->buttons())
-        button->setEnabled(edit && partners);
-    for (int i = 0; i < 3; ++i) {
-        FMust[i]->setEnabled(edit && partners);
-        FOEDef[i]->setEnabled(edit && partners);
-    }
-    for (int i = 0; i < 2; ++i) {
-        FMustButtons[i]->setEnabled(edit && partners);
-        FOEButtons[i]->setEnabled(edit && partners);
-    }
+    FRows.Enable(partners, edit);
 }
