@@ -5,18 +5,26 @@
 // only then; leaving a changed query asks first.
 #include "ButtonHintCheck.h"
 #include "TBorlexWindowDriver.h"
+#include "TLegacyLayerQueryStreams.h"
+#include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/elements/text/ui/TWFRM_RangeLegendItem.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -25,38 +33,52 @@
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
 #include "queries/layerqueries/TW_RangeLegendItem.h"
 #include "queries/layerqueries/TW_RangeLegendItems.h"
+#include "queries/layerqueries/TW_SVQ_Calculation.h"
+#include "queries/layerqueries/TW_SVQ_Calculations.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
+#include "queries/layerqueries/TW_SVQ_Clausel.h"
+#include "queries/layerqueries/TW_SVQ_ClauselAttributes.h"
+#include "queries/layerqueries/TW_SVQ_ClauselTransition.h"
+#include "queries/layerqueries/TW_SVQ_ClauselTreePos.h"
+#include "queries/layerqueries/TW_SVQ_Clausels.h"
 #include "queries/layerqueries/TW_SVQ_Definitions.h"
 #include "queries/layerqueries/TW_SVQ_Execute.h"
 #include "queries/layerqueries/TW_SVQ_Folge.h"
+#include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
 #include "queries/layerqueries/TW_SVQ_Folgen.h"
-#include "queries/layerqueries/TW_SVQ_GroundWater.h"
+#include "queries/layerqueries/TW_SVQ_Generalisations.h"
 #include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_Geothermics.h"
+#include "queries/layerqueries/TW_SVQ_GroundWater.h"
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_Stockwerk.h"
-#include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
-#include "queries/layerqueries/TW_SVQ_Stockwerk.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
-#include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
-#include "queries/layerqueries/TW_SVQ_PaketThickness.h"
-#include "gui/TBorlexCheckBox.h"
-#include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
-#include "queries/layerqueries/TW_SVQ_Paket.h"
-#include "queries/layerqueries/TW_SVQ_Pakete.h"
-#include "queries/layerqueries/TW_SVQ_ResultParams.h"
-#include "gui/TBorlexMemo.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Operation.h"
-#include "foundation/model/TW_IDList.h"
+#include "queries/layerqueries/TW_SVQ_Paket.h"
+#include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/TW_SVQ_PaketThickness.h"
+#include "queries/layerqueries/TW_SVQ_Pakete.h"
+#include "queries/layerqueries/TW_SVQ_ResultParams.h"
+#include "queries/layerqueries/TW_SVQ_SearchDef.h"
+#include "queries/layerqueries/TW_SVQ_Stockwerk.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Calculation.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Clausel.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ClauselAttributes.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ClauselTransition.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ClauselTreePos.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Geothermic.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Layer.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Operation.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ResultParams.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Stockwerk.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -66,9 +88,12 @@
 #include "shell/ui/layerqueries/TWLQNewDlg.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -526,8 +551,8 @@ TEST(LayerQueryEditor, TheLayerKindPageWritesItsChoicesAndKeepsAnIdListWhole)
     ASSERT_NE(editor->LayerQuery(), nullptr);
     TWClass_SVQ_Layer* layer = editor->LayerQuery()->Definitions()->Layers()->Layer(0);
     TWClass_SVQ_LayerSearch* search = layer->LayerSearch();
-    // The layer kind is a page of the layer classification's node.
-    ClickObjectNode(driver, *editor, layer);
+    // The layer kind is a node below the layer classification.
+    ClickObjectNode(driver, *editor, search);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     auto* page = ShownPage<TWFRM_SVQ_LayerSearch>(*editor);
     ASSERT_NE(page, nullptr);
@@ -607,10 +632,14 @@ TEST(LayerQueryEditor, TheGroundwaterPageOffersAcrossTheLevelOnlyToASequence)
         QString Label;
         QStringList Visible;
     } cases[] = {
-        {"layer classification", definitions.Layers()->Layer(0), definitions.Layers()->Layer(0)->LayerGroundWater(),
+        {"layer classification",
+         definitions.Layers()->Layer(0)->LayerGroundWater(),
+         definitions.Layers()->Layer(0)->LayerGroundWater(),
          u"Position relative to the groundwater level:"_s,
          {u"Any"_s, u"Layers above the groundwater level"_s, u"Layers below the groundwater level"_s}},
-        {"sequence", sequence->FolgeGroundWater(), sequence->FolgeGroundWater(),
+        {"sequence",
+         sequence->FolgeGroundWater(),
+         sequence->FolgeGroundWater(),
          u"Position of the layer packet sequence relative to the groundwater level:"_s,
          {u"Any"_s, u"Layer packet sequence above the groundwater level"_s,
           u"Layer packet sequence below the groundwater level"_s,
@@ -989,4 +1018,495 @@ TEST(LayerQueryEditor, TheSequencePageAppendsPacketsAndRefusesTheSameEntryTwice)
     EXPECT_FALSE(editor->Modified());
     auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
     EXPECT_EQ(saved->Definitions()->Folgen()->Folge(0)->PaketList()->GetSeparatedIDs(u','), u"1,2"_s);
+}
+
+namespace LayerQueryEditorPagesDetail {
+
+// A clause "Gravel" on PETRO for "G" and the classification "Soils" of the layer classifications
+// "$1:" (Sand) and the others; packets Upper and Lower, a generalisation of both, a calculation
+// over the layers and a second classification.
+void PrepareOperations(TWClass_SVQ_LayerQuery& query)
+{
+    auto* clausel = query.Definitions()->Clausels()->AddClassToCollection<TWClass_SVQ_Clausel>();
+    clausel->SetClauselName(u"Gravel"_s);
+    clausel->SetClauselField(u"PETRO"_s);
+    clausel->ClauselDef()->SetSingleDef(u"G"_s);
+    query.Definitions()->Layers()->Layer(0)->SetLayerDef(u"$1:"_s);
+    AddPackets(query, {u"Upper"_s, u"Lower"_s});
+    query.Definitions()->Pakete()->Paket(1)->LayerList()->SetSeparatedIDs(u"2"_s, u',', false, false);
+    auto* generalisation = query.Execute()->Generalisations()->AddClassToCollection<TWClass_SVQ_Operation>();
+    generalisation->SetOperationName(u"Packets"_s);
+    generalisation->IDs()->AddID(1);
+    generalisation->IDs()->AddID(2);
+    auto* second = query.Execute()->Classifications()->AddClassToCollection<TWClass_SVQ_Operation>();
+    second->SetOperationName(u"Aquifers"_s);
+    second->IDs()->AddID(2);
+    auto* calculation = query.Execute()->Calculations()->AddClassToCollection<TWClass_SVQ_Calculation>();
+    calculation->SetCalculationName(u"Thickness"_s);
+    calculation->SetBasisID(1);
+    calculation->SetExpression(u"$%MAECHT@SUM$"_s);
+}
+
+QStringList ComboLines(const QComboBox& combo)
+{
+    QStringList lines;
+    for (int i = 0; i < combo.count(); ++i)
+        lines.append(combo.itemText(i));
+    return lines;
+}
+
+QStringList ListLines(const QTreeWidget& list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        lines.append(list.topLevelItem(i)->text(0));
+    return lines;
+}
+
+// Chooses the line of the combo box as a user does, with the arrow keys.
+void ChooseLine(TBorlexWindowDriver& driver, QComboBox* combo, const QString& line)
+{
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->findText(line), 0)
+        << line.toStdString() << " in " << ComboLines(*combo).join(u" | "_s).toStdString();
+    driver.Choose(combo, line);
+    ASSERT_EQ(combo->currentText(), line);
+}
+
+// After a file was written into the searched folder: the layer-queries node refreshed lists only
+// the query of the name, which is opened in the editor from its node; none (and a failed test).
+TMeth_SVQEditor* EditListedQuery(TBorlexWindowDriver& driver, const QStringList& node, const QString& name)
+{
+    driver.CollapseNode(node);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpandNode(node);
+    EXPECT_EQ(driver.ChildCaptions(node), QStringList{name});
+    driver.SelectNode(node + QStringList{name});
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_SVQEditor* editor = OpenEditor();
+    if (!editor || !editor->LayerQuery()) {
+        ADD_FAILURE() << "the editor opens on the query";
+        return nullptr;
+    }
+    return editor;
+}
+
+} // namespace LayerQueryEditorPagesDetail
+
+using namespace LayerQueryEditorPagesDetail;
+
+// A clause's pages: its name, field and codes; where a code stands in the code tree, in
+// transitions and with attributes, each list of partner codes typed only where it counts; saved
+// and read back.
+TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file, [](TWClass_SVQ_LayerQuery& query) {
+        auto* clausel = query.Definitions()->Clausels()->AddClassToCollection<TWClass_SVQ_Clausel>();
+        clausel->SetClauselName(u"Old"_s);
+        // 31 December 2026, 9:30, for the status line of the guide's picture.
+        query.SetModifyTimeStamp(46387.0 + 9.5 / 24.0);
+    });
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_Clausel* clausel = editor->LayerQuery()->Definitions()->Clausels()->Clausel(0);
+    ASSERT_NE(clausel, nullptr);
+    ClickObjectNode(driver, *editor, clausel);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Clausel>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(*page).isEmpty())
+        << ButtonsThatSayNothing(*page).join(u", "_s).toStdString();
+    EXPECT_TRUE(page->PN4()->isVisibleTo(page)) << "quantifiers are searched in SEP 3 descriptions";
+    // The coded fields of the type's layer table.
+    EXPECT_TRUE(ComboLines(*page->CBField()).contains(u"Petrography [PETRO]"_s));
+    EXPECT_FALSE(ComboLines(*page->CBField()).contains(u"Bottom of layer [DEPTHTO]"_s)) << "not coded";
+
+    // Without a field there is no dictionary to search.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(page->BTSearch());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, u"There is no dictionary available for this data field !"_s);
+
+    TypeAndTab(driver, page->EDName(), u"Sand "_s);
+    EXPECT_EQ(clausel->ClauselName(), u"Sand"_s);
+    EXPECT_EQ(editor->EditClass()->PropertyTV()->currentItem()->text(0), u"Sand"_s);
+    ChooseLine(driver, page->CBField(), u"Petrography [PETRO]"_s);
+    EXPECT_EQ(clausel->ClauselField(), u"PETRO"_s);
+    page->EDCodes()->setFocus();
+    driver.Type(page->EDCodes(), u" S%,G "_s);
+    TypeAndTab(driver, page->EDQuant(), u" 2,3"_s);
+    TypeAndTab(driver, page->EDFZ(), u"?"_s);
+    EXPECT_EQ(clausel->ClauselDef()->SingleDef(), u"S%,G"_s);
+    EXPECT_EQ(clausel->ClauselDef()->SingleQuant(), u"2,3"_s);
+    EXPECT_EQ(clausel->ClauselDef()->SingleFZ(), u"?"_s);
+    const QString picture = SaveGuidePicture(u"layer-query-editor.png"_s, *editor);
+    EXPECT_FALSE(QImage(picture).isNull());
+
+    ClickObjectNode(driver, *editor, clausel->ClauselTreePos());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* position = ShownPage<TWFRM_SVQ_ClauselTreePos>(*editor);
+    ASSERT_NE(position, nullptr);
+    EXPECT_TRUE(position->Button(0)->isChecked());
+    for (const int value : {2, 1}) {
+        driver.Click(position->Button(value));
+        EXPECT_EQ(static_cast<int>(clausel->ClauselTreePos()->ClauselTreePosition()), value);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(position->Illustration(other)->isVisibleTo(position), other == value) << value << other;
+    }
+
+    ClickObjectNode(driver, *editor, clausel->ClauselTransition());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* transition = ShownPage<TWFRM_SVQ_ClauselTransition>(*editor);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FALSE(transition->CBAlTrans()->isEnabled()) << "any position: no kinds to choose";
+    driver.Click(transition->ModeButton(2));
+    EXPECT_EQ(clausel->ClauselTransition()->ClauselTransition(), TSVQ_CodePosMain::qcpm_can);
+    EXPECT_TRUE(transition->CBAlTrans()->isEnabled());
+    EXPECT_FALSE(transition->Edit(1)->isEnabled()) << "no kind chosen yet";
+    driver.Click(transition->CBAlSeq());
+    EXPECT_TRUE(clausel->ClauselTransition()->AllowSequence());
+    ASSERT_TRUE(transition->Edit(1)->isEnabled());
+    TypeAndTab(driver, transition->Edit(1), u"%G,%X "_s);
+    driver.Click(transition->OnlyExclButton(1));
+    TypeAndTab(driver, transition->Edit(4), u"U"_s);
+    EXPECT_EQ(clausel->ClauselTransition()->ClauselMainMust()->SingleDef(), u"%G,%X"_s);
+    EXPECT_EQ(clausel->ClauselTransition()->ClauselMainOE(), TSVQ_CodePosOnlyExcl::qcp_excl);
+    EXPECT_EQ(clausel->ClauselTransition()->ClauselMainOEDef()->SingleDef(), u"U"_s);
+    driver.Click(transition->ModeButton(1));
+    EXPECT_FALSE(transition->Edit(1)->isEnabled()) << "a code alone has no partners";
+    EXPECT_FALSE(transition->CBAlSeq()->isEnabled());
+    driver.Click(transition->ModeButton(3));
+
+    ClickObjectNode(driver, *editor, clausel->ClauselAttributes());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* attributes = ShownPage<TWFRM_SVQ_ClauselAttributes>(*editor);
+    ASSERT_NE(attributes, nullptr);
+    const struct
+    {
+        int Button;
+        bool Codes;
+    } modes[] = {{1, false}, {2, true}, {0, false}, {3, true}};
+    for (const auto& mode : modes) {
+        driver.Click(attributes->ModeButton(mode.Button));
+        EXPECT_EQ(static_cast<int>(clausel->ClauselAttributes()->ClauselAttributes()), mode.Button);
+        EXPECT_EQ(attributes->Edit(1)->isEnabled(), mode.Codes) << mode.Button;
+        EXPECT_EQ(attributes->OnlyExclButton(1)->isEnabled(), mode.Codes) << mode.Button;
+    }
+    TypeAndTab(driver, attributes->Edit(1), u"u"_s);
+    driver.Click(attributes->OnlyExclButton(1));
+    driver.Click(attributes->OnlyExclButton(0));
+    TypeAndTab(driver, attributes->Edit(4), u"s,g"_s);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Clausel* stored = saved->Definitions()->Clausels()->Clausel(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->ClauselName(), u"Sand"_s);
+    EXPECT_EQ(stored->ClauselField(), u"PETRO"_s);
+    EXPECT_EQ(stored->ClauselDef()->SingleDef(), u"S%,G"_s);
+    EXPECT_EQ(stored->ClauselDef()->SingleQuant(), u"2,3"_s);
+    EXPECT_EQ(stored->ClauselDef()->SingleFZ(), u"?"_s);
+    EXPECT_EQ(stored->ClauselTreePos()->ClauselTreePosition(), TSVQ_CodePosTree::qcpt_main);
+    EXPECT_EQ(stored->ClauselTransition()->ClauselTransition(), TSVQ_CodePosMain::qcpm_must);
+    EXPECT_FALSE(stored->ClauselTransition()->AllowTransition());
+    EXPECT_TRUE(stored->ClauselTransition()->AllowSequence());
+    EXPECT_EQ(stored->ClauselTransition()->ClauselMainMust()->SingleDef(), u"%G,%X"_s);
+    EXPECT_EQ(stored->ClauselTransition()->ClauselMainOE(), TSVQ_CodePosOnlyExcl::qcp_excl);
+    EXPECT_EQ(stored->ClauselTransition()->ClauselMainOEDef()->SingleDef(), u"U"_s);
+    EXPECT_EQ(stored->ClauselAttributes()->ClauselAttributes(), TSVQ_CodePosAttr::qcpa_must);
+    EXPECT_EQ(stored->ClauselAttributes()->ClauselAttrMust()->SingleDef(), u"u"_s);
+    EXPECT_EQ(stored->ClauselAttributes()->ClauselAttrOE(), TSVQ_CodePosOnlyExcl::qcp_only);
+    EXPECT_EQ(stored->ClauselAttributes()->ClauselAttrOEDef()->SingleDef(), u"s,g"_s);
+}
+
+// A layer classification's page: the condition is checked by its button, a parameter is put into
+// it by a double click, and the classification and generalisation pages list the items of their
+// kind beside their ids.
+TEST(LayerQueryEditor, TheLayerAndOperationPagesCheckTheConditionAndKeepTheIdsWhole)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file,
+                                            [](TWClass_SVQ_LayerQuery& query) { PrepareOperations(query); });
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_LayerQuery& query = *editor->LayerQuery();
+    TWClass_SVQ_Layer* layer = query.Definitions()->Layers()->Layer(0);
+    ClickObjectNode(driver, *editor, layer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Layer>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(*page).isEmpty())
+        << ButtonsThatSayNothing(*page).join(u", "_s).toStdString();
+    EXPECT_EQ(page->ClLV()->headerItem()->text(0), u"Single conditions"_s);
+    EXPECT_EQ(ListLines(*page->ClLV()), QStringList{u"Gravel [1]"_s});
+    EXPECT_EQ(page->EDCond()->text(), u"$1:"_s);
+
+    // Each condition, then what the check button says.
+    const struct
+    {
+        QString Typed;
+        QString Message;
+        bool Warning;
+    } checks[] = {
+        {u"$1:"_s, u"No syntax errors found."_s, false},
+        {u"$7:"_s, QString(), true},
+        {u"$1: and $DEPTHTO$ > 10"_s, u"No syntax errors found."_s, false},
+    };
+    for (const auto& check : checks) {
+        SCOPED_TRACE(check.Typed.toStdString());
+        TypeAndTab(driver, page->EDCond(), check.Typed);
+        EXPECT_EQ(layer->LayerDef(), check.Typed);
+        QString message;
+        driver.OnMessageBox([&](const QString& text) { message = text; });
+        driver.Click(page->BtCheck());
+        driver.ExpectAllWindowsSeen();
+        if (check.Warning) {
+            int32_t textNumber = 0;
+            EXPECT_EQ(message.simplified(), query.GetLayerDefSyntaxMsg(check.Typed, textNumber).simplified());
+            EXPECT_EQ(textNumber, 4379) << "a clause that is not there";
+        } else {
+            EXPECT_EQ(message, check.Message);
+        }
+    }
+    TypeAndTab(driver, page->EDCond(), u"$1: and "_s);
+    // A double click on the layer's bottom puts its parameter behind the caret.
+    QTreeWidgetItem* bottom = nullptr;
+    for (QTreeWidgetItemIterator it(page->TVView()); *it && !bottom; ++it)
+        if ((*it)->childCount() == 0 && (*it)->text(1) == u"DEPTHTO"_s)
+            bottom = *it;
+    ASSERT_NE(bottom, nullptr) << "the layer table's fields are listed";
+    page->EDCond()->setFocus();
+    QTest::keyClick(page->EDCond(), Qt::Key_End);
+    for (QTreeWidgetItem* parent = bottom->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    page->TVView()->scrollToItem(bottom);
+    driver.Settle();
+    const QPoint at = page->TVView()->visualItemRect(bottom).center();
+    QTest::mouseClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
+    driver.Settle();
+    QTest::mouseDClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
+    driver.Settle();
+    EXPECT_EQ(layer->LayerDef(), u"$1: and $DEPTHTO$"_s);
+    // Typed on behind the parameter.
+    page->EDCond()->setFocus();
+    QTest::keyClick(page->EDCond(), Qt::Key_End);
+    QTest::keyClicks(page->EDCond(), u" > 2"_s);
+    QTest::keyClick(page->EDCond(), Qt::Key_Tab);
+    driver.Settle();
+    EXPECT_EQ(layer->LayerDef(), u"$1: and $DEPTHTO$ > 2"_s);
+
+    // The classifications and the generalisation, each with its own list beside the ids.
+    TWClass_SVQ_Operation* classification = query.Execute()->Classifications()->Operation(0);
+    TWClass_SVQ_Operation* generalisation = query.Execute()->Generalisations()->Operation(0);
+    const struct
+    {
+        const char* Name;
+        TWClass_SVQ_Operation* Edited;
+        QString Column;
+        QStringList Listed;
+        QString Typed;
+    } operations[] = {
+        {"classification",
+         classification,
+         u"Layer classification"_s,
+         {u"Sand [1]"_s, u"Gravel [2]"_s, u"Clay [3]"_s},
+         u"1,3"_s},
+        {"generalisation", generalisation, u"Layer packets"_s, {u"Upper [1]"_s, u"Lower [2]"_s}, u"2,1"_s},
+    };
+    for (const auto& c : operations) {
+        SCOPED_TRACE(c.Name);
+        ClickObjectNode(driver, *editor, c.Edited);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        auto* operation = ShownPage<TWFRM_SVQ_Operation>(*editor);
+        ASSERT_NE(operation, nullptr);
+        EXPECT_EQ(operation->ClLV()->headerItem()->text(0), c.Column);
+        EXPECT_EQ(ListLines(*operation->ClLV()), c.Listed);
+        TypeAndTab(driver, operation->EDName(), u"Renamed "_s);
+        EXPECT_EQ(c.Edited->OperationName(), u"Renamed"_s);
+        TypeAndTab(driver, operation->EDLList(), c.Typed);
+        EXPECT_EQ(c.Edited->IDs()->GetSeparatedIDs(u','), c.Typed);
+        QStringList error;
+        driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        TypeAndTab(driver, operation->EDLList(), u"2,x"_s);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(error.isEmpty()) << "the refusal is shown";
+        EXPECT_EQ(c.Edited->IDs()->GetSeparatedIDs(u','), c.Typed) << "the list stays whole";
+        EXPECT_EQ(operation->EDLList()->text(), c.Typed);
+    }
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_EQ(saved->Definitions()->Layers()->Layer(0)->LayerDef(), u"$1: and $DEPTHTO$ > 2"_s);
+    EXPECT_EQ(saved->Execute()->Classifications()->Operation(0)->OperationName(), u"Renamed"_s);
+    EXPECT_EQ(saved->Execute()->Classifications()->Operation(0)->IDs()->GetSeparatedIDs(u','), u"1,3"_s);
+    EXPECT_EQ(saved->Execute()->Generalisations()->Operation(0)->IDs()->GetSeparatedIDs(u','), u"2,1"_s);
+}
+
+// A calculation's basis fills its lists: the packet basis lists the generalisations and their
+// packets, the layer basis empties the generalisations and lists the layer classifications, the
+// several-classification basis shows the classifications instead. A geothermal evaluation takes
+// its classification and three formulas.
+TEST(LayerQueryEditor, TheCalculationAndGeothermalPagesFollowTheirBasis)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    QString file;
+    TMeth_SVQEditor* editor = EditHeatQuery(driver, layerQueries, file,
+                                            [](TWClass_SVQ_LayerQuery& query) { PrepareOperations(query); });
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_LayerQuery& query = *editor->LayerQuery();
+    TWClass_SVQ_Calculation* calculation = query.Execute()->Calculations()->Calculation(0);
+    ASSERT_NE(calculation, nullptr);
+    ClickObjectNode(driver, *editor, calculation);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Calculation>(*editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->BasisButton(0)->isChecked());
+    EXPECT_EQ(page->CB2()->currentText(), u"Sand [1]"_s);
+
+    driver.Click(page->BasisButton(1));
+    EXPECT_EQ(calculation->CalculationBasis(), TSVQ_CalcBasis::qlc_paket);
+    EXPECT_TRUE(page->CB1()->isEnabled());
+    EXPECT_EQ(page->LB2()->text(), u"Layer packet:"_s);
+    EXPECT_EQ(ComboLines(*page->CB1()), QStringList{u"Packets [1]"_s});
+    ChooseLine(driver, page->CB1(), u"Packets [1]"_s);
+    EXPECT_EQ(calculation->GeneralID(), 1);
+    EXPECT_EQ(calculation->BasisID(), 0) << "another generalisation builds other packets";
+    EXPECT_EQ(ComboLines(*page->CB2()), (QStringList{u"Upper [1]"_s, u"Lower [2]"_s}));
+    ChooseLine(driver, page->CB2(), u"Lower [2]"_s);
+    EXPECT_EQ(calculation->BasisID(), 2);
+
+    driver.Click(page->BasisButton(0));
+    EXPECT_EQ(calculation->CalculationBasis(), TSVQ_CalcBasis::qlc_layer);
+    EXPECT_EQ(page->CB1()->count(), 0);
+    EXPECT_FALSE(page->CB1()->isEnabled());
+    EXPECT_EQ(page->LB2()->text(), u"Layer classification:"_s);
+    EXPECT_EQ(ComboLines(*page->CB2()), (QStringList{u"Sand [1]"_s, u"Gravel [2]"_s, u"Clay [3]"_s}));
+    ChooseLine(driver, page->CB2(), u"Clay [3]"_s);
+    TypeAndTab(driver, page->EDExp(), u" $%MAECHT@MAX$ * 0,5 "_s);
+    EXPECT_EQ(calculation->Expression(), u"$%MAECHT@MAX$ * 0,5"_s);
+
+    driver.Click(page->BasisButton(3));
+    EXPECT_FALSE(page->OperationPanel()->isVisibleTo(page));
+    ASSERT_TRUE(page->PNMultiClass()->isVisibleTo(page));
+    EXPECT_EQ(ListLines(*page->ClLV()), (QStringList{u"Soils [1]"_s, u"Aquifers [2]"_s}));
+    TypeAndTab(driver, page->EDLList(), u"1,2"_s);
+    EXPECT_EQ(calculation->MultiClassification()->GetSeparatedIDs(u','), u"1,2"_s);
+    driver.Click(page->BasisButton(0));
+    EXPECT_TRUE(page->OperationPanel()->isVisibleTo(page));
+    EXPECT_FALSE(page->PNMultiClass()->isVisibleTo(page));
+
+    TWClass_SVQ_Geothermic* geothermic = query.Execute()->Geothermics()->Geothermic(0);
+    ClickObjectNode(driver, *editor, geothermic);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* heat = ShownPage<TWFRM_SVQ_Geothermic>(*editor);
+    ASSERT_NE(heat, nullptr);
+    EXPECT_EQ(ComboLines(*heat->CB1()), (QStringList{u"Aquifers [2]"_s, u"Soils [1]"_s})) << "sorted";
+    EXPECT_EQ(heat->CB1()->currentText(), u"Soils [1]"_s);
+    ChooseLine(driver, heat->CB1(), u"Aquifers [2]"_s);
+    EXPECT_EQ(geothermic->BasisID(), 2);
+    heat->MUnWater()->setFocus();
+    heat->MUnWater()->selectAll();
+    driver.Type(heat->MUnWater(), u"$Lf$ * 0,25"_s);
+    EXPECT_EQ(geothermic->ExpressionWithWater(), u"$Lf$ * 0,25"_s);
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    auto saved = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    const TWClass_SVQ_Calculation* stored = saved->Execute()->Calculations()->Calculation(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->CalculationBasis(), TSVQ_CalcBasis::qlc_layer);
+    EXPECT_EQ(stored->BasisID(), 3);
+    EXPECT_EQ(stored->Expression(), u"$%MAECHT@MAX$ * 0,5"_s);
+    EXPECT_EQ(stored->MultiClassification()->GetSeparatedIDs(u','), u"1,2"_s);
+    const TWClass_SVQ_Geothermic* storedHeat = saved->Execute()->Geothermics()->Geothermic(0);
+    EXPECT_EQ(storedHeat->BasisID(), 2);
+    EXPECT_EQ(storedHeat->ExpressionWithWater(), u"$Lf$ * 0,25"_s);
+    EXPECT_EQ(storedHeat->ExpressionWithoutWater(), u"$Lf$ * 0.1"_s);
+}
+
+// A query whose file name is written in small letters is listed by its name as it stands, opens in
+// the editor and is saved into the same file; the kept query sees the new name only after Save.
+TEST(LayerQueryEditor, AQueryNamedInSmallLettersIsSavedIntoItsOwnFile)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {});
+    ASSERT_FALSE(node.isEmpty());
+    const QString folder = QDir::cleanPath(driver.Folder() + u"queries"_s);
+    const QString file = QDir(folder).filePath(u"heat.wlq"_s);
+    WriteLegendQuery(file);
+    TMeth_SVQEditor* editor = EditListedQuery(driver, node, u"heat"_s);
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_Layer* layer = editor->LayerQuery()->Definitions()->Layers()->Layer(0);
+    ClickObjectNode(driver, *editor, layer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    auto* page = ShownPage<TWFRM_SVQ_Layer>(*editor);
+    ASSERT_NE(page, nullptr);
+    TypeAndTab(driver, page->EDName(), u"Loam "_s);
+    EXPECT_EQ(layer->LayerName(), u"Loam"_s);
+    TSVQ_LayerQueries* registry = SVQ_LayerQueries();
+    EXPECT_EQ(registry->LoadLayerQuery(file)->Definitions()->Layers()->Layer(0)->LayerName(), u"Sand"_s)
+        << "nobody else sees the edit before it is saved";
+
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Modified());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"heat.wlq"_s}) << "no second file";
+    EXPECT_EQ(TWClass_SVQ_LayerQuery::CreateFromWLQFile(file)->Definitions()->Layers()->Layer(0)->LayerName(),
+              u"Loam"_s);
+    EXPECT_EQ(registry->LoadLayerQuery(file)->Definitions()->Layers()->Layer(0)->LayerName(), u"Loam"_s);
+}
+
+// A layer-query file of the older generation (7.0) is listed among the layer queries and opens in
+// the editor converted; its old condition "S", which the current checks refuse, keeps Save from
+// writing anything until it is mended.
+TEST(LayerQueryEditor, AnOlderQueryFileOpensInTheEditorAndAnInvalidPartKeepsItsFile)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TW_LayerQueryStepScope> layerQueries;
+    const QStringList node = StartWithQueries(driver, layerQueries, {});
+    ASSERT_FALSE(node.isEmpty());
+    const QString file = QDir(QDir::cleanPath(driver.Folder() + u"queries"_s)).filePath(u"OLD.WLQ"_s);
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(LegacyLayerQueryStreams::SequenceQuery(7, u"3, 5"_s, u"ABDBSEP3"_s));
+    }
+    const std::unique_ptr<TWClass_SVQ_LayerQuery> converted = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    TMeth_SVQEditor* editor = EditListedQuery(driver, node, u"OLD"_s);
+    ASSERT_NE(editor, nullptr);
+    TWClass_SVQ_Layer* layer = editor->LayerQuery()->FindLayer(1);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->LayerSearch()->LayerSubMust()->GetSeparatedIDs(u','), u"3,5"_s);
+    const QByteArray before = [&] {
+        QFile bytes(file);
+        return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    }();
+
+    // The old condition "S" is no condition of this generation: Save says so and writes nothing.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(editor->SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal.simplified(), LocalizedString(4381).simplified());
+    {
+        QFile bytes(file);
+        ASSERT_TRUE(bytes.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bytes.readAll(), before) << "the file stays byte for byte";
+    }
+    const std::unique_ptr<TWClass_SVQ_LayerQuery> reread = TWClass_SVQ_LayerQuery::CreateFromWLQFile(file);
+    EXPECT_TRUE(reread->Compare_ClassIdenticalWith(converted.get())) << "the file still reads as before";
 }

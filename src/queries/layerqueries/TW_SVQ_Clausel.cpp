@@ -11,9 +11,11 @@
 #include "queries/layerqueries/TW_SVQ_ClauselAttributes.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTransition.h"
 #include "queries/layerqueries/TW_SVQ_ClauselTreePos.h"
+#include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 
 #include <algorithm>
@@ -156,9 +158,10 @@ void TWClass_SVQ_Clausel::InitProperties()
     InitProperty<TW_PropertyString>(PropClauselName);
     InitProperty<TW_PropertyString>(PropClauselField);
     InitBorlexClass<TWClass_SVQ_SearchDef>(PropClauselDef);
-    InitBorlexClass<TWClass_SVQ_ClauselTreePos>(PropClauselTreePos);
-    InitBorlexClass<TWClass_SVQ_ClauselTransition>(PropClauselTransition);
-    InitBorlexClass<TWClass_SVQ_ClauselAttributes>(PropClauselAttributes);
+    // The codes are edited on the clause's own page; its restrictions are nodes below it.
+    InitBorlexClass<TWClass_SVQ_ClauselTreePos>(PropClauselTreePos, 1);
+    InitBorlexClass<TWClass_SVQ_ClauselTransition>(PropClauselTransition, 2);
+    InitBorlexClass<TWClass_SVQ_ClauselAttributes>(PropClauselAttributes, 3);
     ClauselTreePos()->SetHelpClassID(6371);
     ClauselTransition()->SetHelpClassID(6375);
     ClauselAttributes()->SetHelpClassID(6379);
@@ -343,4 +346,17 @@ int32_t TWClass_SVQ_Clausel::ExecuteSingleClausel(const TWClass_Record& record, 
             return static_cast<int32_t>(k);
     }
     return -1;
+}
+
+TWClass_Dictionary* TWClass_SVQ_Clausel::GetFldDictionary() const
+{
+    const auto* query =
+        static_cast<const TWClass_SVQ_LayerQuery*>(GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()));
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    if (!query || !definitions || ClauselField().isEmpty())
+        return nullptr;
+    const QString table = query->LayerTabDesc();
+    return table.isEmpty()
+               ? nullptr
+               : dynamic_cast<TWClass_Dictionary*>(definitions->GetFieldDictionary(table, ClauselField()));
 }

@@ -106,6 +106,9 @@ class TWClass_SVQ_Clausel : public TW_Borlex
     TWClass_SVQ_ClauselAttributes* ClauselAttributes() const;
 
     bool DefIsEmpty() const;
+    // The dictionary of the searched field in the layer table of the query's object type; none
+    // outside a query or for an uncoded field.
+    TWClass_Dictionary* GetFldDictionary() const;
     // Prepares the searched codes and the partner and attribute code lists.
     void Prepare();
 

@@ -30,10 +30,11 @@ void TWClass_SVQ_Layer::InitProperties()
     InitProperty<TW_PropertyWord16>(PropLayerID);
     InitProperty<TW_PropertyString>(PropLayerName);
     InitProperty<TW_PropertyString>(PropLayerDef);
-    InitBorlexClass<TWClass_SVQ_LayerSearch>(PropLayerSearch);
-    InitBorlexClass<TWClass_SVQ_GroundWater>(PropLayerGroundWater);
-    InitBorlexClass(SVQ_GraphicSignClass(), PropLayerSign);
-    InitBorlexClass<TWClass_SVQ_ResultParams>(PropLayerResult);
+    // The restrictions, the sign and the result are nodes of their own below the classification.
+    InitBorlexClass<TWClass_SVQ_LayerSearch>(PropLayerSearch, 1);
+    InitBorlexClass<TWClass_SVQ_GroundWater>(PropLayerGroundWater, 2);
+    InitBorlexClass(SVQ_GraphicSignClass(), PropLayerSign, 3);
+    InitBorlexClass<TWClass_SVQ_ResultParams>(PropLayerResult, 4);
     LayerSearch()->SetHelpClassID(6395);
     LayerGroundWater()->SetHelpClassID(6399);
     if (TW_Borlex* sign = LayerSign())

@@ -155,6 +155,9 @@ class TWClass_SVQ_LayerQuery : public TW_Borlex
     // general-data tables, and the calculated parameters of a layer (its depths, thickness and
     // elevations and the layer-query results among the object type's variables).
     void FillFieldTreeView(TWClass_BorlexTree& tree) const;
+    // The coded fields of the layer table a clause can search, as "long name [FIELD]" lines in
+    // the order of the table.
+    void SetupClauselFieldNames(QStringList& list) const;
 
     // --- Operations ---
     // "<name> [<id>]" of the operations of the kind (calculations by the filter).

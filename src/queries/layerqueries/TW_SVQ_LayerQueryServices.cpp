@@ -8,6 +8,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
+#include "objects/TW_BorlexObject.h"
 #include "queries/layerqueries/TW_SVQ_Calculation.h"
 #include "queries/layerqueries/TW_SVQ_Calculations.h"
 #include "queries/layerqueries/TW_SVQ_Classifications.h"
@@ -28,12 +29,13 @@
 #include "queries/layerqueries/TW_SVQ_ProfileTypes.h"
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_SearchDef.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
-#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/formula/TBorlex_FormelTree.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -410,6 +412,23 @@ void TWClass_SVQ_LayerQuery::FillFieldTreeView(TWClass_BorlexTree& tree) const
                                            objectType);
     definitions->BuildObjectTypeParameters(tree, nullptr, QString(), O::lbtvo_locvars | O::lbtvo_wlqlocvars, -1, -1,
                                            QString(), objectType);
+}
+
+void TWClass_SVQ_LayerQuery::SetupClauselFieldNames(QStringList& list) const
+{
+    list.clear();
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    const TWClass_TableStructure* structure =
+        definitions ? definitions->GetLayerQueryTableStructure(ObjectTypeDesc()) : nullptr;
+    const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+    for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
+        const TWClass_FieldDef* field = fields->FieldDef(i);
+        if (!field || field->Field_Dic().isEmpty())
+            continue;
+        const QString name = fields->GetFieldName(i);
+        const QString longName = field->Field_LongDisplay();
+        list.append((longName.isEmpty() ? name : longName) + u" ["_s + name + u']');
+    }
 }
 
 void TWClass_SVQ_LayerQuery::GetOperations(TSVQ_Operation kind, QStringList& list, TSVQ_CalculationBasis filter) const

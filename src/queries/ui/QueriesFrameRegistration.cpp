@@ -3,19 +3,35 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "queries/layerqueries/TW_SVQ_Calculation.h"
+#include "queries/layerqueries/TW_SVQ_Clausel.h"
+#include "queries/layerqueries/TW_SVQ_ClauselAttributes.h"
+#include "queries/layerqueries/TW_SVQ_ClauselTransition.h"
+#include "queries/layerqueries/TW_SVQ_ClauselTreePos.h"
 #include "queries/layerqueries/TW_SVQ_Folge.h"
 #include "queries/layerqueries/TW_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/TW_SVQ_Geothermic.h"
 #include "queries/layerqueries/TW_SVQ_GroundWater.h"
+#include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerSearch.h"
+#include "queries/layerqueries/TW_SVQ_Operation.h"
 #include "queries/layerqueries/TW_SVQ_Paket.h"
 #include "queries/layerqueries/TW_SVQ_PaketGeneral.h"
 #include "queries/layerqueries/TW_SVQ_PaketThickness.h"
 #include "queries/layerqueries/TW_SVQ_ResultParams.h"
 #include "queries/layerqueries/TW_SVQ_Stockwerk.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Calculation.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Clausel.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ClauselAttributes.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ClauselTransition.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_ClauselTreePos.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Folge.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_FolgeDepth.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Geothermic.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_GroundWater.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Layer.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_LayerSearch.h"
+#include "queries/layerqueries/ui/TWFRM_SVQ_Operation.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_Paket.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_PaketGeneral.h"
 #include "queries/layerqueries/ui/TWFRM_SVQ_PaketThickness.h"
@@ -79,6 +95,14 @@
 void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_WQAnd, TWFRM_WQAnd>();
+    registry.RegisterClass<TWClass_SVQ_Clausel, TWFRM_SVQ_Clausel>();
+    registry.RegisterClass<TWClass_SVQ_ClauselTreePos, TWFRM_SVQ_ClauselTreePos>();
+    registry.RegisterClass<TWClass_SVQ_ClauselTransition, TWFRM_SVQ_ClauselTransition>();
+    registry.RegisterClass<TWClass_SVQ_ClauselAttributes, TWFRM_SVQ_ClauselAttributes>();
+    registry.RegisterClass<TWClass_SVQ_Layer, TWFRM_SVQ_Layer>();
+    registry.RegisterClass<TWClass_SVQ_Operation, TWFRM_SVQ_Operation>();
+    registry.RegisterClass<TWClass_SVQ_Calculation, TWFRM_SVQ_Calculation>();
+    registry.RegisterClass<TWClass_SVQ_Geothermic, TWFRM_SVQ_Geothermic>();
     registry.RegisterClass<TWClass_SVQ_LayerSearch, TWFRM_SVQ_LayerSearch>();
     registry.RegisterClass<TWClass_SVQ_GroundWater, TWFRM_SVQ_GroundWater>();
     registry.RegisterClass<TWClass_SVQ_ResultParams, TWFRM_SVQ_ResultParams>();

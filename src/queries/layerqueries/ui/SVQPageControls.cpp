@@ -1,20 +1,47 @@
 #include "queries/layerqueries/ui/SVQPageControls.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionaryQuery.h"
+#include "dictionaries/ui/TDlgQueryCode.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyFrame.h"
+#include "queries/layerqueries/TW_SVQ_Clausel.h"
+#include "queries/layerqueries/TW_SVQ_Clausels.h"
 #include "queries/layerqueries/TW_SVQ_Definitions.h"
 #include "queries/layerqueries/TW_SVQ_Layer.h"
 #include "queries/layerqueries/TW_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TW_SVQ_Layers.h"
 #include "queries/layerqueries/TW_SVQ_Paket.h"
 #include "queries/layerqueries/TW_SVQ_Pakete.h"
+#include "queries/layerqueries/TW_SVQ_SearchDef.h"
+#include "queries/ui/QueriesUiControls.h"
 
+#include <QButtonGroup>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace SVQPageControlsDetail {
+
+constexpr uint16_t TextDictionarySearch = 1747;
+constexpr uint16_t TextResultList = 5932;
+constexpr uint16_t TextNoDictionary = 2737;
+constexpr uint16_t TextLayerQueries = 4084;
+
+} // namespace SVQPageControlsDetail
 
 namespace {
 
@@ -76,4 +103,170 @@ TWClass_SVQ_LayerQuery* SVQParentQuery(TW_Borlex* object)
 {
     return object ? static_cast<TWClass_SVQ_LayerQuery*>(object->GetParentClass(TWClass_SVQ_LayerQuery::StaticClass()))
                   : nullptr;
+}
+
+void FillSVQClauselList(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query)
+{
+    list->clear();
+    const TWClass_SVQ_Clausels* clausels =
+        query && query->Definitions() ? query->Definitions()->Clausels() : nullptr;
+    for (qsizetype i = 0; clausels && i < clausels->Count(); ++i)
+        if (const TWClass_SVQ_Clausel* clausel = clausels->Clausel(i))
+            AddSVQNamedItem(list, clausel->ClauselName(), clausel->ClauselID())
+                ->setData(0, Qt::UserRole, clausel->ClauselID());
+    list->setColumnWidth(0, std::max(40, list->width() - 80));
+}
+
+void FillSVQIDCombo(TBorlexComboBox* combo, const QStringList& lines, uint16_t id)
+{
+    combo->clear();
+    combo->addItems(lines);
+    combo->SetSelectedNumericDescriptor(id);
+    if (combo->SelectedNumericDescriptor() != id)
+        combo->setCurrentIndex(-1);
+}
+
+void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget* edit, const QString& name,
+                               int x, int y, const TSVQCodeEditAccess& access, TBorlexButton** search,
+                               TBorlexButton** result)
+{
+    using namespace SVQPageControlsDetail;
+    const auto searchCode = [access] {
+        TWClass_Dictionary* dictionary = access.Dictionary();
+        QString text = access.Text();
+        if (AppendDictionaryCodeToEdit(dictionary, text))
+            access.Store(text);
+    };
+    const auto showResult = [access] {
+        TWClass_Dictionary* dictionary = access.Dictionary();
+        if (!dictionary) {
+            MessageBoxRes(TextNoDictionary, TextLayerQueries, mtInformation);
+            return;
+        }
+        ShowDictionaryCodeMatches(dictionary, access.Text());
+    };
+    TBorlexButton* searchButton =
+        PlaceQueryButton(parent, name + u"Search"_s, 0, GlyphI_Search, TextDictionarySearch, x, y, 24);
+    TBorlexButton* resultButton =
+        PlaceQueryButton(parent, name + u"Result"_s, 0, GlyphI_TreeView, TextResultList, x + 26, y, 24);
+    searchButton->setText(QString());
+    resultButton->setText(QString());
+    QObject::connect(searchButton, &QAbstractButton::clicked, frame,
+                     [searchCode] { ApplicationRunGuarded(searchCode); });
+    QObject::connect(resultButton, &QAbstractButton::clicked, frame,
+                     [showResult] { ApplicationRunGuarded(showResult); });
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), edit, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(f2, &QShortcut::activated, frame, [searchCode] { ApplicationRunGuarded(searchCode); });
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), edit, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(f3, &QShortcut::activated, frame, [showResult] { ApplicationRunGuarded(showResult); });
+    if (search)
+        *search = searchButton;
+    if (result)
+        *result = resultButton;
+}
+
+void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first, int x, int y,
+                            const std::function<TWClass_SVQ_SearchDef*()>& definition,
+                            const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
+                            TBorlexEdit* edits[3], TBorlexButton* buttons[2])
+{
+    using TWrite = void (TWClass_SVQ_SearchDef::*)(const QString&);
+    static constexpr TWrite Writes[] = {&TWClass_SVQ_SearchDef::SetSingleDef,
+                                        &TWClass_SVQ_SearchDef::SetSingleQuant,
+                                        &TWClass_SVQ_SearchDef::SetSingleFZ};
+    // The codes are the widest; the two dictionary buttons follow them.
+    static constexpr int Widths[] = {150, 80, 80};
+    int left = x;
+    for (int i = 0; i < 3; ++i) {
+        TBorlexEdit* edit = PlaceQueryEdit(parent, u"ED"_s + QString::number(first + i), left, y, Widths[i]);
+        edits[i] = edit;
+        left += Widths[i] + 4;
+        if (i == 0) {
+            PlaceSVQDictionaryButtons(frame, parent, edit, u"BTED"_s + QString::number(first), left, y,
+                                      {dictionary, [edit] { return edit->text(); },
+                                       [edit](const QString& text) {
+                                           edit->setText(text);
+                                           Q_EMIT edit->editingFinished();
+                                       }},
+                                      &buttons[0], &buttons[1]);
+            left += 54;
+        }
+        const TWrite write = Writes[i];
+        QObject::connect(edit, &QLineEdit::editingFinished, frame,
+                         [frame, edit, definition, write, changeCode] {
+                             ApplicationRunGuarded([frame, edit, definition, write, changeCode] {
+                                 TWClass_SVQ_SearchDef* target = definition();
+                                 if (frame->InSetup() || !target)
+                                     return;
+                                 const QString text = edit->text().trimmed();
+                                 const TWClass_SVQ_SearchDef& current = *target;
+                                 const QString old = write == Writes[0]   ? current.SingleDef()
+                                                     : write == Writes[1] ? current.SingleQuant()
+                                                                          : current.SingleFZ();
+                                 if (text == old)
+                                     return;
+                                 (target->*write)(text);
+                                 target->Prepare();
+                                 frame->PropertyChange(changeCode);
+                             });
+                         });
+    }
+}
+
+void ShowSVQSearchDef(TBorlexEdit* const edits[3], const TWClass_SVQ_SearchDef* definition)
+{
+    edits[0]->setText(definition ? definition->SingleDef() : QString());
+    edits[1]->setText(definition ? definition->SingleQuant() : QString());
+    edits[2]->setText(definition ? definition->SingleFZ() : QString());
+}
+
+TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t ident, uint16_t changeCode)
+{
+    PlaceQueryLabel(parent, u"LBName"_s, LocalizedStringColon(1087), 8, 11);
+    TBorlexEdit* edit = PlaceQueryEdit(parent, u"EDName"_s, 8, 30, 330, 100);
+    BindText(frame, edit, ident, btr_TrimRight, changeCode, [frame] { frame->RefreshClassName(); });
+    return edit;
+}
+
+TBorlexEdit* TSVQCodeListRows::Edit(int number) const
+{
+    if (number >= 1 && number <= 3)
+        return Must[number - 1];
+    return number >= 4 && number <= 6 ? OnlyExclDef[number - 4] : nullptr;
+}
+
+void TSVQCodeListRows::Enable(bool count, bool edit) const
+{
+    MustLabel->setEnabled(count);
+    OnlyExclLabel->setEnabled(count);
+    for (QAbstractButton* button : OnlyExcl->buttons())
+        button->setEnabled(edit && count);
+    for (int i = 0; i < 3; ++i) {
+        Must[i]->setEnabled(edit && count);
+        OnlyExclDef[i]->setEnabled(edit && count);
+    }
+    for (int i = 0; i < 2; ++i) {
+        MustButtons[i]->setEnabled(edit && count);
+        OnlyExclButtons[i]->setEnabled(edit && count);
+    }
+}
+
+void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
+                          const std::function<TWClass_SVQ_SearchDef*()>& must,
+                          const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
+                          TSVQCodeListRows& rows)
+{
+    rows.MustLabel = PlaceQueryLabel(parent, u"S_P3_LB3"_s, LocalizedStringColon(4102), 8, y);
+    PlaceSVQSearchDefEdits(frame, parent, 1, 8, y + 20, must, dictionary, changeCode, rows.Must,
+                           rows.MustButtons);
+    rows.OnlyExclLabel =
+        PlaceQueryLabel(parent, u"S_P3_LB4"_s, LocalizedStringColon(onlyExclText), 8, y + 54);
+    rows.OnlyExcl = new QButtonGroup(frame);
+    rows.OnlyExcl->addButton(PlaceQueryRadio(parent, u"S_P3_P4RB1"_s, LocalizedString(4116), 16, y + 74, 240),
+                             0);
+    rows.OnlyExcl->addButton(
+        PlaceQueryRadio(parent, u"S_P3_P4RB2"_s, LocalizedString(4117), 264, y + 74, 240), 1);
+    PlaceSVQSearchDefEdits(frame, parent, 4, 8, y + 102, onlyExcl, dictionary, changeCode, rows.OnlyExclDef,
+                           rows.OnlyExclButtons);
 }

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QTreeWidget;
+class TBorlexButton;
+class TBorlexComboBox;
+class TW3PropertyFrame;
+class TWClass_Dictionary;
+class TWClass_SVQ_SearchDef;
+class TBorlexEdit;
+class TBorlexLabel;
+class QButtonGroup;
 class QWidget;
 class TBorlexSpinEdit;
 class TW_Borlex;
@@ -23,3 +33,60 @@ void FillSVQLayerClassifications(QTreeWidget* list, const TWClass_SVQ_LayerQuery
 void FillSVQPacketList(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query);
 // The layer query the object belongs to; none.
 TWClass_SVQ_LayerQuery* SVQParentQuery(TW_Borlex* object);
+// The query's clauses the same way.
+void FillSVQClauselList(QTreeWidget* list, const TWClass_SVQ_LayerQuery* query);
+// The "name [id]" lines into the combo box, the line of the id chosen (none when it is missing).
+void FillSVQIDCombo(TBorlexComboBox* combo, const QStringList& lines, uint16_t id);
+
+// The two dictionary buttons of a code edit, 24 x 22 each from (x, y): the code search of the
+// field's dictionary, whose chosen code is appended behind a ",", and the list of the dictionary
+// codes the edit's masks find. F2 and F3 in the edit do the same. Without a dictionary both tell
+// the user so. text reads the edit, append writes the edit's new text into the object.
+struct TSVQCodeEditAccess
+{
+    std::function<TWClass_Dictionary*()> Dictionary;
+    std::function<QString()> Text;
+    std::function<void(const QString&)> Store;
+};
+void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget* edit, const QString& name,
+                               int x, int y, const TSVQCodeEditAccess& access,
+                               TBorlexButton** search = nullptr, TBorlexButton** result = nullptr);
+
+// The codes, quantifiers and certainty marks of a search definition as three edits "ED<first>" to
+// "ED<first + 2>", 120 wide side by side from (x, y), with the dictionary buttons behind the codes.
+// Leaving an edit writes its trimmed text into the definition the getter gives and reports the
+// change code. The edits go into edits.
+void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first, int x, int y,
+                            const std::function<TWClass_SVQ_SearchDef*()>& definition,
+                            const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
+                            TBorlexEdit* edits[3], TBorlexButton* buttons[2]);
+// Fills the three edits from the definition.
+void ShowSVQSearchDef(TBorlexEdit* const edits[3], const TWClass_SVQ_SearchDef* definition);
+
+// The name of the page's object: label LBName and the edit EDName at the top left, bound to the
+// property; the name is written without trailing blanks and names the object's node.
+TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t ident, uint16_t changeCode);
+
+// The two rows of codes of a clause's transition or attribute page: the codes that must all be
+// there (ED1 to ED3 under S_P3_LB3), and the only allowed or the excluded ones (S_P3_P4RB1 and
+// S_P3_P4RB2, ED4 to ED6 under S_P3_LB4), each row with its dictionary buttons.
+struct TSVQCodeListRows
+{
+    TBorlexLabel* MustLabel = nullptr;
+    TBorlexLabel* OnlyExclLabel = nullptr;
+    QButtonGroup* OnlyExcl = nullptr;
+    TBorlexEdit* Must[3] = {};
+    TBorlexEdit* OnlyExclDef[3] = {};
+    TBorlexButton* MustButtons[2] = {};
+    TBorlexButton* OnlyExclButtons[2] = {};
+
+    // ED1 to ED6; none.
+    TBorlexEdit* Edit(int number) const;
+    // Labels shown enabled while the rows count, the controls while they count and may be edited.
+    void Enable(bool count, bool edit) const;
+};
+void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
+                          const std::function<TWClass_SVQ_SearchDef*()>& must,
+                          const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
+                          TSVQCodeListRows& rows);
