@@ -39,6 +39,21 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "PropertyFrameHost.h"
+#include "TW_OutsideTools.h"
+#include "MessageDialogRecorder.h"
+#include "ModalDialogAnswers.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "geotechnics/analysis/TW_Torvid_AnalyseRefs.h"
+#include "geotechnics/analysis/TW_Torvid_InputObjects.h"
+#include "geotechnics/analysis/TW_Torvid_Workflow.h"
+#include "geotechnics/analysis/TW_Torvid_DrivingSystems.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
+#include "gui/TWFRM_Collection.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "gui/TBorlexTreeView.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -468,4 +483,188 @@ TEST(InputPropertyRefFrame, OutsideAConfigurationTheListIsEmpty)
     EXPECT_EQ(frame->LBGUID()->text(), QString());
     EXPECT_EQ(frame->LBType()->text(), QString());
     EXPECT_EQ(reference->GUID(), u"{P-NONE}"_s);
+}
+
+// The configuration's page: the version is stored without the blanks around it, and its XML
+// export writes class XML that xmllint reads; OK writes the version.
+TEST(AnalysisConfigurationWindow, TheVersionIsTrimmedAndTheXMLExportIsWellFormed)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(u"configuration.xml"_s);
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, configuration));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Config>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->BTXML()->icon().isNull());
+        EXPECT_FALSE(frame->BTXML()->toolTip().isEmpty());
+        driver.Type(frame->EDVersion(), u" 2.5.1 "_s);
+        EXPECT_EQ(configuration->ConfigFileVersion(), u"2.5.1"_s);
+        driver.OnFileDialog(xml);
+        driver.Click(frame->BTXML());
+        driver.ExpectAllWindowsSeen();
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ReadConfiguration(ConfigurationFile())->ConfigFileVersion(), u"2.5.1"_s);
+    ASSERT_TRUE(QFile::exists(xml));
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(xml)));
+    EXPECT_TRUE(PropertyDialogSteps::Bytes(xml).contains("BorlexClass"));
+}
+
+// An analysis type's page: its name right-trimmed names the node; it may depend on itself, and the
+// empty entry clears the dependency; a post-processing analysis shows its result types, whose
+// number is refused above 10000 and keeps the stored one.
+TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCounted)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    auto* pad = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    pad->SetName(u"Pad"_s);
+    auto* pile = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    pile->SetName(u"Pile"_s);
+    const QString padGUID = pad->GUID();
+    ASSERT_FALSE(padGUID.isEmpty());
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        TWClass_Torvid_Analyse* analysis = configuration->Torvid_Analyses()->FindAnalysis(padGUID);
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, analysis));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LBGUID()->text(), u"GUID: "_s + padGUID);
+        // Every analysis of the configuration and the empty entry, sorted.
+        EXPECT_EQ(frame->CbxDepAnalysis()->count(), configuration->Torvid_Analyses()->Count() + 1);
+        EXPECT_EQ(frame->CbxDepAnalysis()->itemText(0), QString());
+        EXPECT_EQ(frame->CbxDepAnalysis()->currentIndex(), -1);
+        driver.Choose(frame->CbxDepAnalysis(), u"Pad"_s);
+        EXPECT_EQ(analysis->DependOnAnalysisGUID(), padGUID);
+        driver.Choose(frame->CbxDepAnalysis(), QString());
+        EXPECT_EQ(analysis->DependOnAnalysisGUID(), QString());
+        driver.Choose(frame->CbxDepAnalysis(), u"Pile"_s);
+        driver.Type(frame->EDName(), u" Pad B  "_s);
+        EXPECT_EQ(analysis->Name(), u" Pad B"_s);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        ASSERT_NE(tree->SearchNodeByData(analysis, false), nullptr);
+        EXPECT_EQ(tree->SearchNodeByData(analysis, false)->text(0), u" Pad B"_s);
+
+        driver.Click(frame->RBPostProc());
+        EXPECT_EQ(analysis->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
+        EXPECT_EQ(tree->SearchNodeByData(analysis->Models(), false), nullptr);
+        ASSERT_NE(tree->SearchNodeByData(analysis->ExeResultTypes(), false), nullptr);
+        auto* result = analysis->ExeResultTypes()->AddClassToCollection<TWClass_Torvid_Analyse_ExeResultType>();
+        analysis->TreeViewUI_RefreshChildNodes(true);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, result));
+        auto* counts = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_ExeResultType>(dialog);
+        ASSERT_NE(counts, nullptr);
+        driver.Choose(counts->CbxAnalysisTypes(), u"Pile"_s);
+        EXPECT_EQ(result->ResultAnalysisTypeGUID(), configuration->Torvid_Analyses()->Item(
+                                                        configuration->Torvid_Analyses()->Count() - 1)->GUID());
+        driver.Type(counts->EDMax()->Editor(), u"250"_s);
+        QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
+        EXPECT_EQ(result->MaxSelectedResults(), 250);
+        {
+            TMessageDialogRecorder messages;
+            driver.Type(counts->EDMax()->Editor(), u"10001"_s);
+            QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(messages.Texts().size(), 1);
+        }
+        EXPECT_EQ(result->MaxSelectedResults(), 250);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(padGUID);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Name(), u" Pad B"_s);
+    EXPECT_EQ(stored->DependOnAnalysisGUID(), written->Torvid_Analyses()->Item(written->Torvid_Analyses()->Count() - 1)->GUID());
+    EXPECT_EQ(stored->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
+    ASSERT_EQ(stored->ExeResultTypes()->Count(), 1);
+}
+
+// Adding to a list of input objects offers nothing and adds nothing; a list of analysis
+// references outside an analysis list has no candidates either.
+TEST(AnalysisConfigurationLists, AddingAnInputObjectAddsNothing)
+{
+    RegisterFrameClasses();
+    auto workflow = TW_Borlex::CreateRoot<TWClass_Torvid_Workflow>();
+    EXPECT_EQ(workflow->DependentAnalyses()->GetUserClassName(), LocalizedString(8591));
+    EXPECT_EQ(workflow->CompatibleAnalyses()->GetUserClassName(), LocalizedString(8593));
+    std::vector<std::unique_ptr<TW_Borlex>> candidates;
+    workflow->DependentAnalyses()->ListViewUI_SelectNewClass(candidates);
+    EXPECT_TRUE(candidates.empty());
+
+    auto objects = TW_Borlex::CreateRoot<TWClass_Torvid_InputObjects>();
+    TPropertyFrameHost host(QSize(800, 500), 200);
+    host.Open(objects.get());
+    auto* frame = dynamic_cast<TWFRM_Collection*>(host.OpenNode(objects.get()));
+    ASSERT_NE(frame, nullptr);
+    TBorlexSpeedButton* add = frame->Button(TWFRM_Collection::cb_Add);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isVisible());
+    bool seen = false;
+    bool okOffered = true;
+    OnModal<TFRMDLG_NewCollectionItem>(
+        [&okOffered](TFRMDLG_NewCollectionItem& dialog) {
+            okOffered = dialog.BtOK()->isEnabled();
+            dialog.reject();
+        },
+        &seen);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(okOffered);
+    EXPECT_EQ(objects->Count(), 0);
+}
+
+// Workflows, input objects and driving systems are classes of their own under their numbers, and
+// a stream keeps what they hold.
+TEST(AnalysisConfigurationLists, WorkflowsInputObjectsAndDrivingSystemsKeepTheirContent)
+{
+    for (uint16_t number = 1217; number <= 1222; ++number) {
+        const TW_MetaClass* cls = TW_ClassRegistry::Current().GetBorlexClass(number);
+        ASSERT_NE(cls, nullptr) << number;
+        EXPECT_FALSE(cls->IsStandIn()) << number;
+    }
+    auto workflow = TW_Borlex::CreateRoot<TWClass_Torvid_Workflow>();
+    auto* ref = workflow->CompatibleAnalyses()->AddClassToCollection<TWClass_Torvid_AnalyseRef>();
+    ref->SetGUID(u"{A-PILE}"_s);
+    ref->SetModuleExecutionType(TModuleExecutionType::met_Simultan);
+    auto readWorkflow = TW_Borlex::CreateRoot<TWClass_Torvid_Workflow>();
+    readWorkflow->LoadFromBytes(workflow->SaveToBytes());
+    ASSERT_EQ(readWorkflow->CompatibleAnalyses()->Count(), 1);
+    EXPECT_EQ(readWorkflow->DependentAnalyses()->Count(), 0);
+    EXPECT_EQ(readWorkflow->CompatibleAnalyses()->Ref(0)->GUID(), u"{A-PILE}"_s);
+    EXPECT_EQ(readWorkflow->CompatibleAnalyses()->Ref(0)->ModuleExecutionType(), TModuleExecutionType::met_Simultan);
+    EXPECT_EQ(readWorkflow->GetUserClassName(), LocalizedString(4129));
+
+    auto objects = TW_Borlex::CreateRoot<TWClass_Torvid_InputObjects>();
+    auto* object = objects->AddClassToCollection<TWClass_Torvid_InputObject>();
+    EXPECT_EQ(object->SelectedFrom(), TSelectedFrom::tsf_project);
+    object->SetSelectedFrom(TSelectedFrom::tsf_database);
+    object->SetAnalyseGUID(u"{A-PAD}"_s);
+    auto readObjects = TW_Borlex::CreateRoot<TWClass_Torvid_InputObjects>();
+    readObjects->LoadFromBytes(objects->SaveToBytes());
+    ASSERT_EQ(readObjects->Count(), 1);
+    const auto* readObject = dynamic_cast<const TWClass_Torvid_InputObject*>(readObjects->CollectionItemClass(0));
+    ASSERT_NE(readObject, nullptr);
+    EXPECT_EQ(readObject->SelectedFrom(), TSelectedFrom::tsf_database);
+    EXPECT_EQ(readObject->AnalyseGUID(), u"{A-PAD}"_s);
+    // Outside an analysis list the analysis is not found.
+    EXPECT_EQ(readObject->GetUserClassName(), LocalizedString(8953));
+
+    auto systems = TW_Borlex::CreateRoot<TWClass_Torvid_DrivingSystems>();
+    systems->AddClassToCollection<TWClass_Torvid_DrivingSystem>()->Torvid_Analyse()->SetName(u"Hammer"_s);
+    auto readSystems = TW_Borlex::CreateRoot<TWClass_Torvid_DrivingSystems>();
+    readSystems->LoadFromBytes(systems->SaveToBytes());
+    ASSERT_EQ(readSystems->Count(), 1);
+    const auto* system = dynamic_cast<const TWClass_Torvid_DrivingSystem*>(readSystems->CollectionItemClass(0));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->Torvid_Analyse()->Name(), u"Hammer"_s);
+    EXPECT_EQ(readSystems->GetUserClassName(), LocalizedString(10030));
 }
