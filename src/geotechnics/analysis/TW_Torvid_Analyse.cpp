@@ -395,7 +395,8 @@ void TWClass_Torvid_Analyse_Model::InitProperties()
     TW_Borlex::InitProperties();
     if (InitProperty<TW_PropertyString>(PropGUID))
         SetGUID(Ext_NewGUIDString());
-    InitBorlexClass<TWClass_Torvid_Analyse_Norms>(PropTorvid_Norms);
+    // The standards are a node below their model.
+    InitBorlexClass<TWClass_Torvid_Analyse_Norms>(PropTorvid_Norms, 1);
     InitProperty<TW_PropertyString>(PropModelName);
     InitProperty<TW_PropertyString>(PropModelXMLTagName);
 }

@@ -187,8 +187,11 @@ class TWClass_Torvid_Analyse_Norm : public TW_Borlex
     bool IsActive() const { return GetPVBoolean(PropIsActive); }
     void SetIsActive(bool value) { SetPVBoolean(PropIsActive, value); }
     bool UseForExclusiveAnalysis() const { return GetPVBoolean(PropUseForExclusiveAnalysis); }
+    void SetUseForExclusiveAnalysis(bool value) { SetPVBoolean(PropUseForExclusiveAnalysis, value); }
     bool UseForExclusiveGroundModel() const { return GetPVBoolean(PropUseForExclusiveGroundModel); }
+    void SetUseForExclusiveGroundModel(bool value) { SetPVBoolean(PropUseForExclusiveGroundModel, value); }
     bool UseForExclusiveFoundation() const { return GetPVBoolean(PropUseForExclusiveFoundation); }
+    void SetUseForExclusiveFoundation(bool value) { SetPVBoolean(PropUseForExclusiveFoundation, value); }
     TWClass_Torvid_Analyse_GM* GroundModel() const;
     TWClass_Torvid_Analyse_FD* Foundations() const;
     TWClass_InputPropertyRefs* AnalysisParameters() const;

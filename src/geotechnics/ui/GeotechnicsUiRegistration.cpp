@@ -9,6 +9,11 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_InputObject.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Model.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Norm.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_AnalyseRefs.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
@@ -142,6 +147,11 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Torvid_Analyse_ExeResultType, TWFRM_Torvid_Analyse_ExeResultType>();
     registry.RegisterClass<TWClass_Torvid_AnalyseRef, TWFRM_Torvid_AnalyseRef>();
     registry.RegisterClass<TWClass_Torvid_InputObject, TWFRM_Torvid_InputObject>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_Model, TWFRM_Torvid_Analyse_Model>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_Norm, TWFRM_Torvid_Analyse_Norm>();
+    registry.RegisterClass<TWClass_Torvid_ParameterTranslation, TWFRM_Torvid_ParameterTranslation>();
+    registry.RegisterClass<TWClass_Torvid_Unit, TWFRM_Torvid_Unit>();
+    registry.RegisterClass<TWClass_Torvid_UnitSystem, TWFRM_Torvid_UnitSystem>();
     registry.RegisterClass<TWClass_Torvid_UnitConfig, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_Torvid_Analyses, TWFRM_Collection>();
     registry.RegisterClass<TWClass_Torvid_Analyse_GM_GBehaviours, TWFRM_Collection>();

@@ -52,6 +52,12 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Model.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Norm.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
+#include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
 #include "gui/TFRMDLG_NewCollectionItem.h"
 #include "gui/TWFRM_Collection.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -667,4 +673,92 @@ TEST(AnalysisConfigurationLists, WorkflowsInputObjectsAndDrivingSystemsKeepTheir
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->Torvid_Analyse()->Name(), u"Hammer"_s);
     EXPECT_EQ(readSystems->GetUserClassName(), LocalizedString(10030));
+}
+
+// The name pages of the configuration's parts, from their nodes: a name typed with blanks around
+// it keeps its leading ones (a translation trims both), names the node, and OK writes it; a part
+// with a GUID shows it.
+TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    TWClass_Torvid_Config& configuration = AnalysisConfiguration();
+    auto* analysis = configuration.Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    auto* model = analysis->Models()->AddClassToCollection<TWClass_Torvid_Analyse_Model>();
+    auto* norm = model->Torvid_Norms()->AddClassToCollection<TWClass_Torvid_Analyse_Norm>();
+    auto* translation = analysis->ParameterTranslations()->AddClassToCollection<TWClass_Torvid_ParameterTranslation>();
+    auto* unit = configuration.Torvid_UnitConfig()->TorvidUnits()->AddClassToCollection<TWClass_Torvid_Unit>();
+    auto* system = configuration.Torvid_UnitConfig()->TorvidUnitSystems()->AddClassToCollection<TWClass_Torvid_UnitSystem>();
+    // The parts are found again in the written file by their place.
+    const QString analysisGUID = analysis->GUID();
+    struct TCase
+    {
+        TW_Borlex* Object;
+        const char* Edit;
+        QString Stored;
+        std::function<QString(const TW_Borlex&)> Read;
+        QString GUID;
+    };
+    const TCase cases[] = {
+        {model, "EDName", u"  Bearing"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Model&>(o).ModelName(); },
+         model->GUID()},
+        {norm, "EDName", u"  EC 7"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Norm&>(o).Name(); },
+         norm->GUID()},
+        {translation, "EDXMLName", u"phi"_s,
+         [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_ParameterTranslation&>(o).XMLName(); }, QString()},
+        {unit, "EDLongName", u"  kilonewton"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Unit&>(o).LongName(); },
+         unit->GUID()},
+        {system, "EDName", u"  SI"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_UnitSystem&>(o).Name(); },
+         system->GUID()},
+    };
+    const QString typed[] = {u"  Bearing  "_s, u"  EC 7 "_s, u"  phi  "_s, u"  kilonewton "_s, u"  SI   "_s};
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* edited = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        ASSERT_EQ(edited, &configuration);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const TCase& c = cases[i];
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, c.Object)) << c.Object->GetUserClassName().toStdString();
+            TW3PropertyFrame* frame = dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames().empty()
+                                          ? nullptr
+                                          : TBorlexFrameHandler::FrameOf(
+                                                dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames().front());
+            ASSERT_NE(frame, nullptr);
+            auto* edit = frame->findChild<TBorlexEdit*>(QString::fromLatin1(c.Edit));
+            ASSERT_NE(edit, nullptr);
+            driver.Type(edit, typed[i]);
+            EXPECT_EQ(c.Read(*c.Object), c.Stored);
+            EXPECT_EQ(tree->SearchNodeByData(c.Object, false)->text(0), c.Object->GetUserClassName());
+            if (!c.GUID.isEmpty()) {
+                auto* guid = frame->findChild<TBorlexLabel*>(u"LBGUID"_s);
+                ASSERT_NE(guid, nullptr);
+                EXPECT_EQ(guid->text(), u"GUID: "_s + c.GUID);
+            }
+        }
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, norm));
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_Norm>(dialog);
+        ASSERT_NE(page, nullptr);
+        driver.Click(page->Check_GroundModel());
+        EXPECT_TRUE(norm->UseForExclusiveGroundModel());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(analysisGUID);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->Models()->Count(), 1);
+    const auto* storedModel = dynamic_cast<const TWClass_Torvid_Analyse_Model*>(stored->Models()->CollectionItemClass(0));
+    ASSERT_NE(storedModel, nullptr);
+    EXPECT_EQ(storedModel->ModelName(), u"  Bearing"_s);
+    const auto* storedNorm = dynamic_cast<const TWClass_Torvid_Analyse_Norm*>(storedModel->Torvid_Norms()->CollectionItemClass(0));
+    ASSERT_NE(storedNorm, nullptr);
+    EXPECT_EQ(storedNorm->Name(), u"  EC 7"_s);
+    EXPECT_TRUE(storedNorm->UseForExclusiveGroundModel());
+    const auto* storedTranslation =
+        dynamic_cast<const TWClass_Torvid_ParameterTranslation*>(stored->ParameterTranslations()->CollectionItemClass(0));
+    ASSERT_NE(storedTranslation, nullptr);
+    EXPECT_EQ(storedTranslation->XMLName(), u"phi"_s);
 }
