@@ -9,6 +9,9 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_InputObject.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationClass.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_FD_Type.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Model.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Norm.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
@@ -152,6 +155,9 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Torvid_ParameterTranslation, TWFRM_Torvid_ParameterTranslation>();
     registry.RegisterClass<TWClass_Torvid_Unit, TWFRM_Torvid_Unit>();
     registry.RegisterClass<TWClass_Torvid_UnitSystem, TWFRM_Torvid_UnitSystem>();
+    registry.RegisterClass<TWClass_Torvid_FoundationType, TWFRM_Torvid_FoundationType>();
+    registry.RegisterClass<TWClass_Torvid_FoundationClass, TWFRM_Torvid_FoundationClass>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_FD_Type, TWFRM_Torvid_Analyse_FD_Type>();
     registry.RegisterClass<TWClass_Torvid_UnitConfig, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_Torvid_Analyses, TWFRM_Collection>();
     registry.RegisterClass<TWClass_Torvid_Analyse_GM_GBehaviours, TWFRM_Collection>();

@@ -56,6 +56,10 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Norm.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationClass.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_FD_Type.h"
+#include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
 #include "gui/TFRMDLG_NewCollectionItem.h"
@@ -761,4 +765,75 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
         dynamic_cast<const TWClass_Torvid_ParameterTranslation*>(stored->ParameterTranslations()->CollectionItemClass(0));
     ASSERT_NE(storedTranslation, nullptr);
     EXPECT_EQ(storedTranslation->XMLName(), u"phi"_s);
+}
+
+// A foundation class and its type from their nodes: names right-trimmed, the sublevel name kept
+// as typed and offered only while the type has sublevel properties, the drawing type; a standard's
+// foundation type is chosen among the types of every class. OK writes them.
+TEST(AnalysisConfigurationWindow, FoundationTypesAreNamedAndChosenByTheStandards)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    TWClass_Torvid_Config& configuration = AnalysisConfiguration();
+    auto* foundationClass =
+        configuration.Torvid_FoundationClasses()->AddClassToCollection<TWClass_Torvid_FoundationClass>();
+    auto* type = foundationClass->FoundationTypes()->AddClassToCollection<TWClass_Torvid_FoundationType>();
+    const QString typeGUID = type->GUID();
+    ASSERT_FALSE(typeGUID.isEmpty());
+    auto* analysis = configuration.Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    auto* model = analysis->Models()->AddClassToCollection<TWClass_Torvid_Analyse_Model>();
+    auto* norm = model->Torvid_Norms()->AddClassToCollection<TWClass_Torvid_Analyse_Norm>();
+    auto* used = norm->Foundations()->AddClassToCollection<TWClass_Torvid_Analyse_FD_Type>();
+    const QString analysisGUID = analysis->GUID();
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, foundationClass));
+        auto* classPage = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_FoundationClass>(dialog);
+        ASSERT_NE(classPage, nullptr);
+        EXPECT_FALSE(classPage->BTRefreshPreDef()->icon().isNull());
+        EXPECT_FALSE(classPage->BTRefreshPreDef()->toolTip().isEmpty());
+        driver.Type(classPage->EDName(), u"Shallow  "_s);
+        EXPECT_EQ(foundationClass->Name(), u"Shallow"_s);
+        driver.Click(classPage->BTRefreshPreDef());
+
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, type));
+        auto* typePage = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_FoundationType>(dialog);
+        ASSERT_NE(typePage, nullptr);
+        driver.Type(typePage->EDName(), u" Pad  "_s);
+        EXPECT_EQ(type->Name(), u" Pad"_s);
+        EXPECT_FALSE(typePage->EDSublevelName()->isEnabled());
+        driver.Click(typePage->CBUseExtProps());
+        EXPECT_TRUE(type->HasSections());
+        ASSERT_TRUE(typePage->EDSublevelName()->isEnabled());
+        driver.Type(typePage->EDSublevelName(), u"  deck "_s);
+        EXPECT_EQ(type->SectionsName(), u"  deck "_s);
+        driver.Click(typePage->RBSpudcan());
+        EXPECT_EQ(type->DrawType(), TTorvidFoundationDrawType::torvfddt_spudcan);
+
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, used));
+        auto* usedPage = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_FD_Type>(dialog);
+        ASSERT_NE(usedPage, nullptr);
+        EXPECT_EQ(usedPage->CbxName()->currentIndex(), -1);
+        driver.Choose(usedPage->CbxName(), u" Pad"_s);
+        EXPECT_EQ(used->FoundationTypeGUID(), typeGUID);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_FoundationType* storedType =
+        written->Torvid_FoundationClasses()->FoundFoundationType(typeGUID);
+    ASSERT_NE(storedType, nullptr);
+    EXPECT_EQ(storedType->Name(), u" Pad"_s);
+    EXPECT_EQ(storedType->SectionsName(), u"  deck "_s);
+    EXPECT_EQ(storedType->DrawType(), TTorvidFoundationDrawType::torvfddt_spudcan);
+    const TWClass_Torvid_Analyse* storedAnalysis = written->Torvid_Analyses()->FindAnalysis(analysisGUID);
+    ASSERT_NE(storedAnalysis, nullptr);
+    const auto* storedModel = dynamic_cast<const TWClass_Torvid_Analyse_Model*>(storedAnalysis->Models()->CollectionItemClass(0));
+    ASSERT_NE(storedModel, nullptr);
+    const auto* storedNorm = dynamic_cast<const TWClass_Torvid_Analyse_Norm*>(storedModel->Torvid_Norms()->CollectionItemClass(0));
+    ASSERT_NE(storedNorm, nullptr);
+    const auto* storedUse = dynamic_cast<const TWClass_Torvid_Analyse_FD_Type*>(storedNorm->Foundations()->CollectionItemClass(0));
+    ASSERT_NE(storedUse, nullptr);
+    EXPECT_EQ(storedUse->FoundationTypeGUID(), typeGUID);
 }
