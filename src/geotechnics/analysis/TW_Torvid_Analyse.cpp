@@ -168,8 +168,9 @@ TWClass_Torvid_Analyse_GM_GBehaviour* TWClass_Torvid_Analyse_GM_GBehaviours::Ite
 void TWClass_Torvid_Analyse_GM::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_InputPropertyRefs>(PropGMInputPropertyRefs);
-    InitBorlexClass<TWClass_Torvid_Analyse_GM_GBehaviours>(PropGroundBehaviours);
+    // The parameters of the ground model, then its ground behaviours, are nodes below it.
+    InitBorlexClass<TWClass_InputPropertyRefs>(PropGMInputPropertyRefs, 1);
+    InitBorlexClass<TWClass_Torvid_Analyse_GM_GBehaviours>(PropGroundBehaviours, 2);
 }
 
 QString TWClass_Torvid_Analyse_GM::GetUserClassName() const

@@ -9,6 +9,7 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_InputObject.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_GM_GBehaviour.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationType.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationClass.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_FD_Type.h"
@@ -158,6 +159,7 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Torvid_FoundationType, TWFRM_Torvid_FoundationType>();
     registry.RegisterClass<TWClass_Torvid_FoundationClass, TWFRM_Torvid_FoundationClass>();
     registry.RegisterClass<TWClass_Torvid_Analyse_FD_Type, TWFRM_Torvid_Analyse_FD_Type>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_GM_GBehaviour, TWFRM_Torvid_Analyse_GM_GBehaviour>();
     registry.RegisterClass<TWClass_Torvid_UnitConfig, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_Torvid_Analyses, TWFRM_Collection>();
     registry.RegisterClass<TWClass_Torvid_Analyse_GM_GBehaviours, TWFRM_Collection>();

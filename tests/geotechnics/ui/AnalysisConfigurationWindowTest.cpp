@@ -59,6 +59,7 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationType.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationClass.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_FD_Type.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_GM_GBehaviour.h"
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
@@ -836,4 +837,49 @@ TEST(AnalysisConfigurationWindow, FoundationTypesAreNamedAndChosenByTheStandards
     const auto* storedUse = dynamic_cast<const TWClass_Torvid_Analyse_FD_Type*>(storedNorm->Foundations()->CollectionItemClass(0));
     ASSERT_NE(storedUse, nullptr);
     EXPECT_EQ(storedUse->FoundationTypeGUID(), typeGUID);
+}
+
+// A ground behaviour of a ground model is chosen by its long text among the configuration's
+// behaviours and names its node; its display order is taken when the edit is left.
+TEST(AnalysisConfigurationWindow, AGroundBehaviourIsChosenByItsLongText)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    TWClass_Torvid_Config& configuration = AnalysisConfiguration();
+    configuration.DictionaryGroundBehaviour()->Codes()->AddCode(u"GB-D"_s)->SetDefaultLong(u"drained slowly"_s);
+    configuration.DictionaryGroundBehaviour()->Codes()->AddCode(u"GB-U"_s)->SetDefaultLong(u"undrained quickly"_s);
+    auto* analysis = configuration.Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    auto* model = analysis->Models()->AddClassToCollection<TWClass_Torvid_Analyse_Model>();
+    auto* norm = model->Torvid_Norms()->AddClassToCollection<TWClass_Torvid_Analyse_Norm>();
+    auto* behaviour = norm->GroundModel()->GroundBehaviours()->AddClassToCollection<TWClass_Torvid_Analyse_GM_GBehaviour>();
+    const QString analysisGUID = analysis->GUID();
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, behaviour));
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_GM_GBehaviour>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_GE(page->CBGroundBehaviour()->findText(u"drained slowly"_s), 0);
+        driver.Choose(page->CBGroundBehaviour(), u"undrained quickly"_s);
+        EXPECT_EQ(behaviour->GBehaviourCode(), u"GB-U"_s);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        EXPECT_EQ(tree->SearchNodeByData(behaviour, false)->text(0), u"undrained quickly"_s);
+        driver.Type(page->EDOrder()->Editor(), u"3"_s);
+        QTest::keyClick(page->EDOrder()->Editor(), Qt::Key_Tab);
+        EXPECT_EQ(behaviour->DisplayOrder(), 3);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(analysisGUID);
+    ASSERT_NE(stored, nullptr);
+    const auto* storedModel = dynamic_cast<const TWClass_Torvid_Analyse_Model*>(stored->Models()->CollectionItemClass(0));
+    ASSERT_NE(storedModel, nullptr);
+    const auto* storedNorm = dynamic_cast<const TWClass_Torvid_Analyse_Norm*>(storedModel->Torvid_Norms()->CollectionItemClass(0));
+    ASSERT_NE(storedNorm, nullptr);
+    const auto* storedBehaviour =
+        dynamic_cast<const TWClass_Torvid_Analyse_GM_GBehaviour*>(storedNorm->GroundModel()->GroundBehaviours()->CollectionItemClass(0));
+    ASSERT_NE(storedBehaviour, nullptr);
+    EXPECT_EQ(storedBehaviour->GBehaviourCode(), u"GB-U"_s);
+    EXPECT_EQ(storedBehaviour->DisplayOrder(), 3);
 }
