@@ -168,8 +168,9 @@ TWClass_Torvid_Analyse_GM_GBehaviour* TWClass_Torvid_Analyse_GM_GBehaviours::Ite
 void TWClass_Torvid_Analyse_GM::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_InputPropertyRefs>(PropGMInputPropertyRefs);
-    InitBorlexClass<TWClass_Torvid_Analyse_GM_GBehaviours>(PropGroundBehaviours);
+    // The parameters of the ground model, then its ground behaviours, are nodes below it.
+    InitBorlexClass<TWClass_InputPropertyRefs>(PropGMInputPropertyRefs, 1);
+    InitBorlexClass<TWClass_Torvid_Analyse_GM_GBehaviours>(PropGroundBehaviours, 2);
 }
 
 QString TWClass_Torvid_Analyse_GM::GetUserClassName() const
@@ -395,7 +396,8 @@ void TWClass_Torvid_Analyse_Model::InitProperties()
     TW_Borlex::InitProperties();
     if (InitProperty<TW_PropertyString>(PropGUID))
         SetGUID(Ext_NewGUIDString());
-    InitBorlexClass<TWClass_Torvid_Analyse_Norms>(PropTorvid_Norms);
+    // The standards are a node below their model.
+    InitBorlexClass<TWClass_Torvid_Analyse_Norms>(PropTorvid_Norms, 1);
     InitProperty<TW_PropertyString>(PropModelName);
     InitProperty<TW_PropertyString>(PropModelXMLTagName);
 }

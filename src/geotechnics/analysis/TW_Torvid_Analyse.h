@@ -187,8 +187,11 @@ class TWClass_Torvid_Analyse_Norm : public TW_Borlex
     bool IsActive() const { return GetPVBoolean(PropIsActive); }
     void SetIsActive(bool value) { SetPVBoolean(PropIsActive, value); }
     bool UseForExclusiveAnalysis() const { return GetPVBoolean(PropUseForExclusiveAnalysis); }
+    void SetUseForExclusiveAnalysis(bool value) { SetPVBoolean(PropUseForExclusiveAnalysis, value); }
     bool UseForExclusiveGroundModel() const { return GetPVBoolean(PropUseForExclusiveGroundModel); }
+    void SetUseForExclusiveGroundModel(bool value) { SetPVBoolean(PropUseForExclusiveGroundModel, value); }
     bool UseForExclusiveFoundation() const { return GetPVBoolean(PropUseForExclusiveFoundation); }
+    void SetUseForExclusiveFoundation(bool value) { SetPVBoolean(PropUseForExclusiveFoundation, value); }
     TWClass_Torvid_Analyse_GM* GroundModel() const;
     TWClass_Torvid_Analyse_FD* Foundations() const;
     TWClass_InputPropertyRefs* AnalysisParameters() const;
@@ -287,6 +290,8 @@ class TWClass_Torvid_Analyse_ExeResultType : public TW_Borlex
     void SetResultAnalysisTypeGUID(const QString& value) { SetPVString(PropResultAnalysisTypeGUID, value); }
     int32_t MinSelectedResults() const { return GetPVInt32(PropMinSelectedResults); }
     int32_t MaxSelectedResults() const { return GetPVInt32(PropMaxSelectedResults); }
+    void SetMinSelectedResults(int32_t value) { SetPVInt32(PropMinSelectedResults, value); }
+    void SetMaxSelectedResults(int32_t value) { SetPVInt32(PropMaxSelectedResults, value); }
 };
 
 class TWClass_Torvid_Analyse_ExeResultTypes : public TW_Borlex
@@ -337,9 +342,11 @@ class TWClass_Torvid_Analyse : public TW_Borlex
     QString ExecuteApplication() const { return GetPVString(PropExecuteApplication); }
     void SetExecuteApplication(const QString& value) { SetPVString(PropExecuteApplication, value); }
     QString ExecuteApplicationVersion() const { return GetPVString(PropExecuteApplicationVersion); }
+    void SetExecuteApplicationVersion(const QString& value) { SetPVString(PropExecuteApplicationVersion, value); }
     bool IsActive() const { return GetPVBoolean(PropIsActive); }
     void SetIsActive(bool value) { SetPVBoolean(PropIsActive, value); }
     QString DefaultUserName() const { return GetPVString(PropDefaultUserName); }
+    void SetDefaultUserName(const QString& value) { SetPVString(PropDefaultUserName, value); }
     QString DependOnAnalysisGUID() const { return GetPVString(PropDependOnAnalysisGUID); }
     void SetDependOnAnalysisGUID(const QString& value) { SetPVString(PropDependOnAnalysisGUID, value); }
     QString XMLName() const { return GetPVString(PropXMLName); }

@@ -145,7 +145,8 @@ void TWClass_Torvid_FoundationClass::InitProperties()
     if (InitProperty<TW_PropertyString>(PropGUID))
         SetGUID(Ext_NewGUIDString());
     InitProperty<TW_PropertyString>(PropName);
-    InitBorlexClass<TWClass_Torvid_FoundationTypes>(PropFoundationTypes);
+    // The types are a node below their class.
+    InitBorlexClass<TWClass_Torvid_FoundationTypes>(PropFoundationTypes, 1);
     if (InitProperty<TW_PropertyByte>(PropIsActive))
         SetIsActive(true);
 }

@@ -47,6 +47,7 @@ class TWClass_Torvid_FoundationType : public TW_Borlex
     QString Name() const { return GetPVString(PropName); }
     void SetName(const QString& value) { SetPVString(PropName, value); }
     QString GeneratorName() const { return GetPVString(PropGeneratorName); }
+    void SetGeneratorName(const QString& value) { SetPVString(PropGeneratorName, value); }
     QString XMLParameterName() const { return GetPVString(PropXMLParameterName); }
     void SetXMLParameterName(const QString& value) { SetPVString(PropXMLParameterName, value); }
     QString XMLName() const { return GetPVString(PropXMLName); }

@@ -177,8 +177,9 @@ void TWClass_Torvid_UnitSystems::GetValidUnitSystems(TBorlexStringList& list, ui
 void TWClass_Torvid_UnitConfig::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_Torvid_Units>(PropTorvidUnits);
-    InitBorlexClass<TWClass_Torvid_UnitSystems>(PropTorvidUnitSystems);
+    // The units, then the unit systems, are nodes below the unit configuration.
+    InitBorlexClass<TWClass_Torvid_Units>(PropTorvidUnits, 1);
+    InitBorlexClass<TWClass_Torvid_UnitSystems>(PropTorvidUnitSystems, 2);
 }
 
 QString TWClass_Torvid_UnitConfig::GetUserClassName() const

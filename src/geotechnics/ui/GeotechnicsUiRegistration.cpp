@@ -4,6 +4,27 @@
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/ui/TFunc_EditGrainConfiguration.h"
 #include "geotechnics/ui/analysis/TFunc_EditTorvidConfiguration.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_AnalyseRef.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_InputObject.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_GM_GBehaviour.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationClass.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_FD_Type.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Model.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Norm.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "geotechnics/analysis/TW_Torvid_AnalyseRefs.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/analysis/TW_Torvid_DrivingSystems.h"
+#include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
+#include "geotechnics/analysis/TW_Torvid_InputObjects.h"
+#include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "geotechnics/ui/TMethSystemEditUGLConfig.h"
 #include "geotechnics/ui/TWFRM_UGL_Borehole.h"
@@ -123,4 +144,35 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UGL_Layer, TWFRM_UGL_Layer>();
     registry.RegisterClass<TWClass_UGL_SubLayer, TWFRM_UGL_Layer>();
     registry.RegisterClass<TWClass_UGL_GroundType, TWFRM_UGL_GroundType>();
+
+    // The analysis configuration.
+    registry.RegisterClass<TWClass_Torvid_Config, TWFRM_Torvid_Config>();
+    registry.RegisterClass<TWClass_Torvid_Analyse, TWFRM_Torvid_Analyse>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_ExeResultType, TWFRM_Torvid_Analyse_ExeResultType>();
+    registry.RegisterClass<TWClass_Torvid_AnalyseRef, TWFRM_Torvid_AnalyseRef>();
+    registry.RegisterClass<TWClass_Torvid_InputObject, TWFRM_Torvid_InputObject>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_Model, TWFRM_Torvid_Analyse_Model>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_Norm, TWFRM_Torvid_Analyse_Norm>();
+    registry.RegisterClass<TWClass_Torvid_ParameterTranslation, TWFRM_Torvid_ParameterTranslation>();
+    registry.RegisterClass<TWClass_Torvid_Unit, TWFRM_Torvid_Unit>();
+    registry.RegisterClass<TWClass_Torvid_UnitSystem, TWFRM_Torvid_UnitSystem>();
+    registry.RegisterClass<TWClass_Torvid_FoundationType, TWFRM_Torvid_FoundationType>();
+    registry.RegisterClass<TWClass_Torvid_FoundationClass, TWFRM_Torvid_FoundationClass>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_FD_Type, TWFRM_Torvid_Analyse_FD_Type>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_GM_GBehaviour, TWFRM_Torvid_Analyse_GM_GBehaviour>();
+    registry.RegisterClass<TWClass_Torvid_UnitConfig, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_Torvid_Analyses, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_GM_GBehaviours, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_Models, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_Norms, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_ExeResultTypes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_FoundationTypes, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_FoundationClasses, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_ParameterTranslations, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_Analyse_FD, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_Units, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_UnitSystems, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_AnalyseRefs, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_InputObjects, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Torvid_DrivingSystems, TWFRM_Collection>();
 }

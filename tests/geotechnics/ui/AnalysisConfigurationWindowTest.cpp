@@ -39,6 +39,32 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "PropertyFrameHost.h"
+#include "TW_OutsideTools.h"
+#include "MessageDialogRecorder.h"
+#include "ModalDialogAnswers.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "geotechnics/analysis/TW_Torvid_AnalyseRefs.h"
+#include "geotechnics/analysis/TW_Torvid_InputObjects.h"
+#include "geotechnics/analysis/TW_Torvid_Workflow.h"
+#include "geotechnics/analysis/TW_Torvid_DrivingSystems.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_ExeResultType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Config.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Model.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_Norm.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationType.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_FoundationClass.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_FD_Type.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse_GM_GBehaviour.h"
+#include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
+#include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
+#include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
+#include "gui/TWFRM_Collection.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "gui/TBorlexTreeView.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -468,4 +494,392 @@ TEST(InputPropertyRefFrame, OutsideAConfigurationTheListIsEmpty)
     EXPECT_EQ(frame->LBGUID()->text(), QString());
     EXPECT_EQ(frame->LBType()->text(), QString());
     EXPECT_EQ(reference->GUID(), u"{P-NONE}"_s);
+}
+
+// The configuration's page: the version is stored without the blanks around it, and its XML
+// export writes class XML that xmllint reads; OK writes the version.
+TEST(AnalysisConfigurationWindow, TheVersionIsTrimmedAndTheXMLExportIsWellFormed)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(u"configuration.xml"_s);
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, configuration));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Config>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->BTXML()->icon().isNull());
+        EXPECT_FALSE(frame->BTXML()->toolTip().isEmpty());
+        driver.Type(frame->EDVersion(), u" 2.5.1 "_s);
+        EXPECT_EQ(configuration->ConfigFileVersion(), u"2.5.1"_s);
+        driver.OnFileDialog(xml);
+        driver.Click(frame->BTXML());
+        driver.ExpectAllWindowsSeen();
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ReadConfiguration(ConfigurationFile())->ConfigFileVersion(), u"2.5.1"_s);
+    ASSERT_TRUE(QFile::exists(xml));
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(xml)));
+    EXPECT_TRUE(PropertyDialogSteps::Bytes(xml).contains("BorlexClass"));
+}
+
+// An analysis type's page: its name right-trimmed names the node; it may depend on itself, and the
+// empty entry clears the dependency; a post-processing analysis shows its result types, whose
+// number is refused above 10000 and keeps the stored one.
+TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCounted)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    auto* pad = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    pad->SetName(u"Pad"_s);
+    auto* pile = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    pile->SetName(u"Pile"_s);
+    const QString padGUID = pad->GUID();
+    ASSERT_FALSE(padGUID.isEmpty());
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        TWClass_Torvid_Analyse* analysis = configuration->Torvid_Analyses()->FindAnalysis(padGUID);
+        ASSERT_NE(analysis, nullptr);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, analysis));
+        auto* frame = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LBGUID()->text(), u"GUID: "_s + padGUID);
+        // Every analysis of the configuration and the empty entry, sorted.
+        EXPECT_EQ(frame->CbxDepAnalysis()->count(), configuration->Torvid_Analyses()->Count() + 1);
+        EXPECT_EQ(frame->CbxDepAnalysis()->itemText(0), QString());
+        EXPECT_EQ(frame->CbxDepAnalysis()->currentIndex(), -1);
+        driver.Choose(frame->CbxDepAnalysis(), u"Pad"_s);
+        EXPECT_EQ(analysis->DependOnAnalysisGUID(), padGUID);
+        driver.Choose(frame->CbxDepAnalysis(), QString());
+        EXPECT_EQ(analysis->DependOnAnalysisGUID(), QString());
+        driver.Choose(frame->CbxDepAnalysis(), u"Pile"_s);
+        driver.Type(frame->EDName(), u" Pad B  "_s);
+        EXPECT_EQ(analysis->Name(), u" Pad B"_s);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        ASSERT_NE(tree->SearchNodeByData(analysis, false), nullptr);
+        EXPECT_EQ(tree->SearchNodeByData(analysis, false)->text(0), u" Pad B"_s);
+
+        driver.Click(frame->RBPostProc());
+        EXPECT_EQ(analysis->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
+        EXPECT_EQ(tree->SearchNodeByData(analysis->Models(), false), nullptr);
+        ASSERT_NE(tree->SearchNodeByData(analysis->ExeResultTypes(), false), nullptr);
+        auto* result = analysis->ExeResultTypes()->AddClassToCollection<TWClass_Torvid_Analyse_ExeResultType>();
+        analysis->TreeViewUI_RefreshChildNodes(true);
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, result));
+        auto* counts = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_ExeResultType>(dialog);
+        ASSERT_NE(counts, nullptr);
+        driver.Choose(counts->CbxAnalysisTypes(), u"Pile"_s);
+        EXPECT_EQ(result->ResultAnalysisTypeGUID(), configuration->Torvid_Analyses()->Item(
+                                                        configuration->Torvid_Analyses()->Count() - 1)->GUID());
+        driver.Type(counts->EDMax()->Editor(), u"250"_s);
+        QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
+        EXPECT_EQ(result->MaxSelectedResults(), 250);
+        {
+            TMessageDialogRecorder messages;
+            driver.Type(counts->EDMax()->Editor(), u"10001"_s);
+            QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(messages.Texts().size(), 1);
+        }
+        EXPECT_EQ(result->MaxSelectedResults(), 250);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(padGUID);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Name(), u" Pad B"_s);
+    EXPECT_EQ(stored->DependOnAnalysisGUID(), written->Torvid_Analyses()->Item(written->Torvid_Analyses()->Count() - 1)->GUID());
+    EXPECT_EQ(stored->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
+    ASSERT_EQ(stored->ExeResultTypes()->Count(), 1);
+}
+
+// Adding to a list of input objects offers nothing and adds nothing; a list of analysis
+// references outside an analysis list has no candidates either.
+TEST(AnalysisConfigurationLists, AddingAnInputObjectAddsNothing)
+{
+    RegisterFrameClasses();
+    auto workflow = TW_Borlex::CreateRoot<TWClass_Torvid_Workflow>();
+    EXPECT_EQ(workflow->DependentAnalyses()->GetUserClassName(), LocalizedString(8591));
+    EXPECT_EQ(workflow->CompatibleAnalyses()->GetUserClassName(), LocalizedString(8593));
+    std::vector<std::unique_ptr<TW_Borlex>> candidates;
+    workflow->DependentAnalyses()->ListViewUI_SelectNewClass(candidates);
+    EXPECT_TRUE(candidates.empty());
+
+    auto objects = TW_Borlex::CreateRoot<TWClass_Torvid_InputObjects>();
+    TPropertyFrameHost host(QSize(800, 500), 200);
+    host.Open(objects.get());
+    auto* frame = dynamic_cast<TWFRM_Collection*>(host.OpenNode(objects.get()));
+    ASSERT_NE(frame, nullptr);
+    TBorlexSpeedButton* add = frame->Button(TWFRM_Collection::cb_Add);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isVisible());
+    bool seen = false;
+    bool okOffered = true;
+    OnModal<TFRMDLG_NewCollectionItem>(
+        [&okOffered](TFRMDLG_NewCollectionItem& dialog) {
+            okOffered = dialog.BtOK()->isEnabled();
+            dialog.reject();
+        },
+        &seen);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(okOffered);
+    EXPECT_EQ(objects->Count(), 0);
+}
+
+// Workflows, input objects and driving systems are classes of their own under their numbers, and
+// a stream keeps what they hold.
+TEST(AnalysisConfigurationLists, WorkflowsInputObjectsAndDrivingSystemsKeepTheirContent)
+{
+    for (uint16_t number = 1217; number <= 1222; ++number) {
+        const TW_MetaClass* cls = TW_ClassRegistry::Current().GetBorlexClass(number);
+        ASSERT_NE(cls, nullptr) << number;
+        EXPECT_FALSE(cls->IsStandIn()) << number;
+    }
+    auto workflow = TW_Borlex::CreateRoot<TWClass_Torvid_Workflow>();
+    auto* ref = workflow->CompatibleAnalyses()->AddClassToCollection<TWClass_Torvid_AnalyseRef>();
+    ref->SetGUID(u"{A-PILE}"_s);
+    ref->SetModuleExecutionType(TModuleExecutionType::met_Simultan);
+    auto readWorkflow = TW_Borlex::CreateRoot<TWClass_Torvid_Workflow>();
+    readWorkflow->LoadFromBytes(workflow->SaveToBytes());
+    ASSERT_EQ(readWorkflow->CompatibleAnalyses()->Count(), 1);
+    EXPECT_EQ(readWorkflow->DependentAnalyses()->Count(), 0);
+    EXPECT_EQ(readWorkflow->CompatibleAnalyses()->Ref(0)->GUID(), u"{A-PILE}"_s);
+    EXPECT_EQ(readWorkflow->CompatibleAnalyses()->Ref(0)->ModuleExecutionType(), TModuleExecutionType::met_Simultan);
+    EXPECT_EQ(readWorkflow->GetUserClassName(), LocalizedString(4129));
+
+    auto objects = TW_Borlex::CreateRoot<TWClass_Torvid_InputObjects>();
+    auto* object = objects->AddClassToCollection<TWClass_Torvid_InputObject>();
+    EXPECT_EQ(object->SelectedFrom(), TSelectedFrom::tsf_project);
+    object->SetSelectedFrom(TSelectedFrom::tsf_database);
+    object->SetAnalyseGUID(u"{A-PAD}"_s);
+    auto readObjects = TW_Borlex::CreateRoot<TWClass_Torvid_InputObjects>();
+    readObjects->LoadFromBytes(objects->SaveToBytes());
+    ASSERT_EQ(readObjects->Count(), 1);
+    const auto* readObject = dynamic_cast<const TWClass_Torvid_InputObject*>(readObjects->CollectionItemClass(0));
+    ASSERT_NE(readObject, nullptr);
+    EXPECT_EQ(readObject->SelectedFrom(), TSelectedFrom::tsf_database);
+    EXPECT_EQ(readObject->AnalyseGUID(), u"{A-PAD}"_s);
+    // Outside an analysis list the analysis is not found.
+    EXPECT_EQ(readObject->GetUserClassName(), LocalizedString(8953));
+
+    auto systems = TW_Borlex::CreateRoot<TWClass_Torvid_DrivingSystems>();
+    systems->AddClassToCollection<TWClass_Torvid_DrivingSystem>()->Torvid_Analyse()->SetName(u"Hammer"_s);
+    auto readSystems = TW_Borlex::CreateRoot<TWClass_Torvid_DrivingSystems>();
+    readSystems->LoadFromBytes(systems->SaveToBytes());
+    ASSERT_EQ(readSystems->Count(), 1);
+    const auto* system = dynamic_cast<const TWClass_Torvid_DrivingSystem*>(readSystems->CollectionItemClass(0));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->Torvid_Analyse()->Name(), u"Hammer"_s);
+    EXPECT_EQ(readSystems->GetUserClassName(), LocalizedString(10030));
+}
+
+// The name pages of the configuration's parts, from their nodes: a name typed with blanks around
+// it keeps its leading ones (a translation trims both), names the node, and OK writes it; a part
+// with a GUID shows it.
+TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    TWClass_Torvid_Config& configuration = AnalysisConfiguration();
+    auto* analysis = configuration.Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    auto* model = analysis->Models()->AddClassToCollection<TWClass_Torvid_Analyse_Model>();
+    auto* norm = model->Torvid_Norms()->AddClassToCollection<TWClass_Torvid_Analyse_Norm>();
+    auto* translation = analysis->ParameterTranslations()->AddClassToCollection<TWClass_Torvid_ParameterTranslation>();
+    auto* unit = configuration.Torvid_UnitConfig()->TorvidUnits()->AddClassToCollection<TWClass_Torvid_Unit>();
+    auto* system = configuration.Torvid_UnitConfig()->TorvidUnitSystems()->AddClassToCollection<TWClass_Torvid_UnitSystem>();
+    // The parts are found again in the written file by their place.
+    const QString analysisGUID = analysis->GUID();
+    struct TCase
+    {
+        TW_Borlex* Object;
+        const char* Edit;
+        QString Stored;
+        std::function<QString(const TW_Borlex&)> Read;
+        QString GUID;
+    };
+    const TCase cases[] = {
+        {model, "EDName", u"  Bearing"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Model&>(o).ModelName(); },
+         model->GUID()},
+        {norm, "EDName", u"  EC 7"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Norm&>(o).Name(); },
+         norm->GUID()},
+        {translation, "EDXMLName", u"phi"_s,
+         [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_ParameterTranslation&>(o).XMLName(); }, QString()},
+        {unit, "EDLongName", u"  kilonewton"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Unit&>(o).LongName(); },
+         unit->GUID()},
+        {system, "EDName", u"  SI"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_UnitSystem&>(o).Name(); },
+         system->GUID()},
+    };
+    const QString typed[] = {u"  Bearing  "_s, u"  EC 7 "_s, u"  phi  "_s, u"  kilonewton "_s, u"  SI   "_s};
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* edited = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
+        ASSERT_EQ(edited, &configuration);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const TCase& c = cases[i];
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, c.Object)) << c.Object->GetUserClassName().toStdString();
+            TW3PropertyFrame* frame = dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames().empty()
+                                          ? nullptr
+                                          : TBorlexFrameHandler::FrameOf(
+                                                dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames().front());
+            ASSERT_NE(frame, nullptr);
+            auto* edit = frame->findChild<TBorlexEdit*>(QString::fromLatin1(c.Edit));
+            ASSERT_NE(edit, nullptr);
+            driver.Type(edit, typed[i]);
+            EXPECT_EQ(c.Read(*c.Object), c.Stored);
+            EXPECT_EQ(tree->SearchNodeByData(c.Object, false)->text(0), c.Object->GetUserClassName());
+            if (!c.GUID.isEmpty()) {
+                auto* guid = frame->findChild<TBorlexLabel*>(u"LBGUID"_s);
+                ASSERT_NE(guid, nullptr);
+                EXPECT_EQ(guid->text(), u"GUID: "_s + c.GUID);
+            }
+        }
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, norm));
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_Norm>(dialog);
+        ASSERT_NE(page, nullptr);
+        driver.Click(page->Check_GroundModel());
+        EXPECT_TRUE(norm->UseForExclusiveGroundModel());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(analysisGUID);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->Models()->Count(), 1);
+    const auto* storedModel = dynamic_cast<const TWClass_Torvid_Analyse_Model*>(stored->Models()->CollectionItemClass(0));
+    ASSERT_NE(storedModel, nullptr);
+    EXPECT_EQ(storedModel->ModelName(), u"  Bearing"_s);
+    const auto* storedNorm = dynamic_cast<const TWClass_Torvid_Analyse_Norm*>(storedModel->Torvid_Norms()->CollectionItemClass(0));
+    ASSERT_NE(storedNorm, nullptr);
+    EXPECT_EQ(storedNorm->Name(), u"  EC 7"_s);
+    EXPECT_TRUE(storedNorm->UseForExclusiveGroundModel());
+    const auto* storedTranslation =
+        dynamic_cast<const TWClass_Torvid_ParameterTranslation*>(stored->ParameterTranslations()->CollectionItemClass(0));
+    ASSERT_NE(storedTranslation, nullptr);
+    EXPECT_EQ(storedTranslation->XMLName(), u"phi"_s);
+}
+
+// A foundation class and its type from their nodes: names right-trimmed, the sublevel name kept
+// as typed and offered only while the type has sublevel properties, the drawing type; a standard's
+// foundation type is chosen among the types of every class. OK writes them.
+TEST(AnalysisConfigurationWindow, FoundationTypesAreNamedAndChosenByTheStandards)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    TWClass_Torvid_Config& configuration = AnalysisConfiguration();
+    auto* foundationClass =
+        configuration.Torvid_FoundationClasses()->AddClassToCollection<TWClass_Torvid_FoundationClass>();
+    auto* type = foundationClass->FoundationTypes()->AddClassToCollection<TWClass_Torvid_FoundationType>();
+    const QString typeGUID = type->GUID();
+    ASSERT_FALSE(typeGUID.isEmpty());
+    auto* analysis = configuration.Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    auto* model = analysis->Models()->AddClassToCollection<TWClass_Torvid_Analyse_Model>();
+    auto* norm = model->Torvid_Norms()->AddClassToCollection<TWClass_Torvid_Analyse_Norm>();
+    auto* used = norm->Foundations()->AddClassToCollection<TWClass_Torvid_Analyse_FD_Type>();
+    const QString analysisGUID = analysis->GUID();
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, foundationClass));
+        auto* classPage = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_FoundationClass>(dialog);
+        ASSERT_NE(classPage, nullptr);
+        EXPECT_FALSE(classPage->BTRefreshPreDef()->icon().isNull());
+        EXPECT_FALSE(classPage->BTRefreshPreDef()->toolTip().isEmpty());
+        driver.Type(classPage->EDName(), u"Shallow  "_s);
+        EXPECT_EQ(foundationClass->Name(), u"Shallow"_s);
+        driver.Click(classPage->BTRefreshPreDef());
+
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, type));
+        auto* typePage = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_FoundationType>(dialog);
+        ASSERT_NE(typePage, nullptr);
+        driver.Type(typePage->EDName(), u" Pad  "_s);
+        EXPECT_EQ(type->Name(), u" Pad"_s);
+        EXPECT_FALSE(typePage->EDSublevelName()->isEnabled());
+        driver.Click(typePage->CBUseExtProps());
+        EXPECT_TRUE(type->HasSections());
+        ASSERT_TRUE(typePage->EDSublevelName()->isEnabled());
+        driver.Type(typePage->EDSublevelName(), u"  deck "_s);
+        EXPECT_EQ(type->SectionsName(), u"  deck "_s);
+        driver.Click(typePage->RBSpudcan());
+        EXPECT_EQ(type->DrawType(), TTorvidFoundationDrawType::torvfddt_spudcan);
+
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, used));
+        auto* usedPage = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_FD_Type>(dialog);
+        ASSERT_NE(usedPage, nullptr);
+        EXPECT_EQ(usedPage->CbxName()->currentIndex(), -1);
+        driver.Choose(usedPage->CbxName(), u" Pad"_s);
+        EXPECT_EQ(used->FoundationTypeGUID(), typeGUID);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_FoundationType* storedType =
+        written->Torvid_FoundationClasses()->FoundFoundationType(typeGUID);
+    ASSERT_NE(storedType, nullptr);
+    EXPECT_EQ(storedType->Name(), u" Pad"_s);
+    EXPECT_EQ(storedType->SectionsName(), u"  deck "_s);
+    EXPECT_EQ(storedType->DrawType(), TTorvidFoundationDrawType::torvfddt_spudcan);
+    const TWClass_Torvid_Analyse* storedAnalysis = written->Torvid_Analyses()->FindAnalysis(analysisGUID);
+    ASSERT_NE(storedAnalysis, nullptr);
+    const auto* storedModel = dynamic_cast<const TWClass_Torvid_Analyse_Model*>(storedAnalysis->Models()->CollectionItemClass(0));
+    ASSERT_NE(storedModel, nullptr);
+    const auto* storedNorm = dynamic_cast<const TWClass_Torvid_Analyse_Norm*>(storedModel->Torvid_Norms()->CollectionItemClass(0));
+    ASSERT_NE(storedNorm, nullptr);
+    const auto* storedUse = dynamic_cast<const TWClass_Torvid_Analyse_FD_Type*>(storedNorm->Foundations()->CollectionItemClass(0));
+    ASSERT_NE(storedUse, nullptr);
+    EXPECT_EQ(storedUse->FoundationTypeGUID(), typeGUID);
+}
+
+// A ground behaviour of a ground model is chosen by its long text among the configuration's
+// behaviours and names its node; its display order is taken when the edit is left.
+TEST(AnalysisConfigurationWindow, AGroundBehaviourIsChosenByItsLongText)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = StartWithKeys(driver, true, true);
+    TWClass_Torvid_Config& configuration = AnalysisConfiguration();
+    configuration.DictionaryGroundBehaviour()->Codes()->AddCode(u"GB-D"_s)->SetDefaultLong(u"drained slowly"_s);
+    configuration.DictionaryGroundBehaviour()->Codes()->AddCode(u"GB-U"_s)->SetDefaultLong(u"undrained quickly"_s);
+    auto* analysis = configuration.Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
+    auto* model = analysis->Models()->AddClassToCollection<TWClass_Torvid_Analyse_Model>();
+    auto* norm = model->Torvid_Norms()->AddClassToCollection<TWClass_Torvid_Analyse_Norm>();
+    auto* behaviour = norm->GroundModel()->GroundBehaviours()->AddClassToCollection<TWClass_Torvid_Analyse_GM_GBehaviour>();
+    const QString analysisGUID = analysis->GUID();
+    driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        ASSERT_TRUE(PropertyDialogSteps::SelectInDialog(dialog, behaviour));
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_Torvid_Analyse_GM_GBehaviour>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_GE(page->CBGroundBehaviour()->findText(u"drained slowly"_s), 0);
+        driver.Choose(page->CBGroundBehaviour(), u"undrained quickly"_s);
+        EXPECT_EQ(behaviour->GBehaviourCode(), u"GB-U"_s);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        EXPECT_EQ(tree->SearchNodeByData(behaviour, false)->text(0), u"undrained quickly"_s);
+        driver.Type(page->EDOrder()->Editor(), u"3"_s);
+        QTest::keyClick(page->EDOrder()->Editor(), Qt::Key_Tab);
+        EXPECT_EQ(behaviour->DisplayOrder(), 3);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4972));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadConfiguration(ConfigurationFile());
+    const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(analysisGUID);
+    ASSERT_NE(stored, nullptr);
+    const auto* storedModel = dynamic_cast<const TWClass_Torvid_Analyse_Model*>(stored->Models()->CollectionItemClass(0));
+    ASSERT_NE(storedModel, nullptr);
+    const auto* storedNorm = dynamic_cast<const TWClass_Torvid_Analyse_Norm*>(storedModel->Torvid_Norms()->CollectionItemClass(0));
+    ASSERT_NE(storedNorm, nullptr);
+    const auto* storedBehaviour =
+        dynamic_cast<const TWClass_Torvid_Analyse_GM_GBehaviour*>(storedNorm->GroundModel()->GroundBehaviours()->CollectionItemClass(0));
+    ASSERT_NE(storedBehaviour, nullptr);
+    EXPECT_EQ(storedBehaviour->GBehaviourCode(), u"GB-U"_s);
+    EXPECT_EQ(storedBehaviour->DisplayOrder(), 3);
 }

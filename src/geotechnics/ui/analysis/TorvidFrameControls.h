@@ -1,0 +1,73 @@
+#pragma once
+
+// The controls of the analysis configuration's pages: a caption on the left, the control beside
+// it, one row after the other; each stores what the user does at once, never while the page
+// fills its controls.
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TW3PropertyFrame.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <utility>
+
+namespace TorvidFrameControls {
+
+constexpr int Left = 8;
+constexpr int LabelWidth = 200;
+constexpr int EditWidth = 300;
+constexpr int RowHeight = 28;
+constexpr int PageWidth = Left + LabelWidth + 4 + EditWidth + 8;
+
+inline TBorlexLabel* AddLabel(QWidget* panel, const QString& name, const QString& caption, int left, int top,
+                              int width)
+{
+    auto* label = new TBorlexLabel(panel);
+    label->setObjectName(name);
+    label->SetCaption(caption);
+    label->setGeometry(left, top, width, 21);
+    return label;
+}
+
+// A labelled edit in the row at top (which moves on to the next row); the text goes to store as
+// typed.
+inline TBorlexEdit* AddEdit(TW3PropertyFrame* frame, QWidget* panel, const QString& name, const QString& labelName,
+                            uint16_t caption, int& top, std::function<void(const QString&)> store)
+{
+    AddLabel(panel, labelName, LocalizedStringColon(caption), Left, top + 2, LabelWidth);
+    auto* edit = new TBorlexEdit(panel);
+    edit->setObjectName(name);
+    edit->setGeometry(Left + LabelWidth + 4, top, EditWidth, 21);
+    QObject::connect(edit, &QLineEdit::textEdited, frame, [frame, store = std::move(store)](const QString& text) {
+        ApplicationRunGuarded([frame, &store, &text] {
+            if (!frame->InSetup())
+                store(text);
+        });
+    });
+    top += RowHeight;
+    return edit;
+}
+
+// A check box in the row at top, at left; its state goes to store.
+inline TBorlexCheckBox* AddCheck(TW3PropertyFrame* frame, QWidget* panel, const QString& name, const QString& caption,
+                                 int left, int& top, std::function<void(bool)> store)
+{
+    auto* box = new TBorlexCheckBox(panel);
+    box->setObjectName(name);
+    box->setText(caption);
+    box->setGeometry(left, top, PageWidth - left - 8, 21);
+    QObject::connect(box, &QCheckBox::clicked, frame, [frame, store = std::move(store)](bool checked) {
+        ApplicationRunGuarded([frame, &store, checked] {
+            if (!frame->InSetup())
+                store(checked);
+        });
+    });
+    top += 24;
+    return box;
+}
+
+} // namespace TorvidFrameControls
