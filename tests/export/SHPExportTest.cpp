@@ -86,7 +86,8 @@ protected:
 
     // B1 to B3 stored at the places (an empty x: no coordinates), the query of their short and long
     // names and system, and the shapefile method of the list made for its node.
-    TWClass_PublicationMethodExportSHP& Method(TWClass_Database& database, const std::array<TPlace, 3>& places,
+    TWClass_PublicationMethodExportSHP& Method(TWClass_Database& database,
+                                               const std::array<TPlace, 3>& places,
                                                const QString& comParams = QString())
     {
         for (int32_t id : {1, 2, 3}) {
@@ -94,10 +95,11 @@ protected:
             const TPlace& place = places[static_cast<size_t>(id - 1)];
             if (QString::fromUtf16(place.X).isEmpty())
                 continue;
-            database.WDODatabase()->ExecuteSQL(u"UPDATE "_s + database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" SET XCOORD = "_s + QString::fromUtf16(place.X) +
-                                               u", YCOORD = "_s + QString::fromUtf16(place.Y) + u", EPSG = "_s +
-                                               QString::fromUtf16(place.EPSG) + u" WHERE SHORTNAME = 'B"_s +
-                                               QString::number(id) + u"'"_s);
+            database.WDODatabase()->ExecuteSQL(
+                u"UPDATE "_s + database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+                u" SET XCOORD = "_s + QString::fromUtf16(place.X) + u", YCOORD = "_s +
+                QString::fromUtf16(place.Y) + u", EPSG = "_s + QString::fromUtf16(place.EPSG) +
+                u" WHERE SHORTNAME = 'B"_s + QString::number(id) + u"'"_s);
         }
         FQuery->SetQueryName(u"All boreholes"_s);
         FQuery->SetQueryResultType(wqqrt_loc);
@@ -124,7 +126,8 @@ protected:
     const IGISSaveFileDialog* FPrevious = nullptr;
     std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     TFakePublicationNode FNode;
-    std::unique_ptr<TWClass_PublicationMethods> FMethods = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
+    std::unique_ptr<TWClass_PublicationMethods> FMethods =
+        TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
 };
 
 constexpr std::array<TPlace, 3> GaussKrugerTwoPlaced = {{
@@ -156,10 +159,12 @@ TEST_P(SHPExport, TheQueryObjectsWithCoordinatesBecomePointsOfAShapefile)
     ASSERT_TRUE(OutsideToolSucceeded(summary));
     EXPECT_TRUE(summary.Output.contains(u"Geometry: Point"_s)) << summary.Output.toStdString();
     EXPECT_TRUE(summary.Output.contains(u"Feature Count: 2"_s)) << summary.Output.toStdString();
-    EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s))
+        << summary.Output.toStdString();
     // The result fields under their names without the table.
     for (const QString& field : {u"SHORTNAME: String"_s, u"LONGNAME: String"_s})
-        EXPECT_TRUE(summary.Output.contains(u"\n"_s + field)) << field.toStdString() << summary.Output.toStdString();
+        EXPECT_TRUE(summary.Output.contains(u"\n"_s + field))
+            << field.toStdString() << summary.Output.toStdString();
     EXPECT_FALSE(summary.Output.contains(u"LOCREG."_s)) << summary.Output.toStdString();
 
     const TOutsideToolRun all = OgrInfoAll(file);
@@ -186,7 +191,7 @@ TEST_P(SHPExport, ACancelledDialogWritesNothing)
     EXPECT_TRUE(QDir(FFolder.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAnIncompletePath)
+TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAMissingOrIncompleteName)
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenLife(*setup);
@@ -195,11 +200,16 @@ TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAnIncompletePat
         const char* Name;
         QString Params;
         bool Written;
+        uint16_t Error;
+        QString Message;
     };
     const QString file = FFolder.filePath(u"x.json"_s);
     const TCase cases[] = {
-        {"a complete path", u"EXECUTE=Publish\r\nFileName="_s + file + u"\r\n"_s, true},
-        {"a relative path", u"FileName=x.json"_s, false},
+        {"a complete path", u"EXECUTE=Publish\r\nFileName="_s + file + u"\r\n"_s, true, 0, QString()},
+        {"a relative path", u"FileName=x.json"_s, false, 11862,
+         u"The file name \"x.json\" of the export is no complete path."_s},
+        {"no file name", u"EXECUTE=Publish\r\nFileName= "_s, false, 11863,
+         u"No file name is given for the export (parameter \"FileName\")."_s},
     };
     Method(database, GaussKrugerTwoPlaced);
     // The objects are stored once; each case sets up a new list with its parameters.
@@ -219,15 +229,15 @@ TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAnIncompletePat
             EXPECT_TRUE(summary.Output.contains(u"Feature Count: 2"_s)) << summary.Output.toStdString();
             EXPECT_TRUE(summary.Output.contains(u"\nLONGNAME: String"_s)) << summary.Output.toStdString();
             const auto points = Points(OgrInfoAll(file).Output);
-            EXPECT_EQ(points.size(), 2u);
+            ASSERT_EQ(points.size(), 2u);
+            EXPECT_EQ(points.at(u"B2"_s), std::make_pair(3501000.5, 5801000.25));
         } else {
             try {
                 method->Run();
                 ADD_FAILURE() << "no error";
             } catch (const EBorlexError& e) {
-                EXPECT_EQ(e.WDError(), 11862);
-                EXPECT_EQ(QString::fromUtf8(e.what()),
-                          u"The file name \"x.json\" of the export is no complete path."_s);
+                EXPECT_EQ(e.WDError(), c.Error);
+                EXPECT_EQ(QString::fromUtf8(e.what()), c.Message);
             }
             EXPECT_FALSE(method->ExportOK);
             EXPECT_FALSE(QFileInfo::exists(u"x.json"_s));
@@ -252,7 +262,8 @@ TEST_P(SHPExport, ObjectsOfAnotherSystemAreConvertedIntoTheMostFrequentOne)
     EXPECT_TRUE(method.ObjectsWithoutCoordinates.isEmpty());
     const TOutsideToolRun summary = OgrInfoSummary(file);
     ASSERT_TRUE(OutsideToolSucceeded(summary));
-    EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s))
+        << summary.Output.toStdString();
     EXPECT_TRUE(summary.Output.contains(u"Feature Count: 3"_s)) << summary.Output.toStdString();
 
     // B2 where cs2cs puts it (the Gauss-Krueger system answers northing first).

@@ -28,6 +28,7 @@ namespace TWPublicationMethodExportSHPDetail {
 constexpr int32_t FormatShapefile = 1152;
 constexpr int32_t FormatGeoJSON = 1156;
 constexpr uint16_t TextNoAbsolutePath = 11862;
+constexpr uint16_t TextNoFileName = 11863;
 
 // The publication node as the map's query layer asks it: its caption, database and query.
 class TPublicationQueryNode : public TWQ_CommandNode
@@ -47,7 +48,8 @@ qsizetype FieldByShortName(const TW_GisLayerVector& layer, const QString& name)
 {
     for (qsizetype i = 0; i < layer.FieldCount(); ++i) {
         const TGisField& field = layer.Field(i);
-        if (!field.Deleted && field.Name.mid(field.Name.lastIndexOf(u'.') + 1).compare(name, Qt::CaseInsensitive) == 0)
+        if (!field.Deleted &&
+            field.Name.mid(field.Name.lastIndexOf(u'.') + 1).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -111,7 +113,8 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
     if (!layer->CRS().IsSet() && epsgField >= 0) {
         std::map<int32_t, qsizetype> counts;
         for (qsizetype s = 0; s < layer->ShapeCount(); ++s)
-            if (const int32_t code = layer->ValueText(*layer->Shape(s), epsgField).trimmed().toInt(); code > 0)
+            if (const int32_t code = layer->ValueText(*layer->Shape(s), epsgField).trimmed().toInt();
+                code > 0)
                 ++counts[code];
         int32_t common = 0;
         qsizetype most = 0;
@@ -138,7 +141,8 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
     std::vector<int64_t> without;
     for (qsizetype s = 0; s < layer->ShapeCount(); ++s) {
         const TW_GisShape& shape = *layer->Shape(s);
-        if (!layer->ValueText(shape, xField).trimmed().isEmpty() && !layer->ValueText(shape, yField).trimmed().isEmpty())
+        if (!layer->ValueText(shape, xField).trimmed().isEmpty() &&
+            !layer->ValueText(shape, yField).trimmed().isEmpty())
             continue;
         without.push_back(shape.Uid());
         ObjectsWithoutCoordinates.append(idField >= 0 ? layer->ValueText(shape, idField) : QString());
@@ -168,7 +172,7 @@ void TWClass_PublicationMethodExportSHP::Execute()
         fileName = Ext_ValueOfName(COMParams().split(u'\n'), u"FileName"_s).trimmed();
         format = FormatGeoJSON;
         if (fileName.isEmpty())
-            return;
+            throw EBorlexError::CreateRes(TextNoFileName);
         // The name comes from outside the program: only a complete path is written to, never one
         // taken relative to wherever the program happens to run.
         if (!QFileInfo(fileName).isAbsolute())
