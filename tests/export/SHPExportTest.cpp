@@ -2,6 +2,7 @@
 #include "../objects/ObjectLifeCycleSupport.h"
 
 #include "FakePublicationNode.h"
+#include "TW_FakeGISSaveFileDialog.h"
 #include "TW_OutsideTools.h"
 
 #include "database/schema/TPJO_Database.h"
@@ -28,20 +29,6 @@ namespace SHPExportTest {
 
 using namespace ObjectLifeCycle;
 using namespace Qt::StringLiterals;
-
-// Answers the save dialog with a fixed file name; an empty one cancels.
-class TAnsweringDialog : public IGISSaveFileDialog
-{
-public:
-    bool Execute(const QString& filter, const QString& key, QString& fileName) const override
-    {
-        Asked.append(filter + u'|' + key);
-        fileName = Answer;
-        return !Answer.isEmpty();
-    }
-    mutable QStringList Asked;
-    QString Answer;
-};
 
 // The point of each feature ogrinfo lists, by its short name (the backends return the rows in
 // orders of their own).
@@ -122,7 +109,7 @@ protected:
     }
 
     QTemporaryDir FFolder;
-    TAnsweringDialog FDialog;
+    TFakeGISSaveFileDialog FDialog;
     const IGISSaveFileDialog* FPrevious = nullptr;
     std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     TFakePublicationNode FNode;
