@@ -1,4 +1,5 @@
 #include "GisTestSupport.h"
+#include "TW_FakeGISSaveFileDialog.h"
 #include "TW_OutsideTools.h"
 
 #include "gis/formats/TEGISFormatConverter.h"
@@ -55,20 +56,6 @@ std::unique_ptr<TW_GisLayerVector> PointLayer(double x = 500000, double y = 5761
     return layer;
 }
 
-// Records the save dialogs asked for.
-class TRecordingDialog : public IGISSaveFileDialog
-{
-public:
-    bool Execute(const QString& filter, const QString& key, QString& fileName) const override
-    {
-        Asked.append(filter + u'|' + key);
-        fileName = Answer;
-        return !Answer.isEmpty();
-    }
-    mutable QStringList Asked;
-    QString Answer;
-};
-
 class GisFormats : public ::testing::Test
 {
 protected:
@@ -77,7 +64,7 @@ protected:
     QString Out(const QString& name) const { return FDir.filePath(name); }
 
     QTemporaryDir FDir;
-    TRecordingDialog Dialog;
+    TFakeGISSaveFileDialog Dialog;
     const IGISSaveFileDialog* Previous = nullptr;
 };
 

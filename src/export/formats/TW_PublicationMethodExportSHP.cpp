@@ -1,0 +1,184 @@
+#include "export/formats/TW_PublicationMethodExportSHP.h"
+
+#include "export/publications/IBorlexPublicationNode.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_StringLists.h"
+#include "gis/formats/TEGISFormatConverter.h"
+#include "gis/kernel/TW_GisCRS.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisShape.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerElementar.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "queries/commands/TWQ_CommandNode.h"
+
+#include <QFileInfo>
+
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_PublicationMethodExportSHP, TWClass_PublicationMethod)
+
+namespace TWPublicationMethodExportSHPDetail {
+
+constexpr int32_t FormatShapefile = 1152;
+constexpr int32_t FormatGeoJSON = 1156;
+constexpr uint16_t TextNoAbsolutePath = 11862;
+constexpr uint16_t TextNoFileName = 11863;
+
+// The publication node as the map's query layer asks it: its caption, database and query.
+class TPublicationQueryNode : public TWQ_CommandNode
+{
+public:
+    explicit TPublicationQueryNode(IBorlexPublicationNode& node) : FNode(node) {}
+    QString Caption() const override { return FNode.Caption(); }
+    TWClass_Database* Database() const override { return FNode.Database(); }
+    TWClass_WQQuery* Query() override { return FNode.ExecutedQuery(); }
+
+private:
+    IBorlexPublicationNode& FNode;
+};
+
+// The field whose name after the last "." is the name, ignoring case; -1 when none.
+qsizetype FieldByShortName(const TW_GisLayerVector& layer, const QString& name)
+{
+    for (qsizetype i = 0; i < layer.FieldCount(); ++i) {
+        const TGisField& field = layer.Field(i);
+        if (!field.Deleted &&
+            field.Name.mid(field.Name.lastIndexOf(u'.') + 1).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace TWPublicationMethodExportSHPDetail
+
+using namespace TWPublicationMethodExportSHPDetail;
+
+TWClass_PublicationMethodExportSHP::TWClass_PublicationMethodExportSHP() = default;
+TWClass_PublicationMethodExportSHP::~TWClass_PublicationMethodExportSHP() = default;
+
+void TWClass_PublicationMethodExportSHP::InitMethod()
+{
+    using TKind = IBorlexPublicationNode::TKind;
+    FProduceMode = prod_Undefined;
+    if (!WOMClass)
+        return;
+    const TKind kind = WOMClass->Kind();
+    if (kind == TKind::ObjectQuery || kind == TKind::MesQuery)
+        FProduceMode = prod_Points;
+    else if (kind == TKind::Documents || kind == TKind::DocumentElement)
+        FProduceMode = prod_Lines;
+}
+
+void TWClass_PublicationMethodExportSHP::BuildPointLayer(int32_t epsg)
+{
+    FBorlexMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    FBorlexMap->SetCurrentDB(WOMClass->Database() ? WOMClass->Database() : Database);
+    FBorlexMap->MapSettings()->SetEPSGCode(static_cast<uint32_t>(epsg));
+    // The layer's features live in a viewer; the property frame shows this one as its preview.
+    FViewer = std::make_unique<TW_GisViewer>();
+    FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
+    TPublicationQueryNode node(*WOMClass);
+    ResultLayer = FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(node);
+}
+
+TW_GisLayerVector* TWClass_PublicationMethodExportSHP::PointLayer()
+{
+    if (!ResultLayer)
+        return nullptr;
+    // A query the layer cannot run is the user's to see, not an empty file.
+    if (ResultLayer->HasLoadErrors())
+        throw EBorlexError::CreateStr(ResultLayer->ErrorText());
+    return ResultLayer->AsVectorLayer();
+}
+
+void TWClass_PublicationMethodExportSHP::CreateLayer()
+{
+    ResultLayer = nullptr;
+    ObjectsWithoutCoordinates.clear();
+    if (FProduceMode != prod_Points || !WOMClass)
+        return;
+    BuildPointLayer(0);
+    TW_GisLayerVector* layer = PointLayer();
+    if (!layer)
+        return;
+    // The file takes the system the objects are stored in; objects of several systems are
+    // converted into the most frequent one.
+    const qsizetype epsgField = FieldByShortName(*layer, u"EPSG"_s);
+    if (!layer->CRS().IsSet() && epsgField >= 0) {
+        std::map<int32_t, qsizetype> counts;
+        for (qsizetype s = 0; s < layer->ShapeCount(); ++s)
+            if (const int32_t code = layer->ValueText(*layer->Shape(s), epsgField).trimmed().toInt();
+                code > 0)
+                ++counts[code];
+        int32_t common = 0;
+        qsizetype most = 0;
+        for (const auto& [code, count] : counts)
+            if (count > most) {
+                common = code;
+                most = count;
+            }
+        if (counts.size() == 1) {
+            layer->SetCRS(TW_GisCRS::FromEPSG(common));
+        } else if (counts.size() > 1) {
+            BuildPointLayer(common);
+            layer = PointLayer();
+            if (!layer)
+                return;
+        }
+    }
+    // An object without coordinates has no place on a map; it is named instead of written at 0, 0.
+    const qsizetype xField = FieldByShortName(*layer, u"XCOORD"_s);
+    const qsizetype yField = FieldByShortName(*layer, u"YCOORD"_s);
+    const qsizetype idField = FieldByShortName(*layer, u"INVID"_s);
+    if (xField < 0 || yField < 0)
+        return;
+    std::vector<int64_t> without;
+    for (qsizetype s = 0; s < layer->ShapeCount(); ++s) {
+        const TW_GisShape& shape = *layer->Shape(s);
+        if (!layer->ValueText(shape, xField).trimmed().isEmpty() &&
+            !layer->ValueText(shape, yField).trimmed().isEmpty())
+            continue;
+        without.push_back(shape.Uid());
+        ObjectsWithoutCoordinates.append(idField >= 0 ? layer->ValueText(shape, idField) : QString());
+    }
+    for (const int64_t uid : without)
+        layer->DeleteShape(uid);
+    layer->ShapesChanged();
+}
+
+void TWClass_PublicationMethodExportSHP::Execute()
+{
+    ExportOK = false;
+    ExportFileName.clear();
+    if (FProduceMode == prod_Lines) {
+        TWClass_PublicationMethod::Execute();
+        return;
+    }
+    if (!ResultLayer)
+        CreateLayer();
+    TW_GisLayerVector* layer = PointLayer();
+    if (!layer)
+        return;
+    TruncateGISFieldNames(*layer);
+    QString fileName;
+    int32_t format = FormatShapefile;
+    if (InCOMMode()) {
+        fileName = Ext_ValueOfName(COMParams().split(u'\n'), u"FileName"_s).trimmed();
+        format = FormatGeoJSON;
+        if (fileName.isEmpty())
+            throw EBorlexError::CreateRes(TextNoFileName);
+        // The name comes from outside the program: only a complete path is written to, never one
+        // taken relative to wherever the program happens to run.
+        if (!QFileInfo(fileName).isAbsolute())
+            throw EBorlexError::CreateResFmt(TextNoAbsolutePath, {TWVariant::FromString(fileName)});
+    }
+    ExportOK = ConvertGISLayer(*layer, format, fileName, layer->CRS().EPSG());
+    if (ExportOK)
+        ExportFileName = fileName;
+}

@@ -1,0 +1,296 @@
+// The shapefile and GeoJSON export of a query's objects on every backend, read back by ogrinfo.
+#include "../objects/ObjectLifeCycleSupport.h"
+
+#include "FakePublicationNode.h"
+#include "TW_FakeGISSaveFileDialog.h"
+#include "TW_OutsideTools.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "export/formats/TW_PublicationMethodExportSHP.h"
+#include "export/publications/TW_PublicationMethods.h"
+#include "foundation/errors/EBorlexError.h"
+#include "gis/formats/TW_GisFormatHooks.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultFields.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTables.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+namespace SHPExportTest {
+
+using namespace ObjectLifeCycle;
+using namespace Qt::StringLiterals;
+
+// The point of each feature ogrinfo lists, by its short name (the backends return the rows in
+// orders of their own).
+std::map<QString, std::pair<double, double>> Points(const QString& ogrinfoOutput)
+{
+    std::map<QString, std::pair<double, double>> points;
+    static const QRegularExpression feature(
+        u"SHORTNAME \\(String\\) = (\\S+)[\\s\\S]*?POINT \\(([-0-9.e+]+) ([-0-9.e+]+)\\)"_s);
+    for (auto it = feature.globalMatch(ogrinfoOutput); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        points[match.captured(1)] = {match.captured(2).toDouble(), match.captured(3).toDouble()};
+    }
+    return points;
+}
+
+TOutsideToolRun OgrInfoAll(const QString& file)
+{
+    return RunOutsideTool(u"ogrinfo"_s, {u"-ro"_s, u"-al"_s, file});
+}
+
+// Where an object is stored: x, y (empty: no coordinates) and the system.
+struct TPlace
+{
+    const char16_t* X;
+    const char16_t* Y;
+    const char16_t* EPSG;
+};
+
+class SHPExport : public TObjectLifeCycleTest
+{
+protected:
+    void SetUp() override
+    {
+        TObjectLifeCycleTest::SetUp();
+        FPrevious = IGISSaveFileDialog::Install(&FDialog);
+    }
+    void TearDown() override
+    {
+        IGISSaveFileDialog::Install(FPrevious);
+        TObjectLifeCycleTest::TearDown();
+    }
+
+    // B1 to B3 stored at the places (an empty x: no coordinates), the query of their short and long
+    // names and system, and the shapefile method of the list made for its node.
+    TWClass_PublicationMethodExportSHP& Method(TWClass_Database& database,
+                                               const std::array<TPlace, 3>& places,
+                                               const QString& comParams = QString())
+    {
+        for (int32_t id : {1, 2, 3}) {
+            StoreFullObject(Access(), id);
+            const TPlace& place = places[static_cast<size_t>(id - 1)];
+            if (QString::fromUtf16(place.X).isEmpty())
+                continue;
+            database.WDODatabase()->ExecuteSQL(
+                u"UPDATE "_s + database.WDODatabase()->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+                u" SET XCOORD = "_s + QString::fromUtf16(place.X) + u", YCOORD = "_s +
+                QString::fromUtf16(place.Y) + u", EPSG = "_s + QString::fromUtf16(place.EPSG) +
+                u" WHERE SHORTNAME = 'B"_s + QString::number(id) + u"'"_s);
+        }
+        FQuery->SetQueryName(u"All boreholes"_s);
+        FQuery->SetQueryResultType(wqqrt_loc);
+        FQuery->SetQueryExecuteType(wqqet_sqlselect);
+        TWClass_WQSingleQuery* single = FQuery->SingleQueries()->AddSingleQuery();
+        single->SetQueryType(wqsqt_DefaultJoin);
+        single->Tables()->AddTables({u"LOCREG"_s});
+        for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
+            single->ResultFields()->AddResultField(field);
+        FNode.SHP = true;
+        FNode.NodeCaption = u"All boreholes"_s;
+        FNode.NodeDatabase = &database;
+        FNode.NodeQuery = FQuery.get();
+        FMethods->COMParams = comParams;
+        FMethods->SetupMethods(&database, FNode);
+        auto* method = dynamic_cast<TWClass_PublicationMethodExportSHP*>(FMethods->FindMethod(1243));
+        if (!method)
+            throw EBorlexError::CreateStr(u"no shapefile export method"_s);
+        return *method;
+    }
+
+    QTemporaryDir FFolder;
+    TFakeGISSaveFileDialog FDialog;
+    const IGISSaveFileDialog* FPrevious = nullptr;
+    std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TFakePublicationNode FNode;
+    std::unique_ptr<TWClass_PublicationMethods> FMethods =
+        TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
+};
+
+constexpr std::array<TPlace, 3> GaussKrugerTwoPlaced = {{
+    {u"3500000", u"5800000", u"31467"},
+    {u"3501000.5", u"5801000.25", u"31467"},
+    {u"", u"", u""},
+}};
+
+TEST_P(SHPExport, TheQueryObjectsWithCoordinatesBecomePointsOfAShapefile)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportSHP& method = Method(database, GaussKrugerTwoPlaced);
+    EXPECT_EQ(method.ProduceMode(), prod_Points);
+    EXPECT_TRUE(method.GetExecuteEnabled());
+    EXPECT_TRUE(method.CloseMethodAfterExecute());
+    EXPECT_EQ(method.MethodVUID(), 64);
+    const QString file = FFolder.filePath(u"boreholes.shp"_s);
+    FDialog.Answer = file;
+
+    method.Run();
+    EXPECT_TRUE(method.ExportOK);
+    EXPECT_EQ(method.ExportFileName, file);
+    EXPECT_EQ(FDialog.Asked, QStringList{u"Shape (*.shp;)|*.shp|ExportMapLayer"_s});
+    ASSERT_EQ(method.ObjectsWithoutCoordinates.size(), 1);
+    EXPECT_EQ(method.ObjectsWithoutCoordinates.first().left(10), Project + u"0003"_s);
+
+    const TOutsideToolRun summary = OgrInfoSummary(file);
+    ASSERT_TRUE(OutsideToolSucceeded(summary));
+    EXPECT_TRUE(summary.Output.contains(u"Geometry: Point"_s)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"Feature Count: 2"_s)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s))
+        << summary.Output.toStdString();
+    // The result fields under their names without the table.
+    for (const QString& field : {u"SHORTNAME: String"_s, u"LONGNAME: String"_s})
+        EXPECT_TRUE(summary.Output.contains(u"\n"_s + field))
+            << field.toStdString() << summary.Output.toStdString();
+    EXPECT_FALSE(summary.Output.contains(u"LOCREG."_s)) << summary.Output.toStdString();
+
+    const TOutsideToolRun all = OgrInfoAll(file);
+    ASSERT_TRUE(OutsideToolSucceeded(all));
+    for (const QString& value : {u"SHORTNAME (String) = B1"_s, u"LONGNAME (String) = Borehole 1"_s,
+                                 u"SHORTNAME (String) = B2"_s, u"LONGNAME (String) = Borehole 2"_s})
+        EXPECT_TRUE(all.Output.contains(value)) << value.toStdString() << all.Output.toStdString();
+    EXPECT_FALSE(all.Output.contains(u"= B3"_s)) << all.Output.toStdString();
+    const auto points = Points(all.Output);
+    ASSERT_EQ(points.size(), 2u) << all.Output.toStdString();
+    EXPECT_EQ(points.at(u"B1"_s), std::make_pair(3500000.0, 5800000.0));
+    EXPECT_EQ(points.at(u"B2"_s), std::make_pair(3501000.5, 5801000.25));
+}
+
+TEST_P(SHPExport, ACancelledDialogWritesNothing)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportSHP& method = Method(database, GaussKrugerTwoPlaced);
+    FDialog.Answer.clear();
+    method.Run();
+    EXPECT_FALSE(method.ExportOK);
+    EXPECT_EQ(FDialog.Asked.size(), 1);
+    EXPECT_TRUE(QDir(FFolder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAMissingOrIncompleteName)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    struct TCase
+    {
+        const char* Name;
+        QString Params;
+        bool Written;
+        uint16_t Error;
+        QString Message;
+    };
+    const QString file = FFolder.filePath(u"x.json"_s);
+    const TCase cases[] = {
+        {"a complete path", u"EXECUTE=Publish\r\nFileName="_s + file + u"\r\n"_s, true, 0, QString()},
+        {"a relative path", u"FileName=x.json"_s, false, 11862,
+         u"The file name \"x.json\" of the export is no complete path."_s},
+        {"no file name", u"EXECUTE=Publish\r\nFileName= "_s, false, 11863,
+         u"No file name is given for the export (parameter \"FileName\")."_s},
+    };
+    Method(database, GaussKrugerTwoPlaced);
+    // The objects are stored once; each case sets up a new list with its parameters.
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FMethods->COMParams = c.Params;
+        FMethods->SetupMethods(&database, FNode);
+        auto* method = dynamic_cast<TWClass_PublicationMethodExportSHP*>(FMethods->FindMethod(1243));
+        ASSERT_NE(method, nullptr);
+        if (c.Written) {
+            method->Run();
+            EXPECT_TRUE(method->ExportOK);
+            EXPECT_TRUE(FDialog.Asked.isEmpty());
+            const TOutsideToolRun summary = OgrInfoSummary(file);
+            ASSERT_TRUE(OutsideToolSucceeded(summary));
+            EXPECT_TRUE(summary.Output.contains(u"using driver `GeoJSON'"_s)) << summary.Output.toStdString();
+            EXPECT_TRUE(summary.Output.contains(u"Feature Count: 2"_s)) << summary.Output.toStdString();
+            EXPECT_TRUE(summary.Output.contains(u"\nLONGNAME: String"_s)) << summary.Output.toStdString();
+            const auto points = Points(OgrInfoAll(file).Output);
+            ASSERT_EQ(points.size(), 2u);
+            EXPECT_EQ(points.at(u"B2"_s), std::make_pair(3501000.5, 5801000.25));
+        } else {
+            try {
+                method->Run();
+                ADD_FAILURE() << "no error";
+            } catch (const EBorlexError& e) {
+                EXPECT_EQ(e.WDError(), c.Error);
+                EXPECT_EQ(QString::fromUtf8(e.what()), c.Message);
+            }
+            EXPECT_FALSE(method->ExportOK);
+            EXPECT_FALSE(QFileInfo::exists(u"x.json"_s));
+        }
+    }
+}
+
+TEST_P(SHPExport, ObjectsOfAnotherSystemAreConvertedIntoTheMostFrequentOne)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    const std::array<TPlace, 3> places = {{
+        {u"3500000", u"5800000", u"31467"},
+        {u"499927.530676", u"5798120.174235", u"25832"},
+        {u"3502000", u"5802000", u"31467"},
+    }};
+    TWClass_PublicationMethodExportSHP& method = Method(database, places);
+    const QString file = FFolder.filePath(u"mixed.shp"_s);
+    FDialog.Answer = file;
+    method.Run();
+    ASSERT_TRUE(method.ExportOK);
+    EXPECT_TRUE(method.ObjectsWithoutCoordinates.isEmpty());
+    const TOutsideToolRun summary = OgrInfoSummary(file);
+    ASSERT_TRUE(OutsideToolSucceeded(summary));
+    EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s))
+        << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"Feature Count: 3"_s)) << summary.Output.toStdString();
+
+    // B2 where cs2cs puts it (the Gauss-Krueger system answers northing first).
+    const TOutsideToolRun expected = RunSystemPython(
+        u"import subprocess, sys\n"
+        "print(subprocess.run(['cs2cs', '-f', '%.6f', 'EPSG:25832', 'EPSG:31467'], input=sys.argv[1] + ' ' + "
+        "sys.argv[2] + '\\n', capture_output=True, text=True, check=True).stdout)\n"_s,
+        {u"499927.530676"_s, u"5798120.174235"_s});
+    ASSERT_TRUE(OutsideToolSucceeded(expected));
+    const QStringList numbers = expected.Output.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    ASSERT_GE(numbers.size(), 2);
+    const auto points = Points(OgrInfoAll(file).Output);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points.at(u"B2"_s).first, numbers[1].toDouble(), 0.01);
+    EXPECT_NEAR(points.at(u"B2"_s).second, numbers[0].toDouble(), 0.01);
+    EXPECT_EQ(points.at(u"B1"_s), std::make_pair(3500000.0, 5800000.0));
+    EXPECT_EQ(points.at(u"B3"_s), std::make_pair(3502000.0, 5802000.0));
+}
+
+TEST_P(SHPExport, TheLinesOfDocumentsAreListedButNotOffered)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    FNode.SHP = true;
+    FNode.NodeKind = IBorlexPublicationNode::TKind::Documents;
+    FNode.NodeDatabase = &database;
+    FMethods->SetupMethods(&database, FNode);
+    auto* method = dynamic_cast<TWClass_PublicationMethodExportSHP*>(FMethods->FindMethod(1243));
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(method->ProduceMode(), prod_Lines);
+    EXPECT_FALSE(method->GetExecuteEnabled());
+    try {
+        method->Run();
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 10250);
+    }
+    EXPECT_FALSE(method->ExportOK);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(SHPExport);
+
+} // namespace SHPExportTest
