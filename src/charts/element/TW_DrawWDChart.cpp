@@ -19,7 +19,10 @@
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
@@ -27,6 +30,7 @@
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataChartInterfaces.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -268,8 +272,23 @@ namespace TWDrawWDChartDetail {
 
 constexpr uint16_t TextRecalculation = 1494;
 
-// The columns every ion-diagram point table holds: up to three points and the label.
-constexpr int PictureColumns = 7;
+// The columns every point table holds: up to three points and the label (ion diagrams), the
+// depth, sort value and category label of XY points.
+constexpr int PictureColumns = 8;
+
+// A chart parameter as the measurement list reads an axis of an XY series.
+class TChartParameterAxis : public IMesdataChartAxis
+{
+public:
+    explicit TChartParameterAxis(const TWClass_WDChartParameter* parameter) : FParameter(parameter) {}
+    QString Formula() const override { return FParameter ? FParameter->Formula() : QString(); }
+    bool RecordsBuildXCategories() const override { return FParameter && FParameter->RecordsBuildXCategories(); }
+    QString CategoriesLabel() const override { return FParameter ? FParameter->CategoriesLabel() : QString(); }
+    QString DistanceFormula() const override { return FParameter ? FParameter->DistanceFormula() : QString(); }
+
+private:
+    const TWClass_WDChartParameter* FParameter;
+};
 
 void PreparePictures(TWClass_WDChartSerie& serie)
 {
@@ -333,7 +352,17 @@ void TWClass_DrawWDChart::CreateElementPictures()
         FinalTimeLineCalculation();
         return;
     }
-    if (type == wdtTri) {
+    TWClass_WDChartXY* xy = chart->XYChart();
+    if (type == wdtXY) {
+        if (!xy || !xy->AxisDefined() || !xy->XAxis() || !xy->YAxis() || !xy->XAxis()->AxisParams() ||
+            !xy->YAxis()->AxisParams())
+            return;
+        // Charts of the object's own data sequences or dynamic data read no measurement tables.
+        if (!chart->IsBasedOnBorlexObjectChart()) {
+            xy->GetUsedDatTypes(dataTypes);
+            series->GetUsedDatTypes(dataTypes);
+        }
+    } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
         chart->Triangle()->GetUsedDatTypes(dataTypes);
@@ -349,20 +378,19 @@ void TWClass_DrawWDChart::CreateElementPictures()
     };
     if (!INFO_IsPartOfMFrame()) {
         loadEvery(-1);
-        return;
+    } else if (const int32_t count = DATA_ObjectCount(); count > 0) {
+        TProgressActionScope progress(TextRecalculation, count, true);
+        for (int32_t objectIndex = 0; objectIndex < count; ++objectIndex) {
+            // A cancel keeps what was loaded; the chart draws it.
+            if (UserAbortRequested())
+                break;
+            // One step per object, whatever its series load.
+            ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
+            loadEvery(objectIndex);
+        }
     }
-    const int32_t count = DATA_ObjectCount();
-    if (count <= 0)
-        return;
-    TProgressActionScope progress(TextRecalculation, count, true);
-    for (int32_t objectIndex = 0; objectIndex < count; ++objectIndex) {
-        // A cancel keeps what was loaded; the chart draws it.
-        if (UserAbortRequested())
-            break;
-        // One step per object, whatever its series load.
-        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
-        loadEvery(objectIndex);
-    }
+    if (type == wdtXY)
+        FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
 }
 
 void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
@@ -420,6 +448,20 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     case wdtGeneseBbg:
         list->MakeGeneseSerie(source, chart->GeneseChart()->Params(), pictures);
         break;
+    case wdtXY: {
+        const TWClass_WDChartXY& xy = *chart->XYChart();
+        const TChartParameterAxis xAxis(xy.XParameter());
+        const TChartParameterAxis yAxis(xy.YParameter());
+        const TWClass_WDChartXYSeriesParameters* own = serie.XYSeriesParameters();
+        // The series' own formulas, else the axes'.
+        const QString xFormula = own && !own->XFormula().isEmpty() ? own->XFormula() : xAxis.Formula();
+        const QString yFormula = own && !own->YFormula().isEmpty() ? own->YFormula() : yAxis.Formula();
+        const TWClass_WDChartLineConnection* connection = serie.LineConnection();
+        list->MakeXYSerie(source, &xAxis, &yAxis, xFormula, yFormula, connection ? connection->SortField() : QString(),
+                          chart->IsDataSeqXYChart(), chart->IsDynamicMeasurementDataXYChart(), INFO_UnitSystem(),
+                          pictures);
+        break;
+    }
     default:
         break;
     }
@@ -728,6 +770,14 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         DrawDiagramTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
         IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
+    case wdtXY:
+        if (const TWClass_WDChartXY* xy = chart->XYChart())
+            for (const TWClass_WDChartAxis* axis : {xy->XAxis(), xy->YAxis()})
+                if (axis && axis->AxisParams())
+                    axis->AxisParams()->CheckGesamtMinMax();
+        DrawXYTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
+        IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
     case wdtTimeLine:
         DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
         IntDrawTimeLineSeries(drawDC, parentClass, templateGroup, world, *chartWorld, drawOpt);
@@ -808,6 +858,7 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
                               : nullptr;
     const TCTO_DiagrammTyp type = chart->ChartType();
     const bool threeTimes = type == wdtPiper || type == wdtDurov;
+    const bool clipped = type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine;
     const uint8_t layer = basic->Layer();
     // The column pairs each analysis is shown at.
     std::vector<std::pair<qsizetype, qsizetype>> columns{{0, 1}};
@@ -824,12 +875,28 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
             double y = 0;
             if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
                 continue;
+            // Charts with value axes show only what lies on them.
+            if (clipped && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+                continue;
             paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
         }
     };
     for (qsizetype s = 0; s < series->Count(); ++s) {
         const TWClass_WDChartSerie* serie = series->Serie(s);
         const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        const TWClass_WDChartLineConnection* connection = serie ? serie->LineConnection() : nullptr;
+        if (pictures && connection && connection->Line() &&
+            (type == wdtGrain || (type == wdtXY && connection->DrawConnection()))) {
+            auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
+            polyLine->Basic()->SetLayer(layer);
+            polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
+            forEachPoint(*pictures, 0, 1, [&](const TWClass_Record&, int32_t px, int32_t py) {
+                polyLine->PolyPoints()->AddSimplePoint(px, py);
+            });
+            if (polyLine->PolyPoints()->Count() >= 2)
+                polyLine->SimpleSignOutLineOut(drawDC, group, world, drawOpt,
+                                               DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
+        }
         const TWClass_DataSeqSymbol* symbol = serie ? serie->Symbol() : nullptr;
         const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
         if (!pictures || !drawn)

@@ -16,6 +16,7 @@ class TWClass_Line;
 class TWClass_SignOutLine;
 class TWClass_Table;
 class TWClass_ValueAxisParams;
+class TWClass_WDChartAxis;
 class TWClass_WDChartTemplate;
 class TWClass_WDTimeLineChart;
 class TWClass_WDTimeLineSerie;
@@ -103,6 +104,16 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // cannot be calculated.
     void FinalTimeLineCalculation();
 
+    // The totals of the axes from the points of every series, then the points as fractions of the
+    // axes; a categories chart numbers its points and names its categories after the series with
+    // the most points.
+    void FinalChartCalculation(TWClass_ValueAxisParams& xAxis, TWClass_ValueAxisParams& yAxis);
+
+    // A data-sequence XY chart with polylines in its design writes, for the frame's object, the
+    // polyline each point of its first series lies in into the object's data sequence named like
+    // the chart; whether it did.
+    bool CalculateDataSequence();
+
     // --- Margins and the chart world ---
     // Sets the margins from the labels and titles around the chart, then the base's calculation.
     void CalcDraw(TWO_DeviceContext& calcDC) override;
@@ -144,6 +155,13 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                        const TWO_System& chartWorld, TWClass_ValueAxisParams& axis, uint8_t options,
                        const QString& title, const TWL_DrawOptions& drawOpt,
                        const TCategorieLabels* categoryLabels = nullptr, uint16_t categoryFontAngle = 0);
+    // Both axes of an XY or grain-size chart and the frame lines their parameters ask for, into a
+    // "ChartTemplate" export group.
+    void DrawXYAchsen(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                      const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt, const TWClass_WDChartAxis& xAxis,
+                      const TWClass_WDChartAxis& yAxis);
+    void DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                        const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
     // The value axes, the time axis and the upper frame line of a time line.
     void DrawTimeLineTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
