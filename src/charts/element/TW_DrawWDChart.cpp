@@ -290,11 +290,11 @@ private:
     const TWClass_WDChartParameter* FParameter;
 };
 
-void PreparePictures(TWClass_WDChartSerie& serie)
+void PreparePictures(TWClass_WDChartSerie& serie, int columns)
 {
     serie.ResetPictures();
     TWClass_Table& pictures = *serie.Pictures();
-    for (int i = 0; i < PictureColumns; ++i)
+    for (int i = 0; i < columns; ++i)
         pictures.TableStructure()->FieldDefs()->AddTextFieldDef(u"C"_s + QString::number(i), 40, QString());
 }
 
@@ -362,6 +362,11 @@ void TWClass_DrawWDChart::CreateElementPictures()
             xy->GetUsedDatTypes(dataTypes);
             series->GetUsedDatTypes(dataTypes);
         }
+    } else if (type == wdtSchoeller) {
+        const TWClass_WDChartSchoeller* schoeller = chart->SchoellerChart();
+        if (!schoeller || !schoeller->XAxis() || !schoeller->YAxis())
+            return;
+        schoeller->GetUsedDatTypes(dataTypes);
     } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
@@ -391,6 +396,8 @@ void TWClass_DrawWDChart::CreateElementPictures()
     }
     if (type == wdtXY)
         FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
+    else if (type == wdtSchoeller)
+        FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
 }
 
 void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
@@ -428,8 +435,12 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     if (const TWClass_WDChartPointLabel* label = serie.PointLabel(); label && label->DrawLabel())
         source.TextMacro = label->TextMacro();
     // Several objects add their points to the one table of the series.
-    if (!serie.Pictures() || serie.Pictures()->ReadTableStructure()->FieldDefs()->Count() < PictureColumns)
-        PreparePictures(serie);
+    // A Schoeller point per parameter and analysis: a pair of columns each.
+    const int columns = chart->ChartType() == wdtSchoeller && chart->SchoellerChart()
+                            ? std::max(PictureColumns, int(2 * chart->SchoellerChart()->ParamCount() + 1))
+                            : PictureColumns;
+    if (!serie.Pictures() || serie.Pictures()->ReadTableStructure()->FieldDefs()->Count() < columns)
+        PreparePictures(serie, columns);
     TWClass_Table& pictures = *serie.Pictures();
     switch (chart->ChartType()) {
     case wdtTri: {
@@ -447,6 +458,9 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
         break;
     case wdtGeneseBbg:
         list->MakeGeneseSerie(source, chart->GeneseChart()->Params(), pictures);
+        break;
+    case wdtSchoeller:
+        list->MakeSchoellerSerie(source, *chart->SchoellerChart(), pictures);
         break;
     case wdtXY: {
         const TWClass_WDChartXY& xy = *chart->XYChart();
@@ -777,6 +791,14 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
                     axis->AxisParams()->CheckGesamtMinMax();
         DrawXYTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
         IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
+    case wdtSchoeller:
+        if (const TWClass_WDChartSchoeller* schoeller = chart->SchoellerChart())
+            for (TWClass_ValueAxisParams* axis : {schoeller->XAxis(), schoeller->YAxis()})
+                if (axis)
+                    axis->CheckGesamtMinMax();
+        DrawSchoellerTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
+        IntDrawSchoellerSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
     case wdtTimeLine:
         DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);

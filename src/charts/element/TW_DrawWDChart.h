@@ -162,6 +162,14 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                       const TWClass_WDChartAxis& yAxis);
     void DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                         const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The parameters of a Schoeller chart as categories, its value axis and the bottom and left
+    // frame lines, into a "ChartTemplate" export group.
+    void DrawSchoellerTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // Each analysis of each series as a line through its parameters' points, then the points, into
+    // a "ChartSeries" export group.
+    void IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
     // The value axes, the time axis and the upper frame line of a time line.
     void DrawTimeLineTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);

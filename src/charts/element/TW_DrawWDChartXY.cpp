@@ -3,6 +3,7 @@
 #include "charts/element/TW_DrawWDChart.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -10,13 +11,19 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +60,10 @@ void TWClass_DrawWDChart::FinalChartCalculation(TWClass_ValueAxisParams& xAxis, 
         return;
     xAxis.ResetGesamtMinMax();
     yAxis.ResetGesamtMinMax();
+    // A Schoeller point per parameter: columns 2k (x) and 2k + 1 (y).
+    const TWClass_WDChartSchoeller* schoeller =
+        chart->ChartType() == wdtSchoeller ? chart->SchoellerChart() : nullptr;
+    const qsizetype pairs = schoeller ? std::max<qsizetype>(schoeller->ParamCount(), 0) : 1;
     const bool categories = chart->IsXYCategoriesChart();
     const bool distances = chart->IsXYCategoriesDistanceChart();
     // The series with the most points gives the categories; the first one wins a tie.
@@ -66,12 +77,14 @@ void TWClass_DrawWDChart::FinalChartCalculation(TWClass_ValueAxisParams& xAxis, 
             serie->CalculateXRecordCategories();
         if (categories && (!master || pictures->RecordCount() > master->Pictures()->RecordCount()))
             master = serie;
-        double minValue = 0;
-        double maxValue = 0;
-        if (ColumnRange(*pictures, 0, minValue, maxValue))
-            xAxis.SetGesamtMinMax(minValue, maxValue);
-        if (ColumnRange(*pictures, 1, minValue, maxValue))
-            yAxis.SetGesamtMinMax(minValue, maxValue);
+        for (qsizetype k = 0; k < pairs; ++k) {
+            double minValue = 0;
+            double maxValue = 0;
+            if (ColumnRange(*pictures, 2 * k, minValue, maxValue))
+                xAxis.SetGesamtMinMax(minValue, maxValue);
+            if (ColumnRange(*pictures, 2 * k + 1, minValue, maxValue))
+                yAxis.SetGesamtMinMax(minValue, maxValue);
+        }
     }
     xAxis.CheckGesamtMinMax();
     yAxis.CheckGesamtMinMax();
@@ -82,8 +95,10 @@ void TWClass_DrawWDChart::FinalChartCalculation(TWClass_ValueAxisParams& xAxis, 
         TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
         if (!pictures || pictures->RecordCount() == 0)
             continue;
-        xAxis.NormiereWerte(pictures, 0);
-        yAxis.NormiereWerte(pictures, 1);
+        for (qsizetype k = 0; k < pairs; ++k) {
+            xAxis.NormiereWerte(pictures, 2 * k);
+            yAxis.NormiereWerte(pictures, 2 * k + 1);
+        }
     }
     if (!categories)
         return;
@@ -181,4 +196,85 @@ bool TWClass_DrawWDChart::CalculateDataSequence()
         table->DeleteRecord(table->RecordCount() - 1);
     design->CalculateDataSequence(*first, *table);
     return true;
+}
+
+void TWClass_DrawWDChart::DrawSchoellerTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                                const TWO_System& world, const TWO_System& chartWorld,
+                                                const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChart* chart = WDChart();
+    TWClass_WDChartSchoeller* schoeller = chart ? chart->SchoellerChart() : nullptr;
+    const TWClass_WDChartTemplate* chartTemplate = ChartTemplate();
+    TWClass_ValueAxisParams* xAxis = schoeller ? schoeller->XAxis() : nullptr;
+    TWClass_ValueAxisParams* yAxis = schoeller ? schoeller->YAxis() : nullptr;
+    if (!xAxis || !yAxis || !chartTemplate || !Basic())
+        return;
+    auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartTemplate"_s))
+                              : nullptr;
+    schoeller->PrepareCategoriesLabels();
+    DrawValueAxis(drawDC, group, world, chartWorld, *xAxis, vapdo_Outerticks | vapdo_Innerticks,
+                  schoeller->XAxisLabel(), drawOpt, xAxis->CategorieLabels());
+    DrawValueAxis(drawDC, group, world, chartWorld, *yAxis, vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks,
+                  schoeller->YAxisLabel(), drawOpt);
+    if (const TWClass_Line* contour = chartTemplate->Contour()) {
+        const uint8_t layer = Basic()->Layer();
+        contour->DrawWorld(drawDC, group, world, layer, chartWorld.ConWX(0), chartWorld.ConWY(0), chartWorld.ConWX(1),
+                           chartWorld.ConWY(0));
+        contour->DrawWorld(drawDC, group, world, layer, chartWorld.ConWX(0), chartWorld.ConWY(0), chartWorld.ConWX(0),
+                           chartWorld.ConWY(1));
+    }
+}
+
+void TWClass_DrawWDChart::IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                                 const TWO_System& world, const TWO_System& chartWorld,
+                                                 const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    const TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_WDChartSchoeller* schoeller = chart ? chart->SchoellerChart() : nullptr;
+    if (!series || !schoeller || !Basic() || !series->HasPictures())
+        return;
+    auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartSeries"_s))
+                              : nullptr;
+    const uint8_t layer = Basic()->Layer();
+    const qsizetype pairs = schoeller->ParamCount();
+    for (qsizetype s = 0; s < series->Count(); ++s) {
+        const TWClass_WDChartSerie* serie = series->Serie(s);
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        if (!pictures)
+            continue;
+        const TWClass_WDChartLineConnection* connection = serie->LineConnection();
+        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
+        const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
+        for (int32_t r = 0; r < pictures->RecordCount(); ++r) {
+            const TWClass_Record* record = pictures->GetRecord(r);
+            if (!record)
+                continue;
+            // One analysis: its parameters' points on the chart, in parameter order.
+            std::vector<QPoint> points;
+            for (qsizetype k = 0; k < pairs; ++k) {
+                if (record->GetValueEmpty(2 * k) || record->GetValueEmpty(2 * k + 1))
+                    continue;
+                const double x = record->GetValueReal(2 * k);
+                const double y = record->GetValueReal(2 * k + 1);
+                if (x >= 0 && x <= 1 && y >= 0 && y <= 1)
+                    points.emplace_back(chartWorld.ConWX(x), chartWorld.ConWY(y));
+            }
+            if (connection && connection->Line() && points.size() >= 2) {
+                auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
+                polyLine->Basic()->SetLayer(layer);
+                polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
+                for (const QPoint& point : points)
+                    polyLine->PolyPoints()->AddSimplePoint(point);
+                polyLine->SimpleSignOutLineOut(drawDC, group, world, drawOpt,
+                                               DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
+            }
+            if (!drawn)
+                continue;
+            for (const QPoint& point : points)
+                drawn->DrawSymbolToWorld(drawDC, group, world, layer, point.x() - symbol->XWide() / 2,
+                                         point.y() - symbol->YWide() / 2, symbol->XWide(), symbol->YWide());
+        }
+    }
 }

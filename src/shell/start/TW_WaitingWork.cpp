@@ -20,7 +20,7 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
-         u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis and XY charts draw, the other kinds draw no picture yet"},
+         u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
         {u"Query results: Import documents", u"[ARCHUI]",
          u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Map window: search in polygons", u"[GISTOOL]",
