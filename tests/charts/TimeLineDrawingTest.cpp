@@ -9,6 +9,8 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/regression/TW_RegressionTextResult.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
@@ -237,4 +239,33 @@ TEST(TimeLineDrawing, TheGridIsDrawnOnceByTheAxesWithTicks)
         gridCounts.push_back(recorded.count(grid));
     }
     EXPECT_EQ(gridCounts, (std::vector<qsizetype>{1, 1, 1}));
+}
+
+// A regression's text at (1.2, 0.5), right of the chart, is written there unless it is clipped to
+// the chart.
+TEST(TimeLineDrawing, ARegressionTextBesideTheChartIsDrawnUnlessClipped)
+{
+    for (const bool clip : {false, true}) {
+        SCOPED_TRACE(clip);
+        TTimeLine timeLine;
+        TWClass_WDTimeLineSerie& serie =
+            *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsRegression, u"R"_s);
+        auto& regression = static_cast<TWClass_WDTimeLineRegression&>(*serie.Regression());
+        TWClass_RegressionTextResult& text = *regression.RegressionTextResults()->AddResult(rrtt_ChiSquare);
+        text.SetRxPos(1.2);
+        text.SetRyPos(0.5);
+        text.SetClipText(clip);
+        ASSERT_FALSE(text.DisplayText().isEmpty());
+        const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+        ASSERT_TRUE(world.has_value());
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            timeLine.Chart->IntDrawRegressionTexts(*regression.RegressionTextResults(), &dc, nullptr,
+                                                   TWO_System::CreatePage(2100, 2970), *world,
+                                                   ChartTestSupport::PrintOptions());
+        }
+        const QStringList written = recorded.filter(u"TextOut"_s).filter(text.DisplayText());
+        EXPECT_EQ(written.size(), clip ? 0 : 1) << recorded.join(u'\n').toStdString();
+    }
 }

@@ -13,6 +13,7 @@
 class TCategorieLabels;
 class TWClass_LegendItems;
 class TWClass_Line;
+class TWClass_RegressionTextResults;
 class TWClass_SignOutLine;
 class TWClass_Table;
 class TWClass_ValueAxisParams;
@@ -196,6 +197,11 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                        const TWClass_WDTimeLineSerie& serie);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
+    // The texts of regression results at their places in the chart; one outside the chart only
+    // without ClipText.
+    void IntDrawRegressionTexts(const TWClass_RegressionTextResults& results, TWO_DeviceContext* drawDC,
+                                TWClass_GrfExpGroup* group, const TWO_System& world, const TWO_System& chartWorld,
+                                const TWL_DrawOptions& drawOpt);
     // A horizontal line at a value fraction between two time fractions, cut to the chart; nothing
     // for a value outside it.
     void IntDrawHorizontalLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,

@@ -10,6 +10,7 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
+#include "charts/regression/TW_RegressionTextResult.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
@@ -725,6 +726,8 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                     IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, line->CalcResultPictures(),
                                  *outline, false, false, mirrorTime, false);
                 }
+                if (line->RegressionTextResults())
+                    IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, chartWorld, drawOpt);
                 continue;
             }
             const TSummaryStatisticResults& statistic =
@@ -799,6 +802,13 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 break;
             case 3:
                 specialLines(*serie);
+                break;
+            case 4:
+                if (serie->SerieType() == wdtlsRegression)
+                    if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression());
+                        regression && regression->RegressionTextResults())
+                        IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
+                                               chartWorld, drawOpt);
                 break;
             default:
                 break;
@@ -946,4 +956,30 @@ void TWClass_DrawWDChart::IntDrawHorizontalLine(TWO_DeviceContext* drawDC, TWCla
         return;
     line->DrawWorld(drawDC, group, world, Basic()->Layer(), chartWorld.ConWX(from), chartWorld.ConWY(value),
                     chartWorld.ConWX(to), chartWorld.ConWY(value));
+}
+
+void TWClass_DrawWDChart::IntDrawRegressionTexts(const TWClass_RegressionTextResults& results,
+                                                 TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
+                                                 const TWO_System& world, const TWO_System& chartWorld,
+                                                 const TWL_DrawOptions& drawOpt)
+{
+    if (!Basic())
+        return;
+    for (qsizetype i = 0; i < results.Count(); ++i) {
+        const TWClass_RegressionTextResult* result = results.Result(i);
+        if (!result)
+            continue;
+        const double x = result->RxPos();
+        const double y = result->RyPos();
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        if (result->ClipText() && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+            continue;
+        const QString text = result->DisplayText();
+        if (text.isEmpty())
+            continue;
+        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        writer->PrepareSimpleText(this, Basic()->Layer(), result->Font());
+        writer->PointTextOut(drawDC, group, text, chartWorld.ConWY(y), chartWorld.ConWX(x), drawOpt, world);
+    }
 }
