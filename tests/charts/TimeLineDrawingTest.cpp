@@ -7,6 +7,7 @@
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/regression/TW_RegressionTextResult.h"
@@ -268,4 +269,29 @@ TEST(TimeLineDrawing, ARegressionTextBesideTheChartIsDrawnUnlessClipped)
         const QStringList written = recorded.filter(u"TextOut"_s).filter(text.DisplayText());
         EXPECT_EQ(written.size(), clip ? 0 : 1) << recorded.join(u'\n').toStdString();
     }
+}
+
+// A data series with its labels switched on writes each point's label beside it, but not that of a
+// point after the end of the time axis.
+TEST(TimeLineDrawing, PointLabelsStandBesideThePointsOnTheChart)
+{
+    TTimeLine timeLine;
+    auto& label = static_cast<TWClass_WDChartPointLabel&>(*timeLine.Serie->Graphic()->PointLabel());
+    label.SetDrawLabel(true);
+    timeLine.Point(0.5, 0.5);
+    timeLine.Point(1.2, 0.5);
+    timeLine.Serie->Pictures().GetRecord(0)->SetValue(TWClass_WDTimeLineSerie::ColLabel, u"inside"_s);
+    timeLine.Serie->Pictures().GetRecord(1)->SetValue(TWClass_WDTimeLineSerie::ColLabel, u"outside"_s);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->IntDrawPointLabels(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world,
+                                           timeLine.Serie->Pictures(), 0, 1, TWClass_WDTimeLineSerie::ColLabel,
+                                           nullptr, label, ChartTestSupport::PrintOptions());
+    }
+    EXPECT_EQ(recorded.filter(u"TextOut"_s).filter(u"inside"_s).size(), 1) << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.filter(u"outside"_s).isEmpty());
+    EXPECT_TRUE(timeLine.Serie->DoDrawLabels());
 }

@@ -936,24 +936,47 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
         const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
         if (!label || !label->DrawLabel() || !pictures)
             continue;
-        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
-        const int32_t halfW = symbol ? std::abs(symbol->XWide()) / 2 : 0;
-        const int32_t halfH = symbol ? std::abs(symbol->YWide()) / 2 : 0;
-        const TWClass_TickLine* tick = label->TickLine();
-        const int32_t t = tick ? tick->TickLength() : 0;
-        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
-        writer->PrepareSimpleText(this, layer, label->Font());
         for (const auto& [xColumn, yColumn] : columns)
-            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record& record, int32_t px, int32_t py) {
-                const QString text = record.GetValue(2);
-                if (text.isEmpty())
-                    return;
-                // Right of and above the symbol, then the tick up to the right, the text at its end.
-                const int32_t x0 = px + halfW + 5;
-                const int32_t y0 = py - halfH - 5;
-                if (tick && tick->Line())
-                    tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
-                writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt, world);
-            });
+            IntDrawPointLabels(drawDC, group, world, chartWorld, *pictures, xColumn, yColumn, 2, serie->Symbol(),
+                               *label, drawOpt);
+    }
+}
+
+void TWClass_DrawWDChart::IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
+                                             const TWO_System& world, const TWO_System& chartWorld,
+                                             const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
+                                             qsizetype textColumn, const TWClass_DataSeqSymbol* symbol,
+                                             const TWClass_WDChartPointLabel& label, const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!chart || !basic)
+        return;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool clipped = type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine;
+    const uint8_t layer = basic->Layer();
+    const int32_t halfW = symbol ? std::abs(symbol->XWide()) / 2 : 0;
+    const int32_t halfH = symbol ? std::abs(symbol->YWide()) / 2 : 0;
+    const TWClass_TickLine* tick = label.TickLine();
+    const int32_t t = tick ? tick->TickLength() : 0;
+    auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    writer->PrepareSimpleText(this, layer, label.Font());
+    for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+        const TWClass_Record* record = pictures.GetRecord(i);
+        double x = 0;
+        double y = 0;
+        if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
+            continue;
+        if (clipped && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+            continue;
+        const QString text = record->GetValue(textColumn);
+        if (text.isEmpty())
+            continue;
+        // Right of and above the symbol, then the tick up to the right, the text at its end.
+        const int32_t x0 = chartWorld.ConWX(x) + halfW + 5;
+        const int32_t y0 = chartWorld.ConWY(y) - halfH - 5;
+        if (tick && tick->Line())
+            tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
+        writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt, world);
     }
 }

@@ -12,6 +12,7 @@
 
 class TCategorieLabels;
 class TWClass_LegendItems;
+class TWClass_DataSeqSymbol;
 class TWClass_Line;
 class TWClass_RegressionTextResults;
 class TWClass_SignOutLine;
@@ -25,6 +26,7 @@ class TWClass_WDTimeLineSeries;
 class TWClass_WDChart;
 class TWClass_WDChartParams;
 class TWClass_WDChartDataSource;
+class TWClass_WDChartPointLabel;
 class TWClass_WDChartSerie;
 
 // How a value axis is drawn: where it stands and which of its parts are drawn (bits of one byte).
@@ -197,6 +199,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                        const TWClass_WDTimeLineSerie& serie);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
+    // A label with its tick beside the symbol of each point of a pictures table (only the points on
+    // the chart for charts with value axes).
+    void IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                            const TWO_System& chartWorld, const TWClass_Table& pictures, qsizetype xColumn,
+                            qsizetype yColumn, qsizetype textColumn, const TWClass_DataSeqSymbol* symbol,
+                            const TWClass_WDChartPointLabel& label, const TWL_DrawOptions& drawOpt);
     // The texts of regression results at their places in the chart; one outside the chart only
     // without ClipText.
     void IntDrawRegressionTexts(const TWClass_RegressionTextResults& results, TWO_DeviceContext* drawDC,

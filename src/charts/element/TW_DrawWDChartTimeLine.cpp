@@ -800,6 +800,13 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 if (graphic->DrawSymbols())
                     IntDrawTimeLineSymbols(drawDC, group, world, chartWorld, *serie);
                 break;
+            case 2:
+                if (const auto* label = dynamic_cast<const TWClass_WDChartPointLabel*>(graphic->PointLabel());
+                    label && serie->DoDrawLabels())
+                    IntDrawPointLabels(drawDC, group, world, chartWorld, serie->Pictures(), 0, 1,
+                                       TWClass_WDTimeLineSerie::ColLabel,
+                                       dynamic_cast<const TWClass_DataSeqSymbol*>(graphic->Symbol()), *label, drawOpt);
+                break;
             case 3:
                 specialLines(*serie);
                 break;
