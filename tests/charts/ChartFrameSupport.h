@@ -5,7 +5,13 @@
 // library's measurement description.
 
 #include "ObjectTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_TestObjectFrame.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -62,6 +68,20 @@ inline TBoreholeFrame AddBoreholeFrame(TWClass_Graphic& graphic)
     head.AppendRecord()->SetValue(head.TableStructure()->FieldDefs()->FindFieldIndex(QStringLiteral("LONGNAME")),
                                   QStringLiteral("S1"));
     return AddObjectFrame(graphic, std::move(borehole));
+}
+
+// The chart into the frame, calculated as a frame is when it has got its object, then the page
+// and the window.
+inline TWClass_DrawWDChart& AddChartAndCalculate(const TBoreholeFrame& frame,
+                                                 std::unique_ptr<TWClass_DrawWDChart> chart,
+                                                 TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver)
+{
+    auto& added = static_cast<TWClass_DrawWDChart&>(*frame.Frame->Add(std::move(chart)));
+    frame.Frame->SetGroupElementParams();
+    steps.Graphic().CalcAllDraw();
+    steps.Surface().Model().FullScreenRedraw();
+    driver.Settle();
+    return added;
 }
 
 } // namespace ChartFrameSupport

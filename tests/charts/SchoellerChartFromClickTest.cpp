@@ -90,12 +90,7 @@ protected:
         serie.Symbol()->SetXWide(30);
         serie.Symbol()->SetYWide(30);
         serie.LineConnection()->Line()->SetColor(0xFF0000);
-        auto& added = static_cast<TWClass_DrawWDChart&>(*borehole.Frame->Add(std::move(chart)));
-        borehole.Frame->SetGroupElementParams();
-        graphic.CalcAllDraw();
-        Steps.Surface().Model().FullScreenRedraw();
-        Driver.Settle();
-        return added;
+        return ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
     }
 
     TBorlexWindowDriver Driver;

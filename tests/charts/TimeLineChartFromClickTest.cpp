@@ -145,12 +145,7 @@ protected:
         fixed.SetShowLine(true);
         fixed.Line()->SetColor(0x0000FF);
         fixed.Line()->SetWidth(6);
-        auto& added = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(chart)));
-        frame->SetGroupElementParams();
-        graphic.CalcAllDraw();
-        Steps.Surface().Model().FullScreenRedraw();
-        Driver.Settle();
-        return added;
+        return ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
     }
 
     TBorlexWindowDriver Driver;

@@ -159,6 +159,19 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
     return ticks;
 }
 
+// The time and value fraction of a pictures record; false for a record without both, with a value
+// that is no finite number or, when a break flag is asked for, with another flag.
+bool TimeLinePoint(const TWClass_Record* record, int32_t breakFlag, double& x, double& y)
+{
+    if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
+        return false;
+    x = record->GetValueReal(qsizetype(0));
+    y = record->GetValueReal(qsizetype(1));
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    return breakFlag == 0 || record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) == breakFlag;
+}
+
 template <class T> T* ChildOf(TW_Borlex* child)
 {
     return dynamic_cast<T*>(child);
@@ -890,13 +903,9 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
     const TWClass_Table& pictures = serie.Pictures();
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
-        if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
-            continue;
-        const double x = record->GetValueReal(qsizetype(0));
-        const double y = record->GetValueReal(qsizetype(1));
-        if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || x > 1 || y < 0)
-            continue;
-        if (breakOnly && record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) != 1)
+        double x = 0;
+        double y = 0;
+        if (!TimeLinePoint(record, breakOnly ? 1 : 0, x, y) || x < 0 || x > 1 || y < 0)
             continue;
         const int32_t centre = chartWorld.ConWX(x);
         int32_t x1 = centre - half;
@@ -937,13 +946,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWCl
     const TWClass_Table& pictures = serie.Pictures();
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
-        if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
-            continue;
-        const double x = record->GetValueReal(qsizetype(0));
-        const double y = record->GetValueReal(qsizetype(1));
-        if (!(x >= 0 && x <= 1 && y >= 0 && y <= 1))
-            continue;
-        if (breakOnly && record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) != 2)
+        double x = 0;
+        double y = 0;
+        if (!TimeLinePoint(record, breakOnly ? 2 : 0, x, y) || !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
             continue;
         drawn->DrawSymbolToWorld(drawDC, group, world, basic->Layer(), chartWorld.ConWX(x) - w / 2,
                                  chartWorld.ConWY(y) - h / 2, w, h);
