@@ -93,6 +93,24 @@ bool PicturePoint(const TWClass_Record& record, qsizetype xColumn, qsizetype yCo
     return Ext_TryCharsToFloat(record.GetValue(xColumn), x) && Ext_TryCharsToFloat(record.GetValue(yColumn), y);
 }
 
+// Calls back with the page point of every record whose point is finite (and, for charts with
+// value axes, lies on them).
+template <class TPaint>
+void ForEachChartPoint(const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn, bool clipped,
+                       const TWO_System& chartWorld, const TPaint& paint)
+{
+    for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+        const TWClass_Record* record = pictures.GetRecord(i);
+        double x = 0;
+        double y = 0;
+        if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
+            continue;
+        if (clipped && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+            continue;
+        paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
+    }
+}
+
 QString RangeText(double value, const TWClass_ValueAxisParams& axis)
 {
     return QString::number(value, 'f', axis.Decimals());
@@ -888,20 +906,9 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
         columns.emplace_back(3, 4);
         columns.emplace_back(5, 6);
     }
-    // Calls back with the page point of every record that counts.
     const auto forEachPoint = [&](const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
                                   const auto& paint) {
-        for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
-            const TWClass_Record* record = pictures.GetRecord(i);
-            double x = 0;
-            double y = 0;
-            if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
-                continue;
-            // Charts with value axes show only what lies on them.
-            if (clipped && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
-                continue;
-            paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
-        }
+        ForEachChartPoint(pictures, xColumn, yColumn, clipped, chartWorld, paint);
     };
     for (qsizetype s = 0; s < series->Count(); ++s) {
         const TWClass_WDChartSerie* serie = series->Serie(s);
@@ -961,22 +968,18 @@ void TWClass_DrawWDChart::IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_
     const int32_t t = tick ? tick->TickLength() : 0;
     auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
     writer->PrepareSimpleText(this, layer, label.Font());
-    for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
-        const TWClass_Record* record = pictures.GetRecord(i);
-        double x = 0;
-        double y = 0;
-        if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
-            continue;
-        if (clipped && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
-            continue;
-        const QString text = record->GetValue(textColumn);
-        if (text.isEmpty())
-            continue;
-        // Right of and above the symbol, then the tick up to the right, the text at its end.
-        const int32_t x0 = chartWorld.ConWX(x) + halfW + 5;
-        const int32_t y0 = chartWorld.ConWY(y) - halfH - 5;
-        if (tick && tick->Line())
-            tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
-        writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt, world);
-    }
+    ForEachChartPoint(pictures, xColumn, yColumn, clipped, chartWorld,
+                      [&](const TWClass_Record& record, int32_t px, int32_t py) {
+                          const QString text = record.GetValue(textColumn);
+                          if (text.isEmpty())
+                              return;
+                          // Right of and above the symbol, then the tick up to the right, the text
+                          // at its end.
+                          const int32_t x0 = px + halfW + 5;
+                          const int32_t y0 = py - halfH - 5;
+                          if (tick && tick->Line())
+                              tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
+                          writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt,
+                                                 world);
+                      });
 }
