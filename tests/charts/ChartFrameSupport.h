@@ -1,11 +1,17 @@
 #pragma once
 
-// An object frame of a borehole "S1" on a layout of the graphics window, for charts that read its
+// An object frame of a borehole "S1" (or another object) on a layout of the graphics window, for charts that read its
 // water analyses: the frame holds the loaded borehole and a measurement list over the default
 // library's measurement description.
 
 #include "ObjectTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_TestObjectFrame.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -32,8 +38,8 @@ struct TBoreholeFrame
     const TWClass_MeasurementDataType* Water = nullptr;
 };
 
-// The frame at 100, 100, 1900 x 2770 on the layer of the layout's first element.
-inline TBoreholeFrame AddBoreholeFrame(TWClass_Graphic& graphic)
+// The frame of the object at 100, 100, 1900 x 2770 on the layer of the layout's first element.
+inline TBoreholeFrame AddObjectFrame(TWClass_Graphic& graphic, std::unique_ptr<TWClass_BorlexObject> object)
 {
     TBoreholeFrame result;
     result.Layer = graphic.GraphicObjects()->ElementAt(0)->Basic()->Layer();
@@ -41,10 +47,7 @@ inline TBoreholeFrame AddBoreholeFrame(TWClass_Graphic& graphic)
     frame->Basic()->SetIdent(WLOT_SObjectFrame);
     frame->Basic()->SetLayer(result.Layer);
     frame->SetElementPosition(100, 100, 1900, 2770);
-    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
-    TWClass_Table& head = *borehole->TABLES_TableNeeded(QStringLiteral("BHHEAD"));
-    head.AppendRecord()->SetValue(head.TableStructure()->FieldDefs()->FindFieldIndex(QStringLiteral("LONGNAME")),
-                                  QStringLiteral("S1"));
+    std::unique_ptr<TWClass_BorlexObject> borehole = std::move(object);
     result.Location = borehole->INVID_GetLocationINVID();
     auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
     loaded->Initialize(borehole.release(), false, QString());
@@ -55,6 +58,30 @@ inline TBoreholeFrame AddBoreholeFrame(TWClass_Graphic& graphic)
     result.Water = description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("WAN"));
     result.Frame = frame;
     return result;
+}
+
+// The frame of a borehole "S1".
+inline TBoreholeFrame AddBoreholeFrame(TWClass_Graphic& graphic)
+{
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table& head = *borehole->TABLES_TableNeeded(QStringLiteral("BHHEAD"));
+    head.AppendRecord()->SetValue(head.TableStructure()->FieldDefs()->FindFieldIndex(QStringLiteral("LONGNAME")),
+                                  QStringLiteral("S1"));
+    return AddObjectFrame(graphic, std::move(borehole));
+}
+
+// The chart into the frame, calculated as a frame is when it has got its object, then the page
+// and the window.
+inline TWClass_DrawWDChart& AddChartAndCalculate(const TBoreholeFrame& frame,
+                                                 std::unique_ptr<TWClass_DrawWDChart> chart,
+                                                 TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver)
+{
+    auto& added = static_cast<TWClass_DrawWDChart&>(*frame.Frame->Add(std::move(chart)));
+    frame.Frame->SetGroupElementParams();
+    steps.Graphic().CalcAllDraw();
+    steps.Surface().Model().FullScreenRedraw();
+    driver.Settle();
+    return added;
 }
 
 } // namespace ChartFrameSupport

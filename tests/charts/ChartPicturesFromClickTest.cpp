@@ -86,13 +86,7 @@ protected:
         serie->DataSource()->SetMFrameObjIndex(mFrameObjIndex);
         serie->Symbol()->SetXWide(40);
         serie->Symbol()->SetYWide(40);
-        auto& added = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(chart)));
-        // Calculated as a frame is when it has got its object, then the page.
-        frame->SetGroupElementParams();
-        graphic.CalcAllDraw();
-        Steps.Surface().Model().FullScreenRedraw();
-        Driver.Settle();
-        return added;
+        return ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
     }
 
     TBorlexWindowDriver Driver;

@@ -16,6 +16,7 @@
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartTemplate.h"
+#include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
@@ -24,7 +25,10 @@
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphics/documents/hooks/IBorlexChartSeries.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/lines/TW_UserPolyLine.h"
+#include "graphics/elements/lines/TW_UserPolyLines.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
@@ -141,12 +145,7 @@ protected:
         fixed.SetShowLine(true);
         fixed.Line()->SetColor(0x0000FF);
         fixed.Line()->SetWidth(6);
-        auto& added = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(chart)));
-        frame->SetGroupElementParams();
-        graphic.CalcAllDraw();
-        Steps.Surface().Model().FullScreenRedraw();
-        Driver.Settle();
-        return added;
+        return ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
     }
 
     TBorlexWindowDriver Driver;
@@ -222,4 +221,46 @@ TEST_F(TimeLineChartFromClick, TheTimeLineDrawsItsAxesCurveAndFixedLine)
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
     EXPECT_TRUE(text.Output.contains(u"NO3 [mg/l]"_s)) << text.Output.toStdString();
+}
+
+// The program's chart hook lets a data-sequence XY chart of the frame write the class of each of
+// its points into the sounding's data sequence named like the chart: a polyline without points
+// takes every point.
+TEST_F(TimeLineChartFromClick, ADataSequenceChartWritesTheClassOfItsPointsIntoTheObject)
+{
+    TWClass_Graphic& graphic = Steps.Graphic();
+    const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddObjectFrame(graphic, TestSounding());
+    auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    chart->Basic()->SetLayer(borehole.Layer);
+    chart->Basic()->SetElementName(u"Classes"_s);
+    chart->SetElementPosition(200, 200, 1000, 800);
+    chart->WDChart()->SetChartType(wdtXY);
+    chart->WDChart()->XYChart()->XParameter()->SetFormula(u"$>DS:A$"_s);
+    chart->WDChart()->XYChart()->YParameter()->SetFormula(u"$>DS:B$"_s);
+    TWClass_UserPolyLine* rest = chart->WDChartParams()->ChartDesign()->UserPolyLines()->AddArea();
+    rest->SetFormula(u"Rest = 7"_s);
+    rest->SetDecimals(0);
+    auto& added = static_cast<TWClass_DrawWDChart&>(*borehole.Frame->Add(std::move(chart)));
+    ASSERT_TRUE(added.WDChart()->IsDataSeqXYChart());
+    const IBorlexChartSeries& series = IBorlexChartSeries::Current();
+    EXPECT_FALSE(series.CalculateSeries(added)) << "no points, no data sequence";
+    TWClass_WDChartSerie& serie = *added.WDChartParams()->Series()->AddSerie();
+    TWClass_Table& pictures = *serie.Pictures();
+    while (pictures.ReadTableStructure()->FieldDefs()->Count() < 8)
+        pictures.TableStructure()->FieldDefs()->AddTextFieldDef(
+            u"C"_s + QString::number(pictures.ReadTableStructure()->FieldDefs()->Count()), 40, QString());
+    for (const auto& [x, depth] : {std::pair{u"0.2"_s, u"1.5"_s}, std::pair{u"0.6"_s, u"0.5"_s}}) {
+        TWClass_Record& point = *pictures.AppendRecord();
+        point.SetValue(0, x);
+        point.SetValue(1, u"0.5"_s);
+        point.SetValue(3, depth);
+    }
+    ASSERT_TRUE(series.CalculateSeries(added));
+    TWClass_BorlexObject& object = *borehole.Frame->DATA_NeedObject(0)->LoadedObject();
+    const TWClass_Table* sequence = object.DATASEQ_FindTableByName(u"Classes"_s);
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_EQ(sequence->RecordCount(), 2);
+    EXPECT_EQ(sequence->GetRecord(0)->GetValueReal(qsizetype(3)), 0.5) << "sorted by depth";
+    EXPECT_EQ(sequence->GetRecord(0)->GetValue(4), u"7"_s);
+    EXPECT_EQ(sequence->GetRecord(1)->GetValue(4), u"7"_s);
 }

@@ -7,9 +7,13 @@
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/regression/TW_RegressionTextResult.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "logs/params/TW_ValueAxisParams.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -18,6 +22,8 @@
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -157,4 +163,135 @@ TEST(TimeLineDrawing, ATimeRangeThatCannotBeCalculatedLeavesOnlyTheFrame)
     };
     EXPECT_EQ(recorded, QStringList({line(0, 0, 1, 0), line(0, 0, 0, 1)}))
         << recorded.join(u'\n').toStdString();
+}
+
+// A main tick that falls at -0.0001 of the axis draws neither tick, label nor grid line; its
+// sub-division inside the axis is drawn.
+TEST(TimeLineDrawing, AMainTickJustBeforeTheAxisLeavesOnlyItsSubDivisions)
+{
+    TTimeLine timeLine;
+    timeLine.Chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(true);
+    auto axis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    axis->SetUserRange(true);
+    axis->SetUserVon(0.001);
+    axis->SetUserBis(10.001);
+    axis->SetUseAnzahlHaupt(false);
+    axis->SetStep(2);
+    axis->SetAnzahlTeil(1);
+    axis->SetDecimals(0);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
+                                      vapdo_Outerticks | vapdo_Innerticks, QString(),
+                                      ChartTestSupport::PrintOptions());
+    }
+    const int32_t base = world->ConWY(0);
+    const auto mainTick = [&](double position) {
+        const int32_t x = world->ConWX(position);
+        return u"Line %1 %2 %1 %3"_s.arg(x).arg(base).arg(base + 20);
+    };
+    EXPECT_FALSE(recorded.contains(mainTick(-0.0001))) << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.contains(mainTick(0.1999))) << "the tick of 2";
+    const int32_t sub = world->ConWX(0.0999);
+    EXPECT_TRUE(recorded.contains(u"Line %1 %2 %1 %3"_s.arg(sub).arg(base).arg(base + 10)))
+        << "the sub-division of 1\n" << recorded.join(u'\n').toStdString();
+    const QStringList labels = recorded.filter(u"TextOut"_s);
+    EXPECT_TRUE(labels.filter(QRegularExpression(u" 0$"_s)).isEmpty()) << labels.join(u'\n').toStdString();
+    EXPECT_FALSE(labels.filter(QRegularExpression(u" 2$"_s)).isEmpty()) << labels.join(u'\n').toStdString();
+}
+
+// With ticks on the right axis only its grid lines cross the chart; with both axes ticked the
+// grid is drawn once, by the left axis.
+TEST(TimeLineDrawing, TheGridIsDrawnOnceByTheAxesWithTicks)
+{
+    struct TCase
+    {
+        bool Left;
+        bool Right;
+    };
+    std::vector<qsizetype> gridCounts;
+    for (const TCase& item : {TCase{false, true}, TCase{true, false}, TCase{true, true}}) {
+        TTimeLine timeLine;
+        TWClass_WDTimeLineChart& chart = *timeLine.Chart->WDChart()->TimeLineChart();
+        chart.LeftYAxis()->SetDrawTicks(item.Left);
+        chart.RightYAxis()->SetDrawTicks(item.Right);
+        for (TWClass_WDTimeLineYAxis* axis : {chart.LeftYAxis(), chart.RightYAxis()}) {
+            axis->AxisParams()->SetUserRange(true);
+            axis->AxisParams()->SetUserVon(0);
+            axis->AxisParams()->SetUserBis(10);
+            axis->AxisParams()->SetUseAnzahlHaupt(false);
+            axis->AxisParams()->SetStep(5);
+            axis->AxisParams()->SetAnzahlTeil(0);
+        }
+        const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+        ASSERT_TRUE(world.has_value());
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            timeLine.Chart->DrawTimeLineTemplate(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world,
+                                                 ChartTestSupport::PrintOptions());
+        }
+        // The grid line at half height: from the left to the right edge.
+        const QString grid =
+            u"Line %1 %2 %3 %2"_s.arg(world->ConWX(0)).arg(world->ConWY(0.5)).arg(world->ConWX(1));
+        gridCounts.push_back(recorded.count(grid));
+    }
+    EXPECT_EQ(gridCounts, (std::vector<qsizetype>{1, 1, 1}));
+}
+
+// A regression's text at (1.2, 0.5), right of the chart, is written there unless it is clipped to
+// the chart.
+TEST(TimeLineDrawing, ARegressionTextBesideTheChartIsDrawnUnlessClipped)
+{
+    for (const bool clip : {false, true}) {
+        SCOPED_TRACE(clip);
+        TTimeLine timeLine;
+        TWClass_WDTimeLineSerie& serie =
+            *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsRegression, u"R"_s);
+        auto& regression = static_cast<TWClass_WDTimeLineRegression&>(*serie.Regression());
+        TWClass_RegressionTextResult& text = *regression.RegressionTextResults()->AddResult(rrtt_ChiSquare);
+        text.SetRxPos(1.2);
+        text.SetRyPos(0.5);
+        text.SetClipText(clip);
+        ASSERT_FALSE(text.DisplayText().isEmpty());
+        const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+        ASSERT_TRUE(world.has_value());
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            timeLine.Chart->IntDrawRegressionTexts(*regression.RegressionTextResults(), &dc, nullptr,
+                                                   TWO_System::CreatePage(2100, 2970), *world,
+                                                   ChartTestSupport::PrintOptions());
+        }
+        const QStringList written = recorded.filter(u"TextOut"_s).filter(text.DisplayText());
+        EXPECT_EQ(written.size(), clip ? 0 : 1) << recorded.join(u'\n').toStdString();
+    }
+}
+
+// A data series with its labels switched on writes each point's label beside it, but not that of a
+// point after the end of the time axis.
+TEST(TimeLineDrawing, PointLabelsStandBesideThePointsOnTheChart)
+{
+    TTimeLine timeLine;
+    auto& label = static_cast<TWClass_WDChartPointLabel&>(*timeLine.Serie->Graphic()->PointLabel());
+    label.SetDrawLabel(true);
+    timeLine.Point(0.5, 0.5);
+    timeLine.Point(1.2, 0.5);
+    timeLine.Serie->Pictures().GetRecord(0)->SetValue(TWClass_WDTimeLineSerie::ColLabel, u"inside"_s);
+    timeLine.Serie->Pictures().GetRecord(1)->SetValue(TWClass_WDTimeLineSerie::ColLabel, u"outside"_s);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->IntDrawPointLabels(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world,
+                                           timeLine.Serie->Pictures(), 0, 1, TWClass_WDTimeLineSerie::ColLabel,
+                                           nullptr, label, ChartTestSupport::PrintOptions());
+    }
+    EXPECT_EQ(recorded.filter(u"TextOut"_s).filter(u"inside"_s).size(), 1) << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.filter(u"outside"_s).isEmpty());
+    EXPECT_TRUE(timeLine.Serie->DoDrawLabels());
 }

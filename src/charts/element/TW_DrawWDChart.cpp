@@ -19,7 +19,10 @@
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
@@ -27,6 +30,7 @@
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataChartInterfaces.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -87,6 +91,24 @@ const TChartWorldRect* WorldOf(TCTO_DiagrammTyp type)
 bool PicturePoint(const TWClass_Record& record, qsizetype xColumn, qsizetype yColumn, double& x, double& y)
 {
     return Ext_TryCharsToFloat(record.GetValue(xColumn), x) && Ext_TryCharsToFloat(record.GetValue(yColumn), y);
+}
+
+// Calls back with the page point of every record whose point is finite (and, for charts with
+// value axes, lies on them).
+template <class TPaint>
+void ForEachChartPoint(const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn, bool clipped,
+                       const TWO_System& chartWorld, const TPaint& paint)
+{
+    for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+        const TWClass_Record* record = pictures.GetRecord(i);
+        double x = 0;
+        double y = 0;
+        if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
+            continue;
+        if (clipped && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+            continue;
+        paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
+    }
 }
 
 QString RangeText(double value, const TWClass_ValueAxisParams& axis)
@@ -268,14 +290,29 @@ namespace TWDrawWDChartDetail {
 
 constexpr uint16_t TextRecalculation = 1494;
 
-// The columns every ion-diagram point table holds: up to three points and the label.
-constexpr int PictureColumns = 7;
+// The columns every point table holds: up to three points and the label (ion diagrams), the
+// depth, sort value and category label of XY points.
+constexpr int PictureColumns = 8;
 
-void PreparePictures(TWClass_WDChartSerie& serie)
+// A chart parameter as the measurement list reads an axis of an XY series.
+class TChartParameterAxis : public IMesdataChartAxis
+{
+public:
+    explicit TChartParameterAxis(const TWClass_WDChartParameter* parameter) : FParameter(parameter) {}
+    QString Formula() const override { return FParameter ? FParameter->Formula() : QString(); }
+    bool RecordsBuildXCategories() const override { return FParameter && FParameter->RecordsBuildXCategories(); }
+    QString CategoriesLabel() const override { return FParameter ? FParameter->CategoriesLabel() : QString(); }
+    QString DistanceFormula() const override { return FParameter ? FParameter->DistanceFormula() : QString(); }
+
+private:
+    const TWClass_WDChartParameter* FParameter;
+};
+
+void PreparePictures(TWClass_WDChartSerie& serie, int columns)
 {
     serie.ResetPictures();
     TWClass_Table& pictures = *serie.Pictures();
-    for (int i = 0; i < PictureColumns; ++i)
+    for (int i = 0; i < columns; ++i)
         pictures.TableStructure()->FieldDefs()->AddTextFieldDef(u"C"_s + QString::number(i), 40, QString());
 }
 
@@ -333,7 +370,22 @@ void TWClass_DrawWDChart::CreateElementPictures()
         FinalTimeLineCalculation();
         return;
     }
-    if (type == wdtTri) {
+    TWClass_WDChartXY* xy = chart->XYChart();
+    if (type == wdtXY) {
+        if (!xy || !xy->AxisDefined() || !xy->XAxis() || !xy->YAxis() || !xy->XAxis()->AxisParams() ||
+            !xy->YAxis()->AxisParams())
+            return;
+        // Charts of the object's own data sequences or dynamic data read no measurement tables.
+        if (!chart->IsBasedOnBorlexObjectChart()) {
+            xy->GetUsedDatTypes(dataTypes);
+            series->GetUsedDatTypes(dataTypes);
+        }
+    } else if (type == wdtSchoeller) {
+        const TWClass_WDChartSchoeller* schoeller = chart->SchoellerChart();
+        if (!schoeller || !schoeller->XAxis() || !schoeller->YAxis())
+            return;
+        schoeller->GetUsedDatTypes(dataTypes);
+    } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
         chart->Triangle()->GetUsedDatTypes(dataTypes);
@@ -349,20 +401,21 @@ void TWClass_DrawWDChart::CreateElementPictures()
     };
     if (!INFO_IsPartOfMFrame()) {
         loadEvery(-1);
-        return;
+    } else if (const int32_t count = DATA_ObjectCount(); count > 0) {
+        TProgressActionScope progress(TextRecalculation, count, true);
+        for (int32_t objectIndex = 0; objectIndex < count; ++objectIndex) {
+            // A cancel keeps what was loaded; the chart draws it.
+            if (UserAbortRequested())
+                break;
+            // One step per object, whatever its series load.
+            ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
+            loadEvery(objectIndex);
+        }
     }
-    const int32_t count = DATA_ObjectCount();
-    if (count <= 0)
-        return;
-    TProgressActionScope progress(TextRecalculation, count, true);
-    for (int32_t objectIndex = 0; objectIndex < count; ++objectIndex) {
-        // A cancel keeps what was loaded; the chart draws it.
-        if (UserAbortRequested())
-            break;
-        // One step per object, whatever its series load.
-        ProgressAction_SetActionTxtInc(DATA_GetObjectName(objectIndex + 1));
-        loadEvery(objectIndex);
-    }
+    if (type == wdtXY)
+        FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
+    else if (type == wdtSchoeller)
+        FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
 }
 
 void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
@@ -400,8 +453,12 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     if (const TWClass_WDChartPointLabel* label = serie.PointLabel(); label && label->DrawLabel())
         source.TextMacro = label->TextMacro();
     // Several objects add their points to the one table of the series.
-    if (!serie.Pictures() || serie.Pictures()->ReadTableStructure()->FieldDefs()->Count() < PictureColumns)
-        PreparePictures(serie);
+    // A Schoeller point per parameter and analysis: a pair of columns each.
+    const int columns = chart->ChartType() == wdtSchoeller && chart->SchoellerChart()
+                            ? std::max(PictureColumns, int(2 * chart->SchoellerChart()->ParamCount() + 1))
+                            : PictureColumns;
+    if (!serie.Pictures() || serie.Pictures()->ReadTableStructure()->FieldDefs()->Count() < columns)
+        PreparePictures(serie, columns);
     TWClass_Table& pictures = *serie.Pictures();
     switch (chart->ChartType()) {
     case wdtTri: {
@@ -420,6 +477,23 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     case wdtGeneseBbg:
         list->MakeGeneseSerie(source, chart->GeneseChart()->Params(), pictures);
         break;
+    case wdtSchoeller:
+        list->MakeSchoellerSerie(source, *chart->SchoellerChart(), pictures);
+        break;
+    case wdtXY: {
+        const TWClass_WDChartXY& xy = *chart->XYChart();
+        const TChartParameterAxis xAxis(xy.XParameter());
+        const TChartParameterAxis yAxis(xy.YParameter());
+        const TWClass_WDChartXYSeriesParameters* own = serie.XYSeriesParameters();
+        // The series' own formulas, else the axes'.
+        const QString xFormula = own && !own->XFormula().isEmpty() ? own->XFormula() : xAxis.Formula();
+        const QString yFormula = own && !own->YFormula().isEmpty() ? own->YFormula() : yAxis.Formula();
+        const TWClass_WDChartLineConnection* connection = serie.LineConnection();
+        list->MakeXYSerie(source, &xAxis, &yAxis, xFormula, yFormula, connection ? connection->SortField() : QString(),
+                          chart->IsDataSeqXYChart(), chart->IsDynamicMeasurementDataXYChart(), INFO_UnitSystem(),
+                          pictures);
+        break;
+    }
     default:
         break;
     }
@@ -728,6 +802,22 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         DrawDiagramTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
         IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
+    case wdtXY:
+        if (const TWClass_WDChartXY* xy = chart->XYChart())
+            for (const TWClass_WDChartAxis* axis : {xy->XAxis(), xy->YAxis()})
+                if (axis && axis->AxisParams())
+                    axis->AxisParams()->CheckGesamtMinMax();
+        DrawXYTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
+        IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
+    case wdtSchoeller:
+        if (const TWClass_WDChartSchoeller* schoeller = chart->SchoellerChart())
+            for (TWClass_ValueAxisParams* axis : {schoeller->XAxis(), schoeller->YAxis()})
+                if (axis)
+                    axis->CheckGesamtMinMax();
+        DrawSchoellerTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
+        IntDrawSchoellerSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
     case wdtTimeLine:
         DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
         IntDrawTimeLineSeries(drawDC, parentClass, templateGroup, world, *chartWorld, drawOpt);
@@ -808,6 +898,7 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
                               : nullptr;
     const TCTO_DiagrammTyp type = chart->ChartType();
     const bool threeTimes = type == wdtPiper || type == wdtDurov;
+    const bool clipped = type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine;
     const uint8_t layer = basic->Layer();
     // The column pairs each analysis is shown at.
     std::vector<std::pair<qsizetype, qsizetype>> columns{{0, 1}};
@@ -815,21 +906,26 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
         columns.emplace_back(3, 4);
         columns.emplace_back(5, 6);
     }
-    // Calls back with the page point of every record that counts.
     const auto forEachPoint = [&](const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
                                   const auto& paint) {
-        for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
-            const TWClass_Record* record = pictures.GetRecord(i);
-            double x = 0;
-            double y = 0;
-            if (!record || !PicturePoint(*record, xColumn, yColumn, x, y))
-                continue;
-            paint(*record, chartWorld.ConWX(x), chartWorld.ConWY(y));
-        }
+        ForEachChartPoint(pictures, xColumn, yColumn, clipped, chartWorld, paint);
     };
     for (qsizetype s = 0; s < series->Count(); ++s) {
         const TWClass_WDChartSerie* serie = series->Serie(s);
         const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        const TWClass_WDChartLineConnection* connection = serie ? serie->LineConnection() : nullptr;
+        if (pictures && connection && connection->Line() &&
+            (type == wdtGrain || (type == wdtXY && connection->DrawConnection()))) {
+            auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
+            polyLine->Basic()->SetLayer(layer);
+            polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
+            forEachPoint(*pictures, 0, 1, [&](const TWClass_Record&, int32_t px, int32_t py) {
+                polyLine->PolyPoints()->AddSimplePoint(px, py);
+            });
+            if (polyLine->PolyPoints()->Count() >= 2)
+                polyLine->SimpleSignOutLineOut(drawDC, group, world, drawOpt,
+                                               DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
+        }
         const TWClass_DataSeqSymbol* symbol = serie ? serie->Symbol() : nullptr;
         const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
         if (!pictures || !drawn)
@@ -847,24 +943,43 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
         const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
         if (!label || !label->DrawLabel() || !pictures)
             continue;
-        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
-        const int32_t halfW = symbol ? std::abs(symbol->XWide()) / 2 : 0;
-        const int32_t halfH = symbol ? std::abs(symbol->YWide()) / 2 : 0;
-        const TWClass_TickLine* tick = label->TickLine();
-        const int32_t t = tick ? tick->TickLength() : 0;
-        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
-        writer->PrepareSimpleText(this, layer, label->Font());
         for (const auto& [xColumn, yColumn] : columns)
-            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record& record, int32_t px, int32_t py) {
-                const QString text = record.GetValue(2);
-                if (text.isEmpty())
-                    return;
-                // Right of and above the symbol, then the tick up to the right, the text at its end.
-                const int32_t x0 = px + halfW + 5;
-                const int32_t y0 = py - halfH - 5;
-                if (tick && tick->Line())
-                    tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
-                writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt, world);
-            });
+            IntDrawPointLabels(drawDC, group, world, chartWorld, *pictures, xColumn, yColumn, 2, serie->Symbol(),
+                               *label, drawOpt);
     }
+}
+
+void TWClass_DrawWDChart::IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
+                                             const TWO_System& world, const TWO_System& chartWorld,
+                                             const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
+                                             qsizetype textColumn, const TWClass_DataSeqSymbol* symbol,
+                                             const TWClass_WDChartPointLabel& label, const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!chart || !basic)
+        return;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool clipped = type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine;
+    const uint8_t layer = basic->Layer();
+    const int32_t halfW = symbol ? std::abs(symbol->XWide()) / 2 : 0;
+    const int32_t halfH = symbol ? std::abs(symbol->YWide()) / 2 : 0;
+    const TWClass_TickLine* tick = label.TickLine();
+    const int32_t t = tick ? tick->TickLength() : 0;
+    auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    writer->PrepareSimpleText(this, layer, label.Font());
+    ForEachChartPoint(pictures, xColumn, yColumn, clipped, chartWorld,
+                      [&](const TWClass_Record& record, int32_t px, int32_t py) {
+                          const QString text = record.GetValue(textColumn);
+                          if (text.isEmpty())
+                              return;
+                          // Right of and above the symbol, then the tick up to the right, the text
+                          // at its end.
+                          const int32_t x0 = px + halfW + 5;
+                          const int32_t y0 = py - halfH - 5;
+                          if (tick && tick->Line())
+                              tick->Line()->DrawWorld(drawDC, group, world, layer, x0, y0, x0 + t, y0 - t);
+                          writer->AlignedTextOut(drawDC, group, false, text, y0 - t, x0 + t, false, 8, drawOpt,
+                                                 world);
+                      });
 }

@@ -12,10 +12,13 @@
 
 class TCategorieLabels;
 class TWClass_LegendItems;
+class TWClass_DataSeqSymbol;
 class TWClass_Line;
+class TWClass_RegressionTextResults;
 class TWClass_SignOutLine;
 class TWClass_Table;
 class TWClass_ValueAxisParams;
+class TWClass_WDChartAxis;
 class TWClass_WDChartTemplate;
 class TWClass_WDTimeLineChart;
 class TWClass_WDTimeLineSerie;
@@ -23,6 +26,7 @@ class TWClass_WDTimeLineSeries;
 class TWClass_WDChart;
 class TWClass_WDChartParams;
 class TWClass_WDChartDataSource;
+class TWClass_WDChartPointLabel;
 class TWClass_WDChartSerie;
 
 // How a value axis is drawn: where it stands and which of its parts are drawn (bits of one byte).
@@ -103,6 +107,16 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // cannot be calculated.
     void FinalTimeLineCalculation();
 
+    // The totals of the axes from the points of every series, then the points as fractions of the
+    // axes; a categories chart numbers its points and names its categories after the series with
+    // the most points.
+    void FinalChartCalculation(TWClass_ValueAxisParams& xAxis, TWClass_ValueAxisParams& yAxis);
+
+    // A data-sequence XY chart with polylines in its design writes, for the frame's object, the
+    // polyline each point of its first series lies in into the object's data sequence named like
+    // the chart; whether it did.
+    bool CalculateDataSequence();
+
     // --- Margins and the chart world ---
     // Sets the margins from the labels and titles around the chart, then the base's calculation.
     void CalcDraw(TWO_DeviceContext& calcDC) override;
@@ -144,6 +158,21 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                        const TWO_System& chartWorld, TWClass_ValueAxisParams& axis, uint8_t options,
                        const QString& title, const TWL_DrawOptions& drawOpt,
                        const TCategorieLabels* categoryLabels = nullptr, uint16_t categoryFontAngle = 0);
+    // Both axes of an XY or grain-size chart and the frame lines their parameters ask for, into a
+    // "ChartTemplate" export group.
+    void DrawXYAchsen(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                      const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt, const TWClass_WDChartAxis& xAxis,
+                      const TWClass_WDChartAxis& yAxis);
+    void DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                        const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The parameters of a Schoeller chart as categories, its value axis and the bottom and left
+    // frame lines, into a "ChartTemplate" export group.
+    void DrawSchoellerTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // Each analysis of each series as a line through its parameters' points, then the points, into
+    // a "ChartSeries" export group.
+    void IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
     // The value axes, the time axis and the upper frame line of a time line.
     void DrawTimeLineTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
@@ -170,6 +199,17 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                        const TWClass_WDTimeLineSerie& serie);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
+    // A label with its tick beside the symbol of each point of a pictures table (only the points on
+    // the chart for charts with value axes).
+    void IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                            const TWO_System& chartWorld, const TWClass_Table& pictures, qsizetype xColumn,
+                            qsizetype yColumn, qsizetype textColumn, const TWClass_DataSeqSymbol* symbol,
+                            const TWClass_WDChartPointLabel& label, const TWL_DrawOptions& drawOpt);
+    // The texts of regression results at their places in the chart; one outside the chart only
+    // without ClipText.
+    void IntDrawRegressionTexts(const TWClass_RegressionTextResults& results, TWO_DeviceContext* drawDC,
+                                TWClass_GrfExpGroup* group, const TWO_System& world, const TWO_System& chartWorld,
+                                const TWL_DrawOptions& drawOpt);
     // A horizontal line at a value fraction between two time fractions, cut to the chart; nothing
     // for a value outside it.
     void IntDrawHorizontalLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,

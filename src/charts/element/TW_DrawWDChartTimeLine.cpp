@@ -10,6 +10,7 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
+#include "charts/regression/TW_RegressionTextResult.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
@@ -156,6 +157,19 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
         }
     }
     return ticks;
+}
+
+// The time and value fraction of a pictures record; false for a record without both, with a value
+// that is no finite number or, when a break flag is asked for, with another flag.
+bool TimeLinePoint(const TWClass_Record* record, int32_t breakFlag, double& x, double& y)
+{
+    if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
+        return false;
+    x = record->GetValueReal(qsizetype(0));
+    y = record->GetValueReal(qsizetype(1));
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    return breakFlag == 0 || record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) == breakFlag;
 }
 
 template <class T> T* ChildOf(TW_Borlex* child)
@@ -725,6 +739,8 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                     IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, line->CalcResultPictures(),
                                  *outline, false, false, mirrorTime, false);
                 }
+                if (line->RegressionTextResults())
+                    IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, chartWorld, drawOpt);
                 continue;
             }
             const TSummaryStatisticResults& statistic =
@@ -797,8 +813,22 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 if (graphic->DrawSymbols())
                     IntDrawTimeLineSymbols(drawDC, group, world, chartWorld, *serie);
                 break;
+            case 2:
+                if (const auto* label = dynamic_cast<const TWClass_WDChartPointLabel*>(graphic->PointLabel());
+                    label && serie->DoDrawLabels())
+                    IntDrawPointLabels(drawDC, group, world, chartWorld, serie->Pictures(), 0, 1,
+                                       TWClass_WDTimeLineSerie::ColLabel,
+                                       dynamic_cast<const TWClass_DataSeqSymbol*>(graphic->Symbol()), *label, drawOpt);
+                break;
             case 3:
                 specialLines(*serie);
+                break;
+            case 4:
+                if (serie->SerieType() == wdtlsRegression)
+                    if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression());
+                        regression && regression->RegressionTextResults())
+                        IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
+                                               chartWorld, drawOpt);
                 break;
             default:
                 break;
@@ -873,13 +903,9 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
     const TWClass_Table& pictures = serie.Pictures();
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
-        if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
-            continue;
-        const double x = record->GetValueReal(qsizetype(0));
-        const double y = record->GetValueReal(qsizetype(1));
-        if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || x > 1 || y < 0)
-            continue;
-        if (breakOnly && record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) != 1)
+        double x = 0;
+        double y = 0;
+        if (!TimeLinePoint(record, breakOnly ? 1 : 0, x, y) || x < 0 || x > 1 || y < 0)
             continue;
         const int32_t centre = chartWorld.ConWX(x);
         int32_t x1 = centre - half;
@@ -920,13 +946,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWCl
     const TWClass_Table& pictures = serie.Pictures();
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
-        if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
-            continue;
-        const double x = record->GetValueReal(qsizetype(0));
-        const double y = record->GetValueReal(qsizetype(1));
-        if (!(x >= 0 && x <= 1 && y >= 0 && y <= 1))
-            continue;
-        if (breakOnly && record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) != 2)
+        double x = 0;
+        double y = 0;
+        if (!TimeLinePoint(record, breakOnly ? 2 : 0, x, y) || !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
             continue;
         drawn->DrawSymbolToWorld(drawDC, group, world, basic->Layer(), chartWorld.ConWX(x) - w / 2,
                                  chartWorld.ConWY(y) - h / 2, w, h);
@@ -946,4 +968,30 @@ void TWClass_DrawWDChart::IntDrawHorizontalLine(TWO_DeviceContext* drawDC, TWCla
         return;
     line->DrawWorld(drawDC, group, world, Basic()->Layer(), chartWorld.ConWX(from), chartWorld.ConWY(value),
                     chartWorld.ConWX(to), chartWorld.ConWY(value));
+}
+
+void TWClass_DrawWDChart::IntDrawRegressionTexts(const TWClass_RegressionTextResults& results,
+                                                 TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
+                                                 const TWO_System& world, const TWO_System& chartWorld,
+                                                 const TWL_DrawOptions& drawOpt)
+{
+    if (!Basic())
+        return;
+    for (qsizetype i = 0; i < results.Count(); ++i) {
+        const TWClass_RegressionTextResult* result = results.Result(i);
+        if (!result)
+            continue;
+        const double x = result->RxPos();
+        const double y = result->RyPos();
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        if (result->ClipText() && !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+            continue;
+        const QString text = result->DisplayText();
+        if (text.isEmpty())
+            continue;
+        auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        writer->PrepareSimpleText(this, Basic()->Layer(), result->Font());
+        writer->PointTextOut(drawDC, group, text, chartWorld.ConWY(y), chartWorld.ConWX(x), drawOpt, world);
+    }
 }

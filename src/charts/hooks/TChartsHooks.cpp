@@ -4,14 +4,38 @@
 #include "charts/model/THydroRecordValues.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/hooks/IBorlexChartSeries.h"
 #include "graphics/documents/hooks/IBorlexElementKinds.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "measurementdata/TW_MesdataChartInterfaces.h"
+#include "objects/TW_BorlexObject.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
 #include <optional>
 
 namespace TChartsHooksDetail {
+
+// The charts of a single-object frame calculate the data sequences of an object the frame takes.
+class TChartSeries : public IBorlexChartSeries
+{
+public:
+    bool ConnectSeriesObject(TWClass_GraphicGroup& frame, const QString& databaseName,
+                             TW_Borlex& object) const override
+    {
+        auto* objectFrame = dynamic_cast<TWClass_SObjectFrame*>(&frame);
+        auto* borlexObject = dynamic_cast<TWClass_BorlexObject*>(&object);
+        if (!objectFrame || !borlexObject)
+            return false;
+        objectFrame->DATA_ConnectDSCalcObject(databaseName, borlexObject);
+        return true;
+    }
+    bool CalculateSeries(TWClass_GraphicElementar& chart) const override
+    {
+        auto* element = dynamic_cast<TWClass_DrawWDChart*>(&chart);
+        return element && element->CalculateDataSequence();
+    }
+};
 
 // The ion balance of an analysis record in per cent, as the tab-mode check gives it.
 class TChartIonBalance : public IMacroIonBalance
@@ -111,6 +135,12 @@ std::optional<const IMacroIonBalance*>& ReplacedIonBalance()
     return replaced;
 }
 
+std::optional<const IBorlexChartSeries*>& ReplacedChartSeries()
+{
+    static std::optional<const IBorlexChartSeries*> replaced;
+    return replaced;
+}
+
 } // namespace TChartsHooksDetail
 
 void TChartsHooks::Install()
@@ -132,11 +162,19 @@ void TChartsHooks::Install()
     const TWO_ChartTypeSource* previousChartTypes = TWO_ChartTypeSource::Install(&chartTypes);
     if (!ReplacedChartTypeSource())
         ReplacedChartTypeSource() = previousChartTypes;
+    static const TChartSeries chartSeries;
+    const IBorlexChartSeries* previousSeries = IBorlexChartSeries::Install(&chartSeries);
+    if (!ReplacedChartSeries())
+        ReplacedChartSeries() = previousSeries;
 }
 
 void TChartsHooks::Remove()
 {
     using namespace TChartsHooksDetail;
+    if (auto& replaced = ReplacedChartSeries()) {
+        IBorlexChartSeries::Install(*replaced);
+        replaced.reset();
+    }
     if (auto& replaced = ReplacedIonBalance()) {
         IMacroIonBalance::Install(*replaced);
         replaced.reset();

@@ -4,6 +4,7 @@
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Macros.h"
 #include "logs/params/TW_ValueAxisParams.h"
 
 #include <cmath>
@@ -139,6 +140,12 @@ void TWClass_WDChartSchoeller::SetXAxis()
 {
     if (TWClass_ValueAxisParams* x = XAxis())
         x->SetAxisCategories(static_cast<int32_t>(ParamCount()), StartOnAxisFlag(), EndOnAxis());
+}
+
+void TWClass_WDChartSchoeller::GetUsedDatTypes(QStringList& list) const
+{
+    for (qsizetype i = 0; i < ParamCount(); ++i)
+        Ext_MacroTablePrefixes(ParamFormula(i), list);
 }
 
 void TWClass_WDChartSchoeller::PrepareCategoriesLabels()

@@ -4,6 +4,7 @@
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -86,6 +87,8 @@ class TWClass_WDChartSchoeller : public TW_Borlex, public IMesdataSchoellerChart
     void SetXAxis();
     // One label per parameter at its category, empty labels at the free ends.
     void PrepareCategoriesLabels();
+    // The table prefixes the parameters' formulas read.
+    void GetUsedDatTypes(QStringList& list) const;
 
     // What the series builder asks.
     qsizetype ParamCount() const override;

@@ -153,6 +153,11 @@ void TWClass_WDChartLineConnection::InitProperties()
     InitProperty<TW_PropertyByte>(PropShowInLegend);
 }
 
+TWClass_Line* TWClass_WDChartLineConnection::Line() const
+{
+    return ChildAs<TWClass_Line>(PropLine);
+}
+
 QString TWClass_WDChartLineConnection::GetUserClassName() const
 {
     return LocalizedString(5840);

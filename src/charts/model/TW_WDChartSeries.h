@@ -9,6 +9,7 @@
 #include <memory>
 
 class TWClass_DataSeqSymbol;
+class TWClass_Line;
 class TWClass_Font;
 class TWClass_PreSelection;
 class TWClass_Table;
@@ -138,7 +139,10 @@ class TWClass_WDChartLineConnection : public TW_Borlex
     TW_Borlex* GetFrameInfoHandler() override;
 
     bool DrawConnection() const { return GetPVBoolean(PropDrawConnection); }
+    void SetDrawConnection(bool value) { SetPVBoolean(PropDrawConnection, value); }
     QString SortField() const { return GetPVString(PropSortField); }
+    // The line the points are connected with.
+    TWClass_Line* Line() const;
 };
 
 // One series of a chart: where its records come from, how its points look, and the points
@@ -284,6 +288,14 @@ class TWClass_WDChartParameter : public TW_Borlex
     QString CategoriesLabel() const { return GetPVString(PropCategoriesLabel); }
     QString DistanceFormula() const { return GetPVString(PropDistanceFormula); }
     void SetDistanceFormula(const QString& value) { SetPVString(PropDistanceFormula, value); }
+    // The axis is drawn with labels and its frame line at the left or bottom edge, and again at
+    // the right or top edge.
+    bool DrawLeftBottom() const { return GetPVBoolean(PropDrawLeftBottom); }
+    void SetDrawLeftBottom(bool value) { SetPVBoolean(PropDrawLeftBottom, value); }
+    bool DrawRightTop() const { return GetPVBoolean(PropDrawRightTop); }
+    void SetDrawRightTop(bool value) { SetPVBoolean(PropDrawRightTop, value); }
+    // The angle of category labels in tenths of a degree.
+    uint16_t FontAngle() const { return GetPVWord16(PropFontAngle); }
 
     void GetUsedDatTypes(QStringList& list) const;
     // The data sequences the formula reads through "$>DS:name$" macros, each once.

@@ -6,7 +6,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexPortalEnvironment", u"[PORTAL]",
          u"the paths of web-portal requests are refused (automation requests install their own folders per "
          u"request)"},
-        {u"IBorlexChartSeries", u"[CHARTEL]", u"the charts of a frame calculate no data sequences"},
         {u"IGISSaveFileDialog", u"[GISWIN]", u"a GIS export that asks for its file name is cancelled"},
         {u"IBorlexHelpWindow", u"[PORTUI]",
          u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
@@ -21,7 +20,7 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
 {
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
-         u"places a time line that draws its axes and series; triangle, Piper, Durov and genesis charts draw, the other kinds draw no picture yet"},
+         u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
         {u"Query results: Import documents", u"[ARCHUI]",
          u"disabled with its hint (the import run behind it is built, its window is not)"},
         {u"Map window: search in polygons", u"[GISTOOL]",

@@ -67,9 +67,11 @@ void TWO_System::Setup(double x1w, double y1w, double x2w, double y2w, int32_t x
                 WorldVY1 = Clamp32(int64_t(WorldVY2) + s * g);
                 break;
             case Center: {
-                const int64_t d = (int64_t(y1v) - y2v - s * g) / 2;
+                // Centred, the viewport keeps its direction whichever way the world's y grows.
+                const int64_t span = deviceHeight < 0 ? -g : g;
+                const int64_t d = (int64_t(y1v) - y2v + span) / 2;
                 WorldVY1 = Clamp32(int64_t(y1v) - d);
-                WorldVY2 = Clamp32(int64_t(WorldVY1) - s * g);
+                WorldVY2 = Clamp32(int64_t(WorldVY1) + span);
                 break;
             }
             case RightUpper:
@@ -88,9 +90,10 @@ void TWO_System::Setup(double x1w, double y1w, double x2w, double y2w, int32_t x
                 WorldVX2 = Clamp32(int64_t(WorldVX1) + s * g);
                 break;
             case Center: {
-                const int64_t d = (int64_t(x2v) - x1v - s * g) / 2;
+                const int64_t span = deviceWidth < 0 ? -g : g;
+                const int64_t d = (int64_t(x2v) - x1v - span) / 2;
                 WorldVX1 = Clamp32(int64_t(x1v) + d);
-                WorldVX2 = Clamp32(int64_t(WorldVX1) + s * g);
+                WorldVX2 = Clamp32(int64_t(WorldVX1) + span);
                 break;
             }
             case RightUpper:
