@@ -10,6 +10,8 @@
 #include "import/ui/TMeth_ImportObjectGroup.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -162,6 +164,61 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
     EXPECT_EQ(members.filter(u"T"_s).size(), 3) << members.join(u", "_s).toStdString();
     EXPECT_EQ(PlainRows(Site, u"SELECT OBJ_DESC FROM BORLEX_SYS_PRJDEFS WHERE OBJ_NAME = '"_s + GroupName + u'\''),
               QStringList{u"LOCGROUP"_s});
+}
+
+// A configuration saved over one workbook and loaded over another that lacks its sheet: no rows,
+// and its link painted as invalid; a file that is no configuration changes nothing.
+TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNoRowsAndInvalidLinks)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(driver, TTestBackend::SQLite, QString(), site, whyNot)) << whyNot.toStdString();
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(u"names.iog"_s);
+    const QStringList objects = ObjectsPath(driver, site);
+    driver.SelectNode(objects);
+    int linksBefore = -1;
+    int linksAfterBadFile = -1;
+    int rowsAfterLoad = -1;
+    QStringList badFileLines;
+    QColor linkColour;
+    driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        driver.Type(file, Workbook());
+        QTest::keyClick(file, Qt::Key_Return);
+        driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
+        driver.Click(form, u"BTAutoLink"_s);
+        driver.OnFileDialog(configuration);
+        driver.Click(form, u"BTSaveConfiguration"_s);
+        driver.ExpectAllWindowsSeen();
+
+        driver.Type(file, QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/wa.xlsx"_s);
+        QTest::keyClick(file, Qt::Key_Return);
+        auto* links = ChildOf<QTableWidget>(form, u"GRLinks"_s);
+        linksBefore = links->rowCount();
+        driver.OnFileDialog(Workbook());
+        driver.OnErrorDialog([&](const QStringList& lines) { badFileLines = lines; });
+        driver.Click(form, u"BTLoadConfiguration"_s);
+        driver.ExpectAllWindowsSeen();
+        linksAfterBadFile = links->rowCount();
+
+        driver.OnFileDialog(configuration);
+        driver.Click(form, u"BTLoadConfiguration"_s);
+        driver.ExpectAllWindowsSeen();
+        rowsAfterLoad = ChildOf<QTableWidget>(form, u"GRSource"_s)->rowCount();
+        if (links->rowCount() == 1)
+            linkColour = links->item(0, 0)->background().color();
+        driver.Click(form, u"BTClose"_s);
+    });
+    driver.ClickCommand(LocalizedString(4484));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(QFileInfo::exists(configuration));
+    EXPECT_EQ(linksBefore, 1);
+    EXPECT_FALSE(badFileLines.isEmpty());
+    EXPECT_EQ(linksAfterBadFile, 1) << "a file that is no configuration changes nothing";
+    EXPECT_EQ(rowsAfterLoad, 0);
+    EXPECT_EQ(linkColour, QColor(255, 199, 206));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectGroupImport,

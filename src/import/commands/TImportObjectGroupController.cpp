@@ -8,6 +8,7 @@
 #include "measurementdata/import/TW_ImportObjectGroup.h"
 #include "measurements/import/TW_ImportObjectGroupDataSource.h"
 #include "measurements/import/TW_ImportObjectGroupObjectLink.h"
+#include "measurements/import/TW_ImportObjectGroupOptions.h"
 #include "querymodel/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -84,6 +85,40 @@ void TImportObjectGroupController::OpenFile(const QString& fileName)
         throw;
     }
     TakeDataSource();
+}
+
+void TImportObjectGroupController::SaveConfiguration(const QString& fileName) const
+{
+    FModel->SaveBorlexClassToFile(fileName);
+}
+
+void TImportObjectGroupController::LoadConfiguration(const QString& fileName)
+{
+    auto loaded = TW_Borlex::CreateRoot<TWClass_ImportObjectGroup>();
+    loaded->LoadBorlexClassFromFile(fileName, true);
+    FModel->DataSource()->AssignClass(loaded->DataSource());
+    FModel->ObjectLink()->AssignClass(loaded->ObjectLink());
+    FModel->Options()->AssignClass(loaded->Options());
+    const QString wanted = FModel->ObjectLink()->TableDesc();
+    for (int i = 0; i < int(FTables.size()); ++i)
+        if (FTables[i].Descriptor.compare(wanted, Qt::CaseInsensitive) == 0)
+            ChooseTable(i);
+    FModel->ObjectLink()->SetupTableFields(FSelectedTable >= 0 ? FTables[FSelectedTable].Structure : nullptr);
+
+    // The stored table of the open file, with the stored header option; the loaded data source is
+    // kept as it is, only the columns are taken.
+    const TWClass_ImportObjectGroupDataSource& source = *FModel->DataSource();
+    if (!FHelper->SelectedFile().isEmpty()) {
+        const QString file = FHelper->SelectedFile();
+        FHelper->SetSelectedFile(file);
+        FHelper->SetFirstLineHeader(source.FirstLineHeader());
+        if (FHelper->TableNames().contains(source.TableName()))
+            FHelper->SetSelectedTable(source.TableName());
+    }
+    QStringList names;
+    if (FHelper->HasImportData())
+        FHelper->GetSourceFieldNames(names);
+    FModel->ObjectLink()->DataSourceItems = names;
 }
 
 void TImportObjectGroupController::SelectTable(const QString& tableName)

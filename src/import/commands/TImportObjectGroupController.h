@@ -44,6 +44,13 @@ public:
     TWClass_ImportObjectGroup& Model() const { return *FModel; }
     const QString& ProjectID() const { return FProjectID; }
 
+    // The settings as one object stream (the file name is not part of them).
+    void SaveConfiguration(const QString& fileName) const;
+    // Settings read from the file take the place of the current ones and are applied to the open
+    // file: its table of the stored name is read, or no rows when it has none. A file that does
+    // not read leaves everything as it was.
+    void LoadConfiguration(const QString& fileName);
+
     // The file opened and its first table read; errors of the file pass on and leave no rows.
     void OpenFile(const QString& fileName);
     void SelectTable(const QString& tableName);

@@ -57,6 +57,12 @@ const QColor InvalidLinkColour(255, 199, 206);
 const QColor OneFoundColour(215, 228, 188);
 const QColor SeveralFoundColour(178, 161, 199);
 
+// "Configuration (*.iog)|*.iog".
+QString ConfigurationFilter()
+{
+    return LocalizedString(3219) + u" (*.iog)|*.iog"_s;
+}
+
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -381,13 +387,50 @@ void TMeth_ImportObjectGroup::BuildPages()
     });
 
     auto* bottom = new QHBoxLayout();
+    TBorlexButton* loadConfiguration =
+        TBorlexButton::AddToRow(this, *bottom, u"BTLoadConfiguration"_s, 8943, GlyphI_FileOpen);
+    TBorlexButton* saveConfiguration =
+        TBorlexButton::AddToRow(this, *bottom, u"BTSaveConfiguration"_s, 8944, GlyphI_Save);
     bottom->addStretch(1);
+    connect(saveConfiguration, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            QString file;
+            if (FController && ExecuteSaveFileDialog(ConfigurationFilter(), file, u"OBJECTGROUPIMPORT"_s))
+                FController->SaveConfiguration(file);
+        });
+    });
+    connect(loadConfiguration, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            QString file;
+            if (!FController || !ExecuteOpenFileDialog(ConfigurationFilter(), file, u"OBJECTGROUPIMPORT"_s))
+                return;
+            struct TResync
+            {
+                TMeth_ImportObjectGroup* Form;
+                ~TResync() { Form->ShowLoadedConfiguration(); }
+            } resync{this};
+            FController->LoadConfiguration(file);
+        });
+    });
     TBorlexButton* close = TBorlexButton::AddToRow(this, *bottom, u"BTClose"_s, 1659, GlyphI_PropClose);
     layout->addLayout(bottom);
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     // Return in the file edit opens the typed file, it presses no button of the window.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
+}
+
+void TMeth_ImportObjectGroup::ShowLoadedConfiguration()
+{
+    FillSourcePreview();
+    FInSetup = true;
+    FCBTables->setCurrentIndex(FController->SelectedTable());
+    FCBCaseSensitive->setChecked(FController->Model().Options()->MatchCaseSensitive());
+    FInSetup = false;
+    FillLinkLists();
+    FillLinkGrid();
+    if (FPages->currentIndex() == 2)
+        ShowPage(2);
 }
 
 void TMeth_ImportObjectGroup::ShowPage(int page)

@@ -48,6 +48,7 @@ private:
     void ShowPage(int page);
     void OpenFile(const QString& fileName);
     void FillSourcePreview();
+    void ShowLoadedConfiguration();
     void FillLinkLists();
     void FillLinkGrid();
     void LinkSelected();
