@@ -103,7 +103,12 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
         Driver.Type(file, Workbook());
         QTest::keyClick(file, Qt::Key_Return);
         EXPECT_EQ(form.windowTitle(), LocalizedStringColon(4484) + u' ' + Workbook());
-        EXPECT_EQ(ChildOf<QTableWidget>(form, u"GRSource"_s)->rowCount(), 4);
+        auto* rows = ChildOf<QTableWidget>(form, u"GRSource"_s);
+        EXPECT_EQ(rows->rowCount(), 5);
+        // The last row, a name no object has, is deleted: it takes no part.
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(4, 0)).center());
+        QTest::keyClick(rows, Qt::Key_Delete);
+        EXPECT_EQ(rows->rowCount(), 4);
 
         // Without a link nothing is found, and the import says so.
         Driver.Click(ChildOf<QToolButton>(form, u"SBImport"_s));
@@ -142,6 +147,7 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
 
     const QString none = u"3"_s;
     EXPECT_EQ(withoutLinks, (QStringList{u"||"_s + none, u"||"_s + none, u"||"_s + none, u"||"_s + none}));
+    EXPECT_FALSE(caseSensitive.contains(u"|B10|3"_s)) << "the deleted row";
     EXPECT_EQ(noObjectsText.simplified(), LocalizedString(4505));
     EXPECT_EQ(caseSensitive, (QStringList{u"|b1|3"_s, u"B1|B1|1"_s, u"T|T|2"_s, u"T|T|2"_s, u"T|T|2"_s, u"|B9|3"_s}));
     EXPECT_EQ(caseIgnored,

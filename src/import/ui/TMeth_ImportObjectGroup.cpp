@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -156,7 +157,14 @@ void TMeth_ImportObjectGroup::BuildPages()
         button->setIcon(GlyphButtonIcon(pageGlyphs[i]));
         pageRow->addWidget(button);
         FPageButtons[i] = button;
-        connect(button, &QToolButton::clicked, this, [this, i] { ApplicationRunGuarded([this, i] { ShowPage(i); }); });
+        connect(button, &QToolButton::clicked, this, [this, i] {
+            ApplicationRunGuarded([this, i] {
+                const bool again = i == 0 && FPages->currentIndex() == 0;
+                ShowPage(i);
+                if (again && FController && !FController->Helper().HasImportData())
+                    ChooseFile();
+            });
+        });
     }
     pageRow->addStretch(1);
     layout->addLayout(pageRow);
@@ -184,17 +192,15 @@ void TMeth_ImportObjectGroup::BuildPages()
     sourceLayout->addLayout(tableRow);
     FGRSource = new QTableWidget(source);
     FGRSource->setObjectName(u"GRSource"_s);
+    FGRSource->setSelectionBehavior(QAbstractItemView::SelectRows);
     sourceLayout->addWidget(FGRSource, 1);
     FPages->addWidget(source);
     connect(FEDFile, &QLineEdit::returnPressed, this,
             [this] { ApplicationRunGuarded([this] { OpenFile(FEDFile->text().trimmed()); }); });
-    connect(openButton, &QPushButton::clicked, this, [this] {
-        ApplicationRunGuarded([this] {
-            QString file = FEDFile->text();
-            if (ExecuteOpenFileDialog(TBorlexImportHelper::FileFilter(), file, u"OBJECTGROUPIMPORT"_s))
-                OpenFile(file);
-        });
-    });
+    connect(openButton, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
+    // Rows deleted here take no part in the matching.
+    auto* deleteRows = new QShortcut(QKeySequence::Delete, FGRSource, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteRows, &QShortcut::activated, this, [this] { ApplicationRunGuarded([this] { DeleteSourceRows(); }); });
     connect(FCBSourceTable, &QComboBox::currentTextChanged, this, [this](const QString& table) {
         if (FInSetup || !FController || table.isEmpty())
             return;
@@ -386,6 +392,10 @@ void TMeth_ImportObjectGroup::BuildPages()
         });
     });
 
+    FLBHelp = new QLabel(this);
+    FLBHelp->setObjectName(u"LBHelp"_s);
+    FLBHelp->setWordWrap(true);
+    layout->addWidget(FLBHelp);
     auto* bottom = new QHBoxLayout();
     TBorlexButton* loadConfiguration =
         TBorlexButton::AddToRow(this, *bottom, u"BTLoadConfiguration"_s, 8943, GlyphI_FileOpen);
@@ -439,6 +449,14 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
         return;
     FPageButtons[page]->setChecked(true);
     FPages->setCurrentIndex(page);
+    if (page == 0)
+        FLBHelp->setText(QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
+                                     LocalizedString(8937)}.join(u' '));
+    else if (page == 1)
+        FLBHelp->setText(LocalizedString(4521) + u' ' +
+                         LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}));
+    else
+        FLBHelp->setText(QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '));
     if (page == 1) {
         FillLinkLists();
         FillLinkGrid();
@@ -452,6 +470,30 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
         BuildPreview();
     }
     UpdateButtons();
+}
+
+void TMeth_ImportObjectGroup::ChooseFile()
+{
+    QString file = FEDFile->text();
+    if (FController && ExecuteOpenFileDialog(TBorlexImportHelper::FileFilter(), file, u"OBJECTGROUPIMPORT"_s))
+        OpenFile(file);
+}
+
+void TMeth_ImportObjectGroup::DeleteSourceRows()
+{
+    TWClass_Table* rows = FController && FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
+    if (!rows)
+        return;
+    std::vector<int> selected;
+    for (const QModelIndex& index : FGRSource->selectionModel()->selectedRows())
+        selected.push_back(index.row());
+    if (selected.empty() && FGRSource->currentRow() >= 0)
+        selected.push_back(FGRSource->currentRow());
+    std::sort(selected.rbegin(), selected.rend());
+    for (int row : selected)
+        if (row < rows->RecordCount())
+            rows->DeleteRecord(row);
+    FillSourcePreview();
 }
 
 void TMeth_ImportObjectGroup::OpenFile(const QString& fileName)

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -46,6 +47,8 @@ public:
 private:
     void BuildPages();
     void ShowPage(int page);
+    void ChooseFile();
+    void DeleteSourceRows();
     void OpenFile(const QString& fileName);
     void FillSourcePreview();
     void ShowLoadedConfiguration();
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<TImportObjectGroupController> FController;
     bool FInSetup = false;
     QStackedWidget* FPages = nullptr;
+    QLabel* FLBHelp = nullptr;
     QToolButton* FPageButtons[3] = {};
     QLineEdit* FEDFile = nullptr;
     QComboBox* FCBSourceTable = nullptr;
