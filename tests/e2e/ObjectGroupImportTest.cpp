@@ -9,7 +9,10 @@
 #include "foundation/resources/LocalizedString.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -172,7 +175,7 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
               QStringList{u"LOCGROUP"_s});
 }
 
-// A configuration saved over one workbook and loaded over another that lacks its sheet: no rows,
+// Linking by dragging a column onto a field; a configuration saved over one workbook and loaded over another that lacks its sheet: no rows,
 // and its link painted as invalid; a file that is no configuration changes nothing.
 TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNoRowsAndInvalidLinks)
 {
@@ -185,6 +188,8 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
     const QStringList objects = ObjectsPath(driver, site);
     driver.SelectNode(objects);
     int linksBefore = -1;
+    int dragLinks = -1;
+    int dragLeftColumns = -1;
     int linksAfterBadFile = -1;
     int rowsAfterLoad = -1;
     QStringList badFileLines;
@@ -194,7 +199,24 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
         driver.Type(file, Workbook());
         QTest::keyClick(file, Qt::Key_Return);
         driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
-        driver.Click(form, u"BTAutoLink"_s);
+        // The column dragged onto the field of the same name.
+        auto* columns = ChildOf<QListWidget>(form, u"LVDataSource"_s);
+        auto* fields = ChildOf<QTreeWidget>(form, u"LVDatabase"_s);
+        const QList<QListWidgetItem*> column = columns->findItems(u"LONGNAME"_s, Qt::MatchExactly);
+        const QList<QTreeWidgetItem*> field = fields->findItems(u"LONGNAME"_s, Qt::MatchExactly, 1);
+        ASSERT_EQ(column.size(), 1);
+        ASSERT_EQ(field.size(), 1);
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(column[0]).center());
+        const QPoint target = fields->visualItemRect(field[0]).center();
+        QMimeData dragged;
+        dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
+        QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fields->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(target), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fields->viewport(), &drop);
+        dragLinks = ChildOf<QTableWidget>(form, u"GRLinks"_s)->rowCount();
+        dragLeftColumns = columns->findItems(u"LONGNAME"_s, Qt::MatchExactly).size();
         driver.OnFileDialog(configuration);
         driver.Click(form, u"BTSaveConfiguration"_s);
         driver.ExpectAllWindowsSeen();
@@ -220,6 +242,8 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
     driver.ClickCommand(LocalizedString(4484));
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(QFileInfo::exists(configuration));
+    EXPECT_EQ(dragLinks, 1);
+    EXPECT_EQ(dragLeftColumns, 0) << "a linked column leaves its list";
     EXPECT_EQ(linksBefore, 1);
     EXPECT_FALSE(badFileLines.isEmpty());
     EXPECT_EQ(linksAfterBadFile, 1) << "a file that is no configuration changes nothing";

@@ -31,6 +31,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -278,6 +280,13 @@ void TMeth_ImportObjectGroup::BuildPages()
     });
     connect(FEDSearchDatabase, &QLineEdit::textChanged, this, [this] { ApplicationRunGuarded([this] { FillLinkLists(); }); });
     connect(FEDSearchSource, &QLineEdit::textChanged, this, [this] { ApplicationRunGuarded([this] { FillLinkLists(); }); });
+    // An entry dragged from one list onto an entry of the other links the two.
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FLVDatabase), static_cast<QAbstractItemView*>(FLVSource)}) {
+        view->setDragEnabled(true);
+        view->setDragDropMode(QAbstractItemView::DragDrop);
+        view->viewport()->setAcceptDrops(true);
+        view->viewport()->installEventFilter(this);
+    }
     connect(FLVDatabase, &QTreeWidget::itemDoubleClicked, this, [this] { ApplicationRunGuarded([this] { LinkSelected(); }); });
     connect(FLVSource, &QListWidget::itemDoubleClicked, this, [this] { ApplicationRunGuarded([this] { LinkSelected(); }); });
     connect(FGRLinks, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
@@ -470,6 +479,43 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
         BuildPreview();
     }
     UpdateButtons();
+}
+
+bool TMeth_ImportObjectGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!FLVDatabase || !FLVSource)
+        return TBorlexMethodForm::eventFilter(watched, event);
+    const bool onDatabase = watched == FLVDatabase->viewport();
+    if (!onDatabase && watched != FLVSource->viewport())
+        return TBorlexMethodForm::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        QObject* source = drag->source();
+        // Only an entry of the other list is taken (a drag from outside has no source here).
+        const bool fromOther = source == (onDatabase ? static_cast<QObject*>(FLVSource) : FLVDatabase) || !source;
+        if (fromOther && drag->mimeData()->hasFormat(u"application/x-qabstractitemmodeldatalist"_s))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QPoint at = drop->position().toPoint();
+        ApplicationRunGuarded([this, onDatabase, at] {
+            QTreeWidgetItem* field = onDatabase ? FLVDatabase->itemAt(at) : FLVDatabase->currentItem();
+            QListWidgetItem* column = onDatabase ? FLVSource->currentItem() : FLVSource->itemAt(at);
+            if (!field || !column || !FController)
+                return;
+            FController->Link(field->text(1), column->text());
+            FillLinkLists();
+            FillLinkGrid();
+        });
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        return true;
+    }
+    return TBorlexMethodForm::eventFilter(watched, event);
 }
 
 void TMeth_ImportObjectGroup::ChooseFile()

@@ -44,6 +44,9 @@ public:
 
     TImportObjectGroupController* Controller() const { return FController.get(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildPages();
     void ShowPage(int page);
