@@ -198,7 +198,9 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
         auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
         driver.Type(file, Workbook());
         QTest::keyClick(file, Qt::Key_Return);
+        EXPECT_EQ(form.GetHelpID(), 10842);
         driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
+        EXPECT_EQ(form.GetHelpID(), 10847) << "the help topic follows the page";
         // The column dragged onto the field of the same name.
         auto* columns = ChildOf<QListWidget>(form, u"LVDataSource"_s);
         auto* fields = ChildOf<QTreeWidget>(form, u"LVDatabase"_s);

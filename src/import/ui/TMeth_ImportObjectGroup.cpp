@@ -406,6 +406,8 @@ void TMeth_ImportObjectGroup::BuildPages()
     FLBHelp->setWordWrap(true);
     layout->addWidget(FLBHelp);
     auto* bottom = new QHBoxLayout();
+    TBorlexButton* help = TBorlexButton::AddToRow(this, *bottom, u"BTHelp"_s, 2684, GlyphI_Help);
+    connect(help, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { CallHelp(); }); });
     TBorlexButton* loadConfiguration =
         TBorlexButton::AddToRow(this, *bottom, u"BTLoadConfiguration"_s, 8943, GlyphI_FileOpen);
     TBorlexButton* saveConfiguration =
@@ -479,6 +481,13 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
         BuildPreview();
     }
     UpdateButtons();
+}
+
+int32_t TMeth_ImportObjectGroup::GetHelpID() const
+{
+    const int32_t topics[3] = {10842, 10847, 10852};
+    const int page = FPages ? FPages->currentIndex() : 0;
+    return topics[page >= 0 && page < 3 ? page : 0];
 }
 
 bool TMeth_ImportObjectGroup::eventFilter(QObject* watched, QEvent* event)

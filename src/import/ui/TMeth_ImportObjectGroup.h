@@ -39,6 +39,8 @@ public:
     using TNodeReader = std::function<TImportObjectGroupNode(TWOM_Elementar* node)>;
     static TNodeReader SetNodeReader(TNodeReader reader);
 
+    // The help topic of the page shown.
+    int32_t GetHelpID() const override;
     bool AcceptWOMClass() override;
     void LoadWOMClass() override;
 
