@@ -12,13 +12,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -109,7 +109,8 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
         auto* rows = ChildOf<QTableWidget>(form, u"GRSource"_s);
         EXPECT_EQ(rows->rowCount(), 5);
         // The last row, a name no object has, is deleted: it takes no part.
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(4, 0)).center());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualItemRect(rows->item(4, 0)).center());
         QTest::keyClick(rows, Qt::Key_Delete);
         EXPECT_EQ(rows->rowCount(), 4);
 
@@ -124,7 +125,8 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
         Driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
         Driver.Click(form, u"BTAutoLink"_s);
         EXPECT_EQ(ChildOf<QTableWidget>(form, u"GRLinks"_s)->rowCount(), 1);
-        EXPECT_FALSE(ChildOf<QListWidget>(form, u"LVDataSource"_s)->findItems(u"LONGNAME"_s, Qt::MatchExactly).size());
+        EXPECT_FALSE(
+            ChildOf<QListWidget>(form, u"LVDataSource"_s)->findItems(u"LONGNAME"_s, Qt::MatchExactly).size());
 
         Driver.Click(ChildOf<QToolButton>(form, u"SBImport"_s));
         EXPECT_EQ(ChildOf<QLineEdit>(form, u"EDGroupName"_s)->text(), u"groups"_s);
@@ -152,7 +154,8 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
     EXPECT_EQ(withoutLinks, (QStringList{u"||"_s + none, u"||"_s + none, u"||"_s + none, u"||"_s + none}));
     EXPECT_FALSE(caseSensitive.contains(u"|B10|3"_s)) << "the deleted row";
     EXPECT_EQ(noObjectsText.simplified(), LocalizedString(4505));
-    EXPECT_EQ(caseSensitive, (QStringList{u"|b1|3"_s, u"B1|B1|1"_s, u"T|T|2"_s, u"T|T|2"_s, u"T|T|2"_s, u"|B9|3"_s}));
+    EXPECT_EQ(caseSensitive,
+              (QStringList{u"|b1|3"_s, u"B1|B1|1"_s, u"T|T|2"_s, u"T|T|2"_s, u"T|T|2"_s, u"|B9|3"_s}));
     EXPECT_EQ(caseIgnored,
               (QStringList{u"B1|b1|1"_s, u"B1|B1|1"_s, u"T|T|2"_s, u"T|T|2"_s, u"T|T|2"_s, u"|B9|3"_s}));
     EXPECT_EQ(severalColour, QColor(178, 161, 199));
@@ -162,7 +165,8 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
     EXPECT_TRUE(protocol.contains(LocalizedStringFmt(4520, {1}))) << protocol.toStdString();
 
     // The group's node below the objects, its members B1 and the three T, and its stored row.
-    EXPECT_TRUE(Driver.ChildCaptions(objects).contains(GroupName)) << Driver.ChildCaptions(objects).join(u", "_s).toStdString();
+    EXPECT_TRUE(Driver.ChildCaptions(objects).contains(GroupName))
+        << Driver.ChildCaptions(objects).join(u", "_s).toStdString();
     QStringList group = objects;
     group.append(GroupName);
     Driver.ExpandNode(group);
@@ -171,18 +175,21 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
     EXPECT_EQ(members.size(), 4) << members.join(u", "_s).toStdString();
     EXPECT_EQ(members.filter(u"B1"_s).size(), 1) << members.join(u", "_s).toStdString();
     EXPECT_EQ(members.filter(u"T"_s).size(), 3) << members.join(u", "_s).toStdString();
-    EXPECT_EQ(PlainRows(Site, u"SELECT OBJ_DESC FROM BORLEX_SYS_PRJDEFS WHERE OBJ_NAME = '"_s + GroupName + u'\''),
-              QStringList{u"LOCGROUP"_s});
+    EXPECT_EQ(
+        PlainRows(Site, u"SELECT OBJ_DESC FROM BORLEX_SYS_PRJDEFS WHERE OBJ_NAME = '"_s + GroupName + u'\''),
+        QStringList{u"LOCGROUP"_s});
 }
 
-// Linking by dragging a column onto a field; a configuration saved over one workbook and loaded over another that lacks its sheet: no rows,
-// and its link painted as invalid; a file that is no configuration changes nothing.
+// Linking by dragging a column onto a field; a configuration saved over one workbook and loaded over another
+// that lacks its sheet: no rows, and its link painted as invalid; a file that is no configuration changes
+// nothing.
 TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNoRowsAndInvalidLinks)
 {
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString whyNot;
-    ASSERT_TRUE(StartOnBackend(driver, TTestBackend::SQLite, QString(), site, whyNot)) << whyNot.toStdString();
+    ASSERT_TRUE(StartOnBackend(driver, TTestBackend::SQLite, QString(), site, whyNot))
+        << whyNot.toStdString();
     QTemporaryDir folder;
     const QString configuration = folder.filePath(u"names.iog"_s);
     const QStringList objects = ObjectsPath(driver, site);
@@ -208,7 +215,8 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
         const QList<QTreeWidgetItem*> field = fields->findItems(u"LONGNAME"_s, Qt::MatchExactly, 1);
         ASSERT_EQ(column.size(), 1);
         ASSERT_EQ(field.size(), 1);
-        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(column[0]).center());
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
+                          columns->visualItemRect(column[0]).center());
         const QPoint target = fields->visualItemRect(field[0]).center();
         QMimeData dragged;
         dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
@@ -254,7 +262,8 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectGroupImport,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });

@@ -36,7 +36,8 @@ bool HoldsSearch(const QString& text, const QString& search)
 
 using namespace TImportObjectGroupControllerDetail;
 
-TImportObjectGroupController::TImportObjectGroupController(TWClass_Database& database, const QString& projectID)
+TImportObjectGroupController::TImportObjectGroupController(TWClass_Database& database,
+                                                           const QString& projectID)
     : FDatabase(database), FProjectID(projectID), FHelper(std::make_unique<TBorlexImportHelper>()),
       FModel(TW_Borlex::CreateRoot<TWClass_ImportObjectGroup>())
 {
@@ -230,7 +231,8 @@ void TImportObjectGroupController::BuildPreview()
     ProgressAction_Start(TextImportGroups, 2, true);
     try {
         ProgressAction_SetActionTxtInc(LocalizedString(TextMakeQuery));
-        FModel->BuildImportData(FDatabase, FHelper->HasImportData() ? FHelper->ImportData() : nullptr, FProjectID);
+        FModel->BuildImportData(FDatabase, FHelper->HasImportData() ? FHelper->ImportData() : nullptr,
+                                FProjectID);
     } catch (...) {
         ProgressAction_Stop();
         throw;
@@ -252,7 +254,8 @@ std::vector<int> TImportObjectGroupController::VisibleRows(int filter) const
     return rows;
 }
 
-TImportObjectGroupController::TImportCheck TImportObjectGroupController::CheckImport(const QString& groupName) const
+TImportObjectGroupController::TImportCheck
+TImportObjectGroupController::CheckImport(const QString& groupName) const
 {
     if (!FModel->ObjectsFounded())
         return TImportCheck::NoObjects;

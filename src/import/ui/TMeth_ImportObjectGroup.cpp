@@ -25,16 +25,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -181,7 +181,8 @@ void TMeth_ImportObjectGroup::BuildPages()
     FEDFile = new QLineEdit(source);
     FEDFile->setObjectName(u"EDFile"_s);
     fileRow->addWidget(FEDFile, 1);
-    TBorlexButton* openButton = TBorlexButton::AddToRow(source, *fileRow, u"BTOpenFile"_s, TextOpenFile, GlyphI_FileOpen);
+    TBorlexButton* openButton =
+        TBorlexButton::AddToRow(source, *fileRow, u"BTOpenFile"_s, TextOpenFile, GlyphI_FileOpen);
     sourceLayout->addLayout(fileRow);
     auto* tableRow = new QHBoxLayout();
     tableRow->addWidget(new QLabel(LocalizedStringColon(1946), source));
@@ -199,15 +200,21 @@ void TMeth_ImportObjectGroup::BuildPages()
     FPages->addWidget(source);
     connect(FEDFile, &QLineEdit::returnPressed, this,
             [this] { ApplicationRunGuarded([this] { OpenFile(FEDFile->text().trimmed()); }); });
-    connect(openButton, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
+    connect(openButton, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
     // Rows deleted here take no part in the matching.
     auto* deleteRows = new QShortcut(QKeySequence::Delete, FGRSource, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteRows, &QShortcut::activated, this, [this] { ApplicationRunGuarded([this] { DeleteSourceRows(); }); });
+    connect(deleteRows, &QShortcut::activated, this,
+            [this] { ApplicationRunGuarded([this] { DeleteSourceRows(); }); });
     connect(FCBSourceTable, &QComboBox::currentTextChanged, this, [this](const QString& table) {
         if (FInSetup || !FController || table.isEmpty())
             return;
         ApplicationRunGuarded([this, table] {
-            struct TResync { TMeth_ImportObjectGroup* Form; ~TResync() { Form->FillSourcePreview(); } } resync{this};
+            struct TResync
+            {
+                TMeth_ImportObjectGroup* Form;
+                ~TResync() { Form->FillSourcePreview(); }
+            } resync{this};
             FController->SelectTable(table);
         });
     });
@@ -215,7 +222,11 @@ void TMeth_ImportObjectGroup::BuildPages()
         if (FInSetup || !FController)
             return;
         ApplicationRunGuarded([this, checked] {
-            struct TResync { TMeth_ImportObjectGroup* Form; ~TResync() { Form->FillSourcePreview(); } } resync{this};
+            struct TResync
+            {
+                TMeth_ImportObjectGroup* Form;
+                ~TResync() { Form->FillSourcePreview(); }
+            } resync{this};
             FController->SetFirstLineHeader(checked);
         });
     });
@@ -265,7 +276,8 @@ void TMeth_ImportObjectGroup::BuildPages()
     swatch->setStyleSheet(u"background-color: rgb(255, 199, 206);"_s);
     linkButtons->addWidget(swatch);
     linkButtons->addWidget(new QLabel(LocalizedString(8884), links));
-    FBTRemoveInvalid = TBorlexButton::AddToRow(links, *linkButtons, u"BTRemoveInvalid"_s, 8883, GlyphI_CloseSmall);
+    FBTRemoveInvalid =
+        TBorlexButton::AddToRow(links, *linkButtons, u"BTRemoveInvalid"_s, 8883, GlyphI_CloseSmall);
     linkButtons->addStretch(1);
     linkLayout->addLayout(linkButtons);
     FPages->addWidget(links);
@@ -278,17 +290,22 @@ void TMeth_ImportObjectGroup::BuildPages()
             FillLinkGrid();
         });
     });
-    connect(FEDSearchDatabase, &QLineEdit::textChanged, this, [this] { ApplicationRunGuarded([this] { FillLinkLists(); }); });
-    connect(FEDSearchSource, &QLineEdit::textChanged, this, [this] { ApplicationRunGuarded([this] { FillLinkLists(); }); });
+    connect(FEDSearchDatabase, &QLineEdit::textChanged, this,
+            [this] { ApplicationRunGuarded([this] { FillLinkLists(); }); });
+    connect(FEDSearchSource, &QLineEdit::textChanged, this,
+            [this] { ApplicationRunGuarded([this] { FillLinkLists(); }); });
     // An entry dragged from one list onto an entry of the other links the two.
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FLVDatabase), static_cast<QAbstractItemView*>(FLVSource)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(FLVDatabase), static_cast<QAbstractItemView*>(FLVSource)}) {
         view->setDragEnabled(true);
         view->setDragDropMode(QAbstractItemView::DragDrop);
         view->viewport()->setAcceptDrops(true);
         view->viewport()->installEventFilter(this);
     }
-    connect(FLVDatabase, &QTreeWidget::itemDoubleClicked, this, [this] { ApplicationRunGuarded([this] { LinkSelected(); }); });
-    connect(FLVSource, &QListWidget::itemDoubleClicked, this, [this] { ApplicationRunGuarded([this] { LinkSelected(); }); });
+    connect(FLVDatabase, &QTreeWidget::itemDoubleClicked, this,
+            [this] { ApplicationRunGuarded([this] { LinkSelected(); }); });
+    connect(FLVSource, &QListWidget::itemDoubleClicked, this,
+            [this] { ApplicationRunGuarded([this] { LinkSelected(); }); });
     connect(FGRLinks, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(FBTAutoLink, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
@@ -379,7 +396,8 @@ void TMeth_ImportObjectGroup::BuildPages()
     FBTImport = TBorlexButton::AddToRow(execution, *executionLayout, u"BTImport"_s, 8930, GlyphI_StartWork);
     importLayout->addWidget(execution);
     FPages->addWidget(import);
-    connect(FCBFilter, &QComboBox::currentIndexChanged, this, [this] { ApplicationRunGuarded([this] { FillPreviewGrid(); }); });
+    connect(FCBFilter, &QComboBox::currentIndexChanged, this,
+            [this] { ApplicationRunGuarded([this] { FillPreviewGrid(); }); });
     connect(FCBCaseSensitive, &QCheckBox::toggled, this, [this](bool checked) {
         if (FInSetup || !FController)
             return;
@@ -388,7 +406,8 @@ void TMeth_ImportObjectGroup::BuildPages()
             BuildPreview();
         });
     });
-    connect(FBTImport, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { PerformImport(); }); });
+    connect(FBTImport, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { PerformImport(); }); });
     connect(saveProtocol, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
             QString file;
@@ -462,12 +481,14 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
     FPages->setCurrentIndex(page);
     if (page == 0)
         FLBHelp->setText(QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
-                                     LocalizedString(8937)}.join(u' '));
+                                     LocalizedString(8937)}
+                             .join(u' '));
     else if (page == 1)
         FLBHelp->setText(LocalizedString(4521) + u' ' +
                          LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}));
     else
-        FLBHelp->setText(QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '));
+        FLBHelp->setText(
+            QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '));
     if (page == 1) {
         FillLinkLists();
         FillLinkGrid();
@@ -501,7 +522,8 @@ bool TMeth_ImportObjectGroup::eventFilter(QObject* watched, QEvent* event)
         auto* drag = static_cast<QDropEvent*>(event);
         QObject* source = drag->source();
         // Only an entry of the other list is taken (a drag from outside has no source here).
-        const bool fromOther = source == (onDatabase ? static_cast<QObject*>(FLVSource) : FLVDatabase) || !source;
+        const bool fromOther =
+            source == (onDatabase ? static_cast<QObject*>(FLVSource) : FLVDatabase) || !source;
         if (fromOther && drag->mimeData()->hasFormat(u"application/x-qabstractitemmodeldatalist"_s))
             drag->acceptProposedAction();
         else
@@ -536,7 +558,8 @@ void TMeth_ImportObjectGroup::ChooseFile()
 
 void TMeth_ImportObjectGroup::DeleteSourceRows()
 {
-    TWClass_Table* rows = FController && FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
+    TWClass_Table* rows =
+        FController && FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
     if (!rows)
         return;
     std::vector<int> selected;
@@ -570,7 +593,8 @@ void TMeth_ImportObjectGroup::FillSourcePreview()
     FCBSourceTable->setCurrentText(FController->Helper().SelectedTable());
     FCBHeader->setChecked(FController->Helper().FirstLineHeader());
     FInSetup = false;
-    const TWClass_Table* rows = FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
+    const TWClass_Table* rows =
+        FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
     std::vector<int> all(rows ? rows->RecordCount() : 0);
     for (int i = 0; i < int(all.size()); ++i)
         all[i] = i;
@@ -601,9 +625,10 @@ void TMeth_ImportObjectGroup::FillLinkGrid()
     for (int i = 0; i < int(order.size()); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [items](int a, int b) {
-        return items->GetRecord(a)->GetValue(TWClass_ImportObjectGroupObjectLink::LinkLong).compare(
-                   items->GetRecord(b)->GetValue(TWClass_ImportObjectGroupObjectLink::LinkLong),
-                   Qt::CaseInsensitive) < 0;
+        return items->GetRecord(a)
+                   ->GetValue(TWClass_ImportObjectGroupObjectLink::LinkLong)
+                   .compare(items->GetRecord(b)->GetValue(TWClass_ImportObjectGroupObjectLink::LinkLong),
+                            Qt::CaseInsensitive) < 0;
     });
     FillTableGrid(*FGRLinks, items, order, -1);
     for (int r = 0; r < int(order.size()); ++r) {
@@ -654,7 +679,9 @@ void TMeth_ImportObjectGroup::FillPreviewGrid()
     FillTableGrid(*FGRPreview, model.ImportData(), rows, model.StateFieldIndex);
     for (int r = 0; r < int(rows.size()); ++r) {
         const QString state = model.ImportData()->GetRecord(rows[r])->GetValue(model.StateFieldIndex);
-        const QColor colour = state == u"1"_s ? OneFoundColour : state == u"2"_s ? SeveralFoundColour : QColor(Qt::white);
+        const QColor colour = state == u"1"_s   ? OneFoundColour
+                              : state == u"2"_s ? SeveralFoundColour
+                                                : QColor(Qt::white);
         for (int c = 0; c < FGRPreview->columnCount(); ++c)
             FGRPreview->item(r, c)->setBackground(colour);
     }
@@ -674,8 +701,8 @@ void TMeth_ImportObjectGroup::PerformImport()
     case TImportObjectGroupController::TImportCheck::Ready:
         break;
     }
-    if (MessageDialogText(LocalizedString(8932) + u"\n\n"_s + LocalizedString(5839), LocalizedString(TextImportGroups),
-                          {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+    if (MessageDialogText(LocalizedString(8932) + u"\n\n"_s + LocalizedString(5839),
+                          LocalizedString(TextImportGroups), {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
         return;
     try {
         std::unique_ptr<TWClass_WQQuery> group = FController->MakeGroup(FEDGroupName->text());
