@@ -355,6 +355,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_FuncAddObjectGroup, {&NewGroupTakesObjects}},
         {CWT_DelLocGroup, {Dialog(u"TMethDeleteObjectGroup"_s)}},
         {CWT_BuildLocGroup, {CommandWindow(u"TMethBuildObjectGroup"_s)}},
+        {CWT_ImportObjectGroup, {Dialog(u"TMeth_ImportObjectGroup"_s)}},
         {CWT_NewQParams, {Dialog(u"TDlgGetQueryPars"_s)}},
         {CWT_DelLocQuery, {Dialog(u"TMethDeleteObjectQuery"_s)}},
         {CWT_BuildLocQuery, {Dialog(u"TMethBuildObjectQuery"_s)}},

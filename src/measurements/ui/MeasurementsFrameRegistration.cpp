@@ -2,6 +2,7 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "measurements/import/TW_MesImportParam.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -51,6 +52,7 @@
 #include "measurements/ui/TWFRM_Plausibilities.h"
 #include "measurements/ui/TWFRM_Plausibility.h"
 #include "measurements/ui/TWFRM_ParameterViews.h"
+#include "measurements/ui/TWFRM_MesImportParam.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_ParameterViews.h"
@@ -79,6 +81,7 @@ void RegisterMeasurementsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_CompListGroup, TWFRM_NamedCollection>();
     // A formula of a data type or of an object table.
     registry.RegisterClass<TWClass_CalcFormula, TWFRM_CalcFormula>();
+    registry.RegisterClass<TWClass_MesImportParam, TWFRM_MesImportParam>();
     // A rule of a data type or an object table, and their lists with the rule file.
     registry.RegisterClass<TWClass_Plausibility, TWFRM_Plausibility>();
     registry.RegisterClass<TWClass_Plausibilities, TWFRM_Plausibilities>();

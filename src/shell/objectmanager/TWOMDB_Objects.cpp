@@ -60,6 +60,7 @@ void TWOMDB_Objects::GetMethodList()
         AddIconMethod(CWT_AddLocQuery, MI_NewQuery, 2341);
         if (!MethodIsActive(CWT_BuildLocGroup))
             AddIconMethod(CWT_FuncAddObjectGroup, MI_NewGroup, 2350);
+        AddIconMethod(CWT_ImportObjectGroup, MI_ImportObjectGroup, 4484);
     }
     if (mayImport || uniqueIDs)
         AddIconMethod(CWT_ImportGeneralData, MI_ImportGeneralData, 4143);

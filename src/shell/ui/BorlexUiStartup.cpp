@@ -76,6 +76,7 @@
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "shell/ui/MesEditorNodeReader.h"
 #include "shell/ui/ADCManagerNodeReader.h"
+#include "shell/ui/ImportObjectGroupNodeReader.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/TGraphicArchiveDocuments.h"
@@ -445,6 +446,7 @@ void BorlexUi_InstallHooks()
     TMES_Editor::SetNodeReader(&ReadMesEditorNode);
     TADCMan::SetNodeReader(&ReadADCManagerNode);
     TADCPreview::SetNodeReader(&ReadADCPreviewNode);
+    TMeth_ImportObjectGroup::SetNodeReader(&ReadImportObjectGroupNode);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
