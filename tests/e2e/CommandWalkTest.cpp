@@ -415,8 +415,6 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},
         {CWT_DeleteDTs, {Dialog(u"TDTsDelete"_s)}},
         {CWT_VEZO_ChooseMap, {Dialog(u"TMethVEZOChooseMap"_s)}},
-        {CWT_VEZO, {CommandWindow(u"TMethVEzoWindow"_s)}},
-        {CWT_RebuildVEZO, {&Quietly}},
     };
     return table;
 }

@@ -301,6 +301,22 @@ protected:
         return int(objects.size());
     }
 
+    // "Save map" pressed, and the map as the document holds it now; none when it cannot be read.
+    std::unique_ptr<TWClass_VEZO_Map> SaveAndReadBack(TMethVEzoWindow& window)
+    {
+        Driver.Click(window.Button(TEGIS_Commands::CmdSaveMap));
+        Driver.Settle();
+        std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+        if (!stored)
+            return nullptr;
+        Database->DOCUMENTS_ReadDocumentData(*stored, true);
+        if (!stored->ADC_DATA)
+            return nullptr;
+        auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        reread->LoadFromBytes(stored->ADC_DATA->Data());
+        return reread;
+    }
+
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     int32_t MapDocumentID = 0;
@@ -1445,14 +1461,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
 
     // Saved and opened again, the map keeps the layers of the documents.
-    Driver.Click(window->Button(TEGIS_Commands::CmdSaveMap));
-    Driver.Settle();
-    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
-    ASSERT_NE(stored, nullptr);
-    Database->DOCUMENTS_ReadDocumentData(*stored, true);
-    ASSERT_TRUE(stored->ADC_DATA);
-    auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    reread->LoadFromBytes(stored->ADC_DATA->Data());
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->VEZO_Layers()->Count(), 5);
     auto* layer = dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s));
     ASSERT_NE(layer, nullptr);
@@ -1586,14 +1596,8 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Drill sites"_s, u"  Boreholes"_s}));
 
     // Saved, the map keeps its groups.
-    Driver.Click(window->Button(TEGIS_Commands::CmdSaveMap));
-    Driver.Settle();
-    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
-    ASSERT_NE(stored, nullptr);
-    Database->DOCUMENTS_ReadDocumentData(*stored, true);
-    ASSERT_TRUE(stored->ADC_DATA);
-    auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    reread->LoadFromBytes(stored->ADC_DATA->Data());
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
     const QStringList lines = reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1], u"Drill sites\tDrill sites\tBoreholes"_s);
