@@ -1468,6 +1468,18 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     ASSERT_NE(layer, nullptr);
     EXPECT_GT(layer->ADC_ID(), 0);
     EXPECT_EQ(layer->LayerBasic()->LayerType(), lt_SHP);
+
+    // What other commands hand over: a missing file adds nothing; a new one becomes a layer.
+    EXPECT_FALSE(window->AddFileLayerToDBAndMap(Driver.Folder() + u"missing.shp"_s, QString()));
+    EXPECT_EQ(window->Viewer().LayerCount(), 5);
+    ASSERT_TRUE(QFile::copy(files.front(), Driver.Folder() + u"wells.shp"_s));
+    for (const QString& extension : {u".shx"_s, u".dbf"_s, u".prj"_s})
+        QFile::copy(Driver.Folder() + u"areas"_s + extension, Driver.Folder() + u"wells"_s + extension);
+    ASSERT_TRUE(window->AddFileLayerToDBAndMap(Driver.Folder() + u"wells.shp"_s, u"Area.Color=RED"_s));
+    EXPECT_EQ(window->Viewer().LayerCount(), 6);
+    // The new file's layer is on top of the legend.
+    EXPECT_EQ(window->Legend()->model()->index(0, 0).data().toString(), u"wells.shp"_s);
+    EXPECT_NE(window->Map()->GetBorlexLayer(u"wells.shp"_s), nullptr);
 }
 
 TEST_P(GisMapWindow, AddLayerWithoutTheLayerDocumentTypeAddsNeitherDocumentNorLayer)
