@@ -14,6 +14,8 @@
 // - the match comparison of a topology operation over 2,000 x 2,000 polygons (each of A with the
 //   first polygon of B it meets), against a GEOS STRtree of B queried with each polygon of A and an
 //   intersects loop over the candidates in B's order (aim: at most 1.5 times its time).
+// - the map window's rectangle selection over 200,000 points, against a GEOS STRtree of the points
+//   queried with the rectangle's box alone (aim: at most 1.5 times its time).
 // Each side runs three times interleaved; the ratio of the medians of processor time is printed
 // with its aim, and "NOT MET" where the aim is missed.
 #include "BorlexBenchGraphicsApp.h"
@@ -625,6 +627,109 @@ void CompareLayers()
 
 } // namespace BenchGisCompareDetail
 
+// A layer of points on a grid, built without a file.
+class TWClass_BenchPointLayer : public TWClass_VEZO_LayerElementarVector
+{
+    BORLEX_CLASS(TWClass_BenchPointLayer)
+
+    void DoBuildLayer(TVEZOLoadMode /*mode*/) override
+    {
+        auto vector = std::make_unique<TW_GisLayerVector>(DisplayName());
+        for (const auto& [x, y] : Points) {
+            TW_GisShape* shape = vector->CreateShape(TGisShapeType::Point);
+            shape->AddPoint(x, y);
+        }
+        vector->ShapesChanged();
+        TakeKernelLayer(std::move(vector));
+        DoLayerLoaded(this);
+    }
+    std::vector<std::pair<double, double>> Points;
+};
+
+BORLEX_CLASS_IMPL(TWClass_BenchPointLayer, TWClass_VEZO_LayerElementarVector)
+
+namespace BenchGisWindowDetail {
+
+constexpr int SelectedGridWidth = 500;
+constexpr int SelectedPoints = 200000;
+
+// The points found in the box by the tree alone.
+size_t LimitRectangle(GEOSSTRtree* tree, const GEOSGeometry* box)
+{
+    std::vector<size_t> found;
+    GeosLibrary().STRtreeQuery(GeosThreadContext(), tree, box, BenchGisCompareDetail::CollectIndex, &found);
+    return found.size();
+}
+
+// The map window's rectangle selection (the map's selection in a drawn rectangle of the viewer)
+// over 200,000 points, against a GEOS STRtree of the points queried with the rectangle's box.
+void SelectRectangle()
+{
+    TW_ClassRegistry registry;
+    RegisterBorlexClasses(registry);
+    RegisterGISClasses(registry);
+    registry.RegisterBorlexClass(TWClass_BenchPointLayer::StaticClass(), 65101);
+    TW_ClassRegistryScope scope(registry);
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_BenchPointLayer>();
+    layer->SetDisplayName(u"Points"_s);
+    layer->LayerBasic()->SetLayerType(lt_SHP);
+    layer->LayerBasic()->SetActive(true);
+    layer->LayerBasic()->SetObjectsSelectable(true);
+    for (int i = 0; i < SelectedPoints; ++i)
+        layer->Points.emplace_back(500000 + (i % SelectedGridWidth) * 10.0, 5800000 + (i / SelectedGridWidth) * 10.0);
+    TW_GisViewer viewer;
+    viewer.SetPixelSize(1000, 800);
+    map->LoadMapSettings(&viewer, UseCompleteLoading);
+    map->FullExtent();
+    // The middle of the view, as a user draws it.
+    const QRectF rect(250, 200, 500, 400);
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    viewer.ClientToMap(rect.left(), rect.top(), x1, y1);
+    viewer.ClientToMap(rect.right(), rect.bottom(), x2, y2);
+
+    const TGeosLibrary& geos = GeosLibrary();
+    GEOSContextHandle_t context = GeosThreadContext();
+    std::vector<GEOSGeometry*> points;
+    std::vector<size_t> positions(layer->Points.size());
+    GEOSSTRtree* tree = geos.STRtreeCreate(context, 10);
+    for (size_t i = 0; i < layer->Points.size(); ++i) {
+        GEOSCoordSequence* sequence = geos.CoordSeqCreate(context, 1, 2);
+        geos.CoordSeqSetXY(context, sequence, 0, layer->Points[i].first, layer->Points[i].second);
+        points.push_back(geos.CreatePoint(context, sequence));
+        positions[i] = i;
+        geos.STRtreeInsert(context, tree, points.back(), &positions[i]);
+    }
+    GEOSGeometry* box = BenchGisCompareDetail::GeosPolygon(
+        {{std::min(x1, x2), std::min(y1, y2)}, {std::min(x1, x2), std::max(y1, y2)},
+         {std::max(x1, x2), std::max(y1, y2)}, {std::max(x1, x2), std::min(y1, y2)},
+         {std::min(x1, x2), std::min(y1, y2)}});
+    // The tree is built once, outside the timing; its first query builds its index.
+    LimitRectangle(tree, box);
+    size_t limitCount = 0;
+    double ours = 0;
+    double limit = 0;
+    const double ratio = BenchGisDetail::Ratio([&] { map->DoSelectRect(false, rect); },
+                                               [&] { limitCount = LimitRectangle(tree, box); }, ours, limit);
+    BenchGisDetail::PrintRatio("rectangle selection over 200,000 points", ratio, 1.5, ours, limit);
+    qsizetype selected = 0;
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    for (qsizetype i = 0; vector && i < vector->ShapeCount(); ++i)
+        selected += vector->Shape(i)->Selected ? 1 : 0;
+    if (static_cast<size_t>(selected) != limitCount)
+        std::printf("the selections differ: %lld selected against %zu found\n", static_cast<long long>(selected),
+                    limitCount);
+    geos.STRtreeDestroy(context, tree);
+    geos.GeomDestroy(context, box);
+    for (GEOSGeometry* point : points)
+        geos.GeomDestroy(context, point);
+}
+
+} // namespace BenchGisWindowDetail
+
 using namespace BenchGisDetail;
 
 int main(int argc, char** argv)
@@ -633,6 +738,11 @@ int main(int argc, char** argv)
     // "bench_gis query" times the query layer alone.
     if (argc > 1 && std::string(argv[1]) == "query") {
         QueryLayerRatio();
+        return 0;
+    }
+    // "bench_gis select" times the map window's rectangle selection alone.
+    if (argc > 1 && std::string(argv[1]) == "select") {
+        BenchGisWindowDetail::SelectRectangle();
         return 0;
     }
     // "bench_gis match" times the match comparison alone.
@@ -681,5 +791,6 @@ int main(int argc, char** argv)
     PrintRatio("the same into a PDF page", toPdf, 2.0, ours, limit);
 
     QueryLayerRatio();
+    BenchGisWindowDetail::SelectRectangle();
     return 0;
 }

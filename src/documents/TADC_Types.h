@@ -86,3 +86,14 @@ struct TADCAddObjectInfo
 inline constexpr char16_t ADCDatabasePrjID[] = u"DBDEF";
 inline constexpr char16_t ADCDatabaseOwnerID[] = u"DATABASE";
 inline constexpr char16_t ADCProjectOwnerID[] = u"PROJECT";
+
+// The level of a document set's owner key: the database, a project, a location (number ending
+// in "000") or an investigation.
+inline TADC_TreeEntryType ADCOwnerLevel(const QString& ownerID)
+{
+    if (ownerID == QString::fromUtf16(ADCDatabaseOwnerID))
+        return AdcTet_Database;
+    if (ownerID == QString::fromUtf16(ADCProjectOwnerID))
+        return AdcTet_Project;
+    return ownerID.endsWith(QStringLiteral("000")) ? AdcTet_Location : AdcTet_InvId;
+}

@@ -475,7 +475,8 @@ TEST_P(DocumentManagerWindow, WithoutDescriptionTypesTheHintLeadsToTheirRegistra
             QStringList offered;
             for (int i = 0; i < dialog.SysTypes()->count(); ++i)
                 offered.append(dialog.SysTypes()->item(i)->text());
-            EXPECT_EQ(offered, (QStringList{u"General document [DOC_GEN]"_s, u"Depth-related document [DOC_DEPT]"_s}));
+            EXPECT_EQ(offered, (QStringList{u"General document [DOC_GEN]"_s, u"Depth-related document [DOC_DEPT]"_s,
+                                            u"GIS layer document [DOC_THEM]"_s}));
             for (int row : {1, 0}) {
                 QListWidgetItem* item = dialog.SysTypes()->item(row);
                 QTest::mouseClick(dialog.SysTypes()->viewport(), Qt::LeftButton, {},

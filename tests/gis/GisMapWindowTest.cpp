@@ -5,6 +5,7 @@
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
 #include "GisTestSupport.h"
+#include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -13,6 +14,7 @@
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
+#include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "database/model/TW_Database.h"
@@ -36,6 +38,7 @@
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -45,6 +48,7 @@
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TDlgGetName.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQAnd.h"
@@ -61,6 +65,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QTabBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -69,6 +75,8 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeView>
@@ -291,6 +299,22 @@ protected:
         QStringList documents;
         window.Map()->GetSelectedObjectIDs(objects, points, documents);
         return int(objects.size());
+    }
+
+    // "Save map" pressed, and the map as the document holds it now; none when it cannot be read.
+    std::unique_ptr<TWClass_VEZO_Map> SaveAndReadBack(TMethVEzoWindow& window)
+    {
+        Driver.Click(window.Button(TEGIS_Commands::CmdSaveMap));
+        Driver.Settle();
+        std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+        if (!stored)
+            return nullptr;
+        Database->DOCUMENTS_ReadDocumentData(*stored, true);
+        if (!stored->ADC_DATA)
+            return nullptr;
+        auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        reread->LoadFromBytes(stored->ADC_DATA->Data());
+        return reread;
     }
 
     TBorlexWindowDriver Driver;
@@ -1360,6 +1384,335 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     Driver.ExpectAllWindowsSeen();
 }
 
+// The documents of the map's document set that link the shapefiles, by name; with the layer
+// description only those that have their description row of GIS files.
+QStringList LayerDocumentRows(TTestBackend backend, TBorlexWindowDriver& driver, TWClass_Database& database,
+                              bool withDescription = true)
+{
+    TPJO_Database& physical = *database.WDODatabase();
+    QString sql = u"SELECT d.ADC_NAME, d.ADC_TYPE FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                  u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) + u" l ON d.ADC_ID = l.ADC_ID"_s;
+    if (withDescription)
+        sql += u" INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) + u" t ON t.ADC_ID = d.ADC_ID"_s;
+    sql += u" WHERE d.ADC_TYPE = 'shp' AND l.PRJ_ID = '"_s + ProjectID + u"' AND l.INVID = 'PROJECT' ORDER BY d.ADC_NAME"_s;
+    return DatabaseClientRows(backend, driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
+}
+
+// Two shapefiles copied with their companions into the test's folder.
+QStringList CopyShapefiles(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : {u"areas"_s, u"hexagon"_s}) {
+        for (const QString& extension : {u".shp"_s, u".shx"_s, u".dbf"_s, u".prj"_s}) {
+            if (QFileInfo::exists(Fixture(name + extension))) {
+                EXPECT_TRUE(QFile::copy(Fixture(name + extension), folder + name + extension));
+            }
+        }
+        files.append(folder + name + u".shp"_s);
+    }
+    return files;
+}
+
+TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // The database registers the document description of GIS files from the system library.
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* add = window->Button(TEGIS_Commands::CmdAddLayer);
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_FALSE(add->toolTip().isEmpty());
+    EXPECT_FALSE(add->icon().isNull());
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+
+    // Both files chosen at once: two link documents and two layers, the last one on top.
+    const QString chosen = u"\""_s + files.join(u"\" \""_s) + u"\""_s;
+    Driver.OnFileDialog(chosen);
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window->Viewer().LayerCount(), 3);
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    QTreeView* legend = window->Legend();
+    QStringList captions;
+    for (int row = 0; row < legend->model()->rowCount(); ++row)
+        captions.append(legend->model()->index(row, 0).data().toString());
+    EXPECT_EQ(captions, (QStringList{u"hexagon.shp"_s, u"areas.shp"_s, u"Boreholes"_s}));
+    // The areas' shapes come from the linked file: as many as ogrinfo counts.
+    const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, files.front()});
+    ASSERT_TRUE(OutsideToolSucceeded(info));
+    const QRegularExpressionMatch count = QRegularExpression(u"Feature Count: (\\d+)"_s).match(info.Output);
+    ASSERT_TRUE(count.hasMatch());
+    auto* areas = dynamic_cast<TW_GisLayerVector*>(window->Viewer().FindLayer(u"areas.shp"_s));
+    ASSERT_NE(areas, nullptr);
+    EXPECT_EQ(areas->ShapeCount(), count.captured(1).toInt());
+    // The map holds the new layers: it counts as changed.
+    EXPECT_TRUE(window->MapChanged());
+
+    // The same files again: two more layers of the documents there are, no new documents.
+    Driver.OnFileDialog(chosen);
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->Viewer().LayerCount(), 5);
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+
+    // Saved and opened again, the map keeps the layers of the documents.
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->VEZO_Layers()->Count(), 5);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(layer->ADC_ID(), 0);
+    EXPECT_EQ(layer->LayerBasic()->LayerType(), lt_SHP);
+
+    // What other commands hand over: a missing file adds nothing; a new one becomes a layer.
+    EXPECT_FALSE(window->AddFileLayerToDBAndMap(Driver.Folder() + u"missing.shp"_s, QString()));
+    EXPECT_EQ(window->Viewer().LayerCount(), 5);
+    ASSERT_TRUE(QFile::copy(files.front(), Driver.Folder() + u"wells.shp"_s));
+    for (const QString& extension : {u".shx"_s, u".dbf"_s, u".prj"_s})
+        QFile::copy(Driver.Folder() + u"areas"_s + extension, Driver.Folder() + u"wells"_s + extension);
+    ASSERT_TRUE(window->AddFileLayerToDBAndMap(Driver.Folder() + u"wells.shp"_s, u"Area.Color=RED"_s));
+    EXPECT_EQ(window->Viewer().LayerCount(), 6);
+    // The new file's layer is on top of the legend.
+    EXPECT_EQ(window->Legend()->model()->index(0, 0).data().toString(), u"wells.shp"_s);
+    EXPECT_NE(window->Map()->GetBorlexLayer(u"wells.shp"_s), nullptr);
+}
+
+TEST_P(GisMapWindow, AddLayerWithoutTheLayerDocumentTypeAddsNeitherDocumentNorLayer)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(files.front());
+    bool told = false;
+    Driver.OnErrorDialog([&](const QStringList& lines) {
+        told = true;
+        EXPECT_TRUE(lines.join(u'\n').contains(u"DOC_THEM"_s)) << lines.join(u'\n').toStdString();
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(window->Viewer().LayerCount(), 1);
+    EXPECT_TRUE(LayerDocumentRows(GetParam(), Driver, *Database, false).isEmpty());
+    EXPECT_FALSE(window->MapChanged());
+}
+
+// The entry of the number in the legend's context menu or one of its sub-menus; with a text only
+// the entry of that caption.
+QAction* LegendEntry(QMenu& menu, int32_t number, const QString& text = QString())
+{
+    for (QAction* action : menu.actions()) {
+        if (action->data().toInt() == number && !action->menu() && (text.isEmpty() || action->text() == text))
+            return action;
+        if (QMenu* sub = action->menu())
+            if (QAction* found = LegendEntry(*sub, number, text))
+                return found;
+    }
+    return nullptr;
+}
+
+// The legend's context menu opened by the right mouse button on the entry, as the user opens it.
+QMenu* OpenLegendMenu(TMethVEzoWindow& window, const QModelIndex& index, TBorlexWindowDriver& driver)
+{
+    QTreeView* legend = window.Legend();
+    const QPoint at = legend->visualRect(index).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, legend->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(legend->viewport(), &event);
+    driver.Settle();
+    EXPECT_TRUE(window.LegendMenu()->isVisible()) << "the legend's menu opened";
+    return window.LegendMenu();
+}
+
+// Runs the menu's entry as a click on it does, the menu closing first.
+void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver, const QString& text = QString())
+{
+    QAction* entry = LegendEntry(menu, number, text);
+    ASSERT_NE(entry, nullptr) << number;
+    ASSERT_TRUE(entry->isEnabled()) << number;
+    EXPECT_FALSE(entry->icon().isNull()) << number;
+    menu.hide();
+    entry->trigger();
+    driver.Settle();
+}
+
+// The captions of the legend: groups with their layers indented.
+QStringList LegendTree(QTreeView& legend)
+{
+    QStringList rows;
+    const QAbstractItemModel& model = *legend.model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex top = model.index(row, 0);
+        rows.append(top.data().toString());
+        for (int child = 0; child < model.rowCount(top); ++child)
+            rows.append(u"  "_s + model.index(child, 0, top).data().toString());
+    }
+    return rows;
+}
+
+TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKeeps)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    using L = TEGIS_LegendCommands;
+    // The second tab shows the groups: a map without any keeps its layers in "All Layer".
+    QTabBar* tabs = window->LegendTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    ASSERT_TRUE(window->LegendInGroupMode());
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"All Layer"_s, u"  Boreholes"_s}));
+
+    // "New group": the name dialog proposes "untitled"; the user types the name key by key.
+    Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+        EXPECT_EQ(dialog.Edit()->text(), u"untitled"_s);
+        Driver.Type(dialog.Edit(), u"Wells"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdNewGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"All Layer"_s, u"  Boreholes"_s, u"Wells"_s}));
+
+    // The layer's menu offers the other group; chosen, the layer moves there.
+    const QModelIndex boreholes = legend->model()->index(0, 0, legend->model()->index(0, 0));
+    QMenu* menu = OpenLegendMenu(*window, boreholes, Driver);
+    EXPECT_EQ(LegendEntry(*menu, L::CmdMoveToGroup, u"All Layer"_s), nullptr) << "not its own group";
+    ChooseLegendEntry(*menu, L::CmdMoveToGroup, Driver, u"Wells"_s);
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"All Layer"_s, u"Wells"_s, u"  Boreholes"_s}));
+    EXPECT_TRUE(window->MapChanged());
+
+    // Renamed to a name another group has: refused at the dialog, which keeps the entry for the
+    // user; then a new name.
+    Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+        EXPECT_EQ(dialog.Edit()->text(), u"Wells"_s);
+        Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString(); });
+        Driver.Type(dialog.Edit(), u"all layer"_s);
+        Driver.Click(dialog.ButtonOK());
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Edit()->selectAll();
+        Driver.Type(dialog.Edit(), u"Drill sites"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"All Layer"_s, u"Drill sites"_s, u"  Boreholes"_s}));
+
+    // The empty group goes without a question.
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Drill sites"_s, u"  Boreholes"_s}));
+
+    // Saved, the map keeps its groups.
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    const QStringList lines = reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1], u"Drill sites\tDrill sites\tBoreholes"_s);
+
+    // A group with layers goes only after the question: No keeps it, Yes removes it with them.
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Drill sites"_s)) << text.toStdString(); },
+                        u"No"_s);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    EXPECT_EQ(window->Viewer().LayerCount(), 1);
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->Viewer().LayerCount(), 0);
+    EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 0);
+    EXPECT_TRUE(LegendTree(*legend).isEmpty());
+}
+
+TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
+    // Work of tools not built yet is offered disabled with its hint; the rest is enabled.
+    using L = TEGIS_LegendCommands;
+    for (const int32_t number : {L::CmdChangeParameters, L::CmdRefresh, L::CmdInterpolation}) {
+        QAction* entry = LegendEntry(*menu, number);
+        ASSERT_NE(entry, nullptr) << number;
+        EXPECT_FALSE(entry->isEnabled()) << number;
+        EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
+    }
+    for (const int32_t number : {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML,
+                                 L::CmdExportKML, L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
+        QAction* entry = LegendEntry(*menu, number);
+        ASSERT_NE(entry, nullptr) << number;
+        EXPECT_TRUE(entry->isEnabled()) << number;
+    }
+    // Nothing filtered yet: there is no filter to reset.
+    EXPECT_FALSE(LegendEntry(*menu, L::CmdResetFilter)->isEnabled());
+    const QString file = Driver.Folder() + u"boreholes.shp"_s;
+    Driver.OnFileDialog(file);
+    ChooseLegendEntry(*menu, L::CmdExportSHP, Driver);
+    Driver.ExpectAllWindowsSeen();
+    const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, file});
+    ASSERT_TRUE(OutsideToolSucceeded(info)) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Feature Count: 4"_s)) << info.Output.toStdString();
+    for (const TExpectedPoint& point : Expected) {
+        EXPECT_TRUE(info.Output.contains(QString::fromUtf16(point.LongName))) << QString::fromUtf16(point.LongName).toStdString();
+        // The points as the map shows them, in its system (two decimals of a metre at least).
+        EXPECT_TRUE(info.Output.contains(u"POINT ("_s + QString::number(point.X, 'f', 2).chopped(1)))
+            << point.X;
+    }
+}
+
+TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDisabled)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* tools = window->Button(TEGIS_Commands::CmdToolWindows);
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->isEnabled());
+    EXPECT_EQ(tools->toolTip(), u"More tools"_s);
+    EXPECT_FALSE(tools->icon().isNull());
+    // The button opens its menu: the entries in their order, each with its picture. The tools
+    // still to come are disabled and say so; the cross-section preview needs a cross-section
+    // layer, which this map has not. Enter on the search in polygons opens it.
+    using C = TEGIS_Commands;
+    QList<int32_t> numbers;
+    // The open menu is looked at from the event loop it runs.
+    bool opened = false;
+    QTimer::singleShot(200, window, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << "the menu opened";
+        opened = true;
+        QMenu& menu = *open;
+        EXPECT_EQ(&menu, window->ToolMenu());
+        for (QAction* entry : menu.actions()) {
+            const int32_t number = entry->data().toInt();
+            numbers.append(number);
+            EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
+            EXPECT_TRUE(entry->text().endsWith(u"..."_s)) << entry->text().toStdString();
+            EXPECT_EQ(entry->isEnabled(), number == C::CmdSearchInPolygons) << number;
+            if (number != C::CmdCrossSectionPreview && number != C::CmdSearchInPolygons)
+                EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
+        }
+        menu.setActiveAction(menu.actions().back());
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    Driver.Click(tools);
+    Driver.Settle();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(numbers, (QList<int32_t>{C::CmdInformation, C::CmdMeasureDistance, C::CmdAttributeTable, C::CmdGoTo,
+                                       C::CmdCrossSectionPreview, C::CmdElevation, C::CmdSearchAddress,
+                                       C::CmdSearchInPolygons}));
+    ASSERT_NE(window->SearchInPolygons(), nullptr);
+    EXPECT_TRUE(window->SearchInPolygons()->isVisible());
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    // Its lists offer the map's layers: the object-query layer among them.
+    EXPECT_GE(window->SearchInPolygons()->CBQueryLayer->findText(u"Boreholes"_s), 0);
+    Driver.ExpectAllWindowsSeen();
+}
+
 TEST_P(GisMapWindow, AMapWithoutCoordinateSystemHasNoScaleBar)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -1491,6 +1844,14 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, loaded)) << command.Number;
     EXPECT_FALSE(TEGIS_Commands::Enabled(4711, TEGIS_ControlState{}));
+    // The cross-section preview needs a cross-section layer; the tools still to come never show.
+    TEGIS_ControlState sections{false, true, true, false, false, false};
+    EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
+    sections.HasCrossSection = true;
+    EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
+    for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
+                                 TEGIS_Commands::CmdGoTo, TEGIS_Commands::CmdElevation})
+        EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
 }
 
 } // namespace GisMapWindowTestDetail

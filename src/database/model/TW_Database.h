@@ -200,9 +200,10 @@ class TWClass_Database : public TW_Borlex
     // A JPEG photo below the folder of the set; the set's structure is written.
     void DOCUMENTS_AddPhoto(TWClass_DocumentsOfObject& documents, TW_Borlex* parentFolder,
                             const QByteArray& picture, const QString& name);
-    // A linked file or address at database level in the folder "Linked Documents"; the item is the
-    // caller's.
-    std::unique_ptr<TWClass_DocumentItem> DOCUMENTS_InsertLink(TWClass_DocumentsOfObjects& parentDocuments,
+    // A linked file or address in the folder "Linked Documents" of the object's set (made when
+    // missing); the set holds a copy, the item is the caller's. An object type of the description
+    // that the database does not define raises 8522.
+    std::unique_ptr<TWClass_DocumentItem> DOCUMENTS_InsertLink(TWClass_DocumentsOfObject& documents,
                                                                const QString& inputName, bool isWebLink,
                                                                const QString& descriptionType);
     // Replaces the stored content; true when the caller may go on (see the size limit and the

@@ -245,6 +245,22 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDocument(int32_t documentID
     return layer;
 }
 
+TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareLayerFromDoc(const TWClass_DocumentItem* document,
+                                                             const QString& displaySetting)
+{
+    if (!document)
+        return nullptr;
+    TWClass_VEZO_LayerADC* layer = AddLayerFromDocument(document->ADC_ID(), document->ADC_TYPE(), document->ADC_NAME());
+    if (!layer)
+        return nullptr;
+    if (!displaySetting.isEmpty())
+        layer->LayerBasic()->SetLayerConfigString(displaySetting);
+    // Built here, so that the window shows it in its legend at once.
+    layer->LoadType = UseCompleteLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
 TWClass_VEZO_LayerQuery* TWClass_VEZO_Map::PrepareBorlexQueryLayerFromWOMNode(TWQ_CommandNode& node)
 {
     const TWClass_WQQuery* query = node.Query();
@@ -642,6 +658,69 @@ bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& l
     return true;
 }
 
+QStringList TWClass_VEZO_Map::Hierarchy_GetGroupMembers(const QString& caption) const
+{
+    for (const TGroup& group : FGroups)
+        if (group.Caption.compare(caption, Qt::CaseInsensitive) == 0)
+            return group.Layers;
+    return {};
+}
+
+bool TWClass_VEZO_Map::Hierarchy_AddGroup(QString name)
+{
+    name.remove(u'&');
+    name = name.trimmed();
+    if (name.isEmpty())
+        return false;
+    for (const TGroup& group : FGroups)
+        if (group.Name.compare(name, Qt::CaseInsensitive) == 0 || group.Caption.compare(name, Qt::CaseInsensitive) == 0)
+            return false;
+    FGroups.push_back(TGroup{name, name, {}});
+    FGroupsChanged = true;
+    return true;
+}
+
+bool TWClass_VEZO_Map::Hierarchy_RenameGroup(const QString& caption, QString newName)
+{
+    newName.remove(u'&');
+    newName = newName.trimmed();
+    auto group = std::find_if(FGroups.begin(), FGroups.end(),
+                              [&](const TGroup& g) { return g.Caption.compare(caption, Qt::CaseInsensitive) == 0; });
+    if (group == FGroups.end() || newName.isEmpty())
+        return false;
+    for (const TGroup& other : FGroups)
+        if (&other != &*group && (other.Name.compare(newName, Qt::CaseInsensitive) == 0 ||
+                                  other.Caption.compare(newName, Qt::CaseInsensitive) == 0))
+            return false;
+    group->Name = newName;
+    group->Caption = newName;
+    FGroupsChanged = true;
+    return true;
+}
+
+bool TWClass_VEZO_Map::Hierarchy_RemoveGroup(const QString& caption)
+{
+    auto group = std::find_if(FGroups.begin(), FGroups.end(),
+                              [&](const TGroup& g) { return g.Caption.compare(caption, Qt::CaseInsensitive) == 0; });
+    if (group == FGroups.end())
+        return false;
+    const QStringList members = group->Layers;
+    FGroups.erase(group);
+    FGroupsChanged = true;
+    // A member that is no layer of the map is left alone.
+    for (const QString& member : members) {
+        TWClass_VEZO_Layers* layers = VEZO_Layers();
+        for (qsizetype i = 0; i < layers->Count(); ++i) {
+            const TWClass_VEZO_LayerElementar* layer = layers->Layer(i);
+            if (layer && layer->TatukLayer() && layer->TatukLayer()->Name().compare(member, Qt::CaseInsensitive) == 0) {
+                RemoveVEZOLayer(i);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 QString TWClass_VEZO_Map::HierarchyText() const
 {
     QString text = TWVEZOMapDetail::HierarchyHeader + u"\r\n"_s;
@@ -902,6 +981,33 @@ void TWClass_VEZO_Map::ZoomToLayer()
     } else {
         FGISView->SetVisibleExtent(extent);
     }
+}
+
+void TWClass_VEZO_Map::ZoomToSelection()
+{
+    auto* layer = dynamic_cast<TW_GisLayerVector*>(FActiveLayer);
+    if (!FGISView || !layer)
+        return;
+    TGisExtent extent;
+    for (qsizetype i = 0; i < layer->ShapeCount(); ++i) {
+        const TW_GisShape* shape = layer->Shape(i);
+        if (!shape || !shape->Selected)
+            continue;
+        const TGisExtent own = shape->Extent();
+        if (!own.Empty) {
+            extent.Add(own.XMin, own.YMin);
+            extent.Add(own.XMax, own.YMax);
+        }
+    }
+    if (extent.Empty)
+        return;
+    // A single point is centred at the scale shown.
+    if (extent.XMin == extent.XMax && extent.YMin == extent.YMax) {
+        FGISView->SetCenter(extent.XMin, extent.YMin);
+        return;
+    }
+    FGISView->SetVisibleExtent(extent);
+    FGISView->SetZoom(FGISView->Zoom() * 0.95);
 }
 
 void TWClass_VEZO_Map::Zoom(bool zoomIn, double x, double y, bool& handled)

@@ -104,6 +104,10 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // A layer of a GIS file document of the archive; none for a document type that is no GIS file.
     TWClass_VEZO_LayerADC* AddLayerFromDocument(int32_t documentID, const QString& documentType,
                                                const QString& documentName, const QString& params = QString());
+    // The layer of a GIS file document, named after it, with the display setting (the kernel's
+    // layer parameter text, or empty) and built into the viewer at once; none for no document or
+    // a document type that is no GIS file.
+    TWClass_VEZO_LayerADC* PrepareLayerFromDoc(const TWClass_DocumentItem* document, const QString& displaySetting);
 
     // A layer of a WMS server: the service address, display name, image format (none: the
     // server's default) and the technical layer name, asked in the map's system; built at once.
@@ -161,6 +165,17 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // False without viewer, for the layer's current group and when the group is missing and may
     // not be made.
     bool Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& layer, QString groupName, bool createIfMissing);
+    // The names of the kernel layers of the group of the caption (ignoring case), in order.
+    QStringList Hierarchy_GetGroupMembers(const QString& caption) const;
+    // A new empty group of the name and caption (every "&" removed); false for an empty name or
+    // one a group has.
+    bool Hierarchy_AddGroup(QString name);
+    // The group of the caption under the new name, with its layers in their order; false when
+    // there is no such group or another one has the new name.
+    bool Hierarchy_RenameGroup(const QString& caption, QString newName);
+    // The group of the caption with every member that is a map layer removed from the map; false
+    // when there is no such group.
+    bool Hierarchy_RemoveGroup(const QString& caption);
     // The groups as text: a version line, then name, caption and member layers, tab-separated.
     QString HierarchyText() const;
 
@@ -271,6 +286,9 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // The active layer's extent; a layer of one point becomes the centre at scale 1:1. Nothing for
     // a layer with load errors.
     void ZoomToLayer();
+    // The extent of the active vector layer's selected shapes, a little wider (zoom × 0.95);
+    // nothing without an active vector layer or a selected shape.
+    void ZoomToSelection();
     // The wheel: 1.25 in, 0.8 out, about the client point; handled stays as it is on an empty viewer.
     void Zoom(bool zoomIn, double x, double y, bool& handled);
     // Takes the layer out of the viewer and the map.

@@ -12,8 +12,10 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
         {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},
         {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
+        {CmdAddLayer, u"TBtn_AddLayer"_s, 4992, C::HasMap},
         {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::HasMap},
         {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::HasMap},
+        {CmdToolWindows, u"TBtn_ToolWindow"_s, 8229, C::HasMap},
         {CmdQuickSearch, u"SBtn_QuickSearch"_s, 8164, C::QuickSearch, false, false, true},
         {CmdSelectNew, QString(), 11573, C::NotEmpty, true},
         {CmdSelectAdd, QString(), 11574, C::NotEmpty, true},
@@ -22,6 +24,14 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdTargetAllLayers, QString(), 4998, C::NotEmpty, true},
         {CmdTargetActiveOnly, QString(), 4997, C::NotEmpty, true},
         {CmdTargetTopMost, QString(), 4872, C::NotEmpty, true},
+        {CmdInformation, QString(), 11735, C::NotBuilt, false, false, false, true},
+        {CmdMeasureDistance, QString(), 5082, C::NotBuilt, false, false, false, true},
+        {CmdAttributeTable, QString(), 11736, C::NotBuilt, false, false, false, true},
+        {CmdGoTo, QString(), 11737, C::NotBuilt, false, false, false, true},
+        {CmdCrossSectionPreview, QString(), 8228, C::CrossSection, false, false, false, true},
+        {CmdElevation, QString(), 8428, C::NotBuilt, false, false, false, true},
+        {CmdSearchAddress, QString(), 11738, C::NotBuilt, false, false, false, true},
+        {CmdSearchInPolygons, QString(), 10171, C::NotEmpty, false, false, false, true},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
@@ -58,6 +68,63 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return state.HasMap && state.NotEmpty && state.CanGoForward;
     case TEGIS_Command::QuickSearch:
         return state.HasMap && state.CanQuickSearch;
+    case TEGIS_Command::CrossSection:
+        return state.HasMap && state.NotEmpty && state.HasCrossSection;
+    case TEGIS_Command::NotBuilt:
+        return false;
     }
     return false;
+}
+
+bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& state)
+{
+    if (!state.HasMap)
+        return false;
+    const bool mapLayer = state.ActiveLayer && state.ActiveMapLayer;
+    switch (number) {
+    case CmdNewGroup:
+    case CmdDeleteGroup:
+    case CmdRenameGroup:
+        return true;
+    case CmdRemoveLayer:
+        return state.ActiveLayer;
+    case CmdZoomToLayer:
+    case CmdRefresh:
+    case CmdProperties:
+    case CmdPresentation:
+    case CmdAssignToGroup:
+    case CmdMoveToGroup:
+    case CmdMoveToNewGroup:
+    case CmdExport:
+    case CmdZoomToSelection:
+        return mapLayer;
+    case CmdChangeParameters:
+        return mapLayer && state.QueryLayer && state.QueryParams;
+    case CmdExportKML:
+    case CmdExportSHP:
+    case CmdExportGML:
+    case CmdExportMIF:
+    case CmdExportJSON:
+    case CmdActions:
+    case CmdFilterSelected:
+        return mapLayer && state.Vector;
+    case CmdAttachDisplayOptions:
+        return mapLayer && !state.QueryLayer;
+    case CmdExportRaster:
+        return mapLayer && state.Pixel;
+    case CmdInterpolation:
+        return mapLayer && state.Vector && state.Points;
+    case CmdResetFilter:
+        return state.ActiveLayer && state.Scope;
+    case CmdSelectVisible:
+        return state.ActiveLayer && state.Vector;
+    default:
+        return false;
+    }
+}
+
+const std::vector<int32_t>& TEGIS_LegendCommands::ExportFormats()
+{
+    static const std::vector<int32_t> formats = {CmdExportSHP, CmdExportGML, CmdExportMIF, CmdExportKML, CmdExportJSON};
+    return formats;
 }

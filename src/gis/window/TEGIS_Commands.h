@@ -25,6 +25,8 @@ struct TEGIS_ControlState
     bool CanGoForward = false;
     // The active map layer offers a quick search.
     bool CanQuickSearch = false;
+    // The map holds a cross-section layer.
+    bool HasCrossSection = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -50,6 +52,10 @@ struct TEGIS_Command
         HistoryForward,
         // The active layer offers a quick search.
         QuickSearch,
+        // The map holds a cross-section layer.
+        CrossSection,
+        // The tool behind it is not part of this version yet: shown disabled with its hint.
+        NotBuilt,
     };
     int32_t Number = 0;
     // The object name of its tool button; empty for an entry of the selection menu.
@@ -62,6 +68,8 @@ struct TEGIS_Command
     bool InHistoryMenu = false;
     // A button the window places outside the tool bar.
     bool OwnPlace = false;
+    // An entry of the menu of more tools.
+    bool InToolMenu = false;
 };
 
 class TEGIS_Commands
@@ -79,11 +87,21 @@ public:
     static constexpr int32_t CmdSelect = 1103;
     static constexpr int32_t CmdPreviousView = 1131;
     static constexpr int32_t CmdNextView = 1132;
+    static constexpr int32_t CmdAddLayer = 1128;
     static constexpr int32_t CmdQuickSearch = 1139;
     static constexpr int32_t CmdTargetAllLayers = 1136;
     static constexpr int32_t CmdTargetTopMost = 1137;
     static constexpr int32_t CmdTargetActiveOnly = 1138;
     static constexpr int32_t CmdAddWMSLayer = 1150;
+    static constexpr int32_t CmdToolWindows = 1144;
+    static constexpr int32_t CmdInformation = 1111;
+    static constexpr int32_t CmdMeasureDistance = 1126;
+    static constexpr int32_t CmdAttributeTable = 1112;
+    static constexpr int32_t CmdGoTo = 1162;
+    static constexpr int32_t CmdCrossSectionPreview = 1118;
+    static constexpr int32_t CmdElevation = 1160;
+    static constexpr int32_t CmdSearchAddress = 1163;
+    static constexpr int32_t CmdSearchInPolygons = 1164;
     static constexpr int32_t CmdAddTMSLayer = 1159;
 
     // Every command in tool-bar order, the selection menu's entries and the viewer's views last.
@@ -93,4 +111,60 @@ public:
     // The rule of the number in the state: false while a load runs and for a number without a
     // command; a rule that needs the map is false without one.
     static bool Enabled(int32_t number, const TEGIS_ControlState& state);
+};
+
+// What the legend's context menu looks at: the active kernel layer and its map layer.
+struct TEGIS_LegendState
+{
+    // A map is loaded and its viewer holds a layer.
+    bool HasMap = false;
+    bool ActiveLayer = false;
+    // The active layer belongs to a map layer without load errors.
+    bool ActiveMapLayer = false;
+    bool Vector = false;
+    bool Pixel = false;
+    // The vector layer holds points.
+    bool Points = false;
+    // The map layer is an object-query layer, and its query has parameters.
+    bool QueryLayer = false;
+    bool QueryParams = false;
+    // The vector layer shows only the shapes of a condition.
+    bool Scope = false;
+};
+
+// The entries of the legend's context menu, numbered like the window's commands.
+class TEGIS_LegendCommands
+{
+public:
+    static constexpr int32_t CmdRemoveLayer = 1084;
+    static constexpr int32_t CmdZoomToLayer = 1085;
+    static constexpr int32_t CmdRefresh = 1086;
+    static constexpr int32_t CmdProperties = 1087;
+    static constexpr int32_t CmdChangeParameters = 1096;
+    static constexpr int32_t CmdPresentation = 1098;
+    static constexpr int32_t CmdExportKML = 1105;
+    static constexpr int32_t CmdAttachDisplayOptions = 1120;
+    static constexpr int32_t CmdNewGroup = 1134;
+    static constexpr int32_t CmdDeleteGroup = 1140;
+    static constexpr int32_t CmdExportRaster = 1145;
+    static constexpr int32_t CmdAssignToGroup = 1147;
+    static constexpr int32_t CmdMoveToGroup = 1148;
+    static constexpr int32_t CmdMoveToNewGroup = 1149;
+    static constexpr int32_t CmdExport = 1151;
+    static constexpr int32_t CmdExportSHP = 1152;
+    static constexpr int32_t CmdExportGML = 1153;
+    static constexpr int32_t CmdExportMIF = 1154;
+    static constexpr int32_t CmdRenameGroup = 1155;
+    static constexpr int32_t CmdExportJSON = 1156;
+    static constexpr int32_t CmdInterpolation = 1161;
+    static constexpr int32_t CmdZoomToSelection = 1165;
+    static constexpr int32_t CmdActions = 1166;
+    static constexpr int32_t CmdFilterSelected = 1167;
+    static constexpr int32_t CmdResetFilter = 1168;
+    static constexpr int32_t CmdSelectVisible = 1169;
+
+    // The rule of the entry in the state; false without a map and for other numbers.
+    static bool Enabled(int32_t number, const TEGIS_LegendState& state);
+    // The export formats of a vector layer in menu order.
+    static const std::vector<int32_t>& ExportFormats();
 };

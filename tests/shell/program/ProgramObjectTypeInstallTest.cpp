@@ -35,10 +35,11 @@ namespace ProgramObjectTypeInstallTestDetail {
 const QString NewName = u"Borehole, new version"_s;
 // How the list shows it.
 const QString NewItem = NewName + u" [BOREHOLE]"_s;
-// The package is the default library: its boreholes of the SEP standards and its two document
+// The package is the default library: its boreholes of the SEP standards and its three document
 // description types are offered beside the borehole.
 const QStringList PackageItems{u"Borehole (SEP 1) [TRMSTDV1]"_s, u"Borehole (SEP 3) [ABDBSEP3]"_s, NewItem,
-                               u"Depth-related document [DOC_DEPT]"_s, u"General document [DOC_GEN]"_s};
+                               u"Depth-related document [DOC_DEPT]"_s, u"General document [DOC_GEN]"_s,
+                               u"GIS layer document [DOC_THEM]"_s};
 
 // Every file below the folder with its bytes.
 std::map<QString, QByteArray> Snapshot(const QString& folder)
@@ -305,9 +306,9 @@ TEST(ProgramObjectTypeInstall, FirstStartPreselectsTheLanguagesTypes)
             << text.toStdString();
     });
     driver.OnWindow<TLTManager>([&](TLTManager& form) {
-        // The borehole, the two SEP boreholes and the two description types of each language's
+        // The borehole, the two SEP boreholes and the three description types of each language's
         // package.
-        EXPECT_EQ(LeafTexts(form).size(), 10) << LeafTexts(form).join(u'|').toStdString();
+        EXPECT_EQ(LeafTexts(form).size(), 12) << LeafTexts(form).join(u'|').toStdString();
         EXPECT_EQ(form.CheckedCount(), 1);
         ASSERT_NE(form.TV()->currentItem(), nullptr);
         EXPECT_EQ(form.TV()->currentItem()->text(0), u"ENGLISH"_s);

@@ -32,15 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace TWDatabaseDocumentCopyDetail {
 
-TADC_TreeEntryType LinkLevelOf(const QString& ownerID)
-{
-    if (ownerID == QString::fromUtf16(ADCDatabaseOwnerID))
-        return AdcTet_Database;
-    if (ownerID == QString::fromUtf16(ADCProjectOwnerID))
-        return AdcTet_Project;
-    return ownerID.endsWith(u"000"_s) ? AdcTet_Location : AdcTet_InvId;
-}
-
 // A document copied in this run: where it came from, its new id and the folder node waiting for
 // that id.
 struct TCopiedDocument
@@ -116,7 +107,7 @@ void TWClass_Database::DOCUMENTS_ReadDocumentsOfScope(const QString& projectID, 
             documentSets.AddDistinctADCObjects(link->ADC_PRJID(), link->ADC_INVID());
         if (!documents)
             continue;
-        documents->LinkType = LinkLevelOf(link->ADC_INVID());
+        documents->LinkType = ADCOwnerLevel(link->ADC_INVID());
         DOCUMENTS_HandleStructure(tecmd_select, *documents);
         if (withItems)
             DOCUMENTS_ReadObjectDocumentItems(*documents);

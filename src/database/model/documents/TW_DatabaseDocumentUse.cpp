@@ -109,15 +109,6 @@ void SetNoPreviewInfo(TWClass_DocumentItem& item, uint16_t commandText)
         item.ADC_ICON = mime.iconName();
 }
 
-TADC_TreeEntryType OwnerLevel(const QString& ownerID)
-{
-    if (ownerID == QString::fromUtf16(ADCDatabaseOwnerID))
-        return AdcTet_Database;
-    if (ownerID == QString::fromUtf16(ADCProjectOwnerID))
-        return AdcTet_Project;
-    return ownerID.endsWith(u"000"_s) ? AdcTet_Location : AdcTet_InvId;
-}
-
 } // namespace TWDatabaseDocumentUseDetail
 
 using namespace TWDatabaseDocumentUseDetail;

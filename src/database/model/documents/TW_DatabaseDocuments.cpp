@@ -403,7 +403,7 @@ void TWClass_Database::DOCUMENTS_AddPhoto(TWClass_DocumentsOfObject& documents, 
 }
 
 std::unique_ptr<TWClass_DocumentItem>
-TWClass_Database::DOCUMENTS_InsertLink(TWClass_DocumentsOfObjects& parentDocuments, const QString& inputName,
+TWClass_Database::DOCUMENTS_InsertLink(TWClass_DocumentsOfObject& documents, const QString& inputName,
                                        bool isWebLink, const QString& descriptionType)
 {
     TPJO_Database& database = *WDODatabase();
@@ -423,25 +423,21 @@ TWClass_Database::DOCUMENTS_InsertLink(TWClass_DocumentsOfObjects& parentDocumen
         item->SetADC_DATETIME(GetFileDate(inputName));
     }
     item->SetADCLink_DatabaseName(DatabaseName());
-    item->SetADCLink_PRJID(QString::fromUtf16(ADCDatabasePrjID));
-    item->SetADCLink_INVID(QString::fromUtf16(ADCDatabaseOwnerID));
+    item->SetADCLink_PRJID(documents.PRJID);
+    item->SetADCLink_INVID(documents.INVID);
     item->SetADC_DESC(descriptionType);
     DOCUMENTS_AddDocument(*item, false);
 
-    TWClass_DocumentsOfObject* documents = parentDocuments.FindADCObjects(
-        QString::fromUtf16(ADCDatabasePrjID), QString::fromUtf16(ADCDatabaseOwnerID));
-    if (!documents) {
-        documents = parentDocuments.AddDistinctADCObjects(QString::fromUtf16(ADCDatabasePrjID),
-                                                          QString::fromUtf16(ADCDatabaseOwnerID));
-        documents->LinkType = AdcTet_Database;
-    }
-    DOCUMENTS_HandleStructure(tecmd_select, *documents);
-    TWClass_DocumentStructure& structure = *documents->DocumentStructure();
+    // The set knows the new document at once, in its folder of linked documents.
+    DOCUMENTS_HandleStructure(tecmd_select, documents);
+    TWClass_DocumentStructure& structure = *documents.DocumentStructure();
     TWClass_DocumentStructureNode* folder = structure.FindFolder(LocalizedString(8161));
     if (!folder)
         folder = structure.AddPath(LocalizedString(8161), AdcTet_Unknown, false, nullptr);
     structure.AddDocument(folder, item->ADC_ID());
-    DOCUMENTS_HandleStructure(tecmd_update, *documents);
+    DOCUMENTS_HandleStructure(tecmd_update, documents);
+    auto* copy = documents.DocumentItems()->AddItem();
+    copy->AssignClass(item.get());
     return item;
 }
 

@@ -1,19 +1,39 @@
 #include "gis/ui/window/GisUiRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "gis/formats/TW_GisFormatHooks.h"
 #include "gis/ui/window/TFunc_RebuildVEZO.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "gui/Ext_FileDialogs.h"
+
+namespace GisUiRegistrationDetail {
+
+// The file of a GIS export, asked with the program's save dialog.
+class TGisSaveFileDialog : public IGISSaveFileDialog
+{
+public:
+    bool Execute(const QString& filter, const QString& registryKey, QString& fileName) const override
+    {
+        return ExecuteSaveFileDialog(filter, fileName, registryKey);
+    }
+};
+
+const TGisSaveFileDialog SaveFileDialog;
+
+} // namespace GisUiRegistrationDetail
 
 void GisUi_RegisterMethodForms()
 {
     RegisterMethodForm(CWT_VEZO, [] { return CreateBorlexForm<TMethVEzoWindow>(); });
     RegisterMethodForm(CWT_RebuildVEZO, [] { return CreateBorlexForm<TFunc_RebuildVEZO>(); });
     RegisterMethodForm(CWT_VEZO_ChooseMap, [] { return CreateBorlexForm<TMethVEZOChooseMap>(); });
+    IGISSaveFileDialog::Install(&GisUiRegistrationDetail::SaveFileDialog);
 }
 
 void GisUi_UnregisterMethodForms()
 {
     for (const TMethodIdent ident : {CWT_VEZO, CWT_RebuildVEZO, CWT_VEZO_ChooseMap})
         BorlexMethodHandler().UnregisterMethodForm(ident);
+    IGISSaveFileDialog::Install(nullptr);
 }

@@ -8,6 +8,10 @@
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
+#include "gui/Ext_FileDialogs.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
@@ -28,6 +32,8 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/ui/TDlgVEZOCrossSectionView.h"
+#include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TW_MapCanvas.h"
@@ -35,6 +41,10 @@
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/formats/TEGISFormatConverter.h"
+#include "gui/TDlgGetName.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEditRefusal.h"
@@ -42,6 +52,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,6 +100,9 @@ constexpr int DetailsMinimumWidth = 370;
 constexpr uint16_t TextShowDetails = 11641;
 constexpr uint16_t TextHideDetails = 11642;
 constexpr uint16_t TextObjectDetailsNotYet = 11652;
+constexpr uint16_t TextGISFilesFilter = 11728;
+// The document description type of the GIS files a map links.
+const QString LayerDocumentType = QStringLiteral("DOC_THEM");
 const QString RegistryKey = QStringLiteral("ChildWindows");
 const QString RegistrySection = QStringLiteral("VEZO");
 
@@ -101,6 +116,7 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdPan, GlyphI_ZoomPan},
         {TEGIS_Commands::CmdZoom, GlyphI_Zoom},
         {TEGIS_Commands::CmdSelect, GlyphI_MouseArrow},
+        {TEGIS_Commands::CmdAddLayer, GlyphI_AddFileLayer},
         {TEGIS_Commands::CmdAddWMSLayer, GlyphI_AddWMSLayer},
         {TEGIS_Commands::CmdAddTMSLayer, GlyphI_AddTMSLayer},
         {TEGIS_Commands::CmdSelectNew, GlyphI_NewDocument},
@@ -113,6 +129,15 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdPreviousView, GlyphI_ViewPrev},
         {TEGIS_Commands::CmdNextView, GlyphI_ViewNext},
         {TEGIS_Commands::CmdQuickSearch, GlyphI_Search},
+        {TEGIS_Commands::CmdToolWindows, GlyphI_Gear},
+        {TEGIS_Commands::CmdInformation, GlyphI_Information},
+        {TEGIS_Commands::CmdMeasureDistance, GlyphI_SelectLine},
+        {TEGIS_Commands::CmdAttributeTable, GlyphI_TableSelection2},
+        {TEGIS_Commands::CmdGoTo, GlyphI_ZoomPan},
+        {TEGIS_Commands::CmdCrossSectionPreview, GlyphI_AllSectionLineProjection},
+        {TEGIS_Commands::CmdElevation, GlyphI_Interpol},
+        {TEGIS_Commands::CmdSearchAddress, GlyphI_WorldFolder},
+        {TEGIS_Commands::CmdSearchInPolygons, GlyphI_DrawEditPolyLine},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -164,6 +189,11 @@ QToolButton* FoldButton(QWidget* parent, const QString& name, int glyph)
 
 // The bit of the legend's item that names the kernel layer shown.
 constexpr int LayerNameRole = Qt::UserRole + 1;
+// The caption of a group entry of the legend in group mode.
+constexpr int GroupRole = Qt::UserRole + 2;
+constexpr uint16_t TextGroupName = 1957;
+constexpr uint16_t TextUntitled = 1042;
+constexpr uint16_t TextRemoveGroupQuestion = 8171;
 
 } // namespace TMethVEzoWindowDetail
 
@@ -264,14 +294,24 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
         SetControlStatus();
     };
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        ApplicationRunGuarded([this, item] { LegendItemChanged(item->row(), item->checkState() == Qt::Checked); });
+        ApplicationRunGuarded([this, item] { LegendItemChanged(item->index(), item->checkState() == Qt::Checked); });
     });
     // A click on a layer makes it the active layer; Del removes the active layer.
     connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current.row()); }); });
+            [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current); }); });
     connect(FLegend, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index.row()); }); });
+            [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); }); });
     FLegend->installEventFilter(this);
+    // The context menu of the legend: groups in group mode, the chosen layer's work otherwise.
+    FLegendMenu = new QMenu(this);
+    FLegendMenu->setObjectName(u"Popup_Legend"_s);
+    FLegend->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FLegend, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ApplicationRunGuarded([this, at] {
+            if (BuildLegendMenu(FLegend->indexAt(at)))
+                FLegendMenu->popup(FLegend->viewport()->mapToGlobal(at));
+        });
+    });
     connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
     auto* area = new QWidget(FSplitter);
@@ -282,6 +322,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     auto* bar = new QWidget(area);
     bar->setObjectName(u"Panel_MapToolbar_Default"_s);
     bar->setFixedHeight(30);
+    // The buttons do not hold the map area wide: a narrow area shows the first of them.
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     areaLayout->addWidget(bar);
     BuildTools(bar);
     FCanvas = new TW_MapCanvas(area);
@@ -394,6 +436,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
 
 TMethVEzoWindow::~TMethVEzoWindow()
 {
+    FreeToolWindows();
     FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
@@ -407,10 +450,23 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     barLayout->setSpacing(2);
     FSelectionMenu = new QMenu(this);
     FSelectionMenu->setObjectName(u"Popup_Selection"_s);
+    FToolMenu = new QMenu(this);
+    FToolMenu->setObjectName(u"Popup_ToolWindows"_s);
+    // The hints tell why an entry is disabled.
+    FToolMenu->setToolTipsVisible(true);
+    connect(FToolMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InHistoryMenu || command.OwnPlace)
             continue;
+        if (command.InToolMenu) {
+            QAction* entry = FToolMenu->addAction(CommandIcon(number), QString());
+            entry->setData(number);
+            connect(entry, &QAction::triggered, this,
+                    [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
+            FMenuEntries[number] = entry;
+            continue;
+        }
         if (command.InSelectionMenu) {
             if (number == TEGIS_Commands::CmdTargetAllLayers)
                 FSelectionMenu->addSeparator();
@@ -434,6 +490,10 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         if (number == TEGIS_Commands::CmdSelect) {
             button->setMenu(FSelectionMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        if (number == TEGIS_Commands::CmdToolWindows) {
+            button->setMenu(FToolMenu);
+            button->setPopupMode(QToolButton::InstantPopup);
         }
         connect(button, &QToolButton::clicked, this,
                 [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
@@ -462,8 +522,11 @@ void TMethVEzoWindow::CreateHintsAndTags()
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
-        if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end())
-            entry->second->setText(LocalizedString(command.HintNumber));
+        if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end()) {
+            entry->second->setText(LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()));
+            if (command.Rule == TEGIS_Command::NotBuilt)
+                entry->second->setToolTip(NotBuiltHint());
+        }
     }
     UpdateStatus();
 }
@@ -522,8 +585,18 @@ void TMethVEzoWindow::RebuildMap(TWOM_Elementar* node)
     SetControlStatus();
 }
 
+void TMethVEzoWindow::FreeToolWindows()
+{
+    // They work on the map: they go with it.
+    delete FCrossSecViewDlg;
+    FCrossSecViewDlg = nullptr;
+    delete FSearchInPolygonDlg;
+    FSearchInPolygonDlg = nullptr;
+}
+
 void TMethVEzoWindow::FreeMap()
 {
+    FreeToolWindows();
     FFunctions.SetCurrentMap(nullptr);
     FCanvas->ClearOverlays();
     FViewer->Clear();
@@ -641,44 +714,98 @@ void TMethVEzoWindow::ShowWholeMap()
         TGisExtent::Of(extent.XMin - margin, extent.YMin - margin, extent.XMax + margin, extent.YMax + margin));
 }
 
+QStandardItem* TMethVEzoWindow::LegendLayerItem(TW_GisLayer& layer) const
+{
+    TWClass_VEZO_LayerElementar* borlexLayer = FBorlexMap ? FBorlexMap->GetBorlexLayerByTatukLayer(&layer) : nullptr;
+    auto* item = new QStandardItem(borlexLayer ? borlexLayer->DisplayName() : layer.Caption());
+    item->setCheckable(true);
+    item->setCheckState(layer.Active ? Qt::Checked : Qt::Unchecked);
+    item->setData(layer.Name(), LayerNameRole);
+    return item;
+}
+
 void TMethVEzoWindow::FillLegend()
 {
     FFillingLegend = true;
+    const auto filled = qScopeGuard([this] { FFillingLegend = false; });
     FLegendModel->removeRows(0, FLegendModel->rowCount());
-    // The topmost layer first, as it lies over the others.
-    for (qsizetype i = FViewer->LayerCount() - 1; FBorlexMap && i >= 0; --i) {
-        TW_GisLayer* layer = FViewer->Layer(i);
-        TWClass_VEZO_LayerElementar* borlexLayer = FBorlexMap->GetBorlexLayerByTatukLayer(layer);
-        auto* item = new QStandardItem(borlexLayer ? borlexLayer->DisplayName() : layer->Caption());
-        item->setCheckable(true);
-        item->setCheckState(layer->Active ? Qt::Checked : Qt::Unchecked);
-        item->setData(layer->Name(), LayerNameRole);
-        FLegendModel->appendRow(item);
+    const bool groups = FBorlexMap && LegendInGroupMode();
+    FLegend->setRootIsDecorated(groups);
+    if (!FBorlexMap)
+        return;
+    QStringList placed;
+    if (groups) {
+        // Each group with its layers, then the layers of no group.
+        for (const QString& caption : FBorlexMap->Hierarchy_GetGroupNames()) {
+            auto* group = new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
+            group->setData(caption, GroupRole);
+            for (const QString& member : FBorlexMap->Hierarchy_GetGroupMembers(caption))
+                if (TW_GisLayer* layer = FViewer->FindLayer(member); layer && !placed.contains(layer->Name())) {
+                    group->appendRow(LegendLayerItem(*layer));
+                    placed.append(layer->Name());
+                }
+            FLegendModel->appendRow(group);
+        }
     }
-    FFillingLegend = false;
+    // The topmost layer first, as it lies over the others.
+    for (qsizetype i = FViewer->LayerCount() - 1; i >= 0; --i)
+        if (TW_GisLayer* layer = FViewer->Layer(i); !placed.contains(layer->Name()))
+            FLegendModel->appendRow(LegendLayerItem(*layer));
+    FLegend->expandAll();
+}
+
+bool TMethVEzoWindow::LegendInGroupMode() const
+{
+    return FLegendTabs->currentIndex() == 1;
+}
+
+TW_GisLayer* TMethVEzoWindow::LegendLayer(const QModelIndex& index) const
+{
+    const QString name = index.isValid() ? index.data(LayerNameRole).toString() : QString();
+    return name.isEmpty() ? nullptr : FViewer->FindLayer(name);
+}
+
+QString TMethVEzoWindow::LegendGroup(const QModelIndex& index) const
+{
+    return index.isValid() ? index.data(GroupRole).toString() : QString();
+}
+
+QModelIndex TMethVEzoWindow::LegendIndexOf(const QString& layerName) const
+{
+    for (int row = 0; row < FLegendModel->rowCount(); ++row) {
+        const QStandardItem* item = FLegendModel->item(row);
+        if (item->data(LayerNameRole).toString() == layerName)
+            return item->index();
+        for (int child = 0; child < item->rowCount(); ++child)
+            if (item->child(child)->data(LayerNameRole).toString() == layerName)
+                return item->child(child)->index();
+    }
+    return {};
 }
 
 void TMethVEzoWindow::ShowTopLayer()
 {
-    // The legend lists the topmost layer first: it becomes the chosen and active layer.
-    if (!FBorlexMap || FLegendModel->rowCount() == 0)
+    // The topmost layer of the viewer becomes the chosen and active layer.
+    if (!FBorlexMap || FViewer->LayerCount() == 0)
         return;
-    const QModelIndex top = FLegendModel->index(0, 0);
+    const QModelIndex top = LegendIndexOf(FViewer->Layer(FViewer->LayerCount() - 1)->Name());
+    if (!top.isValid())
+        return;
     if (FLegend->currentIndex() == top)
-        LegendLayerChosen(0);
+        LegendLayerChosen(top);
     else
         FLegend->setCurrentIndex(top);
 }
 
-void TMethVEzoWindow::ShowLayerPresentation(int row)
+void TMethVEzoWindow::ShowLayerPresentation(const QModelIndex& index)
 {
-    if (!FBorlexMap || FOnLoadingData || row < 0 || !FLegendModel->item(row))
+    if (!FBorlexMap || FOnLoadingData)
         return;
-    LegendLayerChosen(row);
-    TW_GisLayer* layer = FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString());
+    TW_GisLayer* layer = LegendLayer(index);
     TWClass_VEZO_LayerElementar* borlexLayer = layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
     if (!borlexLayer)
         return;
+    LegendLayerChosen(index);
     TDlgVEZOLayerPresentation dialog(*layer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -688,11 +815,13 @@ void TMethVEzoWindow::ShowLayerPresentation(int row)
     SetControlStatus();
 }
 
-void TMethVEzoWindow::LegendLayerChosen(int row)
+void TMethVEzoWindow::LegendLayerChosen(const QModelIndex& index)
 {
-    if (FFillingLegend || !FBorlexMap || row < 0 || !FLegendModel->item(row))
+    // A group entry leaves the active layer as it is.
+    TW_GisLayer* layer = LegendLayer(index);
+    if (FFillingLegend || !FBorlexMap || !layer)
         return;
-    FBorlexMap->SetActiveLayer(FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString()));
+    FBorlexMap->SetActiveLayer(layer);
     // Another layer: the quick search fetches its values when entered again.
     FQuickSearchLayerChanged = true;
     FQuickSearchShapes.clear();
@@ -725,30 +854,251 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
-            if (FBorlexMap && !FOnLoadingData && FBorlexMap->RemoveActiveLayer()) {
-                FQuickSearchLayerChanged = true;
-                FQuickSearchShapes.clear();
-                FQuickSearchBox->clear();
-                FillLegend();
-                ShowTopLayer();
-                FViewer->NotifyChanged();
-                SetControlStatus();
-            }
+            if (FBorlexMap && !FOnLoadingData)
+                RemoveActiveLayer();
         });
         return true;
     }
     return TBorlexMethodForm::eventFilter(watched, event);
 }
 
-void TMethVEzoWindow::LegendItemChanged(int row, bool visible)
+void TMethVEzoWindow::LegendItemChanged(const QModelIndex& index, bool visible)
 {
-    if (FFillingLegend || !FBorlexMap || row < 0)
-        return;
-    TW_GisLayer* layer = FViewer->FindLayer(FLegendModel->item(row)->data(LayerNameRole).toString());
-    if (!layer || layer->Active == visible)
+    TW_GisLayer* layer = LegendLayer(index);
+    if (FFillingLegend || !FBorlexMap || !layer || layer->Active == visible)
         return;
     layer->Active = visible;
     FViewer->NotifyChanged();
+    SetControlStatus();
+}
+
+void TMethVEzoWindow::RemoveActiveLayer()
+{
+    if (!FBorlexMap->RemoveActiveLayer())
+        return;
+    FQuickSearchLayerChanged = true;
+    FQuickSearchShapes.clear();
+    FQuickSearchBox->clear();
+    FillLegend();
+    ShowTopLayer();
+    FMiniMap->BuildMiniMap(FBorlexMap.get());
+    FViewer->NotifyChanged();
+    SetControlStatus();
+}
+
+// ---- The legend's context menu
+
+TEGIS_LegendState TMethVEzoWindow::LegendState() const
+{
+    TEGIS_LegendState state;
+    state.HasMap = FBorlexMap && FBorlexMapOld && !FOnLoadingData && FViewer->LayerCount() > 0;
+    if (!state.HasMap)
+        return state;
+    TW_GisLayer* active = FBorlexMap->ActiveLayer();
+    state.ActiveLayer = active != nullptr;
+    auto* vector = dynamic_cast<TW_GisLayerVector*>(active);
+    state.Vector = vector != nullptr;
+    state.Pixel = active && !vector;
+    state.Scope = vector && !vector->ScopeCondition().isEmpty();
+    TWClass_VEZO_LayerElementar* layer = FBorlexMap->ActiveBorlexLayer();
+    state.ActiveMapLayer = layer && !layer->HasLoadErrors();
+    if (!state.ActiveMapLayer)
+        return state;
+    auto* mapVector = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(layer);
+    state.Points = mapVector && mapVector->HasPoints();
+    auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(layer);
+    state.QueryLayer = query != nullptr;
+    state.QueryParams = false;
+    return state;
+}
+
+bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
+{
+    FLegendMenu->clear();
+    if (!FBorlexMap || FOnLoadingData || FViewer->LayerCount() == 0)
+        return false;
+    // The entry under the mouse becomes the chosen one.
+    if (at.isValid() && FLegend->currentIndex() != at)
+        FLegend->setCurrentIndex(at);
+    const QModelIndex chosen = FLegend->currentIndex();
+    const QString group = LegendGroup(chosen);
+    const TEGIS_LegendState state = LegendState();
+    const auto add = [this, &state](QMenu& menu, int32_t number, uint16_t text, int glyph, bool dots,
+                                    const QString& argument = QString()) {
+        QAction* entry = menu.addAction(BorlexListIcon(TBorlexPictureList::Glyphs, glyph),
+                                        LocalizedString(text) + (dots ? u"..."_s : QString()));
+        entry->setData(number);
+        entry->setEnabled(TEGIS_LegendCommands::Enabled(number, state));
+        connect(entry, &QAction::triggered, this, [this, number, argument] {
+            ApplicationRunGuarded([this, number, argument] { LegendCommand(number, argument); });
+        });
+        return entry;
+    };
+    // What belongs to work not built yet is shown disabled with its hint.
+    const auto notBuilt = [](QAction* entry) { DisableNotBuilt(*entry); };
+    using L = TEGIS_LegendCommands;
+    if (LegendInGroupMode()) {
+        add(*FLegendMenu, L::CmdNewGroup, 2350, GlyphI_Folder, true);
+        if (!group.isEmpty()) {
+            add(*FLegendMenu, L::CmdDeleteGroup, 2351, GlyphI_Delete, false, group);
+            add(*FLegendMenu, L::CmdRenameGroup, 2203, GlyphI_TextEditor, false, group);
+        }
+    }
+    if (!group.isEmpty() || !LegendLayer(chosen))
+        return !FLegendMenu->isEmpty();
+    if (!FLegendMenu->isEmpty())
+        FLegendMenu->addSeparator();
+    notBuilt(add(*FLegendMenu, L::CmdChangeParameters, 2514, GlyphI_EditSysParam, true));
+    add(*FLegendMenu, L::CmdZoomToLayer, 11729, GlyphI_ZoomPage, false);
+    add(*FLegendMenu, L::CmdZoomToSelection, 11730, GlyphI_ZoomIn, false);
+    notBuilt(add(*FLegendMenu, L::CmdRefresh, 1269, GlyphI_Refresh, false));
+    FLegendMenu->addSeparator();
+    add(*FLegendMenu, L::CmdRemoveLayer, 4931, GlyphI_Delete, false);
+    QMenu* groups = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_JoinGroups),
+                                         LocalizedString(11731) + u"..."_s);
+    groups->setObjectName(u"Popup_Legend_Groups"_s);
+    groups->menuAction()->setData(L::CmdAssignToGroup);
+    groups->setEnabled(L::Enabled(L::CmdAssignToGroup, state));
+    TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
+    const QString own = active ? FBorlexMap->Hierarchy_GetGroupName(*active) : QString();
+    const QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
+    for (const QString& name : names)
+        if (name.compare(own, Qt::CaseInsensitive) != 0)
+            add(*groups, L::CmdMoveToGroup, 0, GlyphI_Folder, false, name)->setText(name);
+    if (!names.isEmpty())
+        groups->addSeparator();
+    add(*groups, L::CmdMoveToNewGroup, 2350, GlyphI_Folder, true);
+    FLegendMenu->addSeparator();
+    QMenu* exports = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export), LocalizedString(2438));
+    exports->setObjectName(u"Popup_Legend_Export"_s);
+    exports->menuAction()->setData(L::CmdExport);
+    exports->setEnabled(L::Enabled(L::CmdExport, state));
+    if (state.Vector) {
+        const std::pair<int32_t, uint16_t> formats[] = {{L::CmdExportSHP, 8518}, {L::CmdExportGML, 8519},
+                                                        {L::CmdExportMIF, 8521}, {L::CmdExportKML, 8525},
+                                                        {L::CmdExportJSON, 5024}};
+        for (const auto& [number, text] : formats)
+            add(*exports, number, text, GlyphI_Export, true);
+        QMenu* actions = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Gear), LocalizedString(10191));
+        actions->setObjectName(u"Popup_Legend_Actions"_s);
+        actions->menuAction()->setData(L::CmdActions);
+        actions->setEnabled(L::Enabled(L::CmdActions, state));
+        notBuilt(add(*actions, L::CmdInterpolation, 4951, GlyphI_Interpol, true));
+        add(*actions, L::CmdFilterSelected, 11732, GlyphI_FilterDataset, false);
+        add(*actions, L::CmdResetFilter, 11733, GlyphI_FilterDelete, false);
+        add(*actions, L::CmdSelectVisible, 11734, GlyphI_AddAll, false);
+    }
+    FLegendMenu->addSeparator();
+    add(*FLegendMenu, L::CmdProperties, 1342, GlyphI_Gear, true);
+    add(*FLegendMenu, L::CmdPresentation, 3167, GlyphI_EditLayerGeneral, true);
+    notBuilt(add(*FLegendMenu, L::CmdAttachDisplayOptions, 8529, GlyphI_EditObjectLink, false));
+    return true;
+}
+
+bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own)
+{
+    QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
+    names.removeIf([&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
+    bool changed = false;
+    return InputNameDialog(TextGroupName, name, &names, true, true, 100, changed);
+}
+
+void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
+{
+    if (!TEGIS_LegendCommands::Enabled(number, LegendState()))
+        return;
+    using L = TEGIS_LegendCommands;
+    TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
+    auto* vector = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(active);
+    switch (number) {
+    case L::CmdNewGroup: {
+        QString name = LocalizedString(TextUntitled);
+        if (AskGroupName(name, QString()) && FBorlexMap->Hierarchy_AddGroup(name))
+            FillLegend();
+        break;
+    }
+    case L::CmdRenameGroup: {
+        QString name = argument;
+        if (AskGroupName(name, argument) && FBorlexMap->Hierarchy_RenameGroup(argument, name))
+            FillLegend();
+        break;
+    }
+    case L::CmdDeleteGroup: {
+        // A group with layers goes only after the question, with its layers.
+        if (!FBorlexMap->Hierarchy_GetGroupMembers(argument).isEmpty() &&
+            MessageDialogResFmt(TextRemoveGroupQuestion, {TWVariant::FromString(argument)}, TextConfirmation,
+                                {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+            break;
+        if (FBorlexMap->Hierarchy_RemoveGroup(argument)) {
+            FQuickSearchLayerChanged = true;
+            FillLegend();
+            ShowTopLayer();
+            FMiniMap->BuildMiniMap(FBorlexMap.get());
+            FViewer->NotifyChanged();
+        }
+        break;
+    }
+    case L::CmdMoveToGroup:
+        if (active && FBorlexMap->Hierarchy_MoveLayerToGroup(*active, argument, false))
+            FillLegend();
+        break;
+    case L::CmdMoveToNewGroup: {
+        QString name = LocalizedString(TextUntitled);
+        if (active && AskGroupName(name, QString()) && FBorlexMap->Hierarchy_MoveLayerToGroup(*active, name, true))
+            FillLegend();
+        break;
+    }
+    case L::CmdRemoveLayer:
+        RemoveActiveLayer();
+        break;
+    case L::CmdZoomToLayer:
+        FBorlexMap->ZoomToLayer();
+        break;
+    case L::CmdZoomToSelection:
+        FBorlexMap->ZoomToSelection();
+        break;
+    case L::CmdExportSHP:
+    case L::CmdExportGML:
+    case L::CmdExportMIF:
+    case L::CmdExportKML:
+    case L::CmdExportJSON:
+        if (TW_GisLayer* layer = FBorlexMap->ActiveLayer())
+            ExportGISLayerWithDialog(*layer, number);
+        break;
+    case L::CmdFilterSelected:
+        if (vector) {
+            vector->SetScopeCondition(u"GIS_SELECTED = True"_s);
+            FViewer->NotifyChanged();
+        }
+        break;
+    case L::CmdResetFilter:
+        if (vector) {
+            vector->SetScopeCondition(QString());
+            FViewer->NotifyChanged();
+        }
+        break;
+    case L::CmdSelectVisible:
+        if (vector) {
+            vector->SetSelectCondition(u"GIS_Hidden = False"_s);
+            FViewer->NotifyChanged();
+        }
+        break;
+    case L::CmdProperties:
+        if (active) {
+            const QString caption = LocalizedString(1342) + u": "_s + active->DisplayName();
+            ExecuteClassPropertiesDialog(active, caption, nullptr, QCursor::pos(), ewpt_TopLeft,
+                                         TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 600,
+                                         500, 200, {}, this);
+            FViewer->NotifyChanged();
+        }
+        break;
+    case L::CmdPresentation:
+        ShowLayerPresentation(FLegend->currentIndex());
+        break;
+    default:
+        break;
+    }
+    UpdateStatus();
     SetControlStatus();
 }
 
@@ -956,6 +1306,7 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     if (auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
         state.CanQuickSearch = active->LayerBasic() && active->LayerBasic()->QuickSearchParams() &&
                                active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
+    state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
@@ -1056,6 +1407,27 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdNextView:
         ShowHistoryView(number == TEGIS_Commands::CmdPreviousView);
         break;
+    case TEGIS_Commands::CmdAddLayer:
+        AddFileLayers();
+        break;
+    case TEGIS_Commands::CmdCrossSectionPreview:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methShowCrossSection);
+        if (!FCrossSecViewDlg)
+            FCrossSecViewDlg = new TDlgVEZOCrossSectionView(this);
+        FCrossSecViewDlg->SetupEdits(FBorlexMap.get());
+        FCrossSecViewDlg->show();
+        FCrossSecViewDlg->raise();
+        break;
+    case TEGIS_Commands::CmdSearchInPolygons: {
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        if (!FSearchInPolygonDlg)
+            FSearchInPolygonDlg = new TDlgVEZOSearchInPolygon(this);
+        QToolButton* tools = Button(TEGIS_Commands::CmdToolWindows);
+        FSearchInPolygonDlg->SetupEdits(FBorlexMap.get(), tools->mapToGlobal(tools->rect().bottomLeft()));
+        FSearchInPolygonDlg->show();
+        FSearchInPolygonDlg->raise();
+        break;
+    }
     case TEGIS_Commands::CmdAddWMSLayer:
         if (FBorlexMap) {
             QToolButton* button = Button(number);
@@ -1086,6 +1458,83 @@ void TMethVEzoWindow::ChooseMapSettings()
                                  button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
                                  TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550, 200,
                                  {}, this);
+    FViewer->NotifyChanged();
+    SetControlStatus();
+}
+
+// ---- File layers
+
+std::unique_ptr<TWClass_DocumentsOfObject> TMethVEzoWindow::MapRootFolder()
+{
+    if (!FBorlexMap || !FCurrentMapADC || !FDatabase)
+        return nullptr;
+    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+    set->PRJID = FCurrentMapADC->ADCLink_PRJID();
+    set->INVID = FCurrentMapADC->ADCLink_INVID();
+    set->LinkType = ADCOwnerLevel(set->INVID);
+    FDatabase->DOCUMENTS_ReadDocumentsOfObject(*set);
+    return set;
+}
+
+std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWClass_DocumentsOfObject& set,
+                                                                           const QString& fileName,
+                                                                           const QString& displaySetting)
+{
+    const int32_t linked = FDatabase->DOCUMENTS_CheckAlreadyInsertedFile(&set, fileName);
+    if (linked >= 0)
+        return FDatabase->DOCUMENTS_ReadDocumentItem(linked);
+    if (!QFileInfo::exists(fileName))
+        return nullptr;
+    std::unique_ptr<TWClass_DocumentItem> item =
+        FDatabase->DOCUMENTS_InsertLink(set, fileName, false, LayerDocumentType);
+    if (!displaySetting.isEmpty())
+        FDatabase->DOCUMENTS_SetVEZODocInfo(*item, displaySetting);
+    return item;
+}
+
+bool TMethVEzoWindow::AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting)
+{
+    std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
+    if (!set || FOnLoadingData)
+        return false;
+    std::unique_ptr<TWClass_DocumentItem> item = InsertLayerDocument(*set, fileName, displaySetting);
+    if (!item)
+        return false;
+    FBorlexMap->PrepareLayerFromDoc(item.get(), displaySetting);
+    LayersAdded();
+    return true;
+}
+
+void TMethVEzoWindow::AddFileLayers()
+{
+    std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
+    if (!set)
+        return;
+    QStringList files;
+    QString mainFile;
+    if (!OpenFilesDialog(LocalizedString(TextGISFilesFilter), files, mainFile, true, u"AddVEZOLayers"_s))
+        return;
+    QList<int32_t> linked;
+    QStringList fresh;
+    FDatabase->DOCUMENTS_CheckAlreadyInserted(set.get(), files, linked, fresh);
+    // Whatever was added before an error stays in the map and shows in the legend.
+    const auto show = qScopeGuard([this] { LayersAdded(); });
+    for (const QString& file : fresh) {
+        std::unique_ptr<TWClass_DocumentItem> item = FDatabase->DOCUMENTS_InsertLink(*set, file, false, LayerDocumentType);
+        FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
+    }
+    for (const int32_t id : linked)
+        if (std::unique_ptr<TWClass_DocumentItem> item = FDatabase->DOCUMENTS_ReadDocumentItem(id))
+            FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
+}
+
+void TMethVEzoWindow::LayersAdded()
+{
+    if (!FBorlexMap)
+        return;
+    FillLegend();
+    ShowTopLayer();
+    FMiniMap->BuildMiniMap(FBorlexMap.get());
     FViewer->NotifyChanged();
     SetControlStatus();
 }
@@ -1157,6 +1606,10 @@ void TMethVEzoWindow::ShowOverlays()
 void TMethVEzoWindow::HandleMapSelection()
 {
     UpdateStatus();
+    if (FCrossSecViewDlg && FBorlexMap && FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methShowCrossSection)
+        FCrossSecViewDlg->MapSelectionChanged();
+    if (FSearchInPolygonDlg)
+        FSearchInPolygonDlg->MapSelectionChanged();
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     if (method == TWClass_VEZO_Map::methSelect || method == TWClass_VEZO_Map::methHotlink)
         SelectionToObjectManager();

@@ -14,6 +14,9 @@
 class QComboBox;
 class QLabel;
 class QMenu;
+class QModelIndex;
+class QStandardItem;
+class TW_GisLayer;
 class QSplitter;
 class QStandardItemModel;
 class QTabBar;
@@ -21,6 +24,8 @@ class QToolButton;
 class QTreeView;
 class QWidget;
 class TBorlexCxNumericEdit;
+class TDlgVEZOCrossSectionView;
+class TDlgVEZOSearchInPolygon;
 class TBorlexMiniMapPanel;
 class TBorlexVEZOScaleBar;
 class TW_GisShape;
@@ -28,6 +33,7 @@ class TW_GisViewer;
 class TW_MapCanvas;
 class TWClass_Database;
 class TWClass_DocumentItem;
+class TWClass_DocumentsOfObject;
 class TWClass_VEZO_Behavior;
 class TWClass_VEZO_Map;
 struct TMapNodeInfo;
@@ -84,6 +90,10 @@ public:
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
     QMenu* SelectionMenu() const { return FSelectionMenu; }
+    // The menu of the button "More tools" and the tool windows it opened.
+    QMenu* ToolMenu() const { return FToolMenu; }
+    TDlgVEZOCrossSectionView* CrossSectionView() const { return FCrossSecViewDlg; }
+    TDlgVEZOSearchInPolygon* SearchInPolygons() const { return FSearchInPolygonDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -111,10 +121,26 @@ public:
     int DetailsWidth() const;
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
+    // The legend in group mode (its second tab): groups with their layers.
+    bool LegendInGroupMode() const;
+    QTabBar* LegendTabs() const { return FLegendTabs; }
+    // The legend's context menu, built for the entry it was opened on; false when it offers nothing.
+    bool BuildLegendMenu(const QModelIndex& at);
+    QMenu* LegendMenu() const { return FLegendMenu; }
+    TEGIS_LegendState LegendState() const;
+    // Runs the legend entry of the number (a group's caption or a group name as argument).
+    void LegendCommand(int32_t number, const QString& argument = QString());
     // The map's selection as selection nodes of the tree; true when something is selected.
     bool SelectionToObjectManager();
     // The map settings in the class-property dialog.
     void ChooseMapSettings();
+    // GIS files chosen by the user become link documents of the map's document set (files it
+    // links already keep their documents) and layers of the map.
+    void AddFileLayers();
+    // The file as a layer of the map and, unless the map's document set links it already, as a
+    // new link document with the display setting; false when the file is missing. Other commands
+    // hand their finished GIS files over this way.
+    bool AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting);
 
 private:
     void BuildTools(QWidget* bar);
@@ -128,16 +154,26 @@ private:
     void MapLoaded();
     void MapLoadEnded();
     void FillLegend();
+    QStandardItem* LegendLayerItem(TW_GisLayer& layer) const;
     // The full extent of the map with a margin of some pixels.
     void ShowWholeMap();
-    void LegendItemChanged(int row, bool visible);
-    void ShowLayerPresentation(int row);
+    void LegendItemChanged(const QModelIndex& index, bool visible);
+    void ShowLayerPresentation(const QModelIndex& index);
     void ShowTopLayer();
-    void LegendLayerChosen(int row);
+    void LegendLayerChosen(const QModelIndex& index);
+    // The kernel layer of a layer entry; the caption of a group entry; the entry of a layer.
+    TW_GisLayer* LegendLayer(const QModelIndex& index) const;
+    QString LegendGroup(const QModelIndex& index) const;
+    QModelIndex LegendIndexOf(const QString& layerName) const;
+    // Asks after the question and, on Yes, removes the active layer.
+    void RemoveActiveLayer();
+    // A group name, new among the others (own: the group's caption while it is renamed).
+    bool AskGroupName(QString& name, const QString& own);
     void UpdateStatus();
     void HandleMapSelection();
     TEGIS_ControlState ControlState();
     void FreeMap();
+    void FreeToolWindows();
     void ViewerMouseDown(QMouseEvent& event);
     void ViewerMouseMove(QMouseEvent& event);
     void ViewerMouseUp(QMouseEvent& event);
@@ -151,6 +187,14 @@ private:
     void ApplyTypedScale();
     void SetupScaleBar();
     void FillQuickSearch();
+    // The document set that holds the map document, read from the database; none without map.
+    std::unique_ptr<TWClass_DocumentsOfObject> MapRootFolder();
+    // The document of the set that links the file, or a new link document of it; none for a
+    // missing file.
+    std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set, const QString& fileName,
+                                                              const QString& displaySetting);
+    // The legend and the controls after layers were added.
+    void LayersAdded();
     TW_GisShape* QuickSearchShape(int index) const;
 
     std::unique_ptr<TW_GisViewer> FViewer;
@@ -205,6 +249,11 @@ private:
     QLabel* FStatusMouse = nullptr;
     QLabel* FStatusSelection = nullptr;
     QMenu* FSelectionMenu = nullptr;
+    QMenu* FLegendMenu = nullptr;
+    QMenu* FToolMenu = nullptr;
+    // The tool windows, made when first asked for (children of the window).
+    TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
+    TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
     std::map<int32_t, QToolButton*> FButtons;
     std::map<int32_t, QAction*> FMenuEntries;
 };
