@@ -178,6 +178,36 @@ TEST(GridWidget, DetailLevelsAsTabs)
     EXPECT_EQ(grid.model()->rowCount(), 3);
 }
 
+// A new master record left empty goes again; the detail level then shows the records of the
+// master that has the focus once more, not those of the record that went.
+TEST(GridWidget, ADetailLevelFollowsTheMasterAfterACancelledNewRecord)
+{
+    auto masters = WidgetTable();
+    auto details = NewGridTable();
+    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
+    AddGridRow(*details, {u"B2"_s, u"x"_s});
+    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    TBorlexCxGrid grid;
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(masters.get(), tuc_original, true);
+    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
+    detail->Initialize(details.get(), 0, 0, tuc_original, true);
+    grid.RefreshGrid();
+    grid.show();
+    grid.SetEditMode(true);
+    grid.MainView()->SetFocusedBorlexRecordIndex(1);
+    ASSERT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
+    grid.InsertRecord();
+    ASSERT_TRUE(grid.MainView()->IsInserting());
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 0) << "the new record has no details";
+    grid.MainView()->CancelEdit();
+    ASSERT_EQ(grid.MainView()->FocusedBorlexRecordIndex(), 1);
+    EXPECT_EQ(detail->BorlexCxDataSource()->MasterKey(), u"B2"_s);
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
+}
+
 TEST(GridWidget, FixedBandStaysAtTheLeft)
 {
     auto table = WidgetTable();
