@@ -8,6 +8,7 @@
 
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_GuidePictures.h"
 
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 
@@ -52,6 +53,9 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     ASSERT_FALSE(HasFatalFailure());
     AddQuickRecordAndDelete(driver, *editor, habits);
     ASSERT_FALSE(HasFatalFailure());
+    // The editor as the walk leaves it, for the user's guide.
+    if (site.Backend == TTestBackend::SQLite)
+        EXPECT_FALSE(SaveGuidePicture(u"measurement-editor-walk.png"_s, driver.Window()).isEmpty());
     const QStringList shown = GridSamples(*editor);
     EXPECT_EQ(shown, (QStringList{u"W1|13,00|25,70|7,20"_s, u"W2|||6,90"_s}));
     const QStringList levels = GridGroundwaterLevels(driver, *editor);
