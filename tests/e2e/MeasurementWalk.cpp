@@ -410,6 +410,23 @@ void ClickLevel(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, int level)
 
 } // namespace
 
+namespace {
+
+// The values typed into their cells (reached by Tab), the last one left by Tab, the record saved;
+// it keeps the focus.
+void TypeTabAndSave(TBorlexWindowDriver& driver, TMES_Editor& editor,
+                    std::initializer_list<std::pair<QString, QString>> values)
+{
+    TypeIntoCells(driver, *editor.Grid(), values);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PressKey(driver, Qt::Key_Tab);
+    ClickEditorButton(driver, editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_NE(editor.Grid()->FocusedRecord(), nullptr);
+}
+
+} // namespace
+
 void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
 {
     ASSERT_TRUE(ChooseInvType(driver, editor, u"Borehole sample"_s));
@@ -421,12 +438,8 @@ void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
     ClickEditorButton(driver, editor, MesTB_InsertLine);
     ClickCell(driver, *grid, u"SMPNAME"_s);
     TypeKeys(driver, u"BP1"_s);
-    TypeIntoCells(driver, *grid, {{u"WN"_s, u"18,5"_s}});
+    TypeTabAndSave(driver, editor, {{u"WN"_s, u"18,5"_s}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    PressKey(driver, Qt::Key_Tab);
-    ClickEditorButton(driver, editor, MesTB_Save);
-    driver.ExpectAllWindowsSeen();
-    ASSERT_NE(grid->FocusedRecord(), nullptr);
     EXPECT_EQ(ShownInCurrentRow(*grid, u"WN"_s), u"18,50"_s);
 
     // The single test values of the focused water content record, on the grid's second level.
@@ -436,12 +449,8 @@ void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
     EXPECT_TRUE(grid->isColumnHidden(FieldIndex(*grid, u"SMPNAME"_s))) << "a single test has no name of its own";
     ClickCell(driver, *grid, u"WNI"_s);
     TypeKeys(driver, u"17,9"_s);
-    TypeIntoCells(driver, *grid, {{u"RHO"_s, u"1,852"_s}});
+    TypeTabAndSave(driver, editor, {{u"RHO"_s, u"1,852"_s}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    PressKey(driver, Qt::Key_Tab);
-    ClickEditorButton(driver, editor, MesTB_Save);
-    driver.ExpectAllWindowsSeen();
-    ASSERT_NE(grid->FocusedRecord(), nullptr);
     EXPECT_EQ(ShownInCurrentRow(*grid, u"WNI"_s), u"17,90"_s);
     EXPECT_EQ(ShownInCurrentRow(*grid, u"RHO"_s), u"1,852"_s);
     ClickLevel(driver, *grid, 0);

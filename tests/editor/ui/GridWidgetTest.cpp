@@ -59,6 +59,31 @@ QString OneLine(const QString& text)
     return QString(text).replace(u"\r\n"_s, u" "_s).simplified();
 }
 
+// Details of the widget table's B2, by the master's name.
+std::unique_ptr<TWClass_Table> DetailTable()
+{
+    auto details = NewGridTable();
+    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
+    AddGridRow(*details, {u"B2"_s, u"x"_s});
+    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    return details;
+}
+
+// The grid shown with the masters on its main level and their details on a level below; the
+// detail level.
+TBorlexCxTableView* ShowMasterAndDetails(TBorlexCxGrid& grid, TWClass_Table& masters, TWClass_Table& details)
+{
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(&masters, tuc_original, true);
+    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
+    detail->Initialize(&details, 0, 0, tuc_original, true);
+    grid.RefreshGrid();
+    grid.show();
+    return detail;
+}
+
 } // namespace GridWidgetTestDetail
 
 using namespace GridWidgetTestDetail;
@@ -154,19 +179,9 @@ TEST(GridWidget, RefusedValueKeepsTheEditorOpen)
 TEST(GridWidget, DetailLevelsAsTabs)
 {
     auto masters = WidgetTable();
-    auto details = NewGridTable();
-    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
-    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
-    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
-    AddGridRow(*details, {u"B2"_s, u"x"_s});
-    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    auto details = DetailTable();
     TBorlexCxGrid grid;
-    grid.resize(600, 300);
-    grid.MainView()->Initialize(masters.get(), tuc_original, true);
-    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
-    detail->Initialize(details.get(), 0, 0, tuc_original, true);
-    grid.RefreshGrid();
-    grid.show();
+    TBorlexCxTableView* detail = ShowMasterAndDetails(grid, *masters, *details);
     ASSERT_TRUE(grid.LevelTabs()->isVisible());
     EXPECT_EQ(grid.LevelTabs()->count(), 2);
     grid.MainView()->SetFocusedBorlexRecordIndex(1);
@@ -183,19 +198,9 @@ TEST(GridWidget, DetailLevelsAsTabs)
 TEST(GridWidget, ADetailLevelFollowsTheMasterAfterACancelledNewRecord)
 {
     auto masters = WidgetTable();
-    auto details = NewGridTable();
-    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
-    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
-    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
-    AddGridRow(*details, {u"B2"_s, u"x"_s});
-    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    auto details = DetailTable();
     TBorlexCxGrid grid;
-    grid.resize(600, 300);
-    grid.MainView()->Initialize(masters.get(), tuc_original, true);
-    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
-    detail->Initialize(details.get(), 0, 0, tuc_original, true);
-    grid.RefreshGrid();
-    grid.show();
+    TBorlexCxTableView* detail = ShowMasterAndDetails(grid, *masters, *details);
     grid.SetEditMode(true);
     grid.MainView()->SetFocusedBorlexRecordIndex(1);
     ASSERT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
