@@ -1156,7 +1156,14 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
             // A sub data type without its master's sample id ends the levels.
             if (masterKey < 0 || detailKey < 0)
                 return;
-            FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *sub, nullptr, TextCaption, {}, *table);
+            if (!invids.isEmpty())
+                FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *sub, nullptr, TextCaption, {}, *table);
+            // A start text's records are edited only, on every level.
+            if (TWClass_TableDescription* description = table->TableStructure()->Description();
+                FMesEditMode == tmemNoWOMSmpid && description) {
+                description->SetAllowInsertRecord(false);
+                description->SetAllowDeleteRecord(false);
+            }
             TWClass_IDList fields;
             sub->EDIT_PrepareSubDataTypeFields(*table->TableStructure(), fields);
             if (fields.Count() == 0)
