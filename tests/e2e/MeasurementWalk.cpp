@@ -412,6 +412,19 @@ void ClickLevel(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, int level)
 
 namespace {
 
+// On the data type's page in edit mode a new record inserted and its sample name typed.
+void InsertNamedRecord(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& dataType,
+                       const QString& name)
+{
+    ASSERT_TRUE(ClickDataTypePage(driver, editor, dataType));
+    ASSERT_NE(editor.Grid(), nullptr);
+    if (!editor.Button(MesTB_Edit)->isChecked())
+        ClickEditorButton(driver, editor, MesTB_Edit);
+    ClickEditorButton(driver, editor, MesTB_InsertLine);
+    ClickCell(driver, *editor.Grid(), u"SMPNAME"_s);
+    TypeKeys(driver, name);
+}
+
 // The values typed into their cells (reached by Tab), the last one left by Tab, the record saved;
 // it keeps the focus.
 void TypeTabAndSave(TBorlexWindowDriver& driver, TMES_Editor& editor,
@@ -430,14 +443,9 @@ void TypeTabAndSave(TBorlexWindowDriver& driver, TMES_Editor& editor,
 void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
 {
     ASSERT_TRUE(ChooseInvType(driver, editor, u"Borehole sample"_s));
-    ASSERT_TRUE(ClickDataTypePage(driver, editor, u"L01"_s));
+    InsertNamedRecord(driver, editor, u"L01"_s, u"BP1"_s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     TBorlexCxGrid* grid = editor.Grid();
-    ASSERT_NE(grid, nullptr);
-    if (!editor.Button(MesTB_Edit)->isChecked())
-        ClickEditorButton(driver, editor, MesTB_Edit);
-    ClickEditorButton(driver, editor, MesTB_InsertLine);
-    ClickCell(driver, *grid, u"SMPNAME"_s);
-    TypeKeys(driver, u"BP1"_s);
     TypeTabAndSave(driver, editor, {{u"WN"_s, u"18,5"_s}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(ShownInCurrentRow(*grid, u"WN"_s), u"18,50"_s);
@@ -487,15 +495,10 @@ QStringList GridSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
 
 void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const THabits& habits)
 {
-    ASSERT_TRUE(ClickDataTypePage(driver, editor, u"GWS"_s));
-    TBorlexCxGrid* grid = editor.Grid();
-    ASSERT_NE(grid, nullptr);
-    if (!editor.Button(MesTB_Edit)->isChecked())
-        ClickEditorButton(driver, editor, MesTB_Edit);
-    ClickEditorButton(driver, editor, MesTB_InsertLine);
     // A sample needs its name: the level is named after the water sample of the day.
-    ClickCell(driver, *grid, u"SMPNAME"_s);
-    TypeKeys(driver, u"W1"_s);
+    InsertNamedRecord(driver, editor, u"GWS"_s, u"W1"_s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TBorlexCxGrid* grid = editor.Grid();
     PressKey(driver, Qt::Key_Tab);
     TypeKeys(driver, habits.Date(u"17.05.2024"_s));
     TypeIntoCells(driver, *grid, {{u"GWDEPTH"_s, u"1,5"_s}});
