@@ -23,14 +23,14 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
-#include "gui/Ext_ColorDialog.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gis/formats/TW_GISClassRegistration.h"
+#include "gui/Ext_ColorDialog.h"
 #include "measurementdata/TW_MesdataData.h"
-#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
@@ -39,9 +39,9 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -313,8 +313,7 @@ std::unique_ptr<TRulerBench> PrepareRuler()
     ruler.show();
     ruler.resize(RulerColumns + 2, 100);
     QCoreApplication::processEvents();
-    for (int step = 0; step < 4 && ruler.Strip()->width() != RulerColumns + 2; ++step)
-    {
+    for (int step = 0; step < 4 && ruler.Strip()->width() != RulerColumns + 2; ++step) {
         ruler.resize(ruler.width() + (RulerColumns + 2 - ruler.Strip()->width()), 100);
         QCoreApplication::processEvents();
     }

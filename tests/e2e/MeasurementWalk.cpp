@@ -7,12 +7,12 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
+#include "editor/grid/TBorlexCxDataSource.h"
+#include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/ui/TBorlexCxGrid.h"
-#include "editor/grid/TBorlexCxDataSource.h"
-#include "editor/grid/TBorlexCxTableView.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
@@ -157,12 +157,11 @@ bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor*
-OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-               bool withGroundwaterLevels, bool withGroupTabs,
-               TTestBackend backend,
-               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions,
-               const QString& groundLevel, const std::vector<TSample>& samples, const THabits& habits)
+TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
+                            bool withGroundwaterLevels, bool withGroupTabs, TTestBackend backend,
+                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions,
+                            const QString& groundLevel, const std::vector<TSample>& samples,
+                            const THabits& habits)
 {
     if (!StartOn(driver, backend, site))
         return nullptr;
@@ -454,7 +453,8 @@ void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
     ClickLevel(driver, *grid, 1);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ClickEditorButton(driver, editor, MesTB_InsertLine);
-    EXPECT_TRUE(grid->isColumnHidden(FieldIndex(*grid, u"SMPNAME"_s))) << "a single test has no name of its own";
+    EXPECT_TRUE(grid->isColumnHidden(FieldIndex(*grid, u"SMPNAME"_s)))
+        << "a single test has no name of its own";
     ClickCell(driver, *grid, u"WNI"_s);
     TypeKeys(driver, u"17,9"_s);
     TypeTabAndSave(driver, editor, {{u"RHO"_s, u"1,852"_s}});
@@ -556,8 +556,8 @@ QStringList GridSamples(TMES_Editor& editor)
 namespace {
 
 // The rows of the query as the backend's own client prints them, numbers from the third column on
-// as numbers, empty values after the first column empty; "{day}" in the query stands for the day of the sample's date as
-// the client's SQL writes it.
+// as numbers, empty values after the first column empty; "{day}" in the query stands for the day of the
+// sample's date as the client's SQL writes it.
 QStringList ClientRows(const TWalkSite& site, QString query)
 {
     const QString day = site.Backend == TTestBackend::SQLite       ? u"date(r.SMPDATE)"_s
@@ -594,8 +594,10 @@ QStringList ClientSamples(const TWalkSite& site, const QString& invid)
 
 QStringList ClientRegister(const TWalkSite& site, const QString& boreholeInvid)
 {
-    return ClientRows(site, u"SELECT r.DAT_TYPE, r.INVID, r.SMPNAME, {day} FROM BORLEX_MES_MESREG r WHERE r.INVID LIKE '"_s +
-                                boreholeInvid.left(10) + u"%' ORDER BY r.DAT_TYPE, r.SMPNAME, r.SMPID"_s);
+    return ClientRows(
+        site,
+        u"SELECT r.DAT_TYPE, r.INVID, r.SMPNAME, {day} FROM BORLEX_MES_MESREG r WHERE r.INVID LIKE '"_s +
+            boreholeInvid.left(10) + u"%' ORDER BY r.DAT_TYPE, r.SMPNAME, r.SMPID"_s);
 }
 
 QStringList ClientSampleTests(const TWalkSite& site, const QString& boreholeInvid)
@@ -604,10 +606,11 @@ QStringList ClientSampleTests(const TWalkSite& site, const QString& boreholeInvi
     return ClientRows(site, u"SELECT r.DAT_TYPE, r.SMPNAME, v.WN FROM BORLEX_MES_MESREG r "
                             u"JOIN BORLEX_MES_L01TAB01 v ON v.SMPID = r.SMPID WHERE "_s +
                                 points + u" AND r.DAT_TYPE = 'L01'"_s) +
-           ClientRows(site, u"SELECT r.DAT_TYPE, r.SMPNAME, v.WNI, v.RHO, m.DAT_TYPE FROM BORLEX_MES_MESREG r "
-                            u"JOIN BORLEX_MES_L02TAB01 v ON v.SMPID = r.SMPID "
-                            u"LEFT JOIN BORLEX_MES_MESREG m ON m.SMPID = r.PARSMPID WHERE "_s +
-                                points + u" AND r.DAT_TYPE = 'L02'"_s);
+           ClientRows(site,
+                      u"SELECT r.DAT_TYPE, r.SMPNAME, v.WNI, v.RHO, m.DAT_TYPE FROM BORLEX_MES_MESREG r "
+                      u"JOIN BORLEX_MES_L02TAB01 v ON v.SMPID = r.SMPID "
+                      u"LEFT JOIN BORLEX_MES_MESREG m ON m.SMPID = r.PARSMPID WHERE "_s +
+                          points + u" AND r.DAT_TYPE = 'L02'"_s);
 }
 
 QStringList ClientGroundwaterLevels(const TWalkSite& site, const QString& invid)

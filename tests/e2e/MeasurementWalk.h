@@ -46,13 +46,13 @@ bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, BoreholeWalk::TW
 // test values); the borehole selected and
 // "Measurement data" pressed: the editor on the water analysis's page (none when it did not
 // come), and the borehole's measuring point.
-TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, BoreholeWalk::TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
-                            TTestBackend backend = TTestBackend::SQLite,
-                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {},
-                            const QString& groundLevel = {},
-                            const std::vector<BoreholeWalk::TSample>& samples = {},
-                            const BoreholeWalk::THabits& habits = BoreholeWalk::THabits());
+TMES_Editor*
+OpenOnBorehole(TBorlexWindowDriver& driver, BoreholeWalk::TWalkSite& site, QString& invid,
+               bool withGroundwaterLevels = false, bool withGroupTabs = false,
+               TTestBackend backend = TTestBackend::SQLite,
+               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {},
+               const QString& groundLevel = {}, const std::vector<BoreholeWalk::TSample>& samples = {},
+               const BoreholeWalk::THabits& habits = BoreholeWalk::THabits());
 // The page of the data type clicked unless it is the active one; whether the editor shows its grid.
 bool ClickDataTypePage(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& dataType);
 // Edit, insert and the new sample's name and date typed, Tab between them.

@@ -38,8 +38,8 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     TWalkSite site;
     QString invid;
     const std::vector<TSample> samples{{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}};
-    TMES_Editor* editor =
-        OpenOnBorehole(driver, site, invid, true, false, GetParam(), {}, habits.Number(u"100.00"_s), samples, habits);
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true, false, GetParam(), {},
+                                         habits.Number(u"100.00"_s), samples, habits);
     ASSERT_NE(editor, nullptr);
     // The ground level typed in the borehole's mask is stored as typed.
     EXPECT_EQ(PlainRows(site, u"SELECT ZCOORDB FROM BORLEX_LOC_BHHEAD"_s).value(0).toDouble(), 100.0);
@@ -80,11 +80,10 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     EXPECT_EQ(ClientGroundwaterLevels(site, invid), QStringList{u"2024-05-17|2024-05-17|1.5|98.5"_s});
     const QString sample = invid.left(10) + u"PRB001"_s;
     const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
-    EXPECT_EQ(ClientRegister(site, invid), (QStringList{u"GWS|"_s + invid + u"|W1|2024-05-17"_s,
-                                                        u"L01|"_s + sample + u"|BP1|"_s + today,
-                                                        u"L02|"_s + sample + u"||"_s,
-                                                        u"WAN|"_s + invid + u"|W1|2024-05-17"_s,
-                                                        u"WAN|"_s + invid + u"|W2|2024-05-18"_s}));
+    EXPECT_EQ(ClientRegister(site, invid),
+              (QStringList{u"GWS|"_s + invid + u"|W1|2024-05-17"_s, u"L01|"_s + sample + u"|BP1|"_s + today,
+                           u"L02|"_s + sample + u"||"_s, u"WAN|"_s + invid + u"|W1|2024-05-17"_s,
+                           u"WAN|"_s + invid + u"|W2|2024-05-18"_s}));
     EXPECT_EQ(ClientSampleTests(site, invid), (QStringList{u"L01|BP1|18.5"_s, u"L02||17.9|1.852|L01"_s}))
         << "the single test belongs to the water content record";
 }

@@ -345,7 +345,7 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
                                                               u"SMPID"_s, *table->Fields, -1, false));
         }
         rows->ValueRows(record,
-                       [&](int table) { return valueCommands[static_cast<size_t>(table)]->AppendRecord(); });
+                        [&](int table) { return valueCommands[static_cast<size_t>(table)]->AppendRecord(); });
         // An insert without rows is left out.
         for (TWDO_DF_ExecuteCommand* command : valueCommands) {
             if (command && command->DataRecords.Count() == 0)

@@ -6,7 +6,6 @@
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_MethodIdent.h"
-#include "foundation/model/TW_String.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -20,10 +19,10 @@
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_AddRecords.h"
-#include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
-#include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_CalcFormulas.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -34,6 +33,7 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
@@ -41,6 +41,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexFrameHandler.h"
@@ -72,7 +73,6 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "foundation/util/TW_SystemUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,10 +82,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -988,8 +988,8 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
                 field != MesFld_PARSMPID && field != MesFld_BORLEXGUID &&
                 (field != MesFld_INVID || FMesEditMode == tmemWOMInvid);
     };
-    view.OnRecordValidate = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, const TWClass_IDList&,
-                                   TTW_ValidInfo& info) {
+    view.OnRecordValidate = [this, dataType](TBorlexCxTableView*, TWClass_Record* record,
+                                             const TWClass_IDList&, TTW_ValidInfo& info) {
         if (FPoster && dataType && record)
             FPoster->Validate(*dataType, *record, info);
     };
@@ -1056,7 +1056,7 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
     // A changed value recalculates the record's formulas (and those of its master and detail
     // records) at once; the grid shows the results.
     view.OnFieldContentChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, int field,
-                                        TWClass_IDList&, TWClass_IDList&, QString&) {
+                                                  TWClass_IDList&, TWClass_IDList&, QString&) {
         if (!record || !dataType || !FMesdataData || !FNode.PJODatabase)
             return;
         FMesdataData->CalculatedDataTypes.clear();
@@ -1072,9 +1072,10 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         else
             RefreshPreview();
     };
-    view.OnCellDrawOptions = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef* fieldDef,
-                                    int field, bool oddRow, QColor& background, QColor& textColor, QString&,
-                                    int& fontStyle) {
+    view.OnCellDrawOptions = [this, dataType](TBorlexCxTableView*, TWClass_Record* record,
+                                              TWClass_FieldDef* fieldDef, int field, bool oddRow,
+                                              QColor& background, QColor& textColor, QString&,
+                                              int& fontStyle) {
         if (!record || !fieldDef || !dataType)
             return;
         TMesEditCellFacts facts;
@@ -1094,8 +1095,8 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         facts.ValueText = record->GetValue(field);
         TMesEditCellColours::Decide(facts, FDataTypeOptions.get(), background, textColor, fontStyle);
     };
-    view.OnCellXColor = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*, int field,
-                               QColor& colour) {
+    view.OnCellXColor = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*,
+                                         int field, QColor& colour) {
         return record &&
                TMesEditCellColours::CrossColour(FLaborSolution, record->GetValue(field).isEmpty(), colour);
     };
@@ -1105,7 +1106,8 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
     view.OnDeleteRecords = [this, dataType](TBorlexCxTableView* sender) {
         return sender && DeleteSelectedRecords(*sender);
     };
-    view.OnAfterInsertRecord = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record, bool duplicated) {
+    view.OnAfterInsertRecord = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
+                                                bool duplicated) {
         if (!record || !dataType)
             return;
         TMesEditNewRecordContext context;
@@ -1120,8 +1122,8 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         context.MasterINVID = MasterRecordINVID(*sender);
         context.Today = Ext_NowDateTime();
         // A detail level's records take no defaults of the page's data type.
-        TMesEditRecordRules::FillNewRecord(*dataType, dataType == FDataType ? FDataTypeOptions.get() : nullptr,
-                                           *record, context);
+        TMesEditRecordRules::FillNewRecord(
+            *dataType, dataType == FDataType ? FDataTypeOptions.get() : nullptr, *record, context);
         FOriginalRecord.reset();
     };
 }
@@ -1132,7 +1134,8 @@ QString TMES_Editor::MasterRecordINVID(const TBorlexCxTableView& view) const
     const TWClass_Table* table = master ? master->BorlexTable() : nullptr;
     const QString key = view.BorlexCxDataSource() ? view.BorlexCxDataSource()->MasterKey() : QString();
     for (qsizetype i = 0; table && !key.isEmpty() && i < table->RecordCount(); ++i)
-        if (const TWClass_Record* record = table->GetRecord(int32_t(i)); record && record->GetValue(MesFld_SMPID) == key)
+        if (const TWClass_Record* record = table->GetRecord(int32_t(i));
+            record && record->GetValue(MesFld_SMPID) == key)
             return record->GetValue(MesFld_INVID);
     return {};
 }
@@ -1146,7 +1149,8 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
         return;
     const int masterKey = int(masterTable->TableStructure()->FieldDefs()->FindFieldIndex(u"SMPID"_s));
     for (qsizetype g = 0; g < groups->Count(); ++g) {
-        const TWClass_MeasurementDataTypes* types = groups->Group(g) ? groups->Group(g)->MeasurementDataTypes() : nullptr;
+        const TWClass_MeasurementDataTypes* types =
+            groups->Group(g) ? groups->Group(g)->MeasurementDataTypes() : nullptr;
         for (qsizetype t = 0; types && t < types->Count(); ++t) {
             const TWClass_MeasurementDataType* sub = types->DataType(t);
             if (!sub)
