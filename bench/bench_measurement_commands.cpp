@@ -7,6 +7,11 @@
 //   the plain sqlite3 C API doing the same work: the values already in memory, the sum worked out
 //   in C++, per sample one transaction with one prepared UPDATE of the sample row. Aim: at most 1.3
 //   times the limit.
+// - Painting the time-line ruler's strip of 1,000 columns (the ruler of a page, its data-type
+//   information holding 400 counted intervals of changing density), as the ruler does each time the
+//   interval counts change: the strip's image renewed with a coloured line per column. The limit is
+//   the same image drawn with 1,000 plain QPainter lines in colours worked out before. Aim: at most
+//   2 times the limit.
 //
 // Every repetition runs the limit, then the product; the end prints the best times of both, their
 // ratio (product time / limit time) and "NOT MET" where the aim is missed.
@@ -17,12 +22,15 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/measurementeditor/TMesEditRecordPoster.h"
+#include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gis/formats/TW_GISClassRegistration.h"
+#include "gui/Ext_ColorDialog.h"
 #include "measurementdata/TW_MesdataData.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
@@ -31,9 +39,12 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -58,6 +69,11 @@ constexpr int MeasuringPoints = 100;
 constexpr int SamplesPerPoint = 100;
 constexpr int Samples = MeasuringPoints * SamplesPerPoint;
 constexpr double CalculationAim = 1.3;
+constexpr double RulerAim = 2.0;
+constexpr int RulerColumns = 1000;
+constexpr int RulerIntervals = 400;
+// The strip is painted this often per repetition, so that a repetition lasts long enough to time.
+constexpr int RulerPaints = 200;
 
 const QString DataType = u"BWA"_s;
 
@@ -258,6 +274,109 @@ void Calculation(benchmark::State& state, TBench* bench)
     }
 }
 
+// ---- The ruler's strip
+
+struct TRulerBench
+{
+    std::unique_ptr<TWClass_MesdataDataTypeInfo> Info;
+    std::unique_ptr<TBorlexMesdataTimeLineRuler> Ruler;
+    // The limit's colours, one per column, and the strip's size.
+    std::vector<QColor> Colours;
+    QSize StripSize;
+    QColor Background;
+};
+
+std::unique_ptr<TRulerBench> PrepareRuler()
+{
+    auto bench = std::make_unique<TRulerBench>();
+    auto& info = bench->Info;
+    info = TW_Borlex::CreateRoot<TWClass_MesdataDataTypeInfo>();
+    info->UseTimeStamp = true;
+    info->FStatRecordCount = 50000;
+    info->RulerMinDate = 45000;
+    info->RulerMaxDate = 45000 + RulerIntervals;
+    info->RulerRangeMinDate = info->RulerMinDate + 100;
+    info->RulerRangeMaxDate = info->RulerMinDate + 200;
+    // A day an interval, every density class and a few intervals not counted yet.
+    for (int i = 0; i < RulerIntervals; ++i) {
+        TMesdataDataTypeInterval& interval = info->FIntervals.emplace_back();
+        interval.Loaded = i % 37 != 0;
+        interval.IntervalStart = info->RulerMinDate + i;
+        interval.IntervalEnd = interval.IntervalStart + 1;
+        interval.RecordCount = (i * 7) % 5 == 0 ? 0 : 1 + (i * 13) % 250;
+        interval.FRecordRange = interval.RecordCount == 0 ? 0 : 1 + i % 3;
+    }
+    bench->Ruler = std::make_unique<TBorlexMesdataTimeLineRuler>();
+    TBorlexMesdataTimeLineRuler& ruler = *bench->Ruler;
+    // The strip spans the ruler less its margins: the ruler is widened until the strip holds the
+    // columns and its two edges.
+    ruler.show();
+    ruler.resize(RulerColumns + 2, 100);
+    QCoreApplication::processEvents();
+    for (int step = 0; step < 4 && ruler.Strip()->width() != RulerColumns + 2; ++step) {
+        ruler.resize(ruler.width() + (RulerColumns + 2 - ruler.Strip()->width()), 100);
+        QCoreApplication::processEvents();
+    }
+    if (ruler.Strip()->width() != RulerColumns + 2)
+        throw std::runtime_error("the ruler's strip does not get its width");
+    ruler.Connect(info.get());
+    bench->StripSize = ruler.Strip()->size();
+    bench->Background = ruler.Strip()->palette().color(QPalette::Window);
+    for (int x = 1; x <= RulerColumns; ++x)
+        bench->Colours.push_back(BorlexColorToQColor(info->GetIntervalColor(x - 1, RulerColumns)));
+    return bench;
+}
+
+// The limit: the strip's image with a line per column in its colour.
+QImage PlainStrip(const TRulerBench& bench)
+{
+    const int w = bench.StripSize.width();
+    const int h = bench.StripSize.height();
+    QImage image(bench.StripSize, QImage::Format_RGB32);
+    image.fill(bench.Background);
+    QPainter painter(&image);
+    painter.setPen(QColor(Qt::gray));
+    painter.drawLine(0, 0, 0, h - 1);
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.drawLine(w - 1, h - 1, w - 1, 0);
+    for (int x = 1; x <= RulerColumns; ++x) {
+        painter.setPen(bench.Colours[size_t(x - 1)]);
+        painter.drawLine(x, 4, x, h - 2);
+    }
+    return image;
+}
+
+// The strip as the ruler shows it has the limit's pixels.
+bool StripIsPainted(TRulerBench& bench)
+{
+    const QImage shown = bench.Ruler->Strip()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = PlainStrip(bench);
+    return shown.size() == expected.size() && shown == expected;
+}
+
+void RulerStrip(benchmark::State& state, TRulerBench* bench)
+{
+    if (!StripIsPainted(*bench)) {
+        state.SkipWithError("the strip does not show the intervals' colours");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        qint64 checksum = 0;
+        for (int i = 0; i < RulerPaints; ++i)
+            checksum += PlainStrip(*bench).pixel(RulerColumns / 2, 6);
+        const qint64 limit = timer.nsecsElapsed();
+        benchmark::DoNotOptimize(checksum);
+        timer.restart();
+        for (int i = 0; i < RulerPaints; ++i)
+            bench->Info->OnDrawIntervals();
+        const qint64 product = timer.nsecsElapsed();
+        BorlexBenchRecordSeconds(state, "ruler strip limit", limit);
+        BorlexBenchRecordSeconds(state, "ruler strip product", product);
+    }
+}
+
 bool PrintRatio(const std::string& work, double aim)
 {
     const auto& results = BorlexBenchNamedBestSeconds();
@@ -279,12 +398,14 @@ int main(int argc, char** argv)
     BorlexBenchKeepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
     RegisterGISClasses(TW_ClassRegistry::Current());
     std::unique_ptr<TBench> bench;
+    std::unique_ptr<TRulerBench> ruler;
     try {
         bench = Prepare();
+        ruler = PrepareRuler();
     } catch (const std::exception& e) {
         std::printf("preparing failed: %s\n", e.what());
         return 1;
@@ -294,11 +415,20 @@ int main(int argc, char** argv)
         ->Repetitions(3)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MeasurementCommands/RulerStrip", RulerStrip, ruler.get())
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nTimes of the best repetition; ratio = product time / limit time (plain sqlite3 C API)\n");
+    std::printf("\nTimes of the best repetition; ratio = product time / limit time (calculation: the plain "
+                "sqlite3 C API; ruler strip: %d paints of %d plain QPainter lines)\n",
+                RulerPaints, RulerColumns);
     if (!PrintRatio("calculation", CalculationAim))
         std::printf("calculation  no result\n");
+    if (!PrintRatio("ruler strip", RulerAim))
+        std::printf("ruler strip  no result\n");
     return 0;
 }

@@ -924,7 +924,8 @@ TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
     return CreateBorehole(driver, site);
 }
 
-bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& groundLevel)
+bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& groundLevel,
+                       const std::vector<TSample>& samples, const THabits& habits)
 {
     TBAS_EDITOR* editor = NewBorehole(driver, site);
     EXPECT_NE(editor, nullptr) << "the new borehole's editor did not open";
@@ -934,6 +935,8 @@ bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const
     TypeField(driver, *editor, u"LONGNAME"_s, Name);
     if (!groundLevel.isEmpty())
         TypeField(driver, *editor, u"ZCOORDB"_s, groundLevel);
+    if (!samples.empty())
+        AddSamples(driver, *editor, samples, habits);
     ClickButton(driver, *editor, TB_Save);
     CloseEditor(driver);
     return true;

@@ -2,6 +2,7 @@
 
 #include "TBorlexWindowDriver.h"
 
+#include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
@@ -37,7 +38,9 @@ void PressKey(TBorlexWindowDriver& driver, Qt::Key key, Qt::KeyboardModifiers mo
 
 int FieldIndex(const TBorlexCxGrid& grid, const QString& field)
 {
-    return int(grid.Table()->TableStructure()->FieldDefs()->FindFieldIndex(field));
+    // The shown level's table: a detail level has fields of its own.
+    const TWClass_Table* table = grid.ShownView() ? grid.ShownView()->BorlexTable() : grid.Table();
+    return int(table->TableStructure()->FieldDefs()->FindFieldIndex(field));
 }
 
 // A single click on the cell of the focused row: the cell becomes the current one.

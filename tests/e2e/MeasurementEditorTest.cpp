@@ -2412,6 +2412,31 @@ QStringList StoredSamplesByPoint(const TWalkSite& site, const QMap<QString, QStr
 
 } // namespace MeasurementEditorTestDetail
 
+// Calculation on a page without records: the user is told there is nothing to calculate (8829)
+// and asked nothing; nothing is written.
+TEST_P(MeasurementEditorCalculation, APageWithoutRecordsIsToldSoAndNothingIsAsked)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, GetParam());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Grid()->model()->rowCount(), 0);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    driver.OnWindow<TDlg_MesEdit_CalcFormulas>([&](TDlg_MesEdit_CalcFormulas& dialog) {
+        EXPECT_TRUE(dialog.VisibleRecordsButton()->isChecked());
+        driver.Click(dialog.OKButton());
+    });
+    QString told;
+    driver.OnMessageBox([&](const QString& text) { told = text; });
+    ClickEditorButton(driver, *editor, MesTB_Calculate);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(told.simplified(), LocalizedString(8829).simplified());
+    EXPECT_EQ(PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_MES_MESREG"_s).value(0), u"0"_s);
+}
+
 // Two boreholes "B 1" and "B 2", three samples on B 1. In the editor of B 1's measuring point the
 // assignment offers B 2 alone; Cancel changes nothing; W1 copied to B 2 stays on B 1 as well; W2
 // moved to B 2 leaves B 1's grid and its rows name B 2 and its investigation type.

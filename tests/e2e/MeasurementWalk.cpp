@@ -7,6 +7,8 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "database/schema/TPJO_Database.h"
+#include "editor/grid/TBorlexCxDataSource.h"
+#include "editor/grid/TBorlexCxTableView.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
@@ -25,6 +27,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -58,7 +61,8 @@ TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path)
 // The water analysis (or the data type of the descriptor) of the system library added to the
 // database for boreholes, with the options asked for besides its own.
 bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor,
-                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options)
+                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options,
+                      const QStringList& invTypes)
 {
     physical.MEASUREMENTS_LoadSystemData();
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
@@ -68,7 +72,7 @@ bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor,
     const uint32_t own = source->Options();
     for (const auto option : options)
         source->SetOption(option, true);
-    const bool added = physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s});
+    const bool added = physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, invTypes);
     source->SetOptions(own);
     return added;
 }
@@ -154,25 +158,27 @@ bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, TWalkSite& site)
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
 // analysis; the borehole selected and "Measurement data" pressed: the editor on the water
 // analysis's page (none when it did not come), and the borehole's measuring point.
-TMES_Editor*
-OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
-               bool withGroundwaterLevels, bool withGroupTabs,
-               TTestBackend backend,
-               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions,
-               const QString& groundLevel)
+TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, TWalkSite& site, QString& invid,
+                            bool withGroundwaterLevels, bool withGroupTabs, TTestBackend backend,
+                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions,
+                            const QString& groundLevel, const std::vector<TSample>& samples,
+                            const THabits& habits)
 {
     if (!StartOn(driver, backend, site))
         return nullptr;
     // The water analysis's parameters in one grid unless the tabs are asked for.
     if (!withGroupTabs)
         ExtReg_WriteInteger(u"ChildWindows\\MesEdit\\"_s, u"WAN"_s, u"ShowStfGrp"_s, 0);
-    if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site, groundLevel))
+    if (::testing::Test::HasFatalFailure() || !SaveNamedBorehole(driver, site, groundLevel, samples, habits))
         return nullptr;
     TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
     EXPECT_NE(physical, nullptr);
     EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"WAN"_s, waterOptions));
     if (withGroundwaterLevels) {
         EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"GWS"_s));
+    }
+    if (!samples.empty()) {
+        EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"L01"_s, {}, {u"PRB"_s}));
     }
     // The borehole is its own measuring point of boreholes.
     const QStringList borehole = BoreholePath(driver, site, Name);
@@ -371,17 +377,129 @@ void AddQuickRecordAndDelete(TBorlexWindowDriver& driver, TMES_Editor& editor, c
     driver.ExpectAllWindowsSeen();
 }
 
-void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const THabits& habits)
+bool ChooseInvType(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& name)
 {
-    ASSERT_TRUE(ClickDataTypePage(driver, editor, u"GWS"_s));
-    TBorlexCxGrid* grid = editor.Grid();
-    ASSERT_NE(grid, nullptr);
+    QComboBox* types = editor.InvTypes();
+    int wanted = -1;
+    for (int i = 0; types && i < types->count() && wanted < 0; ++i)
+        if (types->itemText(i) == name || types->itemText(i).startsWith(name + u" : "_s))
+            wanted = i;
+    EXPECT_GE(wanted, 0) << "no investigation type " << name.toStdString();
+    if (wanted < 0)
+        return false;
+    if (types->currentIndex() != wanted) {
+        driver.Choose(types, types->itemText(wanted));
+        driver.Settle();
+    }
+    EXPECT_EQ(types->currentIndex(), wanted);
+    return editor.Grid() != nullptr && types->currentIndex() == wanted;
+}
+
+namespace {
+
+// The level tab of the grid clicked: 0 the records of the page's data type, 1 their detail records.
+void ClickLevel(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, int level)
+{
+    QTabBar* levels = grid.LevelTabs();
+    ASSERT_TRUE(levels->isVisible()) << "the grid shows its levels";
+    ASSERT_GT(levels->count(), level);
+    QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(level).center());
+    driver.Settle();
+    ASSERT_EQ(levels->currentIndex(), level);
+}
+
+} // namespace
+
+namespace {
+
+// On the data type's page in edit mode a new record inserted and its sample name typed.
+void InsertNamedRecord(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& dataType,
+                       const QString& name)
+{
+    ASSERT_TRUE(ClickDataTypePage(driver, editor, dataType));
+    ASSERT_NE(editor.Grid(), nullptr);
     if (!editor.Button(MesTB_Edit)->isChecked())
         ClickEditorButton(driver, editor, MesTB_Edit);
     ClickEditorButton(driver, editor, MesTB_InsertLine);
+    ClickCell(driver, *editor.Grid(), u"SMPNAME"_s);
+    TypeKeys(driver, name);
+}
+
+// The values typed into their cells (reached by Tab), the last one left by Tab, the record saved;
+// it keeps the focus.
+void TypeTabAndSave(TBorlexWindowDriver& driver, TMES_Editor& editor,
+                    std::initializer_list<std::pair<QString, QString>> values)
+{
+    TypeIntoCells(driver, *editor.Grid(), values);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PressKey(driver, Qt::Key_Tab);
+    ClickEditorButton(driver, editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_NE(editor.Grid()->FocusedRecord(), nullptr);
+}
+
+} // namespace
+
+void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
+{
+    ASSERT_TRUE(ChooseInvType(driver, editor, u"Borehole sample"_s));
+    InsertNamedRecord(driver, editor, u"L01"_s, u"BP1"_s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TBorlexCxGrid* grid = editor.Grid();
+    TypeTabAndSave(driver, editor, {{u"WN"_s, u"18,5"_s}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(ShownInCurrentRow(*grid, u"WN"_s), u"18,50"_s);
+
+    // The single test values of the focused water content record, on the grid's second level.
+    ClickLevel(driver, *grid, 1);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ClickEditorButton(driver, editor, MesTB_InsertLine);
+    EXPECT_TRUE(grid->isColumnHidden(FieldIndex(*grid, u"SMPNAME"_s)))
+        << "a single test has no name of its own";
+    ClickCell(driver, *grid, u"WNI"_s);
+    TypeKeys(driver, u"17,9"_s);
+    TypeTabAndSave(driver, editor, {{u"RHO"_s, u"1,852"_s}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(ShownInCurrentRow(*grid, u"WNI"_s), u"17,90"_s);
+    EXPECT_EQ(ShownInCurrentRow(*grid, u"RHO"_s), u"1,852"_s);
+    ClickLevel(driver, *grid, 0);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(ChooseInvType(driver, editor, u"Borehole"_s));
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, editor));
+}
+
+QStringList GridSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
+{
+    QStringList rows;
+    if (!ChooseInvType(driver, editor, u"Borehole sample"_s) || !ClickDataTypePage(driver, editor, u"L01"_s))
+        return rows;
+    TBorlexCxGrid* grid = editor.Grid();
+    const auto shown = [&](std::initializer_list<QString> fields) {
+        const QAbstractItemModel* model = grid->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList values;
+            for (const QString& field : fields)
+                values.append(model->data(model->index(row, FieldIndex(*grid, field))).toString());
+            rows.append(values.join(u'|'));
+        }
+    };
+    shown({u"SMPNAME"_s, u"WN"_s});
+    if (grid->LevelTabs()->count() > 1) {
+        ClickLevel(driver, *grid, 1);
+        shown({u"WNI"_s, u"RHO"_s});
+        ClickLevel(driver, *grid, 0);
+    }
+    ChooseInvType(driver, editor, u"Borehole"_s);
+    ClickWaterAnalysisPage(driver, editor);
+    return rows;
+}
+
+void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const THabits& habits)
+{
     // A sample needs its name: the level is named after the water sample of the day.
-    ClickCell(driver, *grid, u"SMPNAME"_s);
-    TypeKeys(driver, u"W1"_s);
+    InsertNamedRecord(driver, editor, u"GWS"_s, u"W1"_s);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TBorlexCxGrid* grid = editor.Grid();
     PressKey(driver, Qt::Key_Tab);
     TypeKeys(driver, habits.Date(u"17.05.2024"_s));
     TypeIntoCells(driver, *grid, {{u"GWDEPTH"_s, u"1,5"_s}});
@@ -439,8 +557,8 @@ QStringList GridSamples(TMES_Editor& editor)
 namespace {
 
 // The rows of the query as the backend's own client prints them, numbers from the third column on
-// as numbers, empty values empty; "{day}" in the query stands for the day of the sample's date as
-// the client's SQL writes it.
+// as numbers, empty values after the first column empty; "{day}" in the query stands for the day of the
+// sample's date as the client's SQL writes it.
 QStringList ClientRows(const TWalkSite& site, QString query)
 {
     const QString day = site.Backend == TTestBackend::SQLite       ? u"date(r.SMPDATE)"_s
@@ -450,10 +568,12 @@ QStringList ClientRows(const TWalkSite& site, QString query)
     QStringList rows;
     for (const QString& line : DatabaseClientRows(site.Backend, site.DatabaseFile, query, site.Server.Database)) {
         QStringList values = line.split(u'|');
-        for (qsizetype i = 2; i < values.size(); ++i) {
+        for (qsizetype i = 1; i < values.size(); ++i) {
             // The mariadb client prints an empty value as NULL, the others print nothing.
             if (site.Backend == TTestBackend::MariaDB && values[i] == u"NULL"_s)
                 values[i].clear();
+            if (i < 2)
+                continue;
             bool number = false;
             const double read = values[i].toDouble(&number);
             if (number)
@@ -471,6 +591,27 @@ QStringList ClientSamples(const TWalkSite& site, const QString& invid)
     return ClientRows(site, u"SELECT r.SMPNAME, {day}, v.CA, v.MG, v.NA, v.K, v.PH, v.SUMKAT FROM BORLEX_MES_MESREG r "
                             u"JOIN BORLEX_MES_WANTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
                                 invid + u"' AND r.DAT_TYPE = 'WAN' ORDER BY r.SMPNAME"_s);
+}
+
+QStringList ClientRegister(const TWalkSite& site, const QString& boreholeInvid)
+{
+    return ClientRows(
+        site,
+        u"SELECT r.DAT_TYPE, r.INVID, r.SMPNAME, {day} FROM BORLEX_MES_MESREG r WHERE r.INVID LIKE '"_s +
+            boreholeInvid.left(10) + u"%' ORDER BY r.DAT_TYPE, r.SMPNAME, r.SMPID"_s);
+}
+
+QStringList ClientSampleTests(const TWalkSite& site, const QString& boreholeInvid)
+{
+    const QString points = u"r.INVID LIKE '"_s + boreholeInvid.left(10) + u"%'"_s;
+    return ClientRows(site, u"SELECT r.DAT_TYPE, r.SMPNAME, v.WN FROM BORLEX_MES_MESREG r "
+                            u"JOIN BORLEX_MES_L01TAB01 v ON v.SMPID = r.SMPID WHERE "_s +
+                                points + u" AND r.DAT_TYPE = 'L01'"_s) +
+           ClientRows(site,
+                      u"SELECT r.DAT_TYPE, r.SMPNAME, v.WNI, v.RHO, m.DAT_TYPE FROM BORLEX_MES_MESREG r "
+                      u"JOIN BORLEX_MES_L02TAB01 v ON v.SMPID = r.SMPID "
+                      u"LEFT JOIN BORLEX_MES_MESREG m ON m.SMPID = r.PARSMPID WHERE "_s +
+                          points + u" AND r.DAT_TYPE = 'L02'"_s);
 }
 
 QStringList ClientGroundwaterLevels(const TWalkSite& site, const QString& invid)

@@ -24,9 +24,11 @@ TMES_Editor* MeasurementEditor();
 // The database of the node at the path.
 TPJO_Database* DatabaseOf(TBorlexWindowDriver& driver, const QStringList& path);
 // The water analysis (or the data type of the descriptor) of the system library added to the
-// database for boreholes, with the options asked for besides its own.
+// database for boreholes (or the investigation types given), with the options asked for besides
+// its own.
 bool AddWaterAnalysis(TPJO_Database& physical, const QString& descriptor = QStringLiteral("WAN"),
-                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options = {});
+                      const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& options = {},
+                      const QStringList& invTypes = {QStringLiteral("BOH")});
 // Tab from cell to cell until the field's cell is the current one.
 void TabTo(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field);
 // The editor's button of the tag clicked; it must be shown and enabled.
@@ -39,14 +41,18 @@ bool ClickWaterAnalysisPage(TBorlexWindowDriver& driver, TMES_Editor& editor);
 // failure, when the server is not reachable.
 bool StartOn(TBorlexWindowDriver& driver, TTestBackend backend, BoreholeWalk::TWalkSite& site);
 // The program on its own database with the borehole "B 1" whose boreholes hold the water
-// analysis (its ground level typed in the borehole's mask when given); the borehole selected and
+// analysis (its ground level typed in the borehole's mask when given; the samples typed on its
+// sample page when given, and then the borehole samples hold the water content with its single
+// test values); the borehole selected and
 // "Measurement data" pressed: the editor on the water analysis's page (none when it did not
 // come), and the borehole's measuring point.
-TMES_Editor* OpenOnBorehole(TBorlexWindowDriver& driver, BoreholeWalk::TWalkSite& site, QString& invid,
-                            bool withGroundwaterLevels = false, bool withGroupTabs = false,
-                            TTestBackend backend = TTestBackend::SQLite,
-                            const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {},
-                            const QString& groundLevel = {});
+TMES_Editor*
+OpenOnBorehole(TBorlexWindowDriver& driver, BoreholeWalk::TWalkSite& site, QString& invid,
+               bool withGroundwaterLevels = false, bool withGroupTabs = false,
+               TTestBackend backend = TTestBackend::SQLite,
+               const std::vector<TWClass_MeasurementDataType::TDataTypeOption>& waterOptions = {},
+               const QString& groundLevel = {}, const std::vector<BoreholeWalk::TSample>& samples = {},
+               const BoreholeWalk::THabits& habits = BoreholeWalk::THabits());
 // The page of the data type clicked unless it is the active one; whether the editor shows its grid.
 bool ClickDataTypePage(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& dataType);
 // Edit, insert and the new sample's name and date typed, Tab between them.
@@ -69,6 +75,24 @@ void AddQuickRecordAndDelete(TBorlexWindowDriver& driver, TMES_Editor& editor, c
 // The groundwater levels' page: a level "W1" of 17.05.2024 with the depth "1,5" typed cell by cell;
 // saved; back on the water analysis's page.
 void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, const BoreholeWalk::THabits& habits);
+// The borehole samples chosen as the investigation type: on the sample BP1's water content page
+// a record "BP1" with WN "18,5", on its level of single test values a record with WNI "17,9" and
+// RHO "1,852", each typed cell by cell and saved; back on the boreholes' water analysis.
+void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor);
+// The investigation type of the name chosen in the editor's list (its entry named so or with the
+// sample type after it); whether the editor shows a grid.
+bool ChooseInvType(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& name);
+// The sample tests as the grid shows them after a start on the borehole's water analysis:
+// "SMPNAME|WN" of the water content, then "WNI|RHO" of its single test values.
+QStringList GridSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor);
+// The register's rows of the borehole's measuring points (the borehole's and its samples') as the
+// backend's own client prints them: "DAT_TYPE|INVID|SMPNAME|yyyy-mm-dd", ordered by data type and
+// name.
+QStringList ClientRegister(const BoreholeWalk::TWalkSite& site, const QString& boreholeInvid);
+// The sample tests of the borehole's samples as the backend's own client prints them:
+// "L01|SMPNAME|WN" and "L02|SMPNAME|WNI|RHO|master", master the data type of the register's row
+// the single test's PARSMPID names.
+QStringList ClientSampleTests(const BoreholeWalk::TWalkSite& site, const QString& boreholeInvid);
 // The groundwater levels' grid as shown: "date|GWDEPTH|GWLEVEL".
 QStringList GridGroundwaterLevels(TBorlexWindowDriver& driver, TMES_Editor& editor);
 // The editor closed with the close button of its method.

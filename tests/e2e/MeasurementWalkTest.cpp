@@ -1,14 +1,18 @@
 // A measuring point's values entered the way a user enters them, end to end: the borehole made
 // and saved, its measurement data opened from the tree, two water samples typed into the grid
 // (decimal comma, local dates, a pH the rule refuses), the calcium changed in the record mask,
+// the borehole sample's water content with its single test values on the grid's second level,
 // a quick-entry record added and deleted; the editor and the database closed and opened again
 // after a new start; the rows read with the backend's own client.
 #include "MeasurementWalk.h"
 
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_GuidePictures.h"
 
 #include "editor/measurementeditor/ui/TMES_Editor.h"
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,9 @@ class MeasurementWalkTest : public ::testing::TestWithParam<TTestBackend>
 };
 
 // Expected values: the typed numbers; the sums by python3 (12.5+3.2+8.1+1.4 = 25.2, with the
-// changed calcium 13+3.2+8.1+1.4 = 25.7); the groundwater level 100 - 1.5 = 98.5).
+// changed calcium 13+3.2+8.1+1.4 = 25.7); the groundwater level 100 - 1.5 = 98.5). The sample's
+// water content has no date of its own: it is dated the day it was entered; its single test has
+// neither name nor date, it belongs to the water content record.
 TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
 {
     const THabits habits = GermanHabits();
@@ -31,7 +37,9 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     TBorlexWindowDriver driver;
     TWalkSite site;
     QString invid;
-    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true, false, GetParam(), {}, habits.Number(u"100.00"_s));
+    const std::vector<TSample> samples{{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}};
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, true, false, GetParam(), {},
+                                         habits.Number(u"100.00"_s), samples, habits);
     ASSERT_NE(editor, nullptr);
     // The ground level typed in the borehole's mask is stored as typed.
     EXPECT_EQ(PlainRows(site, u"SELECT ZCOORDB FROM BORLEX_LOC_BHHEAD"_s).value(0).toDouble(), 100.0);
@@ -39,10 +47,15 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     ASSERT_FALSE(HasFatalFailure());
     EnterGroundwaterLevel(driver, *editor, habits);
     ASSERT_FALSE(HasFatalFailure());
+    EnterSampleTests(driver, *editor);
+    ASSERT_FALSE(HasFatalFailure());
     ChangeCalciumInMask(driver, *editor);
     ASSERT_FALSE(HasFatalFailure());
     AddQuickRecordAndDelete(driver, *editor, habits);
     ASSERT_FALSE(HasFatalFailure());
+    // The editor as the walk leaves it, for the user's guide.
+    if (site.Backend == TTestBackend::SQLite)
+        EXPECT_FALSE(SaveGuidePicture(u"measurement-editor-walk.png"_s, driver.Window()).isEmpty());
     const QStringList shown = GridSamples(*editor);
     EXPECT_EQ(shown, (QStringList{u"W1|13,00|25,70|7,20"_s, u"W2|||6,90"_s}));
     const QStringList levels = GridGroundwaterLevels(driver, *editor);
@@ -57,6 +70,7 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(GridSamples(*editor), shown) << "the same values after the new start";
     EXPECT_EQ(GridGroundwaterLevels(driver, *editor), levels);
+    EXPECT_EQ(GridSampleTests(driver, *editor), (QStringList{u"BP1|18,50"_s, u"17,90|1,852"_s}));
     CloseMeasurementEditor(driver);
     CloseDatabaseAndQuit(driver, site);
 
@@ -64,6 +78,14 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
               (QStringList{u"W1|2024-05-17|13|3.2|8.1|1.4|7.2|25.7"_s, u"W2|2024-05-18|||||6.9|"_s}))
         << "no third record";
     EXPECT_EQ(ClientGroundwaterLevels(site, invid), QStringList{u"2024-05-17|2024-05-17|1.5|98.5"_s});
+    const QString sample = invid.left(10) + u"PRB001"_s;
+    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    EXPECT_EQ(ClientRegister(site, invid),
+              (QStringList{u"GWS|"_s + invid + u"|W1|2024-05-17"_s, u"L01|"_s + sample + u"|BP1|"_s + today,
+                           u"L02|"_s + sample + u"||"_s, u"WAN|"_s + invid + u"|W1|2024-05-17"_s,
+                           u"WAN|"_s + invid + u"|W2|2024-05-18"_s}));
+    EXPECT_EQ(ClientSampleTests(site, invid), (QStringList{u"L01|BP1|18.5"_s, u"L02||17.9|1.852|L01"_s}))
+        << "the single test belongs to the water content record";
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);

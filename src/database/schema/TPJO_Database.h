@@ -16,6 +16,7 @@
 
 class QChar;
 class TBorlexSortedIDIndexCollection;
+struct TMESRowBuilderRun;
 class TBorlexStream;
 class TPJO_PrjDefObj;
 class TPJO_PrjDefs;
@@ -374,6 +375,19 @@ public:
     // transaction with the register claimed, so that writers posting at once never share one.
     void MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
                                    TMESSaveOptions options, TExeCmdAction action);
+    // While a scope lives, the sample writes of a data type share the rows' layout built for the
+    // first of them: for a command that writes many samples while the tables stay as they are.
+    class TMESRecordRunScope
+    {
+    public:
+        explicit TMESRecordRunScope(TPJO_Database& database);
+        ~TMESRecordRunScope();
+        TMESRecordRunScope(const TMESRecordRunScope&) = delete;
+        TMESRecordRunScope& operator=(const TMESRecordRunScope&) = delete;
+
+    private:
+        TPJO_Database& FDatabase;
+    };
     // Inserts every record of the table in batches, one transaction; with msop_NewSMPID the
     // records get a block of new sample numbers, reserved by a register row written before and
     // removed after (also after a failure or a cancel). False when cancelled (the records taken
@@ -553,6 +567,9 @@ public:
     void DELMO_GetGemarkung(double x, double y, QString& result);
 
 private:
+    // The layouts of a run of sample writes (none outside a run).
+    std::shared_ptr<TMESRowBuilderRun> FMESRecordRun;
+    int FMESRecordRuns = 0;
     [[noreturn]] void RaiseWriteRefused() const;
     QString PRJDEF_RowCondition(const QString& projectID, const TPJO_PrjDefObj& definition) const;
     // A new definition row (name empty: "New query" or "New group") with the first free id; the

@@ -470,8 +470,10 @@ void TBorlexCxGridControl::FillViewCombo()
 
 void TBorlexCxGridControl::ReleaseViews()
 {
-    for (TBorlexCxTableView* view : AllTableViews())
-        view->ReleaseView();
+    // The detail levels first: each reads its master's records while it lets go.
+    const std::vector<TBorlexCxTableView*> views = AllTableViews();
+    for (auto view = views.rbegin(); view != views.rend(); ++view)
+        (*view)->ReleaseView();
 }
 
 void TBorlexCxGridControl::DataChanged()

@@ -1695,6 +1695,8 @@ void TBorlexCxTableView::CancelEdit()
             FFocusedRecordIndex = std::min(index, FDataSource->RecordCount() - 1);
         RebuildRows();
         CancelInsertedRecord = false;
+        // The focus is back on a record of the table: its detail levels show that record's.
+        FGrid.MasterRecordChanged(this);
         if (OnAfterDeleteRecord)
             OnAfterDeleteRecord(this);
     } else {

@@ -86,6 +86,8 @@ TMesEditCalculation TMesEditRecordPoster::CalculateRecords(const TWClass_Measure
     TMesEditCalculation result;
     const int32_t total = int32_t(records.size());
     const TProgressActionScope progress(TextCalculation, total, true);
+    // The records are written one after the other into the same tables.
+    const TPJO_Database::TMESRecordRunScope run(FDatabase);
     for (int32_t index = 0; index < total; ++index) {
         if (ProgressAction_Shown())
             ProgressAction_SetActionTxtInc(LocalizedString(TextCalculation) + u"...\r\n"_s +

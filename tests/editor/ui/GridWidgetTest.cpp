@@ -59,6 +59,31 @@ QString OneLine(const QString& text)
     return QString(text).replace(u"\r\n"_s, u" "_s).simplified();
 }
 
+// Details of the widget table's B2, by the master's name.
+std::unique_ptr<TWClass_Table> DetailTable()
+{
+    auto details = NewGridTable();
+    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
+    AddGridRow(*details, {u"B2"_s, u"x"_s});
+    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    return details;
+}
+
+// The grid shown with the masters on its main level and their details on a level below; the
+// detail level.
+TBorlexCxTableView* ShowMasterAndDetails(TBorlexCxGrid& grid, TWClass_Table& masters, TWClass_Table& details)
+{
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(&masters, tuc_original, true);
+    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
+    detail->Initialize(&details, 0, 0, tuc_original, true);
+    grid.RefreshGrid();
+    grid.show();
+    return detail;
+}
+
 } // namespace GridWidgetTestDetail
 
 using namespace GridWidgetTestDetail;
@@ -154,19 +179,9 @@ TEST(GridWidget, RefusedValueKeepsTheEditorOpen)
 TEST(GridWidget, DetailLevelsAsTabs)
 {
     auto masters = WidgetTable();
-    auto details = NewGridTable();
-    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
-    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
-    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
-    AddGridRow(*details, {u"B2"_s, u"x"_s});
-    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    auto details = DetailTable();
     TBorlexCxGrid grid;
-    grid.resize(600, 300);
-    grid.MainView()->Initialize(masters.get(), tuc_original, true);
-    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
-    detail->Initialize(details.get(), 0, 0, tuc_original, true);
-    grid.RefreshGrid();
-    grid.show();
+    TBorlexCxTableView* detail = ShowMasterAndDetails(grid, *masters, *details);
     ASSERT_TRUE(grid.LevelTabs()->isVisible());
     EXPECT_EQ(grid.LevelTabs()->count(), 2);
     grid.MainView()->SetFocusedBorlexRecordIndex(1);
@@ -176,6 +191,26 @@ TEST(GridWidget, DetailLevelsAsTabs)
     EXPECT_EQ(grid.model()->index(1, 1).data().toString(), u"y"_s);
     grid.LevelTabs()->setCurrentIndex(0);
     EXPECT_EQ(grid.model()->rowCount(), 3);
+}
+
+// A new master record left empty goes again; the detail level then shows the records of the
+// master that has the focus once more, not those of the record that went.
+TEST(GridWidget, ADetailLevelFollowsTheMasterAfterACancelledNewRecord)
+{
+    auto masters = WidgetTable();
+    auto details = DetailTable();
+    TBorlexCxGrid grid;
+    TBorlexCxTableView* detail = ShowMasterAndDetails(grid, *masters, *details);
+    grid.SetEditMode(true);
+    grid.MainView()->SetFocusedBorlexRecordIndex(1);
+    ASSERT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
+    grid.InsertRecord();
+    ASSERT_TRUE(grid.MainView()->IsInserting());
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 0) << "the new record has no details";
+    grid.MainView()->CancelEdit();
+    ASSERT_EQ(grid.MainView()->FocusedBorlexRecordIndex(), 1);
+    EXPECT_EQ(detail->BorlexCxDataSource()->MasterKey(), u"B2"_s);
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
 }
 
 TEST(GridWidget, FixedBandStaysAtTheLeft)

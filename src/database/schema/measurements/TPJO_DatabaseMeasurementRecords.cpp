@@ -30,6 +30,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "sql/TWDO_DF_ExecuteCommandSet.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -260,6 +261,23 @@ TWClass_MeasurementDataType* DestinationRoot(const TPJO_Database& destination,
 
 using namespace TPJODatabaseMeasurementRecordsDetail;
 
+struct TMESRowBuilderRun
+{
+    std::map<const TWClass_MeasurementDataType*, std::unique_ptr<TMESRowBuilder>> Builders;
+};
+
+TPJO_Database::TMESRecordRunScope::TMESRecordRunScope(TPJO_Database& database) : FDatabase(database)
+{
+    if (FDatabase.FMESRecordRuns++ == 0)
+        FDatabase.FMESRecordRun = std::make_shared<TMESRowBuilderRun>();
+}
+
+TPJO_Database::TMESRecordRunScope::~TMESRecordRunScope()
+{
+    if (--FDatabase.FMESRecordRuns == 0)
+        FDatabase.FMESRecordRun.reset();
+}
+
 // ---- One sample ----------------------------------------------------------------------------------
 
 void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType& dataType,
@@ -270,7 +288,18 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
     MEASUREMENTS_CheckDataTypeStructures(dataType);
     if (dataType.Option_BorlexGUID() && record.GetValue(fldBORLEXGUID).isEmpty())
         record.SetValue(fldBORLEXGUID, Ext_NewGUIDString());
-    const TMESRowBuilder rows(*this, dataType);
+    // Within a run the rows' layout of the data type is built once, for its first sample.
+    std::unique_ptr<TMESRowBuilder> ownRows;
+    const TMESRowBuilder* rows = nullptr;
+    if (FMESRecordRun) {
+        std::unique_ptr<TMESRowBuilder>& shared = FMESRecordRun->Builders[&dataType];
+        if (!shared)
+            shared = std::make_unique<TMESRowBuilder>(*this, dataType);
+        rows = shared.get();
+    } else {
+        ownRows = std::make_unique<TMESRowBuilder>(*this, dataType);
+        rows = ownRows.get();
+    }
     const QString registerTable = WDO_GetPrefixTabName(u"MES_MESREG"_s);
     TWDO_DF_ExecuteCommandSet set;
     const auto deleteValues = [&](const QString& tableName) {
@@ -278,8 +307,8 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
             DeleteTableData4ECS(tableName, u"SMPID = "_s + QString::number(SampleNumberOf(record)), set);
     };
     if (action == tecmd_delete) {
-        deleteValues(rows.Tab01Name);
-        for (const auto& table : rows.ValueTables)
+        deleteValues(rows->Tab01Name);
+        for (const auto& table : rows->ValueTables)
             deleteValues(table->Name);
         deleteValues(registerTable);
         RunRecordSet(*this, set);
@@ -292,19 +321,19 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
         TWDO_DF_ExecuteCommandSet rowSet;
         if (newNumber)
             record.SetValueInt(fldSMPID, MEASUREMENTS_GetNewSMPID());
-        if (!(action == tecmd_update && options.testFlag(msop_WithOutMESREGUpdate)) && rows.HasRegister()) {
+        if (!(action == tecmd_update && options.testFlag(msop_WithOutMESREGUpdate)) && rows->HasRegister()) {
             TWDO_DF_ExecuteCommand* command = IDCMD_RecordActionCommand(
-                action, nullptr, rowSet, registerTable, u"SMPID"_s, *rows.RegisterFields, -1, false);
-            rows.RegisterRow(record, *command->AppendRecord());
+                action, nullptr, rowSet, registerTable, u"SMPID"_s, *rows->RegisterFields, -1, false);
+            rows->RegisterRow(record, *command->AppendRecord());
         }
-        if (!rows.Tab01Name.isEmpty()) {
+        if (!rows->Tab01Name.isEmpty()) {
             auto databaseRecord = TW_Borlex::CreateRoot<TWClass_Record>();
             databaseRecord->MES_MapMemoryToDatabaseRecord(record);
-            IDCMD_RecordActionCommand(action, databaseRecord.get(), rowSet, rows.Tab01Name, u"SMPID"_s,
-                                      *rows.Tab01Fields, -1, true);
+            IDCMD_RecordActionCommand(action, databaseRecord.get(), rowSet, rows->Tab01Name, u"SMPID"_s,
+                                      *rows->Tab01Fields, -1, true);
         }
         std::vector<TWDO_DF_ExecuteCommand*> valueCommands;
-        for (const auto& table : rows.ValueTables) {
+        for (const auto& table : rows->ValueTables) {
             if (table->Name.isEmpty()) {
                 valueCommands.push_back(nullptr);
                 continue;
@@ -315,8 +344,8 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
             valueCommands.push_back(IDCMD_RecordActionCommand(tecmd_insert, nullptr, rowSet, table->Name,
                                                               u"SMPID"_s, *table->Fields, -1, false));
         }
-        rows.ValueRows(record,
-                       [&](int table) { return valueCommands[static_cast<size_t>(table)]->AppendRecord(); });
+        rows->ValueRows(record,
+                        [&](int table) { return valueCommands[static_cast<size_t>(table)]->AppendRecord(); });
         // An insert without rows is left out.
         for (TWDO_DF_ExecuteCommand* command : valueCommands) {
             if (command && command->DataRecords.Count() == 0)

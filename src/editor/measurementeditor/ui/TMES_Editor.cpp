@@ -6,7 +6,6 @@
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_MethodIdent.h"
-#include "foundation/model/TW_String.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -20,10 +19,10 @@
 #include "editor/measurementeditor/ui/TBorlexMesdataTimeLineRuler.h"
 #include "editor/measurementeditor/ui/TDlgExtMesDataAllRecords.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_AddRecords.h"
-#include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
-#include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_CalcFormulas.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_InputOptions.h"
 #include "editor/measurementeditor/ui/TDlg_MesEdit_MesPointLink.h"
+#include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -34,6 +33,7 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
@@ -41,6 +41,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexFrameHandler.h"
@@ -53,6 +54,8 @@
 #include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_CompListGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeGroup.h"
+#include "measurements/model/TW_MeasurementDataTypeGroups.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
@@ -70,7 +73,6 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "foundation/util/TW_SystemUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -80,6 +82,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -792,6 +795,7 @@ void TMES_Editor::ReleasePage()
         grid->ReleaseViews();
         delete grid;
     }
+    FDetailTables.clear();
     FTable.reset();
     FOriginalRecord.reset();
     FDataTypeOptions.reset();
@@ -873,7 +877,7 @@ void TMES_Editor::ActivatePage(int index)
     static_cast<QVBoxLayout*>(FMesValuePanel->layout())->insertWidget(0, FGrid, 1);
     FGrid->UseLocalizedFieldNames = true;
     FGrid->AskDuplicateOptions = false;
-    WireGridEvents();
+    WireGridEvents(*FGrid->MainView(), dataType);
     FGrid->installEventFilter(this);
     FGrid->viewport()->installEventFilter(this);
     FGrid->Initialize(FTable.get());
@@ -887,6 +891,9 @@ void TMES_Editor::ActivatePage(int index)
     for (int field : programColumns)
         shown.push_back(field);
     FGrid->ShowFields(shown);
+    // The records of the sub data types, each a level below its master's records.
+    AddDetailLevels(*FGrid->MainView(), *dataType, invids);
+    FGrid->RefreshGrid();
     if (startText) {
         TBorlexCxTableView* view = FGrid->MainView();
         view->SetHeaderShortNames(!FStartParams.ParamLongnames());
@@ -974,48 +981,63 @@ std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& 
     return columns;
 }
 
-void TMES_Editor::WireGridEvents()
+void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_MeasurementDataType* dataType)
 {
-    TBorlexCxTableView& view = *FGrid->MainView();
-    view.OnCanEditCell = [this](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
+    view.OnCanEditCell = [this, dataType](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
         allow = allow && !IsReadOnly() && field != MesFld_SMPID && field != MesFld_INVTYPE &&
                 field != MesFld_PARSMPID && field != MesFld_BORLEXGUID &&
                 (field != MesFld_INVID || FMesEditMode == tmemWOMInvid);
     };
-    view.OnRecordValidate = [this](TBorlexCxTableView*, TWClass_Record* record, const TWClass_IDList&,
-                                   TTW_ValidInfo& info) {
-        if (FPoster && FDataType && record)
-            FPoster->Validate(*FDataType, *record, info);
+    view.OnRecordValidate = [this, dataType](TBorlexCxTableView*, TWClass_Record* record,
+                                             const TWClass_IDList&, TTW_ValidInfo& info) {
+        if (FPoster && dataType && record)
+            FPoster->Validate(*dataType, *record, info);
     };
-    view.OnRecordPost = [this](TBorlexCxTableView*, TWClass_Record* record, TBorlexCxGrid_PostType postType) {
-        if (!FPoster || !FDataType || !record)
+    view.OnRecordPost = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
+                                         TBorlexCxGrid_PostType postType) {
+        if (!FPoster || !dataType || !record)
             return;
-        FPoster->Post(*FDataType, *record, postType == GcxPost_Insert, FOriginalRecord.get());
-        FPoster->RunFormulaActions(*FDataType, *record);
+        FPoster->Post(*dataType, *record, postType == GcxPost_Insert, FOriginalRecord.get());
+        FPoster->RunFormulaActions(*dataType, *record);
         for (const QString& invid : FPoster->WrittenINVIDs())
             if (!FObjectDetailsINVIDs.contains(invid))
                 FObjectDetailsINVIDs.append(invid);
         FPoster->ClearWrittenINVIDs();
         FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
         FOriginalRecord->AssignValues(*record);
+        // A new master record has its sample id once the grid took the posted values over: its
+        // detail levels then take it as their key.
+        if (FGrid && sender && postType == GcxPost_Insert && !FGrid->DetailViewsOf(sender).empty())
+            QMetaObject::invokeMethod(
+                this,
+                [this, grid = QPointer<TBorlexCxGrid>(FGrid), sender] {
+                    Guarded([this, grid, sender] {
+                        if (!grid || FGrid != grid)
+                            return;
+                        const std::vector<TBorlexCxTableView*> views = FGrid->AllTableViews();
+                        if (std::find(views.begin(), views.end(), sender) != views.end())
+                            FGrid->MasterRecordChanged(sender);
+                    });
+                },
+                Qt::QueuedConnection);
         BindValueExtension();
     };
     // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
     // the actions its calculation queued with it.
-    view.OnRecordCancel = [this](TBorlexCxTableView*, TWClass_Record*) {
+    view.OnRecordCancel = [this, dataType](TBorlexCxTableView*, TWClass_Record*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The record's values are its copy from before the edit now.
         QMetaObject::invokeMethod(
             this, [this] { Guarded([this] { BindValueExtension(); }); }, Qt::QueuedConnection);
     };
-    view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
+    view.OnAfterDeleteRecord = [this, dataType](TBorlexCxTableView*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The value-extension panel lets go of a record that went.
         BindValueExtension();
     };
-    view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
+    view.OnFocusedRecordChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, int) {
         FOriginalRecord.reset();
         if (record) {
             FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
@@ -1027,40 +1049,41 @@ void TMES_Editor::WireGridEvents()
         RefreshPreview();
         BindValueExtension();
     };
-    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
+    view.OnFocusedItemChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record*, int) {
         SetControlText();
         BindValueExtension();
     };
     // A changed value recalculates the record's formulas (and those of its master and detail
     // records) at once; the grid shows the results.
-    view.OnFieldContentChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int field,
-                                        TWClass_IDList&, TWClass_IDList&, QString&) {
-        if (!record || !FDataType || !FMesdataData || !FNode.PJODatabase)
+    view.OnFieldContentChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, int field,
+                                                  TWClass_IDList&, TWClass_IDList&, QString&) {
+        if (!record || !dataType || !FMesdataData || !FNode.PJODatabase)
             return;
         FMesdataData->CalculatedDataTypes.clear();
         FMesdataData->CalcFormulasResults()->Clear();
-        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *FDataType, tuc_original, field,
+        FMesdataData->COMPLEX_CalculateComplexRecord(*FNode.PJODatabase, *dataType, tuc_original, field,
                                                      *record);
         if (FGrid)
             FGrid->viewport()->update();
         // The formulas page shows what this calculation did; the other pages follow the record.
         if (FPreviewPages->isVisible() && FPreviewPages->currentIndex() == TMES_PreviewPages::ppg_Formulas)
-            FPreviewPages->ShowFormulas(*FMesdataData->CalcFormulasResults(), FDataType->Descriptor(),
-                                        FDataType->INFO_GetParentDataType() != nullptr);
+            FPreviewPages->ShowFormulas(*FMesdataData->CalcFormulasResults(), dataType->Descriptor(),
+                                        dataType->INFO_GetParentDataType() != nullptr);
         else
             RefreshPreview();
     };
-    view.OnCellDrawOptions = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef* fieldDef,
-                                    int field, bool oddRow, QColor& background, QColor& textColor, QString&,
-                                    int& fontStyle) {
-        if (!record || !fieldDef || !FDataType)
+    view.OnCellDrawOptions = [this, dataType](TBorlexCxTableView*, TWClass_Record* record,
+                                              TWClass_FieldDef* fieldDef, int field, bool oddRow,
+                                              QColor& background, QColor& textColor, QString&,
+                                              int& fontStyle) {
+        if (!record || !fieldDef || !dataType)
             return;
         TMesEditCellFacts facts;
         facts.FieldName = fieldDef->Field_Name();
         facts.OddRow = oddRow;
         const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
         const TWClass_MeasurementDataType* systemType =
-            system ? system->DATATYPE_COMPLEX_FindDataType(FDataType->Descriptor()) : nullptr;
+            system ? system->DATATYPE_COMPLEX_FindDataType(dataType->Descriptor()) : nullptr;
         facts.FormulaTarget = systemType && systemType->CalcFormulas() &&
                               systemType->CalcFormulas()->HasDestinationActive(facts.FieldName, tuc_original);
         facts.LaboratoryMode = FLaborSolution;
@@ -1072,19 +1095,20 @@ void TMES_Editor::WireGridEvents()
         facts.ValueText = record->GetValue(field);
         TMesEditCellColours::Decide(facts, FDataTypeOptions.get(), background, textColor, fontStyle);
     };
-    view.OnCellXColor = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*, int field,
-                               QColor& colour) {
+    view.OnCellXColor = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*,
+                                         int field, QColor& colour) {
         return record &&
                TMesEditCellColours::CrossColour(FLaborSolution, record->GetValue(field).isEmpty(), colour);
     };
-    view.OnBeforeInsertRecord = [this](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
+    view.OnBeforeInsertRecord = [this, dataType](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
         allow = allow && IsInEditMode() && !IsReadOnly() && FMesEditMode == tmemWOMInvid;
     };
-    view.OnDeleteRecords = [this](TBorlexCxTableView* sender) {
+    view.OnDeleteRecords = [this, dataType](TBorlexCxTableView* sender) {
         return sender && DeleteSelectedRecords(*sender);
     };
-    view.OnAfterInsertRecord = [this](TBorlexCxTableView* sender, TWClass_Record* record, bool duplicated) {
-        if (!record || !FDataType)
+    view.OnAfterInsertRecord = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
+                                                bool duplicated) {
+        if (!record || !dataType)
             return;
         TMesEditNewRecordContext context;
         const int index =
@@ -1095,10 +1119,71 @@ void TMES_Editor::WireGridEvents()
         context.INVIDColumnShown = type && type->INVIDs.size() > 1;
         context.NodeINVID = type && !type->INVIDs.isEmpty() ? type->INVIDs.first() : QString();
         context.Duplicated = duplicated;
+        context.MasterINVID = MasterRecordINVID(*sender);
         context.Today = Ext_NowDateTime();
-        TMesEditRecordRules::FillNewRecord(*FDataType, FDataTypeOptions.get(), *record, context);
+        // A detail level's records take no defaults of the page's data type.
+        TMesEditRecordRules::FillNewRecord(
+            *dataType, dataType == FDataType ? FDataTypeOptions.get() : nullptr, *record, context);
         FOriginalRecord.reset();
     };
+}
+
+QString TMES_Editor::MasterRecordINVID(const TBorlexCxTableView& view) const
+{
+    const TBorlexCxTableView* master = view.MasterView();
+    const TWClass_Table* table = master ? master->BorlexTable() : nullptr;
+    const QString key = view.BorlexCxDataSource() ? view.BorlexCxDataSource()->MasterKey() : QString();
+    for (qsizetype i = 0; table && !key.isEmpty() && i < table->RecordCount(); ++i)
+        if (const TWClass_Record* record = table->GetRecord(int32_t(i));
+            record && record->GetValue(MesFld_SMPID) == key)
+            return record->GetValue(MesFld_INVID);
+    return {};
+}
+
+void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_MeasurementDataType& dataType,
+                                  const QStringList& invids)
+{
+    const TWClass_MeasurementDataTypeGroups* groups = dataType.MeasurementDataTypeGroups();
+    const TWClass_Table* masterTable = master.BorlexTable();
+    if (!groups || !masterTable || !FNode.PJODatabase)
+        return;
+    const int masterKey = int(masterTable->TableStructure()->FieldDefs()->FindFieldIndex(u"SMPID"_s));
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        const TWClass_MeasurementDataTypes* types =
+            groups->Group(g) ? groups->Group(g)->MeasurementDataTypes() : nullptr;
+        for (qsizetype t = 0; types && t < types->Count(); ++t) {
+            const TWClass_MeasurementDataType* sub = types->DataType(t);
+            if (!sub)
+                continue;
+            auto table = RecordTable(*sub);
+            const int detailKey = int(table->TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s));
+            // A sub data type without its master's sample id ends the levels.
+            if (masterKey < 0 || detailKey < 0)
+                return;
+            if (!invids.isEmpty())
+                FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *sub, nullptr, TextCaption, {}, *table);
+            // A start text's records are edited only, on every level.
+            if (TWClass_TableDescription* description = table->TableStructure()->Description();
+                FMesEditMode == tmemNoWOMSmpid && description) {
+                description->SetAllowInsertRecord(false);
+                description->SetAllowDeleteRecord(false);
+            }
+            TWClass_IDList fields;
+            sub->EDIT_PrepareSubDataTypeFields(*table->TableStructure(), fields);
+            if (fields.Count() == 0)
+                continue;
+            TBorlexCxTableView* level = FGrid->AddDetailView(&master);
+            level->Initialize(table.get(), masterKey, detailKey, tuc_original, true);
+            std::vector<int> shown;
+            for (qsizetype i = 0; i < fields.Count(); ++i)
+                shown.push_back(int(fields.GetID(i)));
+            level->ShowFields(shown);
+            level->SetHeaderUnits(true);
+            WireGridEvents(*level, sub);
+            FDetailTables.push_back(std::move(table));
+            AddDetailLevels(*level, *sub, invids);
+        }
+    }
 }
 
 bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)

@@ -184,7 +184,14 @@ private:
     const TMesEditorInvType* CurrentInvType() const;
     // The page whose data type's shortcut is the key with its modifiers; -1.
     int ShortCutPage(int key, Qt::KeyboardModifiers modifiers) const;
-    void WireGridEvents();
+    // The view's events handled for the records of its data type.
+    void WireGridEvents(TBorlexCxTableView& view, const TWClass_MeasurementDataType* dataType);
+    // The levels of the data type's sub data types below the master view, each with its records of
+    // the measuring points, recursively.
+    void AddDetailLevels(TBorlexCxTableView& master, const TWClass_MeasurementDataType& dataType,
+                         const QStringList& invids);
+    // The INVID of the master record whose detail records the view shows; empty for none.
+    QString MasterRecordINVID(const TBorlexCxTableView& view) const;
     // The start text's database, investigation type and measuring points; false when it names
     // nothing to show.
     bool AcceptStartText();
@@ -319,6 +326,8 @@ private:
     std::unique_ptr<TWClass_MesdataData> FMesdataData;
     std::unique_ptr<TMesEditRecordPoster> FPoster;
     std::unique_ptr<TWClass_Table> FTable;
+    // The loaded records of the sub data types shown as detail levels.
+    std::vector<std::unique_ptr<TWClass_Table>> FDetailTables;
     std::unique_ptr<TWClass_Record> FOriginalRecord;
     const TWClass_MeasurementDataType* FDataType = nullptr;
     QStringList FObjectDetailsINVIDs;
