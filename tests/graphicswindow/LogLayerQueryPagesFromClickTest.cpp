@@ -31,6 +31,7 @@
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_CommandsEdit.h"
@@ -40,13 +41,21 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TDlgInpStr.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyFrame.h"
 #include "logs/elements/TW_DrawLog.h"
+#include "logs/hooks/IBorlexLayerQueries.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogLayerQuery.h"
 #include "logs/params/TW_LogLayerQueryOperation.h"
 #include "logs/params/TW_LogLayerSingleQuery.h"
+#include "measurements/model/inputproperties/TW_InputProperties.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
+#include "measurements/model/inputproperties/TW_InputPropertyValue.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertiesValues.h"
+#include "measurements/ui/inputproperties/TWFRM_InputPropertyValue.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TW_LayerQuerySystemLoader.h"
 #include "queries/layerqueries/TW_LogLayerQueryGeothermic.h"
@@ -106,6 +115,14 @@ void WriteLayerQuery(const QString& file)
     auto* geothermic = query->Execute()->Geothermics()->AddClassToCollection<TWClass_SVQ_Geothermic>();
     geothermic->SetGeothermicID(3);
     geothermic->SetGeothermicName(u"Heat"_s);
+    // One further input parameter of the formulas: a conductivity with one decimal, 0 to 1000.
+    auto parameters = TW_Borlex::CreateRoot<TWClass_InputProperties>();
+    parameters->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+<BorlexClass Version="1.0"><InputProperties>
+  <InputProperty P01ST="{P-LAMBDA}" P02ST="LAMBDA" P03ST="Conductivity" P04BY="0" P07ST="lambda">
+    <InputPropertyNumeric ID="5" P02BY="1" P04FL="1000" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+</InputProperties></BorlexClass>)"_s);
+    geothermic->InputProperties()->AssignClass(parameters.get());
     QDir().mkpath(QFileInfo(file).absolutePath());
     query->SaveToWLQFile(file);
 }
@@ -174,6 +191,14 @@ protected:
         for (TW3PropertyFrame* frame : Steps.Frames())
             if (auto* object = dynamic_cast<T*>(frame->GetPropertyClassObject()))
                 return object;
+        return nullptr;
+    }
+    // The shown page of the frame class.
+    template <class T> T* ShownFrame()
+    {
+        for (TW3PropertyFrame* frame : Steps.Frames())
+            if (auto* shown = dynamic_cast<T*>(frame))
+                return shown;
         return nullptr;
     }
     // The column's layers come from a layer query of the kind (0 an operation of a file, 1 a single
@@ -372,6 +397,80 @@ TEST_F(LogLayerQueryPagesFromClick, TheGeothermalPageStoresTypedDepthsAndInterva
     EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(Steps.Control(u"EDEndDepth"_s))->text(), u"12,5"_s);
     EXPECT_EQ(qobject_cast<QLineEdit*>(Steps.Control(u"EDIntervalls"_s))->text(), u"40,50,60"_s);
     EXPECT_TRUE(Button(u"RBSum"_s)->isChecked());
+}
+
+// The geothermal operation's input parameters: the node shows one value frame per parameter the
+// evaluation configures; "12,5" with a decimal comma is 12.5, a word is refused and keeps it; saved,
+// closed and opened again the layout holds the value and the page shows it.
+TEST_F(LogLayerQueryPagesFromClick, TheGeothermalInputParametersStoreTheTypedValues)
+{
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope scope(german);
+    // The program's layer-query files give the log column the evaluation's parameters, as after
+    // the start's load of the system library.
+    struct TProgramLayerQueriesScope
+    {
+        TProgramLayerQueriesScope() : Previous(IBorlexLayerQueries::Install(&ProgramLayerQueries())) {}
+        ~TProgramLayerQueriesScope() { IBorlexLayerQueries::Install(Previous); }
+        TProgramLayerQueriesScope(const TProgramLayerQueriesScope&) = delete;
+        TProgramLayerQueriesScope& operator=(const TProgramLayerQueriesScope&) = delete;
+        IBorlexLayerQueries* Previous;
+    } programQueries;
+
+    ChooseQueryKind(u"RBFile"_s);
+    ShowPage(LocalizedString(3145));
+    const qsizetype index = SVQ_LayerQueries()->FileNames().indexOf(RegistryFile);
+    ASSERT_GE(index, 0);
+    QStringList registryLines;
+    SVQ_LayerQueries()->GetLayerQueriesList(registryLines);
+    Driver.Choose(Steps.ComboBox(u"CBFiles"_s), registryLines.at(index));
+    Driver.Settle();
+    Steps.CheckButton(u"RBGeothermic"_s);
+    Driver.Choose(Steps.ComboBox(u"CBOperation"_s), u"Heat [3]"_s);
+    Driver.Settle();
+    auto* operation = PageObject<TWClass_LogLayerQueryOperation>();
+    ASSERT_NE(operation, nullptr);
+    EXPECT_EQ(operation->OperationID(), 3);
+    // "Input parameters", the node the tree shows once the evaluation is chosen.
+    const QString parameters = LocalizedString(2235);
+    ASSERT_TRUE(Steps.PageCaptions().contains(parameters)) << Steps.PageCaptions().join(u" | "_s).toStdString();
+    ShowPage(LocalizedString(3145));
+    ASSERT_NE(Steps.PickPage(parameters), nullptr);
+    auto* page = ShownFrame<TWFRM_InputPropertiesValues>();
+    ASSERT_NE(page, nullptr) << "the node shows the value set's page";
+    EXPECT_FALSE(page->LBParHint()->isVisible());
+    ASSERT_EQ(page->SubFrames().size(), 1u);
+    auto* lambda = dynamic_cast<TWFRM_InputPropertyValue*>(page->SubFrames()[0]);
+    ASSERT_NE(lambda, nullptr);
+    TWClass_InputPropertiesValues* values = operation->OperationParams();
+    ASSERT_EQ(values->Count(), 1);
+
+    Steps.TypeAndLeave(lambda->NumericValue()->Editor(), u"12,5"_s);
+    EXPECT_EQ(values->Value(0)->InputValue(), u"12.5"_s) << "never 125";
+    QString refusal;
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    Steps.TypeAndLeave(lambda->NumericValue()->Editor(), u"x"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty()) << "a word is refused at the field";
+    EXPECT_EQ(values->Value(0)->InputValue(), u"12.5"_s);
+    EXPECT_TRUE(ButtonsThatSayNothing(Steps.Panel()).isEmpty()) << ButtonsThatSayNothing(Steps.Panel()).join(u", "_s).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(u"parameters.WLO"_s));
+    const TWClass_LogLayerQuery* query = StoredQuery();
+    ASSERT_NE(query, nullptr);
+    const TWClass_InputPropertiesValues* stored = query->LayerQueryOperation()->OperationParams();
+    ASSERT_EQ(stored->Count(), 1);
+    EXPECT_EQ(stored->Value(0)->InputValue(), u"12.5"_s);
+    ShowPage(LocalizedString(3145));
+    ASSERT_NE(Steps.PickPage(parameters), nullptr);
+    auto* reopened = ShownFrame<TWFRM_InputPropertiesValues>();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->SubFrames().size(), 1u);
+    auto* shown = dynamic_cast<TWFRM_InputPropertyValue*>(reopened->SubFrames()[0]);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->NumericValue()->Editor()->text(), u"12,5"_s);
 }
 
 // A field that is no longer there stays the first line; the codes are stored as typed without
