@@ -467,7 +467,7 @@ TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
     const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(u";"_s); });
     EXPECT_EQ(raised.Number, 11653);
     EXPECT_TRUE(raised.Text.contains(u"wide.csv"_s)) << raised.Text.toStdString();
-    EXPECT_TRUE(raised.Text.contains(u"100001 columns"_s)) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"16385 columns"_s)) << raised.Text.toStdString();
     EXPECT_FALSE(helper.HasImportData());
     // A file beyond the size limit is refused before it is read.
     TImportSourceLimits limits = ImportSourceLimits();
