@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -427,8 +428,12 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
                 const double number = value.trimmed().toDouble(&ok);
                 if (!ok)
                     builder.SetText(row, column, value);
-                else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style))
+                else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style) &&
+                         builder.IsDayNumber(number))
                     builder.SetDate(row, column, number);
+                else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style) &&
+                         !std::isfinite(number))
+                    builder.SetText(row, column, value);
                 else
                     builder.SetNumber(row, column, value.trimmed());
             }

@@ -300,6 +300,23 @@ TEST(ImportSources, BothWorkbookKindsGiveTheSourceValues)
     }
 }
 
+// Date-styled numbers at the edges, with the values openpyxl reads from dates.xlsx: a time a hair
+// before midnight is the next day, numbers past 31.12.9999 stay numbers.
+TEST(ImportSources, DateStyledNumbersOutsideTheDatesStayNumbers)
+{
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"dates.xlsx"_s));
+    helper.SetSelectedTable(u"Dates"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    const TWClass_Table& table = *helper.ImportData();
+    ASSERT_GE(table.RecordCount(), 2);
+    EXPECT_EQ(Row(table, 0).value(0), u"16.03.2023"_s);
+    EXPECT_EQ(Row(table, 1).value(0), u"x"_s);
+    EXPECT_EQ(table.TableStructure()->FieldDefs()->FieldDef(1)->Field_Type(), u"N"_s);
+    EXPECT_DOUBLE_EQ(Row(table, 0).value(1).toDouble(), 1e300);
+    EXPECT_DOUBLE_EQ(Row(table, 1).value(1).toDouble(), 2e300);
+}
+
 // ---- dBase, shapefiles, Access
 
 TEST(ImportSources, ADBaseTableIsNamedByItsFileAndKeepsItsRowsOnTheHeaderSwitch)
