@@ -334,6 +334,19 @@ TEST(ImportSources, ADBaseTableIsNamedByItsFileAndKeepsItsRowsOnTheHeaderSwitch)
     EXPECT_EQ(FieldNames(*helper.ImportData()), CsvRows().first());
 }
 
+// A typed date field gives the day as the other sources do; the dates are those of the CSV the
+// table was made from (2024-03-05, 1999-12-31).
+TEST(ImportSources, ADBaseDateFieldGivesTheDay)
+{
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"dated.dbf"_s));
+    helper.SetSelectedTable(u"dated.dbf"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    ASSERT_EQ(helper.ImportData()->RecordCount(), 2);
+    EXPECT_EQ(Row(*helper.ImportData(), 0), (QStringList{u"B 1"_s, u"05.03.2024"_s}));
+    EXPECT_EQ(Row(*helper.ImportData(), 1), (QStringList{u"B 2"_s, u"31.12.1999"_s}));
+}
+
 struct TShapeCase
 {
     const char16_t* FileName;
