@@ -430,7 +430,9 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
                     builder.SetText(row, column, value);
                 else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style) &&
                          builder.IsDayNumber(number))
-                    builder.SetDate(row, column, number);
+                    // The 1900 system counts a 29.02.1900 that never was: its days before it
+                    // are one day early against the calendar.
+                    builder.SetDate(row, column, !FDate1904 && number >= 1 && number < 60 ? number + 1 : number);
                 else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style) &&
                          !std::isfinite(number))
                     builder.SetText(row, column, value);

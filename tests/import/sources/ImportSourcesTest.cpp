@@ -317,6 +317,21 @@ TEST(ImportSources, DateStyledNumbersOutsideTheDatesStayNumbers)
     EXPECT_DOUBLE_EQ(Row(table, 1).value(1).toDouble(), 2e300);
 }
 
+// The first days of the 1900 system, which counts a 29.02.1900: serials 1, 59, 60 and 61 as
+// openpyxl's from_excel gives them.
+TEST(ImportSources, TheFirstDaysOfThe1900SystemAreTheCalendarDays)
+{
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"dates.xlsx"_s));
+    helper.SetSelectedTable(u"Dates"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    const TWClass_Table& table = *helper.ImportData();
+    const QStringList expected{u"01.01.1900"_s, u"28.02.1900"_s, u"28.02.1900"_s, u"01.03.1900"_s};
+    ASSERT_EQ(table.RecordCount(), expected.size());
+    for (int32_t r = 0; r < table.RecordCount(); ++r)
+        EXPECT_EQ(Row(table, r).value(2).left(10), expected.at(r)) << "serial row " << r;
+}
+
 // ---- dBase, shapefiles, Access
 
 TEST(ImportSources, ADBaseTableIsNamedByItsFileAndKeepsItsRowsOnTheHeaderSwitch)
