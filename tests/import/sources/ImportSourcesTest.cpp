@@ -499,6 +499,38 @@ TEST(ImportSources, HostileWorkbooksAreRefusedBeforeTheyTakeMemory)
     SetImportSourceLimits(previous);
 }
 
+// A table of more cells than the import takes is refused on its rows and columns, before its rows
+// are read into memory.
+TEST(ImportSources, AnAccessTableOfTooManyCellsIsRefusedBeforeItsRowsAreRead)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"wide.mdb"_s);
+    const TOutsideToolRun made = RunSystemPython(
+        u"import sqlite3, sys\n"
+        u"db = sqlite3.connect(sys.argv[1])\n"
+        u"db.execute('CREATE TABLE wide (%s)' % ','.join('c%d TEXT' % i for i in range(100)))\n"
+        u"db.executemany('INSERT INTO wide VALUES (%s)' % ','.join('?' * 100),\n"
+        u"               (['value %06d of a wide table' % r] * 100 for r in range(20000)))\n"
+        u"db.commit()\n"_s,
+        {file});
+    ASSERT_TRUE(OutsideToolSucceeded(made));
+    TImportSourceLimits limits = ImportSourceLimits();
+    limits.MaxCells = 20000 * 100 - 1;
+    const TImportSourceLimits previous = SetImportSourceLimits(limits);
+    TBorlexImportHelper helper;
+    helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database=%1"_s);
+    helper.SetSelectedFile(file);
+    ResetPeakResident();
+    const qint64 before = PeakResidentKB();
+    const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(u"wide"_s); });
+    const qint64 grown = PeakResidentKB() - before;
+    SetImportSourceLimits(previous);
+    EXPECT_EQ(raised.Number, 11653) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"20000 x 100 cells"_s)) << raised.Text.toStdString();
+    EXPECT_FALSE(helper.HasImportData());
+    EXPECT_LT(grown, 50 * 1024);
+}
+
 TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
 {
     QTemporaryDir dir;
