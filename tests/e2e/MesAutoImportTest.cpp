@@ -54,9 +54,11 @@ protected:
         return path;
     }
 
-    QString JobText(const QString& dataType, const QString& csv, const QString& report) const
+    // The job on the site's database, or on the database named.
+    QString JobText(const QString& dataType, const QString& csv, const QString& report,
+                    const QString& database = QString()) const
     {
-        QString text = u"[Params]\r\nDatabase="_s + FSite.DatabaseName +
+        QString text = u"[Params]\r\nDatabase="_s + (database.isEmpty() ? FSite.DatabaseName : database) +
                        u"\r\nUsername=borlex\r\nPassword="_s + Password + u"\r\nDatType="_s + dataType +
                        u"\r\nImpType=CSV\r\nImpDatFile="_s + csv + u"\r\n"_s;
         if (!report.isEmpty())
@@ -115,6 +117,22 @@ TEST_F(MesAutoImport, WithoutAReportFileNothingIsSaved)
     FDriver.Settle();
     EXPECT_EQ(StoredRecords(), 1);
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// The error line quotes the job's database name, which here holds the password: the report shows
+// the mask in its place.
+TEST_F(MesAutoImport, AnUnknownDatabaseIsReportedWithoutThePassword)
+{
+    ASSERT_TRUE(Start());
+    const QString csv = WriteFile(u"wan.csv"_s, "Point;Name;Date;pH\r\nB 1;A1;20.05.2024;7.1\r\n");
+    const QString report = FDir.filePath(u"unknown.txt"_s);
+    RunMesAutoImportRequest(JobText(u"WAN"_s, csv, report, u"Archive "_s + Password));
+    FDriver.Settle();
+    const QString text = QString::fromUtf8(Report(report));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(Password)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Archive ***"_s)) << text.toStdString();
+    EXPECT_EQ(StoredRecords(), 0);
 }
 
 struct TFailureCase

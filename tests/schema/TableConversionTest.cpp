@@ -60,6 +60,38 @@ TEST(TableConversion, ReadFromASCIINamesMissingHeaderColumns)
     EXPECT_EQ(Row(*table, 0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
 }
 
+// A line far above the caps is refused, and the refusal counts only one part past the cap: the
+// rest of the line is never split into parts.
+TEST(TableConversion, AnOverlongLineIsRefusedAtTheCap)
+{
+    struct TCase
+    {
+        QStringList Lines;
+        qsizetype MaxColumns;
+        qint64 MaxCells;
+        const char16_t* What;
+    };
+    const QString overlong = QString(1'000'000, u';');
+    const TCase cases[] = {
+        {{overlong}, 4, 1000, u"(5 columns)"},
+        {{u"1;2;3;4;5;6"_s, overlong}, 100, 10, u"(11 cells)"},
+    };
+    for (const TCase& c : cases) {
+        auto table = MakeTable({});
+        TTableTextReadLimits limits;
+        limits.MaxColumns = c.MaxColumns;
+        limits.MaxCells = c.MaxCells;
+        try {
+            table->ReadFromASCII(c.Lines, u';', false, limits);
+            ADD_FAILURE() << "an overlong line was read";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 11653);
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf16(c.What))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(table->RecordCount(), 0);
+    }
+}
+
 struct TExportCase
 {
     const char16_t* Value;

@@ -1,6 +1,7 @@
 #include "import/sources/TImportAccessReader.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_Borlex.h"
 #include "import/sources/TImportSourceLimits.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -9,6 +10,8 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -49,10 +52,15 @@ void TImportAccessReader::ReadTable(const QString& tableName, bool, TWClass_Tabl
     // Only a table the file lists is read: the name goes into the statement as an identifier.
     if (!names.contains(tableName))
         throw EBorlexError::CreateResFmt(11654, {FFileName, u"the table %1 is missing"_s.arg(tableName)});
-    // The rows are counted before any is read.
+    // The columns (from a select of no rows) and the rows are counted before any row is read.
+    const QString select = u"SELECT * FROM "_s + database->WDO_QuoteName(tableName);
+    auto structure = TW_Borlex::CreateRoot<TWClass_Table>();
+    database->ReadUnstructuredTableData(select + u" WHERE 1=0"_s, *structure,
+                                        TReadTableContentOption::rtcoo_ExpandStructure);
+    const TWClass_FieldDefs* columns = structure->TableStructure()->FieldDefs();
     CheckImportTableSize(FFileName, database->GetRecordCount(tableName, u"*"_s, QString(), wod_nodistinct),
-                         1);
-    database->ReadUnstructuredTableData(u"SELECT * FROM "_s + database->WDO_QuoteName(tableName), table,
+                         std::max<int64_t>(columns ? columns->Count() : 0, 1));
+    database->ReadUnstructuredTableData(select, table,
                                         TReadTableContentOption::rtcoo_ExpandStructure |
                                             TReadTableContentOption::rtcoo_DetectDateTimeFields);
     if (TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs()) {

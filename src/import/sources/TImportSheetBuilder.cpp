@@ -27,9 +27,15 @@ QString ColumnName(int64_t column)
 // A date as the record keeps it (dd.mm.yyyy, with hh:nn:ss when it has a time of day).
 QString DateText(double dayNumber)
 {
-    const double day = std::floor(dayNumber);
-    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(day));
-    const qint64 seconds = std::llround((dayNumber - day) * 86400.0);
+    // Rounded to the second first, so that a time a hair before midnight is the next day 00:00:00.
+    const qint64 total = std::llround(dayNumber * 86400.0);
+    qint64 days = total / 86400;
+    qint64 seconds = total % 86400;
+    if (seconds < 0) {
+        seconds += 86400;
+        --days;
+    }
+    const QDate date = QDate(1899, 12, 30).addDays(days);
     QString text = date.toString(u"dd.MM.yyyy"_s);
     if (seconds > 0)
         text += u' ' + QTime(0, 0).addSecs(seconds).toString(u"hh:mm:ss"_s);
@@ -66,6 +72,12 @@ void TImportSheetBuilder::Put(int64_t row, int64_t column, TCell cell)
     }
     FColumns = std::max(FColumns, column + 1);
     cells[size_t(column)] = std::move(cell);
+}
+
+bool TImportSheetBuilder::IsDayNumber(double dayNumber) const
+{
+    // 2958466 is 01.01.10000, the first day past what a date field holds.
+    return std::isfinite(dayNumber) && dayNumber >= 0 && dayNumber + FDateOffset < 2958466.0;
 }
 
 void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, const QString& number)

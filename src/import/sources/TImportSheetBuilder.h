@@ -31,6 +31,9 @@ public:
     void SetNumber(int64_t row, int64_t column, const QString& number);
     void SetDate(int64_t row, int64_t column, double dayNumber);
     void SetText(int64_t row, int64_t column, const QString& text);
+    // Whether a day number of a date-styled cell is a date a field can hold (finite, from
+    // 30.12.1899 up to 31.12.9999); anything else stays the number it is.
+    bool IsDayNumber(double dayNumber) const;
     // Refuses before any row is kept when rows x columns exceed the limits.
     void CheckDimension(int64_t rows, int64_t columns) const;
 

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -427,8 +428,14 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
                 const double number = value.trimmed().toDouble(&ok);
                 if (!ok)
                     builder.SetText(row, column, value);
-                else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style))
-                    builder.SetDate(row, column, number);
+                else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style) &&
+                         builder.IsDayNumber(number))
+                    // The 1900 system counts a 29.02.1900 that never was: its days before it
+                    // are one day early against the calendar.
+                    builder.SetDate(row, column, !FDate1904 && number >= 1 && number < 60 ? number + 1 : number);
+                else if (style >= 0 && style < FDateStyles.size() && FDateStyles.at(style) &&
+                         !std::isfinite(number))
+                    builder.SetText(row, column, value);
                 else
                     builder.SetNumber(row, column, value.trimmed());
             }

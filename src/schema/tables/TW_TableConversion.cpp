@@ -102,8 +102,9 @@ QString CollapseBlankPairs(const QString& line)
 }
 
 // The parts of one record. Unquoted parts are trimmed and taken as they stand; a part that
-// starts with a quote runs to its closing quote, with doubled quotes read as one.
-QStringList SplitRecord(const QString& line, QChar delimiter)
+// starts with a quote runs to its closing quote, with doubled quotes read as one. Splitting stops
+// once there are more than maxParts parts, so that an overlong line is refused without building it.
+QStringList SplitRecord(const QString& line, QChar delimiter, qint64 maxParts)
 {
     QStringList parts;
     if (line.isEmpty())
@@ -144,7 +145,7 @@ QStringList SplitRecord(const QString& line, QChar delimiter)
             i = end;
         }
         parts.append(part);
-        if (i >= n)
+        if (i >= n || parts.size() > maxParts)
             break;
         ++i; // the delimiter
         if (i == n) {
@@ -327,7 +328,9 @@ void TWClass_Table::ReadDelimitedLines(const QStringList& asciiData, QChar delim
         joining = quotes.InQuotes() && lineIndex + 1 < asciiData.size();
         if (joining)
             continue;
-        const QStringList parts = SplitRecord(delimiter == u' ' ? CollapseBlankPairs(line) : line, delimiter);
+        const qint64 maxParts = std::min<qint64>(limits.MaxColumns, limits.MaxCells - cellCount);
+        const QStringList parts =
+            SplitRecord(delimiter == u' ' ? CollapseBlankPairs(line) : line, delimiter, std::max<qint64>(maxParts, 0));
         if (parts.size() > limits.MaxColumns)
             tooLarge(lineIndex, u"%1 columns"_s.arg(parts.size()));
         cellCount += parts.size();

@@ -300,6 +300,38 @@ TEST(ImportSources, BothWorkbookKindsGiveTheSourceValues)
     }
 }
 
+// Date-styled numbers at the edges, with the values openpyxl reads from dates.xlsx: a time a hair
+// before midnight is the next day, numbers past 31.12.9999 stay numbers.
+TEST(ImportSources, DateStyledNumbersOutsideTheDatesStayNumbers)
+{
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"dates.xlsx"_s));
+    helper.SetSelectedTable(u"Dates"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    const TWClass_Table& table = *helper.ImportData();
+    ASSERT_GE(table.RecordCount(), 2);
+    EXPECT_EQ(Row(table, 0).value(0), u"16.03.2023"_s);
+    EXPECT_EQ(Row(table, 1).value(0), u"x"_s);
+    EXPECT_EQ(table.TableStructure()->FieldDefs()->FieldDef(1)->Field_Type(), u"N"_s);
+    EXPECT_DOUBLE_EQ(Row(table, 0).value(1).toDouble(), 1e300);
+    EXPECT_DOUBLE_EQ(Row(table, 1).value(1).toDouble(), 2e300);
+}
+
+// The first days of the 1900 system, which counts a 29.02.1900: serials 1, 59, 60 and 61 as
+// openpyxl's from_excel gives them.
+TEST(ImportSources, TheFirstDaysOfThe1900SystemAreTheCalendarDays)
+{
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"dates.xlsx"_s));
+    helper.SetSelectedTable(u"Dates"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    const TWClass_Table& table = *helper.ImportData();
+    const QStringList expected{u"01.01.1900"_s, u"28.02.1900"_s, u"28.02.1900"_s, u"01.03.1900"_s};
+    ASSERT_EQ(table.RecordCount(), expected.size());
+    for (int32_t r = 0; r < table.RecordCount(); ++r)
+        EXPECT_EQ(Row(table, r).value(2).left(10), expected.at(r)) << "serial row " << r;
+}
+
 // ---- dBase, shapefiles, Access
 
 TEST(ImportSources, ADBaseTableIsNamedByItsFileAndKeepsItsRowsOnTheHeaderSwitch)
@@ -315,6 +347,19 @@ TEST(ImportSources, ADBaseTableIsNamedByItsFileAndKeepsItsRowsOnTheHeaderSwitch)
     helper.SetFirstLineHeader(false);
     EXPECT_EQ(helper.ImportData(), before);
     EXPECT_EQ(FieldNames(*helper.ImportData()), CsvRows().first());
+}
+
+// A typed date field gives the day as the other sources do; the dates are those of the CSV the
+// table was made from (2024-03-05, 1999-12-31).
+TEST(ImportSources, ADBaseDateFieldGivesTheDay)
+{
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"dated.dbf"_s));
+    helper.SetSelectedTable(u"dated.dbf"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    ASSERT_EQ(helper.ImportData()->RecordCount(), 2);
+    EXPECT_EQ(Row(*helper.ImportData(), 0), (QStringList{u"B 1"_s, u"05.03.2024"_s}));
+    EXPECT_EQ(Row(*helper.ImportData(), 1), (QStringList{u"B 2"_s, u"31.12.1999"_s}));
 }
 
 struct TShapeCase
@@ -454,6 +499,38 @@ TEST(ImportSources, HostileWorkbooksAreRefusedBeforeTheyTakeMemory)
     SetImportSourceLimits(previous);
 }
 
+// A table of more cells than the import takes is refused on its rows and columns, before its rows
+// are read into memory.
+TEST(ImportSources, AnAccessTableOfTooManyCellsIsRefusedBeforeItsRowsAreRead)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"wide.mdb"_s);
+    const TOutsideToolRun made = RunSystemPython(
+        u"import sqlite3, sys\n"
+        u"db = sqlite3.connect(sys.argv[1])\n"
+        u"db.execute('CREATE TABLE wide (%s)' % ','.join('c%d TEXT' % i for i in range(100)))\n"
+        u"db.executemany('INSERT INTO wide VALUES (%s)' % ','.join('?' * 100),\n"
+        u"               (['value %06d of a wide table' % r] * 100 for r in range(20000)))\n"
+        u"db.commit()\n"_s,
+        {file});
+    ASSERT_TRUE(OutsideToolSucceeded(made));
+    TImportSourceLimits limits = ImportSourceLimits();
+    limits.MaxCells = 20000 * 100 - 1;
+    const TImportSourceLimits previous = SetImportSourceLimits(limits);
+    TBorlexImportHelper helper;
+    helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database=%1"_s);
+    helper.SetSelectedFile(file);
+    ResetPeakResident();
+    const qint64 before = PeakResidentKB();
+    const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(u"wide"_s); });
+    const qint64 grown = PeakResidentKB() - before;
+    SetImportSourceLimits(previous);
+    EXPECT_EQ(raised.Number, 11653) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"20000 x 100 cells"_s)) << raised.Text.toStdString();
+    EXPECT_FALSE(helper.HasImportData());
+    EXPECT_LT(grown, 50 * 1024);
+}
+
 TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
 {
     QTemporaryDir dir;
@@ -467,7 +544,7 @@ TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
     const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(u";"_s); });
     EXPECT_EQ(raised.Number, 11653);
     EXPECT_TRUE(raised.Text.contains(u"wide.csv"_s)) << raised.Text.toStdString();
-    EXPECT_TRUE(raised.Text.contains(u"100001 columns"_s)) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"16385 columns"_s)) << raised.Text.toStdString();
     EXPECT_FALSE(helper.HasImportData());
     // A file beyond the size limit is refused before it is read.
     TImportSourceLimits limits = ImportSourceLimits();
