@@ -11,6 +11,7 @@
 #include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "import/ui/TMeth_ImportObjectGroup.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -295,6 +296,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         // A database without object types has no fields to find the objects by: the information
         // that it holds no objects comes instead of the window.
         {u"Import documents"_s, OpensOneOf<TMethImportDocuments, QMessageBox>()},
+        {u"Import groups"_s, Opens<TMeth_ImportObjectGroup>()},
     };
     return outcomes;
 }
