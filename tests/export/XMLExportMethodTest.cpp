@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace XMLExportMethodTest {
 
 using namespace ObjectLifeCycle;
@@ -421,6 +423,15 @@ QStringList BMLSourceFields(TWClass_ObjectTypeDefinitions& definitions)
     return {};
 }
 
+// The same with a time-stamp field that holds a date only.
+QStringList BMLSourceFieldsDated(TWClass_ObjectTypeDefinitions& definitions)
+{
+    TWClass_FieldDefs& head = *definitions.TableStructureByDescriptor(u"BHHEAD"_s)->FieldDefs();
+    head.AddTextFieldDef(u"BMLID"_s, 40, u"Exchange id"_s);
+    head.AddDateFieldDef(u"AENDERUNG"_s, u"Changed"_s);
+    return {};
+}
+
 // The target database "Target" beside "Life" on the same server, its tables under the prefix
 // "BMLX": the exchange type with identifier and export time, and the project 000001.
 const QString TargetPrefix = u"BMLX"_s;
@@ -617,6 +628,45 @@ void SetUpDatabaseTarget(TWClass_PublicationMethodExportXML& method, const QStri
     method.OnProgressEventErrorDoc = [&faults](int32_t row, const QStringList& lines) {
         faults << QString::number(row) + u':' + lines.join(u'|');
     };
+}
+
+// A source time stamp that is a date field gets the day of the export, not a date with a time.
+TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFieldsDated, TwoDatabases(BackendConnection()));
+    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
+    ASSERT_NE(targetDatabase, nullptr);
+    InstallDatabaseObjects();
+    const QString stylesheet = FFolder.filePath(u"import.xsl"_s);
+    WriteImportStylesheet(*targetDatabase, stylesheet);
+    if (HasFatalFailure())
+        return;
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    QStringList faults;
+    SetUpDatabaseTarget(method, stylesheet, faults);
+    const double before = std::floor(Ext_NowDateTime());
+    method.Run();
+    EXPECT_EQ(faults, QStringList());
+    const double after = std::floor(Ext_NowDateTime());
+    EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_BMLHEAD"_s), 3);
+    for (int32_t objectID : {1, 2, 3}) {
+        SCOPED_TRACE(objectID);
+        auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*source, Project, objectID);
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B"_s + QString::number(objectID) + u"-id"_s);
+        const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
+        EXPECT_TRUE(written == before || written == after)
+            << source->GENDATA_GetFieldContent(u"AENDERUNG"_s).toStdString();
+    }
+    // The column holds the day as the database's date.
+    TPJO_Database& db = *database.WDODatabase();
+    const QList<QStringList> stored = db.WDO_ReadBoundRows(
+        u"SELECT AENDERUNG FROM "_s + db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s)), {});
+    ASSERT_EQ(stored.size(), 3);
+    for (const QStringList& row : stored)
+        EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(row.value(0))), after) << row.value(0).toStdString();
 }
 
 // An insert the target refuses leaves the source as it was: no identifier, no export time, and

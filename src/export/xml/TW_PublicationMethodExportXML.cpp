@@ -425,7 +425,8 @@ void TWClass_PublicationMethodExportXML::WriteBackIdentifier(TWClass_XML_Documen
     }
     const TWClass_XML_Node* dateNode = root->SubNodeByTagName(u"bml:exportDate"_s);
     if (dateNode && !dateNode->NodeText().isEmpty() && object->GENDATA_HasField(options.Source_TimeStampField())) {
-        object->GENDATA_SetFieldContent(options.Source_TimeStampField(), Ext_DateTimeToStrMs(Ext_NowDateTime()), true);
+        // In the field's own format: a date field takes the day, a time stamp the moment.
+        object->GENDATA_SetFieldContentDateTime(options.Source_TimeStampField(), Ext_NowDateTime(), true);
         changed = true;
     }
     if (!changed)
