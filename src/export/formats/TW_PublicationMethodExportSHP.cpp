@@ -2,6 +2,7 @@
 
 #include "export/publications/IBorlexPublicationNode.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gis/kernel/TW_GisCRS.h"
@@ -132,7 +133,8 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
                 return;
         }
     }
-    // An object without coordinates has no place on a map; it is named instead of written at 0, 0.
+    // An object without coordinates (both empty or 0, as everywhere in the program) has no place on
+    // a map; it is left out instead of written at 0, 0.
     const qsizetype xField = FieldByShortName(*layer, u"XCOORD"_s);
     const qsizetype yField = FieldByShortName(*layer, u"YCOORD"_s);
     const qsizetype idField = FieldByShortName(*layer, u"INVID"_s);
@@ -141,8 +143,8 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
     std::vector<int64_t> without;
     for (qsizetype s = 0; s < layer->ShapeCount(); ++s) {
         const TW_GisShape& shape = *layer->Shape(s);
-        if (!layer->ValueText(shape, xField).trimmed().isEmpty() &&
-            !layer->ValueText(shape, yField).trimmed().isEmpty())
+        if (Ext_StrToFloatOrZero(layer->ValueText(shape, xField)) != 0.0 ||
+            Ext_StrToFloatOrZero(layer->ValueText(shape, yField)) != 0.0)
             continue;
         without.push_back(shape.Uid());
         ObjectsWithoutCoordinates.append(idField >= 0 ? layer->ValueText(shape, idField) : QString());
