@@ -227,6 +227,7 @@ TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAMissingOrIncom
                 EXPECT_EQ(QString::fromUtf8(e.what()), c.Message);
             }
             EXPECT_FALSE(method->ExportOK);
+            EXPECT_EQ(method->ResultLayer, nullptr) << "a refused name runs no query";
             EXPECT_FALSE(QFileInfo::exists(u"x.json"_s));
         }
     }

@@ -162,14 +162,9 @@ void TWClass_PublicationMethodExportSHP::Execute()
         TWClass_PublicationMethod::Execute();
         return;
     }
-    if (!ResultLayer)
-        CreateLayer();
-    TW_GisLayerVector* layer = PointLayer();
-    if (!layer)
-        return;
-    TruncateGISFieldNames(*layer);
     QString fileName;
     int32_t format = FormatShapefile;
+    // A refused name runs no query.
     if (InCOMMode()) {
         fileName = Ext_ValueOfName(COMParams().split(u'\n'), u"FileName"_s).trimmed();
         format = FormatGeoJSON;
@@ -180,6 +175,12 @@ void TWClass_PublicationMethodExportSHP::Execute()
         if (!QFileInfo(fileName).isAbsolute())
             throw EBorlexError::CreateResFmt(TextNoAbsolutePath, {TWVariant::FromString(fileName)});
     }
+    if (!ResultLayer)
+        CreateLayer();
+    TW_GisLayerVector* layer = PointLayer();
+    if (!layer)
+        return;
+    TruncateGISFieldNames(*layer);
     ExportOK = ConvertGISLayer(*layer, format, fileName, layer->CRS().EPSG());
     if (ExportOK)
         ExportFileName = fileName;
