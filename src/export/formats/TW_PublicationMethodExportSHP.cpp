@@ -127,10 +127,26 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
         if (counts.size() == 1) {
             layer->SetCRS(TW_GisCRS::FromEPSG(common));
         } else if (counts.size() > 1) {
-            BuildPointLayer(common);
-            layer = PointLayer();
-            if (!layer)
-                return;
+            // The loaded points are converted where they are: the query runs once.
+            TEGISFormatConverter converter;
+            for (qsizetype s = 0; s < layer->ShapeCount(); ++s) {
+                TW_GisShape& shape = *layer->Shape(s);
+                const int32_t code = layer->ValueText(shape, epsgField).trimmed().toInt();
+                if (code <= 0 || code == common)
+                    continue;
+                std::vector<std::vector<TGisPoint3D>> parts = shape.Parts();
+                for (std::vector<TGisPoint3D>& part : parts)
+                    for (TGisPoint3D& point : part) {
+                        double x = point.X;
+                        double y = point.Y;
+                        converter.CoordConvert2D(code, common, point.X, point.Y, x, y);
+                        point.X = x;
+                        point.Y = y;
+                    }
+                shape.SetParts(std::move(parts));
+            }
+            layer->SetCRS(TW_GisCRS::FromEPSG(common));
+            layer->ShapesChanged();
         }
     }
     // An object without coordinates (both empty or 0, as everywhere in the program) has no place on
