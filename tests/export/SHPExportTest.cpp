@@ -227,9 +227,37 @@ TEST_P(SHPExport, AutomationWritesTheGeoJSONFileItNamesAndRefusesAMissingOrIncom
                 EXPECT_EQ(QString::fromUtf8(e.what()), c.Message);
             }
             EXPECT_FALSE(method->ExportOK);
+            EXPECT_EQ(method->ResultLayer, nullptr) << "a refused name runs no query";
             EXPECT_FALSE(QFileInfo::exists(u"x.json"_s));
         }
     }
+}
+
+// As everywhere in the program, x and y both 0 is no place; one of them 0 is a place.
+TEST_P(SHPExport, AnObjectAtZeroZeroIsLeftOutOneWithOneZeroAxisIsWritten)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    const std::array<TPlace, 3> places = {{
+        {u"0", u"0", u"31467"},
+        {u"0", u"5800000", u"31467"},
+        {u"3500000", u"0", u"31467"},
+    }};
+    TWClass_PublicationMethodExportSHP& method = Method(database, places);
+    const QString file = FFolder.filePath(u"zeros.shp"_s);
+    FDialog.Answer = file;
+    method.Run();
+    ASSERT_TRUE(method.ExportOK);
+    ASSERT_EQ(method.ObjectsWithoutCoordinates.size(), 1);
+    EXPECT_EQ(method.ObjectsWithoutCoordinates.first().left(10), Project + u"0001"_s);
+    const TOutsideToolRun all = OgrInfoAll(file);
+    ASSERT_TRUE(OutsideToolSucceeded(all));
+    EXPECT_TRUE(all.Output.contains(u"Feature Count: 2"_s)) << all.Output.toStdString();
+    const auto points = Points(all.Output);
+    ASSERT_EQ(points.size(), 2u) << all.Output.toStdString();
+    EXPECT_EQ(points.count(u"B1"_s), 0u);
+    EXPECT_EQ(points.at(u"B2"_s), std::make_pair(0.0, 5800000.0));
+    EXPECT_EQ(points.at(u"B3"_s), std::make_pair(3500000.0, 0.0));
 }
 
 TEST_P(SHPExport, ObjectsOfAnotherSystemAreConvertedIntoTheMostFrequentOne)

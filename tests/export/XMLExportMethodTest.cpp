@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace XMLExportMethodTest {
 
 using namespace ObjectLifeCycle;
@@ -421,6 +423,15 @@ QStringList BMLSourceFields(TWClass_ObjectTypeDefinitions& definitions)
     return {};
 }
 
+// The same with a time-stamp field that holds a date only.
+QStringList BMLSourceFieldsDated(TWClass_ObjectTypeDefinitions& definitions)
+{
+    TWClass_FieldDefs& head = *definitions.TableStructureByDescriptor(u"BHHEAD"_s)->FieldDefs();
+    head.AddTextFieldDef(u"BMLID"_s, 40, u"Exchange id"_s);
+    head.AddDateFieldDef(u"AENDERUNG"_s, u"Changed"_s);
+    return {};
+}
+
 // The target database "Target" beside "Life" on the same server, its tables under the prefix
 // "BMLX": the exchange type with identifier and export time, and the project 000001.
 const QString TargetPrefix = u"BMLX"_s;
@@ -453,38 +464,31 @@ QString TwoDatabases(const QString& connection)
            u"\nUniqueLocationID=1\n"_s;
 }
 
-// The database target: an object without identifier is new (and gets the identifier and export
-// time of its document back), one whose target is older is replaced, one whose target is newer
-// stays; all of it through the method the publication list offers, on every backend.
-TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTime)
+// A target object of the exchange type.
+void StoreTarget(TWClass_Database& target, int32_t objectID, const QString& identifier, const QString& exported)
 {
-    BORLEX_CLEAN_BACKEND(setup);
-    BuildTargetSchema(GetParam(), FDir.path());
-    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFields, TwoDatabases(BackendConnection()));
-    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
-    ASSERT_NE(targetDatabase, nullptr);
-    ASSERT_TRUE(targetDatabase->WDODatabase()->UniqueLocationID());
-    InstallDatabaseObjects();
-    TObjectDatabaseAccess targetAccess(*targetDatabase->WDODatabase(), targetDatabase);
-    // Target objects of the exchange type: B2's (older than its source) and B3's (newer).
-    const auto storeTarget = [&](int32_t objectID, const QString& identifier, const QString& exported) {
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        object->RUNTIME_InitialisationNewInProject(u"Target"_s, ExchangeProject, objectID,
-                                                   *targetDatabase->WDODatabase()->DatabaseOTD(), u"BMLLOCAT"_s);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, identifier, true);
-        object->GENDATA_SetFieldContent(u"BMLID"_s, identifier, true);
-        object->GENDATA_SetFieldContent(u"EXPORTDATE"_s, exported, true);
-        object->TABLES_SetAllUpdStatus();
-        targetAccess.OBJECT_LOCREGCmd(tecmd_insert, *object);
-        targetAccess.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    };
-    storeTarget(20, u"@ID@"_s, u"01.01.2001 00:00:00:000"_s);
-    // The class XML of an exchange object is what the import stylesheet writes, with the
-    // identifier and the export time of the document.
+    TObjectDatabaseAccess targetAccess(*target.WDODatabase(), &target);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Target"_s, ExchangeProject, objectID,
+                                               *target.WDODatabase()->DatabaseOTD(), u"BMLLOCAT"_s);
+    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, identifier, true);
+    object->GENDATA_SetFieldContent(u"BMLID"_s, identifier, true);
+    object->GENDATA_SetFieldContent(u"EXPORTDATE"_s, exported, true);
+    object->TABLES_SetAllUpdStatus();
+    targetAccess.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    targetAccess.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+}
+
+// The import stylesheet: the class XML of an exchange object, with the identifier and the export
+// time of the document.
+void WriteImportStylesheet(TWClass_Database& target, const QString& stylesheet)
+{
+    TObjectDatabaseAccess targetAccess(*target.WDODatabase(), &target);
+    StoreTarget(target, 20, u"@ID@"_s, u"01.01.2001 00:00:00:000"_s);
     auto read = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
     read->SetBorlexClassName(u"DatabaseObject"_s);
     read->SetBorlexObjectIdentifier(ExchangeProject + u"0020BML000"_s);
-    auto* snapshot = dynamic_cast<TWClass_DatabaseObject*>(targetDatabase->ObjectPathFindItem(1068, read.get()));
+    auto* snapshot = dynamic_cast<TWClass_DatabaseObject*>(target.ObjectPathFindItem(1068, read.get()));
     ASSERT_NE(snapshot, nullptr);
     QString classXML = snapshot->SaveToClassXMLString();
     ASSERT_EQ(classXML.count(u"@ID@"_s), 2) << classXML.toStdString();
@@ -504,17 +508,33 @@ TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTi
             body += text(aroundID[i]);
         }
     }
+    QFile file(stylesheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write((u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                u"<xsl:output method=\"text\"/><xsl:template match=\"/*\">"_s +
+                body + u"</xsl:template></xsl:stylesheet>"_s)
+                   .toUtf8());
+}
+
+// The database target: an object without identifier is new (and gets the identifier and export
+// time of its document back), one whose target is older is replaced, one whose target is newer
+// stays; all of it through the method the publication list offers, on every backend.
+TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTime)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFields, TwoDatabases(BackendConnection()));
+    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
+    ASSERT_NE(targetDatabase, nullptr);
+    ASSERT_TRUE(targetDatabase->WDODatabase()->UniqueLocationID());
+    InstallDatabaseObjects();
     const QString stylesheet = FFolder.filePath(u"import.xsl"_s);
-    {
-        QFile file(stylesheet);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write((u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                    u"<xsl:output method=\"text\"/><xsl:template match=\"/*\">"_s +
-                    body + u"</xsl:template></xsl:stylesheet>"_s)
-                       .toUtf8());
-    }
-    storeTarget(21, u"B2-id"_s, u"01.01.2025 00:00:00:000"_s);
-    storeTarget(22, u"B3-id"_s, u"01.01.2025 00:00:00:000"_s);
+    WriteImportStylesheet(*targetDatabase, stylesheet);
+    if (HasFatalFailure())
+        return;
+    // Target objects of the exchange type: B2's (older than its source) and B3's (newer).
+    StoreTarget(*targetDatabase, 21, u"B2-id"_s, u"01.01.2025 00:00:00:000"_s);
+    StoreTarget(*targetDatabase, 22, u"B3-id"_s, u"01.01.2025 00:00:00:000"_s);
 
     TWClass_PublicationMethodExportXML& method = Method(database);
     // The sources: B1 without identifier, B2 without time stamp, B3 changed before the target's
@@ -589,6 +609,105 @@ TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTi
     auto unchanged = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     Access().OBJECT_LoadData(*unchanged, Project, 2);
     EXPECT_EQ(unchanged->GENDATA_GetFieldContent(u"AENDERUNG"_s), QString()) << "only a new object is written back";
+}
+
+// The method set up for the database target "Target" with the import stylesheet: the document
+// gives the identifier "<short name>-id" and an export time.
+void SetUpDatabaseTarget(TWClass_PublicationMethodExportXML& method, const QString& stylesheet, QStringList& faults)
+{
+    TWClass_XML_Document& current = *method.CurrentTemplate();
+    TWClass_XML_Node* id = current.RootNode()->AddSubNode(u"bml:id"_s);
+    id->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    id->TransformItem()->Macro()->SetMacroText(u"$SHORTNAME$-id"_s);
+    TWClass_XML_Node* exported = current.RootNode()->AddSubNode(u"bml:exportDate"_s);
+    exported->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+    exported->TransformItem()->Macro()->SetMacroText(u"31.12.2026 12:00:00:000"_s);
+    method.ExportOptions()->SetExportTarget(xmlET_Database);
+    method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->SetTarget_DB(u"Target"_s);
+    current.SetImportXSLT(stylesheet);
+    method.OnProgressEventErrorDoc = [&faults](int32_t row, const QStringList& lines) {
+        faults << QString::number(row) + u':' + lines.join(u'|');
+    };
+}
+
+// A source time stamp that is a date field gets the day of the export, not a date with a time.
+TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFieldsDated, TwoDatabases(BackendConnection()));
+    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
+    ASSERT_NE(targetDatabase, nullptr);
+    InstallDatabaseObjects();
+    const QString stylesheet = FFolder.filePath(u"import.xsl"_s);
+    WriteImportStylesheet(*targetDatabase, stylesheet);
+    if (HasFatalFailure())
+        return;
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    QStringList faults;
+    SetUpDatabaseTarget(method, stylesheet, faults);
+    const double before = std::floor(Ext_NowDateTime());
+    method.Run();
+    EXPECT_EQ(faults, QStringList());
+    const double after = std::floor(Ext_NowDateTime());
+    EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_BMLHEAD"_s), 3);
+    for (int32_t objectID : {1, 2, 3}) {
+        SCOPED_TRACE(objectID);
+        auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*source, Project, objectID);
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B"_s + QString::number(objectID) + u"-id"_s);
+        const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
+        EXPECT_TRUE(written == before || written == after)
+            << source->GENDATA_GetFieldContent(u"AENDERUNG"_s).toStdString();
+    }
+    // The column holds the day as the database's date.
+    TPJO_Database& db = *database.WDODatabase();
+    const QList<QStringList> stored = db.WDO_ReadBoundRows(
+        u"SELECT AENDERUNG FROM "_s + db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s)), {});
+    ASSERT_EQ(stored.size(), 3);
+    for (const QStringList& row : stored)
+        EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(row.value(0))), after) << row.value(0).toStdString();
+}
+
+// An insert the target refuses leaves the source as it was: no identifier, no export time, and
+// nothing in the target.
+TEST_P(XMLExportMethod, AFailedTargetInsertLeavesTheSourceUnmarked)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFields, TwoDatabases(BackendConnection()));
+    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
+    ASSERT_NE(targetDatabase, nullptr);
+    InstallDatabaseObjects();
+    const QString stylesheet = FFolder.filePath(u"import.xsl"_s);
+    {
+        QFile file(stylesheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                   "<xsl:output method=\"text\"/><xsl:template match=\"/*\"><xsl:text>not class xml</xsl:text>"
+                   "</xsl:template></xsl:stylesheet>");
+    }
+    // One object of another source, so that the target's tables are there to count.
+    StoreTarget(*targetDatabase, 21, u"other-id"_s, u"01.01.2025 00:00:00:000"_s);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    QStringList faults;
+    SetUpDatabaseTarget(method, stylesheet, faults);
+    QStringList finished;
+    method.OnSingleItemFinish = [&finished](int32_t row, int32_t, int32_t) { finished << QString::number(row); };
+    method.Run();
+    EXPECT_EQ(finished, QStringList());
+    ASSERT_EQ(faults.size(), 3) << faults.join(u'\n').toStdString();
+    for (qsizetype row = 0; row < faults.size(); ++row)
+        EXPECT_TRUE(faults[row].startsWith(QString::number(row) + u':')) << faults[row].toStdString();
+    for (int32_t objectID : {1, 2, 3}) {
+        SCOPED_TRACE(objectID);
+        auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*source, Project, objectID);
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), QString());
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"AENDERUNG"_s), QString());
+    }
+    EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_BMLHEAD"_s), 1);
+    EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_LOCREG"_s), 1);
 }
 
 // A field name of the options that is no plain name never reaches the target's statement.

@@ -2,6 +2,7 @@
 
 #include "export/publications/IBorlexPublicationNode.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gis/kernel/TW_GisCRS.h"
@@ -126,13 +127,30 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
         if (counts.size() == 1) {
             layer->SetCRS(TW_GisCRS::FromEPSG(common));
         } else if (counts.size() > 1) {
-            BuildPointLayer(common);
-            layer = PointLayer();
-            if (!layer)
-                return;
+            // The loaded points are converted where they are: the query runs once.
+            TEGISFormatConverter converter;
+            for (qsizetype s = 0; s < layer->ShapeCount(); ++s) {
+                TW_GisShape& shape = *layer->Shape(s);
+                const int32_t code = layer->ValueText(shape, epsgField).trimmed().toInt();
+                if (code <= 0 || code == common)
+                    continue;
+                std::vector<std::vector<TGisPoint3D>> parts = shape.Parts();
+                for (std::vector<TGisPoint3D>& part : parts)
+                    for (TGisPoint3D& point : part) {
+                        double x = point.X;
+                        double y = point.Y;
+                        converter.CoordConvert2D(code, common, point.X, point.Y, x, y);
+                        point.X = x;
+                        point.Y = y;
+                    }
+                shape.SetParts(std::move(parts));
+            }
+            layer->SetCRS(TW_GisCRS::FromEPSG(common));
+            layer->ShapesChanged();
         }
     }
-    // An object without coordinates has no place on a map; it is named instead of written at 0, 0.
+    // An object without coordinates (both empty or 0, as everywhere in the program) has no place on
+    // a map; it is left out instead of written at 0, 0.
     const qsizetype xField = FieldByShortName(*layer, u"XCOORD"_s);
     const qsizetype yField = FieldByShortName(*layer, u"YCOORD"_s);
     const qsizetype idField = FieldByShortName(*layer, u"INVID"_s);
@@ -141,8 +159,8 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
     std::vector<int64_t> without;
     for (qsizetype s = 0; s < layer->ShapeCount(); ++s) {
         const TW_GisShape& shape = *layer->Shape(s);
-        if (!layer->ValueText(shape, xField).trimmed().isEmpty() &&
-            !layer->ValueText(shape, yField).trimmed().isEmpty())
+        if (Ext_StrToFloatOrZero(layer->ValueText(shape, xField)) != 0.0 ||
+            Ext_StrToFloatOrZero(layer->ValueText(shape, yField)) != 0.0)
             continue;
         without.push_back(shape.Uid());
         ObjectsWithoutCoordinates.append(idField >= 0 ? layer->ValueText(shape, idField) : QString());
@@ -160,14 +178,9 @@ void TWClass_PublicationMethodExportSHP::Execute()
         TWClass_PublicationMethod::Execute();
         return;
     }
-    if (!ResultLayer)
-        CreateLayer();
-    TW_GisLayerVector* layer = PointLayer();
-    if (!layer)
-        return;
-    TruncateGISFieldNames(*layer);
     QString fileName;
     int32_t format = FormatShapefile;
+    // A refused name runs no query.
     if (InCOMMode()) {
         fileName = Ext_ValueOfName(COMParams().split(u'\n'), u"FileName"_s).trimmed();
         format = FormatGeoJSON;
@@ -178,6 +191,12 @@ void TWClass_PublicationMethodExportSHP::Execute()
         if (!QFileInfo(fileName).isAbsolute())
             throw EBorlexError::CreateResFmt(TextNoAbsolutePath, {TWVariant::FromString(fileName)});
     }
+    if (!ResultLayer)
+        CreateLayer();
+    TW_GisLayerVector* layer = PointLayer();
+    if (!layer)
+        return;
+    TruncateGISFieldNames(*layer);
     ExportOK = ConvertGISLayer(*layer, format, fileName, layer->CRS().EPSG());
     if (ExportOK)
         ExportFileName = fileName;

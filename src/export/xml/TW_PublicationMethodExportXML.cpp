@@ -388,13 +388,15 @@ TWClass_PublicationMethodExportXML::CheckTargetObject(TWClass_BorlexObject& obje
         definitions ? definitions->TableStructureByType(1, false, -1, TargetObjectType) : nullptr;
     if (!head || !head->Description())
         return ts_New;
-    const QString table = target->OneTableSetPrefix() + u"_LOC_"_s + head->Description()->Tab_Desc();
+    const QString table = target->WDO_GetPrefixTabName(u"LOC_"_s + head->Description()->Tab_Desc());
     const QString sql = u"SELECT PRJ_ID, LOCID, "_s + target->WDO_QuoteName(CheckedFieldName(options.Target_TimeStampField())) +
                         u" FROM "_s + target->WDO_SQLTableName(table) + u" WHERE "_s +
                         target->WDO_QuoteName(CheckedFieldName(options.Target_IDField())) + u" = ?"_s;
     // Before the first object of the type the target has no such table: nothing to compare with.
-    if (!target->TableInDBExists(table))
+    // Once there, the table stays for the run.
+    if (!FTargetTableExists && !target->TableInDBExists(table))
         return ts_New;
+    FTargetTableExists = true;
     const QList<QStringList> rows = target->WDO_ReadBoundRows(sql, {identifier});
     if (rows.isEmpty())
         return ts_New;
@@ -425,7 +427,8 @@ void TWClass_PublicationMethodExportXML::WriteBackIdentifier(TWClass_XML_Documen
     }
     const TWClass_XML_Node* dateNode = root->SubNodeByTagName(u"bml:exportDate"_s);
     if (dateNode && !dateNode->NodeText().isEmpty() && object->GENDATA_HasField(options.Source_TimeStampField())) {
-        object->GENDATA_SetFieldContent(options.Source_TimeStampField(), Ext_DateTimeToStrMs(Ext_NowDateTime()), true);
+        // In the field's own format: a date field takes the day, a time stamp the moment.
+        object->GENDATA_SetFieldContentDateTime(options.Source_TimeStampField(), Ext_NowDateTime(), true);
         changed = true;
     }
     if (!changed)
@@ -541,6 +544,7 @@ int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Documen
 TWClass_Database* TWClass_PublicationMethodExportXML::CheckTargetDB()
 {
     FTargetDatabase = nullptr;
+    FTargetTableExists = false;
     const QString name = ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Target_DB();
     if (name.isEmpty())
         return nullptr;

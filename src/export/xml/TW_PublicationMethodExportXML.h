@@ -203,5 +203,7 @@ private:
     QList<QPair<QString, QByteArray>> FZipEntries;
     std::unique_ptr<TBorlexXslStylesheet> FImportStylesheet;
     TWClass_Database* FTargetDatabase = nullptr;
+    // The target's head table of the object type was found in this run (checked once).
+    mutable bool FTargetTableExists = false;
     bool FLastImportSucceeded = false;
 };

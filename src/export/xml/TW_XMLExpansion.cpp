@@ -155,14 +155,14 @@ void TWClass_XML_Document::RunTransformation()
 void TWClass_XML_Document::LoadExternalTables()
 {
     TWClass_BorlexObject* object = LocObj();
-    if (!object || !FDatabase)
+    if (!object || !FDatabase || FExternalTableNames.isEmpty())
         return;
-    TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
     for (const QString& name : FExternalTableNames) {
-        if (definitions->TableStructureByDescriptor(name))
+        // Only adding a structure needs an object type of the object's own.
+        if (object->ReadObjectTypeDefinitions()->HasTableStructureByDescriptor(name))
             continue;
         TWClass_TableStructure* structure =
-            definitions->AddRuntimeStructure(object->ObjectDescriptor(), name, 0, 16, 0, name);
+            object->ObjectTypeDefinitions()->AddRuntimeStructure(object->ObjectDescriptor(), name, 0, 16, 0, name);
         // The table takes the columns it reads, under their own names.
         structure->FieldDefs()->FreeAll();
         TWClass_Table* table = object->TABLES_TableNeeded(name);
