@@ -293,15 +293,18 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
                 if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
                     return;
                 (FEditor.*store)(number);
-                FillProfileGrid();
                 NotifyValueChange();
             });
         });
+        // The profile follows the depths once they are typed: "10" passes through "1".
+        connect(spin, &QAbstractSpinBox::editingFinished, this,
+                [this] { ApplicationRunGuarded([this] { DepthsEdited(); }); });
     };
     bindRange(FIncFrom, &TInputValueEditor::SetIncrementStart);
     bindRange(FIncTo, &TInputValueEditor::SetIncrementEnd);
     bindRange(FInc, &TInputValueEditor::SetIncrement);
-    connect(FParamGroupValues->Editor(), &QLineEdit::textChanged, this,
+    // The count is taken once typed: "13" passes through "1".
+    connect(FParamGroupValues, &QAbstractSpinBox::editingFinished, this,
             [this] { ApplicationRunGuarded([this] { ParamGroupValuesChange(); }); });
     connect(FNumericList, &QLineEdit::textEdited, this, [this](const QString& text) {
         ApplicationRunGuarded([this, &text] {
@@ -309,10 +312,11 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
                 !TWFRM_InputPropertyValueDetail::ListRefusal(text, Value()->UnitDependedDecimals()).isEmpty())
                 return;
             FEditor.SetNumericList(text);
-            FillProfileGrid();
             NotifyValueChange();
         });
     });
+    connect(FNumericList, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { DepthsEdited(); }); });
     FNumericList->installEventFilter(this);
     for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc, FParamGroupValues})
         spin->installEventFilter(this);
@@ -602,6 +606,13 @@ void TWFRM_InputPropertyValue::FillProfileGrid()
     ShowTable(FProfileGrid, FProfileTable.get());
 }
 
+void TWFRM_InputPropertyValue::DepthsEdited()
+{
+    if (InSetup() || !Value())
+        return;
+    FillProfileGrid();
+}
+
 void TWFRM_InputPropertyValue::ProfileRowChanged(int /*row*/)
 {
     if (InSetup() || !FProfileTable || !Value())
@@ -662,6 +673,11 @@ void TWFRM_InputPropertyValue::ParamGroupValuesChange()
 {
     double count = 0.0;
     if (InSetup() || !Value() || !FParamGroupGrid || !TWFRM_InputPropertyValueDetail::TypedNumber(FParamGroupValues, count))
+        return;
+    // Leaving the count as it was changes nothing.
+    int current = 0;
+    bool changeable = false;
+    if (FEditor.ParameterGroupCount(current, changeable) && current == static_cast<int>(count))
         return;
     FEditor.SetParameterGroupCount(static_cast<int>(count));
     NotifyValueChange();
