@@ -785,8 +785,8 @@ TEST(InputPropertyValueFrame, ANumberOfTheProfileStaysWhileTheEndOfTheDepthsIsTy
     EXPECT_EQ(entries.mid(0, 6), (QStringList{u"1.00"_s, u"2.00"_s, u"7.25"_s, u"4.00"_s, u"5.00"_s, u"6.00"_s}));
 }
 
-// A depth value that cannot be edited shows its profile read-only; without a value the profile
-// has none either.
+// A depth value that cannot be edited shows its profile read-only, its numbers as stored; without
+// a value the profile has none either.
 TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)
 {
     TGridHost h([](TGridSet& set) {
@@ -801,7 +801,7 @@ TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)
     TBorlexDataGrid* grid = frame->ProfileGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"3.50,4.00"_s);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"3.5,4"_s);
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
 }
 
@@ -830,9 +830,11 @@ TEST(InputPropertyValueFrame, AParameterGroupIsTypedInItsGrid)
         EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(),
                   (QStringList{u"Leader"_s, u"Member 1"_s, u"Member 2"_s}.at(column - 1)));
     EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"1"_s, u"2"_s}));
-    EXPECT_EQ(h.Set.M1Value->InputValueList(), u"5.0,0.0"_s);
+    EXPECT_EQ(GridColumn(*grid, 2), (QStringList{u"5,0"_s, u"0,0"_s}));
+    // Opening the group leaves the members' lists as stored.
+    EXPECT_EQ(h.Set.M1Value->InputValueList(), u"5.0"_s);
     EXPECT_EQ(h.Set.M2Value->VariationType(), ipnt_list);
-    EXPECT_EQ(h.Set.M2Value->InputValueList(), u"0.0,0.0"_s);
+    EXPECT_EQ(h.Set.M2Value->InputValueList(), QString());
 
     struct TCase
     {
@@ -840,7 +842,7 @@ TEST(InputPropertyValueFrame, AParameterGroupIsTypedInItsGrid)
         QString Leader;
         QString Member1;
     };
-    for (const TCase& c : {TCase{u"3"_s, u"1.0,2.0,0.0"_s, u"5.0,0.0,0.0"_s}, TCase{u"1"_s, u"1.0"_s, u"5.0"_s}}) {
+    for (const TCase& c : {TCase{u"3"_s, u"1.0,2.0,0"_s, u"5.0,0,0"_s}, TCase{u"1"_s, u"1.0"_s, u"5.0"_s}}) {
         SCOPED_TRACE(c.Count.toStdString());
         TypeInto(frame->ParamGroupValues(), c.Count);
         EXPECT_EQ(h.Set.LeadValue->InputValueList(), c.Leader);

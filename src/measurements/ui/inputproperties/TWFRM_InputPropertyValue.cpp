@@ -28,6 +28,7 @@
 #include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexDataGrid.h"
@@ -610,7 +611,19 @@ void TWFRM_InputPropertyValue::DepthsEdited()
 {
     if (InSetup() || !Value())
         return;
+    const auto depths = [this] {
+        QList<double> column;
+        for (int32_t row = 0; FProfileTable && row < FProfileTable->RecordCount(); ++row)
+            column.append(FProfileTable->GetRecord(row)->GetValueReal(0));
+        return column;
+    };
+    const QList<double> before = depths();
     FillProfileGrid();
+    // Only new depths give the profile's list new entries; its numbers stay at their rows.
+    if (!FProfileTable || !Value()->GetProfileValue() || depths() == before)
+        return;
+    FEditor.StoreProfileColumn(*FProfileTable);
+    NotifyValueChange();
 }
 
 void TWFRM_InputPropertyValue::ProfileRowChanged(int /*row*/)
