@@ -713,19 +713,21 @@ void TMethImportDocuments::RunImport()
     TWClass_ObjectTypeDefinitions* definitions = physical ? physical->DatabaseOTD() : nullptr;
     if (!definitions || !definitions->FindObjectType(FController.DescriptionType))
         throw EBorlexError::CreateRes(2849);
+    // Without the node's objects (its query prompt cancelled) nothing is imported: the window
+    // stays open.
+    TWClass_WQQuery* query = FNode.ExecutedQuery();
+    if (!query || !query->IsExecuted())
+        return;
     QStringList protocol;
     {
         const auto showProtocol = qScopeGuard([&protocol] {
             ShowProtocolList(protocol, LocalizedString(6634), LocalizedStringColon(6634), 600, 800,
                              LocalizedString(2773));
         });
-        TWClass_WQQuery* query = FNode.ExecutedQuery();
-        if (query && query->IsExecuted()) {
-            TDocumentImportSettings settings = FController.Settings();
-            settings.Standard = FController.ChosenStandard(*FRegExStandards);
-            TDocumentImportRun run(*FCurrentDatabase, *query, settings);
-            run.Run(protocol);
-        }
+        TDocumentImportSettings settings = FController.Settings();
+        settings.Standard = FController.ChosenStandard(*FRegExStandards);
+        TDocumentImportRun run(*FCurrentDatabase, *query, settings);
+        run.Run(protocol);
     }
     accept();
     if (FNode.Refresh)
