@@ -626,4 +626,43 @@ TEST_F(DocumentImportFormatsWindow, WithoutTheObjectsOfTheNodeOKImportsNothing)
     EXPECT_TRUE(Rows(u"SELECT ADC_NAME FROM "_s + prefix + u"ADC_ADCDATA"_s, serverDatabase).isEmpty());
 }
 
+// The file type is looked up once typed, not key by key: a chosen description of several stays
+// chosen while the type is typed anew and after it is left.
+TEST_F(DocumentImportFormatsWindow, AChosenDescriptionStaysWhileTheFileTypeIsTyped)
+{
+    if (!OpenSite(u"borlex_test_archive_bulktype"_s))
+        BORLEX_END_UNREACHABLE(Backend, WhyNot);
+    const QStringList query = MakeBoreholes({u"B1"_s});
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_DEPT"_s));
+    WriteFile(u"B1.jpg"_s, "core photo");
+    Driver.SelectNode(query);
+    Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
+        Driver.Type(window.TbxFileType(), u"jpg"_s);
+        Driver.OnFileDialog(Driver.Folder() + u"photos"_s);
+        Driver.Click(window.SpeedSelDir());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"1"_s}));
+        Driver.Click(window.BtnDocuments());
+        ASSERT_EQ(window.DescView()->topLevelItemCount(), 2);
+        ClickRow(*window.DescView(), 1, u"DOC_DEPT"_s);
+        EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s);
+
+        Driver.Click(window.BtnFiles());
+        Driver.Type(window.TbxFileType(), u"jpg"_s);
+        EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s) << "while typing";
+        Driver.Click(window.BtnDocuments());
+        EXPECT_EQ(window.Controller().FileType, u"jpg"_s);
+        ASSERT_EQ(window.DescView()->topLevelItemCount(), 2);
+        ASSERT_NE(window.DescView()->currentItem(), nullptr);
+        EXPECT_EQ(window.DescView()->currentItem()->text(1), u"DOC_DEPT"_s);
+        EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s) << "after leaving the type";
+        Driver.Click(window.BtnFiles());
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"1"_s}));
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(8324));
+    Driver.ExpectAllWindowsSeen();
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentImportWindow);
