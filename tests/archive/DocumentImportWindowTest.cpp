@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -572,6 +573,92 @@ TEST_F(DocumentImportFormatsWindow, OnAQueryOfMeasuringPointsThereIsNoFieldToCho
         ClickRow(*window.DescView(), 1, u"DOC_GEN"_s);
         Driver.Type(window.TbxPath(), u"Loggers"_s);
         EXPECT_TRUE(window.ButtonOK()->isEnabled()) << "no field is needed";
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(8324));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// When the node's objects are not there (its query's prompt cancelled), OK imports nothing and
+// claims nothing: no protocol, the window stays open, the archive stays empty.
+TEST_F(DocumentImportFormatsWindow, WithoutTheObjectsOfTheNodeOKImportsNothing)
+{
+    const QString serverDatabase = u"borlex_test_archive_bulkunrun"_s;
+    if (!OpenSite(serverDatabase))
+        BORLEX_END_UNREACHABLE(Backend, WhyNot);
+    const QStringList query = MakeBoreholes({u"B1"_s});
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    WriteFile(u"B1.jpg"_s, "core photo");
+    // The node read as the program reads it, its query's prompt cancelled: no query comes back.
+    const TMethImportDocuments::TNodeReader read = TMethImportDocuments::SetNodeReader({});
+    ASSERT_TRUE(read);
+    TMethImportDocuments::SetNodeReader([read](TWOM_Elementar* node) {
+        TDocumentImportNode found = read(node);
+        found.ExecutedQuery = [] { return static_cast<TWClass_WQQuery*>(nullptr); };
+        return found;
+    });
+    const auto restore = qScopeGuard([read] { TMethImportDocuments::SetNodeReader(read); });
+    Driver.SelectNode(query);
+    Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
+        Driver.Type(window.TbxFileType(), u"jpg"_s);
+        Driver.OnFileDialog(Driver.Folder() + u"photos"_s);
+        Driver.Click(window.SpeedSelDir());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"1"_s}));
+        Driver.Click(window.BtnMapping());
+        ClickRow(*window.DestFields(), 1, u"LONGNAME"_s);
+        Driver.Click(window.BtnDocuments());
+        ClickRow(*window.DescView(), 1, u"DOC_GEN"_s);
+        Driver.Type(window.TbxPath(), u"Photos"_s);
+        ASSERT_TRUE(window.ButtonOK()->isEnabled());
+        Driver.Click(window.ButtonOK());
+        Driver.Settle();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty()) << Driver.UnexpectedWindows().join(u", "_s).toStdString();
+        if (window.isVisible())
+            Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(8324));
+    Driver.ExpectAllWindowsSeen();
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString prefix = physical.WDO_GetPrefixTabName(QString());
+    Driver.Stop();
+    EXPECT_TRUE(Rows(u"SELECT ADC_NAME FROM "_s + prefix + u"ADC_ADCDATA"_s, serverDatabase).isEmpty());
+}
+
+// The file type is looked up once typed, not key by key: a chosen description of several stays
+// chosen while the type is typed anew and after it is left.
+TEST_F(DocumentImportFormatsWindow, AChosenDescriptionStaysWhileTheFileTypeIsTyped)
+{
+    if (!OpenSite(u"borlex_test_archive_bulktype"_s))
+        BORLEX_END_UNREACHABLE(Backend, WhyNot);
+    const QStringList query = MakeBoreholes({u"B1"_s});
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_DEPT"_s));
+    WriteFile(u"B1.jpg"_s, "core photo");
+    Driver.SelectNode(query);
+    Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
+        Driver.Type(window.TbxFileType(), u"jpg"_s);
+        Driver.OnFileDialog(Driver.Folder() + u"photos"_s);
+        Driver.Click(window.SpeedSelDir());
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"1"_s}));
+        Driver.Click(window.BtnDocuments());
+        ASSERT_EQ(window.DescView()->topLevelItemCount(), 2);
+        ClickRow(*window.DescView(), 1, u"DOC_DEPT"_s);
+        EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s);
+
+        Driver.Click(window.BtnFiles());
+        Driver.Type(window.TbxFileType(), u"jpg"_s);
+        EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s) << "while typing";
+        Driver.Click(window.BtnDocuments());
+        EXPECT_EQ(window.Controller().FileType, u"jpg"_s);
+        ASSERT_EQ(window.DescView()->topLevelItemCount(), 2);
+        ASSERT_NE(window.DescView()->currentItem(), nullptr);
+        EXPECT_EQ(window.DescView()->currentItem()->text(1), u"DOC_DEPT"_s);
+        EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s) << "after leaving the type";
+        Driver.Click(window.BtnFiles());
+        EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"1"_s}));
         Driver.Click(window.ButtonCancel());
     });
     Driver.ClickCommand(LocalizedString(8324));

@@ -230,6 +230,15 @@ void TMethImportDocuments::BuildFilesPage(QWidget* page)
 
     connect(FTbxFileType, &QLineEdit::textEdited, this,
             [this] { ApplicationRunGuarded([this] { FileTypeTyped(); }); });
+    // The type is looked up and the folder scanned once the type is typed, not on every key.
+    connect(FTbxFileType, &QLineEdit::editingFinished, this, [this] {
+        ApplicationRunGuarded([this] {
+            if (FInCreate)
+                return;
+            UpdateTypeInfo();
+            ScanFiles();
+        });
+    });
     connect(FCbxSubFolders, &QCheckBox::toggled, this,
             [this] { ApplicationRunGuarded([this] { ScanFiles(); }); });
     connect(FCbxMultipleFiles, &QCheckBox::toggled, this,
@@ -514,8 +523,6 @@ void TMethImportDocuments::FileTypeTyped()
         return;
     FController.FileType = FTbxFileType->text().trimmed();
     RememberFileDialogValue(FileTypeRegistryKey, FController.FileType);
-    UpdateTypeInfo();
-    ScanFiles();
 }
 
 void TMethImportDocuments::EditFileType()
@@ -538,6 +545,8 @@ void TMethImportDocuments::ChooseFolder()
         return;
     FSourceDir = folder;
     FLblChose->SetCaption(QDir::toNativeSeparators(folder));
+    // The speed button takes no focus: a type just typed has not been looked up yet.
+    UpdateTypeInfo();
     ScanFiles();
 }
 
@@ -556,6 +565,8 @@ void TMethImportDocuments::UpdateTypeInfo()
 {
     if (FController.FileType.isEmpty() || !FCurrentDatabase)
         return;
+    // The chosen description stays chosen while the type still offers it.
+    const QString chosen = FController.DescriptionType;
     FDescView->clear();
     FController.DescriptionType.clear();
     // The first of several extensions ("jpg;png") tells what may be stored.
@@ -592,10 +603,12 @@ void TMethImportDocuments::UpdateTypeInfo()
     FDescView->setVisible(any);
     FLblRegisterDocDescr->setVisible(!any);
     FBtnRegisterDocDescr->setVisible(!any);
-    if (FDescView->topLevelItemCount() == 1) {
-        FDescView->setCurrentItem(FDescView->topLevelItem(0));
-        FController.DescriptionType = FDescView->topLevelItem(0)->text(1);
-    }
+    for (int i = 0; i < FDescView->topLevelItemCount(); ++i)
+        if (FDescView->topLevelItemCount() == 1 || FDescView->topLevelItem(i)->text(1) == chosen) {
+            FDescView->setCurrentItem(FDescView->topLevelItem(i));
+            FController.DescriptionType = FDescView->topLevelItem(i)->text(1);
+            break;
+        }
     UpdateControls();
 }
 
@@ -713,19 +726,21 @@ void TMethImportDocuments::RunImport()
     TWClass_ObjectTypeDefinitions* definitions = physical ? physical->DatabaseOTD() : nullptr;
     if (!definitions || !definitions->FindObjectType(FController.DescriptionType))
         throw EBorlexError::CreateRes(2849);
+    // Without the node's objects (its query prompt cancelled) nothing is imported: the window
+    // stays open.
+    TWClass_WQQuery* query = FNode.ExecutedQuery();
+    if (!query || !query->IsExecuted())
+        return;
     QStringList protocol;
     {
         const auto showProtocol = qScopeGuard([&protocol] {
             ShowProtocolList(protocol, LocalizedString(6634), LocalizedStringColon(6634), 600, 800,
                              LocalizedString(2773));
         });
-        TWClass_WQQuery* query = FNode.ExecutedQuery();
-        if (query && query->IsExecuted()) {
-            TDocumentImportSettings settings = FController.Settings();
-            settings.Standard = FController.ChosenStandard(*FRegExStandards);
-            TDocumentImportRun run(*FCurrentDatabase, *query, settings);
-            run.Run(protocol);
-        }
+        TDocumentImportSettings settings = FController.Settings();
+        settings.Standard = FController.ChosenStandard(*FRegExStandards);
+        TDocumentImportRun run(*FCurrentDatabase, *query, settings);
+        run.Run(protocol);
     }
     accept();
     if (FNode.Refresh)

@@ -50,7 +50,7 @@ void TWClass_Torvid_InputObjects::GetCollectionClassInfo(TCollectionOptions& opt
     options.CollectionClass = &TWClass_Torvid_InputObject::StaticClass();
     options.CollectionFrameOption =
         TCollectionFrameOption::tcfb_addnewclassinstance | TCollectionFrameOption::tcfb_SpecialButtonSet;
-    options.CollectionFrameButton = TCollectionFrameButton::tcfbtn_Add | TCollectionFrameButton::tcfbtn_Delete;
+    options.CollectionFrameButton = TCollectionFrameButton::tcfbtn_Delete;
 }
 
 QString TWClass_Torvid_InputObjects::ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& /*newClasses*/)

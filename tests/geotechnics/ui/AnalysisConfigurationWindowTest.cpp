@@ -63,7 +63,6 @@
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
 #include "geotechnics/analysis/TW_Torvid_UnitConfig.h"
-#include "gui/TFRMDLG_NewCollectionItem.h"
 #include "gui/TWFRM_Collection.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "gui/TBorlexTreeView.h"
@@ -599,8 +598,8 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     ASSERT_EQ(stored->ExeResultTypes()->Count(), 1);
 }
 
-// Adding to a list of input objects offers nothing and adds nothing; a list of analysis
-// references outside an analysis list has no candidates either.
+// A list of input objects offers no adding (there is nothing to choose), only deleting; a list of
+// analysis references outside an analysis list has no candidates either.
 TEST(AnalysisConfigurationLists, AddingAnInputObjectAddsNothing)
 {
     RegisterFrameClasses();
@@ -617,19 +616,10 @@ TEST(AnalysisConfigurationLists, AddingAnInputObjectAddsNothing)
     auto* frame = dynamic_cast<TWFRM_Collection*>(host.OpenNode(objects.get()));
     ASSERT_NE(frame, nullptr);
     TBorlexSpeedButton* add = frame->Button(TWFRM_Collection::cb_Add);
-    ASSERT_NE(add, nullptr);
-    ASSERT_TRUE(add->isVisible());
-    bool seen = false;
-    bool okOffered = true;
-    OnModal<TFRMDLG_NewCollectionItem>(
-        [&okOffered](TFRMDLG_NewCollectionItem& dialog) {
-            okOffered = dialog.BtOK()->isEnabled();
-            dialog.reject();
-        },
-        &seen);
-    QTest::mouseClick(add, Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    EXPECT_FALSE(okOffered);
+    EXPECT_TRUE(!add || !add->isVisible());
+    TBorlexSpeedButton* remove = frame->Button(TWFRM_Collection::cb_Delete);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isVisible());
     EXPECT_EQ(objects->Count(), 0);
 }
 

@@ -754,8 +754,39 @@ TEST(InputPropertyValueFrame, ADepthProfileIsTypedInItsGrid)
     EXPECT_TRUE(frame->CheckFrameValid(true));
 }
 
-// A depth value that cannot be edited shows its profile read-only; without a value the profile
-// has none either.
+// The end of the depths typed key by key passes through shorter ranges ("1" before "10"): the
+// numbers of the profile stay at their depths until the end is typed, and then follow the rows.
+TEST(InputPropertyValueFrame, ANumberOfTheProfileStaysWhileTheEndOfTheDepthsIsTyped)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h([](TGridSet& set) {
+        set.DepthsValue->SetVariationType(ipnt_increment);
+        set.DepthsValue->SetIncrementStart(0.5);
+        set.DepthsValue->SetIncrementEnd(3);
+        set.DepthsValue->SetIncrement(0.5);
+        set.QcValue->SetVariationType(ipnt_list);
+        set.QcValue->SetInputValueList(u"1.00,2.00,7.25,4.00,5.00,6.00"_s);
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 6);
+    EXPECT_EQ(grid->CellText(2, 0), u"1,50"_s);
+    EXPECT_EQ(grid->CellText(2, 1), u"7,25"_s);
+
+    TypeInto(frame->IncTo(), u"10"_s);
+    EXPECT_DOUBLE_EQ(h.Set.DepthsValue->IncrementEnd(), 10.0);
+    ASSERT_EQ(grid->model()->rowCount(), 20);
+    EXPECT_EQ(grid->CellText(2, 0), u"1,50"_s);
+    EXPECT_EQ(grid->CellText(2, 1), u"7,25"_s);
+    const QStringList entries = h.Set.QcValue->InputValueList().split(u',');
+    ASSERT_EQ(entries.size(), 20);
+    EXPECT_EQ(entries.mid(0, 6), (QStringList{u"1.00"_s, u"2.00"_s, u"7.25"_s, u"4.00"_s, u"5.00"_s, u"6.00"_s}));
+}
+
+// A depth value that cannot be edited shows its profile read-only, its numbers as stored; without
+// a value the profile has none either.
 TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)
 {
     TGridHost h([](TGridSet& set) {
@@ -770,7 +801,7 @@ TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)
     TBorlexDataGrid* grid = frame->ProfileGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"3.50,4.00"_s);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"3.5,4"_s);
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
 }
 
@@ -799,9 +830,11 @@ TEST(InputPropertyValueFrame, AParameterGroupIsTypedInItsGrid)
         EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(),
                   (QStringList{u"Leader"_s, u"Member 1"_s, u"Member 2"_s}.at(column - 1)));
     EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"1"_s, u"2"_s}));
-    EXPECT_EQ(h.Set.M1Value->InputValueList(), u"5.0,0.0"_s);
+    EXPECT_EQ(GridColumn(*grid, 2), (QStringList{u"5,0"_s, u"0,0"_s}));
+    // Opening the group leaves the members' lists as stored.
+    EXPECT_EQ(h.Set.M1Value->InputValueList(), u"5.0"_s);
     EXPECT_EQ(h.Set.M2Value->VariationType(), ipnt_list);
-    EXPECT_EQ(h.Set.M2Value->InputValueList(), u"0.0,0.0"_s);
+    EXPECT_EQ(h.Set.M2Value->InputValueList(), QString());
 
     struct TCase
     {
@@ -809,7 +842,7 @@ TEST(InputPropertyValueFrame, AParameterGroupIsTypedInItsGrid)
         QString Leader;
         QString Member1;
     };
-    for (const TCase& c : {TCase{u"3"_s, u"1.0,2.0,0.0"_s, u"5.0,0.0,0.0"_s}, TCase{u"1"_s, u"1.0"_s, u"5.0"_s}}) {
+    for (const TCase& c : {TCase{u"3"_s, u"1.0,2.0,0"_s, u"5.0,0,0"_s}, TCase{u"1"_s, u"1.0"_s, u"5.0"_s}}) {
         SCOPED_TRACE(c.Count.toStdString());
         TypeInto(frame->ParamGroupValues(), c.Count);
         EXPECT_EQ(h.Set.LeadValue->InputValueList(), c.Leader);
@@ -841,6 +874,36 @@ TEST(InputPropertyValueFrame, AParameterGroupIsTypedInItsGrid)
     EXPECT_EQ(grid->CellText(1, 2), u"3,0"_s);
     EXPECT_DOUBLE_EQ(h.Set.LeadValue->IncrementEnd(), 12.0);
     EXPECT_TRUE(frame->CheckFrameValid(true));
+}
+
+// A count of two digits typed key by key over a group of twelve values passes through "1": every
+// list of the group keeps its twelve entries and gets one more.
+TEST(InputPropertyValueFrame, ACountTypedOverAGroupKeepsItsEntries)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve.append(QString::number(i) + u".5"_s);
+    TGridHost h([&twelve](TGridSet& set) {
+        set.LeadValue->SetVariationType(ipnt_list);
+        for (TWClass_InputPropertyValue* value : {set.LeadValue, set.M1Value, set.M2Value})
+            value->SetInputValueList(twelve.join(u','));
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.LeadValue);
+    ASSERT_NE(frame, nullptr);
+    TBorlexDataGrid* grid = frame->ParameterGroupGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(frame->ParamGroupValues()->Text(), u"12"_s);
+
+    TypeInto(frame->ParamGroupValues(), u"13"_s);
+    EXPECT_EQ(grid->model()->rowCount(), 13);
+    for (const TWClass_InputPropertyValue* value : {h.Set.LeadValue, h.Set.M1Value, h.Set.M2Value}) {
+        SCOPED_TRACE(value->GetDisplayName().toStdString());
+        const QStringList entries = value->InputValueList().split(u',');
+        ASSERT_EQ(entries.size(), 13);
+        EXPECT_EQ(entries.mid(0, 12), twelve);
+    }
+    EXPECT_EQ(grid->CellText(11, 2), u"12,5"_s);
 }
 
 // The grids of the profile and the group below their rows, against their reviewed references.

@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "geotechnics/ui/analysis/TorvidFrameControls.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -32,24 +33,16 @@ TWFRM_Torvid_Analyse::TWFRM_Torvid_Analyse(QWidget* owner) : TW3PropertyFrame(ow
     SetDesignSize(LabelWidth + EditWidth + 24, 330);
     QWidget* panel = FindFramePanel();
     int top = 8;
-    // A labelled edit in the next row; the handler stores what is typed.
+    // A labelled edit in the next row; the handler stores what is typed into the analysis.
     const auto addEdit = [&](const QString& name, uint16_t caption,
                              std::function<void(TWClass_Torvid_Analyse&, const QString&)> store) {
-        auto* label = new TBorlexLabel(panel);
-        label->setObjectName(u"LB"_s + name.mid(2));
-        label->SetCaption(LocalizedStringColon(caption));
-        label->setGeometry(8, top + 2, LabelWidth, 21);
-        auto* edit = new TBorlexEdit(panel);
-        edit->setObjectName(name);
-        edit->setGeometry(12 + LabelWidth, top, EditWidth, 21);
-        connect(edit, &QLineEdit::textEdited, this, [this, store = std::move(store)](const QString& text) {
-            ApplicationRunGuarded([this, &store, &text] {
-                if (TWClass_Torvid_Analyse* analysis = Analysis(); analysis && !InSetup())
+        return TorvidFrameControls::AddEdit(
+            this, panel, name, u"LB"_s + name.mid(2), caption, top,
+            [this, store = std::move(store)](const QString& text) {
+                if (TWClass_Torvid_Analyse* analysis = Analysis())
                     store(*analysis, text);
-            });
-        });
-        top += 28;
-        return edit;
+            },
+            LabelWidth);
     };
     FEDName = addEdit(u"EDName"_s, 2051, [this](TWClass_Torvid_Analyse& analysis, const QString& text) {
         analysis.SetName(Ext_TrimRightBlanks(text));

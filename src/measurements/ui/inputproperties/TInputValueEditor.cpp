@@ -232,7 +232,6 @@ void TInputValueEditor::FillProfileTable(TWClass_Table& table) const
     const TInputPropertyVariationType type = FValue->VariationType();
     profile->SetVariationType(type == ipnt_novalue || type == ipnt_auto ? type : ipnt_list);
     FValue->BuildProfileInputTable(table);
-    StoreProfileColumn(table);
 }
 
 void TInputValueEditor::StoreProfileColumn(const TWClass_Table& table) const
@@ -305,7 +304,6 @@ void TInputValueEditor::FillParameterGroupTable(TWClass_Table& table)
     if (!FValue)
         return;
     FValue->BuildParameterGroupInputTable(table);
-    StoreParameterGroupTable(table);
 }
 
 void TInputValueEditor::StoreParameterGroupTable(const TWClass_Table& table) const

@@ -60,8 +60,8 @@ public:
     // The table of the grid: "DEPTH" (read-only) and "DEPTHV" (read-only when the grid is first
     // made for a value that cannot be edited); no records are inserted or deleted.
     std::unique_ptr<TWClass_Table> NewProfileTable(bool readOnly) const;
-    // The profile value follows the kind of this value (no value, automatic, else a list), the
-    // rows are made anew from the depths and the profile value takes the column back.
+    // The profile value follows the kind of this value (no value, automatic, else a list) and the
+    // rows are made anew from the depths; the profile's numbers stay as stored.
     void FillProfileTable(TWClass_Table& table) const;
     // The "DEPTHV" column becomes the profile value's list, with its decimals.
     void StoreProfileColumn(const TWClass_Table& table) const;
@@ -77,7 +77,7 @@ public:
     // 1 for a constant, the entries of a list, the values of a range, 0 without a value; false
     // for a statistic (the edit keeps its number).
     bool ParameterGroupCount(int& count, bool& changeable) const;
-    // The rows made anew by the kind of the value and written back into the members.
+    // The rows made anew by the kind of the value; the members' numbers stay as stored.
     void FillParameterGroupTable(TWClass_Table& table);
     // Every member takes its column: the constant, the list, or the range's three rows.
     void StoreParameterGroupTable(const TWClass_Table& table) const;

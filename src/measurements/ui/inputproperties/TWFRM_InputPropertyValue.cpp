@@ -28,6 +28,7 @@
 #include "measurements/ui/TFRM_Dlg_PropertyValueEnumeration.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexDataGrid.h"
@@ -293,15 +294,18 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
                 if (InSetup() || !Value() || !TWFRM_InputPropertyValueDetail::TypedNumber(spin, number))
                     return;
                 (FEditor.*store)(number);
-                FillProfileGrid();
                 NotifyValueChange();
             });
         });
+        // The profile follows the depths once they are typed: "10" passes through "1".
+        connect(spin, &QAbstractSpinBox::editingFinished, this,
+                [this] { ApplicationRunGuarded([this] { DepthsEdited(); }); });
     };
     bindRange(FIncFrom, &TInputValueEditor::SetIncrementStart);
     bindRange(FIncTo, &TInputValueEditor::SetIncrementEnd);
     bindRange(FInc, &TInputValueEditor::SetIncrement);
-    connect(FParamGroupValues->Editor(), &QLineEdit::textChanged, this,
+    // The count is taken once typed: "13" passes through "1".
+    connect(FParamGroupValues, &QAbstractSpinBox::editingFinished, this,
             [this] { ApplicationRunGuarded([this] { ParamGroupValuesChange(); }); });
     connect(FNumericList, &QLineEdit::textEdited, this, [this](const QString& text) {
         ApplicationRunGuarded([this, &text] {
@@ -309,10 +313,11 @@ TWFRM_InputPropertyValue::TWFRM_InputPropertyValue(QWidget* owner)
                 !TWFRM_InputPropertyValueDetail::ListRefusal(text, Value()->UnitDependedDecimals()).isEmpty())
                 return;
             FEditor.SetNumericList(text);
-            FillProfileGrid();
             NotifyValueChange();
         });
     });
+    connect(FNumericList, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { DepthsEdited(); }); });
     FNumericList->installEventFilter(this);
     for (TBorlexSpinEdit* spin : {FNumericValue, FIncFrom, FIncTo, FInc, FParamGroupValues})
         spin->installEventFilter(this);
@@ -602,6 +607,25 @@ void TWFRM_InputPropertyValue::FillProfileGrid()
     ShowTable(FProfileGrid, FProfileTable.get());
 }
 
+void TWFRM_InputPropertyValue::DepthsEdited()
+{
+    if (InSetup() || !Value())
+        return;
+    const auto depths = [this] {
+        QList<double> column;
+        for (int32_t row = 0; FProfileTable && row < FProfileTable->RecordCount(); ++row)
+            column.append(FProfileTable->GetRecord(row)->GetValueReal(0));
+        return column;
+    };
+    const QList<double> before = depths();
+    FillProfileGrid();
+    // Only new depths give the profile's list new entries; its numbers stay at their rows.
+    if (!FProfileTable || !Value()->GetProfileValue() || depths() == before)
+        return;
+    FEditor.StoreProfileColumn(*FProfileTable);
+    NotifyValueChange();
+}
+
 void TWFRM_InputPropertyValue::ProfileRowChanged(int /*row*/)
 {
     if (InSetup() || !FProfileTable || !Value())
@@ -662,6 +686,11 @@ void TWFRM_InputPropertyValue::ParamGroupValuesChange()
 {
     double count = 0.0;
     if (InSetup() || !Value() || !FParamGroupGrid || !TWFRM_InputPropertyValueDetail::TypedNumber(FParamGroupValues, count))
+        return;
+    // Leaving the count as it was changes nothing.
+    int current = 0;
+    bool changeable = false;
+    if (FEditor.ParameterGroupCount(current, changeable) && current == static_cast<int>(count))
         return;
     FEditor.SetParameterGroupCount(static_cast<int>(count));
     NotifyValueChange();

@@ -97,6 +97,8 @@ private:
     // need is a value that cannot be edited), then filled.
     void PrepareProfileGrid(bool readOnly);
     void FillProfileGrid();
+    // The depths (a range's numbers or the list) are typed: the profile's rows follow them.
+    void DepthsEdited();
     void PrepareParameterGroupGrid();
     void FillParameterGroupGrid();
     // A grid on the grid panel over the table; the handler hears of every changed row.
