@@ -3,6 +3,9 @@
 #include "foundation/util/Ext_FileDialogSupport.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMimeDatabase>
 
 using namespace Qt::StringLiterals;
 
@@ -18,10 +21,41 @@ QStringList FileDialogFilterEntries(const QStringList& filters)
     return entries;
 }
 
+namespace TWFileDialogSetupDetail {
+
+// Icons and type names of the files shown, taken from their names alone. Qt's own provider reads
+// the start of every file to tell its type; reading and closing an SQLite database that this
+// program has open drops the file locks of its connection, so that another program takes itself
+// for the database's last user and removes the write-ahead log the connection still writes to.
+class TNameOnlyIconProvider final : public QFileIconProvider
+{
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return QIcon::fromTheme(type.iconName(),
+                                QIcon::fromTheme(type.genericIconName(), QFileIconProvider::icon(File)));
+    }
+    using QFileIconProvider::icon;
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+} // namespace TWFileDialogSetupDetail
+
 void SetupFileDialog(QFileDialog& dialog, const QStringList& entries, int filterIndex,
                      const QString& startFolder)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    static TWFileDialogSetupDetail::TNameOnlyIconProvider names;
+    dialog.setIconProvider(&names);
     const QStringList nameFilters = FileDialogNameFilters(entries);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);

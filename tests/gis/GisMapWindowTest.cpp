@@ -1476,6 +1476,18 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     for (const QString& extension : {u".shx"_s, u".dbf"_s, u".prj"_s})
         QFile::copy(Driver.Folder() + u"areas"_s + extension, Driver.Folder() + u"wells"_s + extension);
     ASSERT_TRUE(window->AddFileLayerToDBAndMap(Driver.Folder() + u"wells.shp"_s, u"Area.Color=RED"_s));
+    // Its document with the display setting in its description row, for every other program too:
+    // the file dialog above left the database file unread, so its connection kept its locks.
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s, u"wells.shp|shp"_s}));
+    TPJO_Database& physical = *Database->WDODatabase();
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT d.ADC_NAME, t.EGISDISOPT FROM "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d INNER JOIN "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+                                     u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = 'wells.shp'"_s,
+                                 u"borlex_test_gis_window"_s),
+              QStringList{u"wells.shp|Area.Color=RED"_s});
     EXPECT_EQ(window->Viewer().LayerCount(), 6);
     // The new file's layer is on top of the legend.
     EXPECT_EQ(window->Legend()->model()->index(0, 0).data().toString(), u"wells.shp"_s);
