@@ -10,6 +10,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/regression/TW_RegressionTextResult.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
@@ -294,4 +295,37 @@ TEST(TimeLineDrawing, PointLabelsStandBesideThePointsOnTheChart)
     EXPECT_EQ(recorded.filter(u"TextOut"_s).filter(u"inside"_s).size(), 1) << recorded.join(u'\n').toStdString();
     EXPECT_TRUE(recorded.filter(u"outside"_s).isEmpty());
     EXPECT_TRUE(timeLine.Serie->DoDrawLabels());
+}
+
+// A fixed line at 5 on a value axis from 0 to 10 crosses the chart at half height once, checked
+// or not.
+TEST(TimeLineDrawing, AFixedLineIsDrawnOnce)
+{
+    for (const TWDTimeLineSerieType type : {wdtlsFixedLine, wdtlsCheckedFixedLine}) {
+        SCOPED_TRACE(int(type));
+        TTimeLine timeLine;
+        TWClass_ValueAxisParams& axis = *timeLine.Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+        axis.SetUserRange(true);
+        axis.SetUserVon(0);
+        axis.SetUserBis(10);
+        TWClass_WDTimeLineSerie& limit =
+            *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(type, u"Limit"_s);
+        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
+        fixed.SetFixedValue(5);
+        fixed.SetShowLine(true);
+        fixed.Line()->SetStyle(1);
+        limit.FullStatisticResults.NSerieMinX = 0;
+        limit.FullStatisticResults.NSerieMaxX = 1;
+        const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+        ASSERT_TRUE(world.has_value());
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            timeLine.Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970),
+                                                  *world, ChartTestSupport::PrintOptions());
+        }
+        const QString line =
+            u"Line %1 %2 %3 %2"_s.arg(world->ConWX(0)).arg(world->ConWY(0.5)).arg(world->ConWX(1));
+        EXPECT_EQ(recorded.count(line), 1) << recorded.join(u'\n').toStdString();
+    }
 }

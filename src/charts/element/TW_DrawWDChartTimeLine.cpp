@@ -773,7 +773,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
         }
     };
     // Curves and bars first, then the frame over them, lines, symbols and labels on top.
-    const int passes[] = {0, -1, 3, 4, 5, 1, 2};
+    const int passes[] = {0, -1, 3, 4, 1, 2};
     for (const int pass : passes) {
         if (pass == -1) {
             DrawTimeLineContour(drawDC, templateGroup, world, chartWorld);
@@ -783,9 +783,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
             const TWClass_WDTimeLineSerie* serie = series->Serie(i);
             if (!serie)
                 continue;
-            if (serie->SerieType() == wdtlsCheckedFixedLine ||
-                (serie->SerieType() == wdtlsFixedLine && pass == 3)) {
-                fixedLine(*serie);
+            if (serie->SerieType() == wdtlsCheckedFixedLine || serie->SerieType() == wdtlsFixedLine) {
+                if (pass == 3)
+                    fixedLine(*serie);
                 continue;
             }
             if (!IsValueSerie(*serie))
