@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace TimeLineDrawingTestDetail {
@@ -60,6 +62,12 @@ struct TTimeLine
     TWClass_DrawWDChart* Chart = nullptr;
     TWClass_WDTimeLineSerie* Serie = nullptr;
 };
+
+// A position on an axis as the painter rounds it, to four decimals.
+double AxisPosition(double position)
+{
+    return std::nearbyint(position * 10000.0) / 10000.0;
+}
 
 } // namespace TimeLineDrawingTestDetail
 
@@ -328,4 +336,47 @@ TEST(TimeLineDrawing, AFixedLineIsDrawnOnce)
             u"Line %1 %2 %3 %2"_s.arg(world->ConWX(0)).arg(world->ConWY(0.5)).arg(world->ConWX(1));
         EXPECT_EQ(recorded.count(line), 1) << recorded.join(u'\n').toStdString();
     }
+}
+
+// A mirrored log axis from 1 to 1000: the value 10 lies a third from the top, where its tick and
+// label are drawn; 10 and 100 are a decade apart, not mirrored back to the bottom.
+TEST(TimeLineDrawing, AMirroredLogAxisLabelsItsValuesWhereTheyAreDrawn)
+{
+    TTimeLine timeLine;
+    timeLine.Chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(true);
+    auto axis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    axis->SetLogScale(true);
+    axis->SetSpiegel(true);
+    axis->SetUserRange(true);
+    axis->SetUserVon(1);
+    axis->SetUserBis(1000);
+    axis->SetUseAnzahlHaupt(true);
+    axis->SetAnzahlTeil(0);
+    axis->SetDecimals(0);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
+                                      vapdo_AsLeftYAxis | vapdo_Outerticks, QString(),
+                                      ChartTestSupport::PrintOptions());
+    }
+    const double ten = axis->NormiereEinzelWert(10);
+    ASSERT_NEAR(ten, 2.0 / 3.0, 1e-6) << "a value of 10 is drawn a third from the top";
+    const int32_t left = world->ConWX(0);
+    const auto tickAt = [&](double q) {
+        const int32_t y = world->ConWY(q);
+        return u"Line %1 %2 %3 %2"_s.arg(left).arg(y).arg(left - 20);
+    };
+    EXPECT_TRUE(recorded.contains(tickAt(AxisPosition(ten)))) << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.contains(tickAt(AxisPosition(axis->NormiereEinzelWert(100)))))
+        << recorded.join(u'\n').toStdString();
+    // The label of 10 stands beside its tick, nearer to it than to the tick of the third below.
+    const QStringList tens = recorded.filter(QRegularExpression(u"^TextOut -?\\d+ -?\\d+ -?\\d+ 10$"_s));
+    ASSERT_EQ(tens.size(), 1) << recorded.join(u'\n').toStdString();
+    const int32_t labelY = tens.first().split(u' ').at(2).toInt();
+    const int32_t tickY = world->ConWY(ten);
+    const int32_t third = std::abs(world->ConWY(1.0 / 3.0) - tickY);
+    EXPECT_LT(std::abs(labelY - tickY), third / 2) << tens.first().toStdString();
 }

@@ -117,6 +117,11 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
     const int32_t first = axis.StartCounter;
     const int32_t last = std::min(axis.EndCounter, first + TWClass_ValueAxisParams::MaxRounds);
     if (axis.LogScale()) {
+        // NormiereWert mirrors already; the ticks are mirrored once where they are drawn.
+        const auto position = [&](double value) {
+            const double p = axis.NormiereWert(scale, value);
+            return axis.Spiegel() ? 1.0 - p : p;
+        };
         if (axis.UseAnzahlHaupt()) {
             for (int32_t j = first; j <= last + 1; ++j) {
                 if (j == 0) {
@@ -124,8 +129,7 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
                     continue;
                 }
                 const double value = std::pow(10.0, j) / (axis.LogMulti == 0 ? 1.0 : axis.LogMulti);
-                const double position = axis.StartValue <= 0 ? j / scale : axis.NormiereWert(scale, value);
-                ticks.push_back({position, AxisValueText(value, axis)});
+                ticks.push_back({axis.StartValue <= 0 ? j / scale : position(value), AxisValueText(value, axis)});
             }
             return ticks;
         }
@@ -139,7 +143,7 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
                 ticks.push_back({1.0, AxisValueText(axis.EndValue, axis)});
             } else {
                 const double value = step * j + axis.StartValue;
-                ticks.push_back({axis.NormiereWert(scale, value), AxisValueText(value, axis)});
+                ticks.push_back({position(value), AxisValueText(value, axis)});
             }
         }
         return ticks;
