@@ -380,3 +380,36 @@ TEST(TimeLineDrawing, AMirroredLogAxisLabelsItsValuesWhereTheyAreDrawn)
     const int32_t third = std::abs(world->ConWY(1.0 / 3.0) - tickY);
     EXPECT_LT(std::abs(labelY - tickY), third / 2) << tens.first().toStdString();
 }
+
+// A log axis stepped in values rather than decades has no sub-divisions: on an axis from 1 to 9
+// in steps of 2 with three sub-divisions only the main ticks (20 long) are drawn, no short ones.
+TEST(TimeLineDrawing, ALogAxisSteppedInValuesHasNoSubDivisions)
+{
+    TTimeLine timeLine;
+    auto axis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    axis->SetLogScale(true);
+    axis->SetUserRange(true);
+    axis->SetUserVon(1);
+    axis->SetUserBis(9);
+    axis->SetUseAnzahlHaupt(false);
+    axis->SetStep(2);
+    axis->SetAnzahlTeil(3);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
+                                      vapdo_Outerticks, QString(), ChartTestSupport::PrintOptions());
+    }
+    const int32_t base = world->ConWY(0);
+    const QStringList ticks = recorded.filter(QRegularExpression(u"^Line (-?\\d+) %1 \\1 "_s.arg(base)));
+    const QStringList main = ticks.filter(QRegularExpression(u" %1$"_s.arg(base + 20)));
+    EXPECT_EQ(main.size(), 5) << recorded.join(u'\n').toStdString();
+    EXPECT_EQ(ticks.size(), main.size()) << "no sub-division\n" << recorded.join(u'\n').toStdString();
+    // The tick of 3 where a value of 3 is drawn.
+    EXPECT_TRUE(main.contains(u"Line %1 %2 %1 %3"_s.arg(world->ConWX(AxisPosition(axis->NormiereEinzelWert(3))))
+                                  .arg(base)
+                                  .arg(base + 20)))
+        << recorded.join(u'\n').toStdString();
+}

@@ -578,12 +578,13 @@ void TWClass_DrawWDChart::DrawValueAxis(TWO_DeviceContext* drawDC, TWClass_GrfEx
             if ((options & vapdo_Innerticks) && (q != 0.0 || (options & vapdo_DrawNullMainInnerTick)))
                 grid(q, chartTemplate->MainDivisions());
         }
-        if (categoryLabels || subDivisions == 0)
+        // A log axis divides only its decades.
+        if (categoryLabels || subDivisions == 0 || (axis.LogScale() && !axis.UseAnzahlHaupt()))
             continue;
         for (int32_t i = 1; i <= subDivisions; ++i) {
             double p = main.Position;
             if (axis.LogScale())
-                p += axis.UseAnzahlHaupt() ? std::log10(i * 10.0 / (subDivisions + 1)) / scale : 0.0;
+                p += std::log10(i * 10.0 / (subDivisions + 1)) / scale;
             else
                 p += i * (axis.StepValue / (subDivisions + 1)) / scale;
             const double sub = finalPosition(p);
