@@ -350,7 +350,6 @@ void TWClass_DrawWDChart::FinalTimeLineCalculation()
         timeLine && timeLine->RightYAxis() ? timeLine->RightYAxis()->AxisParams() : nullptr;
     if (!series || !range || !left || !right)
         return;
-    series->CalculateSummaryStatistic();
     const double minTime = series->MinTimeStamp;
     const double maxTime = series->MaxTimeStamp;
     double start = 0;
