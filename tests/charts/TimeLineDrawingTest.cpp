@@ -57,6 +57,18 @@ struct TTimeLine
         record->SetValueReal(1, 6, y);
     }
 
+    // What drawing the value axis into the chart world with the options records.
+    QStringList RecordValueAxis(TWClass_ValueAxisParams& axis, uint8_t options, const TWO_System& world) const
+    {
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), world, axis, options,
+                                 QString(), ChartTestSupport::PrintOptions());
+        }
+        return recorded;
+    }
+
     const TW_SignRegistriesScope Registries;
     std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
     TWClass_DrawWDChart* Chart = nullptr;
@@ -190,13 +202,7 @@ TEST(TimeLineDrawing, AMainTickJustBeforeTheAxisLeavesOnlyItsSubDivisions)
     axis->SetDecimals(0);
     const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
     ASSERT_TRUE(world.has_value());
-    QStringList recorded;
-    {
-        TWO_DeviceContext dc(nullptr, &recorded);
-        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
-                                      vapdo_Outerticks | vapdo_Innerticks, QString(),
-                                      ChartTestSupport::PrintOptions());
-    }
+    const QStringList recorded = timeLine.RecordValueAxis(*axis, vapdo_Outerticks | vapdo_Innerticks, *world);
     const int32_t base = world->ConWY(0);
     const auto mainTick = [&](double position) {
         const int32_t x = world->ConWX(position);
@@ -355,13 +361,7 @@ TEST(TimeLineDrawing, AMirroredLogAxisLabelsItsValuesWhereTheyAreDrawn)
     axis->SetDecimals(0);
     const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
     ASSERT_TRUE(world.has_value());
-    QStringList recorded;
-    {
-        TWO_DeviceContext dc(nullptr, &recorded);
-        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
-                                      vapdo_AsLeftYAxis | vapdo_Outerticks, QString(),
-                                      ChartTestSupport::PrintOptions());
-    }
+    const QStringList recorded = timeLine.RecordValueAxis(*axis, vapdo_AsLeftYAxis | vapdo_Outerticks, *world);
     const double ten = axis->NormiereEinzelWert(10);
     ASSERT_NEAR(ten, 2.0 / 3.0, 1e-6) << "a value of 10 is drawn a third from the top";
     const int32_t left = world->ConWX(0);
@@ -396,12 +396,7 @@ TEST(TimeLineDrawing, ALogAxisSteppedInValuesHasNoSubDivisions)
     axis->SetAnzahlTeil(3);
     const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
     ASSERT_TRUE(world.has_value());
-    QStringList recorded;
-    {
-        TWO_DeviceContext dc(nullptr, &recorded);
-        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
-                                      vapdo_Outerticks, QString(), ChartTestSupport::PrintOptions());
-    }
+    const QStringList recorded = timeLine.RecordValueAxis(*axis, vapdo_Outerticks, *world);
     const int32_t base = world->ConWY(0);
     const QStringList ticks = recorded.filter(QRegularExpression(u"^Line (-?\\d+) %1 \\1 "_s.arg(base)));
     const QStringList main = ticks.filter(QRegularExpression(u" %1$"_s.arg(base + 20)));
