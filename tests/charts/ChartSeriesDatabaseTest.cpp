@@ -12,6 +12,9 @@
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSeries.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "logs/params/TW_ValueAxisParams.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -163,6 +166,29 @@ protected:
         return true;
     }
 
+    // An object frame on the graphic holding S1 as loaded from the stored database, reading its
+    // measurement data from there; nullptr when S1 is not S1.
+    TW_TestObjectFrame* FrameOfS1(TW_FakeGraphic& graphic)
+    {
+        TPJO_Database& physical = *Database->WDODatabase();
+        auto borehole = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        TObjectDatabaseAccess(physical).OBJECT_LoadData(*borehole, BoreholeLogStore::Project(), 1);
+        EXPECT_EQ(borehole->INVID_GetLocationINVID(), Location);
+        if (borehole->INVID_GetLocationINVID() != Location)
+            return nullptr;
+        auto* frame = graphic.Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+        frame->Basic()->SetIdent(WLOT_SObjectFrame);
+        frame->SetElementPosition(100, 100, 1900, 2770);
+        frame->Database = Database;
+        frame->ProjectDatabase = &physical;
+        auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+        loaded->Initialize(borehole.release(), false, QString());
+        frame->SetFirstObject(std::move(loaded));
+        frame->ObjectCount = 1;
+        frame->DATA_GetMesData()->InitalizeMeasurementDescription(*physical.MEASUREMENTS_Description(), QString());
+        return frame;
+    }
+
     QTemporaryDir Library;
     QString Location;
     TWClass_Database* Database = nullptr;
@@ -245,22 +271,9 @@ TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadIt
     if (!Store(whyNot))
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
     const TProgramChartLoading loading;
-    TPJO_Database& physical = *Database->WDODatabase();
-    auto borehole = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    TObjectDatabaseAccess(physical).OBJECT_LoadData(*borehole, BoreholeLogStore::Project(), 1);
-    ASSERT_EQ(borehole->INVID_GetLocationINVID(), Location);
-
     std::unique_ptr<TW_FakeGraphic> graphic = TW_FakeGraphic::Create();
-    auto* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
-    frame->Basic()->SetIdent(WLOT_SObjectFrame);
-    frame->SetElementPosition(100, 100, 1900, 2770);
-    frame->Database = Database;
-    frame->ProjectDatabase = &physical;
-    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
-    loaded->Initialize(borehole.release(), false, QString());
-    frame->SetFirstObject(std::move(loaded));
-    frame->ObjectCount = 1;
-    frame->DATA_GetMesData()->InitalizeMeasurementDescription(*physical.MEASUREMENTS_Description(), QString());
+    TW_TestObjectFrame* frame = FrameOfS1(*graphic);
+    ASSERT_NE(frame, nullptr);
 
     auto element = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
     element->SetElementPosition(200, 200, 1000, 1000);
@@ -298,6 +311,51 @@ TEST_P(ChartSeriesDatabase, APiperAndATriangleChartInTheFrameOfTheBoreholeLoadIt
     triangle.Edge(TWClass_WDChartTriangle::PropUpperEdge)->SetFormula(QString());
     frame->SetGroupElementParams();
     EXPECT_EQ(chart.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 0);
+}
+
+// A time line of chloride in the frame of S1 loads the stored analyses from the frame's database:
+// W1 (01.02.2024) and W1 without Ca and Mg (03.02.2024) hold 35.5 mg/l, the analysis without Cl
+// has no point. On a time axis from 01.02. to 05.02.2024 and a value axis from 0 to 100 the points
+// lie at python's fractions 0 and 0.5 of the time and 0.355 of the value.
+TEST_P(ChartSeriesDatabase, ATimeLineInTheFrameOfTheBoreholeLoadsItsStoredSeries)
+{
+    QString whyNot;
+    if (!Store(whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TProgramChartLoading loading;
+    std::unique_ptr<TW_FakeGraphic> graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = FrameOfS1(*graphic);
+    ASSERT_NE(frame, nullptr);
+
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    element->SetElementPosition(200, 200, 1600, 900);
+    element->WDChart()->SetChartType(wdtTimeLine);
+    TWClass_WDTimeLineChart& timeLine = *element->WDChart()->TimeLineChart();
+    TWClass_WDTimeAxisRange& range = *timeLine.TimeAxis()->AxisRange();
+    range.SetStartType(tiaxt_absolut);
+    range.SetStartAbsolute(45323); // 01.02.2024, python: days since 30.12.1899
+    range.SetEndType(tiaxt_absolut);
+    range.SetEndAbsolute(45327); // 05.02.2024
+    TWClass_ValueAxisParams& values = *timeLine.LeftYAxis()->AxisParams();
+    values.SetUserRange(true);
+    values.SetUserVon(0);
+    values.SetUserBis(100);
+    TWClass_WDTimeLineSerie& chloride =
+        *element->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsData, u"Chloride"_s);
+    chloride.DataSource()->SetDataSourceType(1);
+    chloride.DataSource()->SetFormula(u"$WAN:CL$"_s);
+    auto& chart = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(element)));
+    frame->SetGroupElementParams();
+
+    const TWClass_Table& points =
+        chart.WDChartParams()->TimeLineDrawSeries()->Series()->Serie(0)->Pictures();
+    ASSERT_EQ(points.RecordCount(), 2);
+    const double times[] = {0.0, 0.5};
+    for (int32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(points.GetRecord(i)->GetValueReal(qsizetype(0)), times[i], 1e-6);
+        EXPECT_NEAR(points.GetRecord(i)->GetValueReal(qsizetype(1)), 0.355, 1e-6);
+    }
 }
 
 // The installed water-analysis layout printed for S1 of the stored database: its Piper and Durov

@@ -392,6 +392,42 @@ TEST(TimeAxisDrawing, TicksGridAndLabelsOfAYearByMonths)
     EXPECT_TRUE(recording.contains(u"Line 267 500 267 520"_s));
 }
 
+// The tick length (20), the label distance (30) and the gap before the end label (40) are lengths
+// on the page: on a device of 2, 0.5 or 0.25 page units a point they span 10/15, 40/60 and 80/120
+// points, and at 160 points the gap drops the label of 1 December, 85 points before the end.
+TEST(TimeAxisDrawing, TickLabelDistanceAndEndGapAreLengthsOnThePage)
+{
+    struct TCase
+    {
+        double UnitsPerPoint;
+        int32_t Tick;
+        int32_t Label;
+        qsizetype Labels;
+    };
+    auto chart = TW_Borlex::CreateRoot<TWClass_WDChartParams>();
+    auto axis = NewAxis();
+    axis->AxisScale()->SetAnzahlHaupt(13);
+    axis->AxisScale()->SetAnzahlTeil(0);
+    for (const TCase& item : {TCase{2.0, 10, 15, 13}, TCase{0.5, 40, 60, 13}, TCase{0.25, 80, 120, 12}}) {
+        SCOPED_TRACE(item.UnitsPerPoint);
+        const double size = 1000 * item.UnitsPerPoint;
+        const TWO_System page(0, size, size, 0, 0, 1000, 1000, 0, false, UnFit);
+        QStringList recording;
+        {
+            TWO_DeviceContext dc(nullptr, &recording);
+            axis->HandleCalcAndDraw(dc, chart->ChartTemplate(), ChartWorld(), Jan01_2020, Jan01_2020 + 366,
+                                    nullptr, &page);
+        }
+        // 1 February at device x 185 on the axis at 500.
+        EXPECT_TRUE(recording.contains(u"Line 185 500 185 %1"_s.arg(500 + item.Tick)))
+            << recording.join(u'\n').toStdString();
+        const QStringList texts = Lines(recording, u"TextOut"_s);
+        EXPECT_FALSE(texts.filter(u"TextOut 185 %1 "_s.arg(500 + item.Label)).filter(u" 01.02.2020"_s).isEmpty())
+            << texts.join(u'\n').toStdString();
+        EXPECT_EQ(texts.size(), item.Labels) << texts.join(u'\n').toStdString();
+    }
+}
+
 TEST(TimeAxisDrawing, NothingForAnInvalidRangeOrWithoutPortalLinks)
 {
     auto chart = TW_Borlex::CreateRoot<TWClass_WDChartParams>();

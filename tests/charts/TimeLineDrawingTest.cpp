@@ -10,6 +10,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/regression/TW_RegressionTextResult.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
@@ -26,6 +27,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -54,11 +57,29 @@ struct TTimeLine
         record->SetValueReal(1, 6, y);
     }
 
+    // What drawing the value axis into the chart world with the options records.
+    QStringList RecordValueAxis(TWClass_ValueAxisParams& axis, uint8_t options, const TWO_System& world) const
+    {
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), world, axis, options,
+                                 QString(), ChartTestSupport::PrintOptions());
+        }
+        return recorded;
+    }
+
     const TW_SignRegistriesScope Registries;
     std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
     TWClass_DrawWDChart* Chart = nullptr;
     TWClass_WDTimeLineSerie* Serie = nullptr;
 };
+
+// A position on an axis as the painter rounds it, to four decimals.
+double AxisPosition(double position)
+{
+    return std::nearbyint(position * 10000.0) / 10000.0;
+}
 
 } // namespace TimeLineDrawingTestDetail
 
@@ -181,13 +202,7 @@ TEST(TimeLineDrawing, AMainTickJustBeforeTheAxisLeavesOnlyItsSubDivisions)
     axis->SetDecimals(0);
     const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
     ASSERT_TRUE(world.has_value());
-    QStringList recorded;
-    {
-        TWO_DeviceContext dc(nullptr, &recorded);
-        timeLine.Chart->DrawValueAxis(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world, *axis,
-                                      vapdo_Outerticks | vapdo_Innerticks, QString(),
-                                      ChartTestSupport::PrintOptions());
-    }
+    const QStringList recorded = timeLine.RecordValueAxis(*axis, vapdo_Outerticks | vapdo_Innerticks, *world);
     const int32_t base = world->ConWY(0);
     const auto mainTick = [&](double position) {
         const int32_t x = world->ConWX(position);
@@ -294,4 +309,102 @@ TEST(TimeLineDrawing, PointLabelsStandBesideThePointsOnTheChart)
     EXPECT_EQ(recorded.filter(u"TextOut"_s).filter(u"inside"_s).size(), 1) << recorded.join(u'\n').toStdString();
     EXPECT_TRUE(recorded.filter(u"outside"_s).isEmpty());
     EXPECT_TRUE(timeLine.Serie->DoDrawLabels());
+}
+
+// A fixed line at 5 on a value axis from 0 to 10 crosses the chart at half height once, checked
+// or not.
+TEST(TimeLineDrawing, AFixedLineIsDrawnOnce)
+{
+    for (const TWDTimeLineSerieType type : {wdtlsFixedLine, wdtlsCheckedFixedLine}) {
+        SCOPED_TRACE(int(type));
+        TTimeLine timeLine;
+        TWClass_ValueAxisParams& axis = *timeLine.Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+        axis.SetUserRange(true);
+        axis.SetUserVon(0);
+        axis.SetUserBis(10);
+        TWClass_WDTimeLineSerie& limit =
+            *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(type, u"Limit"_s);
+        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
+        fixed.SetFixedValue(5);
+        fixed.SetShowLine(true);
+        fixed.Line()->SetStyle(1);
+        limit.FullStatisticResults.NSerieMinX = 0;
+        limit.FullStatisticResults.NSerieMaxX = 1;
+        const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+        ASSERT_TRUE(world.has_value());
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            timeLine.Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970),
+                                                  *world, ChartTestSupport::PrintOptions());
+        }
+        const QString line =
+            u"Line %1 %2 %3 %2"_s.arg(world->ConWX(0)).arg(world->ConWY(0.5)).arg(world->ConWX(1));
+        EXPECT_EQ(recorded.count(line), 1) << recorded.join(u'\n').toStdString();
+    }
+}
+
+// A mirrored log axis from 1 to 1000: the value 10 lies a third from the top, where its tick and
+// label are drawn; 10 and 100 are a decade apart, not mirrored back to the bottom.
+TEST(TimeLineDrawing, AMirroredLogAxisLabelsItsValuesWhereTheyAreDrawn)
+{
+    TTimeLine timeLine;
+    timeLine.Chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(true);
+    auto axis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    axis->SetLogScale(true);
+    axis->SetSpiegel(true);
+    axis->SetUserRange(true);
+    axis->SetUserVon(1);
+    axis->SetUserBis(1000);
+    axis->SetUseAnzahlHaupt(true);
+    axis->SetAnzahlTeil(0);
+    axis->SetDecimals(0);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    const QStringList recorded = timeLine.RecordValueAxis(*axis, vapdo_AsLeftYAxis | vapdo_Outerticks, *world);
+    const double ten = axis->NormiereEinzelWert(10);
+    ASSERT_NEAR(ten, 2.0 / 3.0, 1e-6) << "a value of 10 is drawn a third from the top";
+    const int32_t left = world->ConWX(0);
+    const auto tickAt = [&](double q) {
+        const int32_t y = world->ConWY(q);
+        return u"Line %1 %2 %3 %2"_s.arg(left).arg(y).arg(left - 20);
+    };
+    EXPECT_TRUE(recorded.contains(tickAt(AxisPosition(ten)))) << recorded.join(u'\n').toStdString();
+    EXPECT_TRUE(recorded.contains(tickAt(AxisPosition(axis->NormiereEinzelWert(100)))))
+        << recorded.join(u'\n').toStdString();
+    // The label of 10 stands beside its tick, nearer to it than to the tick of the third below.
+    const QStringList tens = recorded.filter(QRegularExpression(u"^TextOut -?\\d+ -?\\d+ -?\\d+ 10$"_s));
+    ASSERT_EQ(tens.size(), 1) << recorded.join(u'\n').toStdString();
+    const int32_t labelY = tens.first().split(u' ').at(2).toInt();
+    const int32_t tickY = world->ConWY(ten);
+    const int32_t third = std::abs(world->ConWY(1.0 / 3.0) - tickY);
+    EXPECT_LT(std::abs(labelY - tickY), third / 2) << tens.first().toStdString();
+}
+
+// A log axis stepped in values rather than decades has no sub-divisions: on an axis from 1 to 9
+// in steps of 2 with three sub-divisions only the main ticks (20 long) are drawn, no short ones.
+TEST(TimeLineDrawing, ALogAxisSteppedInValuesHasNoSubDivisions)
+{
+    TTimeLine timeLine;
+    auto axis = TW_Borlex::CreateRoot<TWClass_ValueAxisParams>();
+    axis->SetLogScale(true);
+    axis->SetUserRange(true);
+    axis->SetUserVon(1);
+    axis->SetUserBis(9);
+    axis->SetUseAnzahlHaupt(false);
+    axis->SetStep(2);
+    axis->SetAnzahlTeil(3);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    const QStringList recorded = timeLine.RecordValueAxis(*axis, vapdo_Outerticks, *world);
+    const int32_t base = world->ConWY(0);
+    const QStringList ticks = recorded.filter(QRegularExpression(u"^Line (-?\\d+) %1 \\1 "_s.arg(base)));
+    const QStringList main = ticks.filter(QRegularExpression(u" %1$"_s.arg(base + 20)));
+    EXPECT_EQ(main.size(), 5) << recorded.join(u'\n').toStdString();
+    EXPECT_EQ(ticks.size(), main.size()) << "no sub-division\n" << recorded.join(u'\n').toStdString();
+    // The tick of 3 where a value of 3 is drawn.
+    EXPECT_TRUE(main.contains(u"Line %1 %2 %1 %3"_s.arg(world->ConWX(AxisPosition(axis->NormiereEinzelWert(3))))
+                                  .arg(base)
+                                  .arg(base + 20)))
+        << recorded.join(u'\n').toStdString();
 }

@@ -117,6 +117,11 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
     const int32_t first = axis.StartCounter;
     const int32_t last = std::min(axis.EndCounter, first + TWClass_ValueAxisParams::MaxRounds);
     if (axis.LogScale()) {
+        // NormiereWert mirrors already; the ticks are mirrored once where they are drawn.
+        const auto position = [&](double value) {
+            const double p = axis.NormiereWert(scale, value);
+            return axis.Spiegel() ? 1.0 - p : p;
+        };
         if (axis.UseAnzahlHaupt()) {
             for (int32_t j = first; j <= last + 1; ++j) {
                 if (j == 0) {
@@ -124,8 +129,7 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
                     continue;
                 }
                 const double value = std::pow(10.0, j) / (axis.LogMulti == 0 ? 1.0 : axis.LogMulti);
-                const double position = axis.StartValue <= 0 ? j / scale : axis.NormiereWert(scale, value);
-                ticks.push_back({position, AxisValueText(value, axis)});
+                ticks.push_back({axis.StartValue <= 0 ? j / scale : position(value), AxisValueText(value, axis)});
             }
             return ticks;
         }
@@ -139,7 +143,7 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
                 ticks.push_back({1.0, AxisValueText(axis.EndValue, axis)});
             } else {
                 const double value = step * j + axis.StartValue;
-                ticks.push_back({axis.NormiereWert(scale, value), AxisValueText(value, axis)});
+                ticks.push_back({position(value), AxisValueText(value, axis)});
             }
         }
         return ticks;
@@ -346,7 +350,6 @@ void TWClass_DrawWDChart::FinalTimeLineCalculation()
         timeLine && timeLine->RightYAxis() ? timeLine->RightYAxis()->AxisParams() : nullptr;
     if (!series || !range || !left || !right)
         return;
-    series->CalculateSummaryStatistic();
     const double minTime = series->MinTimeStamp;
     const double maxTime = series->MaxTimeStamp;
     double start = 0;
@@ -574,12 +577,13 @@ void TWClass_DrawWDChart::DrawValueAxis(TWO_DeviceContext* drawDC, TWClass_GrfEx
             if ((options & vapdo_Innerticks) && (q != 0.0 || (options & vapdo_DrawNullMainInnerTick)))
                 grid(q, chartTemplate->MainDivisions());
         }
-        if (categoryLabels || subDivisions == 0)
+        // A log axis divides only its decades.
+        if (categoryLabels || subDivisions == 0 || (axis.LogScale() && !axis.UseAnzahlHaupt()))
             continue;
         for (int32_t i = 1; i <= subDivisions; ++i) {
             double p = main.Position;
             if (axis.LogScale())
-                p += axis.UseAnzahlHaupt() ? std::log10(i * 10.0 / (subDivisions + 1)) / scale : 0.0;
+                p += std::log10(i * 10.0 / (subDivisions + 1)) / scale;
             else
                 p += i * (axis.StepValue / (subDivisions + 1)) / scale;
             const double sub = finalPosition(p);
@@ -773,7 +777,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
         }
     };
     // Curves and bars first, then the frame over them, lines, symbols and labels on top.
-    const int passes[] = {0, -1, 3, 4, 5, 1, 2};
+    const int passes[] = {0, -1, 3, 4, 1, 2};
     for (const int pass : passes) {
         if (pass == -1) {
             DrawTimeLineContour(drawDC, templateGroup, world, chartWorld);
@@ -783,9 +787,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
             const TWClass_WDTimeLineSerie* serie = series->Serie(i);
             if (!serie)
                 continue;
-            if (serie->SerieType() == wdtlsCheckedFixedLine ||
-                (serie->SerieType() == wdtlsFixedLine && pass == 3)) {
-                fixedLine(*serie);
+            if (serie->SerieType() == wdtlsCheckedFixedLine || serie->SerieType() == wdtlsFixedLine) {
+                if (pass == 3)
+                    fixedLine(*serie);
                 continue;
             }
             if (!IsValueSerie(*serie))

@@ -540,6 +540,8 @@ struct TAxisPainter
     // Pen widths and fonts are sizes on the page: a chart world of fractions would blow them up.
     const TWO_System* Page = nullptr;
     const TWO_System& Sizes() const { return Page ? *Page : World; }
+    // A length on the page in the points of the chart world.
+    int32_t Length(int32_t pageLength) const { return Page ? Page->ConWS(pageLength) : pageLength; }
     const TWClass_Line* Contour = nullptr;
     const TWClass_Line* MainPen = nullptr;
     const TWClass_Line* HelpPen = nullptr;
@@ -558,7 +560,7 @@ struct TAxisPainter
             return;
         const int32_t dx = World.ConWX(x);
         if (Contour)
-            Contour->DrawDCDevice(Dc, Sizes(), dx, AxisY(), dx, AxisY() + length);
+            Contour->DrawDCDevice(Dc, Sizes(), dx, AxisY(), dx, AxisY() + Length(length));
         if (gridPen)
             gridPen->DrawDCDevice(Dc, Sizes(), dx, World.ConWY(0.0), dx, World.ConWY(1.0));
     }
@@ -568,7 +570,7 @@ struct TAxisPainter
         if (!DrawLabels || text.isEmpty() || !Font)
             return;
         const int32_t dx = World.ConWX(x);
-        const int32_t dy = AxisY() + LabelDistance;
+        const int32_t dy = AxisY() + Length(LabelDistance);
         if (!Items) {
             Font->SelectFont(&Sizes(), Dc, true, false);
             Dc.TextOut(dx, dy, text);
@@ -688,7 +690,7 @@ void TWClass_WDTimeLineAxis::HandleCalcAndDraw(TWO_DeviceContext& dc, const TWCl
     }
     const int32_t endDevice = chartWorld.ConWX(place(1.0));
     const auto labelNearEnd = [&](double x) {
-        return startEnd && std::abs(chartWorld.ConWX(x) - endDevice) <= EndLabelGap;
+        return startEnd && std::abs(chartWorld.ConWX(x) - endDevice) <= painter.Length(EndLabelGap);
     };
 
     if (scale && scale->LogScale()) {

@@ -254,8 +254,9 @@ class TWClass_WDTimeLineAxis : public TW_Borlex
     // x 0 is the axis start, 1 its end and y 0 the lower chart edge, for data from minTimeStamp to
     // maxTimeStamp (the span of the chart's series). With linkMapItems nothing is drawn: the
     // labels' rectangles become link-map items of the first portal link, each carrying its tick's
-    // date as the field "%PORTAL_TIMEAXIS_TICKDATETIME". Nothing for an invalid range. Pen widths
-    // and the label font are measured in the page world when one is given, else in the chart's.
+    // date as the field "%PORTAL_TIMEAXIS_TICKDATETIME". Nothing for an invalid range. Pen widths,
+    // the label font, tick lengths and label distances are measured in the page world when one is
+    // given, else in the chart's.
     void HandleCalcAndDraw(TWO_DeviceContext& dc, const TWClass_WDChartTemplate* chartTemplate,
                            const TWO_System& chartWorld, double minTimeStamp, double maxTimeStamp,
                            TWClass_LinkMapItems* linkMapItems, const TWO_System* pageWorld = nullptr);

@@ -1,8 +1,8 @@
-// A time-line chart in an object frame of the real main window: when the layout is calculated, its
-// series reads the nitrate values of the frame's borehole, every point becomes a fraction of the
-// time axis (a fixed year) and of the value axis (0 to 20 mg/l), as python's date arithmetic says;
-// the fixed line of 10 mg/l lies at half height over the whole year; the chart draws as reviewed and
-// prints from the File menu.
+// A time-line chart built in code and put into an object frame of the real main window, whose
+// borehole holds four water analyses filled in memory: when the layout is calculated, its series
+// reads their nitrate values, every point becomes a fraction of the time axis (a fixed year) and of
+// the value axis (0 to 20 mg/l), as python's date arithmetic says; the fixed line of 10 mg/l lies
+// at half height over the whole year; the chart draws as reviewed and prints from the File menu.
 #include "ChartFrameSupport.h"
 #include "ChartTestSupport.h"
 #include "MesdataListTestSupport.h"
@@ -56,7 +56,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TimeLineChartFromClickDetail {
+namespace TimeLineChartInFrameDetail {
 
 // The year of the time axis as day numbers (days since 30.12.1899, python's date arithmetic).
 constexpr double YearStart = 45292; // 01.01.2024
@@ -77,7 +77,7 @@ constexpr TNitrate Nitrate[] = {
     {u"05.11.2024", u"9", 0.8443, 0.45},
 };
 
-class TimeLineChartFromClick : public ::testing::Test
+class TimeLineChartInFrame : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -153,12 +153,12 @@ protected:
     QString Files;
 };
 
-} // namespace TimeLineChartFromClickDetail
+} // namespace TimeLineChartInFrameDetail
 
-using namespace TimeLineChartFromClickDetail;
+using namespace TimeLineChartInFrameDetail;
 
 // Each analysis is one point of the series at python's fractions of the year and of 0 to 20 mg/l.
-TEST_F(TimeLineChartFromClick, TheSeriesHoldsTheNitrateOfTheBoreholeAsFractionsOfItsAxes)
+TEST_F(TimeLineChartInFrame, TheSeriesHoldsTheNitrateOfTheBoreholeAsFractionsOfItsAxes)
 {
     TWClass_DrawWDChart& chart = NitrateTimeLine();
     const TWClass_WDTimeLineSerie& nitrate = *chart.WDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
@@ -173,7 +173,7 @@ TEST_F(TimeLineChartFromClick, TheSeriesHoldsTheNitrateOfTheBoreholeAsFractionsO
 
 // The fixed line spans the year at half height; the frame's bottom line and the left axis line
 // are drawn; the drawing matches its reviewed picture and the page prints.
-TEST_F(TimeLineChartFromClick, TheTimeLineDrawsItsAxesCurveAndFixedLine)
+TEST_F(TimeLineChartInFrame, TheTimeLineDrawsItsAxesCurveAndFixedLine)
 {
     TWClass_DrawWDChart& chart = NitrateTimeLine();
     const std::optional<TWO_System> world = chart.CreateChartWorld();
@@ -226,7 +226,7 @@ TEST_F(TimeLineChartFromClick, TheTimeLineDrawsItsAxesCurveAndFixedLine)
 // The program's chart hook lets a data-sequence XY chart of the frame write the class of each of
 // its points into the sounding's data sequence named like the chart: a polyline without points
 // takes every point.
-TEST_F(TimeLineChartFromClick, ADataSequenceChartWritesTheClassOfItsPointsIntoTheObject)
+TEST_F(TimeLineChartInFrame, ADataSequenceChartWritesTheClassOfItsPointsIntoTheObject)
 {
     TWClass_Graphic& graphic = Steps.Graphic();
     const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddObjectFrame(graphic, TestSounding());

@@ -1,7 +1,8 @@
-// A Schoeller chart in an object frame of the real main window: when the layout is calculated, the
-// seven ions of the water analysis W1 of the frame's borehole become points in meq/l on a
-// logarithmic axis from 0.1 to 100 at the fractions python's log10 gives (K, just below 0.1 meq/l,
-// lies below the axis and is not drawn); the chart draws as reviewed.
+// A Schoeller chart built in code and put into an object frame of the real main window, whose
+// borehole holds the water analysis W1 filled in memory: when the layout is calculated, the seven
+// ions of W1 become points in meq/l on a logarithmic axis from 0.1 to 100 at the fractions python's
+// log10 gives (K, just below 0.1 meq/l, lies below the axis and is not drawn); the chart draws as
+// reviewed.
 #include "ChartFrameSupport.h"
 #include "ChartTestSupport.h"
 #include "MesdataListTestSupport.h"
@@ -30,7 +31,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace SchoellerChartFromClickDetail {
+namespace SchoellerChartInFrameDetail {
 
 struct TIon
 {
@@ -46,7 +47,7 @@ constexpr TIon Ions[] = {
     {u"$WAN:HCO3$*0.0164", u"HCO3", 0.534078},
 };
 
-class SchoellerChartFromClick : public ::testing::Test
+class SchoellerChartInFrame : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -97,12 +98,12 @@ protected:
     TGraphicsWindowSteps Steps{Driver};
 };
 
-} // namespace SchoellerChartFromClickDetail
+} // namespace SchoellerChartInFrameDetail
 
-using namespace SchoellerChartFromClickDetail;
+using namespace SchoellerChartInFrameDetail;
 
 // One record for W1: each ion at its category and at python's fraction of the log axis.
-TEST_F(SchoellerChartFromClick, TheIonsOfTheAnalysisLieAtTheirFractionsOfTheLogAxis)
+TEST_F(SchoellerChartInFrame, TheIonsOfTheAnalysisLieAtTheirFractionsOfTheLogAxis)
 {
     TWClass_DrawWDChart& chart = SchoellerOfW1();
     const TWClass_Table& pictures = *chart.WDChartParams()->Series()->Serie(0)->Pictures();
@@ -119,7 +120,7 @@ TEST_F(SchoellerChartFromClick, TheIonsOfTheAnalysisLieAtTheirFractionsOfTheLogA
 }
 
 // The chart on a raster: ion names under the categories, the decades of the log axis, W1's line.
-TEST_F(SchoellerChartFromClick, TheChartMatchesItsReviewedPicture)
+TEST_F(SchoellerChartInFrame, TheChartMatchesItsReviewedPicture)
 {
     TWClass_DrawWDChart& chart = SchoellerOfW1();
     chart.SetElementPosition(50, 50, 1200, 900);
