@@ -173,6 +173,23 @@ class TWClass_MesdataData : public TW_Borlex
                                              const TWClass_CalcFormulas& formulas,
                                              const TWClass_CalcFormulas& systemFormulas, TUnitType currentUnitType,
                                              TWClass_Record& record, TMESSaveOptions& saveOptions);
+    // While a scope lives, COMPLEX_CalculateRecordWithFormulas binds each formula once for all the
+    // records it calculates (see TMacroFormulaRun): for a calculation over many records of tables
+    // that stay as they are. A new scope parses the formulas anew.
+    class TFormulaRunScope
+    {
+    public:
+        explicit TFormulaRunScope(TWClass_MesdataData& data);
+        ~TFormulaRunScope();
+        TFormulaRunScope(const TFormulaRunScope&) = delete;
+        TFormulaRunScope& operator=(const TFormulaRunScope&) = delete;
+        // The formulas parsed and bound in the run so far.
+        const TMacroFormulaRun& Run() const { return *FRun; }
+
+    private:
+        TWClass_MesdataData& FData;
+        std::shared_ptr<TMacroFormulaRun> FRun;
+    };
     // Its details, the record itself, then its masters.
     void COMPLEX_CalculateComplexRecord(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
                                         TUnitType currentUnitType, int32_t fieldIndex,
@@ -188,6 +205,8 @@ private:
     std::unique_ptr<TWClass_MacroParser> InitMacroParser(TPJO_Database& database,
                                                          const TWClass_MeasurementDataType& dataType);
     std::unique_ptr<TWClass_CalcFormulas> FCalcFormulasResults;
+    std::shared_ptr<TMacroFormulaRun> FFormulaRun;
+    int32_t FFormulaRuns = 0;
     std::unique_ptr<TWClass_LoadedBorlexObjects> FDatabaseObjects;
 
     void CollectRecursive(const TWClass_MeasurementDataType& dataType,

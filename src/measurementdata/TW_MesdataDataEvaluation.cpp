@@ -273,6 +273,7 @@ void TWClass_MesdataData::COMPLEX_CalculateRecordWithFormulas(TPJO_Database& dat
         if (list->Count() == 0)
             continue;
         const auto parser = InitMacroParser(database, dataType);
+        parser->FormulaRun = FFormulaRun;
         parser->CalculateRecordFormulas(*list, unitType, record, -1, saveOptions);
         TBorlexStringList actions;
         parser->AddActions(actions);
@@ -280,6 +281,20 @@ void TWClass_MesdataData::COMPLEX_CalculateRecordWithFormulas(TPJO_Database& dat
             if (!FormulaActions.contains(actions[i]))
                 FormulaActions.append(actions[i]);
     }
+}
+
+TWClass_MesdataData::TFormulaRunScope::TFormulaRunScope(TWClass_MesdataData& data) : FData(data)
+{
+    // An inner scope shares the outer run.
+    if (FData.FFormulaRuns++ == 0)
+        FData.FFormulaRun = std::make_shared<TMacroFormulaRun>();
+    FRun = FData.FFormulaRun;
+}
+
+TWClass_MesdataData::TFormulaRunScope::~TFormulaRunScope()
+{
+    if (--FData.FFormulaRuns == 0)
+        FData.FFormulaRun.reset();
 }
 
 void TWClass_MesdataData::COMPLEX_CalculateComplexRecord(TPJO_Database& database,

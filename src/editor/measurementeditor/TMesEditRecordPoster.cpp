@@ -88,6 +88,8 @@ TMesEditCalculation TMesEditRecordPoster::CalculateRecords(const TWClass_Measure
     const TProgressActionScope progress(TextCalculation, total, true);
     // The records are written one after the other into the same tables.
     const TPJO_Database::TMESRecordRunScope run(FDatabase);
+    // The records share the layout of their table, so each formula is parsed and bound once.
+    const TWClass_MesdataData::TFormulaRunScope formulaRun(FData);
     for (int32_t index = 0; index < total; ++index) {
         if (ProgressAction_Shown())
             ProgressAction_SetActionTxtInc(LocalizedString(TextCalculation) + u"...\r\n"_s +

@@ -66,6 +66,9 @@ QString ErrorText(const std::exception& e)
 
 } // namespace TWMacroParserDetail
 
+TMacroFormulaRun::TMacroFormulaRun() = default;
+TMacroFormulaRun::~TMacroFormulaRun() = default;
+
 TWClass_MacroParser::TWClass_MacroParser() = default;
 TWClass_MacroParser::~TWClass_MacroParser() = default;
 
@@ -413,13 +416,20 @@ void TWClass_MacroParser::CalculateSingleFormula(TWClass_CalcFormula& formula, T
     const TWClass_Table* table = record.OwningTable();
     if (!table)
         return;
+    const QString macroText = formula.MacroForParser();
+    const TMacroType macroType = formula.ProvideText() ? mpmact_Text : mpmact_Numeric;
+    if (FormulaRun) {
+        if (TWClass_MacroParser* bound = RunParser(macroText, macroType, *table->TableStructure()->FieldDefs())) {
+            bound->CalculateBoundFormula(formula, record, macroText);
+            return;
+        }
+    }
     const QString invid = record.GetValue(0);
     TWClass_Macros* macros = Macros();
     macros->FreeAll();
     ParameterReferences()->FreeAll();
     ParameterReferences()->ForgetLookup();
-    const QString macroText = formula.MacroForParser();
-    macros->CheckAddMacro(macroText, formula.ProvideText() ? mpmact_Text : mpmact_Numeric);
+    macros->CheckAddMacro(macroText, macroType);
     PrepareParameterReferences();
 
     EvaluateMeanParameters(record);
@@ -442,7 +452,72 @@ void TWClass_MacroParser::CalculateSingleFormula(TWClass_CalcFormula& formula, T
     BindConstantParameters();
     macros->FormatValues();
     macros->BuildFinalMacros();
+    FinishFormula(formula, record, macroText);
+}
 
+TWClass_MacroParser* TWClass_MacroParser::RunParser(const QString& macroText, TMacroType macroType,
+                                                    const TWClass_FieldDefs& fields)
+{
+    // The layout is part of the key: the run's tables stay as they are while it lasts.
+    const QString key = macroText + QChar(0) + QString::number(int(macroType)) + QChar(0) + DataTypeDescriptor() +
+                        QChar(0) + QString::number(uint32_t(FormulaCalculationOptions.toInt())) + QChar(0) +
+                        QString::number(reinterpret_cast<quintptr>(&fields), 16) + QChar(0) +
+                        QString::number(fields.Count());
+    const auto found = FormulaRun->FParsers.find(key);
+    if (found != FormulaRun->FParsers.end())
+        return found->second.get();
+    std::unique_ptr<TWClass_MacroParser>& entry = FormulaRun->FParsers[key];
+    auto parser = TW_Borlex::CreateRoot<TWClass_MacroParser>();
+    CopySettingsTo(*parser);
+    parser->FormulaCalculationOptions = FormulaCalculationOptions;
+    parser->DataBaseUserName = DataBaseUserName;
+    parser->Macros()->CheckAddMacro(macroText, macroType);
+    parser->PrepareParameterReferences();
+    ++FormulaRun->FBoundFormulas;
+    // The binding passes in the order of a single formula. Means and system values are worked
+    // out while they are bound, and the object pass binds by the record's object type: a token
+    // that one of them would take keeps the formula bound for every record.
+    const TWClass_MacroParameters* references = parser->ParameterReferences();
+    for (qsizetype i = 0; i < references->Count(); ++i) {
+        const TWClass_MacroParameter* reference = references->Parameter(i);
+        if (reference->ParameterFormat() == mpfmt_CalcMean || reference->Parameter().startsWith(u'%'))
+            return nullptr;
+    }
+    parser->BindDataTypeParameters(false);
+    if (!FormulaCalculationOptions.testFlag(trecfcopt_WithoutChildDataTypes))
+        parser->BindSubDataTypeParameters();
+    for (qsizetype i = 0; i < references->Count(); ++i) {
+        const TWClass_MacroParameter* reference = references->Parameter(i);
+        const QString name = reference->Parameter();
+        if (reference->ParameterType() == mpaty_undefined &&
+            (name.contains(u"%DP_"_s) || name.startsWith(u"VEZO"_s) || name.indexOf(u'.') > 0))
+            return nullptr;
+    }
+    parser->BindRecordStructureParameters(fields);
+    parser->BindConstantParameters();
+    entry = std::move(parser);
+    return entry.get();
+}
+
+void TWClass_MacroParser::CalculateBoundFormula(TWClass_CalcFormula& formula, TWClass_Record& record,
+                                                const QString& macroText)
+{
+    // The evaluation passes of a single formula; each sets the value of every token it looks at,
+    // so nothing of the last record is left.
+    EvaluateDataTypeParameters(record, false);
+    if (!FormulaCalculationOptions.testFlag(trecfcopt_WithoutChildDataTypes))
+        EvaluateSubDataTypeStatistics(record);
+    EvaluateRecordStructureParameters(record);
+    TWClass_Macros* macros = Macros();
+    macros->FormatValues();
+    macros->BuildFinalMacros();
+    FinishFormula(formula, record, macroText);
+}
+
+void TWClass_MacroParser::FinishFormula(TWClass_CalcFormula& formula, const TWClass_Record& record,
+                                        const QString& macroText)
+{
+    TWClass_Macros* macros = Macros();
     EvaluateFormulaCondition(formula, record);
     DecideFormulaCalculation(formula);
     if (formula.CalculationState != tfcalcs_CalculatedStarted)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TBorlexStringList;
@@ -54,6 +55,29 @@ Q_DECLARE_FLAGS(TFormulaCalculationOptions, TFormulaCalculationOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFormulaCalculationOptions)
 
 class TWClass_MacroParser;
+
+// The formulas a calculation over many records has bound, kept while it runs: a formula whose
+// tokens name fields (of the record, its data type, related or sub data types), constants or
+// nothing known is parsed and bound once per formula text, data type, options and record layout;
+// each record then only takes its values. A formula with a mean, a system value or an object's
+// field is bound again for every record, as without a run.
+class TMacroFormulaRun
+{
+public:
+    TMacroFormulaRun();
+    ~TMacroFormulaRun();
+    TMacroFormulaRun(const TMacroFormulaRun&) = delete;
+    TMacroFormulaRun& operator=(const TMacroFormulaRun&) = delete;
+
+    // How many formulas were parsed and bound for the run (each key once).
+    int32_t BoundFormulas() const { return FBoundFormulas; }
+
+private:
+    friend class TWClass_MacroParser;
+    // Per key the bound parser, or none for a formula that is bound for every record.
+    std::map<QString, std::unique_ptr<TWClass_MacroParser>> FParsers;
+    int32_t FBoundFormulas = 0;
+};
 
 // The loaded location object of an investigation id; none.
 using TMacroParser_OnGetBorlexObject =
@@ -127,6 +151,8 @@ class TWClass_MacroParser : public TW_Borlex
     TMacroParser_OnGetBorlexObjectDescriptor OnGetBorlexObjectDescriptor;
     TMacroParser_OnGetOriginalRecord OnGetOriginalRecord;
     TMacroParser_OnGetDataTypeData OnGetDataTypeData;
+    // The run whose bound formulas this parser shares (none: each formula is bound anew).
+    std::shared_ptr<TMacroFormulaRun> FormulaRun;
     // The field indexes the last CalculateRecordFormulas changed, each once.
     TWClass_IDList* CalculatedFields() const { return FCalculatedFields.get(); }
 
@@ -197,6 +223,13 @@ private:
 
     // The formula path of one formula copy.
     void CalculateSingleFormula(TWClass_CalcFormula& formula, TWClass_Record& record);
+    // The run's parser bound to the formula's macro on the record layout; none when its tokens
+    // need the record to be bound.
+    TWClass_MacroParser* RunParser(const QString& macroText, TMacroType macroType, const TWClass_FieldDefs& fields);
+    // The bound macro of this parser takes the record's values and calculates the formula.
+    void CalculateBoundFormula(TWClass_CalcFormula& formula, TWClass_Record& record, const QString& macroText);
+    // From the condition on: the macros hold the record's values.
+    void FinishFormula(TWClass_CalcFormula& formula, const TWClass_Record& record, const QString& macroText);
     void EvaluateFormulaCondition(TWClass_CalcFormula& formula, const TWClass_Record& record);
     bool EvaluateConditionOnce(const QString& condition, const TWClass_Record& record) const;
     void DecideFormulaCalculation(TWClass_CalcFormula& formula) const;

@@ -76,6 +76,37 @@ protected:
                                                         dtfltp_CompleteTable);
         return table;
     }
+    // "SMPNAME|value" of every stored sample of the borehole, the field's number as the shortest
+    // text (or the text when it is none).
+    static QStringList StoredNumbers(TPJO_Database& physical, const TWClass_MeasurementDataType& dataType, int field)
+    {
+        auto stored = SampleTable(dataType);
+        EXPECT_TRUE(physical.MEASUREMENTS_LoadDataType(Borehole, dataType, nullptr, 6573, {}, *stored));
+        QStringList rows;
+        for (qsizetype i = 0; i < stored->RecordCount(); ++i) {
+            const TWClass_Record* record = stored->GetRecord(int32_t(i));
+            bool number = false;
+            const double value = record->GetValue(field).toDouble(&number);
+            rows.append(record->GetValue(MesFld_SMPNAME) + u'|' +
+                        (number ? QString::number(value) : record->GetValue(field)));
+        }
+        rows.sort();
+        return rows;
+    }
+    // A new sample of the borehole with its calcium and magnesium, posted and read back.
+    TWClass_Record& PostedSample(TMesEditRecordPoster& poster, const TWClass_MeasurementDataType& dataType,
+                                 TWClass_Table& table, const QString& name, const QString& ca, const QString& mg)
+    {
+        TWClass_Record& record = *table.AppendRecord();
+        record.SetValue(MesFld_INVID, Borehole);
+        record.SetValue(MesFld_SMPNAME, name);
+        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
+        record.SetValue(IndexOf(dataType, u"CA"_s), ca);
+        record.SetValue(IndexOf(dataType, u"MG"_s), mg);
+        poster.Post(dataType, record, true, nullptr);
+        record.SetRecordState(trst_read);
+        return record;
+    }
     // "SMPNAME|PH|CL" of every stored sample of the borehole.
     static QStringList Stored(TPJO_Database& physical, const TWClass_MeasurementDataType& dataType)
     {
@@ -462,19 +493,8 @@ TEST_P(MesEditRecordPoster, ACalculatedRecordAndTheCopyItsFormulaAsksForAreOneWr
     TMesEditRecordPoster poster(physical, *data);
     auto table = SampleTable(wan);
     const int sum = IndexOf(wan, u"SUMKAT"_s);
-    const auto sample = [&](const QString& name, const QString& ca, const QString& mg) -> TWClass_Record& {
-        TWClass_Record& record = *table->AppendRecord();
-        record.SetValue(MesFld_INVID, Borehole);
-        record.SetValue(MesFld_SMPNAME, name);
-        record.SetValue(MesFld_SMPDATE, u"01.02.2024"_s);
-        record.SetValue(IndexOf(wan, u"CA"_s), ca);
-        record.SetValue(IndexOf(wan, u"MG"_s), mg);
-        poster.Post(wan, record, true, nullptr);
-        record.SetRecordState(trst_read);
-        return record;
-    };
-    TWClass_Record& first = sample(u"W1"_s, u"12.5"_s, u"3.2"_s);
-    TWClass_Record& second = sample(u"W2"_s, u"13"_s, u"4"_s);
+    TWClass_Record& first = PostedSample(poster, wan, *table, u"W1"_s, u"12.5"_s, u"3.2"_s);
+    TWClass_Record& second = PostedSample(poster, wan, *table, u"W2"_s, u"13"_s, u"4"_s);
     auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
     TWClass_CalcFormula* formula = formulas->AddFormula(QString(), u"$WAN:CA$+$WAN:MG$"_s, u"SUMKAT"_s);
     formula->SetActive(true);
@@ -482,20 +502,7 @@ TEST_P(MesEditRecordPoster, ACalculatedRecordAndTheCopyItsFormulaAsksForAreOneWr
     formula->SetAction(tcfa_CopyRecord);
     formula->SetDestinationDataType(u"GWS"_s);
     auto none = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
-    const auto storedSums = [&] {
-        auto stored = SampleTable(wan);
-        EXPECT_TRUE(physical.MEASUREMENTS_LoadDataType(Borehole, wan, nullptr, 6573, {}, *stored));
-        QStringList rows;
-        for (qsizetype i = 0; i < stored->RecordCount(); ++i) {
-            const TWClass_Record* record = stored->GetRecord(int32_t(i));
-            bool number = false;
-            const double value = record->GetValue(sum).toDouble(&number);
-            rows.append(record->GetValue(MesFld_SMPNAME) + u'|' +
-                        (number ? QString::number(value) : record->GetValue(sum)));
-        }
-        rows.sort();
-        return rows;
-    };
+    const auto storedSums = [&] { return StoredNumbers(physical, wan, sum); };
     const auto storedCopies = [&] {
         auto stored = SampleTable(*gws);
         EXPECT_TRUE(physical.MEASUREMENTS_LoadDataType(Borehole, *gws, nullptr, 6573, {}, *stored));
@@ -517,6 +524,53 @@ TEST_P(MesEditRecordPoster, ACalculatedRecordAndTheCopyItsFormulaAsksForAreOneWr
     EXPECT_EQ(storedSums(), (QStringList{u"W1|15.7"_s, u"W2|"_s}));
     EXPECT_EQ(second.GetValue(sum), QString()) << "the record has its value from before";
     EXPECT_EQ(second.RecordState(), trst_read);
+}
+
+// A calculation over several records parses and binds its formula once, and still gives each
+// record the result of its own values; the next calculation with a changed formula parses that
+// one anew. Expected sums from python3: CA+2*MG = 18.9, 21, 8.2; CA-MG = 9.3, 9, 6.7.
+TEST_P(MesEditRecordPoster, EachRecordOfACalculationGetsItsOwnResultAndAChangedFormulaIsParsedAnew)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    const int sum = IndexOf(wan, u"SUMKAT"_s);
+    const std::vector<TWClass_Record*> records{&PostedSample(poster, wan, *table, u"W1"_s, u"12.5"_s, u"3.2"_s),
+                                               &PostedSample(poster, wan, *table, u"W2"_s, u"13"_s, u"4"_s),
+                                               &PostedSample(poster, wan, *table, u"W3"_s, u"7.2"_s, u"0.5"_s)};
+    // The data type's token and the record's field token side by side.
+    auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    TWClass_CalcFormula* formula = formulas->AddFormula(QString(), u"$WAN:CA$+2*$MG$"_s, u"SUMKAT"_s);
+    formula->SetActive(true);
+    formula->SetOverwrite(true);
+    auto none = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    const auto storedSums = [&] { return StoredNumbers(physical, wan, sum); };
+
+    {
+        const TWClass_MesdataData::TFormulaRunScope run(*data);
+        const TMesEditCalculation done = poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
+        EXPECT_EQ(done.Calculated, 3);
+        EXPECT_FALSE(done.Failed);
+        EXPECT_EQ(run.Run().BoundFormulas(), 1) << "one formula over three records is bound once";
+    }
+    EXPECT_EQ(storedSums(), (QStringList{u"W1|18.9"_s, u"W2|21"_s, u"W3|8.2"_s}));
+    EXPECT_EQ(QString::number(records[1]->GetValue(sum).toDouble()), u"21"_s);
+
+    formula->SetFormel(u"$WAN:CA$-$MG$"_s);
+    {
+        const TWClass_MesdataData::TFormulaRunScope run(*data);
+        const TMesEditCalculation done = poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
+        EXPECT_EQ(done.Calculated, 3);
+        EXPECT_EQ(run.Run().BoundFormulas(), 1) << "the changed formula is bound for the new run";
+    }
+    EXPECT_EQ(storedSums(), (QStringList{u"W1|9.3"_s, u"W2|9"_s, u"W3|6.7"_s}));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MesEditRecordPoster);
