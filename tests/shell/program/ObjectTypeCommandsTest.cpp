@@ -142,9 +142,9 @@ TEST(ObjectTypeCommands, TheExportChecksTheTypeItWasStartedOn)
     driver.OnWindow<TLTExport>([&](TLTExport& form) {
         EXPECT_EQ(form.SourceDesc(), u"BOREHOL2"_s);
         EXPECT_EQ(CheckedTexts(form.TV()), QStringList{u"Borehole two [BOREHOL2]"_s});
-        // The two boreholes, the two SEP boreholes and the two document description types of the
+        // The two boreholes, the two SEP boreholes and the three document description types of the
         // default library.
-        EXPECT_EQ(ObjectTypeCheckLeaves(form.TV()).size(), 6u);
+        EXPECT_EQ(ObjectTypeCheckLeaves(form.TV()).size(), 7u);
         EXPECT_TRUE(form.ButtonOK()->isEnabled());
         driver.Dismiss(form);
     });
@@ -313,7 +313,7 @@ TEST(ObjectTypeCommands, ALinkedObjectTypeGoesOnlyWithTheTypesLinkingIt)
     // library stay.
     EXPECT_TRUE(driver.WaitFor([&] {
         const QStringList captions = driver.ChildCaptions(ObjectTypesFolder(driver));
-        return captions.size() == 4 && !captions.contains(u"Borehole"_s) &&
+        return captions.size() == 5 && !captions.contains(u"Borehole"_s) &&
                !captions.contains(u"Borehole two"_s);
     })) << driver.ChildCaptions(ObjectTypesFolder(driver)).join(u'|').toStdString();
 }
