@@ -1104,7 +1104,7 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         allow = allow && IsInEditMode() && !IsReadOnly() && FMesEditMode == tmemWOMInvid;
     };
     view.OnDeleteRecords = [this, dataType](TBorlexCxTableView* sender) {
-        return sender && DeleteSelectedRecords(*sender);
+        return sender && dataType && DeleteSelectedRecords(*sender, *dataType);
     };
     view.OnAfterInsertRecord = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
                                                 bool duplicated) {
@@ -1186,11 +1186,11 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
     }
 }
 
-bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)
+bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view, const TWClass_MeasurementDataType& dataType)
 {
     std::vector<TWClass_Record*> selected;
     view.GetSelectedRecords(selected);
-    if (selected.empty() || !FPoster || !FDataType)
+    if (selected.empty() || !FPoster)
         return false;
     const QString question =
         LocalizedStringFmt(TextDeleteCount, {TWVariant(static_cast<int32_t>(selected.size()))}) +
@@ -1198,7 +1198,7 @@ bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)
     if (MessageDialogText(question, LocalizedString(TextDeleteRecords), {mbYes, mbNo}, mbNo, mtWarning) !=
         mrYes)
         return false;
-    const TMesEditDeletion deletion = FPoster->DeleteSelectedRecords(*FDataType, selected);
+    const TMesEditDeletion deletion = FPoster->DeleteSelectedRecords(dataType, selected);
     for (const QString& invid : FPoster->WrittenINVIDs())
         if (!FObjectDetailsINVIDs.contains(invid))
             FObjectDetailsINVIDs.append(invid);
