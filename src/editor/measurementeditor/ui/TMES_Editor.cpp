@@ -1147,7 +1147,10 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
     const TWClass_Table* masterTable = master.BorlexTable();
     if (!groups || !masterTable || !FNode.PJODatabase)
         return;
+    // Records without a sample id of their own have no detail records.
     const int masterKey = int(masterTable->TableStructure()->FieldDefs()->FindFieldIndex(u"SMPID"_s));
+    if (masterKey < 0)
+        return;
     for (qsizetype g = 0; g < groups->Count(); ++g) {
         const TWClass_MeasurementDataTypes* types =
             groups->Group(g) ? groups->Group(g)->MeasurementDataTypes() : nullptr;
@@ -1157,9 +1160,15 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
                 continue;
             auto table = RecordTable(*sub);
             const int detailKey = int(table->TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s));
-            // A sub data type without its master's sample id ends the levels.
-            if (masterKey < 0 || detailKey < 0)
-                return;
+            // A sub data type without its master's sample id has no level; the ones after it have
+            // theirs.
+            if (detailKey < 0)
+                continue;
+            // Nor has one without a field to show: its records are not read.
+            TWClass_IDList fields;
+            sub->EDIT_PrepareSubDataTypeFields(*table->TableStructure(), fields);
+            if (fields.Count() == 0)
+                continue;
             if (!invids.isEmpty())
                 FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *sub, nullptr, TextCaption, {}, *table);
             // A start text's records are edited only, on every level.
@@ -1168,10 +1177,6 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
                 description->SetAllowInsertRecord(false);
                 description->SetAllowDeleteRecord(false);
             }
-            TWClass_IDList fields;
-            sub->EDIT_PrepareSubDataTypeFields(*table->TableStructure(), fields);
-            if (fields.Count() == 0)
-                continue;
             TBorlexCxTableView* level = FGrid->AddDetailView(&master);
             level->Initialize(table.get(), masterKey, detailKey, tuc_original, true);
             std::vector<int> shown;
