@@ -150,4 +150,16 @@ TEST_P(MeasurementWalkTest, ASingleTestDeletedFromItsLevelTakesItsOwnRowsOnly)
     EXPECT_EQ(tests, QStringList{u"L01|BP1|18.5"_s});
 }
 
+// The water content record deleted from the first level takes its single test with it: no value
+// row and no register row is left behind naming a master that went.
+TEST_P(MeasurementWalkTest, AMasterRecordDeletedTakesItsDetailRecordsWithIt)
+{
+    QStringList counts;
+    QStringList tests;
+    EnterSampleTestsAndDelete(GetParam(), 0, counts, tests);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(counts, (QStringList{u"L01|0|0"_s, u"L02|0|0"_s}));
+    EXPECT_EQ(tests, QStringList());
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);

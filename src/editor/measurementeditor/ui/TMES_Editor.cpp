@@ -49,6 +49,7 @@
 #include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
+#include "measurementdata/TW_MesdataDataTypes.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
@@ -795,7 +796,9 @@ void TMES_Editor::ReleasePage()
         grid->ReleaseViews();
         delete grid;
     }
-    FDetailTables.clear();
+    // The detail levels' records go with their grid.
+    if (FMesdataData)
+        FMesdataData->MesdataDataTypes()->UnloadMesdataDataTypes();
     FTable.reset();
     FOriginalRecord.reset();
     FDataTypeOptions.reset();
@@ -891,7 +894,10 @@ void TMES_Editor::ActivatePage(int index)
     for (int field : programColumns)
         shown.push_back(field);
     FGrid->ShowFields(shown);
-    // The records of the sub data types, each a level below its master's records.
+    // The records of the sub data types, each a level below its master's records; the page's data
+    // type is known to the loaded data as the root of its levels.
+    if (FMesdataData)
+        FMesdataData->MesdataDataTypes()->NeedMesdataDataType(*dataType, true);
     AddDetailLevels(*FGrid->MainView(), *dataType, invids);
     FGrid->RefreshGrid();
     if (startText) {
@@ -1145,7 +1151,7 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
 {
     const TWClass_MeasurementDataTypeGroups* groups = dataType.MeasurementDataTypeGroups();
     const TWClass_Table* masterTable = master.BorlexTable();
-    if (!groups || !masterTable || !FNode.PJODatabase)
+    if (!groups || !masterTable || !FNode.PJODatabase || !FMesdataData)
         return;
     // Records without a sample id of their own have no detail records.
     const int masterKey = int(masterTable->TableStructure()->FieldDefs()->FindFieldIndex(u"SMPID"_s));
@@ -1158,7 +1164,14 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
             const TWClass_MeasurementDataType* sub = types->DataType(t);
             if (!sub)
                 continue;
-            auto table = RecordTable(*sub);
+            // The level's records are the loaded records of the sub data type: deleting a master
+            // record finds them there, and so do the formulas.
+            TWClass_Table* table =
+                FMesdataData->MesdataDataTypes()->NeedMesdataDataType(*sub, true)->LoadedDataTypeTable.get();
+            if (TWClass_TableDescription* description = table->TableStructure()->Description()) {
+                description->SetAllowInsertRecord(true);
+                description->SetAllowDeleteRecord(true);
+            }
             const int detailKey = int(table->TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s));
             // A sub data type without its master's sample id has no level; the ones after it have
             // theirs.
@@ -1178,14 +1191,13 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
                 description->SetAllowDeleteRecord(false);
             }
             TBorlexCxTableView* level = FGrid->AddDetailView(&master);
-            level->Initialize(table.get(), masterKey, detailKey, tuc_original, true);
+            level->Initialize(table, masterKey, detailKey, tuc_original, true);
             std::vector<int> shown;
             for (qsizetype i = 0; i < fields.Count(); ++i)
                 shown.push_back(int(fields.GetID(i)));
             level->ShowFields(shown);
             level->SetHeaderUnits(true);
             WireGridEvents(*level, sub);
-            FDetailTables.push_back(std::move(table));
             AddDetailLevels(*level, *sub, invids);
         }
     }

@@ -326,8 +326,6 @@ private:
     std::unique_ptr<TWClass_MesdataData> FMesdataData;
     std::unique_ptr<TMesEditRecordPoster> FPoster;
     std::unique_ptr<TWClass_Table> FTable;
-    // The loaded records of the sub data types shown as detail levels.
-    std::vector<std::unique_ptr<TWClass_Table>> FDetailTables;
     std::unique_ptr<TWClass_Record> FOriginalRecord;
     const TWClass_MeasurementDataType* FDataType = nullptr;
     QStringList FObjectDetailsINVIDs;
