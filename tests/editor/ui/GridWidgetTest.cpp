@@ -213,6 +213,39 @@ TEST(GridWidget, ADetailLevelFollowsTheMasterAfterACancelledNewRecord)
     EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
 }
 
+// A new master record typed and posted: the detail level takes its key at once and shows its
+// details, as it does when the focus comes to the record.
+TEST(GridWidget, ADetailLevelFollowsAPostedNewMasterRecord)
+{
+    auto masters = WidgetTable();
+    auto details = DetailTable();
+    AddGridRow(*details, {u"B4"_s, u"z"_s});
+    TBorlexCxGrid grid;
+    TBorlexCxTableView* detail = ShowMasterAndDetails(grid, *masters, *details);
+    grid.SetEditMode(true);
+    grid.MainView()->SetFocusedBorlexRecordIndex(2);
+    grid.InsertRecord();
+    ASSERT_TRUE(grid.MainView()->IsInserting());
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 0) << "the new record has no details";
+    const int row = grid.currentIndex().row();
+    grid.setCurrentIndex(grid.model()->index(row, 0));
+    grid.edit(grid.currentIndex());
+    ASSERT_TRUE(grid.EditorOpen());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            editor = line;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u"B4"_s);
+    PressKey(editor, Qt::Key_Tab);
+    ASSERT_FALSE(grid.EditorOpen());
+    ASSERT_TRUE(grid.MainView()->PostEdit());
+    EXPECT_FALSE(grid.MainView()->IsInserting());
+    ASSERT_EQ(masters->RecordCount(), 4);
+    EXPECT_EQ(detail->BorlexCxDataSource()->MasterKey(), u"B4"_s);
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 1);
+}
+
 TEST(GridWidget, FixedBandStaysAtTheLeft)
 {
     auto table = WidgetTable();

@@ -83,7 +83,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -999,7 +998,7 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         if (FPoster && dataType && record)
             FPoster->Validate(*dataType, *record, info);
     };
-    view.OnRecordPost = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
+    view.OnRecordPost = [this, dataType](TBorlexCxTableView*, TWClass_Record* record,
                                          TBorlexCxGrid_PostType postType) {
         if (!FPoster || !dataType || !record)
             return;
@@ -1011,21 +1010,6 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         FPoster->ClearWrittenINVIDs();
         FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
         FOriginalRecord->AssignValues(*record);
-        // A new master record has its sample id once the grid took the posted values over: its
-        // detail levels then take it as their key.
-        if (FGrid && sender && postType == GcxPost_Insert && !FGrid->DetailViewsOf(sender).empty())
-            QMetaObject::invokeMethod(
-                this,
-                [this, grid = QPointer<TBorlexCxGrid>(FGrid), sender] {
-                    Guarded([this, grid, sender] {
-                        if (!grid || FGrid != grid)
-                            return;
-                        const std::vector<TBorlexCxTableView*> views = FGrid->AllTableViews();
-                        if (std::find(views.begin(), views.end(), sender) != views.end())
-                            FGrid->MasterRecordChanged(sender);
-                    });
-                },
-                Qt::QueuedConnection);
         BindValueExtension();
     };
     // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
