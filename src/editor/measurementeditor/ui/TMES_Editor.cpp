@@ -988,7 +988,7 @@ std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& 
 
 void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_MeasurementDataType* dataType)
 {
-    view.OnCanEditCell = [this, dataType](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
+    view.OnCanEditCell = [this](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
         allow = allow && !IsReadOnly() && field != MesFld_SMPID && field != MesFld_INVTYPE &&
                 field != MesFld_PARSMPID && field != MesFld_BORLEXGUID &&
                 (field != MesFld_INVID || FMesEditMode == tmemWOMInvid);
@@ -1014,20 +1014,20 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
     };
     // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
     // the actions its calculation queued with it.
-    view.OnRecordCancel = [this, dataType](TBorlexCxTableView*, TWClass_Record*) {
+    view.OnRecordCancel = [this](TBorlexCxTableView*, TWClass_Record*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The record's values are its copy from before the edit now.
         QMetaObject::invokeMethod(
             this, [this] { Guarded([this] { BindValueExtension(); }); }, Qt::QueuedConnection);
     };
-    view.OnAfterDeleteRecord = [this, dataType](TBorlexCxTableView*) {
+    view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The value-extension panel lets go of a record that went.
         BindValueExtension();
     };
-    view.OnFocusedRecordChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, int) {
+    view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
         FOriginalRecord.reset();
         if (record) {
             FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
@@ -1039,7 +1039,7 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         RefreshPreview();
         BindValueExtension();
     };
-    view.OnFocusedItemChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record*, int) {
+    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
         SetControlText();
         BindValueExtension();
     };
@@ -1085,12 +1085,12 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         facts.ValueText = record->GetValue(field);
         TMesEditCellColours::Decide(facts, FDataTypeOptions.get(), background, textColor, fontStyle);
     };
-    view.OnCellXColor = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*,
-                                         int field, QColor& colour) {
+    view.OnCellXColor = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*, int field,
+                               QColor& colour) {
         return record &&
                TMesEditCellColours::CrossColour(FLaborSolution, record->GetValue(field).isEmpty(), colour);
     };
-    view.OnBeforeInsertRecord = [this, dataType](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
+    view.OnBeforeInsertRecord = [this](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
         allow = allow && IsInEditMode() && !IsReadOnly() && FMesEditMode == tmemWOMInvid;
     };
     view.OnDeleteRecords = [this, dataType](TBorlexCxTableView* sender) {
