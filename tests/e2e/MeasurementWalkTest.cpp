@@ -138,28 +138,29 @@ void EnterSampleTestsAndDelete(TTestBackend backend, int level, QStringList& cou
 
 } // namespace
 
-// The single test deleted from its level takes its value rows and its register row; the water
-// content record stays as it was.
-TEST_P(MeasurementWalkTest, ASingleTestDeletedFromItsLevelTakesItsOwnRowsOnly)
+// A record deleted from its level takes its own value rows and register row: the single test
+// from the second level leaves the water content record as it was; the water content record from
+// the first takes its single test with it, no row is left behind naming a master that went.
+TEST_P(MeasurementWalkTest, ASampleTestDeletedFromItsLevelTakesItsRowsAndItsDetails)
 {
-    QStringList counts;
-    QStringList tests;
-    EnterSampleTestsAndDelete(GetParam(), 1, counts, tests);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(counts, (QStringList{u"L01|1|1"_s, u"L02|0|0"_s}));
-    EXPECT_EQ(tests, QStringList{u"L01|BP1|18.5"_s});
-}
-
-// The water content record deleted from the first level takes its single test with it: no value
-// row and no register row is left behind naming a master that went.
-TEST_P(MeasurementWalkTest, AMasterRecordDeletedTakesItsDetailRecordsWithIt)
-{
-    QStringList counts;
-    QStringList tests;
-    EnterSampleTestsAndDelete(GetParam(), 0, counts, tests);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(counts, (QStringList{u"L01|0|0"_s, u"L02|0|0"_s}));
-    EXPECT_EQ(tests, QStringList());
+    const struct
+    {
+        int Level;
+        QStringList Counts;
+        QStringList Tests;
+    } cases[] = {
+        {1, {u"L01|1|1"_s, u"L02|0|0"_s}, {u"L01|BP1|18.5"_s}},
+        {0, {u"L01|0|0"_s, u"L02|0|0"_s}, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Level);
+        QStringList counts;
+        QStringList tests;
+        EnterSampleTestsAndDelete(GetParam(), each.Level, counts, tests);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(counts, each.Counts);
+        EXPECT_EQ(tests, each.Tests);
+    }
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);

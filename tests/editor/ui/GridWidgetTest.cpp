@@ -84,6 +84,16 @@ TBorlexCxTableView* ShowMasterAndDetails(TBorlexCxGrid& grid, TWClass_Table& mas
     return detail;
 }
 
+// The line edit the grid opened on its current cell; none.
+QLineEdit* ShownCellEditor(TBorlexCxGrid& grid)
+{
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            editor = line;
+    return editor;
+}
+
 } // namespace GridWidgetTestDetail
 
 using namespace GridWidgetTestDetail;
@@ -156,10 +166,7 @@ TEST(GridWidget, RefusedValueKeepsTheEditorOpen)
     grid.setCurrentIndex(grid.model()->index(0, 1));
     grid.edit(grid.currentIndex());
     ASSERT_TRUE(grid.EditorOpen());
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
-        if (line->isVisible())
-            editor = line;
+    QLineEdit* editor = ShownCellEditor(grid);
     ASSERT_NE(editor, nullptr);
     editor->setText(u"bad"_s);
     TMessageDialogRecorder dialogs;
@@ -231,10 +238,7 @@ TEST(GridWidget, ADetailLevelFollowsAPostedNewMasterRecord)
     grid.setCurrentIndex(grid.model()->index(row, 0));
     grid.edit(grid.currentIndex());
     ASSERT_TRUE(grid.EditorOpen());
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
-        if (line->isVisible())
-            editor = line;
+    QLineEdit* editor = ShownCellEditor(grid);
     ASSERT_NE(editor, nullptr);
     editor->setText(u"B4"_s);
     PressKey(editor, Qt::Key_Tab);
