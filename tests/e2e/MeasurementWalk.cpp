@@ -468,6 +468,33 @@ void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
     ASSERT_TRUE(ClickWaterAnalysisPage(driver, editor));
 }
 
+void DeleteSampleTest(TBorlexWindowDriver& driver, TMES_Editor& editor, int level)
+{
+    ASSERT_TRUE(ChooseInvType(driver, editor, u"Borehole sample"_s));
+    ASSERT_TRUE(ClickDataTypePage(driver, editor, u"L01"_s));
+    TBorlexCxGrid* grid = editor.Grid();
+    ASSERT_NE(grid, nullptr);
+    if (!editor.Button(MesTB_Edit)->isChecked())
+        ClickEditorButton(driver, editor, MesTB_Edit);
+    ClickLevel(driver, *grid, level);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    ClickCell(driver, *grid, level == 0 ? u"WN"_s : u"WNI"_s);
+    QString question;
+    driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+    ClickEditorButton(driver, editor, MesTB_DeleteLine);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(LocalizedStringFmt(4746, {TWVariant(int32_t(1))}))) << question.toStdString();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    ClickEditorButton(driver, editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    if (level != 0)
+        ClickLevel(driver, *grid, 0);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(ChooseInvType(driver, editor, u"Borehole"_s));
+    ASSERT_TRUE(ClickWaterAnalysisPage(driver, editor));
+}
+
 QStringList GridSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor)
 {
     QStringList rows;

@@ -79,6 +79,10 @@ void EnterGroundwaterLevel(TBorlexWindowDriver& driver, TMES_Editor& editor, con
 // a record "BP1" with WN "18,5", on its level of single test values a record with WNI "17,9" and
 // RHO "1,852", each typed cell by cell and saved; back on the boreholes' water analysis.
 void EnterSampleTests(TBorlexWindowDriver& driver, TMES_Editor& editor);
+// The borehole samples chosen as the investigation type: on the water content page in edit mode
+// the first record of the grid's level (0 the water content, 1 its single test values) deleted
+// after the question, saved; back on the boreholes' water analysis.
+void DeleteSampleTest(TBorlexWindowDriver& driver, TMES_Editor& editor, int level);
 // The investigation type of the name chosen in the editor's list (its entry named so or with the
 // sample type after it); whether the editor shows a grid.
 bool ChooseInvType(TBorlexWindowDriver& driver, TMES_Editor& editor, const QString& name);

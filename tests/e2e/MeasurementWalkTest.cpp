@@ -6,6 +6,7 @@
 // after a new start; the rows read with the backend's own client.
 #include "MeasurementWalk.h"
 
+#include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_GuidePictures.h"
@@ -86,6 +87,80 @@ TEST_P(MeasurementWalkTest, WaterSamplesAreEnteredChangedAndReadBack)
                            u"WAN|"_s + invid + u"|W2|2024-05-18"_s}));
     EXPECT_EQ(ClientSampleTests(site, invid), (QStringList{u"L01|BP1|18.5"_s, u"L02||17.9|1.852|L01"_s}))
         << "the single test belongs to the water content record";
+}
+
+namespace {
+
+// The value rows of the sample tests' tables and the register's rows of the sample tests as the
+// backend's own client counts them: "L01|values|register" and "L02|values|register".
+QStringList ClientSampleTestCounts(const TWalkSite& site)
+{
+    QStringList counts;
+    for (const QString& type : {u"L01"_s, u"L02"_s}) {
+        const QString values = DatabaseClientRows(site.Backend, site.DatabaseFile,
+                                                  u"SELECT COUNT(*) FROM BORLEX_MES_"_s + type + u"TAB01"_s,
+                                                  site.Server.Database)
+                                   .value(0);
+        const QString registered =
+            DatabaseClientRows(site.Backend, site.DatabaseFile,
+                               u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE DAT_TYPE = '"_s + type + u"'"_s,
+                               site.Server.Database)
+                .value(0);
+        counts.append(type + u'|' + values + u'|' + registered);
+    }
+    return counts;
+}
+
+// A water content record with its single test typed as the walk types them on the backend's
+// database, then the record of the grid's level (0 the water content, 1 its single test values)
+// deleted from there, the editor and the database closed; the counts of the sample tests' rows
+// and the sample tests as the backend's own client prints them then.
+void EnterSampleTestsAndDelete(TTestBackend backend, int level, QStringList& counts, QStringList& tests)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString invid;
+    const std::vector<TSample> samples{{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}};
+    TMES_Editor* editor = OpenOnBorehole(driver, site, invid, false, false, backend, {}, {}, samples, habits);
+    ASSERT_NE(editor, nullptr);
+    EnterSampleTests(driver, *editor);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_EQ(ClientSampleTestCounts(site), (QStringList{u"L01|1|1"_s, u"L02|1|1"_s}));
+    DeleteSampleTest(driver, *editor, level);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    CloseMeasurementEditor(driver);
+    CloseDatabaseAndQuit(driver, site);
+    counts = ClientSampleTestCounts(site);
+    tests = ClientSampleTests(site, invid);
+}
+
+} // namespace
+
+// A record deleted from its level takes its own value rows and register row: the single test
+// from the second level leaves the water content record as it was; the water content record from
+// the first takes its single test with it, no row is left behind naming a master that went.
+TEST_P(MeasurementWalkTest, ASampleTestDeletedFromItsLevelTakesItsRowsAndItsDetails)
+{
+    const struct
+    {
+        int Level;
+        QStringList Counts;
+        QStringList Tests;
+    } cases[] = {
+        {1, {u"L01|1|1"_s, u"L02|0|0"_s}, {u"L01|BP1|18.5"_s}},
+        {0, {u"L01|0|0"_s, u"L02|0|0"_s}, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Level);
+        QStringList counts;
+        QStringList tests;
+        EnterSampleTestsAndDelete(GetParam(), each.Level, counts, tests);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(counts, each.Counts);
+        EXPECT_EQ(tests, each.Tests);
+    }
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(MeasurementWalkTest);

@@ -1651,6 +1651,8 @@ bool TBorlexCxTableView::PostEdit()
         CancelEdit();
         return true;
     }
+    // A new record has its key once its posted values are taken over: its detail levels follow.
+    const bool inserted = FEditInserting;
     bool posted = false;
     try {
         posted = BeforePost();
@@ -1665,6 +1667,8 @@ bool TBorlexCxTableView::PostEdit()
         return false;
     }
     EndRecordEdit();
+    if (inserted)
+        FGrid.MasterRecordChanged(this);
     // The shown rows move only where values decide them (filter, sorting, grouping).
     if (RowsDependOnValues())
         RebuildRows();

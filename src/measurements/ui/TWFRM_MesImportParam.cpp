@@ -35,8 +35,6 @@ TWFRM_MesImportParam::TWFRM_MesImportParam(QWidget* owner) : TW3PropertyFrame(ow
     FEditDisplayName->setGeometry(8, 26, 276, 21);
     // The assignment is taken over from its command file as it stands: its name is shown only.
     FEditDisplayName->setReadOnly(true);
-    AddImportParamLabel(box, u"LB2"_s, 1708, 56);
-    AddImportParamLabel(box, u"LB3"_s, 3831, 80);
 }
 
 void TWFRM_MesImportParam::SetupEdits()

@@ -84,6 +84,16 @@ TBorlexCxTableView* ShowMasterAndDetails(TBorlexCxGrid& grid, TWClass_Table& mas
     return detail;
 }
 
+// The line edit the grid opened on its current cell; none.
+QLineEdit* ShownCellEditor(TBorlexCxGrid& grid)
+{
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            editor = line;
+    return editor;
+}
+
 } // namespace GridWidgetTestDetail
 
 using namespace GridWidgetTestDetail;
@@ -156,10 +166,7 @@ TEST(GridWidget, RefusedValueKeepsTheEditorOpen)
     grid.setCurrentIndex(grid.model()->index(0, 1));
     grid.edit(grid.currentIndex());
     ASSERT_TRUE(grid.EditorOpen());
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
-        if (line->isVisible())
-            editor = line;
+    QLineEdit* editor = ShownCellEditor(grid);
     ASSERT_NE(editor, nullptr);
     editor->setText(u"bad"_s);
     TMessageDialogRecorder dialogs;
@@ -211,6 +218,36 @@ TEST(GridWidget, ADetailLevelFollowsTheMasterAfterACancelledNewRecord)
     ASSERT_EQ(grid.MainView()->FocusedBorlexRecordIndex(), 1);
     EXPECT_EQ(detail->BorlexCxDataSource()->MasterKey(), u"B2"_s);
     EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 2);
+}
+
+// A new master record typed and posted: the detail level takes its key at once and shows its
+// details, as it does when the focus comes to the record.
+TEST(GridWidget, ADetailLevelFollowsAPostedNewMasterRecord)
+{
+    auto masters = WidgetTable();
+    auto details = DetailTable();
+    AddGridRow(*details, {u"B4"_s, u"z"_s});
+    TBorlexCxGrid grid;
+    TBorlexCxTableView* detail = ShowMasterAndDetails(grid, *masters, *details);
+    grid.SetEditMode(true);
+    grid.MainView()->SetFocusedBorlexRecordIndex(2);
+    grid.InsertRecord();
+    ASSERT_TRUE(grid.MainView()->IsInserting());
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 0) << "the new record has no details";
+    const int row = grid.currentIndex().row();
+    grid.setCurrentIndex(grid.model()->index(row, 0));
+    grid.edit(grid.currentIndex());
+    ASSERT_TRUE(grid.EditorOpen());
+    QLineEdit* editor = ShownCellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u"B4"_s);
+    PressKey(editor, Qt::Key_Tab);
+    ASSERT_FALSE(grid.EditorOpen());
+    ASSERT_TRUE(grid.MainView()->PostEdit());
+    EXPECT_FALSE(grid.MainView()->IsInserting());
+    ASSERT_EQ(masters->RecordCount(), 4);
+    EXPECT_EQ(detail->BorlexCxDataSource()->MasterKey(), u"B4"_s);
+    EXPECT_EQ(detail->BorlexCxDataSource()->RecordCount(), 1);
 }
 
 TEST(GridWidget, FixedBandStaysAtTheLeft)

@@ -36,16 +36,13 @@ TEST(MesImportParamFrame, ShowsTheSourceColumnAndKeepsItWhateverIsTyped)
     ASSERT_NE(frame, nullptr);
 
     EXPECT_EQ(frame->EditDisplayName()->text(), u"Level_cm"_s);
-    const struct
-    {
-        const char* Label;
-        uint16_t Text;
-    } labels[] = {{"LB1", 2051}, {"LB2", 1708}, {"LB3", 3831}};
-    for (const auto& label : labels) {
-        auto* shown = frame->findChild<TBorlexLabel*>(QString::fromLatin1(label.Label));
-        ASSERT_NE(shown, nullptr) << label.Label;
-        EXPECT_EQ(shown->text(), LocalizedStringColon(label.Text)) << label.Label;
-    }
+    // One label, the one of the name's edit: no label stands without its control.
+    const QList<TBorlexLabel*> labels = frame->findChildren<TBorlexLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front()->objectName(), u"LB1"_s);
+    EXPECT_EQ(labels.front()->text(), LocalizedStringColon(2051));
+    EXPECT_LT(labels.front()->geometry().bottom(), frame->EditDisplayName()->geometry().top())
+        << "the label stands above its edit";
 
     frame->EditDisplayName()->setFocus();
     frame->EditDisplayName()->selectAll();

@@ -49,6 +49,7 @@
 #include "measurementdata/TW_MesdataData.h"
 #include "measurementdata/TW_MesdataDataType.h"
 #include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
+#include "measurementdata/TW_MesdataDataTypes.h"
 #include "measurementdata/evaluation/TW_MacroParserHooks.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListGroup.h"
@@ -82,7 +83,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -795,7 +795,9 @@ void TMES_Editor::ReleasePage()
         grid->ReleaseViews();
         delete grid;
     }
-    FDetailTables.clear();
+    // The detail levels' records go with their grid.
+    if (FMesdataData)
+        FMesdataData->MesdataDataTypes()->UnloadMesdataDataTypes();
     FTable.reset();
     FOriginalRecord.reset();
     FDataTypeOptions.reset();
@@ -891,7 +893,10 @@ void TMES_Editor::ActivatePage(int index)
     for (int field : programColumns)
         shown.push_back(field);
     FGrid->ShowFields(shown);
-    // The records of the sub data types, each a level below its master's records.
+    // The records of the sub data types, each a level below its master's records; the page's data
+    // type is known to the loaded data as the root of its levels.
+    if (FMesdataData)
+        FMesdataData->MesdataDataTypes()->NeedMesdataDataType(*dataType, true);
     AddDetailLevels(*FGrid->MainView(), *dataType, invids);
     FGrid->RefreshGrid();
     if (startText) {
@@ -983,7 +988,7 @@ std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& 
 
 void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_MeasurementDataType* dataType)
 {
-    view.OnCanEditCell = [this, dataType](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
+    view.OnCanEditCell = [this](TBorlexCxTableView*, TWClass_Record*, int field, bool& allow) {
         allow = allow && !IsReadOnly() && field != MesFld_SMPID && field != MesFld_INVTYPE &&
                 field != MesFld_PARSMPID && field != MesFld_BORLEXGUID &&
                 (field != MesFld_INVID || FMesEditMode == tmemWOMInvid);
@@ -993,7 +998,7 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         if (FPoster && dataType && record)
             FPoster->Validate(*dataType, *record, info);
     };
-    view.OnRecordPost = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
+    view.OnRecordPost = [this, dataType](TBorlexCxTableView*, TWClass_Record* record,
                                          TBorlexCxGrid_PostType postType) {
         if (!FPoster || !dataType || !record)
             return;
@@ -1005,39 +1010,24 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         FPoster->ClearWrittenINVIDs();
         FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
         FOriginalRecord->AssignValues(*record);
-        // A new master record has its sample id once the grid took the posted values over: its
-        // detail levels then take it as their key.
-        if (FGrid && sender && postType == GcxPost_Insert && !FGrid->DetailViewsOf(sender).empty())
-            QMetaObject::invokeMethod(
-                this,
-                [this, grid = QPointer<TBorlexCxGrid>(FGrid), sender] {
-                    Guarded([this, grid, sender] {
-                        if (!grid || FGrid != grid)
-                            return;
-                        const std::vector<TBorlexCxTableView*> views = FGrid->AllTableViews();
-                        if (std::find(views.begin(), views.end(), sender) != views.end())
-                            FGrid->MasterRecordChanged(sender);
-                    });
-                },
-                Qt::QueuedConnection);
         BindValueExtension();
     };
     // A cancelled edit (Esc, the undo button, a new record left empty) or a deleted record takes
     // the actions its calculation queued with it.
-    view.OnRecordCancel = [this, dataType](TBorlexCxTableView*, TWClass_Record*) {
+    view.OnRecordCancel = [this](TBorlexCxTableView*, TWClass_Record*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The record's values are its copy from before the edit now.
         QMetaObject::invokeMethod(
             this, [this] { Guarded([this] { BindValueExtension(); }); }, Qt::QueuedConnection);
     };
-    view.OnAfterDeleteRecord = [this, dataType](TBorlexCxTableView*) {
+    view.OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
         if (FPoster)
             FPoster->ForgetFormulaActions();
         // The value-extension panel lets go of a record that went.
         BindValueExtension();
     };
-    view.OnFocusedRecordChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, int) {
+    view.OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
         FOriginalRecord.reset();
         if (record) {
             FOriginalRecord = TW_Borlex::CreateRoot<TWClass_Record>();
@@ -1049,7 +1039,7 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         RefreshPreview();
         BindValueExtension();
     };
-    view.OnFocusedItemChanged = [this, dataType](TBorlexCxTableView*, TWClass_Record*, int) {
+    view.OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
         SetControlText();
         BindValueExtension();
     };
@@ -1095,16 +1085,16 @@ void TMES_Editor::WireGridEvents(TBorlexCxTableView& view, const TWClass_Measure
         facts.ValueText = record->GetValue(field);
         TMesEditCellColours::Decide(facts, FDataTypeOptions.get(), background, textColor, fontStyle);
     };
-    view.OnCellXColor = [this, dataType](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*,
-                                         int field, QColor& colour) {
+    view.OnCellXColor = [this](TBorlexCxTableView*, TWClass_Record* record, TWClass_FieldDef*, int field,
+                               QColor& colour) {
         return record &&
                TMesEditCellColours::CrossColour(FLaborSolution, record->GetValue(field).isEmpty(), colour);
     };
-    view.OnBeforeInsertRecord = [this, dataType](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
+    view.OnBeforeInsertRecord = [this](TBorlexCxTableView*, TWClass_Record*, bool& allow) {
         allow = allow && IsInEditMode() && !IsReadOnly() && FMesEditMode == tmemWOMInvid;
     };
     view.OnDeleteRecords = [this, dataType](TBorlexCxTableView* sender) {
-        return sender && DeleteSelectedRecords(*sender);
+        return sender && dataType && DeleteSelectedRecords(*sender, *dataType);
     };
     view.OnAfterInsertRecord = [this, dataType](TBorlexCxTableView* sender, TWClass_Record* record,
                                                 bool duplicated) {
@@ -1145,9 +1135,12 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
 {
     const TWClass_MeasurementDataTypeGroups* groups = dataType.MeasurementDataTypeGroups();
     const TWClass_Table* masterTable = master.BorlexTable();
-    if (!groups || !masterTable || !FNode.PJODatabase)
+    if (!groups || !masterTable || !FNode.PJODatabase || !FMesdataData)
         return;
+    // Records without a sample id of their own have no detail records.
     const int masterKey = int(masterTable->TableStructure()->FieldDefs()->FindFieldIndex(u"SMPID"_s));
+    if (masterKey < 0)
+        return;
     for (qsizetype g = 0; g < groups->Count(); ++g) {
         const TWClass_MeasurementDataTypes* types =
             groups->Group(g) ? groups->Group(g)->MeasurementDataTypes() : nullptr;
@@ -1155,11 +1148,24 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
             const TWClass_MeasurementDataType* sub = types->DataType(t);
             if (!sub)
                 continue;
-            auto table = RecordTable(*sub);
+            // The level's records are the loaded records of the sub data type: deleting a master
+            // record finds them there, and so do the formulas.
+            TWClass_Table* table =
+                FMesdataData->MesdataDataTypes()->NeedMesdataDataType(*sub, true)->LoadedDataTypeTable.get();
+            if (TWClass_TableDescription* description = table->TableStructure()->Description()) {
+                description->SetAllowInsertRecord(true);
+                description->SetAllowDeleteRecord(true);
+            }
             const int detailKey = int(table->TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s));
-            // A sub data type without its master's sample id ends the levels.
-            if (masterKey < 0 || detailKey < 0)
-                return;
+            // A sub data type without its master's sample id has no level; the ones after it have
+            // theirs.
+            if (detailKey < 0)
+                continue;
+            // Nor has one without a field to show: its records are not read.
+            TWClass_IDList fields;
+            sub->EDIT_PrepareSubDataTypeFields(*table->TableStructure(), fields);
+            if (fields.Count() == 0)
+                continue;
             if (!invids.isEmpty())
                 FNode.PJODatabase->MEASUREMENTS_LoadDataType(invids, *sub, nullptr, TextCaption, {}, *table);
             // A start text's records are edited only, on every level.
@@ -1168,29 +1174,24 @@ void TMES_Editor::AddDetailLevels(TBorlexCxTableView& master, const TWClass_Meas
                 description->SetAllowInsertRecord(false);
                 description->SetAllowDeleteRecord(false);
             }
-            TWClass_IDList fields;
-            sub->EDIT_PrepareSubDataTypeFields(*table->TableStructure(), fields);
-            if (fields.Count() == 0)
-                continue;
             TBorlexCxTableView* level = FGrid->AddDetailView(&master);
-            level->Initialize(table.get(), masterKey, detailKey, tuc_original, true);
+            level->Initialize(table, masterKey, detailKey, tuc_original, true);
             std::vector<int> shown;
             for (qsizetype i = 0; i < fields.Count(); ++i)
                 shown.push_back(int(fields.GetID(i)));
             level->ShowFields(shown);
             level->SetHeaderUnits(true);
             WireGridEvents(*level, sub);
-            FDetailTables.push_back(std::move(table));
             AddDetailLevels(*level, *sub, invids);
         }
     }
 }
 
-bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)
+bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view, const TWClass_MeasurementDataType& dataType)
 {
     std::vector<TWClass_Record*> selected;
     view.GetSelectedRecords(selected);
-    if (selected.empty() || !FPoster || !FDataType)
+    if (selected.empty() || !FPoster)
         return false;
     const QString question =
         LocalizedStringFmt(TextDeleteCount, {TWVariant(static_cast<int32_t>(selected.size()))}) +
@@ -1198,7 +1199,7 @@ bool TMES_Editor::DeleteSelectedRecords(TBorlexCxTableView& view)
     if (MessageDialogText(question, LocalizedString(TextDeleteRecords), {mbYes, mbNo}, mbNo, mtWarning) !=
         mrYes)
         return false;
-    const TMesEditDeletion deletion = FPoster->DeleteSelectedRecords(*FDataType, selected);
+    const TMesEditDeletion deletion = FPoster->DeleteSelectedRecords(dataType, selected);
     for (const QString& invid : FPoster->WrittenINVIDs())
         if (!FObjectDetailsINVIDs.contains(invid))
             FObjectDetailsINVIDs.append(invid);

@@ -199,9 +199,9 @@ private:
     std::vector<int> ProgramColumns(const TWClass_MeasurementDataType& dataType);
     // The start text's programme "ad hoc" leaves the system description again.
     void RemoveAdHocProgram();
-    // The selected records of the view, after the user confirmed it, with their detail records;
-    // true when records went.
-    bool DeleteSelectedRecords(TBorlexCxTableView& view);
+    // The selected records of the view (of the data type of its level), after the user confirmed
+    // it, with their detail records; true when records went.
+    bool DeleteSelectedRecords(TBorlexCxTableView& view, const TWClass_MeasurementDataType& dataType);
     // The preview area follows the new grid: its pages, its comparison lists, shown or hidden.
     void ConnectPreview();
     // The programmes of the data type and the special entries, sorted; the stored one selected.
@@ -326,8 +326,6 @@ private:
     std::unique_ptr<TWClass_MesdataData> FMesdataData;
     std::unique_ptr<TMesEditRecordPoster> FPoster;
     std::unique_ptr<TWClass_Table> FTable;
-    // The loaded records of the sub data types shown as detail levels.
-    std::vector<std::unique_ptr<TWClass_Table>> FDetailTables;
     std::unique_ptr<TWClass_Record> FOriginalRecord;
     const TWClass_MeasurementDataType* FDataType = nullptr;
     QStringList FObjectDetailsINVIDs;
