@@ -1664,6 +1664,47 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     }
 }
 
+TEST_P(GisMapWindow, TheLegendsExportWritesARasterLayerAsAGeoTIFFThatGdalinfoReads)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QString grid = Driver.Folder() + u"grid.tif"_s;
+    ASSERT_TRUE(QFile::copy(Fixture(u"grid.tif"_s), grid));
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(grid);
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    const QModelIndex top = window->Legend()->model()->index(0, 0);
+    ASSERT_EQ(top.data().toString(), u"grid.tif"_s);
+    QMenu* menu = OpenLegendMenu(*window, top, Driver);
+    using L = TEGIS_LegendCommands;
+    // A raster has no selection to zoom to, nor the vector formats.
+    QAction* zoom = LegendEntry(*menu, L::CmdZoomToSelection);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_FALSE(zoom->isEnabled());
+    EXPECT_EQ(LegendEntry(*menu, L::CmdExportSHP), nullptr);
+    QAction* raster = LegendEntry(*menu, L::CmdExportRaster);
+    ASSERT_NE(raster, nullptr);
+    EXPECT_EQ(raster->text(), u"Tagged Image File (TIF)..."_s);
+    const QString file = Driver.Folder() + u"copy.tif"_s;
+    Driver.OnFileDialog(file);
+    ChooseLegendEntry(*menu, L::CmdExportRaster, Driver);
+    Driver.ExpectAllWindowsSeen();
+    const TOutsideToolRun info = RunOutsideTool(u"gdalinfo"_s, {file});
+    ASSERT_TRUE(OutsideToolSucceeded(info)) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Driver: GTiff"_s)) << info.Output.toStdString();
+    // The same grid as the layer's file: its size as gdalinfo reads both.
+    const TOutsideToolRun original = RunOutsideTool(u"gdalinfo"_s, {grid});
+    ASSERT_TRUE(OutsideToolSucceeded(original));
+    const QRegularExpression size(u"Size is \\d+, \\d+"_s);
+    const QRegularExpressionMatch expected = size.match(original.Output);
+    ASSERT_TRUE(expected.hasMatch());
+    EXPECT_EQ(size.match(info.Output).captured(0), expected.captured(0));
+}
+
 TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDisabled)
 {
     BORLEX_OPEN_MAP_DATABASE();

@@ -987,6 +987,10 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         add(*actions, L::CmdFilterSelected, 11732, GlyphI_FilterDataset, false);
         add(*actions, L::CmdResetFilter, 11733, GlyphI_FilterDelete, false);
         add(*actions, L::CmdSelectVisible, 11734, GlyphI_AddAll, false);
+    } else if (state.Pixel) {
+        // The text is the file filter's: the menu shows its name.
+        add(*exports, L::CmdExportRaster, 8527, GlyphI_Export, true)
+            ->setText(LocalizedString(8527).section(u'|', 0, 0) + u"..."_s);
     }
     FLegendMenu->addSeparator();
     add(*FLegendMenu, L::CmdProperties, 1342, GlyphI_Gear, true);
@@ -1062,6 +1066,7 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     case L::CmdExportMIF:
     case L::CmdExportKML:
     case L::CmdExportJSON:
+    case L::CmdExportRaster:
         if (TW_GisLayer* layer = FBorlexMap->ActiveLayer())
             ExportGISLayerWithDialog(*layer, number);
         break;
