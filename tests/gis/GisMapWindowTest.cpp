@@ -1685,6 +1685,42 @@ TEST_P(GisMapWindow, AGroupKeepsItsNameAsTypedAndANameTheMapHasIsRefusedWithItsM
                            u"W&ells\tW&ells\tBoreholes"_s}));
 }
 
+TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    // A shapefile cut short: its layer is added but cannot be read.
+    const QString broken = Driver.Folder() + u"broken.shp"_s;
+    {
+        QFile source(Fixture(u"areas.shp"_s));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QFile target(broken);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(source.read(40));
+    }
+    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false,
+                             u"BorlexMapHierarchy 1\r\nSite\tSite\tBoreholes\tbroken.shp\r\n"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(broken);
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
+    QTabBar* tabs = window->LegendTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Site"_s)) << text.toStdString(); }, u"Yes"_s);
+    ChooseLegendEntry(*OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver),
+                      TEGIS_LegendCommands::CmdDeleteGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    QStringList left;
+    for (TWClass_VEZO_LayerElementar* layer : reread->VEZO_Layers()->AllLayers())
+        left.append(layer->DisplayName());
+    EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
+}
+
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
 {
     BORLEX_OPEN_MAP_DATABASE();

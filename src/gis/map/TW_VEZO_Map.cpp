@@ -707,7 +707,9 @@ bool TWClass_VEZO_Map::Hierarchy_RemoveGroup(const QString& caption)
         TWClass_VEZO_Layers* layers = VEZO_Layers();
         for (qsizetype i = 0; i < layers->Count(); ++i) {
             const TWClass_VEZO_LayerElementar* layer = layers->Layer(i);
-            if (layer && layer->TatukLayer() && layer->TatukLayer()->Name().compare(member, Qt::CaseInsensitive) == 0) {
+            // Members are named as the grouping names them: by the layer's display name, which a
+            // layer without a kernel layer (one that could not be read) has as well.
+            if (layer && layer->DisplayName().compare(member, Qt::CaseInsensitive) == 0) {
                 RemoveVEZOLayer(i);
                 break;
             }
