@@ -122,9 +122,3 @@ bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& stat
         return false;
     }
 }
-
-const std::vector<int32_t>& TEGIS_LegendCommands::ExportFormats()
-{
-    static const std::vector<int32_t> formats = {CmdExportSHP, CmdExportGML, CmdExportMIF, CmdExportKML, CmdExportJSON};
-    return formats;
-}

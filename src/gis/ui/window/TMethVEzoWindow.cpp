@@ -911,7 +911,6 @@ TEGIS_LegendState TMethVEzoWindow::LegendState() const
     state.Points = mapVector && mapVector->HasPoints();
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(layer);
     state.QueryLayer = query != nullptr;
-    state.QueryParams = false;
     return state;
 }
 
