@@ -171,10 +171,13 @@ protected:
         return item->ADC_ID();
     }
     // With quickSearch the layer offers its long names in the quick search.
-    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false)
+    // A hierarchy is the map's stored groups.
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false,
+                     const QString& hierarchy = QString())
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         map->MapSettings()->SetEPSGCode(epsg);
+        map->MapSettings()->SetHierarchy(hierarchy);
         auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         layer->SetDisplayName(u"Boreholes"_s);
         layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
@@ -1639,6 +1642,97 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     EXPECT_TRUE(LegendTree(*legend).isEmpty());
 }
 
+TEST_P(GisMapWindow, AGroupKeepsItsNameAsTypedAndANameTheMapHasIsRefusedWithItsMessage)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A stored group whose name differs from the caption the legend shows.
+    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false,
+                             u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    QTabBar* tabs = window->LegendTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
+    using L = TEGIS_LegendCommands;
+    const auto newGroup = [&](const QString& typed) {
+        Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+            Driver.Type(dialog.Edit(), typed);
+            Driver.Click(dialog.ButtonOK());
+        });
+        ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdNewGroup, Driver);
+    };
+    // A leading blank and an ampersand stay as typed.
+    newGroup(u" Drills"_s);
+    Driver.ExpectAllWindowsSeen();
+    newGroup(u"W&ells"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s, u" Drills"_s, u"W&ells"_s}));
+    // The layer's menu shows the group as it is named.
+    QMenu* menu = OpenLegendMenu(*window, legend->model()->index(0, 0, legend->model()->index(0, 0)), Driver);
+    ChooseLegendEntry(*menu, L::CmdMoveToGroup, Driver, u"W&&ells"_s);
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u" Drills"_s, u"W&ells"_s, u"  Boreholes"_s}));
+
+    // " Drills" renamed to the stored name of the group shown as "Wells": the dialog, which knows
+    // the captions, lets it pass, the map refuses it and the user is told.
+    bool told = false;
+    Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+        Driver.OnMessageBox([&](const QString& text) {
+            told = true;
+            EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString();
+        });
+        Driver.Type(dialog.Edit(), u"site"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u" Drills"_s, u"W&ells"_s, u"  Boreholes"_s}));
+
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u" Drills\t Drills"_s,
+                           u"W&ells\tW&ells\tBoreholes"_s}));
+}
+
+TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    // A shapefile cut short: its layer is added but cannot be read.
+    const QString broken = Driver.Folder() + u"broken.shp"_s;
+    {
+        QFile source(Fixture(u"areas.shp"_s));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QFile target(broken);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(source.read(40));
+    }
+    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false,
+                             u"BorlexMapHierarchy 1\r\nSite\tSite\tBoreholes\tbroken.shp\r\n"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(broken);
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
+    QTabBar* tabs = window->LegendTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Site"_s)) << text.toStdString(); }, u"Yes"_s);
+    ChooseLegendEntry(*OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver),
+                      TEGIS_LegendCommands::CmdDeleteGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    QStringList left;
+    for (TWClass_VEZO_LayerElementar* layer : reread->VEZO_Layers()->AllLayers())
+        left.append(layer->DisplayName());
+    EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
+}
+
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -1674,6 +1768,47 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
         EXPECT_TRUE(info.Output.contains(u"POINT ("_s + QString::number(point.X, 'f', 2).chopped(1)))
             << point.X;
     }
+}
+
+TEST_P(GisMapWindow, TheLegendsExportWritesARasterLayerAsAGeoTIFFThatGdalinfoReads)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QString grid = Driver.Folder() + u"grid.tif"_s;
+    ASSERT_TRUE(QFile::copy(Fixture(u"grid.tif"_s), grid));
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(grid);
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    const QModelIndex top = window->Legend()->model()->index(0, 0);
+    ASSERT_EQ(top.data().toString(), u"grid.tif"_s);
+    QMenu* menu = OpenLegendMenu(*window, top, Driver);
+    using L = TEGIS_LegendCommands;
+    // A raster has no selection to zoom to, nor the vector formats.
+    QAction* zoom = LegendEntry(*menu, L::CmdZoomToSelection);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_FALSE(zoom->isEnabled());
+    EXPECT_EQ(LegendEntry(*menu, L::CmdExportSHP), nullptr);
+    QAction* raster = LegendEntry(*menu, L::CmdExportRaster);
+    ASSERT_NE(raster, nullptr);
+    EXPECT_EQ(raster->text(), u"Tagged Image File (TIF)..."_s);
+    const QString file = Driver.Folder() + u"copy.tif"_s;
+    Driver.OnFileDialog(file);
+    ChooseLegendEntry(*menu, L::CmdExportRaster, Driver);
+    Driver.ExpectAllWindowsSeen();
+    const TOutsideToolRun info = RunOutsideTool(u"gdalinfo"_s, {file});
+    ASSERT_TRUE(OutsideToolSucceeded(info)) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Driver: GTiff"_s)) << info.Output.toStdString();
+    // The same grid as the layer's file: its size as gdalinfo reads both.
+    const TOutsideToolRun original = RunOutsideTool(u"gdalinfo"_s, {grid});
+    ASSERT_TRUE(OutsideToolSucceeded(original));
+    const QRegularExpression size(u"Size is \\d+, \\d+"_s);
+    const QRegularExpressionMatch expected = size.match(original.Output);
+    ASSERT_TRUE(expected.hasMatch());
+    EXPECT_EQ(size.match(info.Output).captured(0), expected.captured(0));
 }
 
 TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDisabled)

@@ -638,7 +638,6 @@ bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& l
 {
     if (!FGISView)
         return false;
-    groupName.remove(u'&');
     if (Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
         return false;
     auto target = std::find_if(FGroups.begin(), FGroups.end(),
@@ -666,10 +665,8 @@ QStringList TWClass_VEZO_Map::Hierarchy_GetGroupMembers(const QString& caption) 
     return {};
 }
 
-bool TWClass_VEZO_Map::Hierarchy_AddGroup(QString name)
+bool TWClass_VEZO_Map::Hierarchy_AddGroup(const QString& name)
 {
-    name.remove(u'&');
-    name = name.trimmed();
     if (name.isEmpty())
         return false;
     for (const TGroup& group : FGroups)
@@ -680,10 +677,8 @@ bool TWClass_VEZO_Map::Hierarchy_AddGroup(QString name)
     return true;
 }
 
-bool TWClass_VEZO_Map::Hierarchy_RenameGroup(const QString& caption, QString newName)
+bool TWClass_VEZO_Map::Hierarchy_RenameGroup(const QString& caption, const QString& newName)
 {
-    newName.remove(u'&');
-    newName = newName.trimmed();
     auto group = std::find_if(FGroups.begin(), FGroups.end(),
                               [&](const TGroup& g) { return g.Caption.compare(caption, Qt::CaseInsensitive) == 0; });
     if (group == FGroups.end() || newName.isEmpty())
@@ -712,7 +707,9 @@ bool TWClass_VEZO_Map::Hierarchy_RemoveGroup(const QString& caption)
         TWClass_VEZO_Layers* layers = VEZO_Layers();
         for (qsizetype i = 0; i < layers->Count(); ++i) {
             const TWClass_VEZO_LayerElementar* layer = layers->Layer(i);
-            if (layer && layer->TatukLayer() && layer->TatukLayer()->Name().compare(member, Qt::CaseInsensitive) == 0) {
+            // Members are named as the grouping names them: by the layer's display name, which a
+            // layer without a kernel layer (one that could not be read) has as well.
+            if (layer && layer->DisplayName().compare(member, Qt::CaseInsensitive) == 0) {
                 RemoveVEZOLayer(i);
                 break;
             }

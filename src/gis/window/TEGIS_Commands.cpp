@@ -96,7 +96,6 @@ bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& stat
     case CmdMoveToGroup:
     case CmdMoveToNewGroup:
     case CmdExport:
-    case CmdZoomToSelection:
         return mapLayer;
     case CmdChangeParameters:
         return mapLayer && state.QueryLayer && state.QueryParams;
@@ -107,6 +106,7 @@ bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& stat
     case CmdExportJSON:
     case CmdActions:
     case CmdFilterSelected:
+    case CmdZoomToSelection:
         return mapLayer && state.Vector;
     case CmdAttachDisplayOptions:
         return mapLayer && !state.QueryLayer;
@@ -121,10 +121,4 @@ bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& stat
     default:
         return false;
     }
-}
-
-const std::vector<int32_t>& TEGIS_LegendCommands::ExportFormats()
-{
-    static const std::vector<int32_t> formats = {CmdExportSHP, CmdExportGML, CmdExportMIF, CmdExportKML, CmdExportJSON};
-    return formats;
 }

@@ -165,6 +165,4 @@ public:
 
     // The rule of the entry in the state; false without a map and for other numbers.
     static bool Enabled(int32_t number, const TEGIS_LegendState& state);
-    // The export formats of a vector layer in menu order.
-    static const std::vector<int32_t>& ExportFormats();
 };

@@ -194,6 +194,9 @@ constexpr int GroupRole = Qt::UserRole + 2;
 constexpr uint16_t TextGroupName = 1957;
 constexpr uint16_t TextUntitled = 1042;
 constexpr uint16_t TextRemoveGroupQuestion = 8171;
+// "This name already exists."
+constexpr uint16_t TextNameExists = 1644;
+constexpr uint16_t TextInputControl = 1635;
 
 } // namespace TMethVEzoWindowDetail
 
@@ -908,7 +911,6 @@ TEGIS_LegendState TMethVEzoWindow::LegendState() const
     state.Points = mapVector && mapVector->HasPoints();
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(layer);
     state.QueryLayer = query != nullptr;
-    state.QueryParams = false;
     return state;
 }
 
@@ -964,7 +966,7 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     const QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
     for (const QString& name : names)
         if (name.compare(own, Qt::CaseInsensitive) != 0)
-            add(*groups, L::CmdMoveToGroup, 0, GlyphI_Folder, false, name)->setText(name);
+            add(*groups, L::CmdMoveToGroup, 0, GlyphI_Folder, false, name)->setText(QString(name).replace(u'&', u"&&"_s));
     if (!names.isEmpty())
         groups->addSeparator();
     add(*groups, L::CmdMoveToNewGroup, 2350, GlyphI_Folder, true);
@@ -987,6 +989,10 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         add(*actions, L::CmdFilterSelected, 11732, GlyphI_FilterDataset, false);
         add(*actions, L::CmdResetFilter, 11733, GlyphI_FilterDelete, false);
         add(*actions, L::CmdSelectVisible, 11734, GlyphI_AddAll, false);
+    } else if (state.Pixel) {
+        // The text is the file filter's: the menu shows its name.
+        add(*exports, L::CmdExportRaster, 8527, GlyphI_Export, true)
+            ->setText(LocalizedString(8527).section(u'|', 0, 0) + u"..."_s);
     }
     FLegendMenu->addSeparator();
     add(*FLegendMenu, L::CmdProperties, 1342, GlyphI_Gear, true);
@@ -1013,14 +1019,22 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     switch (number) {
     case L::CmdNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (AskGroupName(name, QString()) && FBorlexMap->Hierarchy_AddGroup(name))
+        if (!AskGroupName(name, QString()))
+            break;
+        if (FBorlexMap->Hierarchy_AddGroup(name))
             FillLegend();
+        else
+            MessageBoxRes(TextNameExists, TextInputControl, mtWarning);
         break;
     }
     case L::CmdRenameGroup: {
         QString name = argument;
-        if (AskGroupName(name, argument) && FBorlexMap->Hierarchy_RenameGroup(argument, name))
+        if (!AskGroupName(name, argument))
+            break;
+        if (FBorlexMap->Hierarchy_RenameGroup(argument, name))
             FillLegend();
+        else
+            MessageBoxRes(TextNameExists, TextInputControl, mtWarning);
         break;
     }
     case L::CmdDeleteGroup: {
@@ -1062,6 +1076,7 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     case L::CmdExportMIF:
     case L::CmdExportKML:
     case L::CmdExportJSON:
+    case L::CmdExportRaster:
         if (TW_GisLayer* layer = FBorlexMap->ActiveLayer())
             ExportGISLayerWithDialog(*layer, number);
         break;
