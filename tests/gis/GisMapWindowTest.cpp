@@ -22,6 +22,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
@@ -61,6 +62,7 @@
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -1495,6 +1497,25 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     // The new file's layer is on top of the legend.
     EXPECT_EQ(window->Legend()->model()->index(0, 0).data().toString(), u"wells.shp"_s);
     EXPECT_NE(window->Map()->GetBorlexLayer(u"wells.shp"_s), nullptr);
+
+    // A file the map cannot show is refused with its name before it gets a document.
+    QFile notes(Driver.Folder() + u"notes.txt"_s);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a layer");
+    notes.close();
+    QString refusal;
+    try {
+        window->AddFileLayerToDBAndMap(notes.fileName(), QString());
+    } catch (const EBorlexError& e) {
+        refusal = e.Message();
+    }
+    EXPECT_EQ(refusal, LocalizedString(10976).replace(u"%s"_s, QDir::toNativeSeparators(notes.fileName())));
+    EXPECT_EQ(window->Viewer().LayerCount(), 6);
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                                     u" WHERE ADC_NAME = 'notes.txt'"_s,
+                                 u"borlex_test_gis_window"_s),
+              QStringList{u"0"_s});
 }
 
 TEST_P(GisMapWindow, AddLayerWithoutTheLayerDocumentTypeAddsNeitherDocumentNorLayer)

@@ -229,13 +229,18 @@ bool TWClass_VEZO_Map::ContainsErrorLayer() const
     return false;
 }
 
+bool TWClass_VEZO_Map::IsGISFileType(const QString& documentType)
+{
+    for (const char16_t* type : TWVEZOMapDetail::GISFileTypes)
+        if (documentType.compare(QString::fromUtf16(type), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDocument(int32_t documentID, const QString& documentType,
                                                               const QString& documentName, const QString& params)
 {
-    bool known = false;
-    for (const char16_t* type : TWVEZOMapDetail::GISFileTypes)
-        known = known || documentType.compare(QString::fromUtf16(type), Qt::CaseInsensitive) == 0;
-    if (!known)
+    if (!IsGISFileType(documentType))
         return nullptr;
     auto* layer = VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerADC>();
     layer->SetADC_ID(documentID);

@@ -102,6 +102,8 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
 
     // --- Adding layers
     // A layer of a GIS file document of the archive; none for a document type that is no GIS file.
+    // Whether a document of this type (the file extension) can be shown as a layer.
+    static bool IsGISFileType(const QString& documentType);
     TWClass_VEZO_LayerADC* AddLayerFromDocument(int32_t documentID, const QString& documentType,
                                                const QString& documentName, const QString& params = QString());
     // The layer of a GIS file document, named after it, with the display setting (the kernel's

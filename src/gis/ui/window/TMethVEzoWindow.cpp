@@ -53,6 +53,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -87,6 +88,7 @@ constexpr uint16_t TextInformation = 3876;
 constexpr uint16_t TextSaveQuestion = 11576;
 constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextLayerMode = 11578;
+constexpr uint16_t TextFormatNotSupported = 10976;
 constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
@@ -1500,6 +1502,9 @@ std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWCla
         return FDatabase->DOCUMENTS_ReadDocumentItem(linked);
     if (!QFileInfo::exists(fileName))
         return nullptr;
+    // A file the map cannot show gets no document.
+    if (!TWClass_VEZO_Map::IsGISFileType(QFileInfo(fileName).suffix()))
+        throw EBorlexError::CreateResFmt(TextFormatNotSupported, {QDir::toNativeSeparators(fileName)});
     std::unique_ptr<TWClass_DocumentItem> item =
         FDatabase->DOCUMENTS_InsertLink(set, fileName, false, LayerDocumentType);
     if (!displaySetting.isEmpty())
@@ -1534,10 +1539,9 @@ void TMethVEzoWindow::AddFileLayers()
     FDatabase->DOCUMENTS_CheckAlreadyInserted(set.get(), files, linked, fresh);
     // Whatever was added before an error stays in the map and shows in the legend.
     const auto show = qScopeGuard([this] { LayersAdded(); });
-    for (const QString& file : fresh) {
-        std::unique_ptr<TWClass_DocumentItem> item = FDatabase->DOCUMENTS_InsertLink(*set, file, false, LayerDocumentType);
-        FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
-    }
+    for (const QString& file : fresh)
+        if (std::unique_ptr<TWClass_DocumentItem> item = InsertLayerDocument(*set, file, QString()))
+            FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
     for (const int32_t id : linked)
         if (std::unique_ptr<TWClass_DocumentItem> item = FDatabase->DOCUMENTS_ReadDocumentItem(id))
             FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
