@@ -1663,61 +1663,6 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     EXPECT_TRUE(LegendTree(*legend).isEmpty());
 }
 
-TEST_P(GisMapWindow, AGroupKeepsItsNameAsTypedAndANameTheMapHasIsRefusedWithItsMessage)
-{
-    BORLEX_OPEN_MAP_DATABASE();
-    // A stored group whose name differs from the caption the legend shows.
-    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false,
-                             u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
-    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
-    ASSERT_NE(window, nullptr);
-    QTreeView* legend = window->Legend();
-    QTabBar* tabs = window->LegendTabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    Driver.Settle();
-    ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
-    using L = TEGIS_LegendCommands;
-    const auto newGroup = [&](const QString& typed) {
-        Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
-            Driver.Type(dialog.Edit(), typed);
-            Driver.Click(dialog.ButtonOK());
-        });
-        ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdNewGroup, Driver);
-    };
-    // A leading blank and an ampersand stay as typed.
-    newGroup(u" Drills"_s);
-    Driver.ExpectAllWindowsSeen();
-    newGroup(u"W&ells"_s);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s, u" Drills"_s, u"W&ells"_s}));
-    // The layer's menu shows the group as it is named.
-    QMenu* menu = OpenLegendMenu(*window, legend->model()->index(0, 0, legend->model()->index(0, 0)), Driver);
-    ChooseLegendEntry(*menu, L::CmdMoveToGroup, Driver, u"W&&ells"_s);
-    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u" Drills"_s, u"W&ells"_s, u"  Boreholes"_s}));
-
-    // " Drills" renamed to the stored name of the group shown as "Wells": the dialog, which knows
-    // the captions, lets it pass, the map refuses it and the user is told.
-    bool told = false;
-    Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
-        Driver.OnMessageBox([&](const QString& text) {
-            told = true;
-            EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString();
-        });
-        Driver.Type(dialog.Edit(), u"site"_s);
-        Driver.Click(dialog.ButtonOK());
-    });
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(told);
-    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u" Drills"_s, u"W&ells"_s, u"  Boreholes"_s}));
-
-    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
-    ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
-              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u" Drills\t Drills"_s,
-                           u"W&ells\tW&ells\tBoreholes"_s}));
-}
-
 TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
 {
     BORLEX_OPEN_MAP_DATABASE();

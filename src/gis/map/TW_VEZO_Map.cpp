@@ -643,6 +643,7 @@ bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& l
 {
     if (!FGISView)
         return false;
+    groupName.remove(u'&');
     if (Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
         return false;
     auto target = std::find_if(FGroups.begin(), FGroups.end(),
@@ -670,8 +671,10 @@ QStringList TWClass_VEZO_Map::Hierarchy_GetGroupMembers(const QString& caption) 
     return {};
 }
 
-bool TWClass_VEZO_Map::Hierarchy_AddGroup(const QString& name)
+bool TWClass_VEZO_Map::Hierarchy_AddGroup(QString name)
 {
+    name.remove(u'&');
+    name = name.trimmed();
     if (name.isEmpty())
         return false;
     for (const TGroup& group : FGroups)
@@ -682,8 +685,10 @@ bool TWClass_VEZO_Map::Hierarchy_AddGroup(const QString& name)
     return true;
 }
 
-bool TWClass_VEZO_Map::Hierarchy_RenameGroup(const QString& caption, const QString& newName)
+bool TWClass_VEZO_Map::Hierarchy_RenameGroup(const QString& caption, QString newName)
 {
+    newName.remove(u'&');
+    newName = newName.trimmed();
     auto group = std::find_if(FGroups.begin(), FGroups.end(),
                               [&](const TGroup& g) { return g.Caption.compare(caption, Qt::CaseInsensitive) == 0; });
     if (group == FGroups.end() || newName.isEmpty())

@@ -169,12 +169,12 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     bool Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& layer, QString groupName, bool createIfMissing);
     // The names of the kernel layers of the group of the caption (ignoring case), in order.
     QStringList Hierarchy_GetGroupMembers(const QString& caption) const;
-    // A new empty group of the name and caption as given; false for an empty name or one a group
-    // has.
-    bool Hierarchy_AddGroup(const QString& name);
+    // A new empty group of the name and caption (every "&" removed); false for an empty name or
+    // one a group has.
+    bool Hierarchy_AddGroup(QString name);
     // The group of the caption under the new name, with its layers in their order; false when
     // there is no such group or another one has the new name.
-    bool Hierarchy_RenameGroup(const QString& caption, const QString& newName);
+    bool Hierarchy_RenameGroup(const QString& caption, QString newName);
     // The group of the caption with every member that is a map layer removed from the map; false
     // when there is no such group.
     bool Hierarchy_RemoveGroup(const QString& caption);

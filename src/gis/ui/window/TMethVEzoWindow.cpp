@@ -196,9 +196,6 @@ constexpr int GroupRole = Qt::UserRole + 2;
 constexpr uint16_t TextGroupName = 1957;
 constexpr uint16_t TextUntitled = 1042;
 constexpr uint16_t TextRemoveGroupQuestion = 8171;
-// "This name already exists."
-constexpr uint16_t TextNameExists = 1644;
-constexpr uint16_t TextInputControl = 1635;
 
 } // namespace TMethVEzoWindowDetail
 
@@ -968,7 +965,7 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     const QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
     for (const QString& name : names)
         if (name.compare(own, Qt::CaseInsensitive) != 0)
-            add(*groups, L::CmdMoveToGroup, 0, GlyphI_Folder, false, name)->setText(QString(name).replace(u'&', u"&&"_s));
+            add(*groups, L::CmdMoveToGroup, 0, GlyphI_Folder, false, name)->setText(name);
     if (!names.isEmpty())
         groups->addSeparator();
     add(*groups, L::CmdMoveToNewGroup, 2350, GlyphI_Folder, true);
@@ -1021,22 +1018,14 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     switch (number) {
     case L::CmdNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (!AskGroupName(name, QString()))
-            break;
-        if (FBorlexMap->Hierarchy_AddGroup(name))
+        if (AskGroupName(name, QString()) && FBorlexMap->Hierarchy_AddGroup(name))
             FillLegend();
-        else
-            MessageBoxRes(TextNameExists, TextInputControl, mtWarning);
         break;
     }
     case L::CmdRenameGroup: {
         QString name = argument;
-        if (!AskGroupName(name, argument))
-            break;
-        if (FBorlexMap->Hierarchy_RenameGroup(argument, name))
+        if (AskGroupName(name, argument) && FBorlexMap->Hierarchy_RenameGroup(argument, name))
             FillLegend();
-        else
-            MessageBoxRes(TextNameExists, TextInputControl, mtWarning);
         break;
     }
     case L::CmdDeleteGroup: {
