@@ -1736,6 +1736,45 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     }
 }
 
+TEST_P(GisMapWindow, TheLegendsZoomToSelectionIsOfferedWithASelectionAndShowsTheSelectedObjects)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    using L = TEGIS_LegendCommands;
+    const QModelIndex boreholes = window->Legend()->model()->index(0, 0);
+    // Nothing selected: there is nothing to zoom to.
+    QMenu* menu = OpenLegendMenu(*window, boreholes, Driver);
+    QAction* zoom = LegendEntry(*menu, L::CmdZoomToSelection);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->text(), u"Zoom to selection"_s);
+    EXPECT_FALSE(zoom->isEnabled());
+    menu->hide();
+    Driver.Settle();
+    // G 1 clicked and G 2 added with Shift: the view shrinks to the two and leaves the others out.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 1"_s));
+    Driver.Settle();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, PixelOf(*window, u"G 2"_s));
+    Driver.Settle();
+    ASSERT_EQ(SelectedCount(*window), 2);
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    ChooseLegendEntry(*OpenLegendMenu(*window, boreholes, Driver), L::CmdZoomToSelection, Driver);
+    const TGisExtent after = window->Viewer().VisibleExtent();
+    EXPECT_LT(after.Width(), before.Width());
+    EXPECT_LT(after.Height(), before.Height());
+    for (const TExpectedPoint& point : {Expected[0], Expected[1]}) {
+        SCOPED_TRACE(QString::fromUtf16(point.LongName).toStdString());
+        EXPECT_LE(after.XMin, point.X);
+        EXPECT_GE(after.XMax, point.X);
+        EXPECT_LE(after.YMin, point.Y);
+        EXPECT_GE(after.YMax, point.Y);
+    }
+    for (const TExpectedPoint& point : {Expected[2], Expected[3]})
+        EXPECT_LT(after.XMax, point.X) << QString::fromUtf16(point.LongName).toStdString();
+    Driver.ExpectAllWindowsSeen();
+}
+
 TEST_P(GisMapWindow, TheLegendsExportWritesARasterLayerAsAGeoTIFFThatGdalinfoReads)
 {
     BORLEX_OPEN_MAP_DATABASE();

@@ -106,8 +106,9 @@ bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& stat
     case CmdExportJSON:
     case CmdActions:
     case CmdFilterSelected:
-    case CmdZoomToSelection:
         return mapLayer && state.Vector;
+    case CmdZoomToSelection:
+        return mapLayer && state.Vector && state.HasSelection;
     case CmdAttachDisplayOptions:
         return mapLayer && !state.QueryLayer;
     case CmdExportRaster:

@@ -130,6 +130,8 @@ struct TEGIS_LegendState
     bool QueryParams = false;
     // The vector layer shows only the shapes of a condition.
     bool Scope = false;
+    // The vector layer holds selected shapes.
+    bool HasSelection = false;
 };
 
 // The entries of the legend's context menu, numbered like the window's commands.

@@ -20,6 +20,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerElementar.h"
@@ -902,6 +903,10 @@ TEGIS_LegendState TMethVEzoWindow::LegendState() const
     state.Vector = vector != nullptr;
     state.Pixel = active && !vector;
     state.Scope = vector && !vector->ScopeCondition().isEmpty();
+    for (qsizetype i = 0; vector && !state.HasSelection && i < vector->ShapeCount(); ++i) {
+        const TW_GisShape* shape = vector->Shape(i);
+        state.HasSelection = shape && shape->Selected;
+    }
     TWClass_VEZO_LayerElementar* layer = FBorlexMap->ActiveBorlexLayer();
     state.ActiveMapLayer = layer && !layer->HasLoadErrors();
     if (!state.ActiveMapLayer)
