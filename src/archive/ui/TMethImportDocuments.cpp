@@ -397,12 +397,7 @@ QString TMethImportDocuments::StandardsFileName()
 
 QString TMethImportDocuments::StandardsDownloadURL()
 {
-    QString base = UpdateServerURL();
-    if (base.isEmpty())
-        return QString();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base + u"/borlex/"_s + QString::fromUtf16(DocumentImportRegExStandardsFileName);
+    return UpdateServerFileURL(u"borlex/"_s + QString::fromUtf16(DocumentImportRegExStandardsFileName));
 }
 
 void TMethImportDocuments::CreateHintsAndTags()
@@ -635,9 +630,6 @@ bool TMethImportDocuments::OfferStandardsDownload()
                             mtConfirmation) != mrYes)
         return false;
     const QString url = StandardsDownloadURL();
-    if (url.isEmpty())
-        throw EBorlexError::Create(
-            5661, u"No update server is set (\"UpdateServerURL\" in the section \"System\")."_s);
     QByteArray body;
     try {
         if (!GlobalHTTPClient().Get(5562, url, body))

@@ -50,7 +50,7 @@ public:
     using TNodeReader = std::function<TDocumentImportNode(TWOM_Elementar* node)>;
     static TNodeReader SetNodeReader(TNodeReader reader);
     // The address the missing standards file is downloaded from: the update server's address
-    // followed by "/borlex/CoreRegEx.cfg"; empty without an update server.
+    // followed by "/borlex/CoreRegEx.cfg"; throws (5661) without an update server.
     static QString StandardsDownloadURL();
 
     void CreateHintsAndTags() override;
