@@ -235,6 +235,7 @@ void TMethImportDocuments::BuildFilesPage(QWidget* page)
         ApplicationRunGuarded([this] {
             if (FInCreate)
                 return;
+            RememberFileDialogValue(FileTypeRegistryKey, FController.FileType);
             UpdateTypeInfo();
             ScanFiles();
         });
@@ -517,7 +518,6 @@ void TMethImportDocuments::FileTypeTyped()
     if (FInCreate)
         return;
     FController.FileType = FTbxFileType->text().trimmed();
-    RememberFileDialogValue(FileTypeRegistryKey, FController.FileType);
 }
 
 void TMethImportDocuments::EditFileType()
