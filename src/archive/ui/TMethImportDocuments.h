@@ -105,8 +105,8 @@ private:
     void UpdateTypeInfo();
     void MultipleFilesToggled();
     void DepthToggled();
-    // Asks for the missing standards file and downloads it; true when the file is there now.
-    bool OfferStandardsDownload();
+    // Asks for the missing standards file and downloads it.
+    void OfferStandardsDownload();
     void FillStandardsList();
     void EditStandards();
     void ShowResults();
@@ -117,7 +117,6 @@ private:
 
     TDocumentImportController FController;
     std::unique_ptr<TWClass_DocumentImportRegExStandards> FRegExStandards;
-    TWClass_Database* FCurrentDatabase = nullptr;
     TDocumentImportNode FNode;
     QString FSourceDir;
     bool FInCreate = true;
