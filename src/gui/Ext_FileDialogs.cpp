@@ -107,6 +107,7 @@ bool SelectFolderDialog(const QString& caption, QString& folder, const QString& 
 {
     QFileDialog dialog(CurrentDialogOrMainForm(), caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseNameOnlyFileIcons(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // A read-only dialog offers no new folder (nor renaming or deleting).

@@ -50,12 +50,17 @@ public:
 
 } // namespace TWFileDialogSetupDetail
 
+void UseNameOnlyFileIcons(QFileDialog& dialog)
+{
+    static TWFileDialogSetupDetail::TNameOnlyIconProvider names;
+    dialog.setIconProvider(&names);
+}
+
 void SetupFileDialog(QFileDialog& dialog, const QStringList& entries, int filterIndex,
                      const QString& startFolder)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    static TWFileDialogSetupDetail::TNameOnlyIconProvider names;
-    dialog.setIconProvider(&names);
+    UseNameOnlyFileIcons(dialog);
     const QStringList nameFilters = FileDialogNameFilters(entries);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);

@@ -13,6 +13,10 @@ class QFileDialog;
 // its own description.
 QStringList FileDialogFilterEntries(const QStringList& filters);
 
+// Lets the dialog tell the files' icons and types from their names alone, never reading a file:
+// reading and closing an SQLite database this program has open drops its connection's locks.
+void UseNameOnlyFileIcons(QFileDialog& dialog);
+
 // Sets up a new dialog, before anything else, with the filter entries (see FileDialogFilterEntries), the
 // filter at the 1-based index selected, and the start folder when it is not empty.
 void SetupFileDialog(QFileDialog& dialog, const QStringList& entries, int filterIndex,

@@ -28,6 +28,7 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
@@ -659,6 +660,32 @@ TEST_F(DocumentImportFormatsWindow, AChosenDescriptionStaysWhileTheFileTypeIsTyp
         EXPECT_EQ(window.Controller().DescriptionType, u"DOC_DEPT"_s) << "after leaving the type";
         Driver.Click(window.BtnFiles());
         EXPECT_EQ(window.LblFileCount()->text(), LocalizedStringFmt(8345, {u"1"_s}));
+        Driver.Click(window.ButtonCancel());
+    });
+    Driver.ClickCommand(LocalizedString(8324));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The file type is offered the next time as it was typed once its field is left, not as each key
+// leaves it.
+TEST_F(DocumentImportFormatsWindow, TheFileTypeIsRememberedWhenItsFieldIsLeft)
+{
+    if (!OpenSite(u"borlex_test_archive_bulkremember"_s))
+        BORLEX_END_UNREACHABLE(Backend, WhyNot);
+    const QStringList query = MakeBoreholes({u"B1"_s});
+    const QString before = ExtReg_ReadString(u"Folders"_s, u"Recent"_s, u"ImportDocumentsFileType"_s, QString());
+    const auto restore = qScopeGuard(
+        [&] { ExtReg_WriteString(u"Folders"_s, u"Recent"_s, u"ImportDocumentsFileType"_s, before); });
+    ExtReg_WriteString(u"Folders"_s, u"Recent"_s, u"ImportDocumentsFileType"_s, u"tif"_s);
+    Driver.SelectNode(query);
+    Driver.OnWindow<TMethImportDocuments>([&](TMethImportDocuments& window) {
+        Driver.Type(window.TbxFileType(), u"png"_s);
+        EXPECT_EQ(window.Controller().FileType, u"png"_s);
+        EXPECT_EQ(ExtReg_ReadString(u"Folders"_s, u"Recent"_s, u"ImportDocumentsFileType"_s, QString()), u"tif"_s)
+            << "while typing";
+        QTest::keyClick(window.TbxFileType(), Qt::Key_Tab);
+        EXPECT_EQ(ExtReg_ReadString(u"Folders"_s, u"Recent"_s, u"ImportDocumentsFileType"_s, QString()), u"png"_s)
+            << "after leaving the type";
         Driver.Click(window.ButtonCancel());
     });
     Driver.ClickCommand(LocalizedString(8324));

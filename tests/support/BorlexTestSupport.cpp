@@ -9,6 +9,7 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>
+#include <QMimeDatabase>
 
 #include <unistd.h>
 
@@ -82,6 +83,16 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes)
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size()) << fileName.toStdString();
+}
+
+QString WriteFileOfSQLiteContent(const QString& fileName)
+{
+    WriteFileBytes(fileName, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'));
+    const QMimeDatabase types;
+    const QString byName = types.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).comment();
+    EXPECT_NE(types.mimeTypeForFile(fileName, QMimeDatabase::MatchContent).comment(), byName)
+        << "the file's content tells another type than its name";
+    return byName;
 }
 
 uint16_t ErrorNumberOf(const std::function<void()>& call)

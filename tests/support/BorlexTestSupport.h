@@ -42,6 +42,10 @@ QByteArray HexBytes(const char* hex);
 QByteArray ReadFileBytes(const QString& fileName);
 // Writes the bytes as the file's whole content; fails the test when the file cannot be written.
 void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
+// Writes a file that begins as an SQLite database does, named so that its name tells another type
+// than its content (a file without extension); returns the type its name tells. Fails the test
+// when both tell the same.
+QString WriteFileOfSQLiteContent(const QString& fileName);
 
 // Object-stream bytes written by hand: a record (marker, ident, class number, item count, the
 // items) and single property items.

@@ -126,6 +126,9 @@ bool TDocumentImportRun::Run(QStringList& protocol)
     if (FSettings.DescriptionType.isEmpty() || !definitions ||
         !definitions->FindObjectType(FSettings.DescriptionType))
         throw EBorlexError::CreateRes(2849);
+    // The tables of the documents and of their description type, made once for the run and outside
+    // any transaction: one rolled back would leave them counted.
+    FDatabase.DOCUMENTS_PrepareTablesForAdding(FSettings.DescriptionType);
 
     FLines.clear();
     FCounts = {};
@@ -296,8 +299,6 @@ void TDocumentImportRun::ImportOneDocument(const TObjectKey& key, TWClass_Docume
         }
     }
 
-    // The tables are made outside the transaction: one rolled back would leave them counted.
-    FDatabase.DOCUMENTS_PrepareTablesForAdding(item->ADC_DESC());
     // One transaction: the new document, the removal of the one it replaces and the folder tree.
     bool folderMissing = false;
     FDatabase.WDODatabase()->WDO_RunInTransaction([&] {

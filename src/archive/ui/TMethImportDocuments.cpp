@@ -235,6 +235,7 @@ void TMethImportDocuments::BuildFilesPage(QWidget* page)
         ApplicationRunGuarded([this] {
             if (FInCreate)
                 return;
+            RememberFileDialogValue(FileTypeRegistryKey, FController.FileType);
             UpdateTypeInfo();
             ScanFiles();
         });
@@ -397,12 +398,7 @@ QString TMethImportDocuments::StandardsFileName()
 
 QString TMethImportDocuments::StandardsDownloadURL()
 {
-    QString base = UpdateServerURL();
-    if (base.isEmpty())
-        return QString();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base + u"/borlex/"_s + QString::fromUtf16(DocumentImportRegExStandardsFileName);
+    return UpdateServerFileURL(u"borlex/"_s + QString::fromUtf16(DocumentImportRegExStandardsFileName));
 }
 
 void TMethImportDocuments::CreateHintsAndTags()
@@ -462,7 +458,6 @@ bool TMethImportDocuments::AcceptWOMClass()
     FNode = reader(WOMClass());
     if (!FNode.IsQuery || !FNode.Database || !FNode.ExecutedQuery)
         return false;
-    FCurrentDatabase = FNode.Database;
     FController.IsTargetObject = FNode.IsTargetObject;
     if (FNode.IsTargetObject) {
         FillFieldList();
@@ -499,7 +494,7 @@ void TMethImportDocuments::ShowPage(int index)
 void TMethImportDocuments::FillFieldList()
 {
     FDestFields->clear();
-    TPJO_Database* physical = FCurrentDatabase ? FCurrentDatabase->WDODatabase() : nullptr;
+    TPJO_Database* physical = FNode.Database ? FNode.Database->WDODatabase() : nullptr;
     const TWClass_ObjectTypeDefinitions* definitions = physical ? physical->DatabaseOTD() : nullptr;
     if (!definitions)
         return;
@@ -522,7 +517,6 @@ void TMethImportDocuments::FileTypeTyped()
     if (FInCreate)
         return;
     FController.FileType = FTbxFileType->text().trimmed();
-    RememberFileDialogValue(FileTypeRegistryKey, FController.FileType);
 }
 
 void TMethImportDocuments::EditFileType()
@@ -563,7 +557,7 @@ void TMethImportDocuments::ScanFiles()
 
 void TMethImportDocuments::UpdateTypeInfo()
 {
-    if (FController.FileType.isEmpty() || !FCurrentDatabase)
+    if (FController.FileType.isEmpty() || !FNode.Database)
         return;
     // The chosen description stays chosen while the type still offers it.
     const QString chosen = FController.DescriptionType;
@@ -571,8 +565,8 @@ void TMethImportDocuments::UpdateTypeInfo()
     FController.DescriptionType.clear();
     // The first of several extensions ("jpg;png") tells what may be stored.
     FController.TypeInfo = {};
-    FCurrentDatabase->DOCUMENTS_GetTypeInfo(TDocumentImportRun::FileTypeParts(FController.FileType).value(0),
-                                            FController.TypeInfo);
+    FNode.Database->DOCUMENTS_GetTypeInfo(TDocumentImportRun::FileTypeParts(FController.FileType).value(0),
+                                          FController.TypeInfo);
     const TADCAddObjectInfo& info = FController.TypeInfo;
     FLblRegisterDocDescr->SetCaption(LocalizedStringFmt(2918, {info.Descriptors}));
     FLblFileTypeError->setVisible(!info.CanStoreInDB);
@@ -583,7 +577,7 @@ void TMethImportDocuments::UpdateTypeInfo()
     if (info.ZipOption == 1)
         ImportSetChecked(FCbxZip, true);
     FController.Compress = FCbxZip->isChecked() && info.ZipOption != 2;
-    TPJO_Database* physical = FCurrentDatabase->WDODatabase();
+    TPJO_Database* physical = FNode.Database->WDODatabase();
     const auto types = DocumentDescriptionTypes(physical ? physical->DatabaseOTD() : nullptr);
     QStringList descriptors;
     for (const auto& [name, code] : types)
@@ -628,20 +622,17 @@ void TMethImportDocuments::DepthToggled()
     FillStandardsList();
 }
 
-bool TMethImportDocuments::OfferStandardsDownload()
+void TMethImportDocuments::OfferStandardsDownload()
 {
     const QString fileName = StandardsFileName();
     if (MessageDialogResFmt(5560, {QDir::toNativeSeparators(fileName)}, 5559, {mbYes, mbNo}, mbYes,
                             mtConfirmation) != mrYes)
-        return false;
+        return;
     const QString url = StandardsDownloadURL();
-    if (url.isEmpty())
-        throw EBorlexError::Create(
-            5661, u"No update server is set (\"UpdateServerURL\" in the section \"System\")."_s);
     QByteArray body;
     try {
         if (!GlobalHTTPClient().Get(5562, url, body))
-            return false;
+            return;
     } catch (const EBorlexError& error) {
         throw EBorlexError::CreateERes(error, 5661);
     }
@@ -650,7 +641,6 @@ bool TMethImportDocuments::OfferStandardsDownload()
     downloaded->LoadFromBytes(body);
     QDir().mkpath(QFileInfo(fileName).path());
     downloaded->SaveBorlexClassToFile(fileName);
-    return true;
 }
 
 void TMethImportDocuments::FillStandardsList()
@@ -697,8 +687,8 @@ void TMethImportDocuments::ShowResults()
 
 void TMethImportDocuments::RegisterDescriptions()
 {
-    if (!FCurrentDatabase ||
-        !ExecuteRegisterDocDescDialog(*FCurrentDatabase, FController.TypeInfo.Descriptors, this))
+    if (!FNode.Database ||
+        !ExecuteRegisterDocDescDialog(*FNode.Database, FController.TypeInfo.Descriptors, this))
         return;
     UpdateTypeInfo();
 }
@@ -720,12 +710,8 @@ void TMethImportDocuments::UpdateControls()
 
 void TMethImportDocuments::RunImport()
 {
-    if (!FController.Enabling().OK || !FCurrentDatabase)
+    if (!FController.Enabling().OK || !FNode.Database)
         return;
-    TPJO_Database* physical = FCurrentDatabase->WDODatabase();
-    TWClass_ObjectTypeDefinitions* definitions = physical ? physical->DatabaseOTD() : nullptr;
-    if (!definitions || !definitions->FindObjectType(FController.DescriptionType))
-        throw EBorlexError::CreateRes(2849);
     // Without the node's objects (its query prompt cancelled) nothing is imported: the window
     // stays open.
     TWClass_WQQuery* query = FNode.ExecutedQuery();
@@ -739,7 +725,7 @@ void TMethImportDocuments::RunImport()
         });
         TDocumentImportSettings settings = FController.Settings();
         settings.Standard = FController.ChosenStandard(*FRegExStandards);
-        TDocumentImportRun run(*FCurrentDatabase, *query, settings);
+        TDocumentImportRun run(*FNode.Database, *query, settings);
         run.Run(protocol);
     }
     accept();

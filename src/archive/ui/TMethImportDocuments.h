@@ -50,7 +50,7 @@ public:
     using TNodeReader = std::function<TDocumentImportNode(TWOM_Elementar* node)>;
     static TNodeReader SetNodeReader(TNodeReader reader);
     // The address the missing standards file is downloaded from: the update server's address
-    // followed by "/borlex/CoreRegEx.cfg"; empty without an update server.
+    // followed by "/borlex/CoreRegEx.cfg"; throws (5661) without an update server.
     static QString StandardsDownloadURL();
 
     void CreateHintsAndTags() override;
@@ -105,8 +105,8 @@ private:
     void UpdateTypeInfo();
     void MultipleFilesToggled();
     void DepthToggled();
-    // Asks for the missing standards file and downloads it; true when the file is there now.
-    bool OfferStandardsDownload();
+    // Asks for the missing standards file and downloads it.
+    void OfferStandardsDownload();
     void FillStandardsList();
     void EditStandards();
     void ShowResults();
@@ -117,7 +117,6 @@ private:
 
     TDocumentImportController FController;
     std::unique_ptr<TWClass_DocumentImportRegExStandards> FRegExStandards;
-    TWClass_Database* FCurrentDatabase = nullptr;
     TDocumentImportNode FNode;
     QString FSourceDir;
     bool FInCreate = true;

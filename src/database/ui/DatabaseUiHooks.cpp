@@ -4,12 +4,8 @@
 #include "database/ui/TDlgShowObjectTypeVersion.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
-#include "foundation/resources/LocalizedString.h"
-#include "gui/TBorlexSubForm.h"
+#include "gui/Ext_FileDialogs.h"
 #include "sql/connection/TWDO_ConnectionHooks.h"
-
-#include <QFileDialog>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -26,9 +22,8 @@ QString EditConnectionString(const QString& connectionString, TWDO_DataBaseType 
 
 QString SelectUDL(const QString& fileName)
 {
-    const QString chosen = QFileDialog::getOpenFileName(ActiveProgramForm(), LocalizedString(3072),
-                                                        QFileInfo(fileName).path(), u"*.udl"_s);
-    return chosen.isEmpty() ? fileName : chosen;
+    QString chosen = fileName;
+    return ExecuteOpenFileDialog(u"*.udl"_s, chosen) ? chosen : fileName;
 }
 
 // What DatabaseUi_InstallHooks replaced.

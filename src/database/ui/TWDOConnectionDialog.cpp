@@ -7,6 +7,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -429,17 +429,16 @@ void TWDOConnectionDialog::SelectFileClick()
 {
     const bool access = SelectedDialect() == TSQLDialect::MSAccess;
     const QString filter = access ? u"*.mdb *.accdb"_s : u"*.sqlite *.db *.sqlite3"_s;
-    const QString fileName = QFileDialog::getOpenFileName(this, LocalizedString(9833),
-                                                          QFileInfo(Fed_Database->text()).path(), filter);
-    if (!fileName.isEmpty())
+    QString fileName = Fed_Database->text();
+    if (ExecuteOpenFileDialog(filter, fileName))
         SelectDatabaseFile(fileName);
 }
 
 void TWDOConnectionDialog::NewSQLiteFileClick()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, LocalizedString(9830), QFileInfo(Fed_Database->text()).path(), u"*.sqlite *.db"_s);
-    if (!fileName.isEmpty())
+    const QString current = Fed_Database->text();
+    QString fileName = current.isEmpty() ? QString() : QFileInfo(current).path() + u'/';
+    if (ExecuteSaveFileDialog(u"*.sqlite *.db"_s, fileName, QString(), true))
         CreateNewSQLiteFile(fileName);
 }
 

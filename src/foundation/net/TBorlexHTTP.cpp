@@ -390,6 +390,17 @@ QString UpdateServerURL()
     return ini ? ini->ReadString(u"System"_s, u"UpdateServerURL"_s, QString()).trimmed() : QString();
 }
 
+QString UpdateServerFileURL(const QString& path)
+{
+    QString base = UpdateServerURL();
+    if (base.isEmpty())
+        throw EBorlexError::Create(
+            5661, u"No update server is set (\"UpdateServerURL\" in the section \"System\")."_s);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base + u'/' + path;
+}
+
 namespace TBorlexHTTPDetail {
 
 // The user's proxy settings as last read on the main thread, for requests of worker threads.

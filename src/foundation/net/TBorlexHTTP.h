@@ -81,6 +81,9 @@ TBorlexHTTP& GlobalHTTPClient();
 // The base address of the update server: "UpdateServerURL" of the section "System" of the main
 // INI file, without default; empty when it is not set.
 QString UpdateServerURL();
+// The address of a file on the update server: its base address without trailing '/', then '/' and
+// the path. Throws (5661) when no update server is set.
+QString UpdateServerFileURL(const QString& path);
 
 // Sets the user's proxy settings on a manager that makes requests of its own, as the client does
 // for each of its requests. On the main thread they are read afresh; on another thread the ones

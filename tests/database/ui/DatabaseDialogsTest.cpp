@@ -34,6 +34,9 @@
 #include "sql/connection/TWDO_ConnectionHooks.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -420,6 +423,41 @@ TEST(ConnectionDialog, NewSQLiteFileOpens)
     WriteFileBytes(fileName, "keep");
     EXPECT_EQ(ErrorNumberOf([&] { dialog.CreateNewSQLiteFile(fileName); }), 10105);
     EXPECT_EQ(ReadFileBytes(fileName), QByteArray("keep"));
+}
+
+// The dialogs that choose a database file or a data link file tell the listed files' types from
+// their names: reading and closing an SQLite database the program has open would drop its locks.
+TEST(ConnectionDialog, FileDialogsNeverReadTheListedFiles)
+{
+    TInstalledDialogs installed;
+    QTemporaryDir dir;
+    const QString database = dir.filePath(u"site"_s);
+    const QString byName = WriteFileOfSQLiteContent(database);
+    struct Case
+    {
+        const char* name;
+        std::function<void(TWDOConnectionDialog& dialog)> open;
+    };
+    const Case cases[] = {
+        {"database file", [](TWDOConnectionDialog& dialog) { dialog.btn_SelectFile()->click(); }},
+        {"new SQLite file", [](TWDOConnectionDialog& dialog) { dialog.btn_NewSQLiteFile()->click(); }},
+        {"data link file", [](TWDOConnectionDialog&) { SelectUDLFile(QString()); }},
+    };
+    for (const Case& tc : cases) {
+        TWDOConnectionDialog dialog;
+        dialog.SelectDialect(TSQLDialect::SQLite);
+        dialog.ed_Database()->setText(dir.filePath(u"other.db"_s));
+        QString shownType;
+        TModalDriver<QFileDialog> user([&](QFileDialog& fileDialog) {
+            if (const QAbstractFileIconProvider* provider = fileDialog.iconProvider())
+                shownType = provider->type(QFileInfo(database));
+            fileDialog.reject();
+        });
+        tc.open(dialog);
+        EXPECT_TRUE(user.Seen) << tc.name;
+        EXPECT_EQ(shownType, byName) << tc.name;
+        EXPECT_EQ(dialog.ed_Database()->text(), dir.filePath(u"other.db"_s)) << tc.name << ": cancelled";
+    }
 }
 
 namespace DatabaseDialogsTestDetail {

@@ -1,4 +1,5 @@
 #include "../registry/RegistryTestSupport.h"
+#include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/config/TW_Registry.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -149,6 +152,28 @@ public:
     TRecentFoldersScope(const TRecentFoldersScope&) = delete;
     TRecentFoldersScope& operator=(const TRecentFoldersScope&) = delete;
 };
+
+// Each kind of file dialog, opened on a name and answered by the user.
+struct TDialogCase
+{
+    const char* name;
+    std::function<bool(QString& name)> run;
+};
+
+const std::vector<TDialogCase>& EveryDialog()
+{
+    static const std::vector<TDialogCase> cases{
+        {"save", [](QString& name) { return ExecuteSaveDialog({u"Text|*.txt"_s}, name); }},
+        {"open", [](QString& name) { return ExecuteOpenDialog({u"Text|*.txt"_s}, name); }},
+        {"files",
+         [](QString& name) {
+             QStringList files;
+             return OpenFilesDialog(QString(), files, name, true);
+         }},
+        {"folder", [](QString& name) { return SelectFolderDialog(u"Folder"_s, name, QString(), true); }},
+    };
+    return cases;
+}
 
 } // namespace FileDialogsTestDetail
 
@@ -342,27 +367,33 @@ TEST(FileDialogs, FolderComesBackWithTrailingDelimiterAndIsRemembered)
     }
 }
 
+// Every file and folder dialog tells the listed files' types from their names alone: reading and
+// closing an SQLite database the program has open would drop its connection's locks.
+TEST(FileDialogs, ListedFilesAreNeverRead)
+{
+    QTemporaryDir folder;
+    const QString database = folder.filePath(u"site"_s);
+    const QString byName = WriteFileOfSQLiteContent(database);
+    for (const TDialogCase& tc : EveryDialog()) {
+        QString shownType;
+        TDialogUser user({[&](QFileDialog& dialog) {
+            if (const QAbstractFileIconProvider* provider = dialog.iconProvider())
+                shownType = provider->type(QFileInfo(database));
+            dialog.reject();
+        }});
+        QString name = folder.path();
+        EXPECT_FALSE(tc.run(name)) << tc.name;
+        EXPECT_EQ(user.Answered(), 1u) << tc.name;
+        EXPECT_EQ(shownType, byName) << tc.name;
+    }
+}
+
 TEST(FileDialogs, CancelKeepsTheName)
 {
     QTemporaryDir folder;
     const QString given = folder.filePath(u"given.txt"_s);
     CreateFile(given);
-    struct Case
-    {
-        const char* name;
-        std::function<bool(QString& name)> run;
-    };
-    const Case cases[] = {
-        {"save", [](QString& name) { return ExecuteSaveDialog({u"Text|*.txt"_s}, name); }},
-        {"open", [](QString& name) { return ExecuteOpenDialog({u"Text|*.txt"_s}, name); }},
-        {"files",
-         [](QString& name) {
-             QStringList files;
-             return OpenFilesDialog(QString(), files, name, true);
-         }},
-        {"folder", [](QString& name) { return SelectFolderDialog(u"Folder"_s, name, QString(), true); }},
-    };
-    for (const Case& tc : cases) {
+    for (const TDialogCase& tc : EveryDialog()) {
         TDialogUser user({Cancel()});
         QString name = given;
         EXPECT_FALSE(tc.run(name)) << tc.name;

@@ -295,7 +295,16 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
         // A database without object types has no fields to find the objects by: the information
         // that it holds no objects comes instead of the window.
-        {u"Import documents"_s, OpensOneOf<TMethImportDocuments, QMessageBox>()},
+        {u"Import documents"_s,
+         {u"TMethImportDocuments or the information that there are no objects"_s,
+          [](QWidget& window) {
+              if (dynamic_cast<TMethImportDocuments*>(&window))
+                  return true;
+              const auto* box = qobject_cast<QMessageBox*>(&window);
+              return box && box->text() == LocalizedString(8327);
+          },
+          {},
+          QString()}},
         {u"Import groups"_s, Opens<TMeth_ImportObjectGroup>()},
     };
     return outcomes;

@@ -318,10 +318,7 @@ void TLTManager::UseZipFile(const QString& fileName)
 
 QString TLTManager::UpdateServerAddress(const QString& fileName) const
 {
-    QString base = UpdateServerURL();
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base + u"/objecttypes/"_s + fileName;
+    return UpdateServerFileURL(u"objecttypes/"_s + fileName);
 }
 
 void TLTManager::UseUpdateServer()
@@ -332,12 +329,10 @@ void TLTManager::UseUpdateServer()
     FBorlexTree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
     ShowTree();
     UpdateOK();
-    if (UpdateServerURL().isEmpty())
-        throw EBorlexError::Create(
-            5661, u"No update server is set (\"UpdateServerURL\" in the section \"System\")."_s);
+    const QString allTypes = UpdateServerAddress(u"ObjectTypesAll.zip"_s);
     FWebFolder = NewTemporaryFolder(u"ObjectTypesAll"_s);
     // A cancelled download stops here as a cancel.
-    if (!GlobalHTTPClient().DownloadAndUnzip(1994, UpdateServerAddress(u"ObjectTypesAll.zip"_s), FWebFolder, true))
+    if (!GlobalHTTPClient().DownloadAndUnzip(1994, allTypes, FWebFolder, true))
         RaiseUserCancelled();
     FSourceDir = FWebFolder;
     FHttp = true;
