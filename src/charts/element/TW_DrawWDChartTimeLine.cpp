@@ -35,8 +35,6 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -76,25 +74,6 @@ double RoundToDigits(double value, int32_t digits)
 {
     const double factor = std::pow(10.0, std::clamp(digits, -15, 15));
     return std::nearbyint(value * factor) / factor;
-}
-
-// The label of a value: the axis' decimals, thousands separators when asked for, trailing zeros
-// of the fraction dropped with CutDec. Numbers on a page always use the point.
-QString AxisValueText(double value, const TWClass_ValueAxisParams& axis)
-{
-    QLocale locale = QLocale::c();
-    if (!axis.UseThousandSeparator())
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(value, 'f', axis.Decimals());
-    if (axis.CutDec() && text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    if (text == u"-0"_s)
-        text = u"0"_s;
-    return text;
 }
 
 struct TAxisTick
