@@ -58,6 +58,36 @@ struct TTimeLine
         record->SetValueReal(1, 6, y);
     }
 
+    // A fixed line at 5 on a left axis from 0 to 10, that is at half height, over the time axis from
+    // its start to the fraction end.
+    void FixedLine(TWDTimeLineSerieType type, double end) const
+    {
+        TWClass_ValueAxisParams& axis = *Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+        axis.SetUserRange(true);
+        axis.SetUserVon(0);
+        axis.SetUserBis(10);
+        TWClass_WDTimeLineSerie& limit =
+            *Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(type, u"Limit"_s);
+        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
+        fixed.SetFixedValue(5);
+        fixed.SetShowLine(true);
+        fixed.Line()->SetStyle(1);
+        limit.FullStatisticResults.NSerieMinX = 0;
+        limit.FullStatisticResults.NSerieMaxX = end;
+    }
+
+    // What drawing all series into the chart world records.
+    QStringList RecordSeries(const TWO_System& world) const
+    {
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970), world,
+                                         ChartTestSupport::PrintOptions());
+        }
+        return recorded;
+    }
+
     // What drawing the value axis into the chart world with the options records.
     QStringList RecordValueAxis(TWClass_ValueAxisParams& axis, uint8_t options, const TWO_System& world) const
     {
@@ -319,26 +349,10 @@ TEST(TimeLineDrawing, AFixedLineIsDrawnOnce)
     for (const TWDTimeLineSerieType type : {wdtlsFixedLine, wdtlsCheckedFixedLine}) {
         SCOPED_TRACE(int(type));
         TTimeLine timeLine;
-        TWClass_ValueAxisParams& axis = *timeLine.Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
-        axis.SetUserRange(true);
-        axis.SetUserVon(0);
-        axis.SetUserBis(10);
-        TWClass_WDTimeLineSerie& limit =
-            *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(type, u"Limit"_s);
-        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
-        fixed.SetFixedValue(5);
-        fixed.SetShowLine(true);
-        fixed.Line()->SetStyle(1);
-        limit.FullStatisticResults.NSerieMinX = 0;
-        limit.FullStatisticResults.NSerieMaxX = 1;
+        timeLine.FixedLine(type, 1);
         const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
         ASSERT_TRUE(world.has_value());
-        QStringList recorded;
-        {
-            TWO_DeviceContext dc(nullptr, &recorded);
-            timeLine.Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970),
-                                                  *world, ChartTestSupport::PrintOptions());
-        }
+        const QStringList recorded = timeLine.RecordSeries(*world);
         const QString line =
             u"Line %1 %2 %3 %2"_s.arg(world->ConWX(0)).arg(world->ConWY(0.5)).arg(world->ConWX(1));
         EXPECT_EQ(recorded.count(line), 1) << recorded.join(u'\n').toStdString();
@@ -359,26 +373,10 @@ TEST(TimeLineDrawing, AMirroredTimeAxisMirrorsSymbolsBarsAndLines)
     graphic.SetDrawBar(true);
     graphic.SetBarWide(100);
     timeLine.Point(0.25, 0.5);
-    TWClass_ValueAxisParams& axis = *timeLine.Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
-    axis.SetUserRange(true);
-    axis.SetUserVon(0);
-    axis.SetUserBis(10);
-    TWClass_WDTimeLineSerie& limit =
-        *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsFixedLine, u"Limit"_s);
-    auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
-    fixed.SetFixedValue(5);
-    fixed.SetShowLine(true);
-    fixed.Line()->SetStyle(1);
-    limit.FullStatisticResults.NSerieMinX = 0;
-    limit.FullStatisticResults.NSerieMaxX = 0.5;
+    timeLine.FixedLine(wdtlsFixedLine, 0.5);
     const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
     ASSERT_TRUE(world.has_value());
-    QStringList recorded;
-    {
-        TWO_DeviceContext dc(nullptr, &recorded);
-        timeLine.Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970), *world,
-                                              ChartTestSupport::PrintOptions());
-    }
+    const QStringList recorded = timeLine.RecordSeries(*world);
     const QString all = recorded.join(u'\n');
     const int32_t at = world->ConWX(0.75);
     const int32_t base = world->ConWY(0);
