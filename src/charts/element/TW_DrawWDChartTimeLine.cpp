@@ -399,10 +399,7 @@ void TWClass_DrawWDChart::CalcTimeLineOffsets(const TWO_System& page)
     if (!chartTemplate || !timeAxis || !leftAxis || !rightAxis || !leftAxis->AxisParams() ||
         !rightAxis->AxisParams())
         return;
-    TWClass_WDTimeLineSeries* series = TimeLineSeries();
-    // A chart placed a moment ago has not been calculated: its axis spans the years around now.
-    if (series && series->MinTimeStamp == 0 && series->MaxTimeStamp == 0)
-        series->CalculateSummaryStatistic();
+    const TWClass_WDTimeLineSeries* series = TimeLineSeries();
     const double minTime = series ? series->MinTimeStamp : 0.0;
     const double maxTime = series ? series->MaxTimeStamp : 0.0;
     const TWClass_TextDrawOption* labels = chartTemplate->Labels();
