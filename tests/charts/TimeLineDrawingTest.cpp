@@ -20,6 +20,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -55,6 +56,36 @@ struct TTimeLine
         TWClass_Record* record = Serie->Pictures().AppendRecord();
         record->SetValueReal(0, 6, x);
         record->SetValueReal(1, 6, y);
+    }
+
+    // A fixed line at 5 on a left axis from 0 to 10, that is at half height, over the time axis from
+    // its start to the fraction end.
+    void FixedLine(TWDTimeLineSerieType type, double end) const
+    {
+        TWClass_ValueAxisParams& axis = *Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+        axis.SetUserRange(true);
+        axis.SetUserVon(0);
+        axis.SetUserBis(10);
+        TWClass_WDTimeLineSerie& limit =
+            *Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(type, u"Limit"_s);
+        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
+        fixed.SetFixedValue(5);
+        fixed.SetShowLine(true);
+        fixed.Line()->SetStyle(1);
+        limit.FullStatisticResults.NSerieMinX = 0;
+        limit.FullStatisticResults.NSerieMaxX = end;
+    }
+
+    // What drawing all series into the chart world records.
+    QStringList RecordSeries(const TWO_System& world) const
+    {
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970), world,
+                                         ChartTestSupport::PrintOptions());
+        }
+        return recorded;
     }
 
     // What drawing the value axis into the chart world with the options records.
@@ -318,29 +349,53 @@ TEST(TimeLineDrawing, AFixedLineIsDrawnOnce)
     for (const TWDTimeLineSerieType type : {wdtlsFixedLine, wdtlsCheckedFixedLine}) {
         SCOPED_TRACE(int(type));
         TTimeLine timeLine;
-        TWClass_ValueAxisParams& axis = *timeLine.Chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
-        axis.SetUserRange(true);
-        axis.SetUserVon(0);
-        axis.SetUserBis(10);
-        TWClass_WDTimeLineSerie& limit =
-            *timeLine.Chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(type, u"Limit"_s);
-        auto& fixed = static_cast<TWClass_WDTimeLineFixedLine&>(*limit.FixedLine());
-        fixed.SetFixedValue(5);
-        fixed.SetShowLine(true);
-        fixed.Line()->SetStyle(1);
-        limit.FullStatisticResults.NSerieMinX = 0;
-        limit.FullStatisticResults.NSerieMaxX = 1;
+        timeLine.FixedLine(type, 1);
         const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
         ASSERT_TRUE(world.has_value());
-        QStringList recorded;
-        {
-            TWO_DeviceContext dc(nullptr, &recorded);
-            timeLine.Chart->IntDrawTimeLineSeries(&dc, nullptr, nullptr, TWO_System::CreatePage(2100, 2970),
-                                                  *world, ChartTestSupport::PrintOptions());
-        }
+        const QStringList recorded = timeLine.RecordSeries(*world);
         const QString line =
             u"Line %1 %2 %3 %2"_s.arg(world->ConWX(0)).arg(world->ConWY(0.5)).arg(world->ConWX(1));
         EXPECT_EQ(recorded.count(line), 1) << recorded.join(u'\n').toStdString();
+    }
+}
+
+// A mirrored time axis runs from right to left: a symbol, a bar and a fixed line from the start of
+// the time axis to its middle are drawn where the mirrored fractions lie, as the curves are.
+TEST(TimeLineDrawing, AMirroredTimeAxisMirrorsSymbolsBarsAndLines)
+{
+    TTimeLine timeLine;
+    timeLine.Chart->WDChart()->TimeLineChart()->TimeAxis()->AxisScale()->SetSpiegel(true);
+    TWClass_WDTimeLineGraphic& graphic = *timeLine.Serie->Graphic();
+    graphic.SetDrawSymbols(true);
+    auto& symbol = static_cast<TWClass_DataSeqSymbol&>(*graphic.Symbol());
+    symbol.SetXWide(40);
+    symbol.SetYWide(40);
+    graphic.SetDrawBar(true);
+    graphic.SetBarWide(100);
+    timeLine.Point(0.25, 0.5);
+    timeLine.FixedLine(wdtlsFixedLine, 0.5);
+    const std::optional<TWO_System> world = timeLine.Chart->CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    const QStringList recorded = timeLine.RecordSeries(*world);
+    const QString all = recorded.join(u'\n');
+    const int32_t at = world->ConWX(0.75);
+    const int32_t base = world->ConWY(0);
+    const int32_t y = world->ConWY(0.5);
+    EXPECT_TRUE(recorded.contains(
+        u"Polygon %1,%2 %1,%3 %4,%3 %4,%2"_s.arg(at - 50).arg(base).arg(y).arg(at + 50)))
+        << "the bar\n" << all.toStdString();
+    EXPECT_TRUE(recorded.filter(u"%1,"_s.arg(world->ConWX(0.25) - 50)).isEmpty()) << "no bar unmirrored";
+    EXPECT_EQ(recorded.count(u"Line %1 %2 %3 %2"_s.arg(world->ConWX(1)).arg(y).arg(world->ConWX(0.5))), 1)
+        << "the fixed line\n" << all.toStdString();
+    // The round symbol is drawn as its ellipses about the point.
+    const QStringList ellipses = recorded.filter(u"Ellipse"_s);
+    EXPECT_FALSE(ellipses.isEmpty()) << all.toStdString();
+    const QRegularExpression numbers(u"^Ellipse (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)$"_s);
+    for (const QString& ellipse : ellipses) {
+        const QRegularExpressionMatch match = numbers.match(ellipse);
+        ASSERT_TRUE(match.hasMatch()) << ellipse.toStdString();
+        EXPECT_NEAR((match.captured(1).toInt() + match.captured(3).toInt()) / 2.0, at, 1.0) << ellipse.toStdString();
+        EXPECT_NEAR((match.captured(2).toInt() + match.captured(4).toInt()) / 2.0, y, 1.0) << ellipse.toStdString();
     }
 }
 

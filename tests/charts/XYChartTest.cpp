@@ -102,6 +102,27 @@ TEST(XYChart, PointsBecomeFractionsOfTheAxes)
     }
 }
 
+// The margins are measured on the labels as they are written: 12345.5 with three decimals cut is
+// "12,345.5" like with one decimal, and gets the same margins; with three decimals kept it is wider.
+TEST(XYChart, TheMarginsFollowTheWrittenLabels)
+{
+    const auto margin = [](uint8_t decimals, bool cut) {
+        TXYChart chart;
+        for (TWClass_ValueAxisParams* axis : {&chart.X(), &chart.Y()}) {
+            axis->SetUserRange(true);
+            axis->SetUserVon(0);
+            axis->SetUserBis(12345.5);
+            axis->SetDecimals(decimals);
+            axis->SetCutDec(cut);
+            axis->SetUseThousandSeparator(true);
+        }
+        chart.Calculate();
+        return chart.Chart->ChartXOffset();
+    };
+    EXPECT_EQ(margin(3, true), margin(1, false));
+    EXPECT_GT(margin(3, false), margin(1, false));
+}
+
 // A categories chart with series of 5 and 7 points gets 7 categories named after the second; with 7
 // and 7 the first series names them.
 TEST(XYChart, TheSeriesWithTheMostPointsNamesTheCategories)

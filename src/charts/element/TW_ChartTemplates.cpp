@@ -2,6 +2,11 @@
 
 #include "foundation/graphics/TW_Font.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_ValueAxisParams.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
 
 bool ChartTextDraws(const TWClass_TextDrawOption* option)
 {
@@ -15,6 +20,23 @@ void ChartPageTextSize(const TWClass_TextDrawOption* option, const TWO_System& p
     width = 0;
     if (const TWClass_Font* font = option ? option->Font() : nullptr)
         font->GetTextExtend(&page, text, height, width);
+}
+
+QString AxisValueText(double value, const TWClass_ValueAxisParams& axis)
+{
+    QLocale locale = QLocale::c();
+    if (!axis.UseThousandSeparator())
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value, 'f', axis.Decimals());
+    if (axis.CutDec() && text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    if (text == u"-0"_s)
+        text = u"0"_s;
+    return text;
 }
 
 namespace TWChartTemplatesDetail {

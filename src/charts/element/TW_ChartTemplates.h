@@ -9,12 +9,16 @@
 
 class TWClass_TextDrawOption;
 class TWO_System;
+class TWClass_ValueAxisParams;
 
 // Whether a text option of a chart template is switched on (none counts as off).
 bool ChartTextDraws(const TWClass_TextDrawOption* option);
 // The height and width of a text in page units, in the font of a text option; 0 x 0 without one.
 void ChartPageTextSize(const TWClass_TextDrawOption* option, const TWO_System& page, const QString& text,
                        int32_t& height, int32_t& width);
+// The label of a value on an axis: the axis' decimals, thousands separators when asked for,
+// trailing zeros of the fraction dropped with CutDec. Numbers on a page always use the point.
+QString AxisValueText(double value, const TWClass_ValueAxisParams& axis);
 
 // The fixed backgrounds of the hydrochemical diagrams (triangle, Piper, Durov, genesis) as data, in
 // the chart world of their type (y grows upwards): families of division lines at every tenth, the

@@ -111,11 +111,6 @@ void ForEachChartPoint(const TWClass_Table& pictures, qsizetype xColumn, qsizety
     }
 }
 
-QString RangeText(double value, const TWClass_ValueAxisParams& axis)
-{
-    return QString::number(value, 'f', axis.Decimals());
-}
-
 TWClass_WDChartIonDiagram* IonDiagramOf(const TWClass_WDChart& chart)
 {
     switch (chart.ChartType()) {
@@ -643,14 +638,14 @@ void TWClass_DrawWDChart::CalcAxisOffsets(const TWO_System& page)
     if (ChartTextDraws(labels) && xAxis && yAxis) {
         int32_t height = 0;
         int32_t width = 0;
-        ChartPageTextSize(labels, page, RangeText(xAxis->UserVon(), *xAxis), height, width);
+        ChartPageTextSize(labels, page, AxisValueText(xAxis->UserVon(), *xAxis), height, width);
         m = std::max(m, height);
-        ChartPageTextSize(labels, page, RangeText(yAxis->UserVon(), *yAxis), height, width);
+        ChartPageTextSize(labels, page, AxisValueText(yAxis->UserVon(), *yAxis), height, width);
         m = std::max(m, height);
-        ChartPageTextSize(labels, page, RangeText(xAxis->UserBis(), *xAxis), height, width);
+        ChartPageTextSize(labels, page, AxisValueText(xAxis->UserBis(), *xAxis), height, width);
         m = std::max({m, height, width});
         xEndHeight = height;
-        ChartPageTextSize(labels, page, RangeText(yAxis->UserBis(), *yAxis), height, width);
+        ChartPageTextSize(labels, page, AxisValueText(yAxis->UserBis(), *yAxis), height, width);
         m = std::max({m, height, width});
         yEndWidth = width;
         m += 10;

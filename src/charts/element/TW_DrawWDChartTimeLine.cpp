@@ -35,8 +35,6 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -76,25 +74,6 @@ double RoundToDigits(double value, int32_t digits)
 {
     const double factor = std::pow(10.0, std::clamp(digits, -15, 15));
     return std::nearbyint(value * factor) / factor;
-}
-
-// The label of a value: the axis' decimals, thousands separators when asked for, trailing zeros
-// of the fraction dropped with CutDec. Numbers on a page always use the point.
-QString AxisValueText(double value, const TWClass_ValueAxisParams& axis)
-{
-    QLocale locale = QLocale::c();
-    if (!axis.UseThousandSeparator())
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(value, 'f', axis.Decimals());
-    if (axis.CutDec() && text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    if (text == u"-0"_s)
-        text = u"0"_s;
-    return text;
 }
 
 struct TAxisTick
@@ -420,10 +399,7 @@ void TWClass_DrawWDChart::CalcTimeLineOffsets(const TWO_System& page)
     if (!chartTemplate || !timeAxis || !leftAxis || !rightAxis || !leftAxis->AxisParams() ||
         !rightAxis->AxisParams())
         return;
-    TWClass_WDTimeLineSeries* series = TimeLineSeries();
-    // A chart placed a moment ago has not been calculated: its axis spans the years around now.
-    if (series && series->MinTimeStamp == 0 && series->MaxTimeStamp == 0)
-        series->CalculateSummaryStatistic();
+    const TWClass_WDTimeLineSeries* series = TimeLineSeries();
     const double minTime = series ? series->MinTimeStamp : 0.0;
     const double maxTime = series ? series->MaxTimeStamp : 0.0;
     const TWClass_TextDrawOption* labels = chartTemplate->Labels();
@@ -717,12 +693,18 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                       ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartSeries"_s))
                       : nullptr;
     const bool mirrorTime = timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
+    // Bars, symbols, labels, lines and texts stand on the mirrored fractions of the time axis; the
+    // curves take the chart's world for their clip and are mirrored by their painter.
+    const TWO_System timeWorld =
+        mirrorTime ? TWO_System(1, 0, 0, 1, chartWorld.ConWX(0), chartWorld.ConWY(0), chartWorld.ConWX(1),
+                                chartWorld.ConWY(1), false, UnFit)
+                   : chartWorld;
     const auto fixedLine = [&](const TWClass_WDTimeLineSerie& serie) {
         const auto* fixed = ChildOf<TWClass_WDTimeLineFixedLine>(serie.FixedLine());
         TWClass_ValueAxisParams* axis = TimeLineAxisOf(serie);
         if (!fixed || !fixed->ShowLine() || !axis)
             return;
-        IntDrawHorizontalLine(drawDC, group, world, chartWorld, serie.FullStatisticResults.NSerieMinX,
+        IntDrawHorizontalLine(drawDC, group, world, timeWorld, serie.FullStatisticResults.NSerieMinX,
                               serie.FullStatisticResults.NSerieMaxX,
                               axis->NormiereEinzelWert(fixed->FixedValue()), fixed->Line());
     };
@@ -744,7 +726,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                                  *outline, false, false, mirrorTime, false);
                 }
                 if (line->RegressionTextResults())
-                    IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, chartWorld, drawOpt);
+                    IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, timeWorld, drawOpt);
                 continue;
             }
             const TSummaryStatisticResults& statistic =
@@ -772,7 +754,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
             default:
                 break;
             }
-            IntDrawHorizontalLine(drawDC, group, world, chartWorld, full.NSerieMinX, full.NSerieMaxX, value,
+            IntDrawHorizontalLine(drawDC, group, world, timeWorld, full.NSerieMinX, full.NSerieMaxX, value,
                                   line->Line());
         }
     };
@@ -810,17 +792,17 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                         IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, serie->Pictures(), *outline,
                                      graphic->DrawStair(), graphic->DrawToEndOfChart(), mirrorTime, false);
                 if (graphic->DrawBar())
-                    IntDrawBalken(drawDC, group, world, chartWorld, drawOpt, *serie);
+                    IntDrawBalken(drawDC, group, world, timeWorld, drawOpt, *serie);
                 break;
             }
             case 1:
                 if (graphic->DrawSymbols())
-                    IntDrawTimeLineSymbols(drawDC, group, world, chartWorld, *serie);
+                    IntDrawTimeLineSymbols(drawDC, group, world, timeWorld, *serie);
                 break;
             case 2:
                 if (const auto* label = dynamic_cast<const TWClass_WDChartPointLabel*>(graphic->PointLabel());
                     label && serie->DoDrawLabels())
-                    IntDrawPointLabels(drawDC, group, world, chartWorld, serie->Pictures(), 0, 1,
+                    IntDrawPointLabels(drawDC, group, world, timeWorld, serie->Pictures(), 0, 1,
                                        TWClass_WDTimeLineSerie::ColLabel,
                                        dynamic_cast<const TWClass_DataSeqSymbol*>(graphic->Symbol()), *label, drawOpt);
                 break;
@@ -832,7 +814,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                     if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression());
                         regression && regression->RegressionTextResults())
                         IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
-                                               chartWorld, drawOpt);
+                                               timeWorld, drawOpt);
                 break;
             default:
                 break;
@@ -887,8 +869,9 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
         return;
     const bool breakOnly = graphic->BarBreakOnly() && graphic->BreakCurve();
     const int32_t half = int32_t(graphic->BarWide()) / 2;
-    const int32_t left = chartWorld.ConWX(0);
-    const int32_t right = chartWorld.ConWX(1);
+    // On a mirrored time axis the chart's start lies on the right.
+    const int32_t left = std::min(chartWorld.ConWX(0), chartWorld.ConWX(1));
+    const int32_t right = std::max(chartWorld.ConWX(0), chartWorld.ConWX(1));
     const int32_t base = chartWorld.ConWY(0);
     const int32_t top = chartWorld.ConWY(1);
     auto bar = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();

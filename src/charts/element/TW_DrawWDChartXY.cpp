@@ -261,6 +261,8 @@ void TWClass_DrawWDChart::IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWCl
                 if (x >= 0 && x <= 1 && y >= 0 && y <= 1)
                     points.emplace_back(chartWorld.ConWX(x), chartWorld.ConWY(y));
             }
+            // A Schoeller chart always connects an analysis' points: unlike the XY chart it has no
+            // switch for it, only the connection's line (like the grain-size chart).
             if (connection && connection->Line() && points.size() >= 2) {
                 auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
                 polyLine->Basic()->SetLayer(layer);

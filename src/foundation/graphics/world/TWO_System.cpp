@@ -62,20 +62,20 @@ void TWO_System::Setup(double x1w, double y1w, double x2w, double y2w, int32_t x
             // The y side of the viewport shrinks.
             const int64_t g = Ext_RoundEven32(std::fabs((y2w - y1w) * deviceWidth / (x2w - x1w)));
             const int s = SignOf(WorldYS);
+            // The fitted side keeps the viewport's direction whichever way the world's y grows.
+            const int64_t span = deviceHeight < 0 ? -g : g;
             switch (whatFit) {
             case LeftLower:
-                WorldVY1 = Clamp32(int64_t(WorldVY2) + s * g);
+                WorldVY1 = Clamp32(int64_t(WorldVY2) - span);
                 break;
             case Center: {
-                // Centred, the viewport keeps its direction whichever way the world's y grows.
-                const int64_t span = deviceHeight < 0 ? -g : g;
                 const int64_t d = (int64_t(y1v) - y2v + span) / 2;
                 WorldVY1 = Clamp32(int64_t(y1v) - d);
                 WorldVY2 = Clamp32(int64_t(WorldVY1) + span);
                 break;
             }
             case RightUpper:
-                WorldVY2 = Clamp32(int64_t(WorldVY1) - s * g);
+                WorldVY2 = Clamp32(int64_t(WorldVY1) + span);
                 break;
             case UnFit:
                 break;
@@ -85,19 +85,19 @@ void TWO_System::Setup(double x1w, double y1w, double x2w, double y2w, int32_t x
             // The x side shrinks.
             const int64_t g = Ext_RoundEven32(std::fabs((x2w - x1w) * deviceHeight / (y2w - y1w)));
             const int s = SignOf(WorldXS);
+            const int64_t span = deviceWidth < 0 ? -g : g;
             switch (whatFit) {
             case LeftLower:
-                WorldVX2 = Clamp32(int64_t(WorldVX1) + s * g);
+                WorldVX2 = Clamp32(int64_t(WorldVX1) + span);
                 break;
             case Center: {
-                const int64_t span = deviceWidth < 0 ? -g : g;
                 const int64_t d = (int64_t(x2v) - x1v - span) / 2;
                 WorldVX1 = Clamp32(int64_t(x1v) + d);
                 WorldVX2 = Clamp32(int64_t(WorldVX1) + span);
                 break;
             }
             case RightUpper:
-                WorldVX1 = Clamp32(int64_t(WorldVX2) - s * g);
+                WorldVX1 = Clamp32(int64_t(WorldVX2) - span);
                 break;
             case UnFit:
                 break;

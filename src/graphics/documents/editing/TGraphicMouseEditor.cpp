@@ -436,6 +436,9 @@ void TGraphicMouseEditor::CreateElement(uint16_t tool, QPoint point)
         basic.SetXWide(width);
         basic.SetYWide(height);
     }
+    // A chart is calculated before its first drawing, so that its axes span what it shows.
+    if (tool == WLOT_DrawWDChart)
+        element->CreateElementPictures();
     element->CalcWorldCoord();
     element->SetExtention();
     element->SetSelectionFlag(true);
