@@ -9,6 +9,7 @@
 #include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
+#include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -22,6 +23,7 @@
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditRefusal.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexPanel.h"
@@ -104,6 +106,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "TextTestPrinters.h"
 
@@ -195,6 +198,37 @@ void TypeAndTab(TBorlexWindowDriver& driver, QLineEdit* edit, const QString& tex
     QTest::keyClick(edit, Qt::Key_Tab);
     driver.Settle();
 }
+
+// The change codes a page reports to the editor while the noter lives.
+class TNotedChanges
+{
+public:
+    explicit TNotedChanges(TW3PropertyFrame& page) : FHandler(page.ParentFrameHandler())
+    {
+        if (!FHandler)
+            return;
+        FPrevious = FHandler->OnNotify;
+        FHandler->OnNotify = [this](uint16_t notification, uint16_t code, TW_Borlex* sender) {
+            if (notification == fnt_PropertyChange)
+                Codes.push_back(code);
+            if (FPrevious)
+                FPrevious(notification, code, sender);
+        };
+    }
+    ~TNotedChanges()
+    {
+        if (FHandler)
+            FHandler->OnNotify = FPrevious;
+    }
+    TNotedChanges(const TNotedChanges&) = delete;
+    TNotedChanges& operator=(const TNotedChanges&) = delete;
+
+    std::vector<uint16_t> Codes;
+
+private:
+    TBorlexFrameHandler* FHandler = nullptr;
+    TFrameNotifyHook FPrevious;
+};
 
 // The page of the class shown in the editor; none.
 template <class T> T* ShownPage(const TMeth_SVQEditor& editor)
@@ -1137,6 +1171,27 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     EXPECT_EQ(editor->EditClass()->PropertyTV()->currentItem()->text(0), u"Sand"_s);
     ChooseLine(driver, page->CBField(), u"Petrography [PETRO]"_s);
     EXPECT_EQ(clausel->ClauselField(), u"PETRO"_s);
+    // The code chosen in the field's code search goes into the codes; taking it from the dialog's
+    // OK on, the clause is told once.
+    {
+        std::optional<TNotedChanges> changes;
+        driver.OnWindow<TDlgSearchCode>([&](TDlgSearchCode& dialog) {
+            driver.Type(dialog.LBEdit, u"sand"_s);
+            QListWidget* list = dialog.LBKlar;
+            const QList<QListWidgetItem*> found = list->findItems(u"sand"_s, Qt::MatchFixedString);
+            ASSERT_FALSE(found.isEmpty()) << "no code \"sand\" offered";
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+            changes.emplace(*page);
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(page->BTSearch());
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(page->EDCodes()->toPlainText(), u"S"_s);
+        EXPECT_EQ(clausel->ClauselDef()->SingleDef(), u"S"_s);
+        ASSERT_TRUE(changes);
+        EXPECT_EQ(changes->Codes, std::vector<uint16_t>{TWFRM_SVQ_Clausel::ClauselChange});
+    }
     page->EDCodes()->setFocus();
     driver.Type(page->EDCodes(), u" S%,G "_s);
     TypeAndTab(driver, page->EDQuant(), u" 2,3"_s);

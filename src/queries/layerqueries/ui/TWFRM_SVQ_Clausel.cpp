@@ -48,10 +48,7 @@ TWFRM_SVQ_Clausel::TWFRM_SVQ_Clausel(QWidget* owner) : TW3PropertyFrame(owner)
     PlaceSVQDictionaryButtons(this, panel, FEDCodes, u"BTCodes"_s, 362, 160,
                               {[this] { return Clausel() ? Clausel()->GetFldDictionary() : nullptr; },
                                [this] { return FEDCodes->toPlainText(); },
-                               [this](const QString& text) {
-                                   FEDCodes->setPlainText(text);
-                                   StoreCodes(text);
-                               }},
+                               [this](const QString& text) { FEDCodes->setPlainText(text); }},
                               &FBTSearch, &FBTResult);
     FPN4 = new TBorlexPanel(panel);
     FPN4->setObjectName(u"PN4"_s);
