@@ -1347,8 +1347,12 @@ TEST(LayerQueryEditor, TheLayerAndOperationPagesCheckTheConditionAndKeepTheIdsWh
     const QPoint at = page->TVView()->visualItemRect(bottom).center();
     QTest::mouseClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
     driver.Settle();
-    QTest::mouseDClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
-    driver.Settle();
+    {
+        const TNotedChanges changes(*page);
+        QTest::mouseDClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
+        driver.Settle();
+        EXPECT_EQ(changes.Codes, std::vector<uint16_t>{TWFRM_SVQ_Layer::LayerChange}) << "told once";
+    }
     EXPECT_EQ(layer->LayerDef(), u"$1: and $DEPTHTO$"_s);
     // Typed on behind the parameter.
     page->EDCond()->setFocus();
