@@ -1196,6 +1196,19 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     driver.Type(page->EDCodes(), u" S%,G "_s);
     TypeAndTab(driver, page->EDQuant(), u" 2,3"_s);
     TypeAndTab(driver, page->EDFZ(), u"?"_s);
+    // A quantifier typed and taken back again leaves the clause as it was.
+    {
+        const TNotedChanges changes(*page);
+        page->EDQuant()->setFocus();
+        QTest::keyClick(page->EDQuant(), Qt::Key_End);
+        QTest::keyClick(page->EDQuant(), Qt::Key_4);
+        QTest::keyClick(page->EDQuant(), Qt::Key_Backspace);
+        QTest::keyClick(page->EDQuant(), Qt::Key_Tab);
+        driver.Settle();
+        EXPECT_EQ(page->EDQuant()->text(), u" 2,3"_s);
+        EXPECT_EQ(clausel->ClauselDef()->SingleQuant(), u"2,3"_s);
+        EXPECT_TRUE(changes.Codes.empty()) << changes.Codes.size();
+    }
     EXPECT_EQ(clausel->ClauselDef()->SingleDef(), u"S%,G"_s);
     EXPECT_EQ(clausel->ClauselDef()->SingleQuant(), u"2,3"_s);
     EXPECT_EQ(clausel->ClauselDef()->SingleFZ(), u"?"_s);

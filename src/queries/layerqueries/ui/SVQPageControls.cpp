@@ -165,15 +165,36 @@ void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget
         *result = resultButton;
 }
 
+void ConnectSVQSearchDefEdit(TW3PropertyFrame* frame, QLineEdit* edit,
+                             const std::function<TWClass_SVQ_SearchDef*()>& definition, TSVQSearchDefRead read,
+                             TSVQSearchDefWrite write, uint16_t changeCode)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, frame, [frame, edit, definition, read, write, changeCode] {
+        ApplicationRunGuarded([frame, edit, definition, read, write, changeCode] {
+            TWClass_SVQ_SearchDef* target = definition();
+            if (frame->InSetup() || !target)
+                return;
+            const QString text = edit->text().trimmed();
+            if (text == (target->*read)())
+                return;
+            (target->*write)(text);
+            target->Prepare();
+            frame->PropertyChange(changeCode);
+        });
+    });
+}
+
 void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first, int x, int y,
                             const std::function<TWClass_SVQ_SearchDef*()>& definition,
                             const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
                             TBorlexEdit* edits[3], TBorlexButton* buttons[2])
 {
-    using TWrite = void (TWClass_SVQ_SearchDef::*)(const QString&);
-    static constexpr TWrite Writes[] = {&TWClass_SVQ_SearchDef::SetSingleDef,
-                                        &TWClass_SVQ_SearchDef::SetSingleQuant,
-                                        &TWClass_SVQ_SearchDef::SetSingleFZ};
+    static constexpr TSVQSearchDefRead Reads[] = {&TWClass_SVQ_SearchDef::SingleDef,
+                                                  &TWClass_SVQ_SearchDef::SingleQuant,
+                                                  &TWClass_SVQ_SearchDef::SingleFZ};
+    static constexpr TSVQSearchDefWrite Writes[] = {&TWClass_SVQ_SearchDef::SetSingleDef,
+                                                    &TWClass_SVQ_SearchDef::SetSingleQuant,
+                                                    &TWClass_SVQ_SearchDef::SetSingleFZ};
     // The codes are the widest; the two dictionary buttons follow them.
     static constexpr int Widths[] = {150, 80, 80};
     int left = x;
@@ -191,25 +212,7 @@ void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first,
                                       &buttons[0], &buttons[1]);
             left += 54;
         }
-        const TWrite write = Writes[i];
-        QObject::connect(edit, &QLineEdit::editingFinished, frame,
-                         [frame, edit, definition, write, changeCode] {
-                             ApplicationRunGuarded([frame, edit, definition, write, changeCode] {
-                                 TWClass_SVQ_SearchDef* target = definition();
-                                 if (frame->InSetup() || !target)
-                                     return;
-                                 const QString text = edit->text().trimmed();
-                                 const TWClass_SVQ_SearchDef& current = *target;
-                                 const QString old = write == Writes[0]   ? current.SingleDef()
-                                                     : write == Writes[1] ? current.SingleQuant()
-                                                                          : current.SingleFZ();
-                                 if (text == old)
-                                     return;
-                                 (target->*write)(text);
-                                 target->Prepare();
-                                 frame->PropertyChange(changeCode);
-                             });
-                         });
+        ConnectSVQSearchDefEdit(frame, edit, definition, Reads[i], Writes[i], changeCode);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class QLineEdit;
 class QTreeWidget;
 class TBorlexButton;
 class TBorlexComboBox;
@@ -52,10 +53,18 @@ void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget
                                int x, int y, const TSVQCodeEditAccess& access,
                                TBorlexButton** search = nullptr, TBorlexButton** result = nullptr);
 
+// Leaving the edit writes its trimmed text into the definition the getter gives, through write,
+// and reports the change code; a text that is what read gives already changes nothing.
+using TSVQSearchDefRead = QString (TWClass_SVQ_SearchDef::*)() const;
+using TSVQSearchDefWrite = void (TWClass_SVQ_SearchDef::*)(const QString&);
+void ConnectSVQSearchDefEdit(TW3PropertyFrame* frame, QLineEdit* edit,
+                             const std::function<TWClass_SVQ_SearchDef*()>& definition, TSVQSearchDefRead read,
+                             TSVQSearchDefWrite write, uint16_t changeCode);
+
 // The codes, quantifiers and certainty marks of a search definition as three edits "ED<first>" to
-// "ED<first + 2>", 120 wide side by side from (x, y), with the dictionary buttons behind the codes.
-// Leaving an edit writes its trimmed text into the definition the getter gives and reports the
-// change code. The edits go into edits.
+// "ED<first + 2>" side by side from (x, y), the codes 150 wide with the dictionary buttons behind
+// them, the other two 80 wide. Each edit is connected by ConnectSVQSearchDefEdit. The edits go
+// into edits.
 void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first, int x, int y,
                             const std::function<TWClass_SVQ_SearchDef*()>& definition,
                             const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
