@@ -9,6 +9,7 @@
 #include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
+#include "dictionaries/ui/TDlgQueryCode.h"
 #include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -1165,6 +1166,11 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     driver.Click(page->BTSearch());
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(refusal, u"There is no dictionary available for this data field !"_s);
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(page->BTResult());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, u"There is no dictionary available for this data field !"_s) << "nor a list of its codes";
 
     TypeAndTab(driver, page->EDName(), u"Sand "_s);
     EXPECT_EQ(clausel->ClauselName(), u"Sand"_s);
@@ -1194,6 +1200,16 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     }
     page->EDCodes()->setFocus();
     driver.Type(page->EDCodes(), u" S%,G "_s);
+    // The list of the dictionary's codes the typed masks find.
+    QString listed;
+    driver.OnWindow<TDlgQueryCode>([&](TDlgQueryCode& dialog) {
+        listed = dialog.TheCodes;
+        driver.Dismiss(dialog);
+    });
+    driver.Click(page->BTResult());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(listed, u" S%,G "_s);
     TypeAndTab(driver, page->EDQuant(), u" 2,3"_s);
     TypeAndTab(driver, page->EDFZ(), u"?"_s);
     // A quantifier typed and taken back again leaves the clause as it was.

@@ -1,6 +1,5 @@
 #include "queries/layerqueries/ui/SVQPageControls.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionaryQuery.h"
 #include "dictionaries/ui/TDlgQueryCode.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -38,8 +37,6 @@ namespace SVQPageControlsDetail {
 
 constexpr uint16_t TextDictionarySearch = 1747;
 constexpr uint16_t TextResultList = 5932;
-constexpr uint16_t TextNoDictionary = 2737;
-constexpr uint16_t TextLayerQueries = 4084;
 
 } // namespace SVQPageControlsDetail
 
@@ -137,14 +134,7 @@ void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget
         if (AppendDictionaryCodeToEdit(dictionary, text))
             access.Store(text);
     };
-    const auto showResult = [access] {
-        TWClass_Dictionary* dictionary = access.Dictionary();
-        if (!dictionary) {
-            MessageBoxRes(TextNoDictionary, TextLayerQueries, mtInformation);
-            return;
-        }
-        ShowDictionaryCodeMatches(dictionary, access.Text());
-    };
+    const auto showResult = [access] { ShowDictionaryCodeMatchesForEdit(access.Dictionary(), access.Text()); };
     TBorlexButton* searchButton =
         PlaceQueryButton(parent, name + u"Search"_s, 0, GlyphI_Search, TextDictionarySearch, x, y, 24);
     TBorlexButton* resultButton =
