@@ -4,13 +4,13 @@
 // comma, a wrong value is refused, and Save writes the file while the kept query sees the edit
 // only then; leaving a changed query asks first.
 #include "ButtonHintCheck.h"
+#include "CodeSearchSteps.h"
 #include "TBorlexWindowDriver.h"
 #include "TLegacyLayerQueryStreams.h"
 #include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
 #include "dictionaries/ui/TDlgQueryCode.h"
-#include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -1181,15 +1181,7 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     // OK on, the clause is told once.
     {
         std::optional<TNotedChanges> changes;
-        driver.OnWindow<TDlgSearchCode>([&](TDlgSearchCode& dialog) {
-            driver.Type(dialog.LBEdit, u"sand"_s);
-            QListWidget* list = dialog.LBKlar;
-            const QList<QListWidgetItem*> found = list->findItems(u"sand"_s, Qt::MatchFixedString);
-            ASSERT_FALSE(found.isEmpty()) << "no code \"sand\" offered";
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-            changes.emplace(*page);
-            driver.Click(dialog.ButtonOK);
-        });
+        ChooseInCodeSearch(driver, u"sand"_s, [&] { changes.emplace(*page); });
         driver.Click(page->BTSearch());
         driver.Settle();
         driver.ExpectAllWindowsSeen();
