@@ -228,6 +228,15 @@ TBorlexEdit* TSVQCodeListRows::Edit(int number) const
     return number >= 4 && number <= 6 ? OnlyExclDef[number - 4] : nullptr;
 }
 
+void TSVQCodeListRows::Show(TSVQ_CodePosOnlyExcl onlyExcl, const TWClass_SVQ_SearchDef* must,
+                            const TWClass_SVQ_SearchDef* onlyExclDef) const
+{
+    if (QAbstractButton* button = OnlyExcl->button(static_cast<int>(onlyExcl)))
+        button->setChecked(true);
+    ShowSVQSearchDef(Must, must);
+    ShowSVQSearchDef(OnlyExclDef, onlyExclDef);
+}
+
 void TSVQCodeListRows::Enable(bool count, bool edit) const
 {
     MustLabel->setEnabled(count);
@@ -247,6 +256,7 @@ void TSVQCodeListRows::Enable(bool count, bool edit) const
 void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
                           const std::function<TWClass_SVQ_SearchDef*()>& must,
                           const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<bool(TSVQ_CodePosOnlyExcl)>& setOnlyExcl,
                           const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
                           TSVQCodeListRows& rows)
 {
@@ -262,4 +272,11 @@ void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint1
         PlaceQueryRadio(parent, u"S_P3_P4RB2"_s, LocalizedString(4117), 264, y + 74, 240), 1);
     PlaceSVQSearchDefEdits(frame, parent, 4, 8, y + 102, onlyExcl, dictionary, changeCode, rows.OnlyExclDef,
                            rows.OnlyExclButtons);
+    QObject::connect(rows.OnlyExcl, &QButtonGroup::idClicked, frame, [frame, setOnlyExcl, changeCode](int id) {
+        ApplicationRunGuarded([frame, setOnlyExcl, changeCode, id] {
+            if (frame->InSetup() || !setOnlyExcl(static_cast<TSVQ_CodePosOnlyExcl>(id)))
+                return;
+            frame->PropertyChange(changeCode);
+        });
+    });
 }
