@@ -1,12 +1,12 @@
 #include "BoreholeWalk.h"
 
+#include "CodeSearchSteps.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TW_GuidePictures.h"
 
 #include "commands/TW_MethodIdent.h"
 #include "dictionaries/ui/TDLG_Sep3Borlex.h"
-#include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
@@ -44,7 +44,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -625,14 +624,7 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     QWidget* petro = FieldControl(editor, u"PETRO"_s);
     ASSERT_NE(petro, nullptr);
     petro->setFocus();
-    driver.OnWindow<TDlgSearchCode>([&](TDlgSearchCode& dialog) {
-        driver.Type(dialog.LBEdit, u"sand"_s);
-        QListWidget* list = dialog.LBKlar;
-        const QList<QListWidgetItem*> found = list->findItems(u"sand"_s, Qt::MatchFixedString);
-        ASSERT_FALSE(found.isEmpty()) << "no code \"sand\" offered";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-        driver.Click(dialog.ButtonOK);
-    });
+    ChooseInCodeSearch(driver, u"sand"_s);
     QTest::keyClick(petro, Qt::Key_F2);
     driver.Settle();
     driver.ExpectAllWindowsSeen();

@@ -4,11 +4,13 @@
 // comma, a wrong value is refused, and Save writes the file while the kept query sees the edit
 // only then; leaving a changed query asks first.
 #include "ButtonHintCheck.h"
+#include "CodeSearchSteps.h"
 #include "TBorlexWindowDriver.h"
 #include "TLegacyLayerQueryStreams.h"
 #include "TW_GuidePictures.h"
 #include "TW_LayerQueryStepScope.h"
 
+#include "dictionaries/ui/TDlgQueryCode.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -22,6 +24,7 @@
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditRefusal.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexPanel.h"
@@ -104,6 +107,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "TextTestPrinters.h"
 
@@ -195,6 +199,37 @@ void TypeAndTab(TBorlexWindowDriver& driver, QLineEdit* edit, const QString& tex
     QTest::keyClick(edit, Qt::Key_Tab);
     driver.Settle();
 }
+
+// The change codes a page reports to the editor while the noter lives.
+class TNotedChanges
+{
+public:
+    explicit TNotedChanges(TW3PropertyFrame& page) : FHandler(page.ParentFrameHandler())
+    {
+        if (!FHandler)
+            return;
+        FPrevious = FHandler->OnNotify;
+        FHandler->OnNotify = [this](uint16_t notification, uint16_t code, TW_Borlex* sender) {
+            if (notification == fnt_PropertyChange)
+                Codes.push_back(code);
+            if (FPrevious)
+                FPrevious(notification, code, sender);
+        };
+    }
+    ~TNotedChanges()
+    {
+        if (FHandler)
+            FHandler->OnNotify = FPrevious;
+    }
+    TNotedChanges(const TNotedChanges&) = delete;
+    TNotedChanges& operator=(const TNotedChanges&) = delete;
+
+    std::vector<uint16_t> Codes;
+
+private:
+    TBorlexFrameHandler* FHandler = nullptr;
+    TFrameNotifyHook FPrevious;
+};
 
 // The page of the class shown in the editor; none.
 template <class T> T* ShownPage(const TMeth_SVQEditor& editor)
@@ -1131,16 +1166,57 @@ TEST(LayerQueryEditor, TheClausePagesWriteTheSearchedCodesAndTheirRestrictions)
     driver.Click(page->BTSearch());
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(refusal, u"There is no dictionary available for this data field !"_s);
+    refusal.clear();
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    driver.Click(page->BTResult());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, u"There is no dictionary available for this data field !"_s) << "nor a list of its codes";
 
     TypeAndTab(driver, page->EDName(), u"Sand "_s);
     EXPECT_EQ(clausel->ClauselName(), u"Sand"_s);
     EXPECT_EQ(editor->EditClass()->PropertyTV()->currentItem()->text(0), u"Sand"_s);
     ChooseLine(driver, page->CBField(), u"Petrography [PETRO]"_s);
     EXPECT_EQ(clausel->ClauselField(), u"PETRO"_s);
+    // The code chosen in the field's code search goes into the codes; taking it from the dialog's
+    // OK on, the clause is told once.
+    {
+        std::optional<TNotedChanges> changes;
+        ChooseInCodeSearch(driver, u"sand"_s, [&] { changes.emplace(*page); });
+        driver.Click(page->BTSearch());
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(page->EDCodes()->toPlainText(), u"S"_s);
+        EXPECT_EQ(clausel->ClauselDef()->SingleDef(), u"S"_s);
+        ASSERT_TRUE(changes);
+        EXPECT_EQ(changes->Codes, std::vector<uint16_t>{TWFRM_SVQ_Clausel::ClauselChange});
+    }
     page->EDCodes()->setFocus();
     driver.Type(page->EDCodes(), u" S%,G "_s);
+    // The list of the dictionary's codes the typed masks find.
+    QString listed;
+    driver.OnWindow<TDlgQueryCode>([&](TDlgQueryCode& dialog) {
+        listed = dialog.TheCodes;
+        driver.Dismiss(dialog);
+    });
+    driver.Click(page->BTResult());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(listed, u" S%,G "_s);
     TypeAndTab(driver, page->EDQuant(), u" 2,3"_s);
     TypeAndTab(driver, page->EDFZ(), u"?"_s);
+    // A quantifier typed and taken back again leaves the clause as it was.
+    {
+        const TNotedChanges changes(*page);
+        page->EDQuant()->setFocus();
+        QTest::keyClick(page->EDQuant(), Qt::Key_End);
+        QTest::keyClick(page->EDQuant(), Qt::Key_4);
+        QTest::keyClick(page->EDQuant(), Qt::Key_Backspace);
+        QTest::keyClick(page->EDQuant(), Qt::Key_Tab);
+        driver.Settle();
+        EXPECT_EQ(page->EDQuant()->text(), u" 2,3"_s);
+        EXPECT_EQ(clausel->ClauselDef()->SingleQuant(), u"2,3"_s);
+        EXPECT_TRUE(changes.Codes.empty()) << changes.Codes.size();
+    }
     EXPECT_EQ(clausel->ClauselDef()->SingleDef(), u"S%,G"_s);
     EXPECT_EQ(clausel->ClauselDef()->SingleQuant(), u"2,3"_s);
     EXPECT_EQ(clausel->ClauselDef()->SingleFZ(), u"?"_s);
@@ -1292,8 +1368,12 @@ TEST(LayerQueryEditor, TheLayerAndOperationPagesCheckTheConditionAndKeepTheIdsWh
     const QPoint at = page->TVView()->visualItemRect(bottom).center();
     QTest::mouseClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
     driver.Settle();
-    QTest::mouseDClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
-    driver.Settle();
+    {
+        const TNotedChanges changes(*page);
+        QTest::mouseDClick(page->TVView()->viewport(), Qt::LeftButton, {}, at);
+        driver.Settle();
+        EXPECT_EQ(changes.Codes, std::vector<uint16_t>{TWFRM_SVQ_Layer::LayerChange}) << "told once";
+    }
     EXPECT_EQ(layer->LayerDef(), u"$1: and $DEPTHTO$"_s);
     // Typed on behind the parameter.
     page->EDCond()->setFocus();

@@ -120,12 +120,17 @@ void ShowDictionaryCodeMatches(TWClass_Dictionary* dictionary, const QString& co
     dialog.exec();
 }
 
-void ShowDictionaryCodeMatchesForEdit(TWClass_Dictionary* dictionary, const QLineEdit& edit)
+void ShowDictionaryCodeMatchesForEdit(TWClass_Dictionary* dictionary, const QString& codes)
 {
     using namespace TDlgQueryCodeDetail;
     if (!dictionary) {
         MessageBoxRes(TextNoDictionary, TextLayerQueries, mtInformation);
         return;
     }
-    ShowDictionaryCodeMatches(dictionary, edit.text());
+    ShowDictionaryCodeMatches(dictionary, codes);
+}
+
+void ShowDictionaryCodeMatchesForEdit(TWClass_Dictionary* dictionary, const QLineEdit& edit)
+{
+    ShowDictionaryCodeMatchesForEdit(dictionary, edit.text());
 }

@@ -44,5 +44,6 @@ private:
 
 // Shows the codes the expression finds in the dictionary, modally, centred over the active window.
 void ShowDictionaryCodeMatches(TWClass_Dictionary* dictionary, const QString& codes);
-// The same for the text of an edit; without a dictionary the user is told that the field has none.
+// The same for the codes of an edit; without a dictionary the user is told that the field has none.
+void ShowDictionaryCodeMatchesForEdit(TWClass_Dictionary* dictionary, const QString& codes);
 void ShowDictionaryCodeMatchesForEdit(TWClass_Dictionary* dictionary, const QLineEdit& edit);

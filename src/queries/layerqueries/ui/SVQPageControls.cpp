@@ -1,6 +1,5 @@
 #include "queries/layerqueries/ui/SVQPageControls.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionaryQuery.h"
 #include "dictionaries/ui/TDlgQueryCode.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -38,8 +37,6 @@ namespace SVQPageControlsDetail {
 
 constexpr uint16_t TextDictionarySearch = 1747;
 constexpr uint16_t TextResultList = 5932;
-constexpr uint16_t TextNoDictionary = 2737;
-constexpr uint16_t TextLayerQueries = 4084;
 
 } // namespace SVQPageControlsDetail
 
@@ -137,14 +134,7 @@ void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget
         if (AppendDictionaryCodeToEdit(dictionary, text))
             access.Store(text);
     };
-    const auto showResult = [access] {
-        TWClass_Dictionary* dictionary = access.Dictionary();
-        if (!dictionary) {
-            MessageBoxRes(TextNoDictionary, TextLayerQueries, mtInformation);
-            return;
-        }
-        ShowDictionaryCodeMatches(dictionary, access.Text());
-    };
+    const auto showResult = [access] { ShowDictionaryCodeMatchesForEdit(access.Dictionary(), access.Text()); };
     TBorlexButton* searchButton =
         PlaceQueryButton(parent, name + u"Search"_s, 0, GlyphI_Search, TextDictionarySearch, x, y, 24);
     TBorlexButton* resultButton =
@@ -165,15 +155,36 @@ void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget
         *result = resultButton;
 }
 
+void ConnectSVQSearchDefEdit(TW3PropertyFrame* frame, QLineEdit* edit,
+                             const std::function<TWClass_SVQ_SearchDef*()>& definition, TSVQSearchDefRead read,
+                             TSVQSearchDefWrite write, uint16_t changeCode)
+{
+    QObject::connect(edit, &QLineEdit::editingFinished, frame, [frame, edit, definition, read, write, changeCode] {
+        ApplicationRunGuarded([frame, edit, definition, read, write, changeCode] {
+            TWClass_SVQ_SearchDef* target = definition();
+            if (frame->InSetup() || !target)
+                return;
+            const QString text = edit->text().trimmed();
+            if (text == (target->*read)())
+                return;
+            (target->*write)(text);
+            target->Prepare();
+            frame->PropertyChange(changeCode);
+        });
+    });
+}
+
 void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first, int x, int y,
                             const std::function<TWClass_SVQ_SearchDef*()>& definition,
                             const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
                             TBorlexEdit* edits[3], TBorlexButton* buttons[2])
 {
-    using TWrite = void (TWClass_SVQ_SearchDef::*)(const QString&);
-    static constexpr TWrite Writes[] = {&TWClass_SVQ_SearchDef::SetSingleDef,
-                                        &TWClass_SVQ_SearchDef::SetSingleQuant,
-                                        &TWClass_SVQ_SearchDef::SetSingleFZ};
+    static constexpr TSVQSearchDefRead Reads[] = {&TWClass_SVQ_SearchDef::SingleDef,
+                                                  &TWClass_SVQ_SearchDef::SingleQuant,
+                                                  &TWClass_SVQ_SearchDef::SingleFZ};
+    static constexpr TSVQSearchDefWrite Writes[] = {&TWClass_SVQ_SearchDef::SetSingleDef,
+                                                    &TWClass_SVQ_SearchDef::SetSingleQuant,
+                                                    &TWClass_SVQ_SearchDef::SetSingleFZ};
     // The codes are the widest; the two dictionary buttons follow them.
     static constexpr int Widths[] = {150, 80, 80};
     int left = x;
@@ -191,25 +202,7 @@ void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first,
                                       &buttons[0], &buttons[1]);
             left += 54;
         }
-        const TWrite write = Writes[i];
-        QObject::connect(edit, &QLineEdit::editingFinished, frame,
-                         [frame, edit, definition, write, changeCode] {
-                             ApplicationRunGuarded([frame, edit, definition, write, changeCode] {
-                                 TWClass_SVQ_SearchDef* target = definition();
-                                 if (frame->InSetup() || !target)
-                                     return;
-                                 const QString text = edit->text().trimmed();
-                                 const TWClass_SVQ_SearchDef& current = *target;
-                                 const QString old = write == Writes[0]   ? current.SingleDef()
-                                                     : write == Writes[1] ? current.SingleQuant()
-                                                                          : current.SingleFZ();
-                                 if (text == old)
-                                     return;
-                                 (target->*write)(text);
-                                 target->Prepare();
-                                 frame->PropertyChange(changeCode);
-                             });
-                         });
+        ConnectSVQSearchDefEdit(frame, edit, definition, Reads[i], Writes[i], changeCode);
     }
 }
 
@@ -235,6 +228,15 @@ TBorlexEdit* TSVQCodeListRows::Edit(int number) const
     return number >= 4 && number <= 6 ? OnlyExclDef[number - 4] : nullptr;
 }
 
+void TSVQCodeListRows::Show(TSVQ_CodePosOnlyExcl onlyExcl, const TWClass_SVQ_SearchDef* must,
+                            const TWClass_SVQ_SearchDef* onlyExclDef) const
+{
+    if (QAbstractButton* button = OnlyExcl->button(static_cast<int>(onlyExcl)))
+        button->setChecked(true);
+    ShowSVQSearchDef(Must, must);
+    ShowSVQSearchDef(OnlyExclDef, onlyExclDef);
+}
+
 void TSVQCodeListRows::Enable(bool count, bool edit) const
 {
     MustLabel->setEnabled(count);
@@ -254,6 +256,7 @@ void TSVQCodeListRows::Enable(bool count, bool edit) const
 void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
                           const std::function<TWClass_SVQ_SearchDef*()>& must,
                           const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<bool(TSVQ_CodePosOnlyExcl)>& setOnlyExcl,
                           const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
                           TSVQCodeListRows& rows)
 {
@@ -269,4 +272,11 @@ void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint1
         PlaceQueryRadio(parent, u"S_P3_P4RB2"_s, LocalizedString(4117), 264, y + 74, 240), 1);
     PlaceSVQSearchDefEdits(frame, parent, 4, 8, y + 102, onlyExcl, dictionary, changeCode, rows.OnlyExclDef,
                            rows.OnlyExclButtons);
+    QObject::connect(rows.OnlyExcl, &QButtonGroup::idClicked, frame, [frame, setOnlyExcl, changeCode](int id) {
+        ApplicationRunGuarded([frame, setOnlyExcl, changeCode, id] {
+            if (frame->InSetup() || !setOnlyExcl(static_cast<TSVQ_CodePosOnlyExcl>(id)))
+                return;
+            frame->PropertyChange(changeCode);
+        });
+    });
 }

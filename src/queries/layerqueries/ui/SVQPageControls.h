@@ -1,11 +1,14 @@
 #pragma once
 
+#include "queries/layerqueries/SV_QTC.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
 
+class QLineEdit;
 class QTreeWidget;
 class TBorlexButton;
 class TBorlexComboBox;
@@ -52,10 +55,18 @@ void PlaceSVQDictionaryButtons(TW3PropertyFrame* frame, QWidget* parent, QWidget
                                int x, int y, const TSVQCodeEditAccess& access,
                                TBorlexButton** search = nullptr, TBorlexButton** result = nullptr);
 
+// Leaving the edit writes its trimmed text into the definition the getter gives, through write,
+// and reports the change code; a text that is what read gives already changes nothing.
+using TSVQSearchDefRead = QString (TWClass_SVQ_SearchDef::*)() const;
+using TSVQSearchDefWrite = void (TWClass_SVQ_SearchDef::*)(const QString&);
+void ConnectSVQSearchDefEdit(TW3PropertyFrame* frame, QLineEdit* edit,
+                             const std::function<TWClass_SVQ_SearchDef*()>& definition, TSVQSearchDefRead read,
+                             TSVQSearchDefWrite write, uint16_t changeCode);
+
 // The codes, quantifiers and certainty marks of a search definition as three edits "ED<first>" to
-// "ED<first + 2>", 120 wide side by side from (x, y), with the dictionary buttons behind the codes.
-// Leaving an edit writes its trimmed text into the definition the getter gives and reports the
-// change code. The edits go into edits.
+// "ED<first + 2>" side by side from (x, y), the codes 150 wide with the dictionary buttons behind
+// them, the other two 80 wide. Each edit is connected by ConnectSVQSearchDefEdit. The edits go
+// into edits.
 void PlaceSVQSearchDefEdits(TW3PropertyFrame* frame, QWidget* parent, int first, int x, int y,
                             const std::function<TWClass_SVQ_SearchDef*()>& definition,
                             const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
@@ -69,7 +80,9 @@ TBorlexEdit* PlaceSVQNameEdit(TW3PropertyFrame* frame, QWidget* parent, uint8_t 
 
 // The two rows of codes of a clause's transition or attribute page: the codes that must all be
 // there (ED1 to ED3 under S_P3_LB3), and the only allowed or the excluded ones (S_P3_P4RB1 and
-// S_P3_P4RB2, ED4 to ED6 under S_P3_LB4), each row with its dictionary buttons.
+// S_P3_P4RB2, ED4 to ED6 under S_P3_LB4), each row with its dictionary buttons. A click on one of
+// the two choices goes to setOnlyExcl, which tells whether an object took it; then the change code
+// is reported.
 struct TSVQCodeListRows
 {
     TBorlexLabel* MustLabel = nullptr;
@@ -82,11 +95,15 @@ struct TSVQCodeListRows
 
     // ED1 to ED6; none.
     TBorlexEdit* Edit(int number) const;
+    // Shows the choice of only allowed or excluded codes and the codes of both rows.
+    void Show(TSVQ_CodePosOnlyExcl onlyExcl, const TWClass_SVQ_SearchDef* must,
+              const TWClass_SVQ_SearchDef* onlyExclDef) const;
     // Labels shown enabled while the rows count, the controls while they count and may be edited.
     void Enable(bool count, bool edit) const;
 };
 void PlaceSVQCodeListRows(TW3PropertyFrame* frame, QWidget* parent, int y, uint16_t onlyExclText,
                           const std::function<TWClass_SVQ_SearchDef*()>& must,
                           const std::function<TWClass_SVQ_SearchDef*()>& onlyExcl,
+                          const std::function<bool(TSVQ_CodePosOnlyExcl)>& setOnlyExcl,
                           const std::function<TWClass_Dictionary*()>& dictionary, uint16_t changeCode,
                           TSVQCodeListRows& rows);

@@ -48,10 +48,7 @@ TWFRM_SVQ_Clausel::TWFRM_SVQ_Clausel(QWidget* owner) : TW3PropertyFrame(owner)
     PlaceSVQDictionaryButtons(this, panel, FEDCodes, u"BTCodes"_s, 362, 160,
                               {[this] { return Clausel() ? Clausel()->GetFldDictionary() : nullptr; },
                                [this] { return FEDCodes->toPlainText(); },
-                               [this](const QString& text) {
-                                   FEDCodes->setPlainText(text);
-                                   StoreCodes(text);
-                               }},
+                               [this](const QString& text) { FEDCodes->setPlainText(text); }},
                               &FBTSearch, &FBTResult);
     FPN4 = new TBorlexPanel(panel);
     FPN4->setObjectName(u"PN4"_s);
@@ -75,20 +72,11 @@ TWFRM_SVQ_Clausel::TWFRM_SVQ_Clausel(QWidget* owner) : TW3PropertyFrame(owner)
     });
     connect(FEDCodes, &QPlainTextEdit::textChanged, this,
             [this] { ApplicationRunGuarded([this] { StoreCodes(FEDCodes->toPlainText()); }); });
-    const auto storeSearch = [this](TBorlexEdit* edit, void (TWClass_SVQ_SearchDef::*write)(const QString&)) {
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit, write] {
-            ApplicationRunGuarded([this, edit, write] {
-                TWClass_SVQ_Clausel* clausel = Clausel();
-                if (InSetup() || !clausel)
-                    return;
-                (clausel->ClauselDef()->*write)(edit->text().trimmed());
-                clausel->ClauselDef()->Prepare();
-                PropertyChange(ClauselChange);
-            });
-        });
-    };
-    storeSearch(FEDQuant, &TWClass_SVQ_SearchDef::SetSingleQuant);
-    storeSearch(FEDFZ, &TWClass_SVQ_SearchDef::SetSingleFZ);
+    const auto definition = [this] { return Clausel() ? Clausel()->ClauselDef() : nullptr; };
+    ConnectSVQSearchDefEdit(this, FEDQuant, definition, &TWClass_SVQ_SearchDef::SingleQuant,
+                            &TWClass_SVQ_SearchDef::SetSingleQuant, ClauselChange);
+    ConnectSVQSearchDefEdit(this, FEDFZ, definition, &TWClass_SVQ_SearchDef::SingleFZ,
+                            &TWClass_SVQ_SearchDef::SetSingleFZ, ClauselChange);
 }
 
 TWClass_SVQ_Clausel* TWFRM_SVQ_Clausel::Clausel() const

@@ -31,8 +31,14 @@ TWFRM_SVQ_ClauselAttributes::TWFRM_SVQ_ClauselAttributes(QWidget* owner) : TW3Pr
     const auto dictionary = [this] { return FParentClausel ? FParentClausel->GetFldDictionary() : nullptr; };
     PlaceSVQCodeListRows(
         this, panel, 120, 4119, [this] { return Attributes() ? Attributes()->ClauselAttrMust() : nullptr; },
-        [this] { return Attributes() ? Attributes()->ClauselAttrOEDef() : nullptr; }, dictionary,
-        ClauselAttributesChange, FRows);
+        [this] { return Attributes() ? Attributes()->ClauselAttrOEDef() : nullptr; },
+        [this](TSVQ_CodePosOnlyExcl value) {
+            if (!Attributes())
+                return false;
+            Attributes()->SetClauselAttrOE(value);
+            return true;
+        },
+        dictionary, ClauselAttributesChange, FRows);
     connect(FMode, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([this, id] {
             TWClass_SVQ_ClauselAttributes* attributes = Attributes();
@@ -40,15 +46,6 @@ TWFRM_SVQ_ClauselAttributes::TWFRM_SVQ_ClauselAttributes(QWidget* owner) : TW3Pr
                 return;
             attributes->SetClauselAttributes(static_cast<TSVQ_CodePosAttr>(id));
             Enable();
-            PropertyChange(ClauselAttributesChange);
-        });
-    });
-    connect(FRows.OnlyExcl, &QButtonGroup::idClicked, this, [this](int id) {
-        ApplicationRunGuarded([this, id] {
-            TWClass_SVQ_ClauselAttributes* attributes = Attributes();
-            if (InSetup() || !attributes)
-                return;
-            attributes->SetClauselAttrOE(static_cast<TSVQ_CodePosOnlyExcl>(id));
             PropertyChange(ClauselAttributesChange);
         });
     });
@@ -87,9 +84,7 @@ void TWFRM_SVQ_ClauselAttributes::SetupEdits()
     const TSetupGuard guard(this);
     if (const TWClass_SVQ_ClauselAttributes* attributes = Attributes()) {
         ModeButton(static_cast<int>(attributes->ClauselAttributes()))->setChecked(true);
-        OnlyExclButton(static_cast<int>(attributes->ClauselAttrOE()))->setChecked(true);
-        ShowSVQSearchDef(FRows.Must, attributes->ClauselAttrMust());
-        ShowSVQSearchDef(FRows.OnlyExclDef, attributes->ClauselAttrOEDef());
+        FRows.Show(attributes->ClauselAttrOE(), attributes->ClauselAttrMust(), attributes->ClauselAttrOEDef());
     }
     Enable();
 }

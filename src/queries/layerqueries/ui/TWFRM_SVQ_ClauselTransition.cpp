@@ -39,8 +39,14 @@ TWFRM_SVQ_ClauselTransition::TWFRM_SVQ_ClauselTransition(QWidget* owner) : TW3Pr
     const auto dictionary = [this] { return FParentClausel ? FParentClausel->GetFldDictionary() : nullptr; };
     PlaceSVQCodeListRows(
         this, panel, 124, 4107, [this] { return Transition() ? Transition()->ClauselMainMust() : nullptr; },
-        [this] { return Transition() ? Transition()->ClauselMainOEDef() : nullptr; }, dictionary,
-        ClauselTransitionChange, FRows);
+        [this] { return Transition() ? Transition()->ClauselMainOEDef() : nullptr; },
+        [this](TSVQ_CodePosOnlyExcl value) {
+            if (!Transition())
+                return false;
+            Transition()->SetClauselMainOE(value);
+            return true;
+        },
+        dictionary, ClauselTransitionChange, FRows);
     connect(FMode, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([this, id] {
             TWClass_SVQ_ClauselTransition* transition = Transition();
@@ -48,15 +54,6 @@ TWFRM_SVQ_ClauselTransition::TWFRM_SVQ_ClauselTransition(QWidget* owner) : TW3Pr
                 return;
             transition->SetClauselTransition(static_cast<TSVQ_CodePosMain>(id));
             Enable();
-            PropertyChange(ClauselTransitionChange);
-        });
-    });
-    connect(FRows.OnlyExcl, &QButtonGroup::idClicked, this, [this](int id) {
-        ApplicationRunGuarded([this, id] {
-            TWClass_SVQ_ClauselTransition* transition = Transition();
-            if (InSetup() || !transition)
-                return;
-            transition->SetClauselMainOE(static_cast<TSVQ_CodePosOnlyExcl>(id));
             PropertyChange(ClauselTransitionChange);
         });
     });
@@ -95,9 +92,7 @@ void TWFRM_SVQ_ClauselTransition::SetupEdits()
     const TSetupGuard guard(this);
     if (const TWClass_SVQ_ClauselTransition* transition = Transition()) {
         ModeButton(static_cast<int>(transition->ClauselTransition()))->setChecked(true);
-        OnlyExclButton(static_cast<int>(transition->ClauselMainOE()))->setChecked(true);
-        ShowSVQSearchDef(FRows.Must, transition->ClauselMainMust());
-        ShowSVQSearchDef(FRows.OnlyExclDef, transition->ClauselMainOEDef());
+        FRows.Show(transition->ClauselMainOE(), transition->ClauselMainMust(), transition->ClauselMainOEDef());
     }
     Enable();
 }

@@ -97,9 +97,8 @@ void TWFRM_SVQ_Layer::InsertParameter(QTreeWidgetItem* node)
     const QString text = FEDCond->text();
     if (caret > 0 && !text.at(caret - 1).isSpace() && text.at(caret - 1) != u'(')
         parameter.prepend(u' ');
+    // The edit's binding stores the condition and reports the change.
     FEDCond->insert(parameter);
-    layer->SetLayerDef(FEDCond->text().trimmed());
-    PropertyChange(LayerChange);
 }
 
 void TWFRM_SVQ_Layer::CheckCondition()
