@@ -528,7 +528,7 @@ TEST(AnalysisConfigurationWindow, TheVersionIsTrimmedAndTheXMLExportIsWellFormed
 
 // An analysis type's page: its name right-trimmed names the node; it may depend on itself, and the
 // empty entry clears the dependency; a post-processing analysis shows its result types, whose
-// number is refused above 10000 and keeps the stored one.
+// number is refused above 10000 or emptied and keeps the stored one.
 TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCounted)
 {
     TBorlexWindowDriver driver;
@@ -584,6 +584,16 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
             QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
             EXPECT_EQ(messages.Texts().size(), 1);
         }
+        EXPECT_EQ(result->MaxSelectedResults(), 250);
+        // An emptied number is refused and shows the stored one again.
+        {
+            TMessageDialogRecorder messages;
+            driver.Type(counts->EDMax()->Editor(), QString());
+            QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(messages.Texts().size(), 1);
+            EXPECT_EQ(messages.Texts().join(u'|').simplified(), LocalizedString(6067).simplified());
+        }
+        EXPECT_EQ(counts->EDMax()->Text(), u"250"_s);
         EXPECT_EQ(result->MaxSelectedResults(), 250);
         driver.Click(dialog.ButtonOK);
     });
