@@ -539,6 +539,7 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     pile->SetName(u"Pile"_s);
     const QString padGUID = pad->GUID();
     ASSERT_FALSE(padGUID.isEmpty());
+    bool active = false;
     driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
@@ -562,6 +563,9 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
         TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
         ASSERT_NE(tree->SearchNodeByData(analysis, false), nullptr);
         EXPECT_EQ(tree->SearchNodeByData(analysis, false)->text(0), u" Pad B"_s);
+        active = !analysis->IsActive();
+        driver.Click(frame->CBActive());
+        EXPECT_EQ(analysis->IsActive(), active);
 
         driver.Click(frame->RBPostProc());
         EXPECT_EQ(analysis->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
@@ -603,6 +607,7 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(padGUID);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->Name(), u" Pad B"_s);
+    EXPECT_EQ(stored->IsActive(), active);
     EXPECT_EQ(stored->DependOnAnalysisGUID(), written->Torvid_Analyses()->Item(written->Torvid_Analyses()->Count() - 1)->GUID());
     EXPECT_EQ(stored->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
     ASSERT_EQ(stored->ExeResultTypes()->Count(), 1);

@@ -82,17 +82,13 @@ TWFRM_Torvid_Analyse::TWFRM_Torvid_Analyse(QWidget* owner) : TW3PropertyFrame(ow
     FEDUser = addEdit(u"EDUser"_s, 4362, [](TWClass_Torvid_Analyse& analysis, const QString& text) {
         analysis.SetDefaultUserName(Ext_TrimRightBlanks(text));
     });
-    FCBActive = new TBorlexCheckBox(panel);
-    FCBActive->setObjectName(u"CBActive"_s);
-    FCBActive->setText(LocalizedString(4357));
-    FCBActive->setGeometry(8, top, LabelWidth + EditWidth, 21);
-    top += 28;
-    connect(FCBActive, &QCheckBox::clicked, this, [this](bool checked) {
-        ApplicationRunGuarded([this, checked] {
-            if (TWClass_Torvid_Analyse* analysis = Analysis(); analysis && !InSetup())
-                analysis->SetIsActive(checked);
-        });
-    });
+    FCBActive = TorvidFrameControls::AddCheck(this, panel, u"CBActive"_s, LocalizedString(4357), 8, top,
+                                              [this](bool checked) {
+                                                  if (TWClass_Torvid_Analyse* analysis = Analysis())
+                                                      analysis->SetIsActive(checked);
+                                              });
+    // The rows below keep their distance from the box.
+    top += 4;
     FEDExecName = addEdit(u"EDExecName"_s, 4978, [](TWClass_Torvid_Analyse& analysis, const QString& text) {
         analysis.SetExecuteApplication(text.trimmed());
     });

@@ -41,12 +41,12 @@ inline TBorlexLabel* AddLabel(QWidget* panel, const QString& name, const QString
 // typed.
 inline TBorlexEdit* AddEdit(TW3PropertyFrame* frame, QWidget* panel, const QString& name, const QString& labelName,
                             uint16_t caption, int& top, std::function<void(const QString&)> store,
-                            int labelWidth = LabelWidth)
+                            int labelWidth = LabelWidth, int editWidth = EditWidth)
 {
     AddLabel(panel, labelName, LocalizedStringColon(caption), Left, top + 2, labelWidth);
     auto* edit = new TBorlexEdit(panel);
     edit->setObjectName(name);
-    edit->setGeometry(Left + labelWidth + 4, top, EditWidth, 21);
+    edit->setGeometry(Left + labelWidth + 4, top, editWidth, 21);
     QObject::connect(edit, &QLineEdit::textEdited, frame, [frame, store = std::move(store)](const QString& text) {
         ApplicationRunGuarded([frame, &store, &text] {
             if (!frame->InSetup())
