@@ -708,18 +708,20 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
         QString Stored;
         std::function<QString(const TW_Borlex&)> Read;
         QString GUID;
+        const char* GuidLabel;
     };
     const TCase cases[] = {
         {model, "EDName", u"  Bearing"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Model&>(o).ModelName(); },
-         model->GUID()},
+         model->GUID(), "LBGUID"},
         {norm, "EDName", u"  EC 7"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Norm&>(o).Name(); },
-         norm->GUID()},
+         norm->GUID(), "LBGuid"},
         {translation, "EDXMLName", u"phi"_s,
-         [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_ParameterTranslation&>(o).XMLName(); }, QString()},
+         [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_ParameterTranslation&>(o).XMLName(); }, QString(),
+         nullptr},
         {unit, "EDLongName", u"  kilonewton"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Unit&>(o).LongName(); },
-         unit->GUID()},
+         unit->GUID(), "LBGUID"},
         {system, "EDName", u"  SI"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_UnitSystem&>(o).Name(); },
-         system->GUID()},
+         system->GUID(), "LBGUID"},
     };
     const QString typed[] = {u"  Bearing  "_s, u"  EC 7 "_s, u"  phi  "_s, u"  kilonewton "_s, u"  SI   "_s};
     driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
@@ -741,8 +743,8 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
             driver.Type(edit, typed[i]);
             EXPECT_EQ(c.Read(*c.Object), c.Stored);
             EXPECT_EQ(tree->SearchNodeByData(c.Object, false)->text(0), c.Object->GetUserClassName());
-            if (!c.GUID.isEmpty()) {
-                auto* guid = frame->findChild<TBorlexLabel*>(u"LBGUID"_s);
+            if (c.GuidLabel) {
+                auto* guid = frame->findChild<TBorlexLabel*>(QString::fromLatin1(c.GuidLabel));
                 ASSERT_NE(guid, nullptr);
                 EXPECT_EQ(guid->text(), u"GUID: "_s + c.GUID);
             }
