@@ -123,10 +123,9 @@ void TWFRM_Torvid_Analyse::FillDependencies()
 {
     FCbxDepAnalysis->clear();
     const TWClass_Torvid_Analyse* analysis = Analysis();
-    const TW_Borlex* list = analysis ? analysis->GetParentClass(TWClass_Torvid_Analyses::StaticClass()) : nullptr;
-    if (!list)
+    const TWClass_Torvid_Analyses* analyses = TorvidAnalysesOf(analysis);
+    if (!analyses)
         return;
-    const auto* analyses = static_cast<const TWClass_Torvid_Analyses*>(list);
     std::vector<std::pair<QString, TWClass_Torvid_Analyse*>> entries{{QString(), nullptr}};
     for (qsizetype i = 0; i < analyses->Count(); ++i)
         if (TWClass_Torvid_Analyse* item = analyses->Item(i))

@@ -87,8 +87,7 @@ void TWFRM_Torvid_Analyse_ExeResultType::SetupEdits()
         return;
     TSetupGuard guard(this);
     FCbxAnalysisTypes->clear();
-    const TW_Borlex* list = result->GetParentClass(TWClass_Torvid_Analyses::StaticClass());
-    const auto* analyses = static_cast<const TWClass_Torvid_Analyses*>(list);
+    const TWClass_Torvid_Analyses* analyses = TorvidAnalysesOf(result);
     int shown = -1;
     for (qsizetype i = 0; analyses && i < analyses->Count(); ++i) {
         TWClass_Torvid_Analyse* analysis = analyses->Item(i);
