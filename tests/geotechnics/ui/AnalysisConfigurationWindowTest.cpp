@@ -524,6 +524,7 @@ TEST(AnalysisConfigurationWindow, TheVersionIsTrimmedAndTheXMLExportIsWellFormed
     ASSERT_TRUE(QFile::exists(xml));
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(xml)));
     EXPECT_TRUE(PropertyDialogSteps::Bytes(xml).contains("BorlexClass"));
+    EXPECT_TRUE(PropertyDialogSteps::Bytes(xml).contains("2.5.1"));
 }
 
 // An analysis type's page: its name right-trimmed names the node; it may depend on itself, and the
@@ -537,6 +538,7 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     pad->SetName(u"Pad"_s);
     auto* pile = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
     pile->SetName(u"Pile"_s);
+    const QString pileGUID = pile->GUID();
     const QString padGUID = pad->GUID();
     ASSERT_FALSE(padGUID.isEmpty());
     bool active = false;
@@ -611,6 +613,11 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     EXPECT_EQ(stored->DependOnAnalysisGUID(), written->Torvid_Analyses()->Item(written->Torvid_Analyses()->Count() - 1)->GUID());
     EXPECT_EQ(stored->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
     ASSERT_EQ(stored->ExeResultTypes()->Count(), 1);
+    const auto* storedResult =
+        dynamic_cast<const TWClass_Torvid_Analyse_ExeResultType*>(stored->ExeResultTypes()->CollectionItemClass(0));
+    ASSERT_NE(storedResult, nullptr);
+    EXPECT_EQ(storedResult->MaxSelectedResults(), 250);
+    EXPECT_EQ(storedResult->ResultAnalysisTypeGUID(), pileGUID);
 }
 
 // A list of input objects offers no adding (there is nothing to choose), only deleting; a list of
@@ -699,8 +706,10 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
     auto* translation = analysis->ParameterTranslations()->AddClassToCollection<TWClass_Torvid_ParameterTranslation>();
     auto* unit = configuration.Torvid_UnitConfig()->TorvidUnits()->AddClassToCollection<TWClass_Torvid_Unit>();
     auto* system = configuration.Torvid_UnitConfig()->TorvidUnitSystems()->AddClassToCollection<TWClass_Torvid_UnitSystem>();
-    // The parts are found again in the written file by their place.
+    // The parts are found again in the written file by their place or their GUID.
     const QString analysisGUID = analysis->GUID();
+    const QString unitGUID = unit->GUID();
+    const QString systemGUID = system->GUID();
     struct TCase
     {
         TW_Borlex* Object;
@@ -773,6 +782,13 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
         dynamic_cast<const TWClass_Torvid_ParameterTranslation*>(stored->ParameterTranslations()->CollectionItemClass(0));
     ASSERT_NE(storedTranslation, nullptr);
     EXPECT_EQ(storedTranslation->XMLName(), u"phi"_s);
+    const TWClass_Torvid_Unit* storedUnit = written->Torvid_UnitConfig()->TorvidUnits()->FindUnit(unitGUID);
+    ASSERT_NE(storedUnit, nullptr);
+    EXPECT_EQ(storedUnit->LongName(), u"  kilonewton"_s);
+    const TWClass_Torvid_UnitSystem* storedSystem =
+        written->Torvid_UnitConfig()->TorvidUnitSystems()->FindUnitSystem(systemGUID);
+    ASSERT_NE(storedSystem, nullptr);
+    EXPECT_EQ(storedSystem->Name(), u"  SI"_s);
 }
 
 // A foundation class and its type from their nodes: names right-trimmed, the sublevel name kept
