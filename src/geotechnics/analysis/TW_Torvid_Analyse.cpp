@@ -64,6 +64,12 @@ TWClass_Torvid_Config* TorvidConfigOf(const TW_Borlex* object)
     return static_cast<TWClass_Torvid_Config*>(config);
 }
 
+TWClass_Torvid_Analyses* TorvidAnalysesOf(const TW_Borlex* object)
+{
+    TW_Borlex* analyses = object ? object->GetParentClass(TWClass_Torvid_Analyses::StaticClass()) : nullptr;
+    return static_cast<TWClass_Torvid_Analyses*>(analyses);
+}
+
 // --- Parameter translations ---------------------------------------------------------------------
 
 void TWClass_Torvid_ParameterTranslation::InitProperties()
@@ -541,9 +547,8 @@ void TWClass_Torvid_Analyse_ExeResultType::InitProperties()
 
 QString TWClass_Torvid_Analyse_ExeResultType::GetUserClassName() const
 {
-    const TW_Borlex* list = GetParentClass(TWClass_Torvid_Analyses::StaticClass());
-    const TWClass_Torvid_Analyse* analysis =
-        list ? static_cast<const TWClass_Torvid_Analyses*>(list)->FindAnalysis(ResultAnalysisTypeGUID()) : nullptr;
+    const TWClass_Torvid_Analyses* list = TorvidAnalysesOf(this);
+    const TWClass_Torvid_Analyse* analysis = list ? list->FindAnalysis(ResultAnalysisTypeGUID()) : nullptr;
     return TextOrLocalized(analysis ? analysis->Name() : QString(), 3469);
 }
 
@@ -763,6 +768,6 @@ void TWClass_Torvid_AnalyseRef::SetModuleExecutionType(TModuleExecutionType valu
 
 TWClass_Torvid_Analyse* TWClass_Torvid_AnalyseRef::ReferencedAnalysis() const
 {
-    const TW_Borlex* list = GetParentClass(TWClass_Torvid_Analyses::StaticClass());
-    return list ? static_cast<const TWClass_Torvid_Analyses*>(list)->FindAnalysis(GUID()) : nullptr;
+    const TWClass_Torvid_Analyses* list = TorvidAnalysesOf(this);
+    return list ? list->FindAnalysis(GUID()) : nullptr;
 }

@@ -411,3 +411,5 @@ class TWClass_Torvid_AnalyseRef : public TW_Borlex
 
 // The configuration the object belongs to; none.
 TWClass_Torvid_Config* TorvidConfigOf(const TW_Borlex* object);
+// The nearest analysis list above the object; none.
+TWClass_Torvid_Analyses* TorvidAnalysesOf(const TW_Borlex* object);

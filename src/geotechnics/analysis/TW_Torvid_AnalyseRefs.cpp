@@ -33,8 +33,7 @@ void TWClass_Torvid_AnalyseRefs::GetCollectionClassInfo(TCollectionOptions& opti
 
 QString TWClass_Torvid_AnalyseRefs::ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses)
 {
-    const TW_Borlex* list = GetParentClass(TWClass_Torvid_Analyses::StaticClass());
-    const auto* analyses = static_cast<const TWClass_Torvid_Analyses*>(list);
+    const TWClass_Torvid_Analyses* analyses = TorvidAnalysesOf(this);
     for (qsizetype i = 0; analyses && i < analyses->Count(); ++i) {
         const TWClass_Torvid_Analyse* analysis = analyses->Item(i);
         if (!analysis)

@@ -18,9 +18,8 @@ void TWClass_Torvid_InputObject::InitProperties()
 
 QString TWClass_Torvid_InputObject::GetUserClassName() const
 {
-    const TW_Borlex* list = GetParentClass(TWClass_Torvid_Analyses::StaticClass());
-    const TWClass_Torvid_Analyse* analysis =
-        list ? static_cast<const TWClass_Torvid_Analyses*>(list)->FindAnalysis(AnalyseGUID()) : nullptr;
+    const TWClass_Torvid_Analyses* list = TorvidAnalysesOf(this);
+    const TWClass_Torvid_Analyse* analysis = list ? list->FindAnalysis(AnalyseGUID()) : nullptr;
     return analysis ? analysis->Name() : LocalizedString(8953);
 }
 

@@ -524,11 +524,12 @@ TEST(AnalysisConfigurationWindow, TheVersionIsTrimmedAndTheXMLExportIsWellFormed
     ASSERT_TRUE(QFile::exists(xml));
     EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(xml)));
     EXPECT_TRUE(PropertyDialogSteps::Bytes(xml).contains("BorlexClass"));
+    EXPECT_TRUE(PropertyDialogSteps::Bytes(xml).contains("2.5.1"));
 }
 
 // An analysis type's page: its name right-trimmed names the node; it may depend on itself, and the
 // empty entry clears the dependency; a post-processing analysis shows its result types, whose
-// number is refused above 10000 and keeps the stored one.
+// number is refused above 10000 or emptied and keeps the stored one.
 TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCounted)
 {
     TBorlexWindowDriver driver;
@@ -537,8 +538,10 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     pad->SetName(u"Pad"_s);
     auto* pile = AnalysisConfiguration().Torvid_Analyses()->AddClassToCollection<TWClass_Torvid_Analyse>();
     pile->SetName(u"Pile"_s);
+    const QString pileGUID = pile->GUID();
     const QString padGUID = pad->GUID();
     ASSERT_FALSE(padGUID.isEmpty());
+    bool active = false;
     driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         auto* configuration = static_cast<TWClass_Torvid_Config*>(dialog.WorkParams);
@@ -562,6 +565,9 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
         TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
         ASSERT_NE(tree->SearchNodeByData(analysis, false), nullptr);
         EXPECT_EQ(tree->SearchNodeByData(analysis, false)->text(0), u" Pad B"_s);
+        active = !analysis->IsActive();
+        driver.Click(frame->CBActive());
+        EXPECT_EQ(analysis->IsActive(), active);
 
         driver.Click(frame->RBPostProc());
         EXPECT_EQ(analysis->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
@@ -585,6 +591,16 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
             EXPECT_EQ(messages.Texts().size(), 1);
         }
         EXPECT_EQ(result->MaxSelectedResults(), 250);
+        // An emptied number is refused and shows the stored one again.
+        {
+            TMessageDialogRecorder messages;
+            driver.Type(counts->EDMax()->Editor(), QString());
+            QTest::keyClick(counts->EDMax()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(messages.Texts().size(), 1);
+            EXPECT_EQ(messages.Texts().join(u'|').simplified(), LocalizedString(6067).simplified());
+        }
+        EXPECT_EQ(counts->EDMax()->Text(), u"250"_s);
+        EXPECT_EQ(result->MaxSelectedResults(), 250);
         driver.Click(dialog.ButtonOK);
     });
     driver.ClickCommand(LocalizedString(4972));
@@ -593,9 +609,15 @@ TEST(AnalysisConfigurationWindow, AnAnalysisMayDependOnItselfAndItsResultsAreCou
     const TWClass_Torvid_Analyse* stored = written->Torvid_Analyses()->FindAnalysis(padGUID);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->Name(), u" Pad B"_s);
+    EXPECT_EQ(stored->IsActive(), active);
     EXPECT_EQ(stored->DependOnAnalysisGUID(), written->Torvid_Analyses()->Item(written->Torvid_Analyses()->Count() - 1)->GUID());
     EXPECT_EQ(stored->AnalysisProcessType(), TAnalysisProcessType::ganltp_postprocessing);
     ASSERT_EQ(stored->ExeResultTypes()->Count(), 1);
+    const auto* storedResult =
+        dynamic_cast<const TWClass_Torvid_Analyse_ExeResultType*>(stored->ExeResultTypes()->CollectionItemClass(0));
+    ASSERT_NE(storedResult, nullptr);
+    EXPECT_EQ(storedResult->MaxSelectedResults(), 250);
+    EXPECT_EQ(storedResult->ResultAnalysisTypeGUID(), pileGUID);
 }
 
 // A list of input objects offers no adding (there is nothing to choose), only deleting; a list of
@@ -684,8 +706,10 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
     auto* translation = analysis->ParameterTranslations()->AddClassToCollection<TWClass_Torvid_ParameterTranslation>();
     auto* unit = configuration.Torvid_UnitConfig()->TorvidUnits()->AddClassToCollection<TWClass_Torvid_Unit>();
     auto* system = configuration.Torvid_UnitConfig()->TorvidUnitSystems()->AddClassToCollection<TWClass_Torvid_UnitSystem>();
-    // The parts are found again in the written file by their place.
+    // The parts are found again in the written file by their place or their GUID.
     const QString analysisGUID = analysis->GUID();
+    const QString unitGUID = unit->GUID();
+    const QString systemGUID = system->GUID();
     struct TCase
     {
         TW_Borlex* Object;
@@ -693,18 +717,20 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
         QString Stored;
         std::function<QString(const TW_Borlex&)> Read;
         QString GUID;
+        const char* GuidLabel;
     };
     const TCase cases[] = {
         {model, "EDName", u"  Bearing"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Model&>(o).ModelName(); },
-         model->GUID()},
+         model->GUID(), "LBGUID"},
         {norm, "EDName", u"  EC 7"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Analyse_Norm&>(o).Name(); },
-         norm->GUID()},
+         norm->GUID(), "LBGuid"},
         {translation, "EDXMLName", u"phi"_s,
-         [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_ParameterTranslation&>(o).XMLName(); }, QString()},
+         [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_ParameterTranslation&>(o).XMLName(); }, QString(),
+         nullptr},
         {unit, "EDLongName", u"  kilonewton"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_Unit&>(o).LongName(); },
-         unit->GUID()},
+         unit->GUID(), "LBGUID"},
         {system, "EDName", u"  SI"_s, [](const TW_Borlex& o) { return static_cast<const TWClass_Torvid_UnitSystem&>(o).Name(); },
-         system->GUID()},
+         system->GUID(), "LBGUID"},
     };
     const QString typed[] = {u"  Bearing  "_s, u"  EC 7 "_s, u"  phi  "_s, u"  kilonewton "_s, u"  SI   "_s};
     driver.SelectNode({window.SY_TreeView()->topLevelItem(0)->text(0)});
@@ -726,8 +752,8 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
             driver.Type(edit, typed[i]);
             EXPECT_EQ(c.Read(*c.Object), c.Stored);
             EXPECT_EQ(tree->SearchNodeByData(c.Object, false)->text(0), c.Object->GetUserClassName());
-            if (!c.GUID.isEmpty()) {
-                auto* guid = frame->findChild<TBorlexLabel*>(u"LBGUID"_s);
+            if (c.GuidLabel) {
+                auto* guid = frame->findChild<TBorlexLabel*>(QString::fromLatin1(c.GuidLabel));
                 ASSERT_NE(guid, nullptr);
                 EXPECT_EQ(guid->text(), u"GUID: "_s + c.GUID);
             }
@@ -756,6 +782,13 @@ TEST(AnalysisConfigurationWindow, ThePartsOfTheConfigurationKeepTheirTypedNames)
         dynamic_cast<const TWClass_Torvid_ParameterTranslation*>(stored->ParameterTranslations()->CollectionItemClass(0));
     ASSERT_NE(storedTranslation, nullptr);
     EXPECT_EQ(storedTranslation->XMLName(), u"phi"_s);
+    const TWClass_Torvid_Unit* storedUnit = written->Torvid_UnitConfig()->TorvidUnits()->FindUnit(unitGUID);
+    ASSERT_NE(storedUnit, nullptr);
+    EXPECT_EQ(storedUnit->LongName(), u"  kilonewton"_s);
+    const TWClass_Torvid_UnitSystem* storedSystem =
+        written->Torvid_UnitConfig()->TorvidUnitSystems()->FindUnitSystem(systemGUID);
+    ASSERT_NE(storedSystem, nullptr);
+    EXPECT_EQ(storedSystem->Name(), u"  SI"_s);
 }
 
 // A foundation class and its type from their nodes: names right-trimmed, the sublevel name kept

@@ -82,17 +82,13 @@ TWFRM_Torvid_Analyse::TWFRM_Torvid_Analyse(QWidget* owner) : TW3PropertyFrame(ow
     FEDUser = addEdit(u"EDUser"_s, 4362, [](TWClass_Torvid_Analyse& analysis, const QString& text) {
         analysis.SetDefaultUserName(Ext_TrimRightBlanks(text));
     });
-    FCBActive = new TBorlexCheckBox(panel);
-    FCBActive->setObjectName(u"CBActive"_s);
-    FCBActive->setText(LocalizedString(4357));
-    FCBActive->setGeometry(8, top, LabelWidth + EditWidth, 21);
-    top += 28;
-    connect(FCBActive, &QCheckBox::clicked, this, [this](bool checked) {
-        ApplicationRunGuarded([this, checked] {
-            if (TWClass_Torvid_Analyse* analysis = Analysis(); analysis && !InSetup())
-                analysis->SetIsActive(checked);
-        });
-    });
+    FCBActive = TorvidFrameControls::AddCheck(this, panel, u"CBActive"_s, LocalizedString(4357), 8, top,
+                                              [this](bool checked) {
+                                                  if (TWClass_Torvid_Analyse* analysis = Analysis())
+                                                      analysis->SetIsActive(checked);
+                                              });
+    // The rows below keep their distance from the box.
+    top += 4;
     FEDExecName = addEdit(u"EDExecName"_s, 4978, [](TWClass_Torvid_Analyse& analysis, const QString& text) {
         analysis.SetExecuteApplication(text.trimmed());
     });
@@ -127,10 +123,9 @@ void TWFRM_Torvid_Analyse::FillDependencies()
 {
     FCbxDepAnalysis->clear();
     const TWClass_Torvid_Analyse* analysis = Analysis();
-    const TW_Borlex* list = analysis ? analysis->GetParentClass(TWClass_Torvid_Analyses::StaticClass()) : nullptr;
-    if (!list)
+    const TWClass_Torvid_Analyses* analyses = TorvidAnalysesOf(analysis);
+    if (!analyses)
         return;
-    const auto* analyses = static_cast<const TWClass_Torvid_Analyses*>(list);
     std::vector<std::pair<QString, TWClass_Torvid_Analyse*>> entries{{QString(), nullptr}};
     for (qsizetype i = 0; i < analyses->Count(); ++i)
         if (TWClass_Torvid_Analyse* item = analyses->Item(i))

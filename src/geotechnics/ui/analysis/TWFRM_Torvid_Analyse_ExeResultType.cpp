@@ -3,11 +3,14 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "geotechnics/ui/analysis/TorvidFrameControls.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QLineEdit>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,18 +48,20 @@ TWFRM_Torvid_Analyse_ExeResultType::TWFRM_Torvid_Analyse_ExeResultType(QWidget* 
     // The number is taken when the edit is left; one outside 0 to 10000 is refused by the edit,
     // which keeps the stored one.
     for (TBorlexSpinEdit* spin : {FEDMin, FEDMax})
-        connect(spin->Editor(), &QLineEdit::editingFinished, this, [this, spin] {
-            ApplicationRunGuarded([this, spin] {
-                TWClass_Torvid_Analyse_ExeResultType* result = ResultType();
-                if (!result || InSetup() || spin->IsEmpty() || !spin->TypedTextRefusal().isEmpty())
-                    return;
-                const auto value = static_cast<int32_t>(spin->Value());
+        TorvidFrameControls::BindIntegerSpin(
+            this, spin,
+            [this, spin](int64_t value) {
                 if (spin == FEDMin)
-                    result->SetMinSelectedResults(value);
+                    ResultType()->SetMinSelectedResults(static_cast<int32_t>(value));
                 else
-                    result->SetMaxSelectedResults(value);
+                    ResultType()->SetMaxSelectedResults(static_cast<int32_t>(value));
+            },
+            [this, spin]() -> std::optional<int64_t> {
+                const TWClass_Torvid_Analyse_ExeResultType* result = ResultType();
+                if (!result)
+                    return std::nullopt;
+                return spin == FEDMin ? result->MinSelectedResults() : result->MaxSelectedResults();
             });
-        });
     connect(FCbxAnalysisTypes, &QComboBox::activated, this, [this](int index) {
         ApplicationRunGuarded([this, index] {
             TWClass_Torvid_Analyse_ExeResultType* result = ResultType();
@@ -82,8 +87,7 @@ void TWFRM_Torvid_Analyse_ExeResultType::SetupEdits()
         return;
     TSetupGuard guard(this);
     FCbxAnalysisTypes->clear();
-    const TW_Borlex* list = result->GetParentClass(TWClass_Torvid_Analyses::StaticClass());
-    const auto* analyses = static_cast<const TWClass_Torvid_Analyses*>(list);
+    const TWClass_Torvid_Analyses* analyses = TorvidAnalysesOf(result);
     int shown = -1;
     for (qsizetype i = 0; analyses && i < analyses->Count(); ++i) {
         TWClass_Torvid_Analyse* analysis = analyses->Item(i);

@@ -10,6 +10,7 @@
 #include "gui/TBorlexSpinEdit.h"
 
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace TorvidFrameControls;
@@ -42,14 +43,12 @@ TWFRM_Torvid_Analyse_GM_GBehaviour::TWFRM_Torvid_Analyse_GM_GBehaviour(QWidget* 
         });
     });
     // The number is taken when the edit is left; one the edit refuses keeps the stored one.
-    connect(FEDOrder->Editor(), &QLineEdit::editingFinished, this, [this] {
-        ApplicationRunGuarded([this] {
-            TWClass_Torvid_Analyse_GM_GBehaviour* edited = Edited();
-            if (!edited || InSetup() || FEDOrder->IsEmpty() || !FEDOrder->TypedTextRefusal().isEmpty())
-                return;
-            edited->SetDisplayOrder(static_cast<int16_t>(FEDOrder->Value()));
+    BindIntegerSpin(
+        this, FEDOrder, [this](int64_t value) { Edited()->SetDisplayOrder(static_cast<int16_t>(value)); },
+        [this]() -> std::optional<int64_t> {
+            const TWClass_Torvid_Analyse_GM_GBehaviour* edited = Edited();
+            return edited ? std::optional<int64_t>(edited->DisplayOrder()) : std::nullopt;
         });
-    });
 }
 
 TWClass_Torvid_Analyse_GM_GBehaviour* TWFRM_Torvid_Analyse_GM_GBehaviour::Edited() const

@@ -22,7 +22,7 @@ TWFRM_Torvid_Analyse_Norm::TWFRM_Torvid_Analyse_Norm(QWidget* owner) : TW3Proper
             edited->SetXMLName(Ext_TrimRightBlanks(text));
         }
     });
-    FLBGUID = AddLabel(panel, u"LBGUID"_s, QString(), Left, top, PageWidth - 2 * Left);
+    FLBGUID = AddLabel(panel, u"LBGuid"_s, QString(), Left, top, PageWidth - 2 * Left);
     top += RowHeight;
     FCBDefault = AddCheck(this, panel, u"CBDefault"_s, LocalizedString(4580), 8, top, [this](bool checked) {
         if (TWClass_Torvid_Analyse_Norm* edited = Edited())

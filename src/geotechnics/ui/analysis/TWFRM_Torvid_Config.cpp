@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/ui/analysis/TorvidFrameControls.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
@@ -17,13 +18,14 @@ TWFRM_Torvid_Config::TWFRM_Torvid_Config(QWidget* owner) : TW3PropertyFrame(owne
 {
     SetDesignSize(420, 80);
     QWidget* panel = FindFramePanel();
-    auto* version = new TBorlexLabel(panel);
-    version->setObjectName(u"LBVersion"_s);
-    version->SetCaption(LocalizedStringColon(2806));
-    version->setGeometry(8, 10, 130, 21);
-    FEDVersion = new TBorlexEdit(panel);
-    FEDVersion->setObjectName(u"EDVersion"_s);
-    FEDVersion->setGeometry(142, 8, 120, 21);
+    int top = 8;
+    FEDVersion = TorvidFrameControls::AddEdit(
+        this, panel, u"EDVersion"_s, u"LBVersion"_s, 2806, top,
+        [this](const QString& text) {
+            if (TWClass_Torvid_Config* configuration = Configuration())
+                configuration->SetConfigFileVersion(text.trimmed());
+        },
+        130, 120);
     FBTXML = new TBorlexButton(panel);
     FBTXML->setObjectName(u"BTXML"_s);
     FBTXML->setText(LocalizedString(5703));
@@ -31,12 +33,6 @@ TWFRM_Torvid_Config::TWFRM_Torvid_Config(QWidget* owner) : TW3PropertyFrame(owne
     FBTXML->setIcon(GlyphButtonIcon(GlyphI_Export));
     FBTXML->setGeometry(8, 42, 160, 26);
 
-    connect(FEDVersion, &QLineEdit::textEdited, this, [this](const QString& text) {
-        ApplicationRunGuarded([this, &text] {
-            if (TWClass_Torvid_Config* configuration = Configuration(); configuration && !InSetup())
-                configuration->SetConfigFileVersion(text.trimmed());
-        });
-    });
     connect(FBTXML, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ExportXML(); }); });
 }
 
