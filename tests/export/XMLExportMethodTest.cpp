@@ -569,7 +569,6 @@ TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTi
     method.OnProgressEventErrorDoc = [&faults](int32_t row, const QStringList& lines) {
         faults << QString::number(row) + u':' + lines.join(u'|');
     };
-    const double before = Ext_NowDateTime();
     method.Run();
     EXPECT_EQ(faults, QStringList());
     // New, replaced (image 191), up to date (image 423, nothing imported).
@@ -599,16 +598,29 @@ TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTi
     EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(third[0][2])), Ext_StrToDateTimeDMY(u"01.01.2025"_s));
     EXPECT_EQ(RowCount(db, u"LOC_BMLHEAD"_s), 3);
     EXPECT_EQ(RowCount(db, u"LOC_LOCREG"_s), 3);
-    // The source object without identifier holds the document's identifier and the export time.
+    // The source object without identifier holds the document's identifier and export date, the
+    // same the target got.
     auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     Access().OBJECT_LoadData(*source, Project, 1);
     EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B1-id"_s);
-    const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
-    EXPECT_GE(written, before - 1.0 / 86400.0);
-    EXPECT_LE(written, Ext_NowDateTime() + 1.0 / 86400.0);
+    EXPECT_EQ(source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s), Ext_StrToDateTimeDMY(u"31.12.2026 12:00"_s));
     auto unchanged = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     Access().OBJECT_LoadData(*unchanged, Project, 2);
     EXPECT_EQ(unchanged->GENDATA_GetFieldContent(u"AENDERUNG"_s), QString()) << "only a new object is written back";
+
+    // The next run finds the object just exported up to date and leaves its target alone; B2's
+    // source still has no time stamp and is replaced again.
+    finished.clear();
+    method.Run();
+    EXPECT_EQ(faults, QStringList());
+    ASSERT_EQ(finished.size(), 3) << finished.join(u' ').toStdString();
+    EXPECT_EQ(finished[0], u"0:423:0"_s);
+    EXPECT_TRUE(finished[1].startsWith(u"1:191:"_s)) << finished[1].toStdString();
+    EXPECT_EQ(finished[2], u"2:423:0"_s);
+    const QList<QStringList> again = targets(u"B1-id"_s);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0][1], first[0][1]) << "the target object stays";
+    EXPECT_EQ(RowCount(db, u"LOC_BMLHEAD"_s), 3);
 }
 
 // The method set up for the database target "Target" with the import stylesheet: the document
@@ -646,10 +658,10 @@ TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
     TWClass_PublicationMethodExportXML& method = Method(database);
     QStringList faults;
     SetUpDatabaseTarget(method, stylesheet, faults);
-    const double before = std::floor(Ext_NowDateTime());
     method.Run();
     EXPECT_EQ(faults, QStringList());
-    const double after = std::floor(Ext_NowDateTime());
+    // The day of the document's export date.
+    const double exportDay = Ext_StrToDateTimeDMY(u"31.12.2026"_s);
     EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_BMLHEAD"_s), 3);
     for (int32_t objectID : {1, 2, 3}) {
         SCOPED_TRACE(objectID);
@@ -657,8 +669,7 @@ TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
         Access().OBJECT_LoadData(*source, Project, objectID);
         EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B"_s + QString::number(objectID) + u"-id"_s);
         const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
-        EXPECT_TRUE(written == before || written == after)
-            << source->GENDATA_GetFieldContent(u"AENDERUNG"_s).toStdString();
+        EXPECT_EQ(written, exportDay) << source->GENDATA_GetFieldContent(u"AENDERUNG"_s).toStdString();
     }
     // The column holds the day as the database's date.
     TPJO_Database& db = *database.WDODatabase();
@@ -666,7 +677,7 @@ TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
         u"SELECT AENDERUNG FROM "_s + db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s)), {});
     ASSERT_EQ(stored.size(), 3);
     for (const QStringList& row : stored)
-        EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(row.value(0))), after) << row.value(0).toStdString();
+        EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(row.value(0))), exportDay) << row.value(0).toStdString();
 }
 
 // An insert the target refuses leaves the source as it was: no identifier, no export time, and
