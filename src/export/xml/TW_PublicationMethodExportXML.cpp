@@ -531,6 +531,10 @@ int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Documen
     if (TWClass_XML_Node* root = copy.RootNode())
         root->TGStoreXML(nullptr, output);
     const int32_t sizeKB = int32_t(output.ToBytes().size() / 1024);
+    // A document with errors would replace the target's object by a faulty one: it is reported, not
+    // imported.
+    if (copy.HasError())
+        return sizeKB;
     QString classXML;
     try {
         classXML = FImportStylesheet->Transform(output);
