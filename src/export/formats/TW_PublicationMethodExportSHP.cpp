@@ -101,7 +101,6 @@ TW_GisLayerVector* TWClass_PublicationMethodExportSHP::PointLayer()
 void TWClass_PublicationMethodExportSHP::CreateLayer()
 {
     ResultLayer = nullptr;
-    ObjectsWithoutCoordinates.clear();
     if (FProduceMode != prod_Points || !WOMClass)
         return;
     BuildPointLayer(0);
@@ -150,10 +149,9 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
         }
     }
     // An object without coordinates (both empty or 0, as everywhere in the program) has no place on
-    // a map; it is left out instead of written at 0, 0.
+    // a map; it is left out instead of written at 0, 0, without a notice.
     const qsizetype xField = FieldByShortName(*layer, u"XCOORD"_s);
     const qsizetype yField = FieldByShortName(*layer, u"YCOORD"_s);
-    const qsizetype idField = FieldByShortName(*layer, u"INVID"_s);
     if (xField < 0 || yField < 0)
         return;
     std::vector<int64_t> without;
@@ -163,7 +161,6 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
             Ext_StrToFloatOrZero(layer->ValueText(shape, yField)) != 0.0)
             continue;
         without.push_back(shape.Uid());
-        ObjectsWithoutCoordinates.append(idField >= 0 ? layer->ValueText(shape, idField) : QString());
     }
     for (const int64_t uid : without)
         layer->DeleteShape(uid);

@@ -42,7 +42,7 @@ class TWClass_PublicationMethodExportSHP : public TWClass_PublicationMethod
 
     // Builds ResultLayer from the node: the objects of its query as points, in the system the
     // objects are stored in (several systems: converted into the most frequent one). Objects
-    // without coordinates give no point; their ids go to ObjectsWithoutCoordinates.
+    // without coordinates give no point.
     void CreateLayer();
 
     TWClass_VEZO_Map* BorlexMap() const { return FBorlexMap.get(); }
@@ -53,7 +53,6 @@ class TWClass_PublicationMethodExportSHP : public TWClass_PublicationMethod
     bool ExportOK = false;
     // The written file; empty when nothing was written.
     QString ExportFileName;
-    QStringList ObjectsWithoutCoordinates;
 
 private:
     void BuildPointLayer(int32_t epsg);
