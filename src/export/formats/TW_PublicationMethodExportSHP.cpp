@@ -76,11 +76,12 @@ void TWClass_PublicationMethodExportSHP::InitMethod()
         FProduceMode = prod_Lines;
 }
 
-void TWClass_PublicationMethodExportSHP::BuildPointLayer(int32_t epsg)
+void TWClass_PublicationMethodExportSHP::BuildPointLayer()
 {
     FBorlexMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     FBorlexMap->SetCurrentDB(WOMClass->Database() ? WOMClass->Database() : Database);
-    FBorlexMap->MapSettings()->SetEPSGCode(static_cast<uint32_t>(epsg));
+    // The layer keeps the system of its objects: the map gets none of its own.
+    FBorlexMap->MapSettings()->SetEPSGCode(0);
     // The layer's features live in a viewer; the property frame shows this one as its preview.
     FViewer = std::make_unique<TW_GisViewer>();
     FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
@@ -103,7 +104,7 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
     ResultLayer = nullptr;
     if (FProduceMode != prod_Points || !WOMClass)
         return;
-    BuildPointLayer(0);
+    BuildPointLayer();
     TW_GisLayerVector* layer = PointLayer();
     if (!layer)
         return;

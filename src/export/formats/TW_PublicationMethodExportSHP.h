@@ -38,7 +38,6 @@ class TWClass_PublicationMethodExportSHP : public TWClass_PublicationMethod
     int32_t MethodVUID() const override { return 64; }
 
     TProduceMode ProduceMode() const { return FProduceMode; }
-    void SetProduceMode(TProduceMode mode) { FProduceMode = mode; }
 
     // Builds ResultLayer from the node: the objects of its query as points, in the system the
     // objects are stored in (several systems: converted into the most frequent one). Objects
@@ -55,7 +54,7 @@ class TWClass_PublicationMethodExportSHP : public TWClass_PublicationMethod
     QString ExportFileName;
 
 private:
-    void BuildPointLayer(int32_t epsg);
+    void BuildPointLayer();
     TW_GisLayerVector* PointLayer();
     TProduceMode FProduceMode = prod_Undefined;
     // The viewer goes after the map that is bound to it.
