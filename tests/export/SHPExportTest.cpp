@@ -139,8 +139,6 @@ TEST_P(SHPExport, TheQueryObjectsWithCoordinatesBecomePointsOfAShapefile)
     EXPECT_TRUE(method.ExportOK);
     EXPECT_EQ(method.ExportFileName, file);
     EXPECT_EQ(FDialog.Asked, QStringList{u"Shape (*.shp;)|*.shp|ExportMapLayer"_s});
-    ASSERT_EQ(method.ObjectsWithoutCoordinates.size(), 1);
-    EXPECT_EQ(method.ObjectsWithoutCoordinates.first().left(10), Project + u"0003"_s);
 
     const TOutsideToolRun summary = OgrInfoSummary(file);
     ASSERT_TRUE(OutsideToolSucceeded(summary));
@@ -248,8 +246,6 @@ TEST_P(SHPExport, AnObjectAtZeroZeroIsLeftOutOneWithOneZeroAxisIsWritten)
     FDialog.Answer = file;
     method.Run();
     ASSERT_TRUE(method.ExportOK);
-    ASSERT_EQ(method.ObjectsWithoutCoordinates.size(), 1);
-    EXPECT_EQ(method.ObjectsWithoutCoordinates.first().left(10), Project + u"0001"_s);
     const TOutsideToolRun all = OgrInfoAll(file);
     ASSERT_TRUE(OutsideToolSucceeded(all));
     EXPECT_TRUE(all.Output.contains(u"Feature Count: 2"_s)) << all.Output.toStdString();
@@ -274,7 +270,6 @@ TEST_P(SHPExport, ObjectsOfAnotherSystemAreConvertedIntoTheMostFrequentOne)
     FDialog.Answer = file;
     method.Run();
     ASSERT_TRUE(method.ExportOK);
-    EXPECT_TRUE(method.ObjectsWithoutCoordinates.isEmpty());
     const TOutsideToolRun summary = OgrInfoSummary(file);
     ASSERT_TRUE(OutsideToolSucceeded(summary));
     EXPECT_TRUE(summary.Output.contains(u"DHDN / 3-degree Gauss-Kruger zone 3"_s))

@@ -277,7 +277,7 @@ TEST_F(XMLExpansion, TheSubLayerGeneratorRepeatsPerComponentOfItsLayer)
     AppendRows(*table, {u"LAYERID"_s, u"LAYERCNTR"_s, u"DEPTHTO"_s, u"PETRO"_s},
                {{u"1"_s, u"0"_s, u"2"_s, u"M1"_s},
                 {u"1"_s, u"1"_s, u"1"_s, u"C11"_s},
-                {u"1"_s, u"2"_s, u"2"_s, u"C12"_s},
+                {u"1"_s, u"2"_s, u"1.5"_s, u"C12"_s},
                 {u"2"_s, u"0"_s, u"5"_s, u"M2"_s},
                 {u"2"_s, u"1"_s, u"5"_s, u"C21"_s}});
     TWClass_XML_Node* horizon = AddKindNode(*FDocument->RootNode(), u"bh:Horizon"_s, TTransformItemType::Transform_LayerGenerator);
@@ -285,10 +285,17 @@ TEST_F(XMLExpansion, TheSubLayerGeneratorRepeatsPerComponentOfItsLayer)
     AddMacroNode(*horizon, u"bh:Rock"_s, u"$PETRO$"_s);
     TWClass_XML_Node* part = AddKindNode(*horizon, u"bh:Part"_s, TTransformItemType::Transform_SubLayer);
     AddMacroNode(*part, u"bh:Rock"_s, u"$PETRO$"_s);
+    AddMacroNode(*part, u"bh:To"_s, u"$%BOTTOM$"_s);
+    // A node after the components' node has the depths of its own layer, not those of the last
+    // component (C12 ends at 1.5, its layer at 2).
+    AddCalculatedVariables(object, {{u"BOTTOM"_s, u"16"_s}});
+    AddMacroNode(*horizon, u"bh:To"_s, u"$%BOTTOM$"_s);
     const QString xml = Written();
-    EXPECT_TRUE(xml.contains(u"<bh:Horizon><bh:Rock>M1</bh:Rock><bh:Part><bh:Rock>C11</bh:Rock></bh:Part>"
-                             "<bh:Part><bh:Rock>C12</bh:Rock></bh:Part></bh:Horizon>"
-                             "<bh:Horizon><bh:Rock>M2</bh:Rock><bh:Part><bh:Rock>C21</bh:Rock></bh:Part></bh:Horizon>"_s))
+    EXPECT_TRUE(xml.contains(u"<bh:Horizon><bh:Rock>M1</bh:Rock><bh:To>2.00</bh:To>"
+                             "<bh:Part><bh:Rock>C11</bh:Rock><bh:To>1.00</bh:To></bh:Part>"
+                             "<bh:Part><bh:Rock>C12</bh:Rock><bh:To>1.50</bh:To></bh:Part></bh:Horizon>"
+                             "<bh:Horizon><bh:Rock>M2</bh:Rock><bh:To>5.00</bh:To>"
+                             "<bh:Part><bh:Rock>C21</bh:Rock><bh:To>5.00</bh:To></bh:Part></bh:Horizon>"_s))
         << xml.toStdString();
 }
 

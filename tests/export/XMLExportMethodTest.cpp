@@ -133,6 +133,13 @@ protected:
     std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     TFakePublicationNode FNode;
     std::unique_ptr<TWClass_PublicationMethods> FMethods = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
+    // The source with the fields, and the registered database "Target" (FTarget) with the exchange
+    // objects installed and the import stylesheet FStylesheet written; the source, none after a
+    // failure.
+    TWClass_Database* OpenWithTarget(TPJO_Database& setup, const TLifeSchemaExtension& fields);
+    TWClass_Database* FTarget = nullptr;
+    QString FStylesheet;
+
     QStringList FRefused;
     QStringList FFinished;
     bool FStored = false;
@@ -516,6 +523,21 @@ void WriteImportStylesheet(TWClass_Database& target, const QString& stylesheet)
                    .toUtf8());
 }
 
+TWClass_Database* XMLExportMethod::OpenWithTarget(TPJO_Database& setup, const TLifeSchemaExtension& fields)
+{
+    BuildTargetSchema(GetParam(), FDir.path());
+    TWClass_Database& source = OpenLife(setup, 0, fields, TwoDatabases(BackendConnection()));
+    FTarget = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
+    if (!FTarget) {
+        ADD_FAILURE() << "no target database";
+        return nullptr;
+    }
+    InstallDatabaseObjects();
+    FStylesheet = FFolder.filePath(u"import.xsl"_s);
+    WriteImportStylesheet(*FTarget, FStylesheet);
+    return HasFatalFailure() ? nullptr : &source;
+}
+
 // The database target: an object without identifier is new (and gets the identifier and export
 // time of its document back), one whose target is older is replaced, one whose target is newer
 // stays; all of it through the method the publication list offers, on every backend.
@@ -569,7 +591,6 @@ TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTi
     method.OnProgressEventErrorDoc = [&faults](int32_t row, const QStringList& lines) {
         faults << QString::number(row) + u':' + lines.join(u'|');
     };
-    const double before = Ext_NowDateTime();
     method.Run();
     EXPECT_EQ(faults, QStringList());
     // New, replaced (image 191), up to date (image 423, nothing imported).
@@ -599,16 +620,29 @@ TEST_P(XMLExportMethod, TheDatabaseTargetImportsReplacesOrKeepsByIdentifierAndTi
     EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(third[0][2])), Ext_StrToDateTimeDMY(u"01.01.2025"_s));
     EXPECT_EQ(RowCount(db, u"LOC_BMLHEAD"_s), 3);
     EXPECT_EQ(RowCount(db, u"LOC_LOCREG"_s), 3);
-    // The source object without identifier holds the document's identifier and the export time.
+    // The source object without identifier holds the document's identifier and export date, the
+    // same the target got.
     auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     Access().OBJECT_LoadData(*source, Project, 1);
     EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B1-id"_s);
-    const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
-    EXPECT_GE(written, before - 1.0 / 86400.0);
-    EXPECT_LE(written, Ext_NowDateTime() + 1.0 / 86400.0);
+    EXPECT_EQ(source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s), Ext_StrToDateTimeDMY(u"31.12.2026 12:00"_s));
     auto unchanged = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     Access().OBJECT_LoadData(*unchanged, Project, 2);
     EXPECT_EQ(unchanged->GENDATA_GetFieldContent(u"AENDERUNG"_s), QString()) << "only a new object is written back";
+
+    // The next run finds the object just exported up to date and leaves its target alone; B2's
+    // source still has no time stamp and is replaced again.
+    finished.clear();
+    method.Run();
+    EXPECT_EQ(faults, QStringList());
+    ASSERT_EQ(finished.size(), 3) << finished.join(u' ').toStdString();
+    EXPECT_EQ(finished[0], u"0:423:0"_s);
+    EXPECT_TRUE(finished[1].startsWith(u"1:191:"_s)) << finished[1].toStdString();
+    EXPECT_EQ(finished[2], u"2:423:0"_s);
+    const QList<QStringList> again = targets(u"B1-id"_s);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0][1], first[0][1]) << "the target object stays";
+    EXPECT_EQ(RowCount(db, u"LOC_BMLHEAD"_s), 3);
 }
 
 // The method set up for the database target "Target" with the import stylesheet: the document
@@ -634,39 +668,32 @@ void SetUpDatabaseTarget(TWClass_PublicationMethodExportXML& method, const QStri
 TEST_P(XMLExportMethod, TheWrittenBackExportTimeTakesTheFormatOfTheSourceField)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildTargetSchema(GetParam(), FDir.path());
-    TWClass_Database& database = OpenLife(*setup, 0, BMLSourceFieldsDated, TwoDatabases(BackendConnection()));
-    TWClass_Database* targetDatabase = ApplicationDatabases()->DataBaseNeed(u"Target"_s);
-    ASSERT_NE(targetDatabase, nullptr);
-    InstallDatabaseObjects();
-    const QString stylesheet = FFolder.filePath(u"import.xsl"_s);
-    WriteImportStylesheet(*targetDatabase, stylesheet);
-    if (HasFatalFailure())
+    TWClass_Database* sourceDatabase = OpenWithTarget(*setup, BMLSourceFieldsDated);
+    if (!sourceDatabase)
         return;
-    TWClass_PublicationMethodExportXML& method = Method(database);
+    TWClass_PublicationMethodExportXML& method = Method(*sourceDatabase);
     QStringList faults;
-    SetUpDatabaseTarget(method, stylesheet, faults);
-    const double before = std::floor(Ext_NowDateTime());
+    SetUpDatabaseTarget(method, FStylesheet, faults);
     method.Run();
     EXPECT_EQ(faults, QStringList());
-    const double after = std::floor(Ext_NowDateTime());
-    EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_BMLHEAD"_s), 3);
+    // The day of the document's export date.
+    const double exportDay = Ext_StrToDateTimeDMY(u"31.12.2026"_s);
+    EXPECT_EQ(RowCount(*FTarget->WDODatabase(), u"LOC_BMLHEAD"_s), 3);
     for (int32_t objectID : {1, 2, 3}) {
         SCOPED_TRACE(objectID);
         auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         Access().OBJECT_LoadData(*source, Project, objectID);
         EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), u"B"_s + QString::number(objectID) + u"-id"_s);
         const double written = source->GENDATA_GetFieldContentDateTime(u"AENDERUNG"_s);
-        EXPECT_TRUE(written == before || written == after)
-            << source->GENDATA_GetFieldContent(u"AENDERUNG"_s).toStdString();
+        EXPECT_EQ(written, exportDay) << source->GENDATA_GetFieldContent(u"AENDERUNG"_s).toStdString();
     }
     // The column holds the day as the database's date.
-    TPJO_Database& db = *database.WDODatabase();
+    TPJO_Database& db = *sourceDatabase->WDODatabase();
     const QList<QStringList> stored = db.WDO_ReadBoundRows(
         u"SELECT AENDERUNG FROM "_s + db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s)), {});
     ASSERT_EQ(stored.size(), 3);
     for (const QStringList& row : stored)
-        EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(row.value(0))), after) << row.value(0).toStdString();
+        EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(row.value(0))), exportDay) << row.value(0).toStdString();
 }
 
 // An insert the target refuses leaves the source as it was: no identifier, no export time, and
@@ -708,6 +735,55 @@ TEST_P(XMLExportMethod, AFailedTargetInsertLeavesTheSourceUnmarked)
     }
     EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_BMLHEAD"_s), 1);
     EXPECT_EQ(RowCount(*targetDatabase->WDODatabase(), u"LOC_LOCREG"_s), 1);
+}
+
+// A document with errors goes nowhere: the older target object stays, the new object's source is
+// not marked as exported, and the errors are reported for each object.
+TEST_P(XMLExportMethod, ADocumentWithErrorsIsNotImportedIntoTheTarget)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database* sourceDatabase = OpenWithTarget(*setup, BMLSourceFields);
+    if (!sourceDatabase)
+        return;
+    // B2's target object is older than its source (which has no time stamp).
+    StoreTarget(*FTarget, 21, u"B2-id"_s, u"01.01.2025 00:00:00:000"_s);
+    TWClass_PublicationMethodExportXML& method = Method(*sourceDatabase);
+    {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*object, Project, 2);
+        object->GENDATA_SetFieldContent(u"BMLID"_s, u"B2-id"_s, true);
+        Access().OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    }
+    QStringList faults;
+    SetUpDatabaseTarget(method, FStylesheet, faults);
+    // An element name no XML allows: every document gets an error.
+    method.CurrentTemplate()->RootNode()->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
+    QStringList finished;
+    method.OnSingleItemFinish = [&finished](int32_t row, int32_t, int32_t) { finished << QString::number(row); };
+    method.Run();
+    EXPECT_EQ(finished, QStringList());
+    ASSERT_EQ(faults.size(), 3) << faults.join(u'\n').toStdString();
+    for (qsizetype row = 0; row < faults.size(); ++row) {
+        EXPECT_TRUE(faults[row].startsWith(QString::number(row) + u':')) << faults[row].toStdString();
+        EXPECT_TRUE(faults[row].contains(LocalizedStringFmt(11593, {u"1bad name"_s}))) << faults[row].toStdString();
+    }
+    TPJO_Database& db = *FTarget->WDODatabase();
+    const QList<QStringList> kept = db.WDO_ReadBoundRows(
+        u"SELECT LOCID, EXPORTDATE FROM "_s + db.WDO_SQLTableName(db.WDO_GetPrefixTabName(u"LOC_BMLHEAD"_s)) +
+            u" WHERE BMLID = ?"_s,
+        {u"B2-id"_s});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0][0], u"21"_s) << "the older target object stays";
+    EXPECT_EQ(TWDOQtConnection::DateTimeOfValue(QVariant(kept[0][1])), Ext_StrToDateTimeDMY(u"01.01.2025"_s));
+    EXPECT_EQ(RowCount(db, u"LOC_BMLHEAD"_s), 1);
+    EXPECT_EQ(RowCount(db, u"LOC_LOCREG"_s), 1);
+    for (int32_t objectID : {1, 3}) {
+        SCOPED_TRACE(objectID);
+        auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        Access().OBJECT_LoadData(*source, Project, objectID);
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"BMLID"_s), QString());
+        EXPECT_EQ(source->GENDATA_GetFieldContent(u"AENDERUNG"_s), QString());
+    }
 }
 
 // A field name of the options that is no plain name never reaches the target's statement.

@@ -76,11 +76,12 @@ void TWClass_PublicationMethodExportSHP::InitMethod()
         FProduceMode = prod_Lines;
 }
 
-void TWClass_PublicationMethodExportSHP::BuildPointLayer(int32_t epsg)
+void TWClass_PublicationMethodExportSHP::BuildPointLayer()
 {
     FBorlexMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     FBorlexMap->SetCurrentDB(WOMClass->Database() ? WOMClass->Database() : Database);
-    FBorlexMap->MapSettings()->SetEPSGCode(static_cast<uint32_t>(epsg));
+    // The layer keeps the system of its objects: the map gets none of its own.
+    FBorlexMap->MapSettings()->SetEPSGCode(0);
     // The layer's features live in a viewer; the property frame shows this one as its preview.
     FViewer = std::make_unique<TW_GisViewer>();
     FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
@@ -101,10 +102,9 @@ TW_GisLayerVector* TWClass_PublicationMethodExportSHP::PointLayer()
 void TWClass_PublicationMethodExportSHP::CreateLayer()
 {
     ResultLayer = nullptr;
-    ObjectsWithoutCoordinates.clear();
     if (FProduceMode != prod_Points || !WOMClass)
         return;
-    BuildPointLayer(0);
+    BuildPointLayer();
     TW_GisLayerVector* layer = PointLayer();
     if (!layer)
         return;
@@ -150,10 +150,9 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
         }
     }
     // An object without coordinates (both empty or 0, as everywhere in the program) has no place on
-    // a map; it is left out instead of written at 0, 0.
+    // a map; it is left out instead of written at 0, 0, without a notice.
     const qsizetype xField = FieldByShortName(*layer, u"XCOORD"_s);
     const qsizetype yField = FieldByShortName(*layer, u"YCOORD"_s);
-    const qsizetype idField = FieldByShortName(*layer, u"INVID"_s);
     if (xField < 0 || yField < 0)
         return;
     std::vector<int64_t> without;
@@ -163,7 +162,6 @@ void TWClass_PublicationMethodExportSHP::CreateLayer()
             Ext_StrToFloatOrZero(layer->ValueText(shape, yField)) != 0.0)
             continue;
         without.push_back(shape.Uid());
-        ObjectsWithoutCoordinates.append(idField >= 0 ? layer->ValueText(shape, idField) : QString());
     }
     for (const int64_t uid : without)
         layer->DeleteShape(uid);

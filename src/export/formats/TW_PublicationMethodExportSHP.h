@@ -38,11 +38,10 @@ class TWClass_PublicationMethodExportSHP : public TWClass_PublicationMethod
     int32_t MethodVUID() const override { return 64; }
 
     TProduceMode ProduceMode() const { return FProduceMode; }
-    void SetProduceMode(TProduceMode mode) { FProduceMode = mode; }
 
     // Builds ResultLayer from the node: the objects of its query as points, in the system the
     // objects are stored in (several systems: converted into the most frequent one). Objects
-    // without coordinates give no point; their ids go to ObjectsWithoutCoordinates.
+    // without coordinates give no point.
     void CreateLayer();
 
     TWClass_VEZO_Map* BorlexMap() const { return FBorlexMap.get(); }
@@ -53,10 +52,9 @@ class TWClass_PublicationMethodExportSHP : public TWClass_PublicationMethod
     bool ExportOK = false;
     // The written file; empty when nothing was written.
     QString ExportFileName;
-    QStringList ObjectsWithoutCoordinates;
 
 private:
-    void BuildPointLayer(int32_t epsg);
+    void BuildPointLayer();
     TW_GisLayerVector* PointLayer();
     TProduceMode FProduceMode = prod_Undefined;
     // The viewer goes after the map that is bound to it.

@@ -427,8 +427,14 @@ void TWClass_PublicationMethodExportXML::WriteBackIdentifier(TWClass_XML_Documen
     }
     const TWClass_XML_Node* dateNode = root->SubNodeByTagName(u"bml:exportDate"_s);
     if (dateNode && !dateNode->NodeText().isEmpty() && object->GENDATA_HasField(options.Source_TimeStampField())) {
-        // In the field's own format: a date field takes the day, a time stamp the moment.
-        object->GENDATA_SetFieldContentDateTime(options.Source_TimeStampField(), Ext_NowDateTime(), true);
+        // The target holds the document's export date: the source gets the same moment, so that the
+        // next run finds the object up to date. In the field's own format: a date field takes the
+        // day, a time stamp the moment.
+        double exported = 0.0;
+        if (!Ext_TryStrToDateTimeDMY(dateNode->NodeText(), exported) &&
+            !Ext_ISODateTimeOf(dateNode->NodeText(), exported))
+            exported = Ext_NowDateTime();
+        object->GENDATA_SetFieldContentDateTime(options.Source_TimeStampField(), exported, true);
         changed = true;
     }
     if (!changed)
@@ -525,6 +531,10 @@ int32_t TWClass_PublicationMethodExportXML::ImportIntoTarget(TWClass_XML_Documen
     if (TWClass_XML_Node* root = copy.RootNode())
         root->TGStoreXML(nullptr, output);
     const int32_t sizeKB = int32_t(output.ToBytes().size() / 1024);
+    // A document with errors would replace the target's object by a faulty one: it is reported, not
+    // imported.
+    if (copy.HasError())
+        return sizeKB;
     QString classXML;
     try {
         classXML = FImportStylesheet->Transform(output);

@@ -144,6 +144,12 @@ void TWClass_XML_Node::GenerateSubLayers(const TCallParam& param)
         SetLayerVariables(param, top, bottom);
         parent->AppendRepetition(static_cast<const TWClass_XML_Node&>(*pattern), {component, param.CalcVars, master});
     }
+    // The variables are the layer's, shared with the nodes after this one: they get their layer's
+    // depths back.
+    double top = 0.0;
+    double bottom = 0.0;
+    object->LAYERS_GetLayerBegEnd(*master, param.Rec, top, bottom);
+    SetLayerVariables(param, top, bottom);
 }
 
 void TWClass_XML_Node::GenerateSaxonyLithology(const TCallParam& param)
