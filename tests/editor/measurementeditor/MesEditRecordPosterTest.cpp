@@ -602,8 +602,9 @@ TEST_P(MesEditRecordPoster, EachRecordOfACalculationGetsItsOwnResultAndAChangedF
     auto none = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
     const auto storedSums = [&] { return StoredNumbers(physical, wan, sum); };
 
+    // One run around both calculations: the changed formula is not taken for the one bound before.
+    const TWClass_MesdataData::TFormulaRunScope run(*data);
     {
-        const TWClass_MesdataData::TFormulaRunScope run(*data);
         const TMesEditCalculation done = poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
         EXPECT_EQ(done.Calculated, 3);
         EXPECT_FALSE(done.Failed);
@@ -614,10 +615,9 @@ TEST_P(MesEditRecordPoster, EachRecordOfACalculationGetsItsOwnResultAndAChangedF
 
     formula->SetFormel(u"$WAN:CA$-$MG$"_s);
     {
-        const TWClass_MesdataData::TFormulaRunScope run(*data);
         const TMesEditCalculation done = poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
         EXPECT_EQ(done.Calculated, 3);
-        EXPECT_EQ(run.Run().BoundFormulas(), 1) << "the changed formula is bound for the new run";
+        EXPECT_EQ(run.Run().BoundFormulas(), 2) << "the changed formula is bound for itself";
     }
     EXPECT_EQ(storedSums(), (QStringList{u"W1|9.3"_s, u"W2|9"_s, u"W3|6.7"_s}));
 }
