@@ -531,6 +531,28 @@ TEST(ImportSources, AnAccessTableOfTooManyCellsIsRefusedBeforeItsRowsAreRead)
     EXPECT_LT(grown, 50 * 1024);
 }
 
+// points.shp holds 2 shapes of one attribute: with XCOORD and YCOORD a table of 2 x 3 cells.
+TEST(ImportSources, AShapefileOfTooManyCellsIsRefusedBeforeItsShapesAreRead)
+{
+    InstallGISFormatServices();
+    TImportSourceLimits limits = ImportSourceLimits();
+    limits.MaxCells = 5;
+    const TImportSourceLimits previous = SetImportSourceLimits(limits);
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"points.shp"_s));
+    const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(helper.TableNames().first()); });
+    limits.MaxCells = 6;
+    SetImportSourceLimits(limits);
+    const TRaised atTheLimit = RaisedBy([&] { helper.SetSelectedTable(helper.TableNames().first()); });
+    SetImportSourceLimits(previous);
+    EXPECT_EQ(raised.Number, 11653) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"points.shp"_s)) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"2 x 3 cells"_s)) << raised.Text.toStdString();
+    EXPECT_EQ(atTheLimit.Number, 0) << atTheLimit.Text.toStdString();
+    ASSERT_TRUE(helper.HasImportData());
+    EXPECT_EQ(helper.ImportData()->RecordCount(), 2);
+}
+
 TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
 {
     QTemporaryDir dir;
