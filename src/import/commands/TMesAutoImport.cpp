@@ -73,7 +73,7 @@ QStringList TMesAutoImport::Run(const QString& jobText)
             job->InitializeFromParams(database, jobText, errors);
             protocol.append(errors);
             reportFile = job->ParamsImpRepFile;
-            if (protocol.size() == 2 && database) {
+            if (errors.isEmpty() && database) {
                 helper.SetFirstLineHeader(job->ParamsFirstLineHeader);
                 helper.SetSelectedFile(job->ParamsImportFile);
                 helper.SetSelectedTable(job->ParamsImportTable);
