@@ -212,7 +212,7 @@ QString LoadText(const QString& fileName, qint64 maxBytes)
         RaiseTableFileTooLarge(fileName, u"%1 bytes"_s.arg(bytes.size()));
     const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     if (marked)
-        return Ext_LoadExchangeText(fileName, maxBytes);
+        return Ext_DecodeExchangeText(bytes, fileName);
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())

@@ -183,6 +183,8 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
          {u"Grün"_s, u"Köln"_s}},
         {"Windows-1252", QByteArray("Name,Ort\r\nGr\xfcn,K\xf6ln\r\n"), {u"Grün"_s, u"Köln"_s}},
         {"UTF-8 without mark", QByteArray("Name,Ort\r\nGr\xc3\xbcn,K\xc3\xb6ln\r\n"), {u"Grün"_s, u"Köln"_s}},
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBFName,Ort\r\nGr\xc3\xbcn,K\xc3\xb6ln\r\n"),
+         {u"Grün"_s, u"Köln"_s}},
     };
     QTemporaryDir dir;
     for (const TEncodingCase& c : cases) {
@@ -196,6 +198,20 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
         helper.SetSelectedTable(u","_s);
         ASSERT_TRUE(helper.HasImportData()) << c.Name;
         EXPECT_EQ(Row(*helper.ImportData(), 0), c.Row) << c.Name;
+    }
+    // A text marked as UTF-8 that holds other bytes is refused, naming the file.
+    {
+        const QString file = dir.filePath(u"false mark.txt"_s);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("\xEF\xBB\xBFName,Ort\r\nGr\xfcn,K\xf6ln\r\n");
+        out.close();
+        TBorlexImportHelper helper;
+        helper.SetSelectedFile(file);
+        const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(u","_s); });
+        EXPECT_TRUE(raised.Text.contains(u"false mark.txt"_s)) << raised.Text.toStdString();
+        EXPECT_TRUE(raised.Text.contains(u"UTF-8"_s)) << raised.Text.toStdString();
+        EXPECT_FALSE(helper.HasImportData());
     }
     // "a", three blanks and "b": one pair of blanks becomes one, so the parts are a, "" and b.
     const QString file = dir.filePath(u"blank.txt"_s);
