@@ -2,6 +2,7 @@
 // read back with python3's zipfile and the packed database with sqlite3.
 #include "../objects/ObjectLifeCycleSupport.h"
 
+#include "DatabaseClientRows.h"
 #include "FakePublicationNode.h"
 #include "MessageDialogRecorder.h"
 #include "TW_OutsideTools.h"
@@ -12,6 +13,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TTempFileList.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "querymodel/TW_WQQuery.h"
@@ -107,11 +109,10 @@ QStringList Unwrapped(const QStringList& texts)
     return joined;
 }
 
+// The rows of the packed database as sqlite3 gives them.
 QStringList Sqlite(const QString& file, const QString& sql)
 {
-    const TOutsideToolRun run = RunOutsideTool(u"sqlite3"_s, {file, sql});
-    EXPECT_TRUE(OutsideToolSucceeded(run));
-    return run.Output.split(u'\n', Qt::SkipEmptyParts);
+    return DatabaseClientRows(TTestBackend::SQLite, file, sql);
 }
 
 class SendData : public TObjectLifeCycleTest
@@ -402,6 +403,22 @@ TEST_P(SendDataSQLite, AClosedDatabaseGoesAsItsOwnFile)
                      "print(z.read(z.namelist()[0]) == open(sys.argv[2], 'rb').read())"_s,
                      {received, file}),
               u"True"_s);
+}
+
+TEST_P(SendDataSQLite, ACancelWhilePackingLeavesNoArchive)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    database.BorlexClose();
+    TWClass_PublicationMethodSendData& method =
+        Method(database, IBorlexPublicationNode::TKind::Database, u"Life"_s);
+    const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+    TRecordingMailProgram mail;
+    EXPECT_NO_THROW(method.Run());
+    SetUserAbortRequestedHook(previous);
+    EXPECT_TRUE(method.Cancel);
+    EXPECT_FALSE(mail.Called());
+    EXPECT_TRUE(method.Attachments().isEmpty());
 }
 
 TEST_P(SendDataSQLite, WithoutAMailProgramTheArchiveIsKeptAndNamed)
