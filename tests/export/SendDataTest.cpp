@@ -194,6 +194,8 @@ TEST_P(SendData, AnObjectGoesIntoAFreshDatabaseOfItsOwn)
     StoreFullObject(Access(), 9);
     TWClass_PublicationMethodSendData& method =
         Method(database, IBorlexPublicationNode::TKind::Object, u"Borehole 7"_s, Project + u"0007"_s);
+    // Asked for, but no graphics window handed a layout over: no layout archive.
+    method.IncludeLayout = true;
     TRecordingMailProgram mail;
     method.Run();
 
