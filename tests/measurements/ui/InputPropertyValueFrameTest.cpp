@@ -785,6 +785,25 @@ TEST(InputPropertyValueFrame, ANumberOfTheProfileStaysWhileTheEndOfTheDepthsIsTy
     EXPECT_EQ(entries.mid(0, 6), (QStringList{u"1.00"_s, u"2.00"_s, u"7.25"_s, u"4.00"_s, u"5.00"_s, u"6.00"_s}));
 }
 
+// The depths show the decimals of their value: a step of 0,125 is shown as typed.
+TEST(InputPropertyValueFrame, TheDepthsShowTheDecimalsOfTheirValue)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h([](TGridSet& set) {
+        set.Depths->NumericDefinitions()->SetDecimals(3);
+        set.DepthsValue->AssignInputPropertyDefinitions(*set.Depths, 0, QString());
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    ChooseKind(*frame, ipnt_increment);
+    TypeInto(frame->IncFrom(), u"0"_s);
+    TypeInto(frame->IncTo(), u"0,25"_s);
+    TypeInto(frame->Inc(), u"0,125"_s);
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"0,000"_s, u"0,125"_s, u"0,250"_s}));
+}
+
 // A depth value that cannot be edited shows its profile read-only, its numbers as stored; without
 // a value the profile has none either.
 TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)

@@ -218,7 +218,8 @@ std::unique_ptr<TWClass_Table> TInputValueEditor::NewProfileTable(bool readOnly)
     using namespace TInputValueEditorDetail;
     std::unique_ptr<TWClass_Table> table = NewFixedRowsTable();
     const TWClass_InputPropertyValue* profile = FValue ? FValue->GetProfileValue() : nullptr;
-    AddNumberField(*table, u"DEPTH"_s, FValue ? FValue->GetDisplayName() : QString(), 2, true);
+    AddNumberField(*table, u"DEPTH"_s, FValue ? FValue->GetDisplayName() : QString(),
+                   FValue ? FValue->UnitDependedDecimals() : 2, true);
     AddNumberField(*table, u"DEPTHV"_s, profile ? profile->GetDisplayName() : QString(),
                    profile ? profile->UnitDependedDecimals() : 2, readOnly);
     return table;

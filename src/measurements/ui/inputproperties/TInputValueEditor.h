@@ -57,8 +57,9 @@ public:
     // ---- The depth profile: the depths of this value beside the numbers of its profile value.
     // The value edits a depth profile (a numeric definition with profile input).
     bool HasProfile() const;
-    // The table of the grid: "DEPTH" (read-only) and "DEPTHV" (read-only when the grid is first
-    // made for a value that cannot be edited); no records are inserted or deleted.
+    // The table of the grid: "DEPTH" (read-only, with the value's decimals) and "DEPTHV" (read-only
+    // when the grid is first made for a value that cannot be edited); no records are inserted or
+    // deleted.
     std::unique_ptr<TWClass_Table> NewProfileTable(bool readOnly) const;
     // The profile value follows the kind of this value (no value, automatic, else a list) and the
     // rows are made anew from the depths; the profile's numbers stay as stored.
