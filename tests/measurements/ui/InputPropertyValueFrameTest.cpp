@@ -785,6 +785,31 @@ TEST(InputPropertyValueFrame, ANumberOfTheProfileStaysWhileTheEndOfTheDepthsIsTy
     EXPECT_EQ(entries.mid(0, 6), (QStringList{u"1.00"_s, u"2.00"_s, u"7.25"_s, u"4.00"_s, u"5.00"_s, u"6.00"_s}));
 }
 
+// Opening the depths over a constant profile leaves it constant; a number typed into its column
+// makes it a list.
+TEST(InputPropertyValueFrame, OpeningTheDepthsLeavesAConstantProfileConstant)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h([](TGridSet& set) {
+        set.DepthsValue->SetVariationType(ipnt_list);
+        set.DepthsValue->SetInputValueList(u"0.5,1.5"_s);
+        set.QcValue->SetVariationType(ipnt_constant);
+        set.QcValue->SetInputValueList(u"2.25,4.50"_s);
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_constant);
+    EXPECT_TRUE(frame->CheckFrameValid(true));
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_constant);
+
+    TypeIntoCell(*grid, 1, 1, u"7,5"_s);
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_list);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"2.25,7.50"_s);
+}
+
 // The depths show the decimals of their value: a step of 0,125 is shown as typed.
 TEST(InputPropertyValueFrame, TheDepthsShowTheDecimalsOfTheirValue)
 {
