@@ -16,6 +16,7 @@
 #include "charts/regression/TW_RegressionMesValueEvent.h"
 #include "charts/timeline/TW_EventFieldAction.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
@@ -68,6 +69,7 @@ namespace CheckImportValuesTestDetail {
 
 const QString GraphicName = u"Chloride check"_s;
 const QString PlainName = u"Site photo board"_s;
+const QString ForeignName = u"Chloride check of B 9"_s;
 
 // The analyses: sodium 10, 12 ... 28 mg/l, chloride 2 NA + 5 with small deviations, W6 with 8 mg/l
 // more. R (tests/fixtures/import/chloride-check.R, lm(CL ~ NA)) fits 5.376667 + 2.023333 NA;
@@ -206,6 +208,13 @@ QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID
     addEvent(mvet_OnExceedOrBelow, u"WAN"_s, u"MESSTATE"_s, u"alarm"_s);
     addEvent(mvet_OnGoodValue, u"WAN"_s, u"MESSTATE"_s, u"ok"_s);
     addEvent(mvet_OnExceedOrBelow, u"GWS"_s, u"STATE"_s, u"alarm"_s);
+    // A generator of the regression and a fixed line checking the chloride are offered too.
+    TWClass_WDTimeLineSerie* computed = series.AddSerie(wdtlsGenerator, u"Computed chloride"_s);
+    dynamic_cast<TWClass_WDTimeLineGenerator*>(computed->Generator())->AssignFromRegression(u"Chloride by sodium"_s);
+    TWClass_WDTimeLineSerie* limit = series.AddSerie(wdtlsCheckedFixedLine, u"Chloride limit"_s);
+    dynamic_cast<TWClass_WDTimeLineCheckedFixedLine*>(limit->CheckedFixedLine())
+        ->TimeLineSourceLink()
+        ->SetSourceSeriesName(u"Chloride"_s);
     frame->Add(std::move(element));
     return graphic->SaveToBytes();
 }
@@ -290,6 +299,11 @@ protected:
                           ChlorideGraphic(Site.DatabaseName, node->PRJ_ID(), node->LOC_ID(), Point));
         auto plain = TW_Borlex::CreateRoot<TWClass_Graphic>();
         AddObjectDocument(*Database, projectID, invid, PlainName, plain->SaveToBytes());
+        // The same check made for another borehole's measuring point.
+        AddObjectDocument(*Database, projectID, invid, ForeignName,
+                          ChlorideGraphic(Site.DatabaseName, node->PRJ_ID(), node->LOC_ID() + 8,
+                                          node->PRJ_ID() + QString::number(node->LOC_ID() + 8).rightJustified(4, u'0') +
+                                              u"BOH000"_s));
         // The sample names by SMPID, for the event list.
         for (const QString& row : Client(u"SELECT SMPID, SMPNAME FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'WAN'"_s))
             Names.insert(row.section(u'|', 0, 0), row.section(u'|', 1));
@@ -321,10 +335,12 @@ protected:
     // calculates and the events show.
     void ChooseAndCalculate(TMethCheckImportValues& window)
     {
-        EXPECT_EQ(Rows(*window.ListBoxGraphics()), (QStringList{GraphicName, PlainName}));
+        EXPECT_EQ(Rows(*window.ListBoxGraphics()), (QStringList{GraphicName, PlainName, ForeignName}));
         EXPECT_FALSE(window.BtnNext()->isEnabled()) << "nothing chosen";
         ClickRow(*window.ListBoxGraphics(), GraphicName);
-        ASSERT_EQ(Rows(*window.ListBoxSeriesNames()), QStringList{u"Chloride by sodium"_s});
+        QStringList offered = Rows(*window.ListBoxSeriesNames());
+        offered.sort();
+        ASSERT_EQ(offered, (QStringList{u"Chloride by sodium"_s, u"Chloride limit"_s, u"Computed chloride"_s}));
         ClickRow(*window.ListBoxSeriesNames(), u"Chloride by sodium"_s);
         ASSERT_TRUE(window.BtnNext()->isEnabled())
             << window.Controller()->Message().toStdString() << " / "
@@ -371,17 +387,27 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
         ClickRow(*window.ListBoxGraphics(), PlainName);
         EXPECT_TRUE(Rows(*window.ListBoxSeriesNames()).isEmpty());
         EXPECT_FALSE(window.BtnNext()->isEnabled());
+        // A check made for another borehole's measurement says so and cannot go on.
+        ClickRow(*window.ListBoxGraphics(), ForeignName);
+        QString note;
+        Driver.OnMessageBox([&](const QString& text) { note = text.simplified(); }, u"OK"_s);
+        ClickRow(*window.ListBoxSeriesNames(), u"Chloride by sodium"_s);
+        EXPECT_EQ(note, LocalizedString(8597).simplified());
+        EXPECT_FALSE(window.BtnNext()->isEnabled());
         ChooseAndCalculate(window);
         ASSERT_FALSE(HasFatalFailure());
         // The fit as R made it.
         TWClass_Graphic* graphic = window.Controller()->Graphic();
         ASSERT_NE(graphic, nullptr);
         TWClass_WDTimeLineRegression* regression = nullptr;
-        graphic->ProcessClass(TWClass_WDTimeLineRegression::StaticClass(), [&](TW_Borlex* found) {
-            regression = static_cast<TWClass_WDTimeLineRegression*>(found);
+        graphic->ProcessClass(TWClass_WDTimeLineSeries::StaticClass(), [&](TW_Borlex* found) {
+            if (TWClass_WDTimeLineSerie* serie = static_cast<TWClass_WDTimeLineSeries*>(found)->SERIES_GetSerieByTypeAndCaption(
+                    wdtlsRegression, u"Chloride by sodium"_s))
+                regression = dynamic_cast<TWClass_WDTimeLineRegression*>(serie->Regression());
         });
         ASSERT_NE(regression, nullptr);
         EXPECT_NEAR(regression->RegrResult_KonstCoeff(), 5.376667, 1e-5);
+        ASSERT_NE(regression->RegressionSources()->Link(0), nullptr);
         EXPECT_NEAR(regression->RegressionSources()->Link(0)->MultiLinRegrCoeff(), 2.023333, 1e-5);
 
         // Ten good or alarm events (W6 twice alarmed: its state and its log), one warning for W11.

@@ -11,7 +11,6 @@
 #include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
-#include "import/ui/TMethCheckImportValues.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
@@ -307,7 +306,6 @@ const std::map<QString, TCommandOutcome>& Outcomes()
           {},
           QString()}},
         {u"Import groups"_s, Opens<TMeth_ImportObjectGroup>()},
-        {u"Check measurements"_s, Opens<TMethCheckImportValues>()},
     };
     return outcomes;
 }
