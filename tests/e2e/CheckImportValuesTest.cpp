@@ -73,7 +73,8 @@ const QString ForeignName = u"Chloride check of B 9"_s;
 
 // The analyses: sodium 10, 12 ... 28 mg/l, chloride 2 NA + 5 with small deviations, W6 with 8 mg/l
 // more. R (tests/fixtures/import/chloride-check.R, lm(CL ~ NA)) fits 5.376667 + 2.023333 NA;
-// the 95 % prediction band holds every analysis but W6 (53.0 above 52.335). W11 has no sodium.
+// the 95 % prediction band holds every analysis but W6 (53.0 above 52.335). W11 has no sodium; W12
+// has sodium only, the same as W10 a day before, so that W10's sodium is the mean of both.
 struct TAnalysis
 {
     QString Name;
@@ -89,7 +90,7 @@ const std::vector<TAnalysis>& Analyses()
         {u"W05"_s, u"05.05.2024"_s, u"18"_s, u"41.2"_s},  {u"W06"_s, u"05.06.2024"_s, u"20"_s, u"53.0"_s},
         {u"W07"_s, u"05.07.2024"_s, u"22"_s, u"48.9"_s},  {u"W08"_s, u"05.08.2024"_s, u"24"_s, u"53.25"_s},
         {u"W09"_s, u"05.09.2024"_s, u"26"_s, u"56.85"_s}, {u"W10"_s, u"05.10.2024"_s, u"28"_s, u"61.1"_s},
-        {u"W11"_s, u"05.11.2024"_s, QString(), u"40"_s},
+        {u"W11"_s, u"05.11.2024"_s, QString(), u"40"_s},  {u"W12"_s, u"06.10.2024"_s, u"28"_s, QString()},
     };
     return analyses;
 }
@@ -147,7 +148,8 @@ void StoreAnalyses(TPJO_Database& physical, const QString& point)
         record->SetValue(1, point.mid(10, 3));
         record->SetValue(3, analysis.Name);
         record->SetValue(4, analysis.Date);
-        record->SetValue(u"CL"_s, analysis.Chloride);
+        if (!analysis.Chloride.isEmpty())
+            record->SetValue(u"CL"_s, analysis.Chloride);
         if (!analysis.Sodium.isEmpty())
             record->SetValue(u"NA"_s, analysis.Sodium);
         record->SetValue(u"MESSTATE"_s, u"new"_s);
@@ -195,7 +197,10 @@ QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID
     auto* regression = dynamic_cast<TWClass_WDTimeLineRegression*>(owner->Regression());
     regression->RegressionMasterSource()->SetSourceSeriesName(u"Chloride"_s);
     regression->RegressionMasterSource()->SetTimeSlot(0);
-    regression->RegressionSources()->AddLink(u"Sodium"_s)->SetTimeSlot(0);
+    // The sodium of two days around each chloride; two of them are merged to their mean.
+    TWClass_TimeLineSourceLink* sodium = regression->RegressionSources()->AddLink(u"Sodium"_s);
+    sodium->SetTimeSlot(2);
+    sodium->SetTimeSlotType(tiaxrt_days);
     auto* band = regression->CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
     auto* events = dynamic_cast<TWClass_RegressionMesValueEvents*>(band->MesValueEvents());
     const auto addEvent = [&](TEventTrigger trigger, const QString& target, const QString& field,
@@ -307,7 +312,7 @@ protected:
         // The sample names by SMPID, for the event list.
         for (const QString& row : Client(u"SELECT SMPID, SMPNAME FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'WAN'"_s))
             Names.insert(row.section(u'|', 0, 0), row.section(u'|', 1));
-        EXPECT_EQ(Names.size(), 11);
+        EXPECT_EQ(Names.size(), 12);
         return true;
     }
 
@@ -364,7 +369,7 @@ protected:
 };
 
 const QStringList FirstStates = {u"W01|ok"_s, u"W02|ok"_s, u"W03|ok"_s, u"W04|ok"_s, u"W05|ok"_s, u"W06|alarm"_s,
-                                 u"W07|ok"_s, u"W08|ok"_s, u"W09|ok"_s, u"W10|ok"_s, u"W11|new"_s};
+                                 u"W07|ok"_s, u"W08|ok"_s, u"W09|ok"_s, u"W10|ok"_s, u"W11|new"_s, u"W12|new"_s};
 
 } // namespace CheckImportValuesTestDetail
 
@@ -410,13 +415,18 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
         ASSERT_NE(regression->RegressionSources()->Link(0), nullptr);
         EXPECT_NEAR(regression->RegressionSources()->Link(0)->MultiLinRegrCoeff(), 2.023333, 1e-5);
 
-        // Ten good or alarm events (W6 twice alarmed: its state and its log), one warning for W11.
+        // Ten good or alarm events (W6 twice alarmed: its state and its log), the mean of W10's
+        // sodium, one warning for W11.
         QStringList expected;
         for (const TAnalysis& analysis : Analyses()) {
             if (analysis.Name == u"W11"_s) {
                 expected.append(u"420|W11"_s);
                 continue;
             }
+            if (analysis.Name == u"W12"_s)
+                continue;
+            if (analysis.Name == u"W10"_s)
+                expected.append(u"406|W10"_s);
             const bool alarm = analysis.Name == u"W06"_s;
             expected.append((alarm ? u"442|"_s : u"364|"_s) + analysis.Name);
             if (alarm)
@@ -434,13 +444,18 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
         EXPECT_FALSE(ShownEvents(*window.EventList(), Names).join(u' ').contains(u"442|"_s));
         Driver.Click(window.SBtnWarning());
         EXPECT_FALSE(ShownEvents(*window.EventList(), Names).join(u' ').contains(u"420|"_s));
-        EXPECT_EQ(ShownEvents(*window.EventList(), Names).size(), 9);
+        EXPECT_EQ(ShownEvents(*window.EventList(), Names).size(), 10);
+        QStringList merged;
+        for (int i = 0; i < window.EventList()->topLevelItemCount(); ++i)
+            if (window.EventList()->topLevelItem(i)->data(0, Qt::UserRole + 1).toInt() == 406)
+                merged.append(window.EventList()->topLevelItem(i)->text(2));
+        EXPECT_EQ(merged, QStringList{u"Mean [28] from 2 data records in the series [Sodium] used."_s});
         Driver.Click(window.SBtnWarning());
 
         Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(8534)); }, u"No"_s);
         Driver.Click(window.BtnNext());
         EXPECT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step2);
-        EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 11) << "No writes nothing";
+        EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12) << "No writes nothing";
         Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(8534)); }, u"Yes"_s);
         Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(1043)); }, u"OK"_s);
         Driver.Click(window.BtnNext());
@@ -490,7 +505,7 @@ TEST_P(CheckImportValues, AWriteThatFailsInTheMiddleStoresNoneOfTheRecords)
     Driver.ClickCommand(LocalizedString(8566));
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(errors.join(u' ').contains(u"GWSTAB01"_s, Qt::CaseInsensitive)) << errors.join(u' ').toStdString();
-    EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 11) << StoredStates().join(u", "_s).toStdString();
+    EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12) << StoredStates().join(u", "_s).toStdString();
     EXPECT_EQ(Client(u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s), QStringList{u"0"_s});
 }
 
@@ -522,7 +537,7 @@ TEST_P(CheckImportValues, TheAutomationRunsTheNamedGraphicAndSeries)
             EXPECT_EQ(AutomationState().AutomationErrorValue, 4);
         }
     }
-    EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 11);
+    EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12);
     TCheckImportValuesController controller(ReadCheckImportValuesNode(node));
     controller.RunAutomation(u"[Regression]\r\nLAYOUT="_s + GraphicName + u"\r\nSeriesName=Chloride by sodium"_s);
     EXPECT_EQ(StoredStates(), FirstStates);
