@@ -456,6 +456,14 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
         Driver.Click(window.BtnNext());
         EXPECT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step2);
         EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12) << "No writes nothing";
+        // Back to the choice and Continue again: the calculation starts its lists afresh.
+        Driver.Click(window.BtnPrev());
+        EXPECT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step1);
+        EXPECT_FALSE(window.BtnPrev()->isEnabled());
+        Driver.Click(window.BtnNext());
+        ASSERT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step2);
+        EXPECT_EQ(window.LBTodoCount()->text(), LocalizedStringColon(10198) + u" 11"_s);
+        EXPECT_EQ(window.EventList()->topLevelItemCount(), 13);
         Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(8534)); }, u"Yes"_s);
         Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(1043)); }, u"OK"_s);
         Driver.Click(window.BtnNext());
