@@ -27,6 +27,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -50,6 +51,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/CheckImportValuesNodeReader.h"
 
 #include <QListWidget>
@@ -546,9 +548,16 @@ TEST_P(CheckImportValues, TheAutomationRunsTheNamedGraphicAndSeries)
         }
     }
     EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12);
-    TCheckImportValuesController controller(ReadCheckImportValuesNode(node));
-    controller.RunAutomation(u"[Regression]\r\nLAYOUT="_s + GraphicName + u"\r\nSeriesName=Chloride by sodium"_s);
+    // The command started on the borehole with the parameter text runs without showing its window.
+    AutomationState().ClearError();
+    Driver.SelectNode(Borehole);
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(u"[Regression]\r\nLAYOUT="_s + GraphicName + u"\r\nSeriesName=Chloride by sodium"_s);
+    Driver.Window().WOM_StartMethod(CWT_CheckImportValues, -1, QPoint(), ewpt_Ignore, {}, params.get());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(StoredStates(), FirstStates);
+    EXPECT_EQ(AutomationState().AutomationErrorValue, 0);
     AutomationState().ClearError();
 }
 

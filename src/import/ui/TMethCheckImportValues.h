@@ -36,6 +36,7 @@ public:
     void LoadWOMClass() override;
     void AssignStartParams(TW_Borlex* params) override;
     bool ExecuteWithoutShow() override { return !FCOMParams.isEmpty(); }
+    bool ExpectsExecuteWithoutShow() override { return !FCOMParams.isEmpty(); }
     void InitAfterShow() override;
     int32_t GetHelpID() const override { return 8719; }
     void ExecuteModalOK(bool& treeFocus) override { treeFocus = true; }
