@@ -364,6 +364,14 @@ void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& docum
         if (!Coord()->KeyListDescriptor().isEmpty() && keys)
             keys->PrepareRuntimeNodes(*Coord()->RuntimeNodes(), Coord()->KeyListDescriptor(), raiseErrors);
         break;
+    case TTransformItemType::Transform_ColorSEP3:
+        if (!ColorSEP3()->KeyListDescriptor().isEmpty() && keys)
+            keys->PrepareRuntimeNodes(*ColorSEP3()->RuntimeNodes(), ColorSEP3()->KeyListDescriptor(), raiseErrors);
+        break;
+    case TTransformItemType::Transform_GeneseSEP3:
+        if (!GeneseSEP3()->KeyListDescriptor().isEmpty() && keys)
+            keys->PrepareRuntimeNodes(*GeneseSEP3()->RuntimeNodes(), GeneseSEP3()->KeyListDescriptor(), raiseErrors);
+        break;
     case TTransformItemType::Transform_Table:
         if (Table()->SourceTableType() == 1)
             document.RegisterNeededExternalTable(Table()->SourceTable());
@@ -547,6 +555,7 @@ void TWClass_XML_Node::TransformSelf(const TCallParam& param)
             break;
         case TTransformItemType::Transform_Table:
             break;
+        case TTransformItemType::Transform_LithoSEP3:
         case TTransformItemType::Transform_LayerGenerator:
         case TTransformItemType::Transform_SubLayer:
         case TTransformItemType::Transform_LithoSachsen:
@@ -554,17 +563,25 @@ void TWClass_XML_Node::TransformSelf(const TCallParam& param)
                 GenerateLayers(param);
             else if (type == TTransformItemType::Transform_SubLayer)
                 GenerateSubLayers(param);
+            else if (type == TTransformItemType::Transform_LithoSEP3)
+                GenerateSEP3Lithology(param);
             else
                 GenerateSaxonyLithology(param);
             if (!FDeleted)
                 TransformAttributes(param);
             break;
+        case TTransformItemType::Transform_ColorSEP3:
+        case TTransformItemType::Transform_GeneseSEP3:
         case TTransformItemType::Transform_PiezoGenerator:
         case TTransformItemType::Transform_Piezo:
             if (type == TTransformItemType::Transform_PiezoGenerator)
                 GeneratePiezometers(param);
-            else
+            else if (type == TTransformItemType::Transform_Piezo)
                 GenerateCasings(param);
+            else if (type == TTransformItemType::Transform_ColorSEP3)
+                EvaluateSEP3Colour(param);
+            else
+                EvaluateSEP3Genesis(param);
             if (!FDeleted) {
                 TransformSubNodes(param);
                 TransformAttributes(param);

@@ -28,6 +28,7 @@ class TWClass_XML_TransformItem_GeneseSEP3;
 class TWClass_XML_TransformItem_WKTCoords;
 class TWClass_XML_TransformItem_TreeMatch;
 class TWClass_XML_KeyListConfig;
+class TWClass_XML_TransformNodes;
 
 // How a node or attribute gets its value, or how a node multiplies itself.
 enum class TTransformItemType : uint8_t
@@ -227,6 +228,14 @@ class TWClass_XML_Node : public TW_Borlex
     void GeneratePiezometers(const TCallParam& param);
     // Below an installation repetition: one repetition per record of its table.
     void GenerateCasings(const TCallParam& param);
+    // A rock row per code of the SEP 3 layer's petrography that is a main component or a weighted
+    // one, with its share of the layer, at the node's place (objects of type "ABDBSEP3").
+    void GenerateSEP3Lithology(const TCallParam& param);
+    // The text is the translation, by the item's code list, of the first code of the SEP 3 layer's
+    // colour of the wanted kind (colour or mixture) that has one.
+    void EvaluateSEP3Colour(const TCallParam& param);
+    // The same for the first code of the layer's genesis that has a translation.
+    void EvaluateSEP3Genesis(const TCallParam& param);
 
 private:
     // A copy of the pattern (already made to generate nothing) at the end of the sub-nodes,
@@ -235,6 +244,11 @@ private:
     // The node's copy that repetitions are made from: it generates nothing.
     std::unique_ptr<TW_Borlex> RepetitionPattern() const;
     void SetLayerVariables(const TCallParam& param, double top, double bottom) const;
+    // The code tree of the record's text at the position, coded by the dictionary: the first
+    // known code of the wanted type (empty: any) that the code list translates becomes the node's
+    // text; unknown codes are errors of the template. Without a hit the code list is emptied.
+    void TakeFirstSEP3Code(const QString& descriptor, qsizetype position, const QString& wantedType,
+                           TWClass_XML_TransformNodes& codes, TExportErrorType errorType, const TCallParam& param);
     bool ExpandTable(const TCallParam& param);
     void MultiplyMyself(const TCallParam& param, TWClass_Table& table, bool replace);
     void MultiplySubNodes(const TCallParam& param, TWClass_Table& table);

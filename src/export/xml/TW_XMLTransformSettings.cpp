@@ -209,6 +209,38 @@ void TWClass_XML_TransformItem_Coord::AssignRuntime(const TW_Borlex* source)
     }
 }
 
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_ColorSEP3::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_ColorSEP3::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_ColorSEP3*>(source); settings && settings->FRuntimeNodes) {
+        RuntimeNodes()->FreeAll();
+        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+    }
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_GeneseSEP3::RuntimeNodes() const
+{
+    if (!FRuntimeNodes)
+        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return FRuntimeNodes.get();
+}
+
+void TWClass_XML_TransformItem_GeneseSEP3::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_GeneseSEP3*>(source); settings && settings->FRuntimeNodes) {
+        RuntimeNodes()->FreeAll();
+        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
+    }
+}
+
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_TreeMatch::RuntimeNodes() const
 {
     if (!FRuntimeNodes)
