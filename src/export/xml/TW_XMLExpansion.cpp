@@ -50,26 +50,6 @@ bool IsXmlName(const QString& name)
     return !name.isEmpty() && xmlValidateQName(XmlText(utf8), 0) == 0;
 }
 
-// The text with every character that XML 1.0 cannot hold replaced by a blank; replaced tells
-// whether there was one.
-QString XmlCharacters(const QString& text, bool& replaced)
-{
-    QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const char16_t c = result[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
-        if (!allowed) {
-            result[i] = u' ';
-            replaced = true;
-        }
-    }
-    return result;
-}
-
 // The number and date settings of a run: numbers with ".", whatever the user's settings.
 TWFormatSettings RunFormatSettings()
 {
@@ -108,6 +88,24 @@ bool WholeNumber(const QString& text, int32_t& value)
 }
 
 } // namespace TWXMLExpansionDetail
+
+QString TWClass_XML_Node::XmlCharacters(const QString& text, bool& replaced)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const char16_t c = result[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+        if (!allowed) {
+            result[i] = u' ';
+            replaced = true;
+        }
+    }
+    return result;
+}
 
 // --- Document ---------------------------------------------------------------------------------
 

@@ -214,6 +214,18 @@ class TWClass_XML_Node : public TW_Borlex
     // and no sub-nodes is not written. A name that is no XML name is not written and becomes an
     // error of the template, as do characters that XML cannot hold (written as blanks).
     void TGStoreXML(_xmlNode* parent, TBorlexXmlDocument& output);
+    // The text with every character that XML 1.0 cannot hold replaced by a blank; replaced tells
+    // whether there was one.
+    static QString XmlCharacters(const QString& text, bool& replaced);
+
+    // --- Documentation ---
+    // The node as an element "node" below the parent (none: the document element) with how its
+    // value is computed, its attributes and its sub-nodes.
+    void StoreXMLDocumentation(_xmlNode* parent, TBorlexXmlDocument& output) const;
+    // Describes the transform item into the element: of the attribute when one is given, else of
+    // this node.
+    void FillDocuNodeWithTransformItemInfo(_xmlNode* element, const TWClass_XML_TransformItem& item,
+                                           const TWClass_XML_Attribute* attribute) const;
 
     // --- Generators ---
     // One repetition per main layer of the Table settings' source table at the end of the parent's
@@ -336,6 +348,11 @@ class TWClass_XML_Document : public TW_Borlex
     void LoadExternalTables();
     TPJO_Database* Database() const { return FDatabase; }
     void SetDatabase(TPJO_Database* database) { FDatabase = database; }
+
+    // The documentation of the template: its nodes with their computations as XML.
+    void StoreXMLDocumentation(TBorlexXmlDocument& output) const;
+    // The documentation written as a UTF-8 XML file; a failed write leaves the old file.
+    void SaveXMLDocumentation(const QString& fileName) const;
 
     // The template in a file of its own (".WXT").
     void SaveTemplateFile(const QString& fileName);
