@@ -743,8 +743,8 @@ TEST_P(CheckImportValues, TheAutomationRunsTheNamedGraphicAndSeries)
     }
     EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12);
     // The automation's request 53 on the selected borehole, through the main window's message: an
-    // unknown graphic gives 10167 with its name and code 4 and writes nothing; the named one runs
-    // without showing the window.
+    // unknown graphic gives 10167 with its name and code 4, shown and kept for the client to ask,
+    // and writes nothing; the named one runs without showing the window.
     Driver.SelectNode(Borehole);
     AutomationState().ClearError();
     QStringList errors;
@@ -754,7 +754,8 @@ TEST_P(CheckImportValues, TheAutomationRunsTheNamedGraphicAndSeries)
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(errors.join(u' ').simplified(), LocalizedStringFmt(10167, {TWVariant::FromString(u"Nowhere"_s)}).simplified());
-    EXPECT_EQ(AutomationState().AutomationErrorValue, 4);
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 4);
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"Nowhere"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12);
     AutomationState().ClearError();
     EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(

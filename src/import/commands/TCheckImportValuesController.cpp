@@ -75,9 +75,12 @@ bool HasField(const TWClass_Table& table, const QString& name)
     return !name.isEmpty() && fields && fields->FindFieldIndex(name) >= 0;
 }
 
+// The code and the text are kept for the automation's client too: the command runs after its
+// request has been answered, so the client asks for them afterwards.
 [[noreturn]] void RaiseForAutomation(EBorlexError error, int32_t code)
 {
     AutomationState().AutomationErrorValue = code;
+    AutomationState().AutomationErrorText = GetErrorMessageText(error, true);
     throw error;
 }
 
