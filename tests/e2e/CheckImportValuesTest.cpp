@@ -2,15 +2,19 @@
 // borehole, from the click in the running program on SQLite, PostgreSQL and MariaDB: the borehole
 // "B 1" with ten analyses whose chloride follows the sodium but for one, and one without sodium; the
 // graphic chosen, its regression chosen, Continue, the events shown and filtered, Continue, Yes;
-// then the states the regression's events prescribe read back with the backend's own client. A
-// write that fails in the middle stores none of the records.
+// then the states the regression's events prescribe read back with the backend's own client; the
+// generator and the fixed line of the same graphic likewise, and the check started on the measuring
+// point and by the automation's request. A write refused at its second record or at its last
+// stores none of the records and leaves them waiting as they were.
 #include "BoreholeWalk.h"
+#include "MeasurementWalk.h"
 #include "ButtonHintCheck.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_GuidePictures.h"
 
+#include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/regression/TW_RegressionMesValueEvent.h"
@@ -50,6 +54,9 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/CheckImportValuesNodeReader.h"
@@ -63,6 +70,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace BoreholeWalk;
@@ -205,23 +213,43 @@ QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID
     sodium->SetTimeSlotType(tiaxrt_days);
     auto* band = regression->CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
     auto* events = dynamic_cast<TWClass_RegressionMesValueEvents*>(band->MesValueEvents());
-    const auto addEvent = [&](TEventTrigger trigger, const QString& target, const QString& field,
-                              const QString& value) {
+    const auto addEventTo = [](TWClass_RegressionMesValueEvents* events, TEventTrigger trigger,
+                               const QString& target, const QString& field, const QString& value) {
         auto* event = events->AddClassToCollection<TWClass_RegressionMesValueEvent>();
         event->SetEventTrigger(trigger);
         event->SetEventDestDataType(target);
         event->EventFieldActions()->AddAction(field, value);
     };
+    const auto addEvent = [&](TEventTrigger trigger, const QString& target, const QString& field,
+                              const QString& value) { addEventTo(events, trigger, target, field, value); };
     addEvent(mvet_OnExceedOrBelow, u"WAN"_s, u"MESSTATE"_s, u"alarm"_s);
     addEvent(mvet_OnGoodValue, u"WAN"_s, u"MESSTATE"_s, u"ok"_s);
     addEvent(mvet_OnExceedOrBelow, u"GWS"_s, u"STATE"_s, u"alarm"_s);
-    // A generator of the regression and a fixed line checking the chloride are offered too.
+    // A generator computing chloride as 5 + 2 sodium from the regression's sources, with a tolerance
+    // of 0.22 either side: above "high", below "low", within "ok", outside logged as "tolerance".
     TWClass_WDTimeLineSerie* computed = series.AddSerie(wdtlsGenerator, u"Computed chloride"_s);
-    dynamic_cast<TWClass_WDTimeLineGenerator*>(computed->Generator())->AssignFromRegression(u"Chloride by sodium"_s);
+    auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(computed->Generator());
+    generator->AssignFromRegression(u"Chloride by sodium"_s);
+    generator->SetConstCoefficient(5);
+    generator->GeneratorSources()->Link(0)->SetMultiLinRegrCoeff(2);
+    auto* tolerance = generator->CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
+    tolerance->SetCalculationMode(clm_ToleranceBand);
+    tolerance->SetLevelType(tlt_BothBand);
+    tolerance->SetLevelValue(0.22);
+    tolerance->SetShowLine(true);
+    auto* toleranceEvents = dynamic_cast<TWClass_RegressionMesValueEvents*>(tolerance->MesValueEvents());
+    addEventTo(toleranceEvents, mvet_OnExceed, u"WAN"_s, u"MESSTATE"_s, u"high"_s);
+    addEventTo(toleranceEvents, mvet_OnBelow, u"WAN"_s, u"MESSTATE"_s, u"low"_s);
+    addEventTo(toleranceEvents, mvet_OnGoodValue, u"WAN"_s, u"MESSTATE"_s, u"ok"_s);
+    addEventTo(toleranceEvents, mvet_OnExceedOrBelow, u"GWS"_s, u"STATE"_s, u"tolerance"_s);
+    // A fixed line at 50 mg/l checking the chloride: above "above" and logged as "limit", below "ok".
     TWClass_WDTimeLineSerie* limit = series.AddSerie(wdtlsCheckedFixedLine, u"Chloride limit"_s);
-    dynamic_cast<TWClass_WDTimeLineCheckedFixedLine*>(limit->CheckedFixedLine())
-        ->TimeLineSourceLink()
-        ->SetSourceSeriesName(u"Chloride"_s);
+    dynamic_cast<TWClass_WDTimeLineFixedLine*>(limit->FixedLine())->SetFixedValue(50);
+    auto* fixedLine = dynamic_cast<TWClass_WDTimeLineCheckedFixedLine*>(limit->CheckedFixedLine());
+    fixedLine->TimeLineSourceLink()->SetSourceSeriesName(u"Chloride"_s);
+    addEventTo(fixedLine->MesValueEvents(), mvet_OnExceed, u"WAN"_s, u"MESSTATE"_s, u"above"_s);
+    addEventTo(fixedLine->MesValueEvents(), mvet_OnBelow, u"WAN"_s, u"MESSTATE"_s, u"ok"_s);
+    addEventTo(fixedLine->MesValueEvents(), mvet_OnExceed, u"GWS"_s, u"STATE"_s, u"limit"_s);
     frame->Add(std::move(element));
     return graphic->SaveToBytes();
 }
@@ -338,9 +366,10 @@ protected:
                       u"BORLEX_MES_GWSTAB01 v ON v.SMPID = r.SMPID ORDER BY r.SMPID"_s);
     }
 
-    // The window opened on the borehole, the chloride graphic and its regression chosen; Continue
-    // calculates and the events show.
-    void ChooseAndCalculate(TMethCheckImportValues& window)
+    // The window opened on the borehole, the chloride graphic and its regression (or the series
+    // named, with its influencing sodium or none) chosen; Continue calculates and the events show.
+    void ChooseAndCalculate(TMethCheckImportValues& window, const QString& seriesName = u"Chloride by sodium"_s,
+                            bool withSodium = true)
     {
         EXPECT_EQ(Rows(*window.ListBoxGraphics()), (QStringList{GraphicName, PlainName, ForeignName}));
         EXPECT_FALSE(window.BtnNext()->isEnabled()) << "nothing chosen";
@@ -348,15 +377,34 @@ protected:
         QStringList offered = Rows(*window.ListBoxSeriesNames());
         offered.sort();
         ASSERT_EQ(offered, (QStringList{u"Chloride by sodium"_s, u"Chloride limit"_s, u"Computed chloride"_s}));
-        ClickRow(*window.ListBoxSeriesNames(), u"Chloride by sodium"_s);
+        ClickRow(*window.ListBoxSeriesNames(), seriesName);
         ASSERT_TRUE(window.BtnNext()->isEnabled())
             << window.Controller()->Message().toStdString() << " / "
             << window.Controller()->Node().AllInvIDs.join(u","_s).toStdString() << " / " << Point.toStdString();
         EXPECT_EQ(window.LBWirkParamName()->text(), LocalizedStringColon(3050) + u" $WAN:CL$"_s);
-        ASSERT_EQ(window.LVWirk()->topLevelItemCount(), 1);
-        EXPECT_EQ(window.LVWirk()->topLevelItem(0)->text(2), u"$WAN:NA$"_s);
+        ASSERT_EQ(window.LVWirk()->topLevelItemCount(), withSodium ? 1 : 0);
+        if (withSodium)
+            EXPECT_EQ(window.LVWirk()->topLevelItem(0)->text(2), u"$WAN:NA$"_s);
         Driver.Click(window.BtnNext());
         ASSERT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step2);
+    }
+
+    // The command pressed on the selected node, the regression calculated with the number of records
+    // to write (and what else the caller looks at), Continue and Yes.
+    void CalculateAndWrite(int32_t todo, const std::function<void(TMethCheckImportValues&)>& look = {})
+    {
+        Driver.OnWindow<TMethCheckImportValues>([&](TMethCheckImportValues& window) {
+            ChooseAndCalculate(window);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(window.LBTodoCount()->text(), LocalizedStringColon(10198) + u' ' + QString::number(todo));
+            if (look)
+                look(window);
+            Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+            Driver.OnMessageBox([](const QString&) {}, u"OK"_s);
+            Driver.Click(window.BtnNext());
+        });
+        Driver.ClickCommand(LocalizedString(8566));
+        Driver.ExpectAllWindowsSeen();
     }
 
     IBorlexGraphicDataServices* FPrevious = nullptr;
@@ -478,45 +526,191 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
 
     // A second run: the log of W6 is there already and is not written again.
     Driver.SelectNode(Borehole);
-    Driver.OnWindow<TMethCheckImportValues>([&](TMethCheckImportValues& window) {
-        ChooseAndCalculate(window);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(window.LBTodoCount()->text(), LocalizedStringColon(10198) + u" 10"_s);
-        ASSERT_EQ(window.Controller()->TodoDataTypes(), QStringList{u"WAN"_s});
-        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-        Driver.OnMessageBox([](const QString&) {}, u"OK"_s);
-        Driver.Click(window.BtnNext());
+    CalculateAndWrite(10, [](TMethCheckImportValues& window) {
+        EXPECT_EQ(window.Controller()->TodoDataTypes(), QStringList{u"WAN"_s});
     });
-    Driver.ClickCommand(LocalizedString(8566));
-    Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(StoredStates(), FirstStates);
     EXPECT_EQ(StoredLog().size(), 1);
 }
 
+// The generator and then the fixed line of the same graphic, each from the click: the states of
+// tests/fixtures/import/chloride-check.R (generator 5 + 2 sodium with a tolerance of 0.22, the
+// limit at 50 mg/l) with their pictures in the event list, the checked analyses' states updated and
+// each analysis outside logged in the groundwater levels with the checked type, parameter and SMPID.
+TEST_P(CheckImportValues, TheGeneratorAndTheFixedLineWriteWhatTheirEventsPrescribe)
+{
+    if (!Prepare(u"borlex_test_e2e_check_values_series"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    ASSERT_FALSE(HasFatalFailure());
+    struct TCase
+    {
+        QString Series;
+        bool WithSodium;
+        // The states of W01 ... W12 as R gives them; empty where the series does not check.
+        QStringList States;
+        QString LogState;
+        // The state of a good value, shown with its picture; a fixed line only tells above and
+        // below, both shown as alarms.
+        QString GoodState;
+    };
+    const TCase cases[] = {
+        {u"Computed chloride"_s, true,
+         {u"high"_s, u"ok"_s, u"ok"_s, u"low"_s, u"ok"_s, u"high"_s, u"ok"_s, u"high"_s, u"ok"_s, u"ok"_s, {}, {}},
+         u"tolerance"_s, u"ok"_s},
+        {u"Chloride limit"_s, false,
+         {u"ok"_s, u"ok"_s, u"ok"_s, u"ok"_s, u"ok"_s, u"above"_s, u"ok"_s, u"above"_s, u"above"_s, u"above"_s, u"ok"_s, {}},
+         u"limit"_s, {}},
+    };
+    QStringList expectedLog;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Series.toStdString());
+        QStringList events;
+        QStringList states;
+        QStringList log;
+        int32_t todo = 0;
+        for (size_t i = 0; i < Analyses().size(); ++i) {
+            const QString name = Analyses()[i].Name;
+            const QString state = c.States[qsizetype(i)];
+            if (state.isEmpty()) {
+                states.append(name + u"|new"_s);
+                continue;
+            }
+            const bool logged = state != u"ok"_s;
+            events.append((state == c.GoodState ? u"364|"_s : u"442|"_s) + name);
+            ++todo;
+            if (logged) {
+                events.append(u"442|"_s + name);
+                log.append(Point + u'|' + c.LogState + u"|WAN|CL|"_s + Names.key(name));
+                ++todo;
+            }
+            states.append(name + u'|' + state);
+        }
+        events.sort();
+        expectedLog += log;
+        Driver.SelectNode(Borehole);
+        Driver.OnWindow<TMethCheckImportValues>([&](TMethCheckImportValues& window) {
+            ChooseAndCalculate(window, c.Series, c.WithSodium);
+            ASSERT_FALSE(HasFatalFailure());
+            QStringList shown = ShownEvents(*window.EventList(), Names);
+            shown.sort();
+            EXPECT_EQ(shown, events);
+            EXPECT_EQ(window.LBTodoCount()->text(), LocalizedStringColon(10198) + u' ' + QString::number(todo));
+            Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+            Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(1043)); }, u"OK"_s);
+            Driver.Click(window.BtnNext());
+        });
+        Driver.ClickCommand(LocalizedString(8566));
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(StoredStates(), states);
+        QStringList stored = StoredLog();
+        QStringList sortedExpected = expectedLog;
+        stored.sort();
+        sortedExpected.sort();
+        EXPECT_EQ(stored, sortedExpected);
+    }
+}
+
+// The check started on the borehole's measuring point in the project's measuring points, whose
+// archive holds the borehole's graphics.
+TEST_P(CheckImportValues, TheCheckStartsOnTheMeasuringPoint)
+{
+    if (!Prepare(u"borlex_test_e2e_check_values_point"_s))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = MeasurementWalk::ExpandedMesPointsFolder(Driver, Site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    Driver.ExpandNode(MeasurementWalk::PathOf(MeasurementWalk::ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(Point);
+    ASSERT_NE(point, nullptr);
+    bool readOnly = false;
+    QString projectID;
+    QString invid;
+    TADC_TreeEntryType type = AdcTet_Unknown;
+    ASSERT_TRUE(point->GetADCLinkInfo(projectID, invid, readOnly, type));
+    EXPECT_EQ(invid, Point) << "the point's archive is the borehole's";
+    Driver.SelectNode(MeasurementWalk::PathOf(MeasurementWalk::ItemOf(projectItem, point)));
+    ASSERT_TRUE(Driver.Offers(LocalizedString(8566)));
+    CalculateAndWrite(11);
+    EXPECT_EQ(StoredStates(), FirstStates);
+    EXPECT_EQ(StoredLog(), (QStringList{Point + u"|alarm|WAN|CL|"_s + Names.key(u"W06"_s)}));
+}
+
+// Two failures injected into the same window's writes: the backend refuses W02's new state, the
+// second record written; then the log's table is gone, so the last record fails. Each time nothing
+// of the run is stored, the window stays in its second step, and the records waiting read as they
+// did before Continue (none marked stored, no sample number given to the log's new record).
 TEST_P(CheckImportValues, AWriteThatFailsInTheMiddleStoresNoneOfTheRecords)
 {
     if (!Prepare(u"borlex_test_e2e_check_values_fail"_s))
         BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
     ASSERT_FALSE(HasFatalFailure());
+    const QString values = Physical->WDO_GetPrefixTabName(u"MES_WANTAB01"_s);
+    const QString w02 = Names.key(u"W02"_s);
+    const QString refuse = GetParam() == TTestBackend::SQLite
+                               ? u"CREATE TRIGGER REFUSE_W02 BEFORE UPDATE ON "_s + values + u" WHEN NEW.SMPID = "_s + w02 +
+                                     u" BEGIN SELECT RAISE(ABORT, 'REFUSE_W02'); END"_s
+                               : u"ALTER TABLE "_s + values + u" ADD CONSTRAINT REFUSE_W02 CHECK (SMPID <> "_s + w02 +
+                                     u" OR MESSTATE = 'new')"_s;
+    const QString allow = GetParam() == TTestBackend::SQLite
+                              ? u"DROP TRIGGER REFUSE_W02"_s
+                              : u"ALTER TABLE "_s + values + u" DROP CONSTRAINT REFUSE_W02"_s;
+    struct TCase
+    {
+        QString Name;
+        std::function<void()> Inject;
+        QString Named;
+    };
+    const TCase cases[] = {
+        {u"second record"_s, [&] { Physical->ExecuteSQL(refuse); }, u"REFUSE_W02"_s},
+        {u"last record"_s,
+         [&] {
+             Physical->ExecuteSQL(allow);
+             Physical->ExecuteSQL(u"DROP TABLE "_s + Physical->WDO_GetPrefixTabName(u"MES_GWSTAB01"_s));
+         },
+         u"GWSTAB01"_s},
+    };
+    // "descriptor|state|SMPID" of every record waiting.
+    const auto waiting = [](const TCheckImportValuesController& controller) {
+        QStringList rows;
+        for (const QString& descriptor : controller.TodoDataTypes())
+            for (int32_t i = 0; i < controller.TodoTable(descriptor)->RecordCount(); ++i) {
+                const TWClass_Record* record = controller.TodoTable(descriptor)->GetRecord(i);
+                rows.append(descriptor + u'|' + QString::number(record->RecordState()) + u'|' +
+                            record->GetValue(u"SMPID"_s));
+            }
+        return rows;
+    };
     Driver.SelectNode(Borehole);
-    QStringList errors;
     Driver.OnWindow<TMethCheckImportValues>([&](TMethCheckImportValues& window) {
         ChooseAndCalculate(window);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(window.Controller()->TodoDataTypes(), (QStringList{u"WAN"_s, u"GWS"_s}));
-        // The analyses' states go first; the log's table is gone, so its record fails after them.
-        Physical->ExecuteSQL(u"DROP TABLE "_s + Physical->WDO_GetPrefixTabName(u"MES_GWSTAB01"_s));
-        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-        Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
-        Driver.Click(window.BtnNext());
-        EXPECT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step2) << "the window stays";
+        const QStringList before = waiting(*window.Controller());
+        ASSERT_EQ(before.size(), 11);
+        EXPECT_EQ(before.filter(QRegularExpression(u"^WAN\\|\\d+\\|\\d+$"_s)).size(), 10);
+        EXPECT_EQ(before.filter(QRegularExpression(u"^GWS\\|\\d+\\|$"_s)).size(), 1) << "no number yet";
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name.toStdString());
+            c.Inject();
+            QStringList errors;
+            Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+            Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
+            Driver.Click(window.BtnNext());
+            EXPECT_TRUE(errors.join(u' ').contains(c.Named, Qt::CaseInsensitive)) << errors.join(u' ').toStdString();
+            EXPECT_EQ(window.ActiveDialogStep(), TMethCheckImportValues::cs_Step2) << "the window stays";
+            EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12)
+                << StoredStates().join(u", "_s).toStdString();
+            EXPECT_EQ(Client(u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s), QStringList{u"0"_s});
+            EXPECT_EQ(waiting(*window.Controller()), before);
+            EXPECT_EQ(window.LBTodoCount()->text(), LocalizedStringColon(10198) + u" 11"_s);
+        }
         Driver.Click(window.BtnCancel());
     });
     Driver.ClickCommand(LocalizedString(8566));
     Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(errors.join(u' ').contains(u"GWSTAB01"_s, Qt::CaseInsensitive)) << errors.join(u' ').toStdString();
-    EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12) << StoredStates().join(u", "_s).toStdString();
-    EXPECT_EQ(Client(u"SELECT COUNT(*) FROM BORLEX_MES_MESREG WHERE DAT_TYPE = 'GWS'"_s), QStringList{u"0"_s});
 }
 
 // Without a window: an unknown graphic or series is refused with code 4; the named one runs the
@@ -548,12 +742,26 @@ TEST_P(CheckImportValues, TheAutomationRunsTheNamedGraphicAndSeries)
         }
     }
     EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12);
-    // The command started on the borehole with the parameter text runs without showing its window.
-    AutomationState().ClearError();
+    // The automation's request 53 on the selected borehole, through the main window's message: an
+    // unknown graphic gives 10167 with its name and code 4, shown and kept for the client to ask,
+    // and writes nothing; the named one runs without showing the window.
     Driver.SelectNode(Borehole);
-    auto params = TW_Borlex::CreateRoot<TWClass_String>();
-    params->SetStringValue(u"[Regression]\r\nLAYOUT="_s + GraphicName + u"\r\nSeriesName=Chloride by sodium"_s);
-    Driver.Window().WOM_StartMethod(CWT_CheckImportValues, -1, QPoint(), ewpt_Ignore, {}, params.get());
+    AutomationState().ClearError();
+    QStringList errors;
+    Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(53, u"[Regression]\r\nLAYOUT=Nowhere\r\nSeriesName=Chloride by sodium"_s), 0)
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(errors.join(u' ').simplified(), LocalizedStringFmt(10167, {TWVariant::FromString(u"Nowhere"_s)}).simplified());
+    EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 4);
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"Nowhere"_s)) << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_EQ(StoredStates().filter(QRegularExpression(u"\\|new$"_s)).size(), 12);
+    AutomationState().ClearError();
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(
+                  53, u"[Regression]\r\nLAYOUT="_s + GraphicName + u"\r\nSeriesName=Chloride by sodium"_s),
+              0)
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(StoredStates(), FirstStates);

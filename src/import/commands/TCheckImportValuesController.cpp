@@ -7,6 +7,7 @@
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentsOfObject.h"
@@ -74,9 +75,12 @@ bool HasField(const TWClass_Table& table, const QString& name)
     return !name.isEmpty() && fields && fields->FindFieldIndex(name) >= 0;
 }
 
+// The code and the text are kept for the automation's client too: the command runs after its
+// request has been answered, so the client asks for them afterwards.
 [[noreturn]] void RaiseForAutomation(EBorlexError error, int32_t code)
 {
     AutomationState().AutomationErrorValue = code;
+    AutomationState().AutomationErrorText = GetErrorMessageText(error, true);
     throw error;
 }
 
@@ -434,7 +438,30 @@ void TCheckImportValuesController::Write()
         }
         batches.push_back(batch);
     }
-    database.MEASUREMENTS_RecordAction(batches);
+    // A write gives an inserted record its new sample number and marks each record as stored; when
+    // the unit is rolled back, the records waiting are put back as they were, so that none names a
+    // sample number or a state the database does not hold.
+    struct TBefore
+    {
+        TWClass_Record* Record;
+        TRecordState State;
+        QString SmpId;
+    };
+    std::vector<TBefore> before;
+    for (const std::unique_ptr<TTodo>& todo : FTodoList)
+        for (int32_t i = 0; i < todo->Records->RecordCount(); ++i)
+            if (TWClass_Record* record = todo->Records->GetRecord(i))
+                before.push_back({record, record->RecordState(), record->GetValue(fldSMPID)});
+    try {
+        database.MEASUREMENTS_RecordAction(batches);
+    } catch (...) {
+        for (const TBefore& each : before) {
+            if (each.Record->GetValue(fldSMPID) != each.SmpId)
+                each.Record->SetValue(fldSMPID, each.SmpId);
+            each.Record->SetRecordState(each.State);
+        }
+        throw;
+    }
 }
 
 void TCheckImportValuesController::RunAutomation(const QString& parameters)

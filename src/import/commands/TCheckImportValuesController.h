@@ -108,7 +108,7 @@ public:
     const TWClass_Table* TodoTable(const QString& descriptor) const;
     // Writes every to-do record in one transaction: the checked data type's records are updated
     // keeping their sample ids and the register, the others inserted with new sample ids. Nothing
-    // is stored when one write fails.
+    // is stored when one write fails, and the records waiting stay as they were before.
     void Write();
 
     // The whole check without a window, from the automation's parameter text (section
