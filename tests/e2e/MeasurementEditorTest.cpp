@@ -603,43 +603,6 @@ TEST(MeasurementEditor, ValuesAboveTheChosenComparisonListAreHighlighted)
     EXPECT_NE(view.CellDrawInfo(w2, nitrate).BackgroundColor, QColor(255, 199, 206));
 }
 
-namespace MeasurementEditorTestDetail {
-
-// The captions from the tree's top to the item.
-QStringList PathOf(QTreeWidgetItem* item)
-{
-    QStringList path;
-    for (; item; item = item->parent())
-        path.prepend(item->text(0));
-    return path;
-}
-
-// The item below (or at) the start that shows the node.
-QTreeWidgetItem* ItemOf(QTreeWidgetItem* start, const TW_Borlex* node)
-{
-    if (!start || !node)
-        return nullptr;
-    if (TBorlexTreeView::NodeData(start) == node)
-        return start;
-    for (int i = 0; i < start->childCount(); ++i)
-        if (QTreeWidgetItem* found = ItemOf(start->child(i), node))
-            return found;
-    return nullptr;
-}
-
-// The project's folder of measuring points, expanded in the tree; none when the project is missing.
-TWOMDB_MesPoints* ExpandedMesPointsFolder(TBorlexWindowDriver& driver, const TWalkSite& site,
-                                          QTreeWidgetItem*& projectItem)
-{
-    projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
-    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
-    TWOMDB_MesPoints* folder = project ? project->GetMesPointsNode() : nullptr;
-    if (folder)
-        driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
-    return folder;
-}
-
-} // namespace MeasurementEditorTestDetail
 
 // The borehole's measuring point put into a measurement group of the project's measuring points
 // (the group made as the tree makes a stored one), the point selected and the editor opened by its

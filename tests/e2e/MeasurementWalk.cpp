@@ -22,7 +22,9 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractItemModel>
@@ -647,6 +649,40 @@ QStringList ClientGroundwaterLevels(const TWalkSite& site, const QString& invid)
     return ClientRows(site, u"SELECT {day}, {day}, v.GWDEPTH, v.GWLEVEL FROM BORLEX_MES_MESREG r "
                             u"JOIN BORLEX_MES_GWSTAB01 v ON v.SMPID = r.SMPID WHERE r.INVID = '"_s +
                                 invid + u"' AND r.DAT_TYPE = 'GWS' ORDER BY r.SMPDATE"_s);
+}
+
+// The captions from the tree's top to the item.
+QStringList PathOf(QTreeWidgetItem* item)
+{
+    QStringList path;
+    for (; item; item = item->parent())
+        path.prepend(item->text(0));
+    return path;
+}
+
+// The item below (or at) the start that shows the node.
+QTreeWidgetItem* ItemOf(QTreeWidgetItem* start, const TW_Borlex* node)
+{
+    if (!start || !node)
+        return nullptr;
+    if (TBorlexTreeView::NodeData(start) == node)
+        return start;
+    for (int i = 0; i < start->childCount(); ++i)
+        if (QTreeWidgetItem* found = ItemOf(start->child(i), node))
+            return found;
+    return nullptr;
+}
+
+// The project's folder of measuring points, expanded in the tree; none when the project is missing.
+TWOMDB_MesPoints* ExpandedMesPointsFolder(TBorlexWindowDriver& driver, const TWalkSite& site,
+                                          QTreeWidgetItem*& projectItem)
+{
+    projectItem = driver.Node(site.DatabasePath() + QStringList{site.ProjectCaption});
+    auto* project = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(projectItem));
+    TWOMDB_MesPoints* folder = project ? project->GetMesPointsNode() : nullptr;
+    if (folder)
+        driver.ExpandNode(PathOf(ItemOf(projectItem, folder)));
+    return folder;
 }
 
 } // namespace MeasurementWalk

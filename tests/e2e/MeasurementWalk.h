@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+class QTreeWidgetItem;
 class TBorlexCxGrid;
+class TW_Borlex;
+class TWOMDB_MesPoints;
 class TBorlexWindowDriver;
 class TMES_Editor;
 class TPJO_Database;
@@ -108,5 +111,14 @@ QStringList GridSamples(TMES_Editor& editor);
 QStringList ClientSamples(const BoreholeWalk::TWalkSite& site, const QString& invid);
 // The groundwater levels as the backend's own client prints them: "yyyy-mm-dd|yyyy-mm-dd|GWDEPTH|GWLEVEL".
 QStringList ClientGroundwaterLevels(const BoreholeWalk::TWalkSite& site, const QString& invid);
+
+// ---- The tree
+// The captions from the tree's top to the item.
+QStringList PathOf(QTreeWidgetItem* item);
+// The item below (or at) the start that shows the node.
+QTreeWidgetItem* ItemOf(QTreeWidgetItem* start, const TW_Borlex* node);
+// The project's folder of measuring points, expanded in the tree; none when the project is missing.
+TWOMDB_MesPoints* ExpandedMesPointsFolder(TBorlexWindowDriver& driver, const BoreholeWalk::TWalkSite& site,
+                                          QTreeWidgetItem*& projectItem);
 
 } // namespace MeasurementWalk

@@ -4,9 +4,12 @@
 #include "gui/TBorlexMethodForm.h"
 #include "import/ui/TFunc_MesAutoImport.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
+#include "import/ui/TMeth_Import_MeasurementData.h"
 
 void ImportUi_RegisterMethodForms()
 {
     RegisterMethodForm(CWT_MesAutoImport, [] { return CreateBorlexForm<TFunc_MesAutoImport>(); });
     RegisterMethodForm(CWT_ImportObjectGroup, [] { return CreateBorlexForm<TMeth_ImportObjectGroup>(); });
+    RegisterMethodForm(CWT_ImportMeasurementData,
+                       [] { return CreateBorlexForm<TMeth_Import_MeasurementData>(); });
 }

@@ -1,0 +1,229 @@
+// The measurement import window from the click, on SQLite, PostgreSQL and MariaDB: the borehole's
+// measuring point in the query of boreholes, "Import measurement data", a text file opened by typing
+// its path, the parameters linked automatically, a factor typed with a decimal comma in the number
+// dialog, the preview with its filter and colours, "Perform import"; the records are read back with
+// the backend's own client.
+#include "MeasurementWalk.h"
+#include "TBorlexWindowDriver.h"
+
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "import/ui/TMeth_Import_MeasurementData.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+using namespace MeasurementWalk;
+
+namespace MeasurementImportWindowTest {
+
+template <class T> T* ChildOf(QWidget& window, const QString& name)
+{
+    return qobject_cast<T*>(TBorlexWindowDriver::Child(window, name));
+}
+
+// The rows of a grid as "cell|cell|...".
+QStringList GridRows(QTableWidget& grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cells.append(grid.item(r, c) ? grid.item(r, c)->text() : QString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+QStringList Headers(QTableWidget& grid)
+{
+    QStringList headers;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        headers.append(grid.horizontalHeaderItem(c)->text());
+    return headers;
+}
+
+int RowOf(QTableWidget& grid, int column, const QString& text)
+{
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.item(r, column) && grid.item(r, column)->text() == text)
+            return r;
+    return -1;
+}
+
+class MeasurementImportWindow : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    TBorlexWindowDriver Driver;
+    TWalkSite Site;
+    QTemporaryDir Folder;
+};
+
+TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint)
+{
+    THabitsScope habits(GermanHabits());
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_mesimport_window"_s, Site, whyNot))
+        << whyNot.toStdString();
+    ASSERT_TRUE(SaveNamedBorehole(Driver, Site));
+    TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    ASSERT_TRUE(AddWaterAnalysis(*physical));
+    auto* borehole = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(Driver.Node(BoreholePath(Driver, Site, Name))));
+    ASSERT_NE(borehole, nullptr);
+    const QString invid =
+        borehole->PRJ_ID() + QString::number(borehole->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    // Decimal commas and local dates, as the user's spreadsheet writes them; the third row has no
+    // sample date, which the water analysis needs.
+    const QString csv = Folder.filePath(u"wan.csv"_s);
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("SMPNAME;SMPDATE;PH;CA\r\nA1;20.05.2024;7,1;12,5\r\nA2;21.05.2024;7,2;15\r\nA3;;7,3;10\r\n");
+    }
+
+    const QString linkFile = Folder.filePath(u"links.ini"_s);
+    {
+        QFile file(linkFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Import parameter links]\r\nCA=0,01*CA\r\nMG=Mg_missing\r\n");
+    }
+
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(Driver, Site, projectItem);
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
+    ASSERT_NE(query, nullptr);
+    Driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+    ASSERT_NE(point, nullptr);
+    Driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    ASSERT_TRUE(Driver.Offers(LocalizedString(7125)));
+
+    bool mesPointPageShown = true;
+    QString destination;
+    QStringList sourceRows;
+    QStringList links;
+    QStringList fileLinks;
+    QColor invalidColour;
+    QStringList previewHeaders;
+    QStringList previewRows;
+    QStringList missingRows;
+    QColor newColour;
+    QString question;
+    QString done;
+    bool executeAfterImport = true;
+    QString nothingText;
+    QString protocol;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        mesPointPageShown = ChildOf<QToolButton>(form, u"TB_MesPointLink"_s)->isVisible();
+        destination = form.Controller()->Model().DestinationMesPoint();
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        // A text file offers its separators as tables.
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        sourceRows = GridRows(*ChildOf<QTableWidget>(form, u"GRSource"_s));
+
+        // A links file: the calcium with a factor written with a decimal comma, and a column the
+        // file lacks, painted as invalid and removed.
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        auto* grid = ChildOf<QTableWidget>(form, u"GRParameterLinks"_s);
+        Driver.OnFileDialog(linkFile);
+        Driver.Click(form, u"BTParameterImport"_s);
+        Driver.ExpectAllWindowsSeen();
+        fileLinks = GridRows(*grid);
+        const int mg = RowOf(*grid, 1, u"MG"_s);
+        if (mg >= 0)
+            invalidColour = grid->item(mg, 0)->background().color();
+        Driver.Click(form, u"BTParameterDeleteInvalid"_s);
+        // The columns named as the parameters link themselves; the factor typed in its dialog.
+        Driver.Click(form, u"BTParameterAuto"_s);
+        const int ca = RowOf(*grid, 1, u"CA"_s);
+        ASSERT_GE(ca, 0) << GridRows(*grid).join(u" / "_s).toStdString();
+        Driver.OnWindow<TFRM_Dlg_Number>([&](TFRM_Dlg_Number& dialog) {
+            Driver.Type(dialog.EDNumber(), u"0,02"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(ca, 4)).center());
+        Driver.ExpectAllWindowsSeen();
+        links = GridRows(*grid);
+
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        auto* preview = ChildOf<QTableWidget>(form, u"GRExecutePreview"_s);
+        previewHeaders = Headers(*preview);
+        previewRows = GridRows(*preview);
+        const int a1 = RowOf(*preview, previewHeaders.indexOf(LocalizedString(1943)), u"A1"_s);
+        if (a1 >= 0)
+            newColour = preview->item(a1, previewHeaders.size() - 1)->background().color();
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(8922));
+        missingRows = GridRows(*preview);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(5195));
+
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+        Driver.OnMessageBox([&](const QString& text) { done = text; });
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        executeAfterImport = TBorlexWindowDriver::Child(form, u"BTExecuteNow"_s)->isEnabled();
+        protocol = ChildOf<QPlainTextEdit>(form, u"MemoProtocoll"_s)->toPlainText();
+
+        // Back on the page without adding records: nothing to import, nothing written.
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBAddRecords"_s));
+        Driver.OnMessageBox([&](const QString& text) { nothingText = text; });
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(7125));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_FALSE(mesPointPageShown) << "a measuring point needs no measuring-point links";
+    EXPECT_EQ(destination, invid);
+    EXPECT_EQ(sourceRows, (QStringList{u"A1|20.05.2024|7,1|12,5"_s, u"A2|21.05.2024|7,2|15"_s, u"A3||7,3|10"_s}));
+    EXPECT_TRUE(links.filter(u"|CA|CA|"_s).join(QString()).endsWith(u"|0.02"_s)) << links.join(u" / "_s).toStdString();
+    EXPECT_TRUE(fileLinks.filter(u"|CA|CA|"_s).join(QString()).endsWith(u"|0.01"_s))
+        << fileLinks.join(u" / "_s).toStdString();
+    EXPECT_EQ(invalidColour, QColor(255, 199, 206));
+    EXPECT_EQ(previewRows.size(), 3) << previewRows.join(u" / "_s).toStdString();
+    EXPECT_EQ(missingRows.size(), 1) << missingRows.join(u" / "_s).toStdString();
+    EXPECT_TRUE(missingRows.value(0).contains(u"A3"_s)) << missingRows.join(u" / "_s).toStdString();
+    EXPECT_EQ(newColour, QColor(166, 194, 107)) << previewHeaders.join(u" / "_s).toStdString();
+    EXPECT_TRUE(question.simplified().startsWith(LocalizedString(8932))) << question.toStdString();
+    EXPECT_EQ(done.simplified(), LocalizedString(8954));
+    EXPECT_FALSE(executeAfterImport) << "the page waits until it is left";
+    EXPECT_FALSE(protocol.isEmpty());
+    EXPECT_EQ(nothingText.simplified(), LocalizedString(8931));
+    // Calcium 12,5 * 0,02, 15 * 0,02 and 10 * 0,02, the sum of cations calculated from it; the
+    // sample without date is imported to be completed later.
+    EXPECT_EQ(ClientSamples(Site, invid),
+              (QStringList{u"A1|2024-05-20|0.25||||7.1|0.25"_s, u"A2|2024-05-21|0.3||||7.2|0.3"_s,
+                           u"A3||0.2||||7.3|0.2"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MeasurementImportWindow,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
+
+} // namespace MeasurementImportWindowTest
