@@ -788,7 +788,7 @@ TEST(MeasurementEditor, TheRecordToolsOfAMeasuringPointStayHiddenOnALocationObje
     };
     const auto expectShown = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (int32_t tag : {MesTB_Compact, MesTB_AddMultiLine, MesTB_SmpLink}) {
+        for (int32_t tag : {MesTB_Compact, MesTB_AddMultiLine, MesTB_SmpLink, MesTB_Import}) {
             SCOPED_TRACE(tag);
             const TBorlexSpeedButton* button = editor->Button(tag);
             ASSERT_NE(button, nullptr);

@@ -7,10 +7,12 @@
 #include "TBorlexWindowDriver.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "import/ui/TMeth_Import_MeasurementData.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -71,6 +74,48 @@ int RowOf(QTableWidget& grid, int column, const QString& text)
 class MeasurementImportWindow : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
+    // The program on its own database with the borehole "B 1" whose boreholes hold the water
+    // analysis; the borehole's measuring point selected in the query of boreholes' measuring
+    // points. Its INVID; empty on a failure.
+    QString StartOnMeasuringPoint(const QString& serverDatabase)
+    {
+        QString whyNot;
+        if (!StartOnBackend(Driver, GetParam(), serverDatabase, Site, whyNot)) {
+            ADD_FAILURE() << whyNot.toStdString();
+            return {};
+        }
+        if (!SaveNamedBorehole(Driver, Site))
+            return {};
+        TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
+        if (!physical || !AddWaterAnalysis(*physical))
+            return {};
+        auto* borehole =
+            dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(Driver.Node(BoreholePath(Driver, Site, Name))));
+        if (!borehole)
+            return {};
+        const QString invid =
+            borehole->PRJ_ID() + QString::number(borehole->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+        QTreeWidgetItem* projectItem = nullptr;
+        TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(Driver, Site, projectItem);
+        TWOMDB_MesQuery* query = folder ? folder->GetDescMesQuery(u"BOH"_s) : nullptr;
+        if (!query)
+            return {};
+        Driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+        TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+        if (!point)
+            return {};
+        Driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+        return invid;
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(Folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+
     TBorlexWindowDriver Driver;
     TWalkSite Site;
     QTemporaryDir Folder;
@@ -79,42 +124,14 @@ protected:
 TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint)
 {
     THabitsScope habits(GermanHabits());
-    QString whyNot;
-    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_mesimport_window"_s, Site, whyNot))
-        << whyNot.toStdString();
-    ASSERT_TRUE(SaveNamedBorehole(Driver, Site));
-    TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(AddWaterAnalysis(*physical));
-    auto* borehole = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(Driver.Node(BoreholePath(Driver, Site, Name))));
-    ASSERT_NE(borehole, nullptr);
-    const QString invid =
-        borehole->PRJ_ID() + QString::number(borehole->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_window"_s);
+    ASSERT_FALSE(invid.isEmpty());
     // Decimal commas and local dates, as the user's spreadsheet writes them; the third row has no
     // sample date, which the water analysis needs.
-    const QString csv = Folder.filePath(u"wan.csv"_s);
-    {
-        QFile file(csv);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("SMPNAME;SMPDATE;PH;CA\r\nA1;20.05.2024;7,1;12,5\r\nA2;21.05.2024;7,2;15\r\nA3;;7,3;10\r\n");
-    }
-
-    const QString linkFile = Folder.filePath(u"links.ini"_s);
-    {
-        QFile file(linkFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Import parameter links]\r\nCA=0,01*CA\r\nMG=Mg_missing\r\n");
-    }
-
-    QTreeWidgetItem* projectItem = nullptr;
-    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(Driver, Site, projectItem);
-    ASSERT_NE(folder, nullptr);
-    TWOMDB_MesQuery* query = folder->GetDescMesQuery(u"BOH"_s);
-    ASSERT_NE(query, nullptr);
-    Driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
-    TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
-    ASSERT_NE(point, nullptr);
-    Driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    const QString csv = WriteFile(
+        u"wan.csv"_s, "SMPNAME;SMPDATE;PH;CA\r\nA1;20.05.2024;7,1;12,5\r\nA2;21.05.2024;7,2;15\r\nA3;;7,3;10\r\n");
+    const QString linkFile =
+        WriteFile(u"links.ini"_s, "[Import parameter links]\r\nCA=0,01*CA\r\nMG=Mg_missing\r\n");
     ASSERT_TRUE(Driver.Offers(LocalizedString(7125)));
 
     bool mesPointPageShown = true;
@@ -127,6 +144,7 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
     QStringList previewRows;
     QStringList missingRows;
     QColor newColour;
+    QString newHint;
     QString question;
     QString done;
     bool executeAfterImport = true;
@@ -171,8 +189,10 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
         previewHeaders = Headers(*preview);
         previewRows = GridRows(*preview);
         const int a1 = RowOf(*preview, previewHeaders.indexOf(LocalizedString(1943)), u"A1"_s);
-        if (a1 >= 0)
+        if (a1 >= 0) {
             newColour = preview->item(a1, previewHeaders.size() - 1)->background().color();
+            newHint = preview->item(a1, previewHeaders.size() - 1)->toolTip();
+        }
         Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(8922));
         missingRows = GridRows(*preview);
         Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(5195));
@@ -207,6 +227,7 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
     EXPECT_EQ(missingRows.size(), 1) << missingRows.join(u" / "_s).toStdString();
     EXPECT_TRUE(missingRows.value(0).contains(u"A3"_s)) << missingRows.join(u" / "_s).toStdString();
     EXPECT_EQ(newColour, QColor(166, 194, 107)) << previewHeaders.join(u" / "_s).toStdString();
+    EXPECT_EQ(newHint, LocalizedString(8949));
     EXPECT_TRUE(question.simplified().startsWith(LocalizedString(8932))) << question.toStdString();
     EXPECT_EQ(done.simplified(), LocalizedString(8954));
     EXPECT_FALSE(executeAfterImport) << "the page waits until it is left";
@@ -217,6 +238,53 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
     EXPECT_EQ(ClientSamples(Site, invid),
               (QStringList{u"A1|2024-05-20|0.25||||7.1|0.25"_s, u"A2|2024-05-21|0.3||||7.2|0.3"_s,
                            u"A3||0.2||||7.3|0.2"_s}));
+}
+
+// The measurement editor's import button on the water analysis's page: the window imports into that
+// data type only; after it closed the editor shows the imported records.
+TEST_P(MeasurementImportWindow, TheEditorsImportButtonImportsIntoItsPage)
+{
+    THabitsScope habits(GermanHabits());
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_editor"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    const QString csv = WriteFile(u"wan.csv"_s, "SMPNAME;SMPDATE;PH;CA\r\nI1;20.05.2024;7,4;11,5\r\nI2;21.05.2024;7,5;\r\n");
+    Driver.ClickCommand(LocalizedString(6210));
+    Driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(Driver, *editor));
+    ClickEditorButton(Driver, *editor, MesTB_Edit);
+
+    QString shownDataType;
+    bool dataTypeChoice = true;
+    QString done;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        shownDataType = ChildOf<QLabel>(form, u"LBMesEditDataType"_s)->text();
+        dataTypeChoice = ChildOf<QComboBox>(form, u"CBDataType"_s)->isVisibleTo(&form);
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Click(form, u"BTParameterAuto"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        Driver.OnMessageBox({}, u"Yes"_s);
+        Driver.OnMessageBox([&](const QString& text) { done = text; });
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    ClickEditorButton(Driver, *editor, MesTB_Import);
+    Driver.ExpectAllWindowsSeen();
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    EXPECT_EQ(shownDataType, wan->DisplayNameUILocalized());
+    EXPECT_FALSE(dataTypeChoice) << "the editor's data type is the only one";
+    EXPECT_EQ(done.simplified(), LocalizedString(8954));
+    ASSERT_EQ(MeasurementEditor(), editor);
+    EXPECT_EQ(GridSamples(*editor), (QStringList{u"I1|11,50|11,50|7,40"_s, u"I2|||7,50"_s}));
+    EXPECT_EQ(ClientSamples(Site, invid),
+              (QStringList{u"I1|2024-05-20|11.5||||7.4|11.5"_s, u"I2|2024-05-21|||||7.5|"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementImportWindow,

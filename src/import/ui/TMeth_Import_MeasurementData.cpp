@@ -23,6 +23,8 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_GMesImportRecordInfo.h"
+#include "schema/tables/TW_GMesImportRecordValueInfo.h"
+#include "schema/tables/TW_GMesImportRecordValueInfos.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -1020,10 +1022,18 @@ void TMeth_Import_MeasurementData::FillPreviewGrid()
                                       background);
             item->setForeground(text);
             item->setBackground(background);
-            if (info)
-                item->setToolTip(info->IsImportState()
-                                     ? LocalizedString(info->RecordState() == gmirs_NewImport ? 8949 : 8950)
-                                     : info->GetRecordStateText(updateRecords));
+            if (!info)
+                continue;
+            // A value's own hint says more than its record's state.
+            QString hint = info->IsImportState()
+                               ? LocalizedString(info->RecordState() == gmirs_NewImport ? 8949 : 8950)
+                               : info->GetRecordStateText(updateRecords);
+            if (info->IsImportState() && info->ValueInfos())
+                if (const TWClass_GMesImportRecordValueInfo* value =
+                        info->ValueInfos()->FindValueInfo(int32_t(columns[size_t(c)])))
+                    if (const QString own = value->GetCellHint(); !own.isEmpty())
+                        hint = own;
+            item->setToolTip(hint);
         }
     }
     const int32_t counts[4] = {model.NewRecordCount(), model.UpdatedRecordCount(), model.KeptRecordCount(),
