@@ -91,14 +91,23 @@ void Click(TWalk& walk, const TOffered& command)
     walk.Driver.Settle();
 }
 
-// The modal window of the class opens; it is left as a user leaves it without doing anything.
-TCheck Dialog(const QString& windowClass)
+// The modal window of the class opens, or, when the node holds nothing the command can work on, the
+// information with one of the texts says why instead; either is left without doing anything.
+TCheck DialogOrInformation(const QString& windowClass, const std::vector<uint16_t>& texts)
 {
-    return [windowClass](TWalk& walk, const TOffered& command) {
+    return [windowClass, texts](TWalk& walk, const TOffered& command) {
         bool seen = false;
         walk.Driver.OnWindow(
-            windowClass + u" of "_s + command.What(),
-            [windowClass](QWidget& window) { return ClassName(window) == windowClass; },
+            windowClass + u" or its information of "_s + command.What(),
+            [windowClass, texts](QWidget& window) {
+                if (ClassName(window) == windowClass)
+                    return true;
+                const auto* box = qobject_cast<QMessageBox*>(&window);
+                // The box wraps its text into lines.
+                return box && std::any_of(texts.begin(), texts.end(), [box](uint16_t text) {
+                           return box->text().simplified().startsWith(LocalizedString(text).simplified());
+                       });
+            },
             [&](QWidget& window) {
                 seen = true;
                 walk.Driver.Dismiss(window);
@@ -107,6 +116,12 @@ TCheck Dialog(const QString& windowClass)
         walk.Driver.ExpectAllWindowsSeen();
         EXPECT_TRUE(seen) << command.What().toStdString() << " opened no " << windowClass.toStdString();
     };
+}
+
+// The modal window of the class opens; it is left as a user leaves it without doing anything.
+TCheck Dialog(const QString& windowClass)
+{
+    return DialogOrInformation(windowClass, {});
 }
 
 // The non-modal window of the class opens in the command area (the window of the command
@@ -315,33 +330,6 @@ void NewGroupTakesObjects(TWalk& walk, const TOffered& command)
         walk.Driver.Settle();
     }
     EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_BuildLocGroup), nullptr);
-}
-
-// The modal window of the class opens, or, when the node holds nothing the command can work on, the
-// information with one of the texts says why instead; either is left without doing anything.
-TCheck DialogOrInformation(const QString& windowClass, const std::vector<uint16_t>& texts)
-{
-    return [windowClass, texts](TWalk& walk, const TOffered& command) {
-        bool seen = false;
-        walk.Driver.OnWindow(
-            windowClass + u" or its information of "_s + command.What(),
-            [windowClass, texts](QWidget& window) {
-                if (ClassName(window) == windowClass)
-                    return true;
-                const auto* box = qobject_cast<QMessageBox*>(&window);
-                // The box wraps its text into lines.
-                return box && std::any_of(texts.begin(), texts.end(), [box](uint16_t text) {
-                           return box->text().simplified().startsWith(LocalizedString(text).simplified());
-                       });
-            },
-            [&](QWidget& window) {
-                seen = true;
-                walk.Driver.Dismiss(window);
-            });
-        Click(walk, command);
-        walk.Driver.ExpectAllWindowsSeen();
-        EXPECT_TRUE(seen) << command.What().toStdString() << " opened no " << windowClass.toStdString();
-    };
 }
 
 // The node stays selected and no window opens (a function that works on the node's data).

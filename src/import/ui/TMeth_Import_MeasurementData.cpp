@@ -13,6 +13,8 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "import/sources/TBorlexImportHelper.h"
+#include "import/ui/TBorlexImportFilePreview.h"
+#include "import/ui/TImportProtocolPanel.h"
 #include "measurements/import/TW_GMesImportDataSource.h"
 #include "measurements/import/TW_GMesImportMesPointLink.h"
 #include "measurements/import/TW_GMesImportOptions.h"
@@ -35,7 +37,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,10 +45,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -63,9 +62,6 @@ constinit TBorlexFunctionHook<TMeth_Import_MeasurementData::TNodeReader>
 const TBorlexHookRegistration ImportMeasurementNodeReaderRegistered(ImportMeasurementNodeReaderHook);
 
 constexpr uint16_t MesTextCaption = 7125;
-constexpr uint16_t MesTextOpenFile = 11656;
-constexpr uint16_t MesTextFirstLineHeader = 11657;
-constexpr uint16_t MesTextDateFormat = 11658;
 constexpr uint16_t MesTextLinkColumn = 11659;
 const QColor MesInvalidLinkColour(255, 199, 206);
 const QString MesRegistryKey = u"MESIMPORT"_s;
@@ -74,54 +70,6 @@ const QString MesRegistryKey = u"MESIMPORT"_s;
 QString MesConfigurationFilter()
 {
     return LocalizedString(8893);
-}
-
-QTableWidgetItem* MesReadOnlyItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
-// The records of the table into the grid, the columns given captioned by their fields.
-void MesFillGrid(QTableWidget& grid, const TWClass_Table* table, const std::vector<int32_t>& rows,
-              const std::vector<qsizetype>& columns)
-{
-    grid.clear();
-    grid.setRowCount(0);
-    const TWClass_FieldDefs* fields = table ? table->TableStructure()->FieldDefs() : nullptr;
-    grid.setColumnCount(fields ? int(columns.size()) : 0);
-    if (!fields)
-        return;
-    QStringList headers;
-    for (qsizetype c : columns)
-        headers.append(fields->FieldDef(c)->Field_LongDisplay());
-    grid.setHorizontalHeaderLabels(headers);
-    grid.setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const TWClass_Record& record = *table->GetRecord(rows[r]);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            QTableWidgetItem* item = MesReadOnlyItem(record.GetValue(columns[c]));
-            item->setData(Qt::UserRole, rows[r]);
-            grid.setItem(r, c, item);
-        }
-    }
-}
-
-std::vector<qsizetype> MesAllColumns(const TWClass_Table* table)
-{
-    std::vector<qsizetype> columns(table ? size_t(table->TableStructure()->FieldDefs()->Count()) : 0);
-    for (size_t c = 0; c < columns.size(); ++c)
-        columns[c] = qsizetype(c);
-    return columns;
-}
-
-std::vector<int32_t> MesAllRows(const TWClass_Table* table)
-{
-    std::vector<int32_t> rows(table ? size_t(table->RecordCount()) : 0);
-    for (size_t r = 0; r < rows.size(); ++r)
-        rows[r] = int32_t(r);
-    return rows;
 }
 
 } // namespace TMethImportMeasurementDataDetail
@@ -185,9 +133,17 @@ void TMeth_Import_MeasurementData::LoadWOMClass()
         FLBMesEditDataType->show();
         FCBDataType->hide();
     }
-    FCBHeader->setChecked(FController->Helper().FirstLineHeader());
-    FEDDateFormat->setText(FController->Model().DataSource()->DateFormat());
     FInSetup = false;
+    TImportMeasurementDataController* controller = FController.get();
+    TBorlexImportFilePreview::TActions actions;
+    actions.OpenFile = [controller](const QString& file) { controller->OpenFile(file); };
+    actions.SelectTable = [controller](const QString& table) { controller->SelectTable(table); };
+    actions.SetFirstLineHeader = [controller](bool header) { controller->SetFirstLineHeader(header); };
+    actions.SetDateFormat = [controller](const QString& format) { controller->SetDateFormat(format); };
+    actions.RowsDeleted = [controller] { controller->SourceRowsChanged(); };
+    actions.Changed = [this] { setWindowTitle(FController->Caption()); };
+    FFilePreview->Bind(&FController->Helper(), std::move(actions));
+    FFilePreview->SetDateFormat(FController->Model().DataSource()->DateFormat());
     // On a measuring point every row goes to that point: there is nothing to link.
     FPageButtons[PageMesPoints]->setVisible(!FController->OnMesPoint());
     setWindowTitle(FController->Caption());
@@ -204,22 +160,15 @@ void TMeth_Import_MeasurementData::BuildPages()
     const QString pageNames[4] = {u"TB_DataSource"_s, u"TB_MesPointLink"_s, u"TB_ParameterLink"_s,
                                   u"TB_Execute"_s};
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(pageNames[i]);
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setText(LocalizedString(pageTexts[i]));
-        button->setToolTip(LocalizedString(pageTexts[i]));
-        button->setIcon(GlyphButtonIcon(pageGlyphs[i]));
-        pageRow->addWidget(button);
+        QToolButton* button =
+            TBorlexImportFilePreview::AddPageButton(this, *pageRow, pageNames[i], pageTexts[i], pageGlyphs[i]);
         FPageButtons[i] = button;
         connect(button, &QToolButton::clicked, this, [this, i] {
             ApplicationRunGuarded([this, i] {
                 const bool again = i == PageDataSource && FPages->currentIndex() == PageDataSource;
                 ShowPage(i);
                 if (again && FController && !FController->Helper().HasImportData())
-                    ChooseFile();
+                    FFilePreview->ChooseFile();
             });
         });
     }
@@ -262,69 +211,8 @@ void TMeth_Import_MeasurementData::BuildPages()
 
 QWidget* TMeth_Import_MeasurementData::BuildSourcePage()
 {
-    auto* source = new QWidget(this);
-    auto* sourceLayout = new QVBoxLayout(source);
-    auto* fileRow = new QHBoxLayout();
-    fileRow->addWidget(new QLabel(LocalizedString(1708), source));
-    FEDFile = new QLineEdit(source);
-    FEDFile->setObjectName(u"EDFile"_s);
-    fileRow->addWidget(FEDFile, 1);
-    TBorlexButton* openButton =
-        TBorlexButton::AddToRow(source, *fileRow, u"BTOpenFile"_s, MesTextOpenFile, GlyphI_FileOpen);
-    sourceLayout->addLayout(fileRow);
-    auto* tableRow = new QHBoxLayout();
-    tableRow->addWidget(new QLabel(LocalizedStringColon(1946), source));
-    FCBSourceTable = new QComboBox(source);
-    FCBSourceTable->setObjectName(u"CBSourceTable"_s);
-    tableRow->addWidget(FCBSourceTable, 1);
-    FCBHeader = new QCheckBox(LocalizedString(MesTextFirstLineHeader), source);
-    FCBHeader->setObjectName(u"CBHeader"_s);
-    tableRow->addWidget(FCBHeader);
-    tableRow->addWidget(new QLabel(LocalizedStringColon(MesTextDateFormat), source));
-    FEDDateFormat = new QLineEdit(source);
-    FEDDateFormat->setObjectName(u"EDDateFormat"_s);
-    tableRow->addWidget(FEDDateFormat);
-    sourceLayout->addLayout(tableRow);
-    FGRSource = new QTableWidget(source);
-    FGRSource->setObjectName(u"GRSource"_s);
-    FGRSource->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sourceLayout->addWidget(FGRSource, 1);
-    connect(FEDFile, &QLineEdit::returnPressed, this,
-            [this] { ApplicationRunGuarded([this] { OpenFile(FEDFile->text().trimmed()); }); });
-    connect(openButton, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
-    connect(FEDDateFormat, &QLineEdit::editingFinished, this, [this] {
-        if (!FInSetup && FController)
-            FController->SetDateFormat(FEDDateFormat->text().trimmed());
-    });
-    // Rows deleted here are not imported; the file stays as it is.
-    auto* deleteRows = new QShortcut(QKeySequence::Delete, FGRSource, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteRows, &QShortcut::activated, this,
-            [this] { ApplicationRunGuarded([this] { DeleteSourceRows(); }); });
-    connect(FCBSourceTable, &QComboBox::currentTextChanged, this, [this](const QString& table) {
-        if (FInSetup || !FController || table.isEmpty())
-            return;
-        ApplicationRunGuarded([this, table] {
-            struct TResync
-            {
-                TMeth_Import_MeasurementData* Form;
-                ~TResync() { Form->FillSourcePreview(); }
-            } resync{this};
-            FController->SelectTable(table);
-        });
-    });
-    connect(FCBHeader, &QCheckBox::toggled, this, [this](bool checked) {
-        if (FInSetup || !FController)
-            return;
-        ApplicationRunGuarded([this, checked] {
-            struct TResync
-            {
-                TMeth_Import_MeasurementData* Form;
-                ~TResync() { Form->FillSourcePreview(); }
-            } resync{this};
-            FController->SetFirstLineHeader(checked);
-        });
-    });
-    return source;
+    FFilePreview = new TBorlexImportFilePreview(this, MesRegistryKey, true);
+    return FFilePreview;
 }
 
 QWidget* TMeth_Import_MeasurementData::BuildLinkPage(int page)
@@ -555,19 +443,8 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
     FGRPreview = new QTableWidget(FResult);
     FGRPreview->setObjectName(u"GRExecutePreview"_s);
     FResult->addWidget(FGRPreview);
-    auto* protocol = new QWidget(FResult);
-    auto* protocolLayout = new QVBoxLayout(protocol);
-    protocolLayout->addWidget(new QLabel(LocalizedStringColon(6634), protocol));
-    FMMProtocol = new QPlainTextEdit(protocol);
-    FMMProtocol->setObjectName(u"MemoProtocoll"_s);
-    FMMProtocol->setReadOnly(true);
-    protocolLayout->addWidget(FMMProtocol, 1);
-    auto* protocolButtons = new QHBoxLayout();
-    TBorlexButton* saveProtocol =
-        TBorlexButton::AddToRow(protocol, *protocolButtons, u"BTSaveProtocol"_s, 8956, GlyphI_Save);
-    protocolButtons->addStretch(1);
-    protocolLayout->addLayout(protocolButtons);
-    FResult->addWidget(protocol);
+    FProtocol = new TImportProtocolPanel(FResult, u"MemoProtocoll"_s, MesRegistryKey);
+    FResult->addWidget(FProtocol);
     pageLayout->addWidget(FResult, 1);
     auto* legend = new QHBoxLayout();
     const std::pair<QColor, uint16_t> legendEntries[7] = {
@@ -645,17 +522,6 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
             FController->Model().ProtocolPreview(helper.HasImportData() ? helper.ImportData() : nullptr);
             ShowProtocolList(FController->Model().ImportProtocol(), windowTitle(), LocalizedString(6634), 500,
                              800, LocalizedString(2773));
-        });
-    });
-    connect(saveProtocol, &QPushButton::clicked, this, [this] {
-        ApplicationRunGuarded([this] {
-            QString file;
-            if (!ExecuteSaveFileDialog(LocalizedString(3736), file, MesRegistryKey))
-                return;
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw EBorlexError::CreateResFmt(3692, {file});
-            out.write(FMMProtocol->toPlainText().toUtf8());
         });
     });
     return page;
@@ -738,15 +604,9 @@ bool TMeth_Import_MeasurementData::eventFilter(QObject* watched, QEvent* event)
         if (!onDatabase && watched != controls.Source->viewport())
             continue;
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            auto* drag = static_cast<QDropEvent*>(event);
-            QObject* source = drag->source();
-            // Only an entry of the other list is taken, and only over an entry.
-            const bool fromOther =
-                source == (onDatabase ? static_cast<QObject*>(controls.Source) : controls.Database) || !source;
-            if (fromOther && drag->mimeData()->hasFormat(u"application/x-qabstractitemmodeldatalist"_s))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
+            // Only an entry of the other list is taken.
+            TBorlexImportFilePreview::AnswerLinkDrag(event, onDatabase ? static_cast<QObject*>(controls.Source)
+                                                                       : controls.Database);
             return true;
         }
         if (event->type() == QEvent::Drop) {
@@ -767,57 +627,6 @@ bool TMeth_Import_MeasurementData::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TBorlexMethodForm::eventFilter(watched, event);
-}
-
-void TMeth_Import_MeasurementData::ChooseFile()
-{
-    QString file = FEDFile->text();
-    if (FController && ExecuteOpenFileDialog(TBorlexImportHelper::FileFilter(), file, MesRegistryKey))
-        OpenFile(file);
-}
-
-void TMeth_Import_MeasurementData::OpenFile(const QString& fileName)
-{
-    FEDFile->setText(fileName);
-    struct TResync
-    {
-        TMeth_Import_MeasurementData* Form;
-        ~TResync() { Form->FillSourcePreview(); }
-    } resync{this};
-    FController->OpenFile(fileName);
-}
-
-void TMeth_Import_MeasurementData::DeleteSourceRows()
-{
-    TWClass_Table* rows =
-        FController && FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
-    if (!rows)
-        return;
-    std::vector<int> selected;
-    for (const QModelIndex& index : FGRSource->selectionModel()->selectedRows())
-        selected.push_back(index.row());
-    if (selected.empty() && FGRSource->currentRow() >= 0)
-        selected.push_back(FGRSource->currentRow());
-    std::sort(selected.rbegin(), selected.rend());
-    for (int row : selected)
-        if (row < rows->RecordCount())
-            rows->DeleteRecord(row);
-    FController->SourceRowsChanged();
-    FillSourcePreview();
-}
-
-void TMeth_Import_MeasurementData::FillSourcePreview()
-{
-    FInSetup = true;
-    FCBSourceTable->clear();
-    FCBSourceTable->addItems(FController->Helper().TableNames());
-    FCBSourceTable->setCurrentText(FController->Helper().SelectedTable());
-    FCBHeader->setChecked(FController->Helper().FirstLineHeader());
-    FInSetup = false;
-    const TWClass_Table* rows =
-        FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
-    MesFillGrid(*FGRSource, rows, MesAllRows(rows), MesAllColumns(rows));
-    setWindowTitle(FController->Caption());
 }
 
 void TMeth_Import_MeasurementData::FillLinkLists(int page)
@@ -851,17 +660,17 @@ void TMeth_Import_MeasurementData::FillLinkGrid(int page)
 {
     QTableWidget& grid = *FLinkPages[page].Links;
     const TWClass_Table* items = FController->LinkItems(page);
-    std::vector<int32_t> order = MesAllRows(items);
+    std::vector<int32_t> order = TBorlexImportFilePreview::AllRows(items);
     const qsizetype sortColumn = page == PageMesPoints ? 0 : TWClass_GMesImportParameterLink::LinkLong;
     std::stable_sort(order.begin(), order.end(), [items, sortColumn](int32_t a, int32_t b) {
         return items->GetRecord(a)->GetValue(sortColumn).compare(items->GetRecord(b)->GetValue(sortColumn),
                                                                  Qt::CaseInsensitive) < 0;
     });
-    std::vector<qsizetype> columns = MesAllColumns(items);
+    std::vector<qsizetype> columns = TBorlexImportFilePreview::AllColumns(items);
     // The measuring-point links name the point, not only its INVID; the cache column stays hidden.
     if (page == PageMesPoints && columns.size() > 2)
         columns.resize(2);
-    MesFillGrid(grid, items, order, columns);
+    TBorlexImportFilePreview::FillGrid(grid, items, order, columns);
     for (int r = 0; r < int(order.size()); ++r) {
         if (page == PageMesPoints)
             grid.item(r, 0)->setText(FController->MesPointName(items->GetRecord(order[r])->GetValue(0)));
@@ -938,10 +747,11 @@ void TMeth_Import_MeasurementData::LoadConfiguration()
         TMeth_Import_MeasurementData* Form;
         ~TResync()
         {
-            Form->FillSourcePreview();
+            Form->FFilePreview->Refill();
+            Form->FFilePreview->SetDateFormat(Form->FController->Model().DataSource()->DateFormat());
+            Form->setWindowTitle(Form->FController->Caption());
             Form->FInSetup = true;
             Form->FCBDataType->setCurrentIndex(Form->FController->SelectedDataType());
-            Form->FEDDateFormat->setText(Form->FController->Model().DataSource()->DateFormat());
             Form->FInSetup = false;
             Form->ShowPage(Form->FPages->currentIndex());
         }
@@ -986,20 +796,8 @@ void TMeth_Import_MeasurementData::LoadConfiguration()
 
 void TMeth_Import_MeasurementData::BuildPreview()
 {
-    auto* waiting = new QLabel(LocalizedString(8919), FGRPreview);
-    waiting->setObjectName(u"LBBuildPreview"_s);
-    waiting->show();
-    struct TDone
-    {
-        TMeth_Import_MeasurementData* Form;
-        QLabel* Waiting;
-        ~TDone()
-        {
-            delete Waiting;
-            Form->FillPreviewGrid();
-        }
-    } done{this, waiting};
-    FController->BuildPreview();
+    TBorlexImportFilePreview::BuildPreview(
+        *FGRPreview, [this] { FController->BuildPreview(); }, [this] { FillPreviewGrid(); });
 }
 
 void TMeth_Import_MeasurementData::FillPreviewGrid()
@@ -1009,7 +807,7 @@ void TMeth_Import_MeasurementData::FillPreviewGrid()
     const TWClass_GMesImport& model = FController->Model();
     const std::vector<int32_t> rows = FController->VisibleRecords(FCBPreviewFilter->currentIndex());
     const std::vector<qsizetype> columns = FController->PreviewColumns(FCBShowAllParams->isChecked());
-    MesFillGrid(*FGRPreview, model.ImportData(), rows, columns);
+    TBorlexImportFilePreview::FillGrid(*FGRPreview, model.ImportData(), rows, columns);
     const bool updateRecords = model.Options()->Records()->UpdateRecords();
     for (int r = 0; r < int(rows.size()); ++r) {
         const TWClass_GMesImportRecordInfo* info = TWClass_GMesImport::RecordInfo(*model.ImportData()->GetRecord(rows[r]));
@@ -1056,7 +854,7 @@ void TMeth_Import_MeasurementData::PerformImport()
                           {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
         return;
     const bool done = FController->Execute();
-    FMMProtocol->setPlainText(FController->Model().ImportProtocol().join(u'\n'));
+    FProtocol->SetLines(FController->Model().ImportProtocol());
     FResult->setCurrentIndex(1);
     UpdateButtons();
     if (FMesEditParameters)

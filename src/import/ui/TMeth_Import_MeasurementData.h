@@ -11,13 +11,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class TBorlexButton;
+class TBorlexImportFilePreview;
+class TImportProtocolPanel;
 class TWClass_StringList;
 
 // "Import measurement data": measured values of a file into one data type of the node's
@@ -68,10 +69,6 @@ private:
     QWidget* BuildLinkPage(int page);
     QWidget* BuildImportPage();
     void ShowPage(int page);
-    void ChooseFile();
-    void OpenFile(const QString& fileName);
-    void DeleteSourceRows();
-    void FillSourcePreview();
     void FillLinkLists(int page);
     void FillLinkGrid(int page);
     void LinkSelected(int page);
@@ -92,11 +89,7 @@ private:
     QLabel* FLBHelp = nullptr;
     QLabel* FLBMesEditDataType = nullptr;
     QToolButton* FPageButtons[4] = {};
-    QLineEdit* FEDFile = nullptr;
-    QComboBox* FCBSourceTable = nullptr;
-    QCheckBox* FCBHeader = nullptr;
-    QLineEdit* FEDDateFormat = nullptr;
-    QTableWidget* FGRSource = nullptr;
+    TBorlexImportFilePreview* FFilePreview = nullptr;
     QComboBox* FCBMesPointLinkField = nullptr;
     QComboBox* FCBDataType = nullptr;
     TLinkPage FLinkPages[3];
@@ -115,7 +108,7 @@ private:
     QComboBox* FCBPreviewFilter = nullptr;
     QStackedWidget* FResult = nullptr;
     QTableWidget* FGRPreview = nullptr;
-    QPlainTextEdit* FMMProtocol = nullptr;
+    TImportProtocolPanel* FProtocol = nullptr;
     TBorlexButton* FBTExecuteNow = nullptr;
     TBorlexButton* FBTProtocol = nullptr;
 };
