@@ -23,11 +23,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,79 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
     EXPECT_EQ(ClientSamples(Site, invid),
               (QStringList{u"A1|2024-05-20|0.25||||7.1|0.25"_s, u"A2|2024-05-21|0.3||||7.2|0.3"_s,
                            u"A3||0.2||||7.3|0.2"_s}));
+}
+
+// On the query of the boreholes' measuring points the rows name their point: the measuring-point
+// page links "B 1" by itself; a configuration saved then gives the links back when only its
+// measuring-point links are taken.
+TEST_P(MeasurementImportWindow, OnAQueryTheRowsGoToTheMeasuringPointsTheyName)
+{
+    THabitsScope habits(GermanHabits());
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_query"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    const QString csv =
+        WriteFile(u"points.csv"_s, "Point;SMPNAME;SMPDATE;PH\r\nB 1;Q1;20.05.2024;6,8\r\nB 7;Q2;20.05.2024;6,9\r\n");
+    const QString configuration = Folder.filePath(u"points.icf"_s);
+    QStringList selected = Driver.SelectedPath();
+    selected.removeLast();
+    Driver.SelectNode(selected);
+
+    bool mesPointPageShown = false;
+    QStringList links;
+    QStringList freeValues;
+    int searchedPoints = -1;
+    int linksAfterRemove = -1;
+    QStringList reloaded;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        mesPointPageShown = ChildOf<QToolButton>(form, u"TB_MesPointLink"_s)->isVisible();
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_MesPointLink"_s));
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBMesPointLinkField"_s), u"Point"_s);
+        Driver.Click(form, u"BTMesPointAuto"_s);
+        auto* grid = ChildOf<QTableWidget>(form, u"GRMesPointLinks"_s);
+        links = GridRows(*grid);
+        auto* values = ChildOf<QListWidget>(form, u"LVMesPointListData"_s);
+        for (int i = 0; i < values->count(); ++i)
+            freeValues.append(values->item(i)->text());
+        Driver.Type(ChildOf<QLineEdit>(form, u"EDMesPointDBSearch"_s), u"zzz"_s);
+        searchedPoints = ChildOf<QTreeWidget>(form, u"LVMesPointListDB"_s)->topLevelItemCount();
+        Driver.OnFileDialog(configuration);
+        Driver.Click(form, u"BTSaveConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"BTMesPointDeleteAll"_s);
+        linksAfterRemove = grid->rowCount();
+        Driver.OnFileDialog(configuration);
+        Driver.OnWindow(u"the parts of the configuration"_s,
+                        [](QWidget& window) { return window.objectName() == u"DLG_GMesImport_LoadConfig"_s; },
+                        [&](QWidget& dialog) {
+                            for (const QString& box : {u"CBDataSource"_s, u"CBParameter"_s, u"CBExecute"_s})
+                                Driver.Click(ChildOf<QCheckBox>(dialog, box));
+                            Driver.Click(dialog, u"BTOK"_s);
+                        });
+        Driver.Click(form, u"BTLoadConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        reloaded = GridRows(*grid);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Click(form, u"BTParameterAuto"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        Driver.OnMessageBox({}, u"Yes"_s);
+        Driver.OnMessageBox({});
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(7125));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(mesPointPageShown);
+    EXPECT_EQ(links, QStringList{Name + u'|' + Name});
+    EXPECT_EQ(freeValues, QStringList{u"B 7"_s}) << "no measuring point is named so";
+    EXPECT_EQ(searchedPoints, 0);
+    EXPECT_EQ(linksAfterRemove, 0);
+    EXPECT_EQ(reloaded, links) << "the measuring-point links of the configuration";
+    EXPECT_EQ(ClientSamples(Site, invid), QStringList{u"Q1|2024-05-20|||||6.8|"_s});
 }
 
 // The measurement editor's import button on the water analysis's page: the window imports into that
