@@ -6,10 +6,12 @@
 #include "MeasurementWalk.h"
 #include "TBorlexWindowDriver.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TDlgInputNameSimple.h"
 #include "gui/TBorlexTreeView.h"
 #include "import/ui/TMeth_Import_MeasurementData.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +150,12 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
     QStringList missingRows;
     QColor newColour;
     QString newHint;
+    QString overrideText;
+    bool legendShown = true;
+    bool legendStored = true;
+    QString refusedDate;
+    bool dateKept = false;
+    int missingWithAutoDate = -1;
     QString question;
     QString done;
     bool executeAfterImport = true;
@@ -199,6 +208,32 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
         missingRows = GridRows(*preview);
         Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(5195));
 
+        // Supplementing found records says so in the legend.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s));
+        Driver.Click(ChildOf<QRadioButton>(form, u"RBUpdatePart"_s));
+        overrideText = ChildOf<QLabel>(form, u"LBOverride"_s)->text();
+        Driver.Click(ChildOf<QRadioButton>(form, u"RBUpdateFull"_s));
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s));
+        // The legend hidden is remembered for the next start.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBShowLegend"_s));
+        legendShown = ChildOf<QWidget>(form, u"PNExecuteLegend"_s)->isVisible();
+        legendStored = ExtReg_ReadBool(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, true);
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBShowLegend"_s));
+        // The missing date from the options: a date with a letter is refused and the old one kept.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBOptionsAutoDate"_s));
+        auto* autoDate = ChildOf<QLineEdit>(form, u"EdAutoDate"_s);
+        const QString dateBefore = autoDate->text();
+        Driver.OnMessageBox([&](const QString& text) { refusedDate = text; });
+        Driver.Type(autoDate, u"2x.05.2024"_s);
+        QTest::keyClick(autoDate, Qt::Key_Tab);
+        Driver.ExpectAllWindowsSeen();
+        dateKept = autoDate->text() == dateBefore;
+        Driver.Type(autoDate, u"25.05.2024"_s);
+        QTest::keyClick(autoDate, Qt::Key_Tab);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(8922));
+        missingWithAutoDate = preview->rowCount();
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(5195));
+
         Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
         Driver.OnMessageBox([&](const QString& text) { done = text; });
         Driver.Click(form, u"BTExecuteNow"_s);
@@ -230,16 +265,22 @@ TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint
     EXPECT_TRUE(missingRows.value(0).contains(u"A3"_s)) << missingRows.join(u" / "_s).toStdString();
     EXPECT_EQ(newColour, QColor(166, 194, 107)) << previewHeaders.join(u" / "_s).toStdString();
     EXPECT_EQ(newHint, LocalizedString(8949));
+    EXPECT_EQ(overrideText, LocalizedString(8914));
+    EXPECT_FALSE(legendShown);
+    EXPECT_FALSE(legendStored);
+    EXPECT_EQ(refusedDate.simplified(), LocalizedString(5130));
+    EXPECT_TRUE(dateKept);
+    EXPECT_EQ(missingWithAutoDate, 0) << "the missing date is given";
     EXPECT_TRUE(question.simplified().startsWith(LocalizedString(8932))) << question.toStdString();
     EXPECT_EQ(done.simplified(), LocalizedString(8954));
     EXPECT_FALSE(executeAfterImport) << "the page waits until it is left";
     EXPECT_FALSE(protocol.isEmpty());
     EXPECT_EQ(nothingText.simplified(), LocalizedString(8931));
     // Calcium 12,5 * 0,02, 15 * 0,02 and 10 * 0,02, the sum of cations calculated from it; the
-    // sample without date is imported to be completed later.
+    // sample without date has the date of the options.
     EXPECT_EQ(ClientSamples(Site, invid),
               (QStringList{u"A1|2024-05-20|0.25||||7.1|0.25"_s, u"A2|2024-05-21|0.3||||7.2|0.3"_s,
-                           u"A3||0.2||||7.3|0.2"_s}));
+                           u"A3|2024-05-25|0.2||||7.3|0.2"_s}));
 }
 
 // On the query of the boreholes' measuring points the rows name their point: the measuring-point
@@ -263,6 +304,8 @@ TEST_P(MeasurementImportWindow, OnAQueryTheRowsGoToTheMeasuringPointsTheyName)
     int searchedPoints = -1;
     int linksAfterRemove = -1;
     QStringList reloaded;
+    QString autoName;
+    bool autoNameFocus = false;
     Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
         mesPointPageShown = ChildOf<QToolButton>(form, u"TB_MesPointLink"_s)->isVisible();
         auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
@@ -298,6 +341,16 @@ TEST_P(MeasurementImportWindow, OnAQueryTheRowsGoToTheMeasuringPointsTheyName)
         Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
         Driver.Click(form, u"BTParameterAuto"_s);
         Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        // The name for records without one is entered in its dialog when its edit is entered.
+        Driver.OnWindow<TDlgInputNameSimple>([&](TDlgInputNameSimple& dialog) {
+            Driver.Type(dialog.Edit(), u"Imported"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        QTest::mouseClick(ChildOf<QLineEdit>(form, u"EDAutoName"_s), Qt::LeftButton);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        autoName = ChildOf<QLineEdit>(form, u"EDAutoName"_s)->text();
+        autoNameFocus = form.focusWidget() == ChildOf<QCheckBox>(form, u"CBOptionsAutoName"_s);
         Driver.OnMessageBox({}, u"Yes"_s);
         Driver.OnMessageBox({});
         Driver.Click(form, u"BTExecuteNow"_s);
@@ -312,6 +365,8 @@ TEST_P(MeasurementImportWindow, OnAQueryTheRowsGoToTheMeasuringPointsTheyName)
     EXPECT_EQ(searchedPoints, 0);
     EXPECT_EQ(linksAfterRemove, 0);
     EXPECT_EQ(reloaded, links) << "the measuring-point links of the configuration";
+    EXPECT_EQ(autoName, u"Imported"_s);
+    EXPECT_TRUE(autoNameFocus) << "the focus leaves the edit for its check box";
     EXPECT_EQ(ClientSamples(Site, invid), QStringList{u"Q1|2024-05-20|||||6.8|"_s});
 }
 

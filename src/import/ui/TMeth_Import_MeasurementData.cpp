@@ -7,11 +7,14 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TDlgInputNameSimple.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "import/ui/TBorlexImportFilePreview.h"
 #include "import/ui/TImportProtocolPanel.h"
@@ -49,6 +52,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -407,8 +411,29 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
     FCBIgnorePlausi->setObjectName(u"CBOptionsIgnorePlausi"_s);
     FCBDetailProtocol = new QCheckBox(LocalizedString(6196), fieldOptions);
     FCBDetailProtocol->setObjectName(u"CBOptionsDetailProtocol"_s);
-    for (QCheckBox* box : {FCBRoundNumber, FCBCutText, FCBIgnorePlausi, FCBDetailProtocol})
+    FCBCalcRecordChanges = new QCheckBox(LocalizedString(8989), fieldOptions);
+    FCBCalcRecordChanges->setObjectName(u"CBOptionsCalcRecordChanges"_s);
+    for (QCheckBox* box : {FCBRoundNumber, FCBCutText, FCBIgnorePlausi, FCBDetailProtocol, FCBCalcRecordChanges})
         fieldLayout->addWidget(box);
+    auto* dateRow = new QHBoxLayout();
+    FCBAutoDate = new QCheckBox(LocalizedString(8941), fieldOptions);
+    FCBAutoDate->setObjectName(u"CBOptionsAutoDate"_s);
+    FEDAutoDate = new QLineEdit(fieldOptions);
+    FEDAutoDate->setObjectName(u"EdAutoDate"_s);
+    dateRow->addWidget(FCBAutoDate);
+    dateRow->addWidget(FEDAutoDate, 1);
+    fieldLayout->addLayout(dateRow);
+    auto* nameRow = new QHBoxLayout();
+    FCBAutoName = new QCheckBox(LocalizedString(8942), fieldOptions);
+    FCBAutoName->setObjectName(u"CBOptionsAutoName"_s);
+    FEDAutoName = new QLineEdit(fieldOptions);
+    FEDAutoName->setObjectName(u"EDAutoName"_s);
+    // The name is entered in its dialog, which opens when the edit is entered.
+    FEDAutoName->setReadOnly(true);
+    FEDAutoName->installEventFilter(this);
+    nameRow->addWidget(FCBAutoName);
+    nameRow->addWidget(FEDAutoName, 1);
+    fieldLayout->addLayout(nameRow);
     fieldLayout->addStretch(1);
     optionsRow->addWidget(fieldOptions, 1);
     auto* execution = new QGroupBox(LocalizedString(4899) + u'/' + LocalizedString(5963), page);
@@ -446,17 +471,25 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
     FProtocol = new TImportProtocolPanel(FResult, u"MemoProtocoll"_s, MesRegistryKey);
     FResult->addWidget(FProtocol);
     pageLayout->addWidget(FResult, 1);
-    auto* legend = new QHBoxLayout();
+    FCBShowLegend = new QCheckBox(LocalizedString(4879), page);
+    FCBShowLegend->setObjectName(u"CBShowLegend"_s);
+    FCBShowLegend->setChecked(ExtReg_ReadBool(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, true));
+    filterRow->addWidget(FCBShowLegend);
+    FPNLegend = new QWidget(page);
+    FPNLegend->setObjectName(u"PNExecuteLegend"_s);
+    FPNLegend->setVisible(FCBShowLegend->isChecked());
+    auto* legend = new QHBoxLayout(FPNLegend);
+    legend->setContentsMargins(0, 0, 0, 0);
     const std::pair<QColor, uint16_t> legendEntries[7] = {
         {Qt::white, 8910},           {QColor(215, 228, 188), 8911}, {QColor(166, 194, 107), 8912},
         {QColor(178, 161, 199), 8913}, {QColor(192, 80, 77), 8916}, {QColor(217, 151, 149), 8917},
         {QColor(149, 179, 215), 8933}};
     for (const auto& [colour, text] : legendEntries) {
-        auto* box = new QLabel(page);
+        auto* box = new QLabel(FPNLegend);
         box->setFixedSize(16, 16);
         box->setStyleSheet(u"border: 1px solid gray; background-color: "_s + colour.name() + u';');
         legend->addWidget(box);
-        auto* label = new QLabel(LocalizedString(text), page);
+        auto* label = new QLabel(LocalizedString(text), FPNLegend);
         label->setWordWrap(true);
         if (text == 8913) {
             label->setObjectName(u"LBOverride"_s);
@@ -464,7 +497,12 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
         }
         legend->addWidget(label, 1);
     }
-    pageLayout->addLayout(legend);
+    pageLayout->addWidget(FPNLegend);
+    connect(FCBShowLegend, &QCheckBox::toggled, this, [this](bool checked) {
+        FPNLegend->setVisible(checked);
+        ApplicationRunGuarded(
+            [checked] { ExtReg_WriteBool(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, checked); });
+    });
 
     // Every option is written into the job and the preview built again.
     auto option = [this](QCheckBox* box, void (*write)(TWClass_GMesImportOptions&, bool), bool rebuild) {
@@ -492,6 +530,31 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
     option(
         FCBDetailProtocol, [](TWClass_GMesImportOptions& o, bool v) { o.Validation()->SetDetailProtocol(v); },
         false);
+    option(
+        FCBCalcRecordChanges, [](TWClass_GMesImportOptions& o, bool v) { o.Validation()->SetCalcRecordChanges(v); },
+        true);
+    option(
+        FCBAutoDate, [](TWClass_GMesImportOptions& o, bool v) { o.Validation()->SetUseAutoDate(v); }, true);
+    option(
+        FCBAutoName, [](TWClass_GMesImportOptions& o, bool v) { o.Validation()->SetUseAutoName(v); }, true);
+    // A typed date that is none is refused; the date stays as it was.
+    connect(FEDAutoDate, &QLineEdit::editingFinished, this, [this] {
+        if (FInSetup || !FController)
+            return;
+        ApplicationRunGuarded([this] {
+            TWClass_GMesImportOptionsValidation& validation = *FController->Model().Options()->Validation();
+            double date = 0;
+            if (!Ext_TryUserTextToDateTime(FEDAutoDate->text().trimmed(), date)) {
+                FEDAutoDate->setText(Ext_DateToLocalText(validation.AutoDate()));
+                MessageBoxRes(5130, MesTextCaption, mtError);
+                return;
+            }
+            if (date == validation.AutoDate())
+                return;
+            validation.SetAutoDate(date);
+            BuildPreview();
+        });
+    });
     connect(FCBSearchField, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (FInSetup || !FController)
             return;
@@ -584,6 +647,11 @@ void TMeth_Import_MeasurementData::LoadOptions()
     FCBCutText->setChecked(validation.CutText());
     FCBIgnorePlausi->setChecked(validation.IgnorePlausibilityErrors());
     FCBDetailProtocol->setChecked(validation.DetailProtocol());
+    FCBCalcRecordChanges->setChecked(validation.CalcRecordChanges());
+    FCBAutoDate->setChecked(validation.UseAutoDate());
+    FEDAutoDate->setText(Ext_DateToLocalText(validation.AutoDate()));
+    FCBAutoName->setChecked(validation.UseAutoName());
+    FEDAutoName->setText(validation.AutoName());
     FInSetup = false;
 }
 
@@ -596,6 +664,13 @@ int32_t TMeth_Import_MeasurementData::GetHelpID() const
 
 bool TMeth_Import_MeasurementData::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FEDAutoName && FController && FEDAutoName->isEnabled() && !FEnteringName &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)) {
+        // The dialog opens once the focus has settled; the focus then goes to the check box.
+        FEnteringName = true;
+        QTimer::singleShot(0, this, [this] { ApplicationRunGuarded([this] { EnterAutoName(); }); });
+        return false;
+    }
     for (int page : {int(PageMesPoints), int(PageParameters)}) {
         TLinkPage& controls = FLinkPages[page];
         if (!controls.Database || !controls.Source)
@@ -680,6 +755,25 @@ void TMeth_Import_MeasurementData::FillLinkGrid(int page)
             grid.item(r, c)->setBackground(MesInvalidLinkColour);
     }
     UpdateButtons();
+}
+
+void TMeth_Import_MeasurementData::EnterAutoName()
+{
+    struct TDone
+    {
+        bool& Entering;
+        ~TDone() { Entering = false; }
+    } done{FEnteringName};
+    FCBAutoName->setFocus();
+    if (!FController)
+        return;
+    TWClass_GMesImportOptionsValidation& validation = *FController->Model().Options()->Validation();
+    QString name = validation.AutoName();
+    if (!InputNameDialogSimple(8942, name, validation.AutoName(), 40, false))
+        return;
+    validation.SetAutoName(name);
+    FEDAutoName->setText(name);
+    BuildPreview();
 }
 
 void TMeth_Import_MeasurementData::LinkSelected(int page)
@@ -887,6 +981,14 @@ void TMeth_Import_MeasurementData::UpdateButtons()
     FCBSearchField->setEnabled(search);
     for (QRadioButton* button : FRBUpdate)
         button->setEnabled(search);
+    const TWClass_MeasurementDataType* dataType = FController->DataType();
+    const bool withDate = !protocol && dataType && dataType->Option_WithDateTime();
+    FCBAutoDate->setEnabled(withDate);
+    FEDAutoDate->setEnabled(withDate);
+    const bool withName = !protocol && dataType && dataType->Option_WithName();
+    FCBAutoName->setEnabled(withName);
+    FEDAutoName->setEnabled(withName);
+    FCBCalcRecordChanges->setEnabled(!protocol && dataType && dataType->Option_RecordChangeProtocol());
     FLBOverride->setText(LocalizedString(records.UpdateType() == gmirup_Extend ? 8914 : 8913));
     FLBOverride->setEnabled(records.UpdateRecords());
 }

@@ -73,6 +73,8 @@ private:
     void FillLinkGrid(int page);
     void LinkSelected(int page);
     void EditFactor(int row);
+    // The sample name of records without one, in its dialog.
+    void EnterAutoName();
     void ImportLinkFile();
     void LoadConfiguration();
     void LoadOptions();
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<TImportMeasurementDataController> FController;
     TWClass_StringList* FMesEditParameters = nullptr;
     bool FInSetup = false;
+    bool FEnteringName = false;
     QStackedWidget* FPages = nullptr;
     QLabel* FLBHelp = nullptr;
     QLabel* FLBMesEditDataType = nullptr;
@@ -102,6 +105,13 @@ private:
     QCheckBox* FCBCutText = nullptr;
     QCheckBox* FCBIgnorePlausi = nullptr;
     QCheckBox* FCBDetailProtocol = nullptr;
+    QCheckBox* FCBCalcRecordChanges = nullptr;
+    QCheckBox* FCBAutoDate = nullptr;
+    QLineEdit* FEDAutoDate = nullptr;
+    QCheckBox* FCBAutoName = nullptr;
+    QLineEdit* FEDAutoName = nullptr;
+    QCheckBox* FCBShowLegend = nullptr;
+    QWidget* FPNLegend = nullptr;
     QCheckBox* FCBShowAllParams = nullptr;
     QLabel* FLBCounters[4] = {};
     QLabel* FLBOverride = nullptr;
