@@ -3,6 +3,7 @@
 // configurations taken in parts, the preview's filter and the run.
 #include "MeasurementImportFixture.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "import/commands/TImportMeasurementDataController.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "measurements/import/TW_GMesImportDataSource.h"
@@ -180,6 +181,36 @@ TEST_P(ImportWindowRules, AConfigurationIsTakenInItsChosenParts)
     EXPECT_ANY_THROW(controller.LoadConfiguration(WriteFile(folder, u"no.icf"_s, "no configuration"),
                                                   TGMesImportLoadConfig::gmilcfg_ParameterLinks));
     EXPECT_EQ(ParameterLinks(controller).join(u','), before) << "a file that does not read changes nothing";
+}
+
+// A job text of the automatic import opens its file and takes its links; one with errors gives
+// all its lines and changes nothing.
+TEST_P(ImportWindowRules, AJobTextSetsUpTheWindowOrChangesNothing)
+{
+    OPEN_IMPORT_DATABASE(database);
+    QTemporaryDir folder;
+    TImportMeasurementDataController controller(FilterNode(*database, {Well + u"\tFilter 1"_s}));
+    ASSERT_EQ(controller.Prepare().first, 0);
+    const QString csv = WriteFile(folder, u"levels.csv"_s, Levels);
+    const QByteArray links = "[DataSource]\r\nMesPointLink=Point\r\n[MesPointLink]\r\n" + Well.toUtf8() +
+                             "=W1\r\n[ParameterLink]\r\nSMPNAME=Name\r\nWL=0.01*Level_cm\r\n";
+    const QString bad = WriteFile(folder, u"bad.ini"_s,
+                                  "[Params]\r\nDatType=XYZ\r\nImpType=CSV\r\nImpDatFile=" + csv.toUtf8() + "\r\n" + links);
+    const QStringList errors = controller.PrepareFromParams(bad);
+    EXPECT_EQ(errors, QStringList{LocalizedStringFmt(6852, {u"XYZ"_s})});
+    EXPECT_TRUE(controller.Helper().SelectedFile().isEmpty());
+    EXPECT_EQ(controller.LinkItems(2)->RecordCount(), 0);
+    EXPECT_EQ(controller.Model().ParameterLink()->DataTypeDesc(), u"GWS"_s);
+
+    const QString good = WriteFile(folder, u"good.ini"_s,
+                                   "[Params]\r\nDatType=GWS\r\nImpType=CSV\r\nImpDatFile=" + csv.toUtf8() + "\r\n" + links);
+    EXPECT_TRUE(controller.PrepareFromParams(good).isEmpty());
+    EXPECT_EQ(controller.Helper().SelectedFile(), csv);
+    EXPECT_EQ(controller.Helper().SelectedTable(), u";"_s);
+    EXPECT_EQ(ParameterLinks(controller), (QStringList{u"SMPNAME=*Name"_s, u"WL=0.01*Level_cm"_s}));
+    ASSERT_EQ(controller.LinkItems(1)->RecordCount(), 1);
+    EXPECT_TRUE(controller.IsValidLink(1, 0)) << "the node's measuring point, a value of the file";
+    EXPECT_EQ(controller.FreeMesPoints(QString()).size(), 0u);
 }
 
 // The preview over the file's rows, its filter entries, nothing to import without adding, and the

@@ -441,6 +441,36 @@ void TImportMeasurementDataController::LoadConfiguration(const QString& fileName
         FModel->Options()->AssignClass(loaded->Options());
 }
 
+QStringList TImportMeasurementDataController::PrepareFromParams(const QString& fileName)
+{
+    // Read into a job of its own, so that a job with errors changes nothing here.
+    auto loaded = TW_Borlex::CreateRoot<TWClass_GMesImport>();
+    TWClass_Database* database = FNode.Database;
+    QStringList errors;
+    loaded->InitializeFromParams(database, TWClass_GMesImport::LoadJobText(fileName), errors);
+    // The job's measuring points took the place of the node's in the list of the links.
+    FModel->MesPointLink()->SetupMesPoints(FNode.MesPoints);
+    if (!errors.isEmpty())
+        return errors;
+    FModel->DataSource()->AssignClass(loaded->DataSource());
+    FModel->MesPointLink()->AssignClass(loaded->MesPointLink());
+    FModel->MesPointLink()->MesPointItems = loaded->MesPointLink()->MesPointItems;
+    FModel->MesPointLink()->SetupMesPoints(FNode.MesPoints);
+    FModel->ParameterLink()->AssignClass(loaded->ParameterLink());
+    FModel->Options()->AssignClass(loaded->Options());
+    FillDataTypes();
+    struct TTake
+    {
+        TImportMeasurementDataController* Controller;
+        ~TTake() { Controller->TakeDataSource(); }
+    } take{this};
+    FHelper->SetFirstLineHeader(loaded->ParamsFirstLineHeader);
+    FHelper->SetSelectedFile(loaded->ParamsImportFile);
+    if (FHelper->TableNames().contains(loaded->ParamsImportTable))
+        FHelper->SetSelectedTable(loaded->ParamsImportTable);
+    return {};
+}
+
 // ---- Preview and run
 
 void TImportMeasurementDataController::BuildPreview()

@@ -129,6 +129,9 @@ public:
     // The parts chosen of a stored job take the place of the current ones; a file that does not
     // read leaves everything as it was.
     void LoadConfiguration(const QString& fileName, TGMesImportLoadConfigs parts);
+    // A job text file: its links and options, and its file and table opened. The error lines of a
+    // job that does not read; everything then stays as it was.
+    QStringList PrepareFromParams(const QString& fileName);
 
     // ---- Preview and run
     void BuildPreview();

@@ -40,6 +40,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -850,6 +851,12 @@ void TMeth_Import_MeasurementData::LoadConfiguration()
             Form->ShowPage(Form->FPages->currentIndex());
         }
     } resync{this};
+    // A job text of the automatic import sets up the whole window.
+    if (QFileInfo(file).suffix().compare(u"ini"_s, Qt::CaseInsensitive) == 0) {
+        if (const QStringList errors = FController->PrepareFromParams(file); !errors.isEmpty())
+            MessageDialogText(errors.join(u"\r\n"_s), windowTitle(), {mbOK}, mbOK, mtError);
+        return;
+    }
     // Which parts of the stored job to take is the user's choice.
     TGMesImportLoadConfigs parts;
     QDialog choice(this);

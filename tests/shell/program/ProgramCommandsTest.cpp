@@ -473,8 +473,8 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
 }
 
-// The measurement import has no window in this version: the object query offers it disabled and
-// says why.
+// The import of samples into the objects' sample tables is not part of this version: the object
+// query offers it disabled and says why.
 TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
 {
     TBorlexWindowDriver driver;
