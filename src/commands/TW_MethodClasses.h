@@ -166,6 +166,9 @@ struct TW3_Method
     // False when the command needs a command right that the node's database does not grant the
     // user: it is shown disabled with its hint and never started.
     bool MethodGranted = true;
+    // False when the command's work for this kind of node is not part of this version yet: it is
+    // shown disabled with that hint and never started.
+    bool MethodBuiltForNode = true;
     QString MethodName;
     QString MethodShortName;
     // The start parameter of a web-portal command (its address), handed to the window as a string

@@ -27,11 +27,14 @@
 #include "shell/ui/queries/TMethBuildObjectGroup.h"
 
 #include <QListWidget>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <cxxabi.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <map>
@@ -88,14 +91,23 @@ void Click(TWalk& walk, const TOffered& command)
     walk.Driver.Settle();
 }
 
-// The modal window of the class opens; it is left as a user leaves it without doing anything.
-TCheck Dialog(const QString& windowClass)
+// The modal window of the class opens, or, when the node holds nothing the command can work on, the
+// information with one of the texts says why instead; either is left without doing anything.
+TCheck DialogOrInformation(const QString& windowClass, const std::vector<uint16_t>& texts)
 {
-    return [windowClass](TWalk& walk, const TOffered& command) {
+    return [windowClass, texts](TWalk& walk, const TOffered& command) {
         bool seen = false;
         walk.Driver.OnWindow(
-            windowClass + u" of "_s + command.What(),
-            [windowClass](QWidget& window) { return ClassName(window) == windowClass; },
+            windowClass + u" or its information of "_s + command.What(),
+            [windowClass, texts](QWidget& window) {
+                if (ClassName(window) == windowClass)
+                    return true;
+                const auto* box = qobject_cast<QMessageBox*>(&window);
+                // The box wraps its text into lines.
+                return box && std::any_of(texts.begin(), texts.end(), [box](uint16_t text) {
+                           return box->text().simplified().startsWith(LocalizedString(text).simplified());
+                       });
+            },
             [&](QWidget& window) {
                 seen = true;
                 walk.Driver.Dismiss(window);
@@ -104,6 +116,12 @@ TCheck Dialog(const QString& windowClass)
         walk.Driver.ExpectAllWindowsSeen();
         EXPECT_TRUE(seen) << command.What().toStdString() << " opened no " << windowClass.toStdString();
     };
+}
+
+// The modal window of the class opens; it is left as a user leaves it without doing anything.
+TCheck Dialog(const QString& windowClass)
+{
+    return DialogOrInformation(windowClass, {});
 }
 
 // The non-modal window of the class opens in the command area (the window of the command
@@ -381,6 +399,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_StartLageplan, {BegunGraphic()}},
         {CWT_MESEditor, {CommandWindow(u"TMES_Editor"_s)}},
         {CWT_MesMultiAdd, {Dialog(u"TDatList"_s)}},
+        {CWT_ImportMeasurementData,
+         {DialogOrInformation(u"TMeth_Import_MeasurementData"_s, {5160, 8889, 6137})}},
         {CWT_ExportDT, {Dialog(u"TDTExport"_s)}},
         {CWT_ImportDT, {Dialog(u"TDTImport"_s)}},
         {CWT_EditDic, {CommandWindow(u"TMeth_EditDictionary"_s)}},

@@ -603,6 +603,7 @@ TEST(MeasurementEditor, ValuesAboveTheChosenComparisonListAreHighlighted)
     EXPECT_NE(view.CellDrawInfo(w2, nitrate).BackgroundColor, QColor(255, 199, 206));
 }
 
+
 // The borehole's measuring point put into a measurement group of the project's measuring points
 // (the group made as the tree makes a stored one), the point selected and the editor opened by its
 // command: the page has no INVID column (the point is the one measuring point), a sample typed is
@@ -787,7 +788,7 @@ TEST(MeasurementEditor, TheRecordToolsOfAMeasuringPointStayHiddenOnALocationObje
     };
     const auto expectShown = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (int32_t tag : {MesTB_Compact, MesTB_AddMultiLine, MesTB_SmpLink}) {
+        for (int32_t tag : {MesTB_Compact, MesTB_AddMultiLine, MesTB_SmpLink, MesTB_Import}) {
             SCOPED_TRACE(tag);
             const TBorlexSpeedButton* button = editor->Button(tag);
             ASSERT_NE(button, nullptr);

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+class QTreeWidgetItem;
 class TBorlexCxGrid;
+class TW_Borlex;
+class TWOMDB_MesPoints;
 class TBorlexWindowDriver;
 class TMES_Editor;
 class TPJO_Database;
@@ -112,6 +115,7 @@ QStringList ClientSamples(const BoreholeWalk::TWalkSite& site, const QString& in
 // The groundwater levels as the backend's own client prints them: "yyyy-mm-dd|yyyy-mm-dd|GWDEPTH|GWLEVEL".
 QStringList ClientGroundwaterLevels(const BoreholeWalk::TWalkSite& site, const QString& invid);
 
+// ---- The tree
 // The captions from the tree's top to the item.
 QStringList PathOf(QTreeWidgetItem* item);
 // The item below (or at) the start that shows the node.

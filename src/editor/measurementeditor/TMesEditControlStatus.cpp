@@ -58,6 +58,7 @@ bool TMesEditControlStatus::CommandBuilt(TMesEditButton button)
     case mebDeleteLine:
     case mebCompact:
     case mebSmpLink:
+    case mebImport:
     case mebHelp:
         return true;
     default:

@@ -5,10 +5,13 @@
 #include "import/ui/TFunc_MesAutoImport.h"
 #include "import/ui/TMethCheckImportValues.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
+#include "import/ui/TMeth_Import_MeasurementData.h"
 
 void ImportUi_RegisterMethodForms()
 {
     RegisterMethodForm(CWT_MesAutoImport, [] { return CreateBorlexForm<TFunc_MesAutoImport>(); });
     RegisterMethodForm(CWT_ImportObjectGroup, [] { return CreateBorlexForm<TMeth_ImportObjectGroup>(); });
     RegisterMethodForm(CWT_CheckImportValues, [] { return CreateBorlexForm<TMethCheckImportValues>(); });
+    RegisterMethodForm(CWT_ImportMeasurementData,
+                       [] { return CreateBorlexForm<TMeth_Import_MeasurementData>(); });
 }

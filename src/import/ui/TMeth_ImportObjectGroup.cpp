@@ -11,6 +11,8 @@
 #include "gui/TBorlexButton.h"
 #include "import/commands/TImportObjectGroupController.h"
 #include "import/sources/TBorlexImportHelper.h"
+#include "import/ui/TBorlexImportFilePreview.h"
+#include "import/ui/TImportProtocolPanel.h"
 #include "measurementdata/import/TW_ImportObjectGroup.h"
 #include "measurements/import/TW_ImportObjectGroupObjectLink.h"
 #include "measurements/import/TW_ImportObjectGroupOptions.h"
@@ -34,9 +36,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -53,8 +53,6 @@ const TBorlexHookRegistration ImportGroupNodeReaderRegistered(ImportGroupNodeRea
 
 constexpr uint16_t TextImportGroups = 4484;
 constexpr uint16_t TextGroupName = 11655;
-constexpr uint16_t TextOpenFile = 11656;
-constexpr uint16_t TextFirstLineHeader = 11657;
 const QColor InvalidLinkColour(255, 199, 206);
 const QColor OneFoundColour(215, 228, 188);
 const QColor SeveralFoundColour(178, 161, 199);
@@ -63,36 +61,6 @@ const QColor SeveralFoundColour(178, 161, 199);
 QString ConfigurationFilter()
 {
     return LocalizedString(3219) + u" (*.iog)|*.iog"_s;
-}
-
-QTableWidgetItem* ReadOnlyItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
-// The rows of the table into the grid, captioned by its fields.
-void FillTableGrid(QTableWidget& grid, const TWClass_Table* table, const std::vector<int>& rows,
-                   qsizetype hiddenColumn)
-{
-    grid.clear();
-    grid.setRowCount(0);
-    const TWClass_FieldDefs* fields = table ? table->TableStructure()->FieldDefs() : nullptr;
-    const int columns = fields ? int(fields->Count()) : 0;
-    grid.setColumnCount(columns);
-    QStringList headers;
-    for (int c = 0; c < columns; ++c)
-        headers.append(fields->FieldDef(c)->Field_LongDisplay());
-    grid.setHorizontalHeaderLabels(headers);
-    grid.setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const TWClass_Record& record = *table->GetRecord(rows[r]);
-        for (int c = 0; c < columns; ++c)
-            grid.setItem(r, c, ReadOnlyItem(record.GetValue(c)));
-    }
-    for (int c = 0; c < columns; ++c)
-        grid.setColumnHidden(c, c == hiddenColumn);
 }
 
 } // namespace TMethImportObjectGroupDetail
@@ -134,8 +102,14 @@ void TMeth_ImportObjectGroup::LoadWOMClass()
         FCBTables->addItem(entry.Caption + u" ("_s + entry.Descriptor + u')');
     FCBTables->setCurrentIndex(FController->SelectedTable());
     FCBCaseSensitive->setChecked(FController->Model().Options()->MatchCaseSensitive());
-    FCBHeader->setChecked(FController->Helper().FirstLineHeader());
     FInSetup = false;
+    TImportObjectGroupController* controller = FController.get();
+    TBorlexImportFilePreview::TActions actions;
+    actions.OpenFile = [controller](const QString& file) { controller->OpenFile(file); };
+    actions.SelectTable = [controller](const QString& table) { controller->SelectTable(table); };
+    actions.SetFirstLineHeader = [controller](bool header) { controller->SetFirstLineHeader(header); };
+    actions.Changed = [this] { setWindowTitle(FController->Caption()); };
+    FFilePreview->Bind(&FController->Helper(), std::move(actions));
     setWindowTitle(FController->Caption());
     ShowPage(0);
 }
@@ -148,22 +122,15 @@ void TMeth_ImportObjectGroup::BuildPages()
     const int32_t pageGlyphs[3] = {GlyphI_FileOpen, GlyphI_JoinGroups, GlyphI_StartWork};
     const QString pageNames[3] = {u"SBDataSource"_s, u"SBObjectLink"_s, u"SBImport"_s};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(pageNames[i]);
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setText(LocalizedString(pageTexts[i]));
-        button->setToolTip(LocalizedString(pageTexts[i]));
-        button->setIcon(GlyphButtonIcon(pageGlyphs[i]));
-        pageRow->addWidget(button);
+        QToolButton* button =
+            TBorlexImportFilePreview::AddPageButton(this, *pageRow, pageNames[i], pageTexts[i], pageGlyphs[i]);
         FPageButtons[i] = button;
         connect(button, &QToolButton::clicked, this, [this, i] {
             ApplicationRunGuarded([this, i] {
                 const bool again = i == 0 && FPages->currentIndex() == 0;
                 ShowPage(i);
                 if (again && FController && !FController->Helper().HasImportData())
-                    ChooseFile();
+                    FFilePreview->ChooseFile();
             });
         });
     }
@@ -173,62 +140,8 @@ void TMeth_ImportObjectGroup::BuildPages()
     layout->addWidget(FPages, 1);
 
     // The data source: the file, its table and its rows.
-    auto* source = new QWidget(FPages);
-    auto* sourceLayout = new QVBoxLayout(source);
-    auto* fileRow = new QHBoxLayout();
-    fileRow->addWidget(new QLabel(LocalizedString(1708), source));
-    FEDFile = new QLineEdit(source);
-    FEDFile->setObjectName(u"EDFile"_s);
-    fileRow->addWidget(FEDFile, 1);
-    TBorlexButton* openButton =
-        TBorlexButton::AddToRow(source, *fileRow, u"BTOpenFile"_s, TextOpenFile, GlyphI_FileOpen);
-    sourceLayout->addLayout(fileRow);
-    auto* tableRow = new QHBoxLayout();
-    tableRow->addWidget(new QLabel(LocalizedStringColon(1946), source));
-    FCBSourceTable = new QComboBox(source);
-    FCBSourceTable->setObjectName(u"CBSourceTable"_s);
-    tableRow->addWidget(FCBSourceTable, 1);
-    FCBHeader = new QCheckBox(LocalizedString(TextFirstLineHeader), source);
-    FCBHeader->setObjectName(u"CBHeader"_s);
-    tableRow->addWidget(FCBHeader);
-    sourceLayout->addLayout(tableRow);
-    FGRSource = new QTableWidget(source);
-    FGRSource->setObjectName(u"GRSource"_s);
-    FGRSource->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sourceLayout->addWidget(FGRSource, 1);
-    FPages->addWidget(source);
-    connect(FEDFile, &QLineEdit::returnPressed, this,
-            [this] { ApplicationRunGuarded([this] { OpenFile(FEDFile->text().trimmed()); }); });
-    connect(openButton, &QPushButton::clicked, this,
-            [this] { ApplicationRunGuarded([this] { ChooseFile(); }); });
-    // Rows deleted here take no part in the matching.
-    auto* deleteRows = new QShortcut(QKeySequence::Delete, FGRSource, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(deleteRows, &QShortcut::activated, this,
-            [this] { ApplicationRunGuarded([this] { DeleteSourceRows(); }); });
-    connect(FCBSourceTable, &QComboBox::currentTextChanged, this, [this](const QString& table) {
-        if (FInSetup || !FController || table.isEmpty())
-            return;
-        ApplicationRunGuarded([this, table] {
-            struct TResync
-            {
-                TMeth_ImportObjectGroup* Form;
-                ~TResync() { Form->FillSourcePreview(); }
-            } resync{this};
-            FController->SelectTable(table);
-        });
-    });
-    connect(FCBHeader, &QCheckBox::toggled, this, [this](bool checked) {
-        if (FInSetup || !FController)
-            return;
-        ApplicationRunGuarded([this, checked] {
-            struct TResync
-            {
-                TMeth_ImportObjectGroup* Form;
-                ~TResync() { Form->FillSourcePreview(); }
-            } resync{this};
-            FController->SetFirstLineHeader(checked);
-        });
-    });
+    FFilePreview = new TBorlexImportFilePreview(FPages, u"OBJECTGROUPIMPORT"_s, false);
+    FPages->addWidget(FFilePreview);
 
     // The links between fields of the database and columns of the file.
     auto* links = new QGroupBox(LocalizedString(4140), FPages);
@@ -354,19 +267,8 @@ void TMeth_ImportObjectGroup::BuildPages()
     FGRPreview = new QTableWidget(FResult);
     FGRPreview->setObjectName(u"GRPreview"_s);
     FResult->addWidget(FGRPreview);
-    auto* protocol = new QWidget(FResult);
-    auto* protocolLayout = new QVBoxLayout(protocol);
-    protocolLayout->addWidget(new QLabel(LocalizedStringColon(6634), protocol));
-    FMMProtocol = new QPlainTextEdit(protocol);
-    FMMProtocol->setObjectName(u"MMProtocol"_s);
-    FMMProtocol->setReadOnly(true);
-    protocolLayout->addWidget(FMMProtocol, 1);
-    auto* protocolButtons = new QHBoxLayout();
-    TBorlexButton* saveProtocol =
-        TBorlexButton::AddToRow(protocol, *protocolButtons, u"BTSaveProtocol"_s, 8956, GlyphI_Save);
-    protocolButtons->addStretch(1);
-    protocolLayout->addLayout(protocolButtons);
-    FResult->addWidget(protocol);
+    FProtocol = new TImportProtocolPanel(FResult, u"MMProtocol"_s, u"OBJECTGROUPIMPORT"_s);
+    FResult->addWidget(FProtocol);
     importLayout->addWidget(FResult, 1);
     auto* legend = new QHBoxLayout();
     const std::pair<QColor, uint16_t> legendEntries[3] = {
@@ -407,14 +309,6 @@ void TMeth_ImportObjectGroup::BuildPages()
     });
     connect(FBTImport, &QPushButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { PerformImport(); }); });
-    connect(saveProtocol, &QPushButton::clicked, this, [this] {
-        ApplicationRunGuarded([this] {
-            QString file;
-            if (!ExecuteSaveFileDialog(LocalizedString(3736), file, u"OBJECTGROUPIMPORT"_s))
-                return;
-            TSafeFileWriter::WriteFile(file, FMMProtocol->toPlainText().toUtf8());
-        });
-    });
 
     FLBHelp = new QLabel(this);
     FLBHelp->setObjectName(u"LBHelp"_s);
@@ -458,7 +352,8 @@ void TMeth_ImportObjectGroup::BuildPages()
 
 void TMeth_ImportObjectGroup::ShowLoadedConfiguration()
 {
-    FillSourcePreview();
+    FFilePreview->Refill();
+    setWindowTitle(FController->Caption());
     FInSetup = true;
     FCBTables->setCurrentIndex(FController->SelectedTable());
     FCBCaseSensitive->setChecked(FController->Model().Options()->MatchCaseSensitive());
@@ -515,15 +410,8 @@ bool TMeth_ImportObjectGroup::eventFilter(QObject* watched, QEvent* event)
     if (!onDatabase && watched != FLVSource->viewport())
         return TBorlexMethodForm::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-        auto* drag = static_cast<QDropEvent*>(event);
-        QObject* source = drag->source();
-        // Only an entry of the other list is taken (a drag from outside has no source here).
-        const bool fromOther =
-            source == (onDatabase ? static_cast<QObject*>(FLVSource) : FLVDatabase) || !source;
-        if (fromOther && drag->mimeData()->hasFormat(u"application/x-qabstractitemmodeldatalist"_s))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+        // Only an entry of the other list is taken.
+        TBorlexImportFilePreview::AnswerLinkDrag(event, onDatabase ? static_cast<QObject*>(FLVSource) : FLVDatabase);
         return true;
     }
     if (event->type() == QEvent::Drop) {
@@ -543,59 +431,6 @@ bool TMeth_ImportObjectGroup::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return TBorlexMethodForm::eventFilter(watched, event);
-}
-
-void TMeth_ImportObjectGroup::ChooseFile()
-{
-    QString file = FEDFile->text();
-    if (FController && ExecuteOpenFileDialog(TBorlexImportHelper::FileFilter(), file, u"OBJECTGROUPIMPORT"_s))
-        OpenFile(file);
-}
-
-void TMeth_ImportObjectGroup::DeleteSourceRows()
-{
-    TWClass_Table* rows =
-        FController && FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
-    if (!rows)
-        return;
-    std::vector<int> selected;
-    for (const QModelIndex& index : FGRSource->selectionModel()->selectedRows())
-        selected.push_back(index.row());
-    if (selected.empty() && FGRSource->currentRow() >= 0)
-        selected.push_back(FGRSource->currentRow());
-    std::sort(selected.rbegin(), selected.rend());
-    for (int row : selected)
-        if (row < rows->RecordCount())
-            rows->DeleteRecord(row);
-    FillSourcePreview();
-}
-
-void TMeth_ImportObjectGroup::OpenFile(const QString& fileName)
-{
-    FEDFile->setText(fileName);
-    struct TResync
-    {
-        TMeth_ImportObjectGroup* Form;
-        ~TResync() { Form->FillSourcePreview(); }
-    } resync{this};
-    FController->OpenFile(fileName);
-}
-
-void TMeth_ImportObjectGroup::FillSourcePreview()
-{
-    FInSetup = true;
-    FCBSourceTable->clear();
-    FCBSourceTable->addItems(FController->Helper().TableNames());
-    FCBSourceTable->setCurrentText(FController->Helper().SelectedTable());
-    FCBHeader->setChecked(FController->Helper().FirstLineHeader());
-    FInSetup = false;
-    const TWClass_Table* rows =
-        FController->Helper().HasImportData() ? FController->Helper().ImportData() : nullptr;
-    std::vector<int> all(rows ? rows->RecordCount() : 0);
-    for (int i = 0; i < int(all.size()); ++i)
-        all[i] = i;
-    FillTableGrid(*FGRSource, rows, all, -1);
-    setWindowTitle(FController->Caption());
 }
 
 void TMeth_ImportObjectGroup::FillLinkLists()
@@ -626,7 +461,7 @@ void TMeth_ImportObjectGroup::FillLinkGrid()
                    .compare(items->GetRecord(b)->GetValue(TWClass_ImportObjectGroupObjectLink::LinkLong),
                             Qt::CaseInsensitive) < 0;
     });
-    FillTableGrid(*FGRLinks, items, order, -1);
+    TBorlexImportFilePreview::FillGrid(*FGRLinks, items, order, TBorlexImportFilePreview::AllColumns(items));
     for (int r = 0; r < int(order.size()); ++r) {
         const bool valid = link.IsValidLink(*items->GetRecord(order[r]));
         for (int c = 0; c < FGRLinks->columnCount(); ++c) {
@@ -651,19 +486,8 @@ void TMeth_ImportObjectGroup::LinkSelected()
 
 void TMeth_ImportObjectGroup::BuildPreview()
 {
-    auto* waiting = new QLabel(LocalizedString(8919), FGRPreview);
-    waiting->show();
-    struct TDone
-    {
-        TMeth_ImportObjectGroup* Form;
-        QLabel* Waiting;
-        ~TDone()
-        {
-            delete Waiting;
-            Form->FillPreviewGrid();
-        }
-    } done{this, waiting};
-    FController->BuildPreview();
+    TBorlexImportFilePreview::BuildPreview(
+        *FGRPreview, [this] { FController->BuildPreview(); }, [this] { FillPreviewGrid(); });
 }
 
 void TMeth_ImportObjectGroup::FillPreviewGrid()
@@ -672,7 +496,10 @@ void TMeth_ImportObjectGroup::FillPreviewGrid()
         return;
     const TWClass_ImportObjectGroup& model = FController->Model();
     const std::vector<int> rows = FController->VisibleRows(FCBFilter->currentIndex());
-    FillTableGrid(*FGRPreview, model.ImportData(), rows, model.StateFieldIndex);
+    TBorlexImportFilePreview::FillGrid(*FGRPreview, model.ImportData(), rows,
+                                       TBorlexImportFilePreview::AllColumns(model.ImportData()));
+    for (int c = 0; c < FGRPreview->columnCount(); ++c)
+        FGRPreview->setColumnHidden(c, c == model.StateFieldIndex);
     for (int r = 0; r < int(rows.size()); ++r) {
         const QString state = model.ImportData()->GetRecord(rows[r])->GetValue(model.StateFieldIndex);
         const QColor colour = state == u"1"_s   ? OneFoundColour
@@ -708,7 +535,7 @@ void TMeth_ImportObjectGroup::PerformImport()
         BuildPreview();
         throw;
     }
-    FMMProtocol->setPlainText(FController->Model().ImportProtocol().join(u'\n'));
+    FProtocol->SetLines(FController->Model().ImportProtocol());
     FResult->setCurrentIndex(1);
     UpdateButtons();
 }

@@ -10,12 +10,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QStackedWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class TBorlexButton;
+class TBorlexImportFilePreview;
+class TImportProtocolPanel;
 class TImportObjectGroupController;
 class TWClass_Database;
 class TWClass_WQQuery;
@@ -52,10 +53,6 @@ protected:
 private:
     void BuildPages();
     void ShowPage(int page);
-    void ChooseFile();
-    void DeleteSourceRows();
-    void OpenFile(const QString& fileName);
-    void FillSourcePreview();
     void ShowLoadedConfiguration();
     void FillLinkLists();
     void FillLinkGrid();
@@ -70,11 +67,8 @@ private:
     bool FInSetup = false;
     QStackedWidget* FPages = nullptr;
     QLabel* FLBHelp = nullptr;
+    TBorlexImportFilePreview* FFilePreview = nullptr;
     QToolButton* FPageButtons[3] = {};
-    QLineEdit* FEDFile = nullptr;
-    QComboBox* FCBSourceTable = nullptr;
-    QCheckBox* FCBHeader = nullptr;
-    QTableWidget* FGRSource = nullptr;
     QComboBox* FCBTables = nullptr;
     QLineEdit* FEDSearchDatabase = nullptr;
     QLineEdit* FEDSearchSource = nullptr;
@@ -88,7 +82,7 @@ private:
     QComboBox* FCBFilter = nullptr;
     QStackedWidget* FResult = nullptr;
     QTableWidget* FGRPreview = nullptr;
-    QPlainTextEdit* FMMProtocol = nullptr;
+    TImportProtocolPanel* FProtocol = nullptr;
     QCheckBox* FCBCaseSensitive = nullptr;
     QLineEdit* FEDGroupName = nullptr;
     TBorlexButton* FBTImport = nullptr;

@@ -78,6 +78,8 @@
 #include "shell/ui/ADCManagerNodeReader.h"
 #include "import/ui/TMethCheckImportValues.h"
 #include "shell/ui/CheckImportValuesNodeReader.h"
+#include "import/ui/TMeth_Import_MeasurementData.h"
+#include "shell/ui/ImportMeasurementDataNodeReader.h"
 #include "shell/ui/ImportObjectGroupNodeReader.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
@@ -450,6 +452,7 @@ void BorlexUi_InstallHooks()
     TADCPreview::SetNodeReader(&ReadADCPreviewNode);
     TMeth_ImportObjectGroup::SetNodeReader(&ReadImportObjectGroupNode);
     TMethCheckImportValues::SetNodeReader(&ReadCheckImportValuesNode);
+    TMeth_Import_MeasurementData::SetNodeReader(&ReadImportMeasurementDataNode);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);

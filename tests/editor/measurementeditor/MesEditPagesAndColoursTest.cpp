@@ -226,9 +226,9 @@ TEST(MesEditControlStatus, OnlyBuiltCommandsAreOffered)
 {
     for (TMesEditButton button :
          {mebEdit, mebSave, mebUndo, mebRefresh, mebCut, mebCopy, mebPaste, mebTopDS, mebPrevDS, mebNextDS,
-          mebBottomDS, mebInsertLine, mebDuplicateLine, mebDeleteLine, mebCompact, mebSmpLink, mebHelp})
+          mebBottomDS, mebInsertLine, mebDuplicateLine, mebDeleteLine, mebCompact, mebSmpLink, mebImport, mebHelp})
         EXPECT_TRUE(TMesEditControlStatus::CommandBuilt(button)) << button;
-    for (TMesEditButton button : {mebCalculate, mebExport, mebOptions, mebAddMultiLine, mebImport, mebGenDesc,
+    for (TMesEditButton button : {mebCalculate, mebExport, mebOptions, mebAddMultiLine, mebGenDesc,
                                   mebKillDesc, mebExtDataAllRecords, mebInputMask})
         EXPECT_FALSE(TMesEditControlStatus::CommandBuilt(button)) << button;
 }

@@ -12,6 +12,7 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
+#include "import/ui/TMeth_Import_MeasurementData.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -307,6 +308,21 @@ const std::map<QString, TCommandOutcome>& Outcomes()
           {},
           QString()}},
         {u"Import groups"_s, Opens<TMeth_ImportObjectGroup>()},
+        // A query without measuring points, or a database without data types, has nothing to import
+        // into: the information saying so comes instead of the window.
+        {u"Import measurement data"_s,
+         {u"TMeth_Import_MeasurementData or the information that there is nothing to import into"_s,
+          [](QWidget& window) {
+              if (dynamic_cast<TMeth_Import_MeasurementData*>(&window))
+                  return true;
+              const auto* box = qobject_cast<QMessageBox*>(&window);
+              const QString text = box ? box->text().simplified() : QString();
+              return box && (text.startsWith(LocalizedString(8889).simplified()) ||
+                             text.startsWith(LocalizedString(5160).simplified()) ||
+                             text.startsWith(LocalizedString(6137).simplified()));
+          },
+          {},
+          QString()}},
     };
     return outcomes;
 }
@@ -457,8 +473,8 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
 }
 
-// The measurement import has no window in this version: the object query offers it disabled and
-// says why.
+// The import of samples into the objects' sample tables is not part of this version: the object
+// query offers it disabled and says why.
 TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
 {
     TBorlexWindowDriver driver;

@@ -179,6 +179,7 @@ constexpr TButtonSpec EditToolButtons[] = {
     {MesTB_GenDesc, u"TB_GenDesc", 7884, GlyphI_GenerateDescription, false},
     {MesTB_KillDesc, u"TB_KillDesc", 7885, GlyphI_DeleteDescription, false},
     {MesTB_ExecutePlugin, u"TB_ExecutePlugin", TextNoEditorPlugin, GlyphI_Plug, false},
+    {MesTB_Import, u"TB_Import", 7125, GlyphI_MesImport, false},
 };
 
 // A check box of the page's option panel, taking no focus from the grid.
@@ -560,6 +561,8 @@ void TMES_Editor::SetControlStatus()
     enable(MesTB_AddMultiLine, editing);
     show(MesTB_SmpLink, pointRecords);
     enable(MesTB_SmpLink, editing);
+    show(MesTB_Import, pointRecords);
+    enable(MesTB_Import, editing);
     const bool descriptions = data && OffersDescriptions();
     for (int32_t tag : {MesTB_GenDesc, MesTB_KillDesc}) {
         show(tag, descriptions);
@@ -1341,6 +1344,9 @@ void TMES_Editor::ButtonClicked(int32_t tag)
             break;
         case MesTB_SmpLink:
             LinkToMeasuringPoint();
+            break;
+        case MesTB_Import:
+            ImportMeasurementData();
             break;
         case MesTB_Calculate:
             CalculateRecords();
@@ -2170,6 +2176,32 @@ void TMES_Editor::ExecutePlugin()
     params->SetStringValue(text);
     ShowBorlexMethod(CWT_ExecutePIFunc, FPluginMethod, mapToGlobal(rect().center()), ewpt_Center, WOMClass(), {},
                      params.get());
+}
+
+void TMES_Editor::ImportMeasurementData()
+{
+    if (!HasMethodData() || FNode.Kind != TMesEditorNode::nk_MesPoint || !IsInEditMode() || !FGrid ||
+        !CanLeaveRecord(true, true))
+        return;
+    TBorlexCxTableView* view = FGrid->FocusedTableView();
+    const TWClass_MeasurementDataType* dataType = view ? ViewDataType(*view) : nullptr;
+    if (!dataType)
+        return;
+    auto params = TW_Borlex::CreateRoot<TWClass_StringList>();
+    params->SetValue(u"DATATYPE"_s, dataType->Descriptor());
+    params->SetValue(u"Name"_s, dataType->DisplayNameUILocalized());
+    if (dataType != FDataType) {
+        // A sub data type's records belong to the focused master record.
+        const QString masterKey = view->MasterRecordKey();
+        if (masterKey.isEmpty())
+            return;
+        params->SetValue(u"PARSMPID"_s, masterKey);
+    }
+    ShowBorlexMethod(CWT_ImportMeasurementData, -1, mapToGlobal(rect().center()), ewpt_Center, WOMClass(), {},
+                     params.get());
+    // The imported records are shown: the page is loaded again, its records saved before.
+    if (params->GetValue(u"EXECUTE"_s) == u"1"_s)
+        ActivatePage(FActivePage);
 }
 
 void TMES_Editor::LinkToMeasuringPoint()

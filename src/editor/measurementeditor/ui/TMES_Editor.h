@@ -61,6 +61,7 @@ enum TMesEditorButton : int32_t
     MesTB_Compact = 160,
     MesTB_Calculate = 137,
     MesTB_SmpLink = 161,
+    MesTB_Import = 202,
     MesTB_ExtDataAllRecords = 177,
     MesTB_ExecutePlugin = 178,
     MesTB_GenDesc = 148,
@@ -255,6 +256,8 @@ private:
                            TWClass_Record& record);
     // The selected records moved or copied to another measuring point of the node's query.
     void LinkToMeasuringPoint();
+    // The import window for the focused data type; the page is loaded again after an import.
+    void ImportMeasurementData();
     // The formulas the user chooses calculated over the visible or selected records of the
     // focused view, each changed record written at once.
     void CalculateRecords();

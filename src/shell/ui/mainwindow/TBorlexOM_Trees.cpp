@@ -67,7 +67,7 @@ constexpr uint16_t TextMethodNotGranted = 10981; // "You have no right to use th
 // it can.
 QString MethodRefusal(const TW3_Method& method)
 {
-    if (!MethodBuilt(method.MethodIdent))
+    if (!MethodBuilt(method.MethodIdent) || !method.MethodBuiltForNode)
         return LocalizedString(TextMethodNotBuilt);
     if (!method.MethodGranted)
         return LocalizedString(TextMethodNotGranted);
@@ -167,7 +167,7 @@ void TBorlexOM::WOM_ShowMethods()
         }
         shown += u'|' + QString::number(i) + u':' + QString::number(int(method.MethodCallType)) + u':' +
                  QString::number(method.MethodImage) + u':' + QString::number(popupImage) + u':' +
-                 (MethodBuilt(method.MethodIdent) ? u'1' : u'0') + (method.MethodGranted ? u'1' : u'0') +
+                 (MethodBuilt(method.MethodIdent) && method.MethodBuiltForNode ? u'1' : u'0') + (method.MethodGranted ? u'1' : u'0') +
                  u':' + method.MethodName;
     }
     if (!node)

@@ -1,0 +1,427 @@
+// The measurement import window from the click, on SQLite, PostgreSQL and MariaDB: the borehole's
+// measuring point in the query of boreholes, "Import measurement data", a text file opened by typing
+// its path, the parameters linked automatically, a factor typed with a decimal comma in the number
+// dialog, the preview with its filter and colours, "Perform import"; the records are read back with
+// the backend's own client.
+#include "MeasurementWalk.h"
+#include "TBorlexWindowDriver.h"
+
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TDlgInputNameSimple.h"
+#include "gui/TBorlexTreeView.h"
+#include "import/ui/TMeth_Import_MeasurementData.h"
+#include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+using namespace MeasurementWalk;
+
+namespace MeasurementImportWindowTest {
+
+template <class T> T* ChildOf(QWidget& window, const QString& name)
+{
+    return qobject_cast<T*>(TBorlexWindowDriver::Child(window, name));
+}
+
+// The rows of a grid as "cell|cell|...".
+QStringList GridRows(QTableWidget& grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cells.append(grid.item(r, c) ? grid.item(r, c)->text() : QString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+QStringList Headers(QTableWidget& grid)
+{
+    QStringList headers;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        headers.append(grid.horizontalHeaderItem(c)->text());
+    return headers;
+}
+
+int RowOf(QTableWidget& grid, int column, const QString& text)
+{
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.item(r, column) && grid.item(r, column)->text() == text)
+            return r;
+    return -1;
+}
+
+class MeasurementImportWindow : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    // The program on its own database with the borehole "B 1" whose boreholes hold the water
+    // analysis; the borehole's measuring point selected in the query of boreholes' measuring
+    // points. Its INVID; empty on a failure.
+    QString StartOnMeasuringPoint(const QString& serverDatabase)
+    {
+        QString whyNot;
+        if (!StartOnBackend(Driver, GetParam(), serverDatabase, Site, whyNot)) {
+            ADD_FAILURE() << whyNot.toStdString();
+            return {};
+        }
+        if (!SaveNamedBorehole(Driver, Site))
+            return {};
+        TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
+        if (!physical || !AddWaterAnalysis(*physical))
+            return {};
+        auto* borehole =
+            dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(Driver.Node(BoreholePath(Driver, Site, Name))));
+        if (!borehole)
+            return {};
+        const QString invid =
+            borehole->PRJ_ID() + QString::number(borehole->LOC_ID()).rightJustified(4, u'0') + u"BOH000"_s;
+        QTreeWidgetItem* projectItem = nullptr;
+        TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(Driver, Site, projectItem);
+        TWOMDB_MesQuery* query = folder ? folder->GetDescMesQuery(u"BOH"_s) : nullptr;
+        if (!query)
+            return {};
+        Driver.ExpandNode(PathOf(ItemOf(projectItem, query)));
+        TWOMDB_MesPoint* point = query->GetMesPointNode(invid);
+        if (!point)
+            return {};
+        Driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+        return invid;
+    }
+
+    QString WriteFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(Folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+
+    TBorlexWindowDriver Driver;
+    TWalkSite Site;
+    QTemporaryDir Folder;
+};
+
+TEST_P(MeasurementImportWindow, AFileOfTwoSamplesIsImportedIntoTheMeasuringPoint)
+{
+    THabitsScope habits(GermanHabits());
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_window"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    // Decimal commas and local dates, as the user's spreadsheet writes them; the third row has no
+    // sample date, which the water analysis needs.
+    const QString csv = WriteFile(
+        u"wan.csv"_s, "SMPNAME;SMPDATE;PH;CA\r\nA1;20.05.2024;7,1;12,5\r\nA2;21.05.2024;7,2;15\r\nA3;;7,3;10\r\n");
+    const QString linkFile =
+        WriteFile(u"links.ini"_s, "[Import parameter links]\r\nCA=0,01*CA\r\nMG=Mg_missing\r\n");
+    ASSERT_TRUE(Driver.Offers(LocalizedString(7125)));
+
+    bool mesPointPageShown = true;
+    QString destination;
+    QStringList sourceRows;
+    QStringList links;
+    QStringList fileLinks;
+    QColor invalidColour;
+    QStringList previewHeaders;
+    QStringList previewRows;
+    QStringList missingRows;
+    QColor newColour;
+    QString newHint;
+    QString overrideText;
+    bool legendShown = true;
+    bool legendStored = true;
+    QString refusedDate;
+    bool dateKept = false;
+    int missingWithAutoDate = -1;
+    QString question;
+    QString done;
+    bool executeAfterImport = true;
+    QString nothingText;
+    QString protocol;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        mesPointPageShown = ChildOf<QToolButton>(form, u"TB_MesPointLink"_s)->isVisible();
+        destination = form.Controller()->Model().DestinationMesPoint();
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        // A text file offers its separators as tables.
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        sourceRows = GridRows(*ChildOf<QTableWidget>(form, u"GRSource"_s));
+
+        // A links file: the calcium with a factor written with a decimal comma, and a column the
+        // file lacks, painted as invalid and removed.
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        auto* grid = ChildOf<QTableWidget>(form, u"GRParameterLinks"_s);
+        Driver.OnFileDialog(linkFile);
+        Driver.Click(form, u"BTParameterImport"_s);
+        Driver.ExpectAllWindowsSeen();
+        fileLinks = GridRows(*grid);
+        const int mg = RowOf(*grid, 1, u"MG"_s);
+        if (mg >= 0)
+            invalidColour = grid->item(mg, 0)->background().color();
+        Driver.Click(form, u"BTParameterDeleteInvalid"_s);
+        // The columns named as the parameters link themselves; the factor typed in its dialog.
+        Driver.Click(form, u"BTParameterAuto"_s);
+        const int ca = RowOf(*grid, 1, u"CA"_s);
+        ASSERT_GE(ca, 0) << GridRows(*grid).join(u" / "_s).toStdString();
+        Driver.OnWindow<TFRM_Dlg_Number>([&](TFRM_Dlg_Number& dialog) {
+            Driver.Type(dialog.EDNumber(), u"0,02"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(ca, 4)).center());
+        Driver.ExpectAllWindowsSeen();
+        links = GridRows(*grid);
+
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        auto* preview = ChildOf<QTableWidget>(form, u"GRExecutePreview"_s);
+        previewHeaders = Headers(*preview);
+        previewRows = GridRows(*preview);
+        const int a1 = RowOf(*preview, previewHeaders.indexOf(LocalizedString(1943)), u"A1"_s);
+        if (a1 >= 0) {
+            newColour = preview->item(a1, previewHeaders.size() - 1)->background().color();
+            newHint = preview->item(a1, previewHeaders.size() - 1)->toolTip();
+        }
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(8922));
+        missingRows = GridRows(*preview);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(5195));
+
+        // Supplementing found records says so in the legend.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s));
+        Driver.Click(ChildOf<QRadioButton>(form, u"RBUpdatePart"_s));
+        overrideText = ChildOf<QLabel>(form, u"LBOverride"_s)->text();
+        Driver.Click(ChildOf<QRadioButton>(form, u"RBUpdateFull"_s));
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s));
+        // The legend hidden is remembered for the next start.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBShowLegend"_s));
+        legendShown = ChildOf<QWidget>(form, u"PNExecuteLegend"_s)->isVisible();
+        legendStored = ExtReg_ReadBool(u"ChildWindows\\"_s, u"Import"_s, u"ShowLegend"_s, true);
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBShowLegend"_s));
+        // The missing date from the options: a date with a letter is refused and the old one kept.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBOptionsAutoDate"_s));
+        auto* autoDate = ChildOf<QLineEdit>(form, u"EdAutoDate"_s);
+        const QString dateBefore = autoDate->text();
+        Driver.OnMessageBox([&](const QString& text) { refusedDate = text; });
+        Driver.Type(autoDate, u"2x.05.2024"_s);
+        QTest::keyClick(autoDate, Qt::Key_Tab);
+        Driver.ExpectAllWindowsSeen();
+        dateKept = autoDate->text() == dateBefore;
+        Driver.Type(autoDate, u"25.05.2024"_s);
+        QTest::keyClick(autoDate, Qt::Key_Tab);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(8922));
+        missingWithAutoDate = preview->rowCount();
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBPreviewFilter"_s), LocalizedString(5195));
+
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+        Driver.OnMessageBox([&](const QString& text) { done = text; });
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        executeAfterImport = TBorlexWindowDriver::Child(form, u"BTExecuteNow"_s)->isEnabled();
+        protocol = ChildOf<QPlainTextEdit>(form, u"MemoProtocoll"_s)->toPlainText();
+
+        // Back on the page without adding records: nothing to import, nothing written.
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBAddRecords"_s));
+        Driver.OnMessageBox([&](const QString& text) { nothingText = text; });
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(7125));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_FALSE(mesPointPageShown) << "a measuring point needs no measuring-point links";
+    EXPECT_EQ(destination, invid);
+    EXPECT_EQ(sourceRows, (QStringList{u"A1|20.05.2024|7,1|12,5"_s, u"A2|21.05.2024|7,2|15"_s, u"A3||7,3|10"_s}));
+    EXPECT_TRUE(links.filter(u"|CA|CA|"_s).join(QString()).endsWith(u"|0.02"_s)) << links.join(u" / "_s).toStdString();
+    EXPECT_TRUE(fileLinks.filter(u"|CA|CA|"_s).join(QString()).endsWith(u"|0.01"_s))
+        << fileLinks.join(u" / "_s).toStdString();
+    EXPECT_EQ(invalidColour, QColor(255, 199, 206));
+    EXPECT_EQ(previewRows.size(), 3) << previewRows.join(u" / "_s).toStdString();
+    EXPECT_EQ(missingRows.size(), 1) << missingRows.join(u" / "_s).toStdString();
+    EXPECT_TRUE(missingRows.value(0).contains(u"A3"_s)) << missingRows.join(u" / "_s).toStdString();
+    EXPECT_EQ(newColour, QColor(166, 194, 107)) << previewHeaders.join(u" / "_s).toStdString();
+    EXPECT_EQ(newHint, LocalizedString(8949));
+    EXPECT_EQ(overrideText, LocalizedString(8914));
+    EXPECT_FALSE(legendShown);
+    EXPECT_FALSE(legendStored);
+    EXPECT_EQ(refusedDate.simplified(), LocalizedString(5130));
+    EXPECT_TRUE(dateKept);
+    EXPECT_EQ(missingWithAutoDate, 0) << "the missing date is given";
+    EXPECT_TRUE(question.simplified().startsWith(LocalizedString(8932))) << question.toStdString();
+    EXPECT_EQ(done.simplified(), LocalizedString(8954));
+    EXPECT_FALSE(executeAfterImport) << "the page waits until it is left";
+    EXPECT_FALSE(protocol.isEmpty());
+    EXPECT_EQ(nothingText.simplified(), LocalizedString(8931));
+    // Calcium 12,5 * 0,02, 15 * 0,02 and 10 * 0,02, the sum of cations calculated from it; the
+    // sample without date has the date of the options.
+    EXPECT_EQ(ClientSamples(Site, invid),
+              (QStringList{u"A1|2024-05-20|0.25||||7.1|0.25"_s, u"A2|2024-05-21|0.3||||7.2|0.3"_s,
+                           u"A3|2024-05-25|0.2||||7.3|0.2"_s}));
+}
+
+// On the query of the boreholes' measuring points the rows name their point: the measuring-point
+// page links "B 1" by itself; a configuration saved then gives the links back when only its
+// measuring-point links are taken.
+TEST_P(MeasurementImportWindow, OnAQueryTheRowsGoToTheMeasuringPointsTheyName)
+{
+    THabitsScope habits(GermanHabits());
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_query"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    const QString csv =
+        WriteFile(u"points.csv"_s, "Point;SMPNAME;SMPDATE;PH\r\nB 1;Q1;20.05.2024;6,8\r\nB 7;Q2;20.05.2024;6,9\r\n");
+    const QString configuration = Folder.filePath(u"points.icf"_s);
+    QStringList selected = Driver.SelectedPath();
+    selected.removeLast();
+    Driver.SelectNode(selected);
+
+    bool mesPointPageShown = false;
+    QStringList links;
+    QStringList freeValues;
+    int searchedPoints = -1;
+    int linksAfterRemove = -1;
+    QStringList reloaded;
+    QString autoName;
+    bool autoNameFocus = false;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        mesPointPageShown = ChildOf<QToolButton>(form, u"TB_MesPointLink"_s)->isVisible();
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_MesPointLink"_s));
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBMesPointLinkField"_s), u"Point"_s);
+        Driver.Click(form, u"BTMesPointAuto"_s);
+        auto* grid = ChildOf<QTableWidget>(form, u"GRMesPointLinks"_s);
+        links = GridRows(*grid);
+        auto* values = ChildOf<QListWidget>(form, u"LVMesPointListData"_s);
+        for (int i = 0; i < values->count(); ++i)
+            freeValues.append(values->item(i)->text());
+        Driver.Type(ChildOf<QLineEdit>(form, u"EDMesPointDBSearch"_s), u"zzz"_s);
+        searchedPoints = ChildOf<QTreeWidget>(form, u"LVMesPointListDB"_s)->topLevelItemCount();
+        Driver.OnFileDialog(configuration);
+        Driver.Click(form, u"BTSaveConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"BTMesPointDeleteAll"_s);
+        linksAfterRemove = grid->rowCount();
+        Driver.OnFileDialog(configuration);
+        Driver.OnWindow(u"the parts of the configuration"_s,
+                        [](QWidget& window) { return window.objectName() == u"DLG_GMesImport_LoadConfig"_s; },
+                        [&](QWidget& dialog) {
+                            for (const QString& box : {u"CBDataSource"_s, u"CBParameter"_s, u"CBExecute"_s})
+                                Driver.Click(ChildOf<QCheckBox>(dialog, box));
+                            Driver.Click(dialog, u"BTOK"_s);
+                        });
+        Driver.Click(form, u"BTLoadConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        reloaded = GridRows(*grid);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Click(form, u"BTParameterAuto"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        // The name for records without one is entered in its dialog when its edit is entered.
+        Driver.OnWindow<TDlgInputNameSimple>([&](TDlgInputNameSimple& dialog) {
+            Driver.Type(dialog.Edit(), u"Imported"_s);
+            Driver.Click(dialog.ButtonOK());
+        });
+        QTest::mouseClick(ChildOf<QLineEdit>(form, u"EDAutoName"_s), Qt::LeftButton);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        autoName = ChildOf<QLineEdit>(form, u"EDAutoName"_s)->text();
+        autoNameFocus = form.focusWidget() == ChildOf<QCheckBox>(form, u"CBOptionsAutoName"_s);
+        Driver.OnMessageBox({}, u"Yes"_s);
+        Driver.OnMessageBox({});
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(7125));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(mesPointPageShown);
+    EXPECT_EQ(links, QStringList{Name + u'|' + Name});
+    EXPECT_EQ(freeValues, QStringList{u"B 7"_s}) << "no measuring point is named so";
+    EXPECT_EQ(searchedPoints, 0);
+    EXPECT_EQ(linksAfterRemove, 0);
+    EXPECT_EQ(reloaded, links) << "the measuring-point links of the configuration";
+    EXPECT_EQ(autoName, u"Imported"_s);
+    EXPECT_TRUE(autoNameFocus) << "the focus leaves the edit for its check box";
+    EXPECT_EQ(ClientSamples(Site, invid), QStringList{u"Q1|2024-05-20|||||6.8|"_s});
+}
+
+// The measurement editor's import button on the water analysis's page: the window imports into that
+// data type only; after it closed the editor shows the imported records.
+TEST_P(MeasurementImportWindow, TheEditorsImportButtonImportsIntoItsPage)
+{
+    THabitsScope habits(GermanHabits());
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_editor"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    const QString csv = WriteFile(u"wan.csv"_s, "SMPNAME;SMPDATE;PH;CA\r\nI1;20.05.2024;7,4;11,5\r\nI2;21.05.2024;7,5;\r\n");
+    Driver.ClickCommand(LocalizedString(6210));
+    Driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ClickWaterAnalysisPage(Driver, *editor));
+    ClickEditorButton(Driver, *editor, MesTB_Edit);
+
+    QString shownDataType;
+    bool dataTypeChoice = true;
+    QString done;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        shownDataType = ChildOf<QLabel>(form, u"LBMesEditDataType"_s)->text();
+        dataTypeChoice = ChildOf<QComboBox>(form, u"CBDataType"_s)->isVisibleTo(&form);
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Click(form, u"BTParameterAuto"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        Driver.OnMessageBox({}, u"Yes"_s);
+        Driver.OnMessageBox([&](const QString& text) { done = text; });
+        Driver.Click(form, u"BTExecuteNow"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    ClickEditorButton(Driver, *editor, MesTB_Import);
+    Driver.ExpectAllWindowsSeen();
+    const TWClass_MeasurementDataType* wan = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+    ASSERT_NE(wan, nullptr);
+    EXPECT_EQ(shownDataType, wan->DisplayNameUILocalized());
+    EXPECT_FALSE(dataTypeChoice) << "the editor's data type is the only one";
+    EXPECT_EQ(done.simplified(), LocalizedString(8954));
+    ASSERT_EQ(MeasurementEditor(), editor);
+    EXPECT_EQ(GridSamples(*editor), (QStringList{u"I1|11,50|11,50|7,40"_s, u"I2|||7,50"_s}));
+    EXPECT_EQ(ClientSamples(Site, invid),
+              (QStringList{u"I1|2024-05-20|11.5||||7.4|11.5"_s, u"I2|2024-05-21|||||7.5|"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MeasurementImportWindow,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
+
+} // namespace MeasurementImportWindowTest
