@@ -3,11 +3,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,8 +48,5 @@ void TImportProtocolPanel::Save()
     QString file;
     if (!ExecuteSaveFileDialog(LocalizedString(3736), file, FRegistryKey))
         return;
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EBorlexError::CreateResFmt(3692, {file});
-    out.write(Text().toUtf8());
+    TSafeFileWriter::WriteFile(file, Text().toUtf8());
 }
