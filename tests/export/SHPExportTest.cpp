@@ -27,6 +27,7 @@
 #include "sql/TWDO_DF_DDLCommand.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -320,13 +321,13 @@ protected:
         SHPExport::TearDown();
     }
     int32_t StoreDocument(TWClass_Database& database, const QString& name, const QString& type,
-                          const std::vector<std::pair<double, double>>& line)
+                          const std::vector<std::pair<double, double>>& line, uint32_t epsg = 25832)
     {
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         auto* section = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
         EXPECT_NE(section, nullptr);
         section->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
-        section->SectionParams()->SetEPSG(25832);
+        section->SectionParams()->SetEPSG(epsg);
         for (const auto& [x, y] : line)
             section->SectionPoints()->AddPoint(x, y, 0, 0, Project, 0);
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
@@ -422,6 +423,30 @@ TEST_P(SHPExportLines, NoCrossSectionGraphicOrACancelledDialogWriteNothing)
     EXPECT_FALSE(method.ExportOK);
     EXPECT_EQ(FDialog.Asked.size(), 1);
     EXPECT_TRUE(QDir(FFolder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Graphics placed by different systems give a file that names none, rather than a wrong one for
+// some of its lines.
+TEST_P(SHPExportLines, LinesOfGraphicsInDifferentSystemsAreWrittenWithoutASystem)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    const int32_t first = StoreDocument(database, u"Section A"_s, u"WGF"_s, {{500000, 5800000}, {500100, 5800000}});
+    const int32_t second =
+        StoreDocument(database, u"Section B"_s, u"WGF"_s, {{3500000, 5800050}, {3500200, 5800050}}, 31467);
+    const QString file = FFolder.filePath(u"mixed.shp"_s);
+    FDialog.Answer = file;
+    TWClass_PublicationMethodExportSHP& method = LinesMethod(database, {first, second});
+    method.Run();
+    ASSERT_TRUE(method.ExportOK);
+    const TOutsideToolRun summary = OgrInfoSummary(file);
+    ASSERT_TRUE(OutsideToolSucceeded(summary)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"Feature Count: 2"_s)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"Layer SRS WKT:\n(unknown)"_s)) << summary.Output.toStdString();
+    for (const QString& system : {u"ETRS89"_s, u"DHDN"_s, u"UTM"_s, u"Gauss"_s})
+        EXPECT_FALSE(summary.Output.contains(system)) << system.toStdString() << "\n" << summary.Output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(FFolder.filePath(u"mixed.prj"_s)));
 }
 
 // Under automation the lines go into the GeoJSON file the parameters name.

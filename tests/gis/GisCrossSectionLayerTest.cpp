@@ -29,7 +29,9 @@
 #include "gis/ui/TW_MapCanvas.h"
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "foundation/config/TExtMemIniFile.h"
+#include "sections/section/TSectionTypes.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoints.h"
 #include "sections/section/TW_Sections.h"
 #include "sql/TWDO_DF_DDLCommand.h"
@@ -80,8 +82,9 @@ protected:
         Load();
     }
     // A graphic whose master section runs along the first line and whose further sections along
-    // the others, stored in the archive.
-    std::unique_ptr<TWClass_DocumentItem> StoreGraphic(const QString& name, const std::vector<TLine>& lines)
+    // the others, stored in the archive; placed by the EPSG code given, or by none.
+    std::unique_ptr<TWClass_DocumentItem> StoreGraphic(const QString& name, const std::vector<TLine>& lines,
+                                                       uint32_t epsg = 0)
     {
         auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
         const auto fill = [](TW_Borlex* section, const TLine& line) {
@@ -91,6 +94,11 @@ protected:
                 cross->SectionPoints()->AddPoint(x, y, 0, 0, u"GIS001"_s, 0);
         };
         fill(graphic->MasterCross(), lines.front());
+        if (epsg != 0) {
+            auto* master = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
+            master->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+            master->SectionParams()->SetEPSG(epsg);
+        }
         auto* sections = graphic->ChildAs<TWClass_Sections>(TWClass_Graphic::PropSubSections);
         for (size_t i = 1; i < lines.size(); ++i)
             fill(sections->AddClassToCollection<TWClass_Section>(), lines[i]);
@@ -200,6 +208,32 @@ TEST_P(GisCrossSectionLayer, AnUnchangedDocumentIsDrawnFromItsCopiesAndTheMapKee
     reloaded->LoadMapSettings(&Viewer, UseCompleteLoading);
     EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
     EXPECT_EQ(layer->CrossSectionRefs()->Ref(0)->BufferedDate(), document->GetLastDate(QString()));
+}
+
+// Lines of graphics placed by one system are in that system, also when drawn again from their
+// copies; graphics of several systems leave the layer in the map's.
+TEST_P(GisCrossSectionLayer, TheLinesTakeTheSystemTheirGraphicsPlaceThemBy)
+{
+    const TLine master = {{3500000, 5800000}, {3500100, 5800000}};
+    const auto gauss = StoreGraphic(u"Gauss"_s, {master}, 31467);
+    TWClass_VEZO_LayerCrossSection* layer = Map->PrepareCrossSectionFromDoc(gauss.get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->CRS().EPSG(), 31467);
+    // Without the graphic kernel's reader only the copies can serve.
+    TW_GraphicDocumentFactory::Remove();
+    Load();
+    TW_GraphicDocumentFactory::Install();
+    EXPECT_EQ(layer->ErrorText(), QString());
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
+    EXPECT_EQ(layer->TatukVectorLayer()->CRS().EPSG(), 31467);
+
+    const auto utm = StoreGraphic(u"UTM"_s, {{{500000, 5800000}, {500100, 5800000}}}, 25833);
+    TWClass_VEZO_LayerCrossSection* mixed = Map->PrepareCrossSectionFromMultiDoc({gauss.get(), utm.get()});
+    ASSERT_NE(mixed->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(mixed->TatukVectorLayer()->ShapeCount(), 2);
+    EXPECT_EQ(mixed->TatukVectorLayer()->CRS().EPSG(), 25832);
 }
 
 TEST_P(GisCrossSectionLayer, AGraphicWithoutAUsableLineIsAnErrorAloneAndAMessageAmongOthers)

@@ -1,7 +1,6 @@
 #include "export/formats/TW_PublicationMethodExportSHP.h"
 
 #include "database/model/TW_Database.h"
-#include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "export/publications/IBorlexPublicationNode.h"
 #include "foundation/errors/EBorlexError.h"
@@ -17,17 +16,11 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
-#include "graphics/documents/document/TW_Graphic.h"
 #include "queries/commands/TWQ_CommandNode.h"
-#include "sections/section/TSectionTypes.h"
-#include "sections/section/TW_Section.h"
-#include "sections/section/TW_SectionParams.h"
 
 #include <QFileInfo>
 
 #include <map>
-#include <set>
-#include <variant>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -65,24 +58,6 @@ qsizetype FieldByShortName(const TW_GisLayerVector& layer, const QString& name)
             return i;
     }
     return -1;
-}
-
-// The system the sections of the graphic document are drawn in: that of its master section when
-// its objects are placed by an EPSG code; 0 when it names none or cannot be read.
-uint32_t SectionSystem(TWClass_Database& database, TWClass_DocumentItem& document)
-{
-    try {
-        database.DOCUMENTS_ADCPrepare(document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException) |
-                                                    TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
-    } catch (const EBorlexError&) {
-        // The layer reports the document it cannot read.
-        return 0;
-    }
-    const auto* content = std::get_if<std::unique_ptr<TW_Borlex>>(&document.ADC_PRDATA);
-    const auto* graphic = content ? dynamic_cast<const TWClass_Graphic*>(content->get()) : nullptr;
-    const auto* section = graphic ? dynamic_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
-    const TWClass_SectionParams* params = section ? section->SectionParams() : nullptr;
-    return params && params->CoordinateHandlingMode() == TCoordinateHandlingMode::chm_UseEPSG ? params->EPSG() : 0;
 }
 
 } // namespace TWPublicationMethodExportSHPDetail
@@ -131,7 +106,6 @@ void TWClass_PublicationMethodExportSHP::BuildLineLayer()
     PrepareMap();
     TWClass_Database* database = FBorlexMap->Database();
     std::vector<std::unique_ptr<TWClass_DocumentItem>> graphics;
-    std::set<uint32_t> systems;
     for (const QString& text : ADCIDs) {
         bool number = false;
         const int32_t id = text.trimmed().toInt(&number);
@@ -140,17 +114,12 @@ void TWClass_PublicationMethodExportSHP::BuildLineLayer()
         std::unique_ptr<TWClass_DocumentItem> document = database->DOCUMENTS_ReadDocumentItem(id);
         if (!document || document->ADC_TYPE().compare(u"WGF"_s, Qt::CaseInsensitive) != 0)
             continue;
-        systems.insert(SectionSystem(*database, *document));
         graphics.push_back(std::move(document));
     }
     if (graphics.empty())
         throw EBorlexError::CreateRes(TextNoCrossSectionGraphics);
-    // Lines drawn in one system are written in it; of several systems (or none named) the file
-    // says none rather than a wrong one.
-    if (systems.size() == 1 && *systems.begin() != 0) {
-        FBorlexMap->MapSettings()->SetEPSGCode(*systems.begin());
-        FBorlexMap->MapSettings()->SetUseMasterEPSG(true);
-    }
+    // The layer takes the system its graphics place the lines by, learned as it reads them; of
+    // several systems (or none named) the file says none rather than a wrong one.
     FViewer = std::make_unique<TW_GisViewer>();
     FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
     std::vector<const TWClass_DocumentItem*> documents;

@@ -22,7 +22,9 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "sections/section/TSectionTypes.h"
 #include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionParams.h"
 #include "sections/section/TW_SectionPoint.h"
 #include "sections/section/TW_SectionPoints.h"
 
@@ -43,6 +45,14 @@ const TWClass_SectionPoints* PointsOf(const TW_Borlex* section)
 {
     const auto* cross = dynamic_cast<const TWClass_Section*>(section);
     return cross ? cross->SectionPoints() : nullptr;
+}
+
+// The system of the master section when its objects are placed by an EPSG code, else 0.
+uint32_t SystemOf(const TWClass_Graphic* graphic)
+{
+    const auto* section = graphic ? dynamic_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+    const TWClass_SectionParams* params = section ? section->SectionParams() : nullptr;
+    return params && params->CoordinateHandlingMode() == TCoordinateHandlingMode::chm_UseEPSG ? params->EPSG() : 0;
 }
 
 } // namespace TWVEZOLayerCrossSectionDetail
@@ -112,13 +122,19 @@ void TWClass_VEZO_LayerCrossSection::DoBuildLayer(TVEZOLoadMode /*mode*/)
     vector->AddField(u"Name"_s, TGisFieldType::String, 250);
     TakeKernelLayer(std::move(vector));
     TWClass_CrossSectionRefs* refs = CrossSectionRefs();
+    FSectionSystems.clear();
     for (qsizetype i = 0; refs && i < refs->Count(); ++i) {
         // A reference that stops the build ends it; the lines read before it are shown.
         if (TWClass_CrossSectionRef* ref = refs->Ref(i); ref && !BuildReference(*ref))
             break;
     }
-    if (TW_GisLayerVector* built = TatukVectorLayer())
+    if (TW_GisLayerVector* built = TatukVectorLayer()) {
+        // The lines are in the system their graphics place them by; of several systems (or one
+        // graphic naming none) the graphics say none and the layer keeps the one it was given.
+        if (FSectionSystems.size() == 1 && *FSectionSystems.begin() != 0)
+            built->SetCRS(TW_GisCRS::FromEPSG(static_cast<int32_t>(*FSectionSystems.begin())));
         built->ShapesChanged();
+    }
     DoLayerLoaded(this);
 }
 
@@ -158,6 +174,8 @@ bool TWClass_VEZO_LayerCrossSection::BuildReference(TWClass_CrossSectionRef& ref
     TWClass_VEZO_BufferedSectionPoints* buffer = ref.BufferedSectionPoints();
     // A document without a date (0) is read every time: an unset buffered date must not match it.
     if (changed != 0 && ref.BufferedDate() == changed) {
+        const auto known = FDocumentSystems.find(item->ADC_ID());
+        FSectionSystems.insert(known != FDocumentSystems.end() ? known->second : 0);
         for (qsizetype i = 0; i < buffer->Count(); ++i)
             AddSectionLine(buffer->Line(i), item->ADC_ID(), item->ADC_NAME());
         return true;
@@ -175,6 +193,8 @@ bool TWClass_VEZO_LayerCrossSection::BuildReference(TWClass_CrossSectionRef& ref
     }
     const auto* content = std::get_if<std::unique_ptr<TW_Borlex>>(&item->ADC_PRDATA);
     const auto* graphic = content ? dynamic_cast<const TWClass_Graphic*>(content->get()) : nullptr;
+    FDocumentSystems[item->ADC_ID()] = SystemOf(graphic);
+    FSectionSystems.insert(SystemOf(graphic));
     std::vector<const TWClass_SectionPoints*> lines;
     if (graphic) {
         lines.push_back(PointsOf(graphic->MasterCross()));

@@ -2,6 +2,9 @@
 
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 
+#include <map>
+#include <set>
+
 class TWClass_CrossSectionRef;
 class TWClass_CrossSectionRefs;
 class TWClass_DocumentItem;
@@ -47,4 +50,10 @@ private:
     // False when the build ended with this reference.
     bool BuildReference(TWClass_CrossSectionRef& ref);
     void AddSectionLine(const TWClass_SectionPoints* points, int32_t documentID, const QString& name);
+
+    // The systems the graphics of this build place their sections by, learned where each graphic
+    // is read anyway; 0 for one that names none or is drawn from copies of an earlier session.
+    std::set<uint32_t> FSectionSystems;
+    // The system of each document last read, for the builds that draw it from its copies.
+    std::map<int32_t, uint32_t> FDocumentSystems;
 };
