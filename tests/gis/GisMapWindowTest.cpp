@@ -49,6 +49,7 @@
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "gui/TDlgGetName.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -63,6 +64,9 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -1516,6 +1520,148 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
                                      u" WHERE ADC_NAME = 'notes.txt'"_s,
                                  u"borlex_test_gis_window"_s),
               QStringList{u"0"_s});
+}
+
+// The tree's selected node dragged onto the widget and let go there, as the tree gives it: its
+// drag data, an enter, a move and the drop; whether the move was accepted.
+bool DragSelectedNode(TBorlexWindowDriver& driver, QWidget& target, bool drop = true)
+{
+    TBorlexTreeView* tree = driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    EXPECT_NE(data, nullptr);
+    if (!data)
+        return false;
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    const bool accepted = move.isAccepted();
+    if (drop && accepted) {
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &dropped);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&target, &leave);
+    }
+    driver.Settle();
+    return accepted;
+}
+
+// The first node below the path whose caption holds the text, its folders opened on the way.
+QStringList FindNodeBelow(TBorlexWindowDriver& driver, const QStringList& path, const QString& text, int depth = 6)
+{
+    if (depth == 0)
+        return {};
+    driver.ExpandNode(path);
+    for (const QString& caption : driver.ChildCaptions(path)) {
+        const QStringList child = path + QStringList{caption};
+        if (caption.contains(text))
+            return child;
+        if (QStringList inner = FindNodeBelow(driver, child, text, depth - 1); !inner.isEmpty())
+            return inner;
+    }
+    return {};
+}
+
+TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    LinkFile(files.front(), u"SHP"_s);
+    QFile pdf(Driver.Folder() + u"report.pdf"_s);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    LinkFile(pdf.fileName(), u"PDF"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+    const QStringList project = ProjectPath();
+
+    // The project's borehole query let go on the viewer: a layer of its objects, G1 to G4.
+    Driver.SelectNode(project + QStringList{u"Objects"_s, u"Borehole"_s});
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    auto* dropped = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Borehole"_s));
+    ASSERT_NE(dropped, nullptr);
+    ASSERT_NE(dropped->TatukVectorLayer(), nullptr);
+    // Its points lie where the conversion puts G1 to G4.
+    TW_GisLayerVector& points = *dropped->TatukVectorLayer();
+    ASSERT_EQ(points.ShapeCount(), qsizetype(std::size(Expected)));
+    for (const TExpectedPoint& expected : Expected) {
+        bool found = false;
+        for (qsizetype i = 0; i < points.ShapeCount(); ++i) {
+            const TGisExtent extent = points.Shape(i)->Extent();
+            found = found || (std::abs(extent.XMin - expected.X) <= 0.01 && std::abs(extent.YMin - expected.Y) <= 0.01);
+        }
+        EXPECT_TRUE(found) << QString::fromUtf16(expected.LongName).toStdString();
+    }
+    EXPECT_EQ(window->Legend()->model()->index(0, 0).data().toString(), u"Borehole"_s);
+    EXPECT_TRUE(window->MapChanged());
+    EXPECT_EQ(window->AlertHintCount(), 0);
+
+    // A shapefile document of the map's document set let go on the legend: its layer.
+    const QStringList areas = FindNodeBelow(Driver, project + QStringList{u"Documents"_s}, u"areas.shp"_s);
+    ASSERT_FALSE(areas.isEmpty());
+    Driver.SelectNode(areas);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->Legend()->viewport()));
+    EXPECT_EQ(window->Viewer().LayerCount(), 3);
+    EXPECT_NE(window->Map()->GetBorlexLayer(u"areas.shp"_s), nullptr);
+
+    // A PDF document is refused without a word.
+    const QStringList report = FindNodeBelow(Driver, project + QStringList{u"Documents"_s}, u"report.pdf"_s);
+    ASSERT_FALSE(report.isEmpty());
+    Driver.SelectNode(report);
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_EQ(window->AlertHintCount(), 0);
+
+    // A shapefile of another project is another set: told once, however often it is dragged.
+    CreateProject(Driver, {u"Databases"_s, u"Maps"_s}, u"Quarry"_s, u"Ann Field"_s, u"GIS002"_s);
+    Driver.ExpectAllWindowsSeen();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"hexagon.shp"_s);
+    item->SetADC_TYPE(u"SHP"_s);
+    item->SetADC_FILE(files.last());
+    item->SetADCLink_PRJID(u"GIS002"_s);
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    item->SetADCLink_DatabaseName(u"Maps"_s);
+    Database->DOCUMENTS_AddDocument(*item, false);
+    QStringList quarry{u"Databases"_s, u"Maps"_s};
+    for (const QString& caption : Driver.ChildCaptions(quarry))
+        if (caption.contains(u"Quarry"_s))
+            quarry.append(caption);
+    ASSERT_EQ(quarry.size(), 3);
+    // The project's documents node comes with its first document.
+    QStringList hexagon = TGraphicsWindowLinkSteps(Driver).FindDocumentNode(quarry, u"hexagon.shp"_s);
+    if (hexagon.isEmpty())
+        hexagon = FindNodeBelow(Driver, quarry + QStringList{u"Documents"_s}, u"hexagon.shp"_s);
+    ASSERT_FALSE(hexagon.isEmpty());
+    Driver.SelectNode(hexagon);
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_EQ(window->AlertHintCount(), 1);
+    EXPECT_EQ(window->AlertHint(), u"The selected document is not included in the document folder. \n Use only documents "
+                                   u"from the document branch that contains your map directory.Documents from other "
+                                   u"databases or projects cannot be used here."_s);
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->Legend()->viewport()));
+    EXPECT_EQ(window->AlertHintCount(), 1);
+
+    // A node of another database gives the database's alert.
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"OTH001"_s);
+    Driver.ExpectAllWindowsSeen();
+    Driver.SelectNode({u"Databases"_s, u"Other"_s});
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_EQ(window->AlertHintCount(), 2);
+    EXPECT_EQ(window->AlertHint(),
+              u"You can only add elements (for example GIS layers, Borlex queries) to the map, if they are contained in "
+              u"the same database as the GIS map, which is stored as a document."_s);
+    EXPECT_EQ(window->Viewer().LayerCount(), 3);
+
+    // The dropped layers are kept with the map.
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerQuery*>(reread->GetBorlexLayer(u"Borehole"_s)), nullptr);
+    EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s)), nullptr);
 }
 
 TEST_P(GisMapWindow, AddLayerWithoutTheLayerDocumentTypeAddsNeitherDocumentNorLayer)

@@ -45,6 +45,10 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gui/TDlgGetName.h"
+#include "gui/TBorlexTreeView.h"
+#include "queries/commands/TWQ_CommandNode.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCxNumericEdit.h"
@@ -54,6 +58,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QToolTip>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -106,6 +114,19 @@ constexpr uint16_t TextObjectDetailsNotYet = 11652;
 constexpr uint16_t TextGISFilesFilter = 11728;
 // The document description type of the GIS files a map links.
 const QString LayerDocumentType = QStringLiteral("DOC_THEM");
+// What the program's tree gives with a dragged node.
+const QString TreeNodesMime = QStringLiteral("application/x-qabstractitemmodeldatalist");
+// The document types a drop onto the map takes.
+const QStringList DropDocumentTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s,
+                                       u"IMG"_s, u"WGF"_s, u"CSV"_s, u"URL"_s, u"MIF"_s, u"KML"_s};
+constexpr uint16_t TextOtherDatabase = 11739;
+constexpr uint16_t TextNoSubQueries = 11740;
+constexpr uint16_t TextCreateSubQuery = 11741;
+constexpr uint16_t TextUserSQLQuery = 11742;
+constexpr uint16_t TextUseQueryAssistant = 11743;
+constexpr uint16_t TextDocumentNotInFolder = 11744;
+constexpr uint16_t TextDocumentBranchOnly = 11745;
+constexpr uint16_t TextDocumentsOfOthers = 11746;
 const QString RegistryKey = QStringLiteral("ChildWindows");
 const QString RegistrySection = QStringLiteral("VEZO");
 
@@ -305,6 +326,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     connect(FLegend, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); }); });
     FLegend->installEventFilter(this);
+    // Nodes of the tree dragged onto the legend are taken as onto the map.
+    FLegend->setAcceptDrops(true);
+    FLegend->viewport()->setAcceptDrops(true);
+    FLegend->viewport()->installEventFilter(this);
     // The context menu of the legend: groups in group mode, the chosen layer's work otherwise.
     FLegendMenu = new QMenu(this);
     FLegendMenu->setObjectName(u"Popup_Legend"_s);
@@ -420,6 +445,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
     FCanvas->installEventFilter(this);
+    FCanvas->setAcceptDrops(true);
     FHistoryMenu = new QMenu(this);
     FHistoryMenu->setObjectName(u"Popup_History"_s);
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
@@ -854,6 +880,24 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == FCanvas && event->type() == QEvent::Resize)
         FScaleBar->PlaceInViewer();
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        bool accept = false;
+        ApplicationRunGuarded([&] { accept = GISDragOver(*drag, event->type() == QEvent::DragEnter); });
+        if (accept) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        ApplicationRunGuarded([&] { GISDragDrop(*drop); });
+        return true;
+    }
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
@@ -1539,6 +1583,97 @@ void TMethVEzoWindow::AddFileLayers()
     for (const int32_t id : linked)
         if (std::unique_ptr<TWClass_DocumentItem> item = FDatabase->DOCUMENTS_ReadDocumentItem(id))
             FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
+}
+
+// ---- Nodes dragged from the tree
+
+void TMethVEzoWindow::ShowAlertHint(const QString& text)
+{
+    FAlertHint = text;
+    ++FAlertHintCount;
+    QToolTip::showText(QCursor::pos(), text, this, QRect(), 8000);
+}
+
+TWOM_Elementar* TMethVEzoWindow::DraggedNode(const QDropEvent& event) const
+{
+    // What the program's tree drags is its selected node.
+    if (!event.mimeData() || !event.mimeData()->hasFormat(TreeNodesMime))
+        return nullptr;
+    if (event.source() && !dynamic_cast<const TBorlexTreeView*>(event.source()))
+        return nullptr;
+    return IBorlexMapNode::SelectedNode(WOMDB_Databases);
+}
+
+TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info, bool explain)
+{
+    TWClass_DocumentItem* item = info.Document;
+    if (!item || !DropDocumentTypes.contains(item->ADC_TYPE().trimmed(), Qt::CaseInsensitive))
+        return nullptr;
+    std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
+    if (set && set->FindADCObjectByID(item->ADC_ID()))
+        return item;
+    // Told once for each document, however often it is dragged.
+    if (explain && FDraggedDoc != item->ADC_ID()) {
+        FDraggedDoc = item->ADC_ID();
+        ShowAlertHint(LocalizedString(TextDocumentNotInFolder) + u'\n' + LocalizedString(TextDocumentBranchOnly) +
+                      LocalizedString(TextDocumentsOfOthers));
+    }
+    return nullptr;
+}
+
+bool TMethVEzoWindow::GISDragOver(const QDropEvent& event, bool explain)
+{
+    if (FOnLoadingData || !FBorlexMap || !FCurrentMapADC)
+        return false;
+    TWOM_Elementar* node = DraggedNode(event);
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    if (!node || !info.Database)
+        return false;
+    if (info.DatabaseName.compare(FCurrentMapADC->ADCLink_DatabaseName(), Qt::CaseInsensitive) != 0) {
+        if (explain)
+            ShowAlertHint(LocalizedString(TextOtherDatabase));
+        return false;
+    }
+    if (info.IsQuery) {
+        std::unique_ptr<TWQ_CommandNode> commandNode = IBorlexMapNode::CommandNode(node);
+        TWClass_WQQuery* query = commandNode ? commandNode->Query() : nullptr;
+        if (!query)
+            return false;
+        if (query->QueryExecuteType() == wqqet_group)
+            return true;
+        const TWClass_WQSingleQuery* first = query->FirstSingleQuery();
+        if (!first) {
+            if (explain)
+                ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' + LocalizedString(TextCreateSubQuery));
+            return false;
+        }
+        if (first->QueryType() == wqsqt_UserSQL) {
+            if (explain)
+                ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' + LocalizedString(TextUseQueryAssistant));
+            return false;
+        }
+        return true;
+    }
+    // A folder is taken with the choice of its documents, which this window does not offer yet.
+    if (info.IsDocument)
+        return CanDropDocument(info, explain) != nullptr;
+    return false;
+}
+
+void TMethVEzoWindow::GISDragDrop(const QDropEvent& event)
+{
+    const auto refresh = qScopeGuard([this] { LayersAdded(); });
+    if (!GISDragOver(event, false))
+        return;
+    TWOM_Elementar* node = DraggedNode(event);
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    if (info.IsQuery) {
+        std::unique_ptr<TWQ_CommandNode> commandNode = IBorlexMapNode::CommandNode(node);
+        if (commandNode)
+            FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*commandNode);
+    } else if (TWClass_DocumentItem* item = CanDropDocument(info, false)) {
+        FBorlexMap->PrepareLayerFromDoc(item, QString());
+    }
 }
 
 void TMethVEzoWindow::LayersAdded()
