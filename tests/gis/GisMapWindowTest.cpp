@@ -1845,6 +1845,86 @@ TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
     EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
 }
 
+TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedName)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A stored group whose name ("Site") differs from the caption the legend shows ("Wells"):
+    // the dialog knows only the captions, the map both.
+    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    QTabBar* tabs = window->LegendTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
+    using L = TEGIS_LegendCommands;
+    // Which commands: a new group, a layer moved into a new group.
+    struct TCase
+    {
+        int32_t Command;
+        bool OnLayer;
+        const char16_t* Refused;
+        uint16_t Message;
+        const char16_t* Taken;
+        QStringList Tree;
+    };
+    const TCase cases[] = {
+        {L::CmdNewGroup, false, u"site", 1644, u"Dr&ills", {u"Wells"_s, u"  Boreholes"_s, u"Drills"_s}},
+        {L::CmdMoveToNewGroup, true, u"&&", 1643, u"Quarry", {u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Taken).toStdString());
+        QString told;
+        bool keptOpen = false;
+        QString kept;
+        Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+            Driver.OnMessageBox([&](const QString& text) { told = text; });
+            Driver.Type(dialog.Edit(), QString::fromUtf16(c.Refused));
+            Driver.Click(dialog.ButtonOK());
+            keptOpen = dialog.isVisible();
+            kept = dialog.Edit()->text();
+            dialog.Edit()->selectAll();
+            Driver.Type(dialog.Edit(), QString::fromUtf16(c.Taken));
+            Driver.Click(dialog.ButtonOK());
+        });
+        QModelIndex at = legend->model()->index(0, 0);
+        if (c.OnLayer) {
+            // The layer in the first group, made the chosen one by a click.
+            at = legend->model()->index(0, 0, legend->model()->index(0, 0));
+            if (!at.isValid())
+                for (int row = 0; row < legend->model()->rowCount() && !at.isValid(); ++row)
+                    at = legend->model()->index(0, 0, legend->model()->index(row, 0));
+            QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(at).center());
+            Driver.Settle();
+        }
+        ChooseLegendEntry(*OpenLegendMenu(*window, at, Driver), c.Command, Driver);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(told, LocalizedString(c.Message)) << told.toStdString();
+        EXPECT_TRUE(keptOpen);
+        EXPECT_EQ(kept, QString::fromUtf16(c.Refused));
+        EXPECT_EQ(LegendTree(*legend), c.Tree);
+    }
+    // Renamed to the stored name of the other group: told, and Cancel keeps the group's name.
+    bool told = false;
+    Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+        Driver.OnMessageBox([&](const QString& text) { told = text == LocalizedString(1644); });
+        Driver.Type(dialog.Edit(), u"SITE"_s);
+        Driver.Click(dialog.ButtonOK());
+        EXPECT_TRUE(dialog.isVisible());
+        Driver.Dismiss(dialog);
+    });
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}));
+
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s, u"Quarry\tQuarry\tBoreholes"_s}));
+}
+
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
 {
     BORLEX_OPEN_MAP_DATABASE();

@@ -644,7 +644,9 @@ bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& l
     if (!FGISView)
         return false;
     groupName.remove(u'&');
-    if (Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
+    // As a new group takes it: a name of nothing but "&" and blanks is none.
+    groupName = groupName.trimmed();
+    if (groupName.isEmpty() || Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
         return false;
     auto target = std::find_if(FGroups.begin(), FGroups.end(),
                                [&](const TGroup& g) { return g.Name.compare(groupName, Qt::CaseInsensitive) == 0; });

@@ -164,8 +164,8 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // --- Layer groups (stored as the settings' Hierarchy text)
     QStringList Hierarchy_GetGroupNames() const;
     QString Hierarchy_GetGroupName(const TWClass_VEZO_LayerElementar& layer) const;
-    // False without viewer, for the layer's current group and when the group is missing and may
-    // not be made.
+    // False without viewer, for a name that is empty once its "&" and outer blanks are gone, for
+    // the layer's current group and when the group is missing and may not be made.
     bool Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& layer, QString groupName, bool createIfMissing);
     // The names of the kernel layers of the group of the caption (ignoring case), in order.
     QStringList Hierarchy_GetGroupMembers(const QString& caption) const;

@@ -218,6 +218,9 @@ constexpr int GroupRole = Qt::UserRole + 2;
 constexpr uint16_t TextGroupName = 1957;
 constexpr uint16_t TextUntitled = 1042;
 constexpr uint16_t TextRemoveGroupQuestion = 8171;
+constexpr uint16_t TextNameRequired = 1643;
+constexpr uint16_t TextNameExists = 1644;
+constexpr uint16_t TextInputControl = 1635;
 
 } // namespace TMethVEzoWindowDetail
 
@@ -1049,12 +1052,20 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     return true;
 }
 
-bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own)
+bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own, const std::function<bool(const QString&)>& take)
 {
     QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
     names.removeIf([&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
     bool changed = false;
-    return InputNameDialog(TextGroupName, name, &names, true, true, 100, changed);
+    // The map has the last word (it compares stored names too, and drops "&"): a name it refuses
+    // is told at the dialog, which keeps what was typed.
+    return InputNameDialog(TextGroupName, name, &names, true, true, 100, changed, [&](const QString& typed) {
+        if (take(typed))
+            return true;
+        MessageBoxRes(QString(typed).remove(u'&').trimmed().isEmpty() ? TextNameRequired : TextNameExists,
+                      TextInputControl, mtWarning);
+        return false;
+    });
 }
 
 void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
@@ -1067,13 +1078,14 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     switch (number) {
     case L::CmdNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (AskGroupName(name, QString()) && FBorlexMap->Hierarchy_AddGroup(name))
+        if (AskGroupName(name, QString(), [this](const QString& typed) { return FBorlexMap->Hierarchy_AddGroup(typed); }))
             FillLegend();
         break;
     }
     case L::CmdRenameGroup: {
         QString name = argument;
-        if (AskGroupName(name, argument) && FBorlexMap->Hierarchy_RenameGroup(argument, name))
+        if (AskGroupName(name, argument,
+                         [&](const QString& typed) { return FBorlexMap->Hierarchy_RenameGroup(argument, typed); }))
             FillLegend();
         break;
     }
@@ -1098,7 +1110,9 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdMoveToNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (active && AskGroupName(name, QString()) && FBorlexMap->Hierarchy_MoveLayerToGroup(*active, name, true))
+        if (active && AskGroupName(name, QString(), [&](const QString& typed) {
+                return FBorlexMap->Hierarchy_MoveLayerToGroup(*active, typed, true);
+            }))
             FillLegend();
         break;
     }

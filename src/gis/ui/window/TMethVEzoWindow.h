@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -177,8 +178,9 @@ private:
     QModelIndex LegendIndexOf(const QString& layerName) const;
     // Asks after the question and, on Yes, removes the active layer.
     void RemoveActiveLayer();
-    // A group name, new among the others (own: the group's caption while it is renamed).
-    bool AskGroupName(QString& name, const QString& own);
+    // A group name, new among the others (own: the group's caption while it is renamed), that
+    // take gives to the map; false after Cancel.
+    bool AskGroupName(QString& name, const QString& own, const std::function<bool(const QString&)>& take);
     void UpdateStatus();
     void HandleMapSelection();
     TEGIS_ControlState ControlState();
