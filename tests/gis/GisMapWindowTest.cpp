@@ -1664,6 +1664,79 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
     EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s)), nullptr);
 }
 
+// A trigger of the backend that refuses every change of a row of the table (empty name: the
+// trigger goes again).
+QString RefusingTriggerSQL(TTestBackend backend, const QString& table, bool drop)
+{
+    switch (backend) {
+    case TTestBackend::SQLite:
+        return drop ? u"DROP TRIGGER refuse_change"_s
+                    : u"CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s + table +
+                          u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s;
+    case TTestBackend::PostgreSQL:
+        return drop ? u"DROP TRIGGER refuse_change ON "_s + table + u"; DROP FUNCTION refuse_change()"_s
+                    : u"CREATE FUNCTION refuse_change() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                      u"LANGUAGE plpgsql; CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s +
+                          table + u" FOR EACH ROW EXECUTE FUNCTION refuse_change()"_s;
+    default:
+        return drop ? u"DROP TRIGGER refuse_change"_s
+                    : u"CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s + table +
+                          u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"_s;
+    }
+}
+
+TEST_P(GisMapWindow, AddLayerThatFailsOnTheWayLeavesNoDocument)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* add = window->Button(TEGIS_Commands::CmdAddLayer);
+    Driver.OnFileDialog(files.front());
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), QStringList{u"areas.shp|shp"_s});
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+
+    // The folders of the set can no longer be written: the second file's document, written
+    // before them, goes with them.
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString structures = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, false),
+                       u"borlex_test_gis_window"_s);
+    Driver.OnFileDialog(files.last());
+    bool told = false;
+    Driver.OnErrorDialog([&](const QStringList& lines) {
+        told = true;
+        EXPECT_TRUE(lines.join(u'\n').contains(u"refused"_s)) << lines.join(u'\n').toStdString();
+    });
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told);
+    const QString hexagonRows = u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                                u" WHERE ADC_NAME = 'hexagon.shp'"_s;
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, hexagonRows, u"borlex_test_gis_window"_s),
+              QStringList{u"0"_s});
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s),
+                                 u"borlex_test_gis_window"_s),
+              QStringList{u"2"_s}) << "the map's and the first file's";
+    EXPECT_EQ(window->Viewer().LayerCount(), 2);
+
+    // Once the folders can be written again, the same file is added whole.
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, true),
+                       u"borlex_test_gis_window"_s);
+    Driver.OnFileDialog(files.last());
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(window->Viewer().LayerCount(), 3);
+}
+
 TEST_P(GisMapWindow, AddLayerWithoutTheLayerDocumentTypeAddsNeitherDocumentNorLayer)
 {
     BORLEX_OPEN_MAP_DATABASE();

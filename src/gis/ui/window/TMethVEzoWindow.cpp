@@ -6,6 +6,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
@@ -1557,10 +1558,16 @@ std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWCla
     // A file the map cannot show gets no document.
     if (!TWClass_VEZO_Map::IsGISFileType(QFileInfo(fileName).suffix()))
         throw EBorlexError::CreateResFmt(TextFormatNotSupported, {QDir::toNativeSeparators(fileName)});
-    std::unique_ptr<TWClass_DocumentItem> item =
-        FDatabase->DOCUMENTS_InsertLink(set, fileName, false, LayerDocumentType);
-    if (!displaySetting.isEmpty())
-        FDatabase->DOCUMENTS_SetVEZODocInfo(*item, displaySetting);
+    // The document, its place in the set's folders and its display setting are one unit of work.
+    // The tables are made first: a table made inside would end the transaction early on servers
+    // that commit on DDL.
+    FDatabase->DOCUMENTS_PrepareTablesForAdding(LayerDocumentType);
+    std::unique_ptr<TWClass_DocumentItem> item;
+    FDatabase->WDODatabase()->WDO_RunInTransaction([&] {
+        item = FDatabase->DOCUMENTS_InsertLink(set, fileName, false, LayerDocumentType);
+        if (!displaySetting.isEmpty())
+            FDatabase->DOCUMENTS_SetVEZODocInfo(*item, displaySetting);
+    });
     return item;
 }
 
