@@ -1998,6 +1998,55 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
               (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s, u"Quarry\tQuarry\tBoreholes"_s}));
 }
 
+TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    QTabBar* tabs = window->LegendTabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
+    // The layer renamed as its properties rename it (their frame for the name comes with the
+    // layer frames): the map's layer takes the new name, its kernel layer keeps the old one.
+    TWClass_VEZO_LayerElementar* layer = window->Map()->GetBorlexLayer(u"Boreholes"_s);
+    ASSERT_NE(layer, nullptr);
+    layer->SetDisplayName(u"Drills"_s);
+    layer->AssignLayerParams();
+    window->Map()->Hierarchy_RenameLayer(u"Boreholes"_s, u"Drills"_s);
+    ASSERT_EQ(layer->TatukLayer()->Name(), u"Boreholes"_s);
+    // The legend shown again (layer mode and back): the layer in its group, by its new name.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s})) << LegendTree(*legend).join(u'|').toStdString();
+    // Chosen, its menu knows its group: no move into it is offered.
+    const QModelIndex drills = legend->model()->index(0, 0, legend->model()->index(0, 0));
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(drills).center());
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->ActiveBorlexLayer(), layer);
+    EXPECT_EQ(window->Map()->Hierarchy_GetGroupName(*layer), u"Wells"_s);
+    QMenu* menu = OpenLegendMenu(*window, legend->model()->index(0, 0, legend->model()->index(0, 0)), Driver);
+    EXPECT_EQ(LegendEntry(*menu, TEGIS_LegendCommands::CmdMoveToGroup, u"Wells"_s), nullptr);
+    menu->hide();
+
+    // Saved and opened again, the group holds the layer by its new name.
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells\tDrills"_s}));
+    window->close();
+    Driver.Settle();
+    window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    legend = window->Legend();
+    QTest::mouseClick(window->LegendTabs(), Qt::LeftButton, {}, window->LegendTabs()->tabRect(1).center());
+    Driver.Settle();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s}));
+}
+
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
 {
     BORLEX_OPEN_MAP_DATABASE();

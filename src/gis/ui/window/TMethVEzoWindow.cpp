@@ -57,6 +57,7 @@
 #include "foundation/text/Ext_Numbers.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QComboBox>
 #include <QCursor>
 #include <QDragMoveEvent>
@@ -766,23 +767,33 @@ void TMethVEzoWindow::FillLegend()
     FLegend->setRootIsDecorated(groups);
     if (!FBorlexMap)
         return;
-    QStringList placed;
+    std::vector<const TW_GisLayer*> placed;
+    const auto isPlaced = [&](const TW_GisLayer* layer) {
+        return std::find(placed.begin(), placed.end(), layer) != placed.end();
+    };
+    const auto inViewer = [&](const TW_GisLayer* layer) {
+        for (qsizetype i = 0; i < FViewer->LayerCount(); ++i)
+            if (FViewer->Layer(i) == layer)
+                return true;
+        return false;
+    };
     if (groups) {
-        // Each group with its layers, then the layers of no group.
+        // Each group with its layers, then the layers of no group. Groups name their layers by
+        // display name, which a rename in the layer's properties changes, not the kernel's name.
         for (const QString& caption : FBorlexMap->Hierarchy_GetGroupNames()) {
             auto* group = new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
             group->setData(caption, GroupRole);
-            for (const QString& member : FBorlexMap->Hierarchy_GetGroupMembers(caption))
-                if (TW_GisLayer* layer = FViewer->FindLayer(member); layer && !placed.contains(layer->Name())) {
+            for (TWClass_VEZO_LayerElementar* member : FBorlexMap->Hierarchy_GetGroupLayers(caption))
+                if (TW_GisLayer* layer = member->TatukLayer(); layer && inViewer(layer) && !isPlaced(layer)) {
                     group->appendRow(LegendLayerItem(*layer));
-                    placed.append(layer->Name());
+                    placed.push_back(layer);
                 }
             FLegendModel->appendRow(group);
         }
     }
     // The topmost layer first, as it lies over the others.
     for (qsizetype i = FViewer->LayerCount() - 1; i >= 0; --i)
-        if (TW_GisLayer* layer = FViewer->Layer(i); !placed.contains(layer->Name()))
+        if (TW_GisLayer* layer = FViewer->Layer(i); !isPlaced(layer))
             FLegendModel->appendRow(LegendLayerItem(*layer));
     FLegend->expandAll();
 }
@@ -1155,10 +1166,16 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdProperties:
         if (active) {
-            const QString caption = LocalizedString(1342) + u": "_s + active->DisplayName();
+            const QString oldName = active->DisplayName();
+            const QString caption = LocalizedString(1342) + u": "_s + oldName;
             ExecuteClassPropertiesDialog(active, caption, nullptr, QCursor::pos(), ewpt_TopLeft,
                                          TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 600,
                                          500, 200, {}, this);
+            FBorlexMap->Hierarchy_RenameLayer(oldName, active->DisplayName());
+            FillLegend();
+            if (const QModelIndex renamed = LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
+                renamed.isValid())
+                FLegend->setCurrentIndex(renamed);
             FViewer->NotifyChanged();
         }
         break;
