@@ -252,6 +252,20 @@ protected:
         StoreMap(u"Search map"_s, false, 25832, true);
         return OpenMapFromTree(u"Search map"_s);
     }
+    // The map "Grouped map", whose stored group "Site" shows as "Wells" and holds the layer, opened
+    // with its legend in group mode.
+    TMethVEzoWindow* OpenGroupedMap()
+    {
+        MapDocumentID =
+            StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+        TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+        if (!window)
+            return nullptr;
+        QTabBar* tabs = window->LegendTabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        Driver.Settle();
+        return window;
+    }
     // A double click on the map document's node, as the user opens it; the window when it opened
     // and its map has loaded.
     TMethVEzoWindow* OpenMapFromTree(const QString& name = QStringLiteral("Site map"))
@@ -1923,13 +1937,10 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
     BORLEX_OPEN_MAP_DATABASE();
     // A stored group whose name ("Site") differs from the caption the legend shows ("Wells"):
     // the dialog knows only the captions, the map both.
-    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
-    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    TMethVEzoWindow* window = OpenGroupedMap();
     ASSERT_NE(window, nullptr);
     QTreeView* legend = window->Legend();
     QTabBar* tabs = window->LegendTabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    Driver.Settle();
     ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
     using L = TEGIS_LegendCommands;
     // Which commands: a new group, a layer moved into a new group.
@@ -2001,13 +2012,10 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
 TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName)
 {
     BORLEX_OPEN_MAP_DATABASE();
-    MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
-    TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+    TMethVEzoWindow* window = OpenGroupedMap();
     ASSERT_NE(window, nullptr);
     QTreeView* legend = window->Legend();
     QTabBar* tabs = window->LegendTabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    Driver.Settle();
     ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
     // The layer renamed as its properties rename it (their frame for the name comes with the
     // layer frames): the map's layer takes the new name, its kernel layer keeps the old one.
