@@ -1940,7 +1940,6 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
     TMethVEzoWindow* window = OpenGroupedMap();
     ASSERT_NE(window, nullptr);
     QTreeView* legend = window->Legend();
-    QTabBar* tabs = window->LegendTabs();
     ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
     using L = TEGIS_LegendCommands;
     // Which commands: a new group, a layer moved into a new group.
