@@ -48,6 +48,8 @@ void TDlgGetName::CheckOK()
             return;
         }
     }
+    if (CanAccept && !CanAccept(text))
+        return;
     FName = text;
     accept();
 }
@@ -55,8 +57,16 @@ void TDlgGetName::CheckOK()
 bool InputNameDialog(uint16_t captionId, QString& name, const QStringList* names, bool required,
                      bool newNameRequired, int maxLength, bool& changed)
 {
+    return InputNameDialog(captionId, name, names, required, newNameRequired, maxLength, changed, {});
+}
+
+bool InputNameDialog(uint16_t captionId, QString& name, const QStringList* names, bool required,
+                     bool newNameRequired, int maxLength, bool& changed,
+                     const std::function<bool(const QString& name)>& canAccept)
+{
     changed = false;
     TDlgGetName dialog(captionId, name, names, required, newNameRequired, maxLength, QApplication::activeWindow());
+    dialog.CanAccept = canAccept;
     if (dialog.exec() != QDialog::Accepted)
         return false;
     changed = dialog.Name() != name;

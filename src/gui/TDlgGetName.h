@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // The input of a name that may have to be given, may have to differ from the proposal and may not
 // repeat a name of a list (compared ignoring case). OK checks the entry (trailing blanks removed)
 // and keeps the dialog open with a message where it is refused.
@@ -16,6 +18,9 @@ public:
 
     // The accepted name.
     QString Name() const { return FName; }
+    // Asked last on OK with the checked entry: false keeps the dialog open with it (the check
+    // tells the user why).
+    std::function<bool(const QString& name)> CanAccept;
 
 private:
     void CheckOK();
@@ -31,3 +36,7 @@ private:
 // entered one and changed tells whether it differs from the given one.
 bool InputNameDialog(uint16_t captionId, QString& name, const QStringList* names, bool required,
                      bool newNameRequired, int maxLength, bool& changed);
+// The same, where whoever takes the name may still refuse it at the dialog (see CanAccept).
+bool InputNameDialog(uint16_t captionId, QString& name, const QStringList* names, bool required,
+                     bool newNameRequired, int maxLength, bool& changed,
+                     const std::function<bool(const QString& name)>& canAccept);

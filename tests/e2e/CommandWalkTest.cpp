@@ -6,8 +6,16 @@
 #include "BoreholeWalk.h"
 
 #include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 
 #include "commands/TW_MethodClasses.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/model/TBorlexStream.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
 #include "foundation/config/TExtIniFile.h"
@@ -437,7 +445,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_UnitSystemsConfig, {Dialog(properties)}},
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},
         {CWT_DeleteDTs, {Dialog(u"TDTsDelete"_s)}},
-        {CWT_VEZO_ChooseMap, {Dialog(u"TMethVEZOChooseMap"_s)}},
+        // The database holds one map, whose node the tree shows: it opens at once.
+        {CWT_VEZO_ChooseMap, {CommandWindow(u"TMethVEzoWindow"_s, CWT_VEZO)}},
     };
     return table;
 }
@@ -529,6 +538,33 @@ void WalkNode(TWalk& walk, const QStringList& node, int depth, QStringList& with
 
 using namespace CommandWalkTestDetail;
 
+namespace CommandWalkTestDetail {
+
+// An empty map in the documents of the borehole's project, for the map commands of the database
+// and of the document's node.
+void StoreEmptyMap(const TWalkSite& site)
+{
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(site.DatabaseName);
+    ASSERT_NE(database, nullptr);
+    const QStringList rows = PlainRows(site, u"SELECT PRJ_ID FROM BORLEX_LOC_LOCREG"_s);
+    ASSERT_FALSE(rows.isEmpty());
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->MapSettings()->SetEPSGCode(25832);
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Site map"_s);
+    item->SetADC_TYPE(u"WGM"_s);
+    item->SetADCLink_PRJID(rows.first().section(u'|', 0, 0));
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    item->SetADCLink_DatabaseName(site.DatabaseName);
+    const QByteArray content = map->SaveToBytes();
+    item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+    item->SetADC_SIZE(int32_t(content.size()));
+    item->SetADC_DATETIME(46020.25);
+    database->DOCUMENTS_AddDocument(*item, true);
+}
+
+} // namespace CommandWalkTestDetail
+
 TEST(CommandWalk, EveryEnabledCommandOfTheTreesDoesWhatItSays)
 {
     TWalk walk;
@@ -536,6 +572,14 @@ TEST(CommandWalk, EveryEnabledCommandOfTheTreesDoesWhatItSays)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(SaveNamedBorehole(walk.Driver, walk.Site));
     ASSERT_FALSE(HasFatalFailure());
+    StoreEmptyMap(walk.Site);
+    ASSERT_FALSE(HasFatalFailure());
+    // The project's documents node, which comes with its first document.
+    QStringList project = walk.Site.DatabasePath();
+    for (const QString& caption : walk.Driver.ChildCaptions(project))
+        if (caption.contains(walk.Site.ProjectCaption))
+            project.append(caption);
+    ASSERT_FALSE(TGraphicsWindowLinkSteps(walk.Driver).FindDocumentNode(project, u"Site map"_s).isEmpty());
     // The administrator's right to edit the ground-description and analysis configurations too.
     BorlexConfig()->WriteString(u"System"_s, u"EditUGLConfig"_s, u"1"_s);
     BorlexConfig()->WriteString(u"System"_s, u"EditTorvidConfig"_s, u"1"_s);

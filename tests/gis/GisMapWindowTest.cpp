@@ -49,6 +49,7 @@
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "gui/TDlgGetName.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -63,6 +64,9 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -247,6 +251,20 @@ protected:
         preferences->SaveToUserRegistry();
         StoreMap(u"Search map"_s, false, 25832, true);
         return OpenMapFromTree(u"Search map"_s);
+    }
+    // The map "Grouped map", whose stored group "Site" shows as "Wells" and holds the layer, opened
+    // with its legend in group mode.
+    TMethVEzoWindow* OpenGroupedMap()
+    {
+        MapDocumentID =
+            StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+        TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
+        if (!window)
+            return nullptr;
+        QTabBar* tabs = window->LegendTabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        Driver.Settle();
+        return window;
     }
     // A double click on the map document's node, as the user opens it; the window when it opened
     // and its map has loaded.
@@ -1518,6 +1536,221 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
               QStringList{u"0"_s});
 }
 
+// The tree's selected node dragged onto the widget and let go there, as the tree gives it: its
+// drag data, an enter, a move and the drop; whether the move was accepted.
+bool DragSelectedNode(TBorlexWindowDriver& driver, QWidget& target, bool drop = true)
+{
+    TBorlexTreeView* tree = driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    EXPECT_NE(data, nullptr);
+    if (!data)
+        return false;
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    const bool accepted = move.isAccepted();
+    if (drop && accepted) {
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &dropped);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&target, &leave);
+    }
+    driver.Settle();
+    return accepted;
+}
+
+// The first node below the path whose caption holds the text, its folders opened on the way.
+QStringList FindNodeBelow(TBorlexWindowDriver& driver, const QStringList& path, const QString& text, int depth = 6)
+{
+    if (depth == 0)
+        return {};
+    driver.ExpandNode(path);
+    for (const QString& caption : driver.ChildCaptions(path)) {
+        const QStringList child = path + QStringList{caption};
+        if (caption.contains(text))
+            return child;
+        if (QStringList inner = FindNodeBelow(driver, child, text, depth - 1); !inner.isEmpty())
+            return inner;
+    }
+    return {};
+}
+
+TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    LinkFile(files.front(), u"SHP"_s);
+    QFile pdf(Driver.Folder() + u"report.pdf"_s);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    LinkFile(pdf.fileName(), u"PDF"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+    const QStringList project = ProjectPath();
+
+    // The project's borehole query let go on the viewer: a layer of its objects, G1 to G4.
+    Driver.SelectNode(project + QStringList{u"Objects"_s, u"Borehole"_s});
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    auto* dropped = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Borehole"_s));
+    ASSERT_NE(dropped, nullptr);
+    ASSERT_NE(dropped->TatukVectorLayer(), nullptr);
+    // Its points lie where the conversion puts G1 to G4.
+    TW_GisLayerVector& points = *dropped->TatukVectorLayer();
+    ASSERT_EQ(points.ShapeCount(), qsizetype(std::size(Expected)));
+    for (const TExpectedPoint& expected : Expected) {
+        bool found = false;
+        for (qsizetype i = 0; i < points.ShapeCount(); ++i) {
+            const TGisExtent extent = points.Shape(i)->Extent();
+            found = found || (std::abs(extent.XMin - expected.X) <= 0.01 && std::abs(extent.YMin - expected.Y) <= 0.01);
+        }
+        EXPECT_TRUE(found) << QString::fromUtf16(expected.LongName).toStdString();
+    }
+    EXPECT_EQ(window->Legend()->model()->index(0, 0).data().toString(), u"Borehole"_s);
+    EXPECT_TRUE(window->MapChanged());
+    EXPECT_EQ(window->AlertHintCount(), 0);
+
+    // A shapefile document of the map's document set let go on the legend: its layer.
+    const QStringList areas = FindNodeBelow(Driver, project + QStringList{u"Documents"_s}, u"areas.shp"_s);
+    ASSERT_FALSE(areas.isEmpty());
+    Driver.SelectNode(areas);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->Legend()->viewport()));
+    EXPECT_EQ(window->Viewer().LayerCount(), 3);
+    EXPECT_NE(window->Map()->GetBorlexLayer(u"areas.shp"_s), nullptr);
+
+    // A PDF document is refused without a word.
+    const QStringList report = FindNodeBelow(Driver, project + QStringList{u"Documents"_s}, u"report.pdf"_s);
+    ASSERT_FALSE(report.isEmpty());
+    Driver.SelectNode(report);
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_EQ(window->AlertHintCount(), 0);
+
+    // A shapefile of another project is another set: told once, however often it is dragged.
+    CreateProject(Driver, {u"Databases"_s, u"Maps"_s}, u"Quarry"_s, u"Ann Field"_s, u"GIS002"_s);
+    Driver.ExpectAllWindowsSeen();
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"hexagon.shp"_s);
+    item->SetADC_TYPE(u"SHP"_s);
+    item->SetADC_FILE(files.last());
+    item->SetADCLink_PRJID(u"GIS002"_s);
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    item->SetADCLink_DatabaseName(u"Maps"_s);
+    Database->DOCUMENTS_AddDocument(*item, false);
+    QStringList quarry{u"Databases"_s, u"Maps"_s};
+    for (const QString& caption : Driver.ChildCaptions(quarry))
+        if (caption.contains(u"Quarry"_s))
+            quarry.append(caption);
+    ASSERT_EQ(quarry.size(), 3);
+    // The project's documents node comes with its first document.
+    QStringList hexagon = TGraphicsWindowLinkSteps(Driver).FindDocumentNode(quarry, u"hexagon.shp"_s);
+    if (hexagon.isEmpty())
+        hexagon = FindNodeBelow(Driver, quarry + QStringList{u"Documents"_s}, u"hexagon.shp"_s);
+    ASSERT_FALSE(hexagon.isEmpty());
+    Driver.SelectNode(hexagon);
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_EQ(window->AlertHintCount(), 1);
+    EXPECT_EQ(window->AlertHint(), u"The selected document is not included in the document folder. \n Use only documents "
+                                   u"from the document branch that contains your map directory.Documents from other "
+                                   u"databases or projects cannot be used here."_s);
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->Legend()->viewport()));
+    EXPECT_EQ(window->AlertHintCount(), 1);
+
+    // A node of another database gives the database's alert.
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"OTH001"_s);
+    Driver.ExpectAllWindowsSeen();
+    Driver.SelectNode({u"Databases"_s, u"Other"_s});
+    EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_EQ(window->AlertHintCount(), 2);
+    EXPECT_EQ(window->AlertHint(),
+              u"You can only add elements (for example GIS layers, Borlex queries) to the map, if they are contained in "
+              u"the same database as the GIS map, which is stored as a document."_s);
+    EXPECT_EQ(window->Viewer().LayerCount(), 3);
+
+    // The dropped layers are kept with the map.
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerQuery*>(reread->GetBorlexLayer(u"Borehole"_s)), nullptr);
+    EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s)), nullptr);
+}
+
+// A trigger of the backend that refuses every change of a row of the table (empty name: the
+// trigger goes again).
+QString RefusingTriggerSQL(TTestBackend backend, const QString& table, bool drop)
+{
+    switch (backend) {
+    case TTestBackend::SQLite:
+        return drop ? u"DROP TRIGGER refuse_change"_s
+                    : u"CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s + table +
+                          u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s;
+    case TTestBackend::PostgreSQL:
+        return drop ? u"DROP TRIGGER refuse_change ON "_s + table + u"; DROP FUNCTION refuse_change()"_s
+                    : u"CREATE FUNCTION refuse_change() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                      u"LANGUAGE plpgsql; CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s +
+                          table + u" FOR EACH ROW EXECUTE FUNCTION refuse_change()"_s;
+    default:
+        return drop ? u"DROP TRIGGER refuse_change"_s
+                    : u"CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s + table +
+                          u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"_s;
+    }
+}
+
+TEST_P(GisMapWindow, AddLayerThatFailsOnTheWayLeavesNoDocument)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* add = window->Button(TEGIS_Commands::CmdAddLayer);
+    Driver.OnFileDialog(files.front());
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), QStringList{u"areas.shp|shp"_s});
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+
+    // The folders of the set can no longer be written: the second file's document, written
+    // before them, goes with them.
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString structures = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, false),
+                       u"borlex_test_gis_window"_s);
+    Driver.OnFileDialog(files.last());
+    bool told = false;
+    Driver.OnErrorDialog([&](const QStringList& lines) {
+        told = true;
+        EXPECT_TRUE(lines.join(u'\n').contains(u"refused"_s)) << lines.join(u'\n').toStdString();
+    });
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told);
+    const QString hexagonRows = u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                                u" WHERE ADC_NAME = 'hexagon.shp'"_s;
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, hexagonRows, u"borlex_test_gis_window"_s),
+              QStringList{u"0"_s});
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                 u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s),
+                                 u"borlex_test_gis_window"_s),
+              QStringList{u"2"_s}) << "the map's and the first file's";
+    EXPECT_EQ(window->Viewer().LayerCount(), 2);
+
+    // Once the folders can be written again, the same file is added whole.
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, true),
+                       u"borlex_test_gis_window"_s);
+    Driver.OnFileDialog(files.last());
+    Driver.Click(add);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(window->Viewer().LayerCount(), 3);
+}
+
 TEST_P(GisMapWindow, AddLayerWithoutTheLayerDocumentTypeAddsNeitherDocumentNorLayer)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -1697,6 +1930,128 @@ TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
     for (TWClass_VEZO_LayerElementar* layer : reread->VEZO_Layers()->AllLayers())
         left.append(layer->DisplayName());
     EXPECT_TRUE(left.isEmpty()) << left.join(u", "_s).toStdString();
+}
+
+TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedName)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A stored group whose name ("Site") differs from the caption the legend shows ("Wells"):
+    // the dialog knows only the captions, the map both.
+    TMethVEzoWindow* window = OpenGroupedMap();
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
+    using L = TEGIS_LegendCommands;
+    // Which commands: a new group, a layer moved into a new group.
+    struct TCase
+    {
+        int32_t Command;
+        bool OnLayer;
+        const char16_t* Refused;
+        uint16_t Message;
+        const char16_t* Taken;
+        QStringList Tree;
+    };
+    const TCase cases[] = {
+        {L::CmdNewGroup, false, u"site", 1644, u"Dr&ills", {u"Wells"_s, u"  Boreholes"_s, u"Drills"_s}},
+        {L::CmdMoveToNewGroup, true, u"&&", 1643, u"Quarry", {u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Taken).toStdString());
+        QString told;
+        bool keptOpen = false;
+        QString kept;
+        Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+            Driver.OnMessageBox([&](const QString& text) { told = text; });
+            Driver.Type(dialog.Edit(), QString::fromUtf16(c.Refused));
+            Driver.Click(dialog.ButtonOK());
+            keptOpen = dialog.isVisible();
+            kept = dialog.Edit()->text();
+            dialog.Edit()->selectAll();
+            Driver.Type(dialog.Edit(), QString::fromUtf16(c.Taken));
+            Driver.Click(dialog.ButtonOK());
+        });
+        QModelIndex at = legend->model()->index(0, 0);
+        if (c.OnLayer) {
+            // The layer in the first group, made the chosen one by a click.
+            at = legend->model()->index(0, 0, legend->model()->index(0, 0));
+            if (!at.isValid())
+                for (int row = 0; row < legend->model()->rowCount() && !at.isValid(); ++row)
+                    at = legend->model()->index(0, 0, legend->model()->index(row, 0));
+            QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(at).center());
+            Driver.Settle();
+        }
+        ChooseLegendEntry(*OpenLegendMenu(*window, at, Driver), c.Command, Driver);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(told, LocalizedString(c.Message)) << told.toStdString();
+        EXPECT_TRUE(keptOpen);
+        EXPECT_EQ(kept, QString::fromUtf16(c.Refused));
+        EXPECT_EQ(LegendTree(*legend), c.Tree);
+    }
+    // Renamed to the stored name of the other group: told, and Cancel keeps the group's name.
+    bool told = false;
+    Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
+        Driver.OnMessageBox([&](const QString& text) { told = text == LocalizedString(1644); });
+        Driver.Type(dialog.Edit(), u"SITE"_s);
+        Driver.Click(dialog.ButtonOK());
+        EXPECT_TRUE(dialog.isVisible());
+        Driver.Dismiss(dialog);
+    });
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}));
+
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s, u"Quarry\tQuarry\tBoreholes"_s}));
+}
+
+TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenGroupedMap();
+    ASSERT_NE(window, nullptr);
+    QTreeView* legend = window->Legend();
+    QTabBar* tabs = window->LegendTabs();
+    ASSERT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Boreholes"_s}));
+    // The layer renamed as its properties rename it (their frame for the name comes with the
+    // layer frames): the map's layer takes the new name, its kernel layer keeps the old one.
+    TWClass_VEZO_LayerElementar* layer = window->Map()->GetBorlexLayer(u"Boreholes"_s);
+    ASSERT_NE(layer, nullptr);
+    layer->SetDisplayName(u"Drills"_s);
+    layer->AssignLayerParams();
+    window->Map()->Hierarchy_RenameLayer(u"Boreholes"_s, u"Drills"_s);
+    ASSERT_EQ(layer->TatukLayer()->Name(), u"Boreholes"_s);
+    // The legend shown again (layer mode and back): the layer in its group, by its new name.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    Driver.Settle();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s})) << LegendTree(*legend).join(u'|').toStdString();
+    // Chosen, its menu knows its group: no move into it is offered.
+    const QModelIndex drills = legend->model()->index(0, 0, legend->model()->index(0, 0));
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(drills).center());
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->ActiveBorlexLayer(), layer);
+    EXPECT_EQ(window->Map()->Hierarchy_GetGroupName(*layer), u"Wells"_s);
+    QMenu* menu = OpenLegendMenu(*window, legend->model()->index(0, 0, legend->model()->index(0, 0)), Driver);
+    EXPECT_EQ(LegendEntry(*menu, TEGIS_LegendCommands::CmdMoveToGroup, u"Wells"_s), nullptr);
+    menu->hide();
+
+    // Saved and opened again, the group holds the layer by its new name.
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells\tDrills"_s}));
+    window->close();
+    Driver.Settle();
+    window = OpenMapFromTree(u"Grouped map"_s);
+    ASSERT_NE(window, nullptr);
+    legend = window->Legend();
+    QTest::mouseClick(window->LegendTabs(), Qt::LeftButton, {}, window->LegendTabs()->tabRect(1).center());
+    Driver.Settle();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s}));
 }
 
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)

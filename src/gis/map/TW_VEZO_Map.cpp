@@ -570,9 +570,10 @@ void TWClass_VEZO_Map::BuildGroupHierarchy()
         return; // not our form: kept as stored, no groups shown
     if (text.isEmpty()) {
         TGroup all{LocalizedString(4998), LocalizedString(4998), {}};
+        // Members are named by display name, as the grouping stores them.
         for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers())
             if (layer->TatukLayer())
-                all.Layers.append(layer->TatukLayer()->Name());
+                all.Layers.append(layer->DisplayName());
         FGroups.push_back(all);
         return;
     }
@@ -644,7 +645,9 @@ bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& l
     if (!FGISView)
         return false;
     groupName.remove(u'&');
-    if (Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
+    // As a new group takes it: a name of nothing but "&" and blanks is none.
+    groupName = groupName.trimmed();
+    if (groupName.isEmpty() || Hierarchy_GetGroupName(layer).compare(groupName, Qt::CaseInsensitive) == 0)
         return false;
     auto target = std::find_if(FGroups.begin(), FGroups.end(),
                                [&](const TGroup& g) { return g.Name.compare(groupName, Qt::CaseInsensitive) == 0; });
@@ -654,10 +657,7 @@ bool TWClass_VEZO_Map::Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& l
         FGroups.push_back(TGroup{groupName, groupName, {}});
         target = FGroups.end() - 1;
     }
-    for (TGroup& group : FGroups) {
-        group.Layers.removeIf(
-            [&](const QString& member) { return member.compare(layer.DisplayName(), Qt::CaseInsensitive) == 0; });
-    }
+    Hierarchy_TakeOutMember(layer.DisplayName());
     target->Layers.append(layer.DisplayName());
     FGroupsChanged = true;
     return true;
@@ -669,6 +669,45 @@ QStringList TWClass_VEZO_Map::Hierarchy_GetGroupMembers(const QString& caption) 
         if (group.Caption.compare(caption, Qt::CaseInsensitive) == 0)
             return group.Layers;
     return {};
+}
+
+std::vector<TWClass_VEZO_LayerElementar*> TWClass_VEZO_Map::Hierarchy_GetGroupLayers(const QString& caption) const
+{
+    std::vector<TWClass_VEZO_LayerElementar*> found;
+    const std::vector<TWClass_VEZO_LayerElementar*> layers = VEZO_Layers()->AllLayers();
+    for (const QString& member : Hierarchy_GetGroupMembers(caption)) {
+        // Layers of one display name are members as often as the group names them.
+        auto layer = std::find_if(layers.begin(), layers.end(), [&](TWClass_VEZO_LayerElementar* l) {
+            return l->DisplayName().compare(member, Qt::CaseInsensitive) == 0 &&
+                   std::find(found.begin(), found.end(), l) == found.end();
+        });
+        if (layer != layers.end())
+            found.push_back(*layer);
+    }
+    return found;
+}
+
+void TWClass_VEZO_Map::Hierarchy_TakeOutMember(const QString& name)
+{
+    // Only one entry: another layer of the same display name keeps its own.
+    for (TGroup& group : FGroups)
+        for (qsizetype i = 0; i < group.Layers.size(); ++i)
+            if (group.Layers[i].compare(name, Qt::CaseInsensitive) == 0) {
+                group.Layers.removeAt(i);
+                return;
+            }
+}
+
+void TWClass_VEZO_Map::Hierarchy_RenameLayer(const QString& oldName, const QString& newName)
+{
+    if (oldName == newName)
+        return;
+    for (TGroup& group : FGroups)
+        for (QString& member : group.Layers)
+            if (member.compare(oldName, Qt::CaseInsensitive) == 0) {
+                member = newName;
+                FGroupsChanged = true;
+            }
 }
 
 bool TWClass_VEZO_Map::Hierarchy_AddGroup(QString name)
@@ -1039,9 +1078,7 @@ void TWClass_VEZO_Map::RemoveVEZOLayer(qsizetype index)
         return;
     TWClass_VEZO_LayerElementar* layer = layers->Layer(index);
     if (layer && layer->TatukLayer() && FGISView) {
-        const QString name = layer->TatukLayer()->Name();
-        for (TGroup& group : FGroups)
-            group.Layers.removeIf([&](const QString& member) { return member.compare(name, Qt::CaseInsensitive) == 0; });
+        Hierarchy_TakeOutMember(layer->DisplayName());
         if (FActiveLayer == layer->TatukLayer())
             FActiveLayer = nullptr;
         FGISView->Remove(layer->TatukLayer());

@@ -164,11 +164,17 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // --- Layer groups (stored as the settings' Hierarchy text)
     QStringList Hierarchy_GetGroupNames() const;
     QString Hierarchy_GetGroupName(const TWClass_VEZO_LayerElementar& layer) const;
-    // False without viewer, for the layer's current group and when the group is missing and may
-    // not be made.
+    // False without viewer, for a name that is empty once its "&" and outer blanks are gone, for
+    // the layer's current group and when the group is missing and may not be made.
     bool Hierarchy_MoveLayerToGroup(TWClass_VEZO_LayerElementar& layer, QString groupName, bool createIfMissing);
-    // The names of the kernel layers of the group of the caption (ignoring case), in order.
+    // The members of the group of the caption (ignoring case), in order: the display names of
+    // its layers.
     QStringList Hierarchy_GetGroupMembers(const QString& caption) const;
+    // The map's layers of those members (display names ignoring case; a name given twice stands
+    // for two layers of that name), each once, in order.
+    std::vector<TWClass_VEZO_LayerElementar*> Hierarchy_GetGroupLayers(const QString& caption) const;
+    // A layer given another display name stays in its group.
+    void Hierarchy_RenameLayer(const QString& oldName, const QString& newName);
     // A new empty group of the name and caption (every "&" removed); false for an empty name or
     // one a group has.
     bool Hierarchy_AddGroup(QString name);
@@ -302,6 +308,8 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     int CurrentScale() const;
 
 private:
+    // The first group entry of the display name goes (groups name their layers by display name).
+    void Hierarchy_TakeOutMember(const QString& name);
     struct TGroup
     {
         QString Name;

@@ -1,6 +1,7 @@
 #include "gis/window/IBorlexMapNode.h"
 
 #include "foundation/hooks/TBorlexHook.h"
+#include "queries/commands/TWQ_CommandNode.h"
 
 namespace IBorlexMapNodeDetail {
 
@@ -26,6 +27,18 @@ void IBorlexMapNode::SelectNode(TWOM_Elementar* node)
     const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
     if (node && steps.SelectNode)
         steps.SelectNode(node);
+}
+
+TWOM_Elementar* IBorlexMapNode::SelectedNode(TWOM_Elementar* databases)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return databases && steps.SelectedNode ? steps.SelectedNode(databases) : nullptr;
+}
+
+std::unique_ptr<TWQ_CommandNode> IBorlexMapNode::CommandNode(TWOM_Elementar* node)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return node && steps.CommandNode ? steps.CommandNode(node) : nullptr;
 }
 
 bool IBorlexMapNode::SelectionToTree(TWOM_Elementar* databases, const QString& databaseName,

@@ -4,9 +4,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TWOM_Elementar;
+class TWQ_CommandNode;
 class TWClass_Database;
 class TWClass_DocumentItem;
 
@@ -22,6 +24,11 @@ struct TMapNodeInfo
     // A document node that holds a document (not a folder), with its item (not owned).
     bool IsDocument = false;
     TWClass_DocumentItem* Document = nullptr;
+    // A document folder, and whether anything lies in it.
+    bool IsDocumentFolder = false;
+    bool FolderHasDocuments = false;
+    // A query (or group) of objects or of measuring points.
+    bool IsQuery = false;
     // The node's object (project id and object number); empty for other nodes.
     QString InvID;
     // An object or measuring-point node.
@@ -37,6 +44,10 @@ struct TMapNodeSteps
     std::function<std::vector<TWOM_Elementar*>(TWOM_Elementar* node)> MapDocumentNodes;
     // Selects the node in the tree.
     std::function<void(TWOM_Elementar* node)> SelectNode;
+    // The node selected in the tree of the databases' root; none.
+    std::function<TWOM_Elementar*(TWOM_Elementar* databases)> SelectedNode;
+    // The node as the query commands see it (its query read when asked for).
+    std::function<std::unique_ptr<TWQ_CommandNode>(TWOM_Elementar* node)> CommandNode;
     // The map's selection as selection nodes of the database of the name below the databases'
     // root: "GIS selection (objects)", "(measurement points)" and "(documents)", with the node to
     // look at selected; true when any id was given.
@@ -52,6 +63,8 @@ public:
     static TMapNodeInfo Read(TWOM_Elementar* node);
     static std::vector<TWOM_Elementar*> MapDocumentNodes(TWOM_Elementar* node);
     static void SelectNode(TWOM_Elementar* node);
+    static TWOM_Elementar* SelectedNode(TWOM_Elementar* databases);
+    static std::unique_ptr<TWQ_CommandNode> CommandNode(TWOM_Elementar* node);
     static bool SelectionToTree(TWOM_Elementar* databases, const QString& databaseName, const QStringList& objectIDs,
                                 const QStringList& measuringPointIDs, const QStringList& documentIDs);
     // Returns the steps installed before.

@@ -3,6 +3,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOM_CommandNode.h"
 #include "shell/objectmanager/TWOMDB_DocumentElement.h"
 #include "foundation/resources/LocalizedString.h"
 #include "querymodel/TW_WQQuery.h"
@@ -27,7 +28,11 @@ TMapNodeInfo Read(TWOM_Elementar* node)
     if (auto* document = dynamic_cast<TWOMDB_DocumentElement*>(node); document && document->IsDocument()) {
         info.IsDocument = true;
         info.Document = document->GetADCObject();
+    } else if (document && document->IsDocumentFolder()) {
+        info.IsDocumentFolder = true;
+        info.FolderHasDocuments = document->Count() > 0;
     }
+    info.IsQuery = dynamic_cast<TWOMDB_ObjectQuery*>(node) != nullptr || dynamic_cast<TWOMDB_MesQuery*>(node) != nullptr;
     info.IsObject = dynamic_cast<TWOMDB_Object*>(node) != nullptr;
     info.IsMeasuringPoint = dynamic_cast<TWOMDB_MesPoint*>(node) != nullptr;
     info.InvID = node->INV_ID();
@@ -148,6 +153,13 @@ void MapNodeReader_Install()
     steps.SelectNode = [](TWOM_Elementar* node) {
         if (node)
             node->TreeViewUI_SelectNode();
+    };
+    steps.SelectedNode = [](TWOM_Elementar* databases) {
+        return dynamic_cast<TWOM_Elementar*>(
+            databases->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
+    };
+    steps.CommandNode = [](TWOM_Elementar* node) -> std::unique_ptr<TWQ_CommandNode> {
+        return std::make_unique<TWOM_CommandNode>(*node);
     };
     steps.SelectionToTree = &MapNodeReaderDetail::SelectionToTree;
     IBorlexMapNode::Install(std::move(steps));

@@ -6,6 +6,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
@@ -45,6 +46,10 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gui/TDlgGetName.h"
+#include "gui/TBorlexTreeView.h"
+#include "queries/commands/TWQ_CommandNode.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCxNumericEdit.h"
@@ -52,8 +57,13 @@
 #include "foundation/text/Ext_Numbers.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QComboBox>
 #include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QToolTip>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -106,6 +116,19 @@ constexpr uint16_t TextObjectDetailsNotYet = 11652;
 constexpr uint16_t TextGISFilesFilter = 11728;
 // The document description type of the GIS files a map links.
 const QString LayerDocumentType = QStringLiteral("DOC_THEM");
+// What the program's tree gives with a dragged node.
+const QString TreeNodesMime = QStringLiteral("application/x-qabstractitemmodeldatalist");
+// The document types a drop onto the map takes.
+const QStringList DropDocumentTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s,
+                                       u"IMG"_s, u"WGF"_s, u"CSV"_s, u"URL"_s, u"MIF"_s, u"KML"_s};
+constexpr uint16_t TextOtherDatabase = 11739;
+constexpr uint16_t TextNoSubQueries = 11740;
+constexpr uint16_t TextCreateSubQuery = 11741;
+constexpr uint16_t TextUserSQLQuery = 11742;
+constexpr uint16_t TextUseQueryAssistant = 11743;
+constexpr uint16_t TextDocumentNotInFolder = 11744;
+constexpr uint16_t TextDocumentBranchOnly = 11745;
+constexpr uint16_t TextDocumentsOfOthers = 11746;
 const QString RegistryKey = QStringLiteral("ChildWindows");
 const QString RegistrySection = QStringLiteral("VEZO");
 
@@ -197,6 +220,9 @@ constexpr int GroupRole = Qt::UserRole + 2;
 constexpr uint16_t TextGroupName = 1957;
 constexpr uint16_t TextUntitled = 1042;
 constexpr uint16_t TextRemoveGroupQuestion = 8171;
+constexpr uint16_t TextNameRequired = 1643;
+constexpr uint16_t TextNameExists = 1644;
+constexpr uint16_t TextInputControl = 1635;
 
 } // namespace TMethVEzoWindowDetail
 
@@ -305,6 +331,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     connect(FLegend, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); }); });
     FLegend->installEventFilter(this);
+    // Nodes of the tree dragged onto the legend are taken as onto the map.
+    FLegend->setAcceptDrops(true);
+    FLegend->viewport()->setAcceptDrops(true);
+    FLegend->viewport()->installEventFilter(this);
     // The context menu of the legend: groups in group mode, the chosen layer's work otherwise.
     FLegendMenu = new QMenu(this);
     FLegendMenu->setObjectName(u"Popup_Legend"_s);
@@ -420,6 +450,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
     FCanvas->installEventFilter(this);
+    FCanvas->setAcceptDrops(true);
     FHistoryMenu = new QMenu(this);
     FHistoryMenu->setObjectName(u"Popup_History"_s);
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
@@ -736,23 +767,33 @@ void TMethVEzoWindow::FillLegend()
     FLegend->setRootIsDecorated(groups);
     if (!FBorlexMap)
         return;
-    QStringList placed;
+    std::vector<const TW_GisLayer*> placed;
+    const auto isPlaced = [&](const TW_GisLayer* layer) {
+        return std::find(placed.begin(), placed.end(), layer) != placed.end();
+    };
+    const auto inViewer = [&](const TW_GisLayer* layer) {
+        for (qsizetype i = 0; i < FViewer->LayerCount(); ++i)
+            if (FViewer->Layer(i) == layer)
+                return true;
+        return false;
+    };
     if (groups) {
-        // Each group with its layers, then the layers of no group.
+        // Each group with its layers, then the layers of no group. Groups name their layers by
+        // display name, which a rename in the layer's properties changes, not the kernel's name.
         for (const QString& caption : FBorlexMap->Hierarchy_GetGroupNames()) {
             auto* group = new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
             group->setData(caption, GroupRole);
-            for (const QString& member : FBorlexMap->Hierarchy_GetGroupMembers(caption))
-                if (TW_GisLayer* layer = FViewer->FindLayer(member); layer && !placed.contains(layer->Name())) {
+            for (TWClass_VEZO_LayerElementar* member : FBorlexMap->Hierarchy_GetGroupLayers(caption))
+                if (TW_GisLayer* layer = member->TatukLayer(); layer && inViewer(layer) && !isPlaced(layer)) {
                     group->appendRow(LegendLayerItem(*layer));
-                    placed.append(layer->Name());
+                    placed.push_back(layer);
                 }
             FLegendModel->appendRow(group);
         }
     }
     // The topmost layer first, as it lies over the others.
     for (qsizetype i = FViewer->LayerCount() - 1; i >= 0; --i)
-        if (TW_GisLayer* layer = FViewer->Layer(i); !placed.contains(layer->Name()))
+        if (TW_GisLayer* layer = FViewer->Layer(i); !isPlaced(layer))
             FLegendModel->appendRow(LegendLayerItem(*layer));
     FLegend->expandAll();
 }
@@ -854,6 +895,24 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == FCanvas && event->type() == QEvent::Resize)
         FScaleBar->PlaceInViewer();
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        bool accept = false;
+        ApplicationRunGuarded([&] { accept = GISDragOver(*drag, event->type() == QEvent::DragEnter); });
+        if (accept) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        ApplicationRunGuarded([&] { GISDragDrop(*drop); });
+        return true;
+    }
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
@@ -1005,12 +1064,20 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     return true;
 }
 
-bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own)
+bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own, const std::function<bool(const QString&)>& take)
 {
     QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
     names.removeIf([&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
     bool changed = false;
-    return InputNameDialog(TextGroupName, name, &names, true, true, 100, changed);
+    // The map has the last word (it compares stored names too, and drops "&"): a name it refuses
+    // is told at the dialog, which keeps what was typed.
+    return InputNameDialog(TextGroupName, name, &names, true, true, 100, changed, [&](const QString& typed) {
+        if (take(typed))
+            return true;
+        MessageBoxRes(QString(typed).remove(u'&').trimmed().isEmpty() ? TextNameRequired : TextNameExists,
+                      TextInputControl, mtWarning);
+        return false;
+    });
 }
 
 void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
@@ -1023,13 +1090,14 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     switch (number) {
     case L::CmdNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (AskGroupName(name, QString()) && FBorlexMap->Hierarchy_AddGroup(name))
+        if (AskGroupName(name, QString(), [this](const QString& typed) { return FBorlexMap->Hierarchy_AddGroup(typed); }))
             FillLegend();
         break;
     }
     case L::CmdRenameGroup: {
         QString name = argument;
-        if (AskGroupName(name, argument) && FBorlexMap->Hierarchy_RenameGroup(argument, name))
+        if (AskGroupName(name, argument,
+                         [&](const QString& typed) { return FBorlexMap->Hierarchy_RenameGroup(argument, typed); }))
             FillLegend();
         break;
     }
@@ -1054,7 +1122,9 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdMoveToNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (active && AskGroupName(name, QString()) && FBorlexMap->Hierarchy_MoveLayerToGroup(*active, name, true))
+        if (active && AskGroupName(name, QString(), [&](const QString& typed) {
+                return FBorlexMap->Hierarchy_MoveLayerToGroup(*active, typed, true);
+            }))
             FillLegend();
         break;
     }
@@ -1096,10 +1166,16 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdProperties:
         if (active) {
-            const QString caption = LocalizedString(1342) + u": "_s + active->DisplayName();
+            const QString oldName = active->DisplayName();
+            const QString caption = LocalizedString(1342) + u": "_s + oldName;
             ExecuteClassPropertiesDialog(active, caption, nullptr, QCursor::pos(), ewpt_TopLeft,
                                          TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 600,
                                          500, 200, {}, this);
+            FBorlexMap->Hierarchy_RenameLayer(oldName, active->DisplayName());
+            FillLegend();
+            if (const QModelIndex renamed = LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
+                renamed.isValid())
+                FLegend->setCurrentIndex(renamed);
             FViewer->NotifyChanged();
         }
         break;
@@ -1499,10 +1575,16 @@ std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWCla
     // A file the map cannot show gets no document.
     if (!TWClass_VEZO_Map::IsGISFileType(QFileInfo(fileName).suffix()))
         throw EBorlexError::CreateResFmt(TextFormatNotSupported, {QDir::toNativeSeparators(fileName)});
-    std::unique_ptr<TWClass_DocumentItem> item =
-        FDatabase->DOCUMENTS_InsertLink(set, fileName, false, LayerDocumentType);
-    if (!displaySetting.isEmpty())
-        FDatabase->DOCUMENTS_SetVEZODocInfo(*item, displaySetting);
+    // The document, its place in the set's folders and its display setting are one unit of work.
+    // The tables are made first: a table made inside would end the transaction early on servers
+    // that commit on DDL.
+    FDatabase->DOCUMENTS_PrepareTablesForAdding(LayerDocumentType);
+    std::unique_ptr<TWClass_DocumentItem> item;
+    FDatabase->WDODatabase()->WDO_RunInTransaction([&] {
+        item = FDatabase->DOCUMENTS_InsertLink(set, fileName, false, LayerDocumentType);
+        if (!displaySetting.isEmpty())
+            FDatabase->DOCUMENTS_SetVEZODocInfo(*item, displaySetting);
+    });
     return item;
 }
 
@@ -1539,6 +1621,97 @@ void TMethVEzoWindow::AddFileLayers()
     for (const int32_t id : linked)
         if (std::unique_ptr<TWClass_DocumentItem> item = FDatabase->DOCUMENTS_ReadDocumentItem(id))
             FBorlexMap->PrepareLayerFromDoc(item.get(), QString());
+}
+
+// ---- Nodes dragged from the tree
+
+void TMethVEzoWindow::ShowAlertHint(const QString& text)
+{
+    FAlertHint = text;
+    ++FAlertHintCount;
+    QToolTip::showText(QCursor::pos(), text, this, QRect(), 8000);
+}
+
+TWOM_Elementar* TMethVEzoWindow::DraggedNode(const QDropEvent& event) const
+{
+    // What the program's tree drags is its selected node.
+    if (!event.mimeData() || !event.mimeData()->hasFormat(TreeNodesMime))
+        return nullptr;
+    if (event.source() && !dynamic_cast<const TBorlexTreeView*>(event.source()))
+        return nullptr;
+    return IBorlexMapNode::SelectedNode(WOMDB_Databases);
+}
+
+TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info, bool explain)
+{
+    TWClass_DocumentItem* item = info.Document;
+    if (!item || !DropDocumentTypes.contains(item->ADC_TYPE().trimmed(), Qt::CaseInsensitive))
+        return nullptr;
+    std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
+    if (set && set->FindADCObjectByID(item->ADC_ID()))
+        return item;
+    // Told once for each document, however often it is dragged.
+    if (explain && FDraggedDoc != item->ADC_ID()) {
+        FDraggedDoc = item->ADC_ID();
+        ShowAlertHint(LocalizedString(TextDocumentNotInFolder) + u'\n' + LocalizedString(TextDocumentBranchOnly) +
+                      LocalizedString(TextDocumentsOfOthers));
+    }
+    return nullptr;
+}
+
+bool TMethVEzoWindow::GISDragOver(const QDropEvent& event, bool explain)
+{
+    if (FOnLoadingData || !FBorlexMap || !FCurrentMapADC)
+        return false;
+    TWOM_Elementar* node = DraggedNode(event);
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    if (!node || !info.Database)
+        return false;
+    if (info.DatabaseName.compare(FCurrentMapADC->ADCLink_DatabaseName(), Qt::CaseInsensitive) != 0) {
+        if (explain)
+            ShowAlertHint(LocalizedString(TextOtherDatabase));
+        return false;
+    }
+    if (info.IsQuery) {
+        std::unique_ptr<TWQ_CommandNode> commandNode = IBorlexMapNode::CommandNode(node);
+        TWClass_WQQuery* query = commandNode ? commandNode->Query() : nullptr;
+        if (!query)
+            return false;
+        if (query->QueryExecuteType() == wqqet_group)
+            return true;
+        const TWClass_WQSingleQuery* first = query->FirstSingleQuery();
+        if (!first) {
+            if (explain)
+                ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' + LocalizedString(TextCreateSubQuery));
+            return false;
+        }
+        if (first->QueryType() == wqsqt_UserSQL) {
+            if (explain)
+                ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' + LocalizedString(TextUseQueryAssistant));
+            return false;
+        }
+        return true;
+    }
+    // A folder is taken with the choice of its documents, which this window does not offer yet.
+    if (info.IsDocument)
+        return CanDropDocument(info, explain) != nullptr;
+    return false;
+}
+
+void TMethVEzoWindow::GISDragDrop(const QDropEvent& event)
+{
+    const auto refresh = qScopeGuard([this] { LayersAdded(); });
+    if (!GISDragOver(event, false))
+        return;
+    TWOM_Elementar* node = DraggedNode(event);
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    if (info.IsQuery) {
+        std::unique_ptr<TWQ_CommandNode> commandNode = IBorlexMapNode::CommandNode(node);
+        if (commandNode)
+            FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*commandNode);
+    } else if (TWClass_DocumentItem* item = CanDropDocument(info, false)) {
+        FBorlexMap->PrepareLayerFromDoc(item, QString());
+    }
 }
 
 void TMethVEzoWindow::LayersAdded()

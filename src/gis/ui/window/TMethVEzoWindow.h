@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class QComboBox;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QModelIndex;
@@ -141,6 +143,15 @@ public:
     // new link document with the display setting; false when the file is missing. Other commands
     // hand their finished GIS files over this way.
     bool AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting);
+    // A node dragged from the tree over the viewer or the legend: true when a drop may add it (a
+    // query, or a GIS document of the map's document set, of the map's database); a refusal
+    // that needs a word is told when the drag comes in (explain), a foreign document once.
+    bool GISDragOver(const QDropEvent& event, bool explain);
+    // The dragged node's layer added to the map.
+    void GISDragDrop(const QDropEvent& event);
+    // The last alert of the window's hint and how many were shown.
+    const QString& AlertHint() const { return FAlertHint; }
+    int AlertHintCount() const { return FAlertHintCount; }
 
 private:
     void BuildTools(QWidget* bar);
@@ -167,8 +178,9 @@ private:
     QModelIndex LegendIndexOf(const QString& layerName) const;
     // Asks after the question and, on Yes, removes the active layer.
     void RemoveActiveLayer();
-    // A group name, new among the others (own: the group's caption while it is renamed).
-    bool AskGroupName(QString& name, const QString& own);
+    // A group name, new among the others (own: the group's caption while it is renamed), that
+    // take gives to the map; false after Cancel.
+    bool AskGroupName(QString& name, const QString& own, const std::function<bool(const QString&)>& take);
     void UpdateStatus();
     void HandleMapSelection();
     TEGIS_ControlState ControlState();
@@ -193,6 +205,10 @@ private:
     // missing file.
     std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set, const QString& fileName,
                                                               const QString& displaySetting);
+    TWOM_Elementar* DraggedNode(const QDropEvent& event) const;
+    // The document of the node when the map takes it: a GIS file type of the map's document set.
+    TWClass_DocumentItem* CanDropDocument(const TMapNodeInfo& info, bool explain);
+    void ShowAlertHint(const QString& text);
     // The legend and the controls after layers were added.
     void LayersAdded();
     TW_GisShape* QuickSearchShape(int index) const;
@@ -254,6 +270,10 @@ private:
     // The tool windows, made when first asked for (children of the window).
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
+    // The document of another set whose refusal was told last.
+    int32_t FDraggedDoc = -1;
+    QString FAlertHint;
+    int FAlertHintCount = 0;
     std::map<int32_t, QToolButton*> FButtons;
     std::map<int32_t, QAction*> FMenuEntries;
 };
