@@ -64,19 +64,18 @@ public:
     }
     bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) override
     {
-        sqlite3_stmt* s = FStatements[size_t(statement)];
-        Bind(s, values);
-        const int columns = sqlite3_column_count(s);
-        FLastColumnCount = columns;
-        int rc;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                const void* text = sqlite3_column_text16(s, c);
-                texts.push_back(
-                    text ? QString(static_cast<const QChar*>(text), sqlite3_column_bytes16(s, c) / 2)
-                         : QString());
-            }
-        return Done(s, rc);
+        return ReadRows(statement, values, [&](sqlite3_stmt* s, int c) {
+            const void* text = sqlite3_column_text16(s, c);
+            texts.push_back(text ? QString(static_cast<const QChar*>(text), sqlite3_column_bytes16(s, c) / 2)
+                                 : QString());
+        });
+    }
+    bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) override
+    {
+        return ReadRows(statement, values, [&](sqlite3_stmt* s, int c) {
+            const char* data = static_cast<const char*>(sqlite3_column_blob(s, c));
+            bytes.push_back(data ? QByteArray(data, sqlite3_column_bytes(s, c)) : QByteArray());
+        });
     }
     bool Run(const QString& sql) override
     {
@@ -90,6 +89,20 @@ public:
     bool Rollback() override { return Run(QStringLiteral("ROLLBACK")); }
 
 private:
+    // Steps through the select's rows and hands every column of each to take.
+    template <class Take> bool ReadRows(int statement, const std::vector<QVariant>& values, Take take)
+    {
+        sqlite3_stmt* s = FStatements[size_t(statement)];
+        Bind(s, values);
+        const int columns = sqlite3_column_count(s);
+        FLastColumnCount = columns;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c)
+                take(s, c);
+        return Done(s, rc);
+    }
+
     // The values stay alive until the statement is reset, so they are bound without a copy.
     void Bind(sqlite3_stmt* s, const std::vector<QVariant>& values)
     {
@@ -108,6 +121,11 @@ private:
             case QMetaType::LongLong:
                 sqlite3_bind_int64(s, n, value.toLongLong());
                 break;
+            case QMetaType::QByteArray: {
+                const QByteArray& blob = *static_cast<const QByteArray*>(value.constData());
+                sqlite3_bind_blob(s, n, blob.constData(), int(blob.size()), SQLITE_STATIC);
+                break;
+            }
             default:
                 FTexts[i] = value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate)
                                                                : value.toString();
@@ -177,18 +195,16 @@ public:
     }
     bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) override
     {
-        PGresult* result = ExecutePrepared(statement, values);
-        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
-            const int rows = PQntuples(result);
-            const int columns = PQnfields(result);
-            FLastColumnCount = columns;
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < columns; ++c)
-                    texts.push_back(PQgetisnull(result, r, c) ? QString()
-                                                              : QString::fromUtf8(PQgetvalue(result, r, c),
-                                                                                  PQgetlength(result, r, c)));
-        }
-        return Check(result);
+        return ReadRows(statement, values, 0, [&](const char* data, int length) {
+            texts.push_back(data ? QString::fromUtf8(data, length) : QString());
+        });
+    }
+    // Asks for the rows in binary form: a blob as stored, a text as its UTF-8.
+    bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) override
+    {
+        return ReadRows(statement, values, 1, [&](const char* data, int length) {
+            bytes.push_back(data ? QByteArray(data, length) : QByteArray());
+        });
     }
     bool Run(const QString& sql) override { return Check(PQexec(FConnection, sql.toUtf8().constData())); }
     bool Begin() override { return Check(PQexec(FConnection, "BEGIN")); }
@@ -196,10 +212,28 @@ public:
     bool Rollback() override { return Check(PQexec(FConnection, "ROLLBACK")); }
 
 private:
-    PGresult* ExecutePrepared(int statement, const std::vector<QVariant>& values)
+    // Runs the select and hands every value of every row to take (none for NULL).
+    template <class Take>
+    bool ReadRows(int statement, const std::vector<QVariant>& values, int resultFormat, Take take)
+    {
+        PGresult* result = ExecutePrepared(statement, values, resultFormat);
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            const int rows = PQntuples(result);
+            const int columns = PQnfields(result);
+            FLastColumnCount = columns;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c)
+                    take(PQgetisnull(result, r, c) ? nullptr : PQgetvalue(result, r, c), PQgetlength(result, r, c));
+        }
+        return Check(result);
+    }
+    // Blobs go as binary values, everything else as text.
+    PGresult* ExecutePrepared(int statement, const std::vector<QVariant>& values, int resultFormat = 0)
     {
         FTexts.resize(values.size());
         FValues.resize(values.size());
+        FLengths.assign(values.size(), 0);
+        FFormats.assign(values.size(), 0);
         for (size_t i = 0; i < values.size(); ++i) {
             const QVariant& value = values[i];
             if (value.isNull()) {
@@ -207,6 +241,10 @@ private:
                 continue;
             }
             switch (value.typeId()) {
+            case QMetaType::QByteArray:
+                FTexts[i] = value.toByteArray();
+                FFormats[i] = 1;
+                break;
             case QMetaType::Double:
                 FTexts[i] = QByteArray::number(value.toDouble(), 'g', 17);
                 break;
@@ -217,9 +255,10 @@ private:
                 FTexts[i] = value.toString().toUtf8();
             }
             FValues[i] = FTexts[i].constData();
+            FLengths[i] = int(FTexts[i].size());
         }
         return PQexecPrepared(FConnection, FNames[size_t(statement)].c_str(), int(values.size()),
-                              FValues.data(), nullptr, nullptr, 0);
+                              FValues.data(), FLengths.data(), FFormats.data(), resultFormat);
     }
     // Takes the result and clears it; false with the message when the statement failed.
     bool Check(PGresult* result)
@@ -236,6 +275,8 @@ private:
     std::vector<std::string> FNames;
     std::vector<QByteArray> FTexts;
     std::vector<const char*> FValues;
+    std::vector<int> FLengths;
+    std::vector<int> FFormats;
 };
 
 // The statements through the C interface of the backend's database (the SQLite file or the

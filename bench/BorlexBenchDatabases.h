@@ -173,6 +173,9 @@ public:
     virtual bool Execute(int statement, const std::vector<QVariant>& values) = 0;
     // Appends every value of every row the select gives, each as a text.
     virtual bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) = 0;
+    // Appends every value of every row as its bytes: texts in UTF-8, blobs as stored (numbers as the
+    // interface gives them).
+    virtual bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) = 0;
     // The columns of the rows the last Read gave.
     int LastColumnCount() const { return FLastColumnCount; }
     // A statement run once, without values.
@@ -217,16 +220,11 @@ public:
     }
     bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) override
     {
-        QSqlQuery& query = FQueries[size_t(statement)];
-        if (!Execute(statement, values))
-            return false;
-        const int columns = query.record().count();
-        FLastColumnCount = columns;
-        while (query.next())
-            for (int c = 0; c < columns; ++c)
-                texts.push_back(query.value(c).toString());
-        query.finish();
-        return true;
+        return ReadRows(statement, values, [&](const QVariant& value) { texts.push_back(value.toString()); });
+    }
+    bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) override
+    {
+        return ReadRows(statement, values, [&](const QVariant& value) { bytes.push_back(value.toByteArray()); });
     }
     bool Run(const QString& sql) override
     {
@@ -241,6 +239,21 @@ public:
     bool Rollback() override { return FDb.rollback(); }
 
 private:
+    // Runs the select and hands every value of every row to take.
+    template <class Take> bool ReadRows(int statement, const std::vector<QVariant>& values, Take take)
+    {
+        QSqlQuery& query = FQueries[size_t(statement)];
+        if (!Execute(statement, values))
+            return false;
+        const int columns = query.record().count();
+        FLastColumnCount = columns;
+        while (query.next())
+            for (int c = 0; c < columns; ++c)
+                take(query.value(c));
+        query.finish();
+        return true;
+    }
+
     QSqlDatabase FDb;
     std::vector<QSqlQuery> FQueries;
 };
