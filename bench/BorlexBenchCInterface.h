@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -64,10 +65,24 @@ public:
     }
     bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) override
     {
+        // Numbers are read as numbers and written as texts the way Qt writes them (shortest exact
+        // digits), not through SQLite's own slower formatting.
         return ReadRows(statement, values, [&](sqlite3_stmt* s, int c) {
-            const void* text = sqlite3_column_text16(s, c);
-            texts.push_back(text ? QString(static_cast<const QChar*>(text), sqlite3_column_bytes16(s, c) / 2)
-                                 : QString());
+            switch (sqlite3_column_type(s, c)) {
+            case SQLITE_NULL:
+                texts.emplace_back();
+                break;
+            case SQLITE_INTEGER:
+                texts.push_back(QString::number(sqlite3_column_int64(s, c)));
+                break;
+            case SQLITE_FLOAT:
+                texts.push_back(QString::number(sqlite3_column_double(s, c), 'g', QLocale::FloatingPointShortest));
+                break;
+            default: {
+                const void* text = sqlite3_column_text16(s, c);
+                texts.push_back(QString(static_cast<const QChar*>(text), sqlite3_column_bytes16(s, c) / 2));
+            }
+            }
         });
     }
     bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) override
