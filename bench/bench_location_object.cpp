@@ -409,10 +409,15 @@ bool PlainInsert(TBenchPlainStatements& db, const TInsertStatements& statements,
             for (qsizetype f = 0; f < fields.Count(); ++f) {
                 if (fields.FieldDef(f)->Field_Type() == u"B"_s)
                     continue;
-                const QString value = f == 0   ? QString::number(objectID)
-                                      : f == 1 ? QString::number(record.RecordID)
-                                               : record.GetValue(f);
-                values.push_back(value.isEmpty() ? QVariant() : QVariant(value));
+                // Keys as integers, numbers as numbers, texts as texts, as the product binds them.
+                if (f == 0 || f == 1) {
+                    values.push_back(f == 0 ? objectID : int32_t(record.RecordID));
+                    continue;
+                }
+                const QString value = record.GetValue(f);
+                values.push_back(value.isEmpty()                    ? QVariant()
+                                 : fields.FieldDef(f)->IsNumeric() ? QVariant(value.toDouble())
+                                                                   : QVariant(value));
             }
             ok = db.Execute(statements.Tables[size_t(t)], values);
         }
@@ -608,7 +613,8 @@ void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
             const TWClass_Record& record = *soundings.GetRecord(r);
             values = {QVariant(ProjectID), QVariant(LimitObject), QVariant(static_cast<int32_t>(record.RecordID))};
             for (qsizetype f = 2; f < fields.Count() && f < 6; ++f)
-                values.push_back(record.GetValue(f));
+                values.push_back(fields.FieldDef(f)->IsNumeric() ? QVariant(record.GetValue(f).toDouble())
+                                                                 : QVariant(record.GetValue(f)));
             ok = db.Execute(prepared_.Insert, values);
         }
         return ok;
