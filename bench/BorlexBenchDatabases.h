@@ -258,6 +258,18 @@ private:
     std::vector<QSqlQuery> FQueries;
 };
 
+// The tables of the database that hold rows of objects (a PRJ_ID and a LOCID column).
+inline QStringList BenchObjectTables(const QSqlDatabase& db)
+{
+    QStringList tables;
+    for (const QString& table : db.tables()) {
+        const QSqlRecord columns = db.record(table);
+        if (columns.indexOf(QStringLiteral("PRJ_ID")) >= 0 && columns.indexOf(QStringLiteral("LOCID")) >= 0)
+            tables.append(table);
+    }
+    return tables;
+}
+
 // Closes the plain connection of OpenPlain and removes it, so that the next OpenPlain can add it again.
 inline void BenchClosePlain(QSqlDatabase& db)
 {

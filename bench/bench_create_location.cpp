@@ -80,19 +80,7 @@ int32_t HighestID(QSqlDatabase& db, const QString& project)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-// The tables that hold rows of objects (a PRJ_ID and a LOCID column), and the condition of one
-// object's rows in them.
-QStringList ObjectTables(QSqlDatabase& db)
-{
-    QStringList tables;
-    for (const QString& table : db.tables()) {
-        const QSqlRecord columns = db.record(table);
-        if (columns.indexOf(u"PRJ_ID"_s) >= 0 && columns.indexOf(u"LOCID"_s) >= 0)
-            tables.append(table);
-    }
-    return tables;
-}
-
+// The condition of one object's rows in the tables of BenchObjectTables.
 QString ObjectRows(const QString& project, int32_t id)
 {
     return u" WHERE PRJ_ID = '"_s + project + u"' AND LOCID = "_s + QString::number(id);
@@ -118,7 +106,7 @@ public:
             db.open();
             const int32_t sourceID = HighestID(db, sourceProject);
             const QString sourceKey = sourceProject + QString::number(sourceID).rightJustified(4, u'0');
-            for (const QString& table : ObjectTables(db)) {
+            for (const QString& table : BenchObjectTables(db)) {
                 const QSqlRecord columns = db.record(table);
                 QSqlQuery query(db);
                 query.exec(u"SELECT * FROM "_s + table + ObjectRows(sourceProject, sourceID));
@@ -288,7 +276,7 @@ int main(int argc, char** argv)
             db.open();
             const auto rowsOf = [&](const QString& project, int32_t id) {
                 int rows = 0;
-                for (const QString& table : ObjectTables(db)) {
+                for (const QString& table : BenchObjectTables(db)) {
                     QSqlQuery query(db);
                     query.exec(u"SELECT COUNT(*) FROM "_s + table + ObjectRows(project, id));
                     rows += query.next() ? query.value(0).toInt() : 0;
