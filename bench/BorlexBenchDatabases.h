@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +34,14 @@ struct TBenchBackend
     QString ConnectionString;
     // Opens a plain Qt connection named "plain" to the same database.
     std::function<QSqlDatabase()> OpenPlain;
+    // Where the database's own C interface connects (BorlexBenchCInterface.h): the SQLite file, or
+    // the server's address and login.
+    QString SQLiteFile;
+    QString Host;
+    int Port = 0;
+    QString User;
+    QString Password;
+    QString Database;
 };
 
 // The SQLite file is created empty.
@@ -41,12 +52,17 @@ inline TBenchBackend BenchSQLiteBackend(const QString& sqliteFile, const std::st
         QFile create(sqliteFile);
         create.open(QIODevice::WriteOnly);
     }
-    return {name, u"DriverID=SQLite;Database="_s + sqliteFile, [sqliteFile] {
-                QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
-                db.setDatabaseName(sqliteFile);
-                db.open();
-                return db;
-            }};
+    TBenchBackend backend;
+    backend.Name = name;
+    backend.ConnectionString = u"DriverID=SQLite;Database="_s + sqliteFile;
+    backend.OpenPlain = [sqliteFile] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
+        db.setDatabaseName(sqliteFile);
+        db.open();
+        return db;
+    };
+    backend.SQLiteFile = sqliteFile;
+    return backend;
 }
 
 // PostgreSQL, when BORLEX_TEST_PG_* name a server.
@@ -62,19 +78,26 @@ inline void BenchAddServerBackends(std::vector<TBenchBackend>& backends)
     const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
     const QString password = qEnvironmentVariable("BORLEX_TEST_PG_PASSWORD");
     const QString name = qEnvironmentVariable("BORLEX_TEST_PG_DB");
-    backends.push_back({"PostgreSQL",
-                        u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
-                            u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password,
-                        [=] {
-                            QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
-                            db.setHostName(host);
-                            db.setPort(port);
-                            db.setDatabaseName(name);
-                            db.setUserName(user);
-                            db.setPassword(password);
-                            db.open();
-                            return db;
-                        }});
+    TBenchBackend added;
+    added.Name = "PostgreSQL";
+    added.ConnectionString = u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
+                             u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password;
+    added.OpenPlain = [=] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setDatabaseName(name);
+        db.setUserName(user);
+        db.setPassword(password);
+        db.open();
+        return db;
+    };
+    added.Host = host;
+    added.Port = port;
+    added.User = user;
+    added.Password = password;
+    added.Database = name;
+    backends.push_back(std::move(added));
 }
 
 // BORLEX_BENCH_ONLY keeps the backends whose names begin with its text (a run of one backend).
@@ -134,6 +157,117 @@ inline void BenchRecordRate(benchmark::State& state, const std::string& name, co
     state.counters[counter] = units / seconds;
     double& best = BenchBestRates()[name];
     best = std::max(best, units / seconds);
+}
+
+// The statements of a limit on one connection: prepared once, run with their values bound, the
+// rows of a select read as texts. Over Qt's driver here; over the database's own C interface in
+// BorlexBenchCInterface.h.
+class TBenchPlainStatements
+{
+public:
+    virtual ~TBenchPlainStatements() = default;
+    // Its SQL follows PostgreSQL's dialect where the dialects differ.
+    virtual bool PostgreSQL() const = 0;
+    // The number of the statement ("?" marks its values); -1 when it does not prepare.
+    virtual int Prepare(const QString& sql) = 0;
+    virtual bool Execute(int statement, const std::vector<QVariant>& values) = 0;
+    // Appends every value of every row the select gives, each as a text.
+    virtual bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) = 0;
+    // Appends every value of every row as its bytes: texts in UTF-8, blobs as stored (numbers as the
+    // interface gives them).
+    virtual bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) = 0;
+    // The columns of the rows the last Read gave.
+    int LastColumnCount() const { return FLastColumnCount; }
+    // A statement run once, without values.
+    virtual bool Run(const QString& sql) = 0;
+    virtual bool Begin() = 0;
+    virtual bool Commit() = 0;
+    virtual bool Rollback() = 0;
+    QString LastError() const { return FLastError; }
+
+protected:
+    QString FLastError;
+    int FLastColumnCount = 0;
+};
+
+// The statements over a Qt connection (QSqlQuery, prepared once).
+class TBenchQtStatements : public TBenchPlainStatements
+{
+public:
+    explicit TBenchQtStatements(QSqlDatabase db) : FDb(std::move(db)) {}
+    bool PostgreSQL() const override { return FDb.driverName() == QStringLiteral("QPSQL"); }
+    int Prepare(const QString& sql) override
+    {
+        QSqlQuery query(FDb);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            FLastError = query.lastError().text();
+            std::printf("prepare failed: %s\n", FLastError.toUtf8().constData());
+            return -1;
+        }
+        FQueries.push_back(std::move(query));
+        return int(FQueries.size()) - 1;
+    }
+    bool Execute(int statement, const std::vector<QVariant>& values) override
+    {
+        QSqlQuery& query = FQueries[size_t(statement)];
+        for (size_t i = 0; i < values.size(); ++i)
+            query.bindValue(int(i), values[i]);
+        if (query.exec())
+            return true;
+        FLastError = query.lastError().text();
+        return false;
+    }
+    bool Read(int statement, const std::vector<QVariant>& values, std::vector<QString>& texts) override
+    {
+        return ReadRows(statement, values, [&](const QVariant& value) { texts.push_back(value.toString()); });
+    }
+    bool ReadBytes(int statement, const std::vector<QVariant>& values, std::vector<QByteArray>& bytes) override
+    {
+        return ReadRows(statement, values, [&](const QVariant& value) { bytes.push_back(value.toByteArray()); });
+    }
+    bool Run(const QString& sql) override
+    {
+        QSqlQuery query(FDb);
+        if (query.exec(sql))
+            return true;
+        FLastError = query.lastError().text();
+        return false;
+    }
+    bool Begin() override { return FDb.transaction(); }
+    bool Commit() override { return FDb.commit(); }
+    bool Rollback() override { return FDb.rollback(); }
+
+private:
+    // Runs the select and hands every value of every row to take.
+    template <class Take> bool ReadRows(int statement, const std::vector<QVariant>& values, Take take)
+    {
+        QSqlQuery& query = FQueries[size_t(statement)];
+        if (!Execute(statement, values))
+            return false;
+        const int columns = query.record().count();
+        FLastColumnCount = columns;
+        while (query.next())
+            for (int c = 0; c < columns; ++c)
+                take(query.value(c));
+        query.finish();
+        return true;
+    }
+
+    QSqlDatabase FDb;
+    std::vector<QSqlQuery> FQueries;
+};
+
+// The tables of the database that hold rows of objects (a PRJ_ID and a LOCID column).
+inline QStringList BenchObjectTables(const QSqlDatabase& db)
+{
+    QStringList tables;
+    for (const QString& table : db.tables()) {
+        const QSqlRecord columns = db.record(table);
+        if (columns.indexOf(QStringLiteral("PRJ_ID")) >= 0 && columns.indexOf(QStringLiteral("LOCID")) >= 0)
+            tables.append(table);
+    }
+    return tables;
 }
 
 // Closes the plain connection of OpenPlain and removes it, so that the next OpenPlain can add it again.

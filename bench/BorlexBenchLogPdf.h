@@ -97,10 +97,11 @@ RecordPages(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWClass_W
     return pictures;
 }
 
-// The limit: the recorded pages replayed into a bare QPdfWriter of A4 pages; the PDF's size.
-inline size_t ReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures)
+// The limit: the recorded pages replayed into a bare QPdfWriter of A4 pages; the PDF's size (its
+// bytes into pdf where one is given).
+inline size_t ReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures, QByteArray* pdf = nullptr)
 {
-    return BorlexBenchReplayPdf(pictures);
+    return BorlexBenchReplayPdf(pictures, pdf);
 }
 
 // The program as the log prints run in it: the system library and layouts in a temporary folder,

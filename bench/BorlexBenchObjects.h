@@ -3,7 +3,8 @@
 // Location objects in a project database for the object benchmarks: a borehole type with master
 // data and layers registered in the database, boreholes made in memory, and the limit the product
 // is compared with: the same rows written and read by plain prepared SQL over a Qt connection to the
-// same database, one transaction per object, statements prepared once.
+// same database or through its own C interface (BorlexBenchCInterface.h), one transaction per
+// object, statements prepared once.
 //
 // Both sides work in the same tables: the product in one project, the limit in another, so that
 // both meet tables and indexes of the same size.
@@ -73,6 +74,9 @@ inline const QString TailProject = u"ZTAIL1"_s;
 // per transaction.
 inline const QString ProductTailProject = u"BENCI1"_s;
 inline const QString PlainTailProject = u"PLAIO1"_s;
+// The projects of the limit over the database's own C interface, and its small tail project.
+inline const QString CInterfaceProject = u"CPLAI1"_s;
+inline const QString CInterfaceTailProject = u"CPLAJ1"_s;
 constexpr int ObjectsPerBenchProject = 5'000;
 
 // The project and number of the n-th object (from 1) of the product's or the limit's projects:
@@ -293,10 +297,24 @@ inline QVariant PlainValue(const QString& text, bool numeric)
 class TPlainObjectSQL
 {
 public:
-    // The object's tables of the descriptors, in that order.
+    // The object's tables of the descriptors, in that order, over Qt's driver.
     TPlainObjectSQL(QSqlDatabase db, TPJO_Database& database,
                     const QStringList& descriptors = {u"BHHEAD"_s, u"BHLAYER"_s})
-        : FDb(db)
+        : FOwnStatements(std::make_unique<TBenchQtStatements>(std::move(db))), FStatements(*FOwnStatements)
+    {
+        Describe(database, descriptors);
+    }
+
+    // The same over other statements (the database's own C interface), which outlive this.
+    TPlainObjectSQL(TBenchPlainStatements& statements, TPJO_Database& database,
+                    const QStringList& descriptors = {u"BHHEAD"_s, u"BHLAYER"_s})
+        : FStatements(statements)
+    {
+        Describe(database, descriptors);
+    }
+
+private:
+    void Describe(TPJO_Database& database, const QStringList& descriptors)
     {
         const TWClass_ObjectTypeDefinitions& definitions = *database.DatabaseOTD();
         for (const QString& descriptor : descriptors) {
@@ -325,6 +343,7 @@ public:
         Prepare();
     }
 
+public:
     // The rows the product writes for the object, as the limit writes them into the project.
     TPlainObject RowsOf(TWClass_BorlexObject& object, const QString& project = PlainProject) const
     {
@@ -371,12 +390,12 @@ public:
     {
         if (!ownTransaction)
             return SaveRows(object);
-        FDb.transaction();
+        FStatements.Begin();
         if (!SaveRows(object)) {
-            FDb.rollback();
+            FStatements.Rollback();
             return false;
         }
-        return FDb.commit();
+        return FStatements.Commit();
     }
 
     // The rows of the object, in the transaction that runs.
@@ -395,12 +414,12 @@ public:
     {
         values.clear();
         ReadAll(FRegistrySelect, project, objectID, values);
-        for (QSqlQuery& select : FTableSelects)
+        for (const int select : FTableSelects)
             ReadAll(select, project, objectID, values);
         return qsizetype(values.size());
     }
 
-    QString LastError() const { return FLastError; }
+    QString LastError() const { return FStatements.LastError(); }
 
     // Writes the objects first..last of both sides' projects (or of the projects of those that
     // are given: their registry rows, one master-data row and layerCount layers each) by a few
@@ -408,19 +427,13 @@ public:
     // which no measurement reads. False when a statement failed.
     bool Fill(int first, int last, int layerCount, const QStringList& sides = {ProductProject, PlainProject})
     {
-        const bool postgres = FDb.driverName() == u"QPSQL"_s;
+        const bool postgres = FStatements.PostgreSQL();
         const auto padded = [postgres](const QString& number) -> QString {
             return postgres ? u"lpad(CAST("_s + number + u" AS TEXT), 4, '0')"_s
                             : u"substr('0000' || "_s + number + u", -4)"_s;
         };
-        const auto run = [this](const QString& sql) {
-            QSqlQuery query(FDb);
-            if (query.exec(sql))
-                return true;
-            FLastError = query.lastError().text();
-            return false;
-        };
-        FDb.transaction();
+        const auto run = [this](const QString& sql) { return FStatements.Run(sql); };
+        FStatements.Begin();
         bool ok = true;
         for (int n = first; ok && n <= last;) {
             // One project at a time: the numbers up to the end of the project or of the range.
@@ -455,7 +468,7 @@ public:
             }
             n += lastID - id + 1;
         }
-        return ok ? FDb.commit() : FDb.rollback() && false;
+        return ok ? FStatements.Commit() : FStatements.Rollback() && false;
     }
 
 private:
@@ -468,59 +481,33 @@ private:
             return u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s +
                    marks.join(u", "_s) + u")"_s;
         };
-        const auto prepared = [this](const QString& sql, bool forwardOnly) {
-            QSqlQuery query(FDb);
-            query.setForwardOnly(forwardOnly);
-            if (!query.prepare(sql))
-                std::printf("prepare failed: %s\n", query.lastError().text().toUtf8().constData());
-            return query;
-        };
-        FRegistryInsert = prepared(insertSQL(FRegistryName, FRegistryColumns), false);
+        FRegistryInsert = FStatements.Prepare(insertSQL(FRegistryName, FRegistryColumns));
         FRegistrySelect =
-            prepared(u"SELECT * FROM "_s + FRegistryName + u" WHERE PRJ_ID = ? AND LOCID = ?"_s, true);
+            FStatements.Prepare(u"SELECT * FROM "_s + FRegistryName + u" WHERE PRJ_ID = ? AND LOCID = ?"_s);
         for (const TPlainTable& table : FTables) {
-            FTableInserts.push_back(prepared(insertSQL(table.Name, table.Columns), false));
-            FTableSelects.push_back(prepared(u"SELECT * FROM "_s + table.Name +
-                                                 u" WHERE PRJ_ID = ? AND LOCID = ?"_s + table.OrderBy,
-                                             true));
+            FTableInserts.push_back(FStatements.Prepare(insertSQL(table.Name, table.Columns)));
+            FTableSelects.push_back(FStatements.Prepare(
+                u"SELECT * FROM "_s + table.Name + u" WHERE PRJ_ID = ? AND LOCID = ?"_s + table.OrderBy));
         }
     }
 
-    bool Insert(QSqlQuery& query, const TPlainRow& row)
+    bool Insert(int statement, const TPlainRow& row) { return FStatements.Execute(statement, row.Values); }
+
+    void ReadAll(int statement, const QString& project, int32_t objectID, std::vector<QString>& values)
     {
-        for (size_t i = 0; i < row.Values.size(); ++i)
-            query.bindValue(int(i), row.Values[i]);
-        if (query.exec())
-            return true;
-        FLastError = query.lastError().text();
-        return false;
+        FStatements.Read(statement, {QVariant(project), QVariant(objectID)}, values);
     }
 
-    void ReadAll(QSqlQuery& query, const QString& project, int32_t objectID, std::vector<QString>& values)
-    {
-        query.bindValue(0, project);
-        query.bindValue(1, objectID);
-        if (!query.exec()) {
-            FLastError = query.lastError().text();
-            return;
-        }
-        const int columns = query.record().count();
-        while (query.next())
-            for (int c = 0; c < columns; ++c)
-                values.push_back(query.value(c).toString());
-        query.finish();
-    }
-
-    QSqlDatabase FDb;
+    std::unique_ptr<TBenchPlainStatements> FOwnStatements;
+    TBenchPlainStatements& FStatements;
     std::vector<TPlainTable> FTables;
     QString FRegistryName;
     QStringList FRegistryColumns;
     std::vector<bool> FRegistryNumeric;
-    QSqlQuery FRegistryInsert;
-    QSqlQuery FRegistrySelect;
-    std::vector<QSqlQuery> FTableInserts;
-    std::vector<QSqlQuery> FTableSelects;
-    QString FLastError;
+    int FRegistryInsert = -1;
+    int FRegistrySelect = -1;
+    std::vector<int> FTableInserts;
+    std::vector<int> FTableSelects;
 };
 
 // The class numbers and the texts (for the error messages), as the program starts.

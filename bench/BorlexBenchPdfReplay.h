@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-// The PDF's size in bytes.
-inline size_t BorlexBenchReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures)
+// The PDF's size in bytes; its bytes into pdf where one is given.
+inline size_t BorlexBenchReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures, QByteArray* pdf = nullptr)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -28,11 +28,17 @@ inline size_t BorlexBenchReplayPdf(const std::vector<std::unique_ptr<QPicture>>&
             if (i > 0)
                 writer.newPage();
             painter.save();
-            painter.scale(1200 / 254.0, 1200 / 254.0);
-            painter.drawPicture(0, 0, *pictures[i]);
+            // drawPicture scales a picture by the writer's resolution over the picture's own (the
+            // screen's, where it was recorded); the page units go to the page at the writer's.
+            const QPicture& picture = *pictures[i];
+            painter.scale(1200 / 254.0 * picture.logicalDpiX() / writer.logicalDpiX(),
+                          1200 / 254.0 * picture.logicalDpiY() / writer.logicalDpiY());
+            painter.drawPicture(0, 0, picture);
             painter.restore();
         }
         painter.end();
     }
+    if (pdf)
+        *pdf = buffer.data();
     return size_t(buffer.size());
 }

@@ -124,6 +124,14 @@ inline void BorlexBenchInterleave(int rounds, const std::function<void()>& ours,
     }
 }
 
+// Runs the sides of one round, each first in turn: round r begins with side r modulo their count.
+inline void BorlexBenchRotate(int round, const std::vector<std::function<void()>>& sides)
+{
+    const size_t count = sides.size();
+    for (size_t i = 0; i < count; ++i)
+        sides[(size_t(round) + i) % count]();
+}
+
 inline const char* BorlexBenchVerdict(bool met)
 {
     return met ? "met" : "NOT MET";
@@ -132,28 +140,32 @@ inline const char* BorlexBenchVerdict(bool met)
 // One line of a speed comparison: our processor time per unit beside the limit's (medians), their
 // ratio S = limit / ours (the median of the rounds' ratios of processor time; the ratio of the wall
 // times' medians beside it) and the goal S >= goal. True when met.
+// A line of a limit printed beside the one the goal is judged on (judged false) names no verdict.
 inline bool BorlexBenchPrintSpeed(const std::string& label, const TBenchSide& ours, const TBenchSide& limit,
-                                  const char* unit, double goal)
+                                  const char* unit, double goal, bool judged = true)
 {
     const double s = limit.MedianRatioTo(ours);
     const double wall = ours.Wall() > 0 ? limit.Wall() / ours.Wall() : 0;
-    std::printf("%-44s ours %9.1f us/%s  limit %9.1f us/%s  S %.2f (wall %.2f)  goal S >= %.2f  %s\n",
-                label.c_str(), ours.CPU() * 1e6, unit, limit.CPU() * 1e6, unit, s, wall, goal,
-                BorlexBenchVerdict(s >= goal));
+    std::printf("%-44s ours %9.1f us/%s  limit %9.1f us/%s  S %.2f (wall %.2f)  %s%.2f  %s\n", label.c_str(),
+                ours.CPU() * 1e6, unit, limit.CPU() * 1e6, unit, s, wall,
+                judged ? "goal S >= " : "beside, goal judged above: ", goal,
+                judged ? BorlexBenchVerdict(s >= goal) : "");
     return s >= goal;
 }
 
 // One line of a cost comparison: our processor time beside the limit's (medians), their ratio
 // ours / limit (the median of the rounds' ratios; the wall-time ratio beside it) and the aim
 // ours / limit <= aim. True when met.
+// As in BorlexBenchPrintSpeed, a line beside the judged one (judged false) names no verdict.
 inline bool BorlexBenchPrintCost(const std::string& label, const TBenchSide& ours, const TBenchSide& limit,
-                                 const char* unit, double aim)
+                                 const char* unit, double aim, bool judged = true)
 {
     const double ratio = ours.MedianRatioTo(limit);
     const double wall = limit.Wall() > 0 ? ours.Wall() / limit.Wall() : 0;
-    std::printf("%-44s ours %9.1f us/%s  limit %9.1f us/%s  ours/limit %.2f (wall %.2f)  aim <= %.2f  %s\n",
-                label.c_str(), ours.CPU() * 1e6, unit, limit.CPU() * 1e6, unit, ratio, wall, aim,
-                BorlexBenchVerdict(ratio <= aim));
+    std::printf("%-44s ours %9.1f us/%s  limit %9.1f us/%s  ours/limit %.2f (wall %.2f)  %s%.2f  %s\n",
+                label.c_str(), ours.CPU() * 1e6, unit, limit.CPU() * 1e6, unit, ratio, wall,
+                judged ? "aim <= " : "beside, aim judged above: ", aim,
+                judged ? BorlexBenchVerdict(ratio <= aim) : "");
     return ratio <= aim;
 }
 

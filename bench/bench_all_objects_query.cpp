@@ -1,12 +1,14 @@
 // The object query "All objects" of a database (every object of every project, as the database's
 // objects folder runs it) over 1,000, 10,000 and 100,000 objects in projects of 100 objects each,
 // on a SQLite file and (when BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL.
-// The limit is the same SELECT written by hand and read plainly through QSqlQuery into a list of
-// object idents and names. Both alternate in rounds; the program prints the median processor time
-// per object of each (wall time beside), their ratio ours / limit (the median of the rounds'
-// ratios) and the aim of at most 1.25.
+// The limit is the same SELECT written by hand and read plainly into a list of object idents and
+// names: through the database's own C interface (sqlite3, libpq; the statement prepared once), on
+// which the aim is judged, and through QSqlQuery, printed beside it. The sides take turns in going
+// first; the program prints the median processor time per object of each (wall time beside), their
+// ratio ours / limit (the median of the rounds' ratios) and the aim of at most 1.25.
 //
 //   bench_all_objects_query [largest size]
+#include "BorlexBenchCInterface.h"
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchMain.h"
 #include "BorlexBenchObjects.h"
@@ -106,7 +108,13 @@ bool RunBackend(const TBenchBackend& backend, const std::vector<int>& sizes)
         filled = size;
         TBenchSide ours;
         TBenchSide limit;
+        TBenchSide direct;
         bool ok = true;
+        const std::unique_ptr<TBenchPlainStatements> statements = BenchOpenCInterface(backend);
+        if (!statements)
+            return false;
+        const int select = statements->Prepare(
+            u"SELECT DISTINCT PRJ_ID, LOCID, LONGNAME FROM BORLEX_LOC_LOCREG ORDER BY LONGNAME"_s);
         QSqlDatabase db = backend.OpenPlain();
         const auto runOurs = [&] {
             auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
@@ -146,20 +154,32 @@ bool RunBackend(const TBenchBackend& backend, const std::vector<int>& sizes)
                 ok = false;
             }
         };
-        for (int round = 0; ok && round < Rounds; ++round) {
-            if (round % 2 == 0) {
-                runOurs();
-                runLimit();
-            } else {
-                runLimit();
-                runOurs();
+        std::vector<QString> texts;
+        const auto runDirect = [&] {
+            const TBenchStopwatch watch;
+            texts.clear();
+            if (!statements->Read(select, {}, texts)) {
+                std::printf("%s: %s\n", backend.Name.c_str(), statements->LastError().toUtf8().constData());
+                ok = false;
             }
-        }
+            QStringList objects;
+            for (size_t i = 0; i + 2 < texts.size(); i += 3)
+                objects.append(texts[i] + texts[i + 1].rightJustified(4, u'0') + u"???000|"_s + texts[i + 2]);
+            direct.Add(watch.Elapsed(), size);
+            if (ok && objects.size() != size) {
+                std::printf("%s: the C interface found %lld objects\n", backend.Name.c_str(),
+                            static_cast<long long>(objects.size()));
+                ok = false;
+            }
+        };
+        for (int round = 0; ok && round < Rounds; ++round)
+            BorlexBenchRotate(round, {runOurs, runLimit, runDirect});
         BenchClosePlain(db);
         if (!ok)
             return false;
-        BorlexBenchPrintCost(backend.Name + " all objects of " + std::to_string(size), ours, limit, "object",
-                             Aim);
+        const std::string label = backend.Name + " all objects of " + std::to_string(size);
+        BorlexBenchPrintCost(label + " (" + BenchCInterfaceName(backend) + ")", ours, direct, "object", Aim);
+        BorlexBenchPrintCost(label + " (Qt driver)", ours, limit, "object", Aim, false);
         std::fflush(stdout);
     }
     return true;

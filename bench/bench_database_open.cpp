@@ -5,9 +5,11 @@
 // the stored definitions of the database, read the project manager in the user's order; then every
 // project opens (its stored queries and the registry rows of its objects).
 //
-// The limit is the same work done plainly over Qt Sql: connect, read the columns of every system
-// table, the version row, the object-type tables and the definitions, the project rows ordered by
-// name, then per project its definitions and its registry rows.
+// The limit is the same work done plainly: connect, read the columns of every system table, the
+// version row, the object-type tables and the definitions, the project rows ordered by name, then
+// per project its definitions and its registry rows (by selects prepared once per open). It runs
+// through the database's own C interface (sqlite3, libpq), on which the goal is judged, and over
+// Qt Sql, printed beside it.
 //
 // The database holds 50 projects; it grows from 1,000 to 10,000, 50,000 and 100,000 objects and
 // every size is measured. Product and limit alternate in each round; the processor time of the
@@ -15,6 +17,7 @@
 // from 50,000 to 100,000 objects is printed for both sides.
 //
 //   bench_database_open [largest number of objects per project]
+#include "BorlexBenchCInterface.h"
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchObjects.h"
 #include "BorlexBenchTiming.h"
@@ -144,13 +147,25 @@ bool OpenRegistered(TWClass_Database& database, int objectsPerProject, int64_t& 
     return list.Count() == ProjectCount;
 }
 
+// What an open reads before the projects, each select through read(sql): the columns of every
+// system table, the version row, the object-type tables, the definitions, the count of projects.
+template <class Read> void ReadSystemRows(Read read)
+{
+    for (const QString& table :
+         {u"LOC_LOCREG"_s, u"LOC_FILREG"_s, u"LOC_PRBREG"_s, u"MES_MESREG"_s, u"SYS_LOCTYPES"_s, u"SYS_LOCTABS"_s,
+          u"SYS_LOCTABTY"_s, u"SYS_LOCSTRS"_s, u"SYS_PRJDEFS"_s, u"SYS_INVTYPES"_s, u"SYS_INVTABS"_s,
+          u"SYS_DATTYPES"_s, u"SYS_STFGRP"_s, u"SYS_MESSTRS"_s, u"SYS_SYSINFO"_s})
+        read(u"SELECT * FROM BORLEX_"_s + table + u" WHERE 1 = 0"_s);
+    read(u"SELECT * FROM BORLEX_SYS_SYSINFO"_s);
+    for (const QString& table : {u"SYS_LOCTYPES"_s, u"SYS_LOCTABS"_s, u"SYS_LOCTABTY"_s, u"SYS_LOCSTRS"_s})
+        read(u"SELECT * FROM BORLEX_"_s + table);
+    read(u"SELECT OBJ_ID, OBJ_DESC, OBJ_NAME, OBJ_OPT, OBJ_OWNER FROM BORLEX_SYS_PRJDEFS WHERE PRJ_ID = 'DBDEF'"_s);
+    read(u"SELECT COUNT(PRJ_ID) FROM LOCPRMGR"_s);
+}
+
 // The same rows fetched plainly.
 TBenchTime OpenPlain(const TBackend& backend, int64_t& objects)
 {
-    const QStringList systemTables = {
-        u"LOC_LOCREG"_s,  u"LOC_FILREG"_s,   u"LOC_PRBREG"_s,  u"MES_MESREG"_s,  u"SYS_LOCTYPES"_s,
-        u"SYS_LOCTABS"_s, u"SYS_LOCTABTY"_s, u"SYS_LOCSTRS"_s, u"SYS_PRJDEFS"_s, u"SYS_INVTYPES"_s,
-        u"SYS_INVTABS"_s, u"SYS_DATTYPES"_s, u"SYS_STFGRP"_s,  u"SYS_MESSTRS"_s, u"SYS_SYSINFO"_s};
     const TBenchStopwatch watch;
     int64_t values = 0;
     objects = 0;
@@ -172,15 +187,7 @@ TBenchTime OpenPlain(const TBackend& backend, int64_t& objects)
             query.exec(sql);
             return readAll();
         };
-        for (const QString& table : systemTables)
-            read(u"SELECT * FROM BORLEX_"_s + table + u" WHERE 1 = 0"_s);
-        read(u"SELECT * FROM BORLEX_SYS_SYSINFO"_s);
-        for (const QString& table :
-             {u"SYS_LOCTYPES"_s, u"SYS_LOCTABS"_s, u"SYS_LOCTABTY"_s, u"SYS_LOCSTRS"_s})
-            read(u"SELECT * FROM BORLEX_"_s + table);
-        read(
-            u"SELECT OBJ_ID, OBJ_DESC, OBJ_NAME, OBJ_OPT, OBJ_OWNER FROM BORLEX_SYS_PRJDEFS WHERE PRJ_ID = 'DBDEF'"_s);
-        read(u"SELECT COUNT(PRJ_ID) FROM LOCPRMGR"_s);
+        ReadSystemRows(read);
         QStringList projects;
         query.exec(u"SELECT * FROM LOCPRMGR ORDER BY PRJ_NAME"_s);
         const int idColumn = query.record().indexOf(u"PRJ_ID"_s);
@@ -217,38 +224,95 @@ TBenchTime OpenPlain(const TBackend& backend, int64_t& objects)
     return time;
 }
 
-// Alternating runs of product and limit on the database as it is, each side's processor time per
-// open; false where a run did not list every object.
-bool Measure(const TBackend& backend, int64_t expectedObjects, TBenchSide& product, TBenchSide& plain)
+// The same rows fetched through the database's own C interface: a new connection, as each open
+// makes one.
+TBenchTime OpenDirect(const TBackend& backend, int64_t& objects)
+{
+    const TBenchStopwatch watch;
+    int64_t values = 0;
+    objects = 0;
+    {
+        const std::unique_ptr<TBenchPlainStatements> c = BenchOpenCInterface(backend);
+        if (!c)
+            return watch.Elapsed();
+        std::vector<QString> texts;
+        const auto readPrepared = [&](int statement, const std::vector<QVariant>& bound) {
+            texts.clear();
+            c->Read(statement, bound, texts);
+            for (const QString& text : texts)
+                values += text.size();
+        };
+        const auto read = [&](const QString& sql) { readPrepared(c->Prepare(sql), {}); };
+        ReadSystemRows(read);
+        // The project id first, then every column as the Qt side reads them.
+        read(u"SELECT PRJ_ID, LOCPRMGR.* FROM LOCPRMGR ORDER BY PRJ_NAME"_s);
+        const size_t columns = size_t(std::max(1, c->LastColumnCount()));
+        QStringList projects;
+        for (size_t i = 0; i < texts.size(); i += columns) {
+            projects.append(texts[i]);
+            values -= texts[i].size();
+        }
+        const int definitions =
+            c->Prepare(u"SELECT OBJ_ID, OBJ_DESC, OBJ_NAME, OBJ_OPT, OBJ_OWNER FROM BORLEX_SYS_PRJDEFS "
+                       "WHERE PRJ_ID = ? ORDER BY OBJ_NAME"_s);
+        const int registry = c->Prepare(
+            u"SELECT LOCTYPE, INVID, OPT_PARAM, PHYSFILE FROM BORLEX_LOC_LOCREG WHERE PRJ_ID = ?"_s);
+        for (const QString& project : projects) {
+            readPrepared(definitions, {QVariant(project)});
+            readPrepared(registry, {QVariant(project)});
+            objects += int64_t(texts.size() / 4);
+        }
+    }
+    const TBenchTime time = watch.Elapsed();
+    benchmark::DoNotOptimize(values);
+    return time;
+}
+
+// Runs of product and both limits on the database as it is, each first in turn, each side's
+// processor time per open; false where a run did not list every object.
+bool Measure(const TBackend& backend, int64_t expectedObjects, TBenchSide& product, TBenchSide& plain,
+             TBenchSide& direct)
 {
     TWClass_Database* database =
         BorlexApplication()->Databases()->FindDataBaseItem(QString::fromStdString(backend.Name));
     if (!database)
         return false;
     bool ok = true;
-    BorlexBenchInterleave(
-        RunsFor(int(expectedObjects / ProjectCount)),
-        [&] {
-            int64_t objects = 0;
-            TBenchTime time;
-            if (OpenRegistered(*database, int(expectedObjects / ProjectCount), objects, time) &&
-                objects == expectedObjects) {
-                product.Add(time);
-            } else {
-                std::printf("%s: the open listed %lld objects\n", backend.Name.c_str(), (long long)objects);
-                ok = false;
-            }
-        },
-        [&] {
-            int64_t objects = 0;
-            const TBenchTime time = OpenPlain(backend, objects);
-            if (objects == expectedObjects)
-                plain.Add(time);
-            else
-                ok = false;
-        });
+    const int runs = RunsFor(int(expectedObjects / ProjectCount));
+    const std::function<void()> productRun = [&] {
+        int64_t objects = 0;
+        TBenchTime time;
+        if (OpenRegistered(*database, int(expectedObjects / ProjectCount), objects, time) &&
+            objects == expectedObjects) {
+            product.Add(time);
+        } else {
+            std::printf("%s: the open listed %lld objects\n", backend.Name.c_str(), (long long)objects);
+            ok = false;
+        }
+    };
+    const std::function<void()> plainRun = [&] {
+        int64_t objects = 0;
+        const TBenchTime time = OpenPlain(backend, objects);
+        if (objects == expectedObjects)
+            plain.Add(time);
+        else
+            ok = false;
+    };
+    const std::function<void()> directRun = [&] {
+        int64_t objects = 0;
+        const TBenchTime time = OpenDirect(backend, objects);
+        if (objects == expectedObjects) {
+            direct.Add(time);
+        } else {
+            std::printf("%s: the C interface listed %lld objects\n", backend.Name.c_str(),
+                        (long long)objects);
+            ok = false;
+        }
+    };
+    for (int round = 0; ok && round < runs; ++round)
+        BorlexBenchRotate(round, {productRun, plainRun, directRun});
     database->BorlexClose();
-    return ok && !product.Empty() && !plain.Empty();
+    return ok && !product.Empty() && !plain.Empty() && !direct.Empty();
 }
 
 } // namespace BenchDatabaseOpenDetail
@@ -294,26 +358,37 @@ int main(int argc, char** argv)
         std::sort(sizes.begin(), sizes.end());
         sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
         int present = startObjects;
-        std::map<int, std::pair<TBenchSide, TBenchSide>> sides;
+        struct TSides
+        {
+            TBenchSide Product;
+            TBenchSide Plain;
+            TBenchSide Direct;
+        };
+        std::map<int, TSides> sides;
         for (const int size : sizes) {
             if (size < present)
                 continue;
             if (size > present && !AddObjects(backend, present + 1, size))
                 break;
             present = size;
-            auto& [product, plain] = sides[size];
-            if (!Measure(backend, int64_t(ProjectCount) * size, product, plain))
+            TSides& measured = sides[size];
+            if (!Measure(backend, int64_t(ProjectCount) * size, measured.Product, measured.Plain,
+                         measured.Direct))
                 break;
             const std::string label =
                 backend.Name + ": open + list " + std::to_string(ProjectCount * size) + " objects";
-            allMet = BorlexBenchPrintSpeed(label, product, plain, "open", 0.8) && allMet;
+            allMet = BorlexBenchPrintSpeed(label + " (" + BenchCInterfaceName(backend) + ")",
+                                           measured.Product, measured.Direct, "open", 0.8) &&
+                     allMet;
+            BorlexBenchPrintSpeed(label + " (Qt driver)", measured.Product, measured.Plain, "open", 0.8,
+                                  false);
         }
         const int half = largest / 2;
         if (sides.count(half) && sides.count(largest) && half > 200)
             BorlexBenchPrintGrowth(backend.Name + ": open + list " + std::to_string(ProjectCount * half) +
                                        " -> " + std::to_string(ProjectCount * largest),
-                                   sides[half].first, sides[largest].first, sides[half].second,
-                                   sides[largest].second, 1.1);
+                                   sides[half].Product, sides[largest].Product, sides[half].Direct,
+                                   sides[largest].Direct, 1.1);
     }
     if (!allMet)
         std::printf("NOT MET: an open and list above stays under its goal\n");

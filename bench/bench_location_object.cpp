@@ -13,8 +13,15 @@
 // and as one blob per sounding: loading it with all tables (OBJECT_LoadData), the edit of one layer
 // and its incremental save, the full rewrite of the sounding rows, and the write of a copy as a new
 // object (registry row and first save, the writing part of OBJECT_Import). The limit of each is the
-// same rows (and blobs) read or written with plain prepared statements in one transaction. It
-// prints "ratio = product time / limit time" per work.
+// same rows (and blobs) read or written with plain statements, each prepared once for the work's
+// rounds, in one transaction: through the database's own C interface (sqlite3, libpq), on which the
+// aim is judged, and through Qt's driver, printed beside it. The load's limit reads every table's
+// rows as texts, and with blobs unzips each sounding's blob into the records of its text; the
+// edit's updates the one layer's row; the rewrite's deletes and writes the same 40,000 sounding rows
+// (under another object number, checked by a count after each round); the copy's writes the copy's
+// rows. Product and limits take turns in going first; the program prints the medians of their
+// processor times (wall time beside), ours / limit (the median of the rounds' ratios) and the aim.
+#include "BorlexBenchCInterface.h"
 #include "BorlexBenchDatabases.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/schema/TPJO_Database.h"
@@ -53,6 +60,9 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <array>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -234,36 +244,19 @@ using namespace BenchLocationObjectDetail;
 constexpr int32_t ObjectID = 17;
 const QString ProjectID = u"BENCH1"_s;
 
-std::map<std::string, double>& BestSeconds()
+// The processor times of each side of a work over the rounds, by "<mode> <work> <side>".
+std::map<std::string, TBenchSide>& Sides()
 {
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-void RecordSeconds(benchmark::State& state, const std::string& name, qint64 nanoseconds)
-{
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    double& best = BestSeconds()[name];
-    best = best == 0.0 ? seconds : std::min(best, seconds);
-}
-
-// The least processor time of a work over its iterations.
-std::map<std::string, double>& BestCPUSeconds()
-{
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
-void RecordCPUSeconds(const std::string& name, double seconds)
-{
-    double& best = BestCPUSeconds()[name];
-    best = best == 0.0 ? seconds : std::min(best, seconds);
+    static std::map<std::string, TBenchSide> sides;
+    return sides;
 }
 
 // The incremental save of one edited layer costs what its row costs and a small fixed part (the
-// lock of the registry row, the checks of rights and tables), whatever else the object holds.
-constexpr double EditAim = 2.0;
+// lock of the registry row, the checks of rights and tables), whatever else the object holds; the
+// load, the rewrite and the copy are held to the same aim against their plain statements.
+constexpr double Aim = 2.0;
+
+const char* const ObjectTables[] = {"BHHEAD", "BHLAYER", "BHSAMPLE", "BHSNDREG", "BHSNDDAT", "BHPIPES"};
 
 struct TPrepared
 {
@@ -288,35 +281,93 @@ std::unique_ptr<TWClass_BorlexObject> NewObject(TPJO_Database& database, int32_t
 bool EnsurePrepared(benchmark::State& state, TPrepared* prepared);
 void Release(TPrepared* prepared);
 
-void DeleteObjectRows(QSqlDatabase& db, int32_t objectID)
+void DeleteObjectRows(TBenchPlainStatements& db, int32_t objectID)
 {
-    for (const char* table : {"BHHEAD", "BHLAYER", "BHSAMPLE", "BHSNDREG", "BHSNDDAT", "BHPIPES"})
-        QSqlQuery(db).exec(u"DELETE FROM BORLEX_LOC_"_s + QString::fromLatin1(table) + u" WHERE LOCID = "_s +
-                           QString::number(objectID));
+    for (const char* table : ObjectTables)
+        db.Run(u"DELETE FROM BORLEX_LOC_"_s + QString::fromLatin1(table) + u" WHERE LOCID = "_s +
+               QString::number(objectID));
     for (const char* table : {"LOC_LOCREG", "LOC_PRBREG", "LOC_FILREG"})
-        QSqlQuery(db).exec(u"DELETE FROM BORLEX_"_s + QString::fromLatin1(table) + u" WHERE LOCID = "_s +
-                           QString::number(objectID));
+        db.Run(u"DELETE FROM BORLEX_"_s + QString::fromLatin1(table) + u" WHERE LOCID = "_s +
+               QString::number(objectID));
 }
 
-// The plain writing of the object's rows (and blobs): one prepared insert per table, in one
-// transaction.
-void PlainInsert(QSqlDatabase& db, const TWClass_BorlexObject& object, int32_t objectID, bool blobs)
+// One limit of the mode: the same work by plain statements over one connection, each statement
+// prepared once for the work's rounds. "Qt driver" runs over QSqlQuery, the other over the
+// database's own C interface.
+struct TLimit
 {
-    db.transaction();
-    QSqlQuery registry(db);
-    registry.prepare(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (?, ?, ?, ?)"_s);
-    registry.addBindValue(ProjectID);
-    registry.addBindValue(objectID);
-    registry.addBindValue(u"BENCHBH"_s);
-    registry.addBindValue(
-        QString(ProjectID + QString::number(objectID).rightJustified(4, u'0') + u"BOH000"_s));
-    registry.exec();
+    std::string Side;
+    std::unique_ptr<TBenchPlainStatements> Statements;
+};
+
+// Both limits of the backend; none when the C interface does not connect.
+std::vector<TLimit> Limits(const TBenchBackend& backend)
+{
+    std::vector<TLimit> limits;
+    std::unique_ptr<TBenchPlainStatements> direct = BenchOpenCInterface(backend);
+    if (!direct)
+        return limits;
+    limits.push_back({BenchCInterfaceName(backend), std::move(direct)});
+    limits.push_back({"Qt driver", std::make_unique<TBenchQtStatements>(backend.OpenPlain())});
+    return limits;
+}
+
+// The rounds of a work: ours and every limit, each first in turn; a side returns false when it
+// failed; before (not timed) readies the database and the object for each side's turn. The
+// processor time of each goes to Sides() under "<mode> <work> <side>".
+bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, std::vector<TLimit>& limits,
+               const std::function<bool()>& ours, const std::function<bool(TLimit&)>& limit,
+               const std::function<void()>& before = {})
+{
+    const std::string key = prepared->Name + " " + work + " ";
+    int round = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        std::vector<std::function<void()>> sides;
+        double productWall = 0;
+        sides.push_back([&] {
+            if (before)
+                before();
+            const TBenchStopwatch watch;
+            ok = ours() && ok;
+            const TBenchTime time = watch.Elapsed();
+            Sides()[key + "product"].Add(time);
+            productWall = time.Wall;
+        });
+        for (TLimit& each : limits)
+            sides.push_back([&] {
+                if (before)
+                    before();
+                const TBenchStopwatch watch;
+                ok = limit(each) && ok;
+                Sides()[key + each.Side].Add(watch.Elapsed());
+            });
+        BorlexBenchRotate(round++, sides);
+        state.SetIterationTime(productWall);
+        if (!ok) {
+            state.SkipWithError("a side failed");
+            break;
+        }
+    }
+    return ok;
+}
+
+// The statements of the plain writing of the object's rows (and blobs): one insert per table.
+struct TInsertStatements
+{
+    int Registry = -1;
+    std::vector<int> Tables;
+    int Blob = -1;
+};
+
+TInsertStatements PrepareInserts(TBenchPlainStatements& db, const TWClass_BorlexObject& object, bool blobs)
+{
+    TInsertStatements statements;
+    statements.Registry =
+        db.Prepare(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (?, ?, ?, ?)"_s);
     const TWClass_Tables& tables = *object.DataTables();
     for (qsizetype t = 0; t < tables.Count(); ++t) {
         const TWClass_Table& table = *tables.Table(t);
-        const uint16_t type = TWClass_BorlexObject::TABLES_TypeOf(table);
-        if (blobs && type == 11)
-            continue;
         const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
         QStringList names{u"PRJ_ID"_s};
         QStringList places{u"?"_s};
@@ -326,77 +377,131 @@ void PlainInsert(QSqlDatabase& db, const TWClass_BorlexObject& object, int32_t o
             names.append(fields.GetFieldName(f));
             places.append(u"?"_s);
         }
-        QSqlQuery insert(db);
-        insert.prepare(u"INSERT INTO BORLEX_LOC_"_s + table.Descriptor() + u" ("_s + names.join(u',') +
-                       u") VALUES ("_s + places.join(u',') + u')');
-        for (int32_t r = 0; r < table.RecordCount(); ++r) {
+        statements.Tables.push_back(db.Prepare(u"INSERT INTO BORLEX_LOC_"_s + table.Descriptor() + u" ("_s +
+                                               names.join(u',') + u") VALUES ("_s + places.join(u',') + u')'));
+    }
+    if (blobs)
+        statements.Blob = db.Prepare(
+            u"UPDATE BORLEX_LOC_BHSNDREG SET SNDDATA = ? WHERE PRJ_ID = ? AND LOCID = ? AND SNDID = ?"_s);
+    return statements;
+}
+
+// The plain writing of the object's rows (and blobs) in one transaction; false when a statement failed.
+bool PlainInsert(TBenchPlainStatements& db, const TInsertStatements& statements,
+                 const TWClass_BorlexObject& object, int32_t objectID, bool blobs)
+{
+    bool ok = db.Begin();
+    ok = ok && db.Execute(statements.Registry,
+                          {QVariant(ProjectID), QVariant(objectID), QVariant(u"BENCHBH"_s),
+                           QVariant(ProjectID + QString::number(objectID).rightJustified(4, u'0') + u"BOH000"_s)});
+    const TWClass_Tables& tables = *object.DataTables();
+    std::vector<QVariant> values;
+    for (qsizetype t = 0; ok && t < tables.Count(); ++t) {
+        const TWClass_Table& table = *tables.Table(t);
+        const uint16_t type = TWClass_BorlexObject::TABLES_TypeOf(table);
+        if (blobs && type == 11)
+            continue;
+        const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
+        for (int32_t r = 0; ok && r < table.RecordCount(); ++r) {
             const TWClass_Record& record = *table.GetRecord(r);
-            insert.addBindValue(ProjectID);
+            values.clear();
+            values.push_back(ProjectID);
             for (qsizetype f = 0; f < fields.Count(); ++f) {
                 if (fields.FieldDef(f)->Field_Type() == u"B"_s)
                     continue;
-                const QString value = f == 0   ? QString::number(objectID)
-                                      : f == 1 ? QString::number(record.RecordID)
-                                               : record.GetValue(f);
-                insert.addBindValue(value.isEmpty() ? QVariant() : QVariant(value));
+                // Keys as integers, numbers as numbers, texts as texts, as the product binds them.
+                if (f == 0 || f == 1) {
+                    values.push_back(f == 0 ? objectID : int32_t(record.RecordID));
+                    continue;
+                }
+                const QString value = record.GetValue(f);
+                values.push_back(value.isEmpty()                    ? QVariant()
+                                 : fields.FieldDef(f)->IsNumeric() ? QVariant(value.toDouble())
+                                                                   : QVariant(value));
             }
-            insert.exec();
+            ok = db.Execute(statements.Tables[size_t(t)], values);
         }
     }
-    if (blobs) {
+    if (ok && blobs) {
         // One text per sounding, zipped, into the register rows.
-        const TWClass_Table& values = *object.TABLES_FindTable(u"BHSNDDAT"_s);
-        for (int32_t s = 1; s <= SoundingCount; ++s) {
+        const TWClass_Table& soundings = *object.TABLES_FindTable(u"BHSNDDAT"_s);
+        for (int32_t s = 1; ok && s <= SoundingCount; ++s) {
             QString text;
-            for (int32_t r = 0; r < values.RecordCount(); ++r) {
-                const TWClass_Record& record = *values.GetRecord(r);
+            for (int32_t r = 0; r < soundings.RecordCount(); ++r) {
+                const TWClass_Record& record = *soundings.GetRecord(r);
                 if (record.GetValue(2).toInt() == s)
                     text += record.GetValue(3) + u'\t' + record.GetValue(4) + u"\r\n"_s;
             }
             TBorlexStream blob;
             blob.Write(Ext_TextToAnsi(text, 1252));
             ZipStreamInPlace(blob, u"SNDDATA"_s);
-            QSqlQuery update(db);
-            update.prepare(
-                u"UPDATE BORLEX_LOC_BHSNDREG SET SNDDATA = ? WHERE PRJ_ID = ? AND LOCID = ? AND SNDID = ?"_s);
-            update.addBindValue(blob.Data());
-            update.addBindValue(ProjectID);
-            update.addBindValue(objectID);
-            update.addBindValue(s);
-            update.exec();
+            ok = db.Execute(statements.Blob, {QVariant(blob.Data()), QVariant(ProjectID), QVariant(objectID), QVariant(s)});
         }
     }
-    db.commit();
+    if (!ok) {
+        db.Rollback();
+        return false;
+    }
+    return db.Commit();
 }
 
-// The plain reading of every table of the object (and the blobs), values as texts.
-int64_t PlainLoad(QSqlDatabase& db, bool blobs)
+// What a plain load read: the values that are not empty, and the sounding records the blobs hold.
+struct TPlainLoaded
 {
-    int64_t values = 0;
-    db.transaction();
-    for (const char* table : {"BHHEAD", "BHLAYER", "BHSAMPLE", "BHSNDREG", "BHSNDDAT", "BHPIPES"}) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.exec(u"SELECT * FROM BORLEX_LOC_"_s + QString::fromLatin1(table) +
-                   u" WHERE PRJ_ID = 'BENCH1' AND LOCID = "_s + QString::number(ObjectID));
-        while (query.next()) {
-            const int columns = query.record().count();
-            for (int c = 0; c < columns; ++c) {
-                const QVariant value = query.value(c);
-                if (value.typeId() == QMetaType::QByteArray && blobs) {
-                    TBorlexStream blob(value.toByteArray());
-                    if (blob.Size() > 0) {
-                        UnzipStreamInPlace(blob);
-                        values += Ext_AnsiToWide(blob.Data(), 1252).count(u'\n');
-                    }
-                } else {
-                    values += value.toString().size() > 0;
+    int64_t Values = 0;
+    // Per sounding record: its sounding (the number of its register row), depth and value, as the
+    // text of its blob gives them.
+    std::vector<std::array<QString, 3>> SoundingRecords;
+};
+
+// The selects of every table of the object, prepared once for the rounds.
+std::vector<int> PrepareSelects(TBenchPlainStatements& db)
+{
+    std::vector<int> selects;
+    for (const char* table : ObjectTables)
+        selects.push_back(db.Prepare(u"SELECT * FROM BORLEX_LOC_"_s + QString::fromLatin1(table) +
+                                     u" WHERE PRJ_ID = ? AND LOCID = ?"_s));
+    return selects;
+}
+
+// The plain reading of every table of the object, values as texts; with blobs the register rows
+// are read as bytes and each blob unzipped into the records of its text, as a load makes them.
+bool PlainLoad(TBenchPlainStatements& db, const std::vector<int>& selects, bool blobs, TPlainLoaded& loaded)
+{
+    loaded = {};
+    std::vector<QString> texts;
+    std::vector<QByteArray> bytes;
+    const std::vector<QVariant> key = {QVariant(ProjectID), QVariant(ObjectID)};
+    bool ok = db.Begin();
+    for (size_t t = 0; ok && t < selects.size(); ++t) {
+        if (blobs && QLatin1StringView(ObjectTables[t]) == "BHSNDREG"_L1) {
+            bytes.clear();
+            ok = db.ReadBytes(selects[t], key, bytes);
+            // The blob is the register's last column; its sounding id the fourth (PRJ_ID, LOCID, RECID, SNDID).
+            const size_t columns = size_t(std::max(1, db.LastColumnCount()));
+            for (size_t row = 0; ok && row + columns <= bytes.size(); row += columns) {
+                for (size_t c = 0; c + 1 < columns; ++c)
+                    loaded.Values += bytes[row + c].isEmpty() ? 0 : 1;
+                TBorlexStream blob(bytes[row + columns - 1]);
+                if (blob.Size() == 0)
+                    continue;
+                UnzipStreamInPlace(blob);
+                const QString text = Ext_AnsiToWide(blob.Data(), 1252);
+                const QString id = QString::number(row / columns + 1);
+                for (const QStringView line : QStringView(text).split(u"\r\n"_s, Qt::SkipEmptyParts)) {
+                    const qsizetype tab = line.indexOf(u'\t');
+                    loaded.SoundingRecords.push_back(
+                        {id, line.left(tab).toString(), line.mid(tab + 1).toString()});
                 }
             }
+            continue;
         }
+        texts.clear();
+        ok = db.Read(selects[t], key, texts);
+        for (const QString& text : texts)
+            loaded.Values += text.isEmpty() ? 0 : 1;
     }
-    db.commit();
-    return values;
+    return db.Commit() && ok;
 }
 
 void RunLoad(benchmark::State& state, TPrepared* prepared)
@@ -404,18 +509,36 @@ void RunLoad(benchmark::State& state, TPrepared* prepared)
     if (!EnsurePrepared(state, prepared))
         return;
     TObjectDatabaseAccess access(*prepared->Database);
-    QSqlDatabase db = prepared->Backend.OpenPlain();
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(PlainLoad(db, prepared->Blobs));
-        RecordSeconds(state, prepared->Name + " load limit", timer.nsecsElapsed());
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        timer.restart();
-        access.OBJECT_LoadData(*object, ProjectID, ObjectID);
-        RecordSeconds(state, prepared->Name + " load product", timer.nsecsElapsed());
+    std::vector<TLimit> limits = Limits(prepared->Backend);
+    if (limits.empty()) {
+        state.SkipWithError("the C interface does not connect");
+        return;
     }
-    db.close();
+    std::map<std::string, std::vector<int>> selects;
+    std::map<std::string, int64_t> values;
+    for (TLimit& limit : limits)
+        selects[limit.Side] = PrepareSelects(*limit.Statements);
+    const int32_t expectedSoundings = prepared->Blobs ? SoundingCount * SoundingRows : 0;
+    RunRounds(
+        state, prepared, "load", limits,
+        [&] {
+            auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+            access.OBJECT_LoadData(*object, ProjectID, ObjectID);
+            return object->TABLES_FindTable(u"BHSNDDAT"_s)->RecordCount() == SoundingCount * SoundingRows;
+        },
+        [&](TLimit& limit) {
+            TPlainLoaded loaded;
+            const bool read = PlainLoad(*limit.Statements, selects[limit.Side], prepared->Blobs, loaded);
+            values[limit.Side] = loaded.Values;
+            if (read && int32_t(loaded.SoundingRecords.size()) == expectedSoundings && loaded.Values > 0)
+                return true;
+            std::printf("%s load (%s): %lld values, %zu sounding records\n", prepared->Name.c_str(),
+                        limit.Side.c_str(), static_cast<long long>(loaded.Values), loaded.SoundingRecords.size());
+            return false;
+        });
+    if (values.size() == 2 && values.begin()->second != values.rbegin()->second)
+        std::printf("%s load: the limits read %lld and %lld values\n", prepared->Name.c_str(),
+                    static_cast<long long>(values.begin()->second), static_cast<long long>(values.rbegin()->second));
 }
 
 void RunEditLayer(benchmark::State& state, TPrepared* prepared)
@@ -423,111 +546,174 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
     if (!EnsurePrepared(state, prepared))
         return;
     TObjectDatabaseAccess access(*prepared->Database);
-    QSqlDatabase db = prepared->Backend.OpenPlain();
+    std::vector<TLimit> limits = Limits(prepared->Backend);
+    if (limits.empty()) {
+        state.SkipWithError("the C interface does not connect");
+        return;
+    }
+    std::map<std::string, int> updates;
+    for (TLimit& limit : limits)
+        updates[limit.Side] = limit.Statements->Prepare(
+            u"UPDATE BORLEX_LOC_BHLAYER SET TEXT0 = ? WHERE PRJ_ID = ? AND LOCID = ? AND RECID = ?"_s);
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.OBJECT_LoadData(*object, ProjectID, ObjectID);
-    int round = 0;
-    for (auto _ : state) {
-        const QString text = u"edited %1"_s.arg(++round);
-        QElapsedTimer timer;
-        timer.start();
-        double cpu = BorlexBenchCPUSeconds();
-        db.transaction();
-        QSqlQuery update(db);
-        update.prepare(
-            u"UPDATE BORLEX_LOC_BHLAYER SET TEXT0 = ? WHERE PRJ_ID = ? AND LOCID = ? AND RECID = ?"_s);
-        update.addBindValue(QString(text + u" plain"_s));
-        update.addBindValue(ProjectID);
-        update.addBindValue(ObjectID);
-        update.addBindValue(75);
-        update.exec();
-        db.commit();
-        RecordSeconds(state, prepared->Name + " edit limit", timer.nsecsElapsed());
-        RecordCPUSeconds(prepared->Name + " edit limit", BorlexBenchCPUSeconds() - cpu);
-        TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
-        TWClass_Record& layer = *layers.FindRecordByRecordID(75);
-        layer.SetValue(layers.TableStructure()->FieldDefs()->FindFieldIndex(u"TEXT0"_s), text);
-        layer.SetRecordState(trst_update);
-        timer.restart();
-        cpu = BorlexBenchCPUSeconds();
-        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-        RecordSeconds(state, prepared->Name + " edit product", timer.nsecsElapsed());
-        RecordCPUSeconds(prepared->Name + " edit product", BorlexBenchCPUSeconds() - cpu);
-    }
-    db.close();
+    TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
+    TWClass_Record& layer = *layers.FindRecordByRecordID(75);
+    const qsizetype field = layers.TableStructure()->FieldDefs()->FindFieldIndex(u"TEXT0"_s);
+    int edits = 0;
+    RunRounds(
+        state, prepared, "edit", limits,
+        [&] {
+            layer.SetValue(field, u"edited %1"_s.arg(++edits));
+            layer.SetRecordState(trst_update);
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+            return true;
+        },
+        [&](TLimit& limit) {
+            TBenchPlainStatements& db = *limit.Statements;
+            const bool ok = db.Begin() &&
+                            db.Execute(updates[limit.Side], {QVariant(u"edited %1 plain"_s.arg(++edits)),
+                                                             QVariant(ProjectID), QVariant(ObjectID), QVariant(75)}) &&
+                            db.Commit();
+            if (!ok)
+                std::printf("%s edit (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
+                            db.LastError().toUtf8().constData());
+            return ok;
+        });
 }
 
+// The product rewrites the sounding rows of the stored object; each limit deletes and writes the
+// same 40,000 rows under another object number (written once before the rounds).
 void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
 {
     if (!EnsurePrepared(state, prepared))
         return;
     TObjectDatabaseAccess access(*prepared->Database);
-    QSqlDatabase db = prepared->Backend.OpenPlain();
-    for (auto _ : state) {
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, ProjectID, ObjectID);
-        TWClass_Table& values = *object->TABLES_FindTable(u"BHSNDDAT"_s);
-        QElapsedTimer timer;
-        timer.start();
-        db.transaction();
-        QSqlQuery(db).exec(u"DELETE FROM BORLEX_LOC_BHSNDDAT WHERE PRJ_ID = 'BENCH1' AND LOCID = 99"_s);
-        QSqlQuery insert(db);
-        insert.prepare(
-            u"INSERT INTO BORLEX_LOC_BHSNDDAT (PRJ_ID, LOCID, RECID, SNDID, DEPTH, VALUE0, VALUE1) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
-        const TWClass_FieldDefs& fields = *values.TableStructure()->FieldDefs();
-        for (int32_t r = 0; r < values.RecordCount(); ++r) {
-            const TWClass_Record& record = *values.GetRecord(r);
-            insert.addBindValue(ProjectID);
-            insert.addBindValue(99);
-            insert.addBindValue(static_cast<int32_t>(record.RecordID));
-            for (qsizetype f = 2; f < fields.Count() && f < 6; ++f)
-                insert.addBindValue(record.GetValue(f));
-            insert.exec();
-        }
-        db.commit();
-        RecordSeconds(state, prepared->Name + " rewrite limit", timer.nsecsElapsed());
-        QSqlQuery(db).exec(u"DELETE FROM BORLEX_LOC_BHSNDDAT WHERE PRJ_ID = 'BENCH1' AND LOCID = 99"_s);
-        values.TableData()->DuplRecIDsLoaded = true;
-        values.TableData()->WasUpdateC = true;
-        timer.restart();
-        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_ExtractDSBlobs);
-        RecordSeconds(state, prepared->Name + " rewrite product", timer.nsecsElapsed());
+    std::vector<TLimit> limits = Limits(prepared->Backend);
+    if (limits.empty()) {
+        state.SkipWithError("the C interface does not connect");
+        return;
     }
-    db.close();
+    constexpr int32_t LimitObject = 99;
+    auto source = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*source, ProjectID, ObjectID);
+    const TWClass_Table& soundings = *source->TABLES_FindTable(u"BHSNDDAT"_s);
+    const TWClass_FieldDefs& fields = *soundings.TableStructure()->FieldDefs();
+    struct TStatements
+    {
+        int Delete = -1;
+        int Insert = -1;
+        int Count = -1;
+    };
+    std::map<std::string, TStatements> statements;
+    const auto writeRows = [&](TBenchPlainStatements& db, const TStatements& prepared_) {
+        bool ok = true;
+        std::vector<QVariant> values;
+        for (int32_t r = 0; ok && r < soundings.RecordCount(); ++r) {
+            const TWClass_Record& record = *soundings.GetRecord(r);
+            values = {QVariant(ProjectID), QVariant(LimitObject), QVariant(static_cast<int32_t>(record.RecordID))};
+            for (qsizetype f = 2; f < fields.Count() && f < 6; ++f)
+                values.push_back(fields.FieldDef(f)->IsNumeric() ? QVariant(record.GetValue(f).toDouble())
+                                                                 : QVariant(record.GetValue(f)));
+            ok = db.Execute(prepared_.Insert, values);
+        }
+        return ok;
+    };
+    const QString limitRows = u" FROM BORLEX_LOC_BHSNDDAT WHERE PRJ_ID = ? AND LOCID = ?"_s;
+    for (TLimit& limit : limits) {
+        TBenchPlainStatements& db = *limit.Statements;
+        TStatements& each = statements[limit.Side];
+        each.Delete = db.Prepare(u"DELETE"_s + limitRows);
+        each.Insert = db.Prepare(u"INSERT INTO BORLEX_LOC_BHSNDDAT (PRJ_ID, LOCID, RECID, SNDID, DEPTH, VALUE0, "
+                                 "VALUE1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
+        each.Count = db.Prepare(u"SELECT COUNT(*)"_s + limitRows);
+    }
+    // The rows each limit deletes in its first round.
+    {
+        TBenchPlainStatements& db = *limits.front().Statements;
+        const TStatements& each = statements[limits.front().Side];
+        db.Begin();
+        db.Execute(each.Delete, {QVariant(ProjectID), QVariant(LimitObject)});
+        writeRows(db, each);
+        db.Commit();
+    }
+    std::unique_ptr<TWClass_BorlexObject> object;
+    RunRounds(
+        state, prepared, "rewrite", limits,
+        [&] {
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_ExtractDSBlobs);
+            return true;
+        },
+        [&](TLimit& limit) {
+            TBenchPlainStatements& db = *limit.Statements;
+            const TStatements& each = statements[limit.Side];
+            bool ok = db.Begin() && db.Execute(each.Delete, {QVariant(ProjectID), QVariant(LimitObject)}) &&
+                      writeRows(db, each);
+            ok = ok ? db.Commit() : (db.Rollback() && false);
+            std::vector<QString> count;
+            if (!ok || !db.Read(each.Count, {QVariant(ProjectID), QVariant(LimitObject)}, count) ||
+                count.size() != 1 || count.front().toInt() != SoundingCount * SoundingRows) {
+                std::printf("%s rewrite (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
+                            ok ? "the rows are not all there" : db.LastError().toUtf8().constData());
+                return false;
+            }
+            return true;
+        },
+        [&] {
+            // The object loaded afresh, its sounding rows marked to be written anew.
+            object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+            access.OBJECT_LoadData(*object, ProjectID, ObjectID);
+            TWClass_Table& values = *object->TABLES_FindTable(u"BHSNDDAT"_s);
+            values.TableData()->DuplRecIDsLoaded = true;
+            values.TableData()->WasUpdateC = true;
+        });
 }
-
+// The product writes a copy as a new object (registry row and first save); each limit writes the
+// same rows under the same number. The rows are deleted before each side's turn (not timed).
 void RunWriteCopy(benchmark::State& state, TPrepared* prepared)
 {
     if (!EnsurePrepared(state, prepared))
         return;
     TObjectDatabaseAccess access(*prepared->Database);
-    QSqlDatabase db = prepared->Backend.OpenPlain();
-    for (auto _ : state) {
-        DeleteObjectRows(db, 40);
-        auto plain = NewObject(*prepared->Database, 40);
-        QElapsedTimer timer;
-        timer.start();
-        PlainInsert(db, *plain, 40, prepared->Blobs);
-        RecordSeconds(state, prepared->Name + " copy limit", timer.nsecsElapsed());
-        DeleteObjectRows(db, 40);
-        auto copy = NewObject(*prepared->Database, 40);
-        timer.restart();
-        try {
-            prepared->Database->WDO_RunInTransaction([&] {
-                access.OBJECT_LOCREGCmd(tecmd_insert, *copy);
-                access.OBJECT_SaveData(*copy, {});
-            });
-        } catch (const std::exception& e) {
-            std::printf("%s: %s\n", prepared->Name.c_str(), e.what());
-            state.SkipWithError("the copy could not be written");
-            break;
-        }
-        RecordSeconds(state, prepared->Name + " copy product", timer.nsecsElapsed());
+    std::vector<TLimit> limits = Limits(prepared->Backend);
+    if (limits.empty()) {
+        state.SkipWithError("the C interface does not connect");
+        return;
     }
-    DeleteObjectRows(db, 40);
-    db.close();
-    db = QSqlDatabase();
+    constexpr int32_t CopyObject = 40;
+    const std::unique_ptr<TWClass_BorlexObject> plain = NewObject(*prepared->Database, CopyObject);
+    std::map<std::string, TInsertStatements> inserts;
+    for (TLimit& limit : limits)
+        inserts[limit.Side] = PrepareInserts(*limit.Statements, *plain, prepared->Blobs);
+    TBenchPlainStatements& cleaner = *limits.front().Statements;
+    std::unique_ptr<TWClass_BorlexObject> copy;
+    RunRounds(
+        state, prepared, "copy", limits,
+        [&] {
+            try {
+                prepared->Database->WDO_RunInTransaction([&] {
+                    access.OBJECT_LOCREGCmd(tecmd_insert, *copy);
+                    access.OBJECT_SaveData(*copy, {});
+                });
+            } catch (const std::exception& e) {
+                std::printf("%s: %s\n", prepared->Name.c_str(), e.what());
+                return false;
+            }
+            return true;
+        },
+        [&](TLimit& limit) {
+            if (PlainInsert(*limit.Statements, inserts[limit.Side], *plain, CopyObject, prepared->Blobs))
+                return true;
+            std::printf("%s copy (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
+                        limit.Statements->LastError().toUtf8().constData());
+            return false;
+        },
+        [&] {
+            DeleteObjectRows(cleaner, CopyObject);
+            copy = NewObject(*prepared->Database, CopyObject);
+        });
+    DeleteObjectRows(cleaner, CopyObject);
+    limits.clear();
     Release(prepared);
 }
 
@@ -594,37 +780,33 @@ void Release(TPrepared* prepared)
 
 void RegisterPrepared(TPrepared* prepared)
 {
-    const auto add = [&](const char* what, void (*run)(benchmark::State&, TPrepared*), int iterations) {
+    const auto add = [&](const char* what, void (*run)(benchmark::State&, TPrepared*), int rounds) {
         benchmark::RegisterBenchmark((prepared->Name + "/" + what).c_str(), run, prepared)
-            ->Iterations(iterations)
+            ->Iterations(rounds)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
-    add("LoadData", RunLoad, 3);
-    add("EditOneLayer", RunEditLayer, 5);
+    add("LoadData", RunLoad, 5);
+    add("EditOneLayer", RunEditLayer, 9);
     if (!prepared->Blobs)
-        add("RewriteSoundings", RunRewriteSoundings, 1);
-    add("WriteCopy", RunWriteCopy, 2);
+        add("RewriteSoundings", RunRewriteSoundings, 3);
+    add("WriteCopy", RunWriteCopy, 3);
 }
 
-void PrintRatio(const std::string& name, const char* work)
+// The work's line against the C interface (judged) and against Qt's driver (beside).
+void PrintRatio(const TPrepared& prepared, const char* work)
 {
-    const auto& results = BestSeconds();
-    const auto product = results.find(name + " " + work + " product");
-    const auto limit = results.find(name + " " + work + " limit");
-    if (product == results.end() || limit == results.end())
+    const auto& sides = Sides();
+    const std::string key = prepared.Name + " " + work + " ";
+    const auto product = sides.find(key + "product");
+    const auto direct = sides.find(key + BenchCInterfaceName(prepared.Backend));
+    const auto qt = sides.find(key + "Qt driver");
+    if (product == sides.end() || direct == sides.end() || qt == sides.end())
         return;
-    std::printf("%-18s %-8s product %9.1f ms   limit %9.1f ms   ratio %.2f\n", name.c_str(), work,
-                product->second * 1e3, limit->second * 1e3, product->second / limit->second);
-    const auto& cpu = BestCPUSeconds();
-    const auto productCPU = cpu.find(name + " " + work + " product");
-    const auto limitCPU = cpu.find(name + " " + work + " limit");
-    if (productCPU == cpu.end() || limitCPU == cpu.end() || limitCPU->second <= 0)
-        return;
-    const double ratio = productCPU->second / limitCPU->second;
-    std::printf("%-18s %-8s CPU product %5.2f ms   limit %5.2f ms   ratio %.2f   aim <= %.1f  %s\n", name.c_str(),
-                work, productCPU->second * 1e3, limitCPU->second * 1e3, ratio, EditAim,
-                BorlexBenchVerdict(ratio <= EditAim));
+    const std::string label = prepared.Name + " " + work;
+    BorlexBenchPrintCost(label + " (" + BenchCInterfaceName(prepared.Backend) + ")", product->second,
+                         direct->second, "run", Aim);
+    BorlexBenchPrintCost(label + " (Qt driver)", product->second, qt->second, "run", Aim, false);
 }
 
 } // namespace BenchLocationObjectDatabaseDetail
@@ -650,10 +832,9 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nTimes of the best repetition (wall; processor time of the process below the edit);\n"
-                "ratio = product time / limit time\n");
+    std::printf("\nProcessor time of the process, medians of interleaved rounds; ours / limit\n");
     for (const auto& ready : prepared)
         for (const char* work : {"load", "edit", "rewrite", "copy"})
-            PrintRatio(ready->Name, work);
+            PrintRatio(*ready, work);
     return 0;
 }

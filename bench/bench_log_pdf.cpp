@@ -1,9 +1,14 @@
 // Borehole logs through the default log layout into PDF: 100 boreholes of B1's shape (five layers,
 // four samples, a well of casing and screen) stored in a registered SQLite database, each given to
-// the layout, calculated and printed into one PDF job; against the limit, the same calculated
-// pages recorded once as pictures and replayed into a bare QPdfWriter. The ratio ours / limit is
-// printed (medians of interleaved rounds, processor time), aim 2x or less. Then one borehole of
-// 250 m with 500 layers: its first calculation and its PDF, times printed.
+// the layout in turn, calculated and printed into one PDF job. What is timed on our side is all of
+// that: the frame holds one borehole at a time, so every print reads each borehole from the
+// database again before it is calculated and drawn. The limit is the same calculated pages
+// recorded once as pictures and replayed into a bare QPdfWriter at the page's scale; after the
+// rounds both PDFs are read back with pdftotext, which must find the same words in both. The ratio
+// ours / limit is printed (medians of interleaved rounds, processor time), aim 2x or less, and
+// beside it the calculation alone (each borehole given to the layout and its pages laid out,
+// measured in the same rounds) and what is left for the drawing. Then one borehole of 250 m with
+// 500 layers: its first calculation and its PDF, times printed.
 //
 //   bench_log_pdf [boreholes]
 #include "BorlexBenchLogPdf.h"
@@ -13,7 +18,11 @@
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -45,8 +54,25 @@ TFixtureBorehole DeepBorehole()
     return b;
 }
 
-// Our side: the layout given each borehole in turn, calculated and printed into one PDF job.
-size_t PrintAll(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWClass_WQResult>>& results)
+// The words pdftotext finds in the PDF, in their order; empty when it cannot read it.
+QStringList PdfWords(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"page.pdf"_s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess process;
+    process.start(u"pdftotext"_s, {file.fileName(), u"-"_s});
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+}
+
+// Our side: the layout given each borehole in turn, calculated and printed into one PDF job (its
+// bytes into pdf where one is given).
+size_t PrintAll(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWClass_WQResult>>& results,
+                QByteArray* pdf = nullptr)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -64,6 +90,8 @@ size_t PrintAll(TWClass_Graphic& layout, const std::vector<std::unique_ptr<TWCla
         layout.PrintGraph(job);
     }
     job.EndDoc();
+    if (pdf)
+        *pdf = buffer.data();
     return size_t(buffer.size());
 }
 
@@ -98,7 +126,6 @@ int main(int argc, char** argv)
         for (int number = 1; number <= boreholes; ++number)
             results.push_back(OneObject(number));
         const std::unique_ptr<TWClass_Graphic> layout = LoadLayoutForObjects(layoutFile, nullptr);
-        // The objects are loaded once, by the first print (the frame keeps them).
         PrintAll(*layout, results);
         const auto pictures = RecordPages(*layout, results);
 
@@ -112,14 +139,28 @@ int main(int argc, char** argv)
         TBenchSide ours, limit, calculation;
         size_t oursBytes = 0;
         size_t limitBytes = 0;
-        BorlexBenchInterleave(
-            Rounds, [&] { ours.Add(BorlexBenchMeasure([&] { oursBytes = PrintAll(*layout, results); })); },
-            [&] { limit.Add(BorlexBenchMeasure([&] { limitBytes = ReplayPdf(pictures); })); });
+        for (int round = 0; round < Rounds; ++round)
+            BorlexBenchRotate(
+                round, {[&] { ours.Add(BorlexBenchMeasure([&] { oursBytes = PrintAll(*layout, results); })); },
+                        [&] { limit.Add(BorlexBenchMeasure([&] { limitBytes = ReplayPdf(pictures); })); },
+                        [&] { calculation.Add(BorlexBenchMeasure(calculateAll)); }});
         std::printf("%d boreholes of B1's shape, %zu pages; PDF of %zu bytes (limit %zu bytes)\n", boreholes,
                     pictures.size(), oursBytes, limitBytes);
         ok = pictures.size() == size_t(boreholes) && oursBytes > 0;
-        for (int round = 0; round < Rounds; ++round)
-            calculation.Add(BorlexBenchMeasure(calculateAll));
+        // Both PDFs hold the same words: the limit drew the same pages at the same scale.
+        QByteArray oursPdf;
+        QByteArray limitPdf;
+        PrintAll(*layout, results, &oursPdf);
+        ReplayPdf(pictures, &limitPdf);
+        const QStringList oursWords = PdfWords(oursPdf);
+        const QStringList limitWords = PdfWords(limitPdf);
+        if (oursWords.isEmpty() || oursWords != limitWords) {
+            std::printf("pdftotext finds %lld words in ours, %lld in the limit's PDF: not the same pages\n",
+                        static_cast<long long>(oursWords.size()), static_cast<long long>(limitWords.size()));
+            ok = false;
+        } else {
+            std::printf("pdftotext finds the same %lld words in both PDFs\n", static_cast<long long>(oursWords.size()));
+        }
         BorlexBenchPrintCost("log PDF, calculation and drawing", ours, limit, "PDF", 2.0);
         const double drawing = (ours.CPU() - calculation.CPU()) / limit.CPU();
         std::printf(

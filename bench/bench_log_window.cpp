@@ -43,6 +43,7 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
 
+#include "BorlexBenchLogWindow.h"
 #include "BorlexBenchProgram.h"
 #include "BorlexBenchTiming.h"
 
@@ -72,13 +73,9 @@ struct TObject
     int32_t Number;
 };
 
-// The query result of the stored object, as the node's click hands it to the quick view.
 std::unique_ptr<TWClass_WQResult> OneObject(const TObject& object, const QString& databaseName)
 {
-    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
-    result->Objects()->AddLocationObject(BoreholeLogStore::Project(), object.Number, object.Title);
-    result->CheckAddProject(BoreholeLogStore::Project(), databaseName);
-    return result;
+    return BorlexBenchLogWindow::OneObject(object.Number, object.Title, databaseName);
 }
 
 // The limit of the display: the layout given the object, calculated and drawn into an image of the
@@ -99,23 +96,7 @@ void DrawHeadless(TWClass_Graphic& layout, TWClass_WQResult& result, TWGPaintFor
 }
 
 // The limit of the print: the same calculation printed into a PDF file.
-qint64 PrintHeadless(TWClass_Graphic& layout, TWClass_WQResult& result, const QString& fileName)
-{
-    layout.SetQueryResultToLayout(result.Objects()->Item(0));
-    layout.SetGRLPagesC();
-    QFile file(fileName);
-    file.open(QIODevice::WriteOnly);
-    TBorlexPdfJob job;
-    job.SetTitle(u"Borlex-System"_s);
-    job.SetCreator(u"Borlex-System"_s);
-    job.SetOutputDevice(&file);
-    job.SetPageParams(layout.GetPageSizeX(), layout.GetPageSizeY());
-    job.BeginDoc();
-    layout.PrintGraph(job);
-    job.EndDoc();
-    file.close();
-    return QFileInfo(fileName).size();
-}
+using BorlexBenchLogWindow::PrintHeadless;
 
 // The longest gap between the ticks of a 1 ms timer while the work runs, in milliseconds.
 double LongestStallMs(const std::function<void()>& work)
