@@ -27,6 +27,7 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -332,6 +333,13 @@ void TWClass_DrawWDChart::ClearElementPictures()
 
 void TWClass_DrawWDChart::CreateElementPictures()
 {
+    CreateChartPictures();
+    // Also after a cancelled load: the legend shows what was loaded.
+    LEGEND_FinalCalculation();
+}
+
+void TWClass_DrawWDChart::CreateChartPictures()
+{
     using namespace TWDrawWDChartDetail;
     ClearElementPictures();
     const TWClass_WDChart* chart = WDChart();
@@ -447,6 +455,12 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     }
     if (const TWClass_WDChartPointLabel* label = serie.PointLabel(); label && label->DrawLabel())
         source.TextMacro = label->TextMacro();
+    auto* legendMacros = serie.ChildAs<TWClass_LegendMacros>(TWClass_WDChartSerie::PropLegendMacros);
+    std::optional<TLegendMacrosExpansion> legend;
+    if (legendMacros) {
+        legend.emplace(*legendMacros);
+        source.LegendMacros = &*legend;
+    }
     // Several objects add their points to the one table of the series.
     // A Schoeller point per parameter and analysis: a pair of columns each.
     const int columns = chart->ChartType() == wdtSchoeller && chart->SchoellerChart()
@@ -789,7 +803,14 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
     const std::optional<TWO_System> chartWorld = CreateChartWorld();
     if (!chartWorld)
         return;
-    switch (chart->ChartType()) {
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool withDesign = type == wdtTri || type == wdtGeneseBbg || type == wdtPiper || type == wdtDurov ||
+                            type == wdtXY || type == wdtSchoeller || type == wdtTimeLine;
+    if (withDesign) {
+        DrawChartDesignPolys(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        DrawChartDesignSymbols(drawDC, templateGroup, world, *chartWorld, drawOpt);
+    }
+    switch (type) {
     case wdtTri:
     case wdtGeneseBbg:
     case wdtPiper:
@@ -820,6 +841,8 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
     default:
         break;
     }
+    if (withDesign)
+        DrawChartDesignTexts(drawDC, templateGroup, world, *chartWorld, drawOpt);
 }
 
 void TWClass_DrawWDChart::DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup,

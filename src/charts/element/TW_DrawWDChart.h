@@ -11,7 +11,10 @@
 #include <optional>
 
 class TCategorieLabels;
+class TSVO_DataSeqPics;
 class TWClass_LegendItems;
+class TWClass_LegendMacros;
+class TWClass_PolyPoints;
 class TWClass_DataSeqSymbol;
 class TWClass_Line;
 class TWClass_RegressionTextResults;
@@ -76,6 +79,14 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // Single charts: one page per analysed sample; every other chart one page.
     int32_t CALC_GetPageCount() const override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    // The legend items of the series, their calculated lines and regression curves, and the
+    // legend placeholders of the design texts filled for each series.
+    void LEGEND_FinalCalculation() override;
+    // Every design text named with "%LEG:" and "S=<series>,L=<line>" for this series (from 1)
+    // takes that legend line of the macros.
+    void CalcUserTextsLegends(int32_t serieNumber, const TWClass_LegendMacros* legendMacros);
+    // A data-sequence XY chart colours the pictures of the series (from 0) by its design polylines.
+    void CalculateLegend(int32_t serieIndex, TSVO_DataSeqPics& pictures);
     // The node the element's tree opens at: the time-line series of a time line, the single charts,
     // the Stiff chart, else the chart series.
     TW_Borlex* TreeViewUI_DefaultClass() override;
@@ -133,6 +144,30 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     int32_t ChartXOffset() const { return FChartXOffset; }
     int32_t ChartYOffset() const { return FChartYOffset; }
     int32_t TimeLineYTopYOffset() const { return FTimeLineYTopYOffset; }
+
+    // --- Design ---
+    // Designs are placed by chart position, or by axis value (AbsoluteCoords) where the chart
+    // has design axes: XY and grain-size charts (the time line has a Y axis for designs only).
+    TWClass_ValueAxisParams* GetDesignXAxisParams() const;
+    TWClass_ValueAxisParams* GetDesignYAxisParams() const;
+    bool AllowAbsoluteDesigns() const;
+    // Axis value to chart position and back; 0 without the axis.
+    double GetDesignPolyPointNormX(double value) const;
+    double GetDesignPolyPointNormY(double value) const;
+    double GetDesignPolyPointX(double position) const;
+    double GetDesignPolyPointY(double position) const;
+    // The points' x and y from values to positions and back, each only where its axis exists.
+    void NormierePolyPoints(TWClass_PolyPoints& points) const;
+    void ReNormierePolyPoints(TWClass_PolyPoints& points) const;
+    // The chart position of a design element; false when it is clipped (outside 0..1) or no
+    // finite position.
+    bool CheckUserElement(double x, double y, bool absolute, bool clip, double& outX, double& outY) const;
+    void DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawChartDesignTexts(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawChartDesignSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
 
     // --- Drawing ---
     // Through the screen buffer of the base (or directly when the options ask for it).
@@ -217,6 +252,10 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                const TWClass_Line* line);
 
 private:
+    // The series' points of the chart type, before the legend is built from them.
+    void CreateChartPictures();
+    // The legend texts of a fixed line from its macros.
+    void ExpandFixedLineLegend(TWClass_WDTimeLineSerie& serie);
     // Loads the points of one data series from its frame object.
     void LoadTimeLineSerieData(TWClass_WDTimeLineSerie& serie);
     // The margins of a time line from its time labels, value range texts and titles.

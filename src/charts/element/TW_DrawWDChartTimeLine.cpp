@@ -27,10 +27,12 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "logs/params/TW_CurveVisualResult.h"
+#include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/tables/IWorldToDeviceMapping.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -251,6 +253,26 @@ void TWClass_DrawWDChart::CalculateTimeLineSeries()
         default:
             break;
         }
+        if (serie->IsFixedLineType())
+            ExpandFixedLineLegend(*serie);
+    }
+}
+
+void TWClass_DrawWDChart::ExpandFixedLineLegend(TWClass_WDTimeLineSerie& serie)
+{
+    // A fixed line reads no rows: its legend texts come from the general data of the first object.
+    TWClass_LegendMacros* macros = serie.LegendMacros();
+    if (!macros)
+        return;
+    TWClass_LoadedBorlexObject* loaded = DATA_NeedObject(0);
+    TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    for (qsizetype i = 0; i < macros->Count(); ++i) {
+        TWClass_LegendMacro* macro = macros->Macro(i);
+        if (!macro)
+            continue;
+        macro->LegendText = object ? object->TRANSLATE_GeneralData(macro->Macro(), loaded->GetLanguageID(),
+                                                                   TSVO_TransOpts())
+                                   : macro->Macro();
     }
 }
 
@@ -306,13 +328,18 @@ void TWClass_DrawWDChart::LoadTimeLineSerieData(TWClass_WDTimeLineSerie& serie)
     const TWClass_WDChartPointLabel* label =
         graphic ? dynamic_cast<TWClass_WDChartPointLabel*>(graphic->PointLabel()) : nullptr;
     const QString textMacro = label && label->DrawLabel() ? label->TextMacro() : QString();
+    std::optional<TLegendMacrosExpansion> legend;
+    if (serie.LegendMacros())
+        legend.emplace(*serie.LegendMacros());
+    TLegendMacrosExpansion special(serie.SpecialMacros());
     list->CalcDataTimeLine(object, query, frameObjectType, invidType, invid, dataTypes,
                            dataSource->PreSelection(), useRange, useRange ? ownRange->StartAbsolute() : 0.0,
                            useRange ? ownRange->EndAbsolute() : 0.0, dataSource->Formula(), textMacro,
-                           nullptr, nullptr, serie.Pictures(), options);
+                           legend ? &*legend : nullptr, &special, serie.Pictures(), options);
     serie.ExtValueAxisRangeFromMacros();
     if (breakNull)
         serie.CheckLineBreakNULL();
+    serie.CheckMesFrequency();
     serie.CheckCalcStatistic();
 }
 
