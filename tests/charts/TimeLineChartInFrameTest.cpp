@@ -41,6 +41,7 @@
 #include "graphics/elements/text/TW_UserText.h"
 #include "graphics/elements/text/TW_UserTexts.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -347,4 +348,28 @@ TEST_F(TimeLineChartInFrame, ALinkedLegendListsTheSeriesByTheirExpandedLegendTex
     EXPECT_GE(text.Output.count(u"Nitrate NO3"_s), 2) << "the legend and the design text\n" << text.Output.toStdString();
     EXPECT_TRUE(text.Output.contains(u"Limit 10 mg/l"_s)) << text.Output.toStdString();
     EXPECT_FALSE(text.Output.contains(u"placeholder"_s));
+}
+
+// A value axis whose range follows the nitrate series takes its upper end from its macro as the
+// series' load evaluates it; a macro that gives no number leaves its end unset.
+TEST_F(TimeLineChartInFrame, AnAxisRangeFollowingASeriesTakesItsMacroValues)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    TWClass_ExtValueAxisRange& range =
+        *chart.WDChart()->TimeLineChart()->LeftYAxis()->AxisParams()->ExtValueAxisRange();
+    range.SetRangeData(true);
+    range.SetRangeDataSerie(1);
+    range.SetUpperRangeDataType(TRangeDataType::trdt_MacroAbsolut);
+    range.SetUpperRangeMacro(u"12.5"_s);
+    range.SetLowerRangeDataType(TRangeDataType::trdt_MacroAbsolut);
+    range.SetLowerRangeMacro(u"no number"_s);
+    static_cast<TW_TestObjectFrame*>(chart.GetParentGraphicElementar())->SetGroupElementParams();
+    Steps.Graphic().CalcAllDraw();
+    Driver.Settle();
+    const TWClass_WDTimeLineSerie& nitrate = *chart.WDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
+    ASSERT_EQ(nitrate.SpecialMacros().Count(), 2);
+    EXPECT_EQ(nitrate.SpecialMacros().GetLegendText(0), u"12.5"_s);
+    EXPECT_TRUE(range.UpperRangeOK);
+    EXPECT_DOUBLE_EQ(range.UpperRange, 12.5);
+    EXPECT_FALSE(range.LowerRangeOK);
 }
