@@ -15,6 +15,8 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
+#include "logs/params/TW_CurveVisualResult.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -36,6 +38,12 @@
 #include "logs/params/TW_ValueAxisParams.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+
+#include "TW_ImageCheck.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -374,4 +382,204 @@ TEST(ChartLegend, TheFrequencyFilterKeepsRunsOfPointsMeasuredAtTheWantedFrequenc
                     .arg(record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) == 1 ? u"|"_s : QString());
     }
     EXPECT_EQ(kept, (QStringList{u"0"_s, u"1"_s, u"2|"_s, u"20"_s, u"22|"_s}));
+}
+
+namespace ChartLegendTestDetail {
+
+// A stack over three source series on a time line, its records given as (x, value) per time step
+// and source, and what drawing its series records.
+struct TStack
+{
+    explicit TStack(TWDTimeLineStackGraphicType type)
+    {
+        for (const QString& name : {u"A"_s, u"B"_s, u"C"_s}) {
+            TWClass_WDTimeLineSerie& source = Chart.TimeLine(wdtlsData, name, false);
+            auto* outline = static_cast<TWClass_SignOutLine*>(source.Graphic()->StackSignOutLine());
+            outline->OutLine()->SetStyle(1);
+        }
+        Stack = &Chart.TimeLine(wdtlsAggregation, u"Stack"_s, false);
+        auto& aggregation = static_cast<TWClass_WDTimeLineAggregation&>(*Stack->Aggregation());
+        aggregation.SetStatisticType(tsm_Stack);
+        aggregation.SourceSeries()->AddIDs({1, 2, 3});
+        Stack->StackGraphic()->SetPVBoolean(TWClass_WDTimeLineStackGraphic::PropDrawStack, true);
+        Stack->StackGraphic()->SetPVWord16(TWClass_WDTimeLineStackGraphic::PropStackWide, 40);
+        Stack->StackGraphic()->SetPVInt32(TWClass_WDTimeLineStackGraphic::PropBarWidth, 20);
+        Stack->StackGraphic()->SetPVInt32(TWClass_WDTimeLineStackGraphic::PropBarSpacing, 10);
+        static_cast<TWClass_WDTimeLineStackGraphic&>(*Stack->StackGraphic()).SetStackGraphicType(type);
+        World = *Chart.Chart->CreateChartWorld();
+    }
+    // One time step: each source's value at x, then the stack as the aggregation makes it.
+    void Step(double x, std::initializer_list<double> values) const
+    {
+        qsizetype k = 0;
+        for (const double value : values) {
+            TWClass_Record* record = Chart.TimeLines().Serie(k++)->Pictures().AppendRecord();
+            record->SetValueReal(0, 6, x);
+            record->SetValueReal(1, 6, value);
+        }
+        Chart.TimeLines().CalcAggregation(*Stack);
+    }
+    QStringList Record() const
+    {
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            if (const auto type = static_cast<TWClass_WDTimeLineStackGraphic&>(*Stack->StackGraphic()).StackGraphicType();
+                type == wdtsStackTrend || type == wdtsPercentTrend)
+                Chart.Chart->IntDrawStackFull(&dc, nullptr, TWO_System::CreatePage(2100, 2970), World,
+                                              ChartTestSupport::PrintOptions(), *Stack);
+            else
+                Chart.Chart->IntDrawStack(&dc, nullptr, TWO_System::CreatePage(2100, 2970), World,
+                                          ChartTestSupport::PrintOptions(), *Stack);
+        }
+        return recorded;
+    }
+    // The device rectangle of a segment as the filled polygon records it.
+    QString Filled(int32_t x1, int32_t x2, double bottom, double top) const
+    {
+        const int32_t y1 = World.ConWY(bottom);
+        const int32_t y2 = World.ConWY(top);
+        return u"Polygon %1,%2 %1,%3 %4,%3 %4,%2"_s.arg(x1).arg(y1).arg(y2).arg(x2);
+    }
+
+    TChart Chart{wdtTimeLine};
+    TWClass_WDTimeLineSerie* Stack = nullptr;
+    TWO_System World;
+};
+
+} // namespace ChartLegendTestDetail
+
+TEST(ChartStack, StackedSegmentsStandOnEachOtherAndAreCutAtTheChartTop)
+{
+    TStack stack(wdtsStack);
+    stack.Step(0.25, {0.2, 0.3, 0.1});
+    stack.Step(0.5, {0.0, 0.0, 0.0});
+    stack.Step(0.75, {0.5, 0.4, 0.3});
+    const QStringList recorded = stack.Record();
+    const QStringList polygons = recorded.filter(u"Polygon"_s);
+    const int32_t a = stack.World.ConWX(0.25);
+    const int32_t c = stack.World.ConWX(0.75);
+    EXPECT_EQ(polygons, (QStringList{stack.Filled(a - 20, a + 20, 0, 0.2), stack.Filled(a - 20, a + 20, 0.2, 0.5),
+                                     stack.Filled(a - 20, a + 20, 0.5, 0.6), stack.Filled(c - 20, c + 20, 0, 0.5),
+                                     stack.Filled(c - 20, c + 20, 0.5, 0.9), stack.Filled(c - 20, c + 20, 0.9, 1.0)}))
+        << recorded.join(u'\n').toStdString();
+    // The five whole segments show left side, top and right side; the cut one its two sides.
+    EXPECT_EQ(recorded.filter(u"Polyline"_s).size(), 5) << recorded.join(u'\n').toStdString();
+    const QString top = QString::number(stack.World.ConWY(1.0));
+    EXPECT_TRUE(recorded.contains(u"Line %1 %2 %1 %3"_s.arg(c - 20).arg(stack.World.ConWY(0.9)).arg(top)))
+        << recorded.join(u'\n').toStdString();
+}
+
+TEST(ChartStack, PercentStacksAreShareOfTheStepsLargestValueAndBarStacksStandSideBySide)
+{
+    {
+        TStack stack(wdtsPercent);
+        stack.Step(0.5, {0.2, 0.4, 0.1});
+        const int32_t x = stack.World.ConWX(0.5);
+        const QStringList polygons = stack.Record().filter(u"Polygon"_s);
+        ASSERT_EQ(polygons.size(), 3);
+        EXPECT_EQ(polygons.first(), stack.Filled(x - 20, x + 20, 0, 0.2 / 0.7));
+        EXPECT_EQ(polygons.last(), stack.Filled(x - 20, x + 20, 0.6 / 0.7, 1.0)) << "the shares make the whole";
+    }
+    {
+        TStack stack(wdtsBar);
+        stack.Step(0.5, {0.2, 0.4, 0.1});
+        const int32_t start = stack.World.ConWX(0.5) - (3 * 20 + 2 * 10) / 2;
+        EXPECT_EQ(stack.Record().filter(u"Polygon"_s),
+                  (QStringList{stack.Filled(start, start + 20, 0, 0.2), stack.Filled(start + 30, start + 50, 0, 0.4),
+                               stack.Filled(start + 60, start + 80, 0, 0.1)}));
+    }
+}
+
+TEST(ChartStack, StackedAreasNeedTwoTimeSteps)
+{
+    TStack stack(wdtsStackTrend);
+    stack.Step(0.25, {0.2, 0.3, 0.1});
+    EXPECT_TRUE(stack.Record().filter(u"Polygon"_s).isEmpty());
+    stack.Step(0.75, {0.4, 0.5, 0.6});
+    const QStringList polygons = stack.Record().filter(u"Polygon"_s);
+    ASSERT_EQ(polygons.size(), 6) << "two fills per source";
+    const auto point = [&](double x, double y) {
+        return u"%1,%2"_s.arg(stack.World.ConWX(x)).arg(stack.World.ConWY(y));
+    };
+    // The second source lies between the values of the first and its own.
+    const QStringList corners{point(0.25, 0.2), point(0.25, 0.5), point(0.75, 0.4), point(0.75, 0.9)};
+    EXPECT_EQ(polygons.at(2), u"Polygon "_s + corners.join(u' '));
+    EXPECT_EQ(polygons.at(3).count(u','), 8);
+}
+
+// A regression's curve result with both bands draws the high and the low band as curves through
+// their points; with the high band only, one curve.
+TEST(ChartStack, TheBandsOfARegressionCurveAreDrawnAsCurves)
+{
+    for (const TLevelType level : {tlt_BothBand, tlt_HighBand}) {
+        SCOPED_TRACE(int(level));
+        TChart chart(wdtTimeLine);
+        TWClass_WDTimeLineSerie& serie = *chart.TimeLines().AddSerie(wdtlsRegression, u"R"_s);
+        auto& regression = static_cast<TWClass_WDTimeLineRegression&>(*serie.Regression());
+        auto* result = regression.CurveVisualResults()->AddClassToCollection<TWClass_CurveVisualResult>();
+        result->SetLevelType(level);
+        result->SetShowLine(true);
+        result->CurveLine()->OutLine()->SetStyle(1);
+        for (TWClass_Table* band : {result->TABLE_HighBand(), result->TABLE_LowBand()}) {
+            if (!band)
+                continue;
+            const double offset = band == result->TABLE_HighBand() ? 0.1 : -0.1;
+            for (const double x : {0.2, 0.5, 0.8}) {
+                TWClass_Record* record = band->AppendRecord();
+                record->SetValueReal(0, 6, x);
+                record->SetValueReal(1, 6, 0.5 + offset);
+            }
+        }
+        const std::optional<TWO_System> world = chart.Chart->CreateChartWorld();
+        ASSERT_TRUE(world.has_value());
+        QStringList recorded;
+        {
+            TWO_DeviceContext dc(nullptr, &recorded);
+            chart.Chart->IntDrawVisResultsTables(*regression.CurveVisualResults(), &dc, nullptr,
+                                                 TWO_System::CreatePage(2100, 2970), *world,
+                                                 ChartTestSupport::PrintOptions(), false);
+        }
+        const QStringList curves = recorded.filter(u"Polyline"_s);
+        EXPECT_EQ(curves.size(), level == tlt_BothBand ? 2 : 1) << recorded.join(u'\n').toStdString();
+        const QString high = u"%1,%2"_s.arg(world->ConWX(0.2)).arg(world->ConWY(0.6));
+        EXPECT_FALSE(curves.filter(high).isEmpty()) << recorded.join(u'\n').toStdString();
+    }
+}
+
+// Stacked bars (the last step cut at the chart top) and stacked areas as the page shows them.
+TEST(ChartStack, StackedBarsAndAreasMatchTheirReviewedPicture)
+{
+    const uint32_t colours[] = {0x3050D0, 0x30B050, 0xD07030};
+    QImage image(1200 * 96 / 254, 1000 * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1200, 1000, image.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options = ChartTestSupport::PrintOptions();
+        options.ClipRect = TWRect{-10000, -10000, 10000, 10000};
+        for (const TWDTimeLineStackGraphicType type : {wdtsStack, wdtsStackTrend}) {
+            TStack stack(type);
+            for (qsizetype k = 0; k < 3; ++k)
+                static_cast<TWClass_SignOutLine*>(
+                    stack.Chart.TimeLines().Serie(k)->Graphic()->StackSignOutLine())
+                    ->SetSolidSingleColor(colours[k]);
+            stack.Chart.Chart->SetElementPosition(100, type == wdtsStack ? 50 : 520, 1000, 430);
+            TWO_DeviceContext information(nullptr);
+            stack.Chart.Chart->CalcDraw(information);
+            stack.World = *stack.Chart.Chart->CreateChartWorld();
+            stack.Stack->StackGraphic()->SetPVWord16(TWClass_WDTimeLineStackGraphic::PropStackWide, 120);
+            stack.Step(0.15, {0.2, 0.3, 0.1});
+            stack.Step(0.5, {0.1, 0.2, 0.3});
+            stack.Step(0.85, {0.5, 0.4, 0.3});
+            stack.Chart.Chart->DrawTimeLineContour(&dc, nullptr, page, stack.World);
+            if (type == wdtsStack)
+                stack.Chart.Chart->IntDrawStack(&dc, nullptr, page, stack.World, options, *stack.Stack);
+            else
+                stack.Chart.Chart->IntDrawStackFull(&dc, nullptr, page, stack.World, options, *stack.Stack);
+        }
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"chart-time-line-stacks"_s));
 }

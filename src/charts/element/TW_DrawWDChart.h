@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TCategorieLabels;
+class TWClass_CurveVisualResults;
 class TSVO_DataSeqPics;
 class TWClass_LegendItems;
 class TWClass_LegendMacros;
@@ -232,6 +234,19 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                        const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
                        const TWClass_WDTimeLineSerie& serie);
+    // The stacked bars of a stack aggregation from the base upwards (side by side for bar stacks),
+    // each segment in its source series' stack outline, cut at the chart top.
+    void IntDrawStack(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                      const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                      const TWClass_WDTimeLineSerie& serie);
+    // The stacked areas between consecutive time steps of a stack aggregation.
+    void IntDrawStackFull(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                          const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                          const TWClass_WDTimeLineSerie& serie);
+    // The high and low bands of curve results as curves and symbols.
+    void IntDrawVisResultsTables(TWClass_CurveVisualResults& results, TWO_DeviceContext* drawDC,
+                                 TWClass_GrfExpGroup* group, const TWO_System& world, const TWO_System& chartWorld,
+                                 const TWL_DrawOptions& drawOpt, bool mirrorTime);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
     // A label with its tick beside the symbol of each point of a pictures table (only the points on
@@ -254,6 +269,9 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
 private:
     // The series' points of the chart type, before the legend is built from them.
     void CreateChartPictures();
+    // The stack outlines of a stack aggregation's source series, in source order (none for a
+    // missing source); false for no stack or no sources.
+    bool StackSources(const TWClass_WDTimeLineSerie& serie, std::vector<const TWClass_SignOutLine*>& outlines) const;
     // The legend texts of a fixed line from its macros.
     void ExpandFixedLineLegend(TWClass_WDTimeLineSerie& serie);
     // Loads the points of one data series from its frame object.

@@ -752,6 +752,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                     IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, line->CalcResultPictures(),
                                  *outline, false, false, mirrorTime, false);
                 }
+                if (line->CurveVisualResults())
+                    IntDrawVisResultsTables(*line->CurveVisualResults(), drawDC, group, world, chartWorld, drawOpt,
+                                            mirrorTime);
                 if (line->RegressionTextResults())
                     IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, timeWorld, drawOpt);
                 continue;
@@ -786,7 +789,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
         }
     };
     // Curves and bars first, then the frame over them, lines, symbols and labels on top.
-    const int passes[] = {0, -1, 3, 4, 1, 2};
+    const int passes[] = {0, -1, 3, 4, 5, 1, 2};
     for (const int pass : passes) {
         if (pass == -1) {
             DrawTimeLineContour(drawDC, templateGroup, world, chartWorld);
@@ -811,8 +814,16 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 const std::optional<TTimeLineAggregationParams> aggregation = serie->AggregationParams();
                 // Stacks are drawn from their aggregation's sources; their own points are no curve.
                 if (serie->SerieType() == wdtlsAggregation && aggregation &&
-                    aggregation->Statistic == tsm_Stack)
+                    aggregation->Statistic == tsm_Stack) {
+                    const auto* stack = ChildOf<TWClass_WDTimeLineStackGraphic>(serie->StackGraphic());
+                    if (!stack || !stack->DrawStack())
+                        break;
+                    if (stack->StackGraphicType() == wdtsPercentTrend || stack->StackGraphicType() == wdtsStackTrend)
+                        IntDrawStackFull(drawDC, group, world, timeWorld, drawOpt, *serie);
+                    else
+                        IntDrawStack(drawDC, group, world, timeWorld, drawOpt, *serie);
                     break;
+                }
                 if (graphic->DrawCurve())
                     if (const auto* outline =
                             dynamic_cast<const TWClass_SignOutLine*>(graphic->CurveSignOutLine()))
@@ -838,10 +849,21 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 break;
             case 4:
                 if (serie->SerieType() == wdtlsRegression)
-                    if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression());
-                        regression && regression->RegressionTextResults())
-                        IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
-                                               timeWorld, drawOpt);
+                    if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression())) {
+                        if (regression->CurveVisualResults())
+                            IntDrawVisResultsTables(*regression->CurveVisualResults(), drawDC, group, world,
+                                                    chartWorld, drawOpt, mirrorTime);
+                        if (regression->RegressionTextResults())
+                            IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
+                                                   timeWorld, drawOpt);
+                    }
+                break;
+            case 5:
+                if (serie->SerieType() == wdtlsGenerator)
+                    if (auto* generator = ChildOf<TWClass_WDTimeLineGenerator>(serie->Generator());
+                        generator && generator->CurveVisualResults())
+                        IntDrawVisResultsTables(*generator->CurveVisualResults(), drawDC, group, world, chartWorld,
+                                                drawOpt, mirrorTime);
                 break;
             default:
                 break;
