@@ -388,6 +388,11 @@ void TWClass_DrawWDChart::CreateChartPictures()
         if (!schoeller || !schoeller->XAxis() || !schoeller->YAxis())
             return;
         schoeller->GetUsedDatTypes(dataTypes);
+    } else if (type == wdtStiff) {
+        const TWClass_WDChartStiff* stiff = chart->StiffChart();
+        if (!stiff || !stiff->DataSource() || !stiff->AxisX() || !stiff->AxisX()->AxisParams())
+            return;
+        stiff->GetUsedDatTypes(dataTypes);
     } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
@@ -398,6 +403,10 @@ void TWClass_DrawWDChart::CreateChartPictures()
         return;
     }
     const auto loadEvery = [&](int32_t objectIndex) {
+        if (type == wdtStiff) {
+            CalculateStiffChart(objectIndex, dataTypes);
+            return;
+        }
         for (qsizetype i = 0; i < series->Count(); ++i)
             if (TWClass_WDChartSerie* serie = series->Serie(i); serie && serie->DataSource())
                 CalculateChartSerie(objectIndex, dataTypes, *serie->DataSource(), *serie);
@@ -419,23 +428,21 @@ void TWClass_DrawWDChart::CreateChartPictures()
         FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
     else if (type == wdtSchoeller)
         FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
+    else if (type == wdtStiff)
+        FinalStiffCalculation();
 }
 
-void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
+bool TWClass_DrawWDChart::PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
                                               const TWClass_WDChartDataSource& dataSource,
-                                              TWClass_WDChartSerie& serie)
+                                              TMesdataSeriesSource& source)
 {
-    using namespace TWDrawWDChartDetail;
     if (objectIndex >= 0 && dataSource.MFrameObjIndex() != 0 && dataSource.MFrameObjIndex() != objectIndex + 1)
-        return;
-    TWClass_MesdataInvidList* list = DATA_GetMesData();
+        return false;
     const int32_t index = std::max(objectIndex, 0);
     TWClass_LoadedBorlexObject* loaded = DATA_NeedObject(index);
     TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
-    const TWClass_WDChart* chart = WDChart();
-    if (!list || !object || !chart)
-        return;
-    TMesdataSeriesSource source;
+    if (!object)
+        return false;
     source.BorlexObject = object;
     bool isMesPoint = false;
     DATA_GetMesPointState(index, isMesPoint, source.ActFrameObjectID);
@@ -451,8 +458,21 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     } else {
         source.SourceSingleQuery = DATA_GetSourceQuery(dataSource.QueryName());
         if (!source.SourceSingleQuery)
-            return;
+            return false;
     }
+    return true;
+}
+
+void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
+                                              const TWClass_WDChartDataSource& dataSource,
+                                              TWClass_WDChartSerie& serie)
+{
+    using namespace TWDrawWDChartDetail;
+    TMesdataSeriesSource source;
+    TWClass_MesdataInvidList* list = DATA_GetMesData();
+    const TWClass_WDChart* chart = WDChart();
+    if (!list || !chart || !PrepareSeriesSource(objectIndex, dataTypes, dataSource, source))
+        return;
     if (const TWClass_WDChartPointLabel* label = serie.PointLabel(); label && label->DrawLabel())
         source.TextMacro = label->TextMacro();
     auto* legendMacros = serie.ChildAs<TWClass_LegendMacros>(TWClass_WDChartSerie::PropLegendMacros);
@@ -833,6 +853,9 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
                     axis->CheckGesamtMinMax();
         DrawSchoellerTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
         IntDrawSchoellerSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
+    case wdtStiff:
+        IntDrawStiff(drawDC, templateGroup, world, drawOpt);
         break;
     case wdtTimeLine:
         DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TCategorieLabels;
+struct TMesdataSeriesSource;
 class TWClass_CurveVisualResults;
 class TSVO_DataSeqPics;
 class TWClass_LegendItems;
@@ -130,6 +131,13 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // the chart; whether it did.
     bool CalculateDataSequence();
 
+    // Loads the values of the Stiff chart's rows from the sample of its time range of the frame
+    // object of the index (-1: the element's own object).
+    void CalculateStiffChart(int32_t objectIndex, const QStringList& dataTypes);
+    // The X axis spans 0 to the largest value unless it has a user range; the right rows become
+    // fractions of it, the left ones fractions of the mirrored axis.
+    void FinalStiffCalculation();
+
     // --- Margins and the chart world ---
     // Sets the margins from the labels and titles around the chart, then the base's calculation.
     void CalcDraw(TWO_DeviceContext& calcDC) override;
@@ -210,6 +218,16 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // a "ChartSeries" export group.
     void IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // Both halves of a Stiff diagram, each in its own world: the left one with the X axis mirrored
+    // (reset afterwards, also after an error), each with its template and the design polylines.
+    void IntDrawStiff(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                      const TWL_DrawOptions& drawOpt);
+    // The X axes (top and bottom, by the X parameter's switches) and the row axis of one half of a
+    // Stiff diagram; the right half adds its frame lines and the centre line.
+    void DrawStiffTemplateLeft(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawStiffTemplateRight(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
     // The value axes, the time axis and the upper frame line of a time line.
     void DrawTimeLineTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
@@ -267,6 +285,10 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                const TWClass_Line* line);
 
 private:
+    // The frame object, its investigation ids or query and the texts a series of the data source
+    // is built from; false when the source is bound to another object or names nothing there.
+    bool PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
+                             const TWClass_WDChartDataSource& dataSource, TMesdataSeriesSource& source);
     // The series' points of the chart type, before the legend is built from them.
     void CreateChartPictures();
     // The stack outlines of a stack aggregation's source series, in source order (none for a

@@ -40,11 +40,14 @@
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_ValueAxisParams.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -319,9 +322,8 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
     const TWClass_WDChartParams* params = WDChartParams();
     const TWClass_WDChartDesign* design = params ? params->ChartDesign() : nullptr;
     const TWClass_GraphicBasic* basic = Basic();
-    if (!design || !basic || !design->DrawPolys() || !design->UserPolyLines())
+    if (!design || !basic)
         return;
-    const TWClass_UserPolyLines& polyLines = *design->UserPolyLines();
     const bool absoluteAllowed = AllowAbsoluteDesigns();
     auto scratch = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
     scratch->Basic()->SetLayer(basic->Layer());
@@ -336,8 +338,9 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
             options |= DrawFillOptionBit(WLDT_ForceClosePoly);
         scratch->SimpleSignOutLineOut(drawDC, group, world, drawOpt, options);
     };
-    for (qsizetype i = 0; i < polyLines.Count(); ++i) {
-        const TWClass_UserPolyLine* polyLine = polyLines.Area(i);
+    const TWClass_UserPolyLines* polyLines = design->DrawPolys() ? design->UserPolyLines() : nullptr;
+    for (qsizetype i = 0; polyLines && i < polyLines->Count(); ++i) {
+        const TWClass_UserPolyLine* polyLine = polyLines->Area(i);
         const TWClass_PolyPoints* points = polyLine ? polyLine->PolyPoints() : nullptr;
         if (!points || points->Count() == 0)
             continue;
@@ -373,6 +376,33 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
                 drawPiece(piece, {}, false);
         }
     }
+    // The Stiff polygon: from the centre line through the rows of the half and back to it.
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_WDChartStiff* stiff = chart && chart->ChartType() == wdtStiff ? chart->StiffChart() : nullptr;
+    const TWClass_ValueAxisParams* stiffX = stiff && stiff->AxisX() ? stiff->AxisX()->AxisParams() : nullptr;
+    if (!stiff || !stiffX || !stiff->SignOutLine() || !stiff->ResultTableRight() || !stiff->ResultTableLeft())
+        return;
+    const bool mirrored = stiffX->Spiegel();
+    const TWClass_Table& rows = mirrored ? *stiff->ResultTableLeft() : *stiff->ResultTableRight();
+    const int32_t count = std::min(stiff->ResultTableRight()->RecordCount(), rows.RecordCount());
+    const double centre = mirrored ? 1.0 : 0.0;
+    QPolygonF polygon;
+    for (int32_t r = 0; r < count; ++r) {
+        const TWClass_Record* record = rows.GetRecord(r);
+        const double x = record->GetValueReal(qsizetype(0));
+        const double y = record->GetValueReal(qsizetype(1));
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        if (polygon.isEmpty())
+            polygon << QPointF(centre, y);
+        polygon << QPointF(x, y);
+        if (r == count - 1)
+            polygon << QPointF(centre, y);
+    }
+    if (polygon.size() < 3)
+        return;
+    scratch->GetSignOutLine()->AssignClass(stiff->SignOutLine());
+    drawPiece(polygon, {}, true);
 }
 
 void TWClass_DrawWDChart::DrawChartDesignTexts(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,

@@ -1,0 +1,143 @@
+// A Stiff chart in the object frame of the real main window, whose borehole holds the water
+// analysis W1: when the layout is calculated, each row takes its cations on the left and its
+// anions on the right in meq/l as fractions of the 0 to 5 axis (python), the left half mirrored;
+// the mirror flag of the axis is off again afterwards; the chart draws as reviewed.
+#include "ChartFrameSupport.h"
+#include "ChartTestSupport.h"
+#include "MesdataListTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
+#include "TW_ImageCheck.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSeries.h"
+#include "charts/model/TW_WDChartStiff.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace StiffChartInFrameDetail {
+
+struct TRow
+{
+    const char16_t* Left;
+    const char16_t* LeftTitle;
+    const char16_t* Right;
+    const char16_t* RightTitle;
+    double LeftX;  // 1 - meq/l / 5, python
+    double RightX; // meq/l / 5, python
+};
+
+constexpr TRow Rows[] = {
+    {u"$WAN:NA$*0.0435+$WAN:K$*0.0256", u"Na+K", u"$WAN:CL$*0.0282", u"Cl", 0.779932, 0.20022},
+    {u"$WAN:CA$*0.0499", u"Ca", u"$WAN:HCO3$*0.0164", u"HCO3", 0.2016, 0.80032},
+    {u"$WAN:MG$*0.0823", u"Mg", u"$WAN:SO4$*0.0208", u"SO4", 0.60496, 0.39936},
+};
+
+class StiffChartInFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        Driver.KeepMainWindowActive(true);
+        Steps.Open();
+        Driver.Settle();
+        Steps.OpenInstalledLayout(u"BOREHOLE_LOG_CURVE.WLO"_s);
+    }
+
+    TWClass_DrawWDChart& StiffOfW1()
+    {
+        TWClass_Graphic& graphic = Steps.Graphic();
+        const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(graphic);
+        MesdataListTestSupport::AddLoaded(*borehole.Frame->DATA_GetMesData(), *borehole.Water, borehole.Location,
+                                          u"W1"_s, u"01.02.2024"_s, ChartTestSupport::W1Analysis());
+        auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+        chart->Basic()->SetLayer(borehole.Layer);
+        chart->SetElementPosition(200, 200, 1400, 800);
+        chart->WDChart()->SetChartType(wdtStiff);
+        TWClass_WDChartStiff& stiff = *chart->WDChart()->StiffChart();
+        stiff.DataSource()->SetDataSourceType(1);
+        for (const TRow& row : Rows) {
+            TWClass_SingleChartParams& params = *stiff.Rows()->AddRow()->Params();
+            while (params.Count() > 0)
+                params.AtFree(0);
+            params.AddParam(QString::fromUtf16(row.Left), QString::fromUtf16(row.LeftTitle));
+            params.AddParam(QString::fromUtf16(row.Right), QString::fromUtf16(row.RightTitle));
+        }
+        stiff.AxisX()->ChartParameter()->SetTitle(u"Anions [meq/l]"_s);
+        stiff.AxisX()->ChartParameter()->SetPVString(TWClass_WDChartParameter::PropTitleStiffLeft,
+                                                     u"Cations [meq/l]"_s);
+        stiff.AxisX()->ChartParameter()->SetDrawLeftBottom(true);
+        chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(true);
+        chart->WDChartParams()->ChartTemplate()->Parameters()->SetDoDraw(true);
+        return ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
+    }
+
+    TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
+};
+
+} // namespace StiffChartInFrameDetail
+
+using namespace StiffChartInFrameDetail;
+
+// Each row at its place from the top (3/4, 2/4, 1/4), its values as python's fractions of the
+// axis; the mirror flag is off after the calculation and after drawing.
+TEST_F(StiffChartInFrame, TheRowsOfTheAnalysisLieAtTheirFractionsOnBothHalves)
+{
+    TWClass_DrawWDChart& chart = StiffOfW1();
+    const TWClass_WDChartStiff& stiff = *chart.WDChart()->StiffChart();
+    const TWClass_Table& left = *stiff.ResultTableLeft();
+    const TWClass_Table& right = *stiff.ResultTableRight();
+    ASSERT_EQ(left.RecordCount(), 3) << stiff.Protokoll.toStdString();
+    ASSERT_EQ(right.RecordCount(), 3);
+    for (int32_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(left.GetRecord(r)->GetValueReal(qsizetype(0)), Rows[r].LeftX, 1e-5);
+        EXPECT_NEAR(right.GetRecord(r)->GetValueReal(qsizetype(0)), Rows[r].RightX, 1e-5);
+        EXPECT_NEAR(right.GetRecord(r)->GetValueReal(qsizetype(1)), (3 - r) / 4.0, 1e-6);
+    }
+    EXPECT_FALSE(stiff.AxisX()->AxisParams()->Spiegel());
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        chart.DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), ChartTestSupport::PrintOptions());
+    }
+    EXPECT_FALSE(stiff.AxisX()->AxisParams()->Spiegel());
+    const QStringList texts = recorded.filter(u"TextOut"_s);
+    for (const char16_t* title : {u"Na+K", u"HCO3", u"Cations [meq/l]", u"Anions [meq/l]"})
+        EXPECT_FALSE(texts.filter(QString::fromUtf16(title)).isEmpty()) << QString::fromUtf16(title).toStdString();
+    EXPECT_EQ(recorded.filter(u"Polygon"_s).size(), 2) << "one polygon per half\n" << recorded.join(u'\n').toStdString();
+}
+
+TEST_F(StiffChartInFrame, TheChartMatchesItsReviewedPicture)
+{
+    TWClass_DrawWDChart& chart = StiffOfW1();
+    chart.SetElementPosition(50, 50, 1400, 800);
+    TWO_DeviceContext information(nullptr);
+    chart.CalcDraw(information);
+    QImage image(1500 * 96 / 254, 900 * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1500, 900, image.rect());
+        TWO_DeviceContext dc(&painter);
+        chart.DrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"chart-stiff-w1"_s));
+}
