@@ -41,6 +41,10 @@
 #include "graphics/elements/text/TW_UserText.h"
 #include "graphics/elements/text/TW_UserTexts.h"
 #include "logs/elements/TW_DrawGraphicLegend.h"
+#include "foundation/model/TBorlexMemoryClipboard.h"
+#include "graphics/documents/output/TGraphicOutputFiles.h"
+#include "graphics/documents/output/TGrfDxfWriter.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "logs/params/TW_ExtValueAxisRange.h"
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
@@ -372,4 +376,64 @@ TEST_F(TimeLineChartInFrame, AnAxisRangeFollowingASeriesTakesItsMacroValues)
     EXPECT_TRUE(range.UpperRangeOK);
     EXPECT_DOUBLE_EQ(range.UpperRange, 12.5);
     EXPECT_FALSE(range.LowerRangeOK);
+}
+
+// As DXF the time line keeps its axes, the time axis' ticks and date labels in the template block
+// and its curve in the series block: ezdxf's audit finds no error and reads the labels; copied as
+// a picture, the page's SVG is drawn by rsvg-convert with the axis texts.
+TEST_F(TimeLineChartInFrame, TheTimeLineGoesToDxfWithItsTimeAxisAndToTheClipboardAsSvg)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    auto root = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    chart.DrawToDevice(nullptr, root.get(), page, ChartTestSupport::PrintOptions());
+    TGrfDxfWriter writer;
+    writer.BlockStructure = true;
+    writer.Scale = 1;
+    const QString dxf = Files + u"timeline.dxf"_s;
+    writer.ExportToDXF(*root, page, dxf);
+    ASSERT_TRUE(QFileInfo::exists(dxf));
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
+    const TOutsideToolRun blocks = RunEzdxfPython(
+        u"import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "def texts(space):\n"
+        "    return '|'.join(sorted(t.plain_text() if t.dxftype() == 'MTEXT' else t.dxf.text\n"
+        "                           for t in space.query('TEXT MTEXT')))\n"
+        "for block in doc.blocks:\n"
+        "    print(block.name, len(block.query('LINE LWPOLYLINE')), texts(block))\n"
+        "print('MODEL', len(doc.modelspace().query('LINE LWPOLYLINE')), texts(doc.modelspace()),\n"
+        "      sorted(set(e.dxftype() for e in doc.modelspace())))\n"_s,
+        {dxf});
+    ASSERT_TRUE(OutsideToolSucceeded(blocks));
+    const QStringList lines = blocks.Output.split(u'\n', Qt::SkipEmptyParts);
+    const auto block = [&lines](const QString& start) {
+        for (const QString& line : lines)
+            if (line.startsWith(start))
+                return line;
+        return QString();
+    };
+    const QString chartTemplate = block(u"ChartTemplate"_s);
+    ASSERT_FALSE(chartTemplate.isEmpty()) << blocks.Output.toStdString();
+    for (const QString& label : {u"01.01.2024"_s, u"01.01.2025"_s, u"NO3 [mg/l]"_s, u"Date"_s})
+        EXPECT_TRUE(chartTemplate.contains(label)) << label.toStdString() << "\n" << blocks.Output.toStdString();
+    // The 13 month ticks and their grid lines at least.
+    EXPECT_GE(chartTemplate.section(u' ', 1, 1).toInt(), 26) << chartTemplate.toStdString();
+    const QString series = block(u"ChartSeries"_s);
+    ASSERT_FALSE(series.isEmpty()) << blocks.Output.toStdString();
+    EXPECT_GE(series.section(u' ', 1, 1).toInt(), 2) << "the curve and the fixed line";
+
+    TBorlexMemoryClipboard clipboard;
+    const TBorlexClipboardScope scope(clipboard);
+    Steps.Graphic().IntCopyToClipboard(false, true, true);
+    ASSERT_TRUE(clipboard.HasFormat(u"image/svg+xml"_s));
+    const QString svg = Files + u"timeline.svg"_s;
+    TGraphicOutputFiles::SaveBytes(svg, clipboard.GetData(u"image/svg+xml"_s));
+    TOutsideToolRun raster;
+    const QImage drawn = SvgToImage(svg, &raster);
+    EXPECT_TRUE(OutsideToolSucceeded(raster));
+    EXPECT_FALSE(drawn.isNull());
+    const QString texts = SvgTexts(svg);
+    for (const QString& label : {u"NO3 [mg/l]"_s, u"01.01.2024"_s})
+        EXPECT_TRUE(texts.contains(label)) << label.toStdString() << "\n" << texts.left(2000).toStdString();
 }

@@ -671,6 +671,16 @@ void TWClass_DrawWDChart::DrawTimeLineAxis(TWO_DeviceContext* drawDC, TWClass_Gr
                                      world.ConWY(chartWorld.ConWY(1)), false, UnFit);
         timeAxis->HandleCalcAndDraw(*drawDC, chartTemplate, deviceChart, series->MinTimeStamp,
                                     series->MaxTimeStamp, nullptr, &world);
+    } else if (parentClass) {
+        // Exported, the ticks and labels become elements of the template group on the page.
+        TTimeAxisExport exportTo;
+        exportTo.Group = parentClass;
+        exportTo.Owner = this;
+        exportTo.Layer = Basic()->Layer();
+        exportTo.DrawOptions = &drawOpt;
+        TWO_DeviceContext information(nullptr);
+        timeAxis->HandleCalcAndDraw(information, chartTemplate, chartWorld, series->MinTimeStamp,
+                                    series->MaxTimeStamp, nullptr, &world, &exportTo);
     }
     const TWClass_TextDrawOption* names = chartTemplate->Parameters();
     if (!ChartTextDraws(names) || timeAxis->Title().isEmpty())
