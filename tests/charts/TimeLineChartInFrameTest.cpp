@@ -406,12 +406,8 @@ TEST_F(TimeLineChartInFrame, TheTimeLineGoesToDxfWithItsTimeAxisAndToTheClipboar
         "      sorted(set(e.dxftype() for e in doc.modelspace())))\n"_s,
         {dxf});
     ASSERT_TRUE(OutsideToolSucceeded(blocks));
-    const QStringList lines = blocks.Output.split(u'\n', Qt::SkipEmptyParts);
-    const auto block = [&lines](const QString& start) {
-        for (const QString& line : lines)
-            if (line.startsWith(start))
-                return line;
-        return QString();
+    const auto block = [&blocks](const QString& start) {
+        return ChartTestSupport::FirstLineStartingWith(blocks.Output, start);
     };
     const QString chartTemplate = block(u"ChartTemplate"_s);
     ASSERT_FALSE(chartTemplate.isEmpty()) << blocks.Output.toStdString();

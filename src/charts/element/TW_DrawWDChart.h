@@ -291,6 +291,8 @@ private:
                              const TWClass_WDChartDataSource& dataSource, TMesdataSeriesSource& source);
     // The series' points of the chart type, before the legend is built from them.
     void CreateChartPictures();
+    void DrawStiffTemplateHalf(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt, bool leftHalf);
     // The stack outlines of a stack aggregation's source series, in source order (none for a
     // missing source); false for no stack or no sources.
     bool StackSources(const TWClass_WDTimeLineSerie& serie, std::vector<const TWClass_SignOutLine*>& outlines) const;

@@ -14,6 +14,8 @@
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "schema/tables/TW_Table.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace TWDrawWDChartStiffDetail {
@@ -90,30 +92,19 @@ void TWClass_DrawWDChart::DrawStiffTemplateLeft(TWO_DeviceContext* drawDC, TWCla
                                                 const TWO_System& world, const TWO_System& chartWorld,
                                                 const TWL_DrawOptions& drawOpt)
 {
-    const TWClass_WDChart* chart = WDChart();
-    TWClass_WDChartStiff* stiff = chart ? chart->StiffChart() : nullptr;
-    const TWClass_WDChartParameter* parameter =
-        stiff && stiff->AxisX() ? stiff->AxisX()->ChartParameter() : nullptr;
-    TWClass_ValueAxisParams* x = stiff && stiff->AxisX() ? stiff->AxisX()->AxisParams() : nullptr;
-    TWClass_ValueAxisParams* y = stiff && stiff->AxisY() ? stiff->AxisY()->AxisParams() : nullptr;
-    if (!parameter || !x || !y)
-        return;
-    auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartTemplate"_s))
-                              : nullptr;
-    stiff->PrepareCategoriesLabelsLeft();
-    const QString title = stiff->TitleStiffLeft();
-    if (parameter->DrawRightTop())
-        DrawValueAxis(drawDC, group, world, chartWorld, *x, vapdo_AsTopXAxis | vapdo_Outerticks | vapdo_Innerticks,
-                      title, drawOpt);
-    if (parameter->DrawLeftBottom())
-        DrawValueAxis(drawDC, group, world, chartWorld, *x, vapdo_Outerticks | vapdo_Innerticks, title, drawOpt);
-    DrawValueAxis(drawDC, group, world, chartWorld, *y, vapdo_AsLeftYAxis | vapdo_Outerticks | vapdo_Innerticks,
-                  QString(), drawOpt, y->CategorieLabels());
+    DrawStiffTemplateHalf(drawDC, parentClass, world, chartWorld, drawOpt, true);
 }
 
 void TWClass_DrawWDChart::DrawStiffTemplateRight(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                                  const TWO_System& world, const TWO_System& chartWorld,
                                                  const TWL_DrawOptions& drawOpt)
+{
+    DrawStiffTemplateHalf(drawDC, parentClass, world, chartWorld, drawOpt, false);
+}
+
+void TWClass_DrawWDChart::DrawStiffTemplateHalf(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                                const TWO_System& world, const TWO_System& chartWorld,
+                                                const TWL_DrawOptions& drawOpt, bool leftHalf)
 {
     const TWClass_WDChart* chart = WDChart();
     TWClass_WDChartStiff* stiff = chart ? chart->StiffChart() : nullptr;
@@ -126,26 +117,28 @@ void TWClass_DrawWDChart::DrawStiffTemplateRight(TWO_DeviceContext* drawDC, TWCl
         return;
     auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartTemplate"_s))
                               : nullptr;
-    stiff->PrepareCategoriesLabelsRight();
+    if (leftHalf)
+        stiff->PrepareCategoriesLabelsLeft();
+    else
+        stiff->PrepareCategoriesLabelsRight();
+    const QString title = leftHalf ? stiff->TitleStiffLeft() : parameter->Title();
     if (parameter->DrawRightTop())
         DrawValueAxis(drawDC, group, world, chartWorld, *x, vapdo_AsTopXAxis | vapdo_Outerticks | vapdo_Innerticks,
-                      parameter->Title(), drawOpt);
+                      title, drawOpt);
     if (parameter->DrawLeftBottom())
-        DrawValueAxis(drawDC, group, world, chartWorld, *x, vapdo_Outerticks | vapdo_Innerticks, parameter->Title(),
-                      drawOpt);
-    DrawValueAxis(drawDC, group, world, chartWorld, *y, vapdo_AsRightYAxis | vapdo_Outerticks | vapdo_Innerticks,
+        DrawValueAxis(drawDC, group, world, chartWorld, *x, vapdo_Outerticks | vapdo_Innerticks, title, drawOpt);
+    DrawValueAxis(drawDC, group, world, chartWorld, *y,
+                  uint8_t((leftHalf ? vapdo_AsLeftYAxis : vapdo_AsRightYAxis) | vapdo_Outerticks | vapdo_Innerticks),
                   QString(), drawOpt, y->CategorieLabels());
+    // Only the right half has frame lines, and the centre line between the halves.
     const TWClass_Line* contour = chartTemplate ? chartTemplate->Contour() : nullptr;
-    if (!contour)
+    if (leftHalf || !contour)
         return;
     const uint8_t layer = Basic()->Layer();
-    const auto line = [&](double x1, double y1, double x2, double y2) {
-        contour->DrawWorld(drawDC, group, world, layer, chartWorld.ConWX(x1), chartWorld.ConWY(y1),
-                           chartWorld.ConWX(x2), chartWorld.ConWY(y2));
-    };
-    if (parameter->DrawRightTop())
-        line(-1, 1, 1, 1);
-    if (parameter->DrawLeftBottom())
-        line(-1, 0, 1, 0);
-    line(0, 0, 0, 1);
+    for (const auto& [x1, y1, x2, y2, drawn] :
+         {std::tuple{-1.0, 1.0, 1.0, 1.0, parameter->DrawRightTop()},
+          std::tuple{-1.0, 0.0, 1.0, 0.0, parameter->DrawLeftBottom()}, std::tuple{0.0, 0.0, 0.0, 1.0, true}})
+        if (drawn)
+            contour->DrawWorld(drawDC, group, world, layer, chartWorld.ConWX(x1), chartWorld.ConWY(y1),
+                               chartWorld.ConWX(x2), chartWorld.ConWY(y2));
 }
