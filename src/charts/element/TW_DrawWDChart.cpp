@@ -329,6 +329,9 @@ void TWClass_DrawWDChart::ClearElementPictures()
     if (TWClass_WDChartParams* params = WDChartParams(); params && params->TimeLineDrawSeries())
         if (TWClass_WDTimeLineSeries* timeLines = params->TimeLineDrawSeries()->Series())
             timeLines->ClearPictures();
+    ClearSingleChartsResults();
+    if (const TWClass_WDChart* chart = WDChart(); chart && chart->StiffChart())
+        chart->StiffChart()->ClearResultTable();
 }
 
 void TWClass_DrawWDChart::CreateElementPictures()
@@ -388,6 +391,10 @@ void TWClass_DrawWDChart::CreateChartPictures()
         if (!schoeller || !schoeller->XAxis() || !schoeller->YAxis())
             return;
         schoeller->GetUsedDatTypes(dataTypes);
+    } else if (type == wdtSingleCharts) {
+        if (!chart->SingleCharts() || !chart->SingleCharts()->DataSource())
+            return;
+        GetSingleChartsDatTypes(dataTypes);
     } else if (type == wdtStiff) {
         const TWClass_WDChartStiff* stiff = chart->StiffChart();
         if (!stiff || !stiff->DataSource() || !stiff->AxisX() || !stiff->AxisX()->AxisParams())
@@ -405,6 +412,10 @@ void TWClass_DrawWDChart::CreateChartPictures()
     const auto loadEvery = [&](int32_t objectIndex) {
         if (type == wdtStiff) {
             CalculateStiffChart(objectIndex, dataTypes);
+            return;
+        }
+        if (type == wdtSingleCharts) {
+            CalculateSingleCharts(objectIndex, dataTypes);
             return;
         }
         for (qsizetype i = 0; i < series->Count(); ++i)
@@ -856,6 +867,17 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         break;
     case wdtStiff:
         IntDrawStiff(drawDC, templateGroup, world, drawOpt);
+        break;
+    case wdtSingleCharts:
+        if (TWClass_WDSingleCharts* single = chart->SingleCharts()) {
+            if (single->ChartType() == wdbar)
+                IntDrawBar(drawDC, parentClass, world, drawOpt, *single);
+            else
+                IntDrawPie(drawDC, parentClass, world, drawOpt, *single);
+        }
+        DrawChartDesignPolys(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        DrawChartDesignSymbols(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        DrawChartDesignTexts(drawDC, templateGroup, world, *chartWorld, drawOpt);
         break;
     case wdtTimeLine:
         DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);

@@ -12,6 +12,8 @@
 #include <vector>
 
 class TCategorieLabels;
+class TWClass_Record;
+class TWClass_WDSingleCharts;
 struct TMesdataSeriesSource;
 class TWClass_CurveVisualResults;
 class TSVO_DataSeqPics;
@@ -131,6 +133,9 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // the chart; whether it did.
     bool CalculateDataSequence();
 
+    // The analysed samples of the single charts, one result record each, for the frame object of
+    // the index (-1: the element's own object).
+    void CalculateSingleCharts(int32_t objectIndex, const QStringList& dataTypes);
     // Loads the values of the Stiff chart's rows from the sample of its time range of the frame
     // object of the index (-1: the element's own object).
     void CalculateStiffChart(int32_t objectIndex, const QStringList& dataTypes);
@@ -218,6 +223,14 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // a "ChartSeries" export group.
     void IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The slices of the current page's sample around the middle of the element, then the circle.
+    void IntDrawPie(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                    const TWL_DrawOptions& drawOpt, TWClass_WDSingleCharts& single);
+    void DrawPieTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt);
+    // The bars of the current page's sample side by side over the element's bottom edge.
+    void IntDrawBar(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                    const TWL_DrawOptions& drawOpt, TWClass_WDSingleCharts& single);
     // Both halves of a Stiff diagram, each in its own world: the left one with the X axis mirrored
     // (reset afterwards, also after an error), each with its template and the design polylines.
     void IntDrawStiff(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
@@ -293,6 +306,11 @@ private:
     void CreateChartPictures();
     void DrawStiffTemplateHalf(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt, bool leftHalf);
+    void GetSingleChartsDatTypes(QStringList& dataTypes) const;
+    // Empties the single charts' results, with a field per parameter.
+    void ClearSingleChartsResults();
+    // The sample of the current page: page n shows result n, a single result every page.
+    const TWClass_Record* SingleChartsPageRecord() const;
     // The stack outlines of a stack aggregation's source series, in source order (none for a
     // missing source); false for no stack or no sources.
     bool StackSources(const TWClass_WDTimeLineSerie& serie, std::vector<const TWClass_SignOutLine*>& outlines) const;

@@ -1,7 +1,8 @@
-// A Stiff chart in the object frame of the real main window, whose borehole holds the water
-// analysis W1: when the layout is calculated, each row takes its cations on the left and its
-// anions on the right in meq/l as fractions of the 0 to 5 axis (python), the left half mirrored;
-// the mirror flag of the axis is off again afterwards; the chart draws as reviewed.
+// Charts of one analysis in the object frame of the real main window, whose borehole holds the
+// water analysis W1. A Stiff chart: when the layout is calculated, each row takes its cations on
+// the left and its anions on the right in meq/l as fractions of the 0 to 5 axis (python), the left
+// half mirrored; the mirror flag of the axis is off again afterwards; the chart draws as reviewed.
+// Single charts: the shares of Ca, Mg and Na as a pie (python's angles) and as bars.
 #include "ChartFrameSupport.h"
 #include "ChartTestSupport.h"
 #include "MesdataListTestSupport.h"
@@ -14,8 +15,10 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDChartTemplate.h"
+#include "charts/model/TW_WDSingleCharts.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -25,11 +28,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-namespace StiffChartInFrameDetail {
+namespace OneAnalysisChartsInFrameDetail {
 
 struct TRow
 {
@@ -47,7 +52,7 @@ constexpr TRow Rows[] = {
     {u"$WAN:MG$*0.0823", u"Mg", u"$WAN:SO4$*0.0208", u"SO4", 0.60496, 0.39936},
 };
 
-class StiffChartInFrame : public ::testing::Test
+class OneAnalysisChartsInFrame : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -59,14 +64,38 @@ protected:
         Steps.OpenInstalledLayout(u"BOREHOLE_LOG_CURVE.WLO"_s);
     }
 
-    TWClass_DrawWDChart& StiffOfW1()
+    // The borehole frame with W1 and a new chart on its layer.
+    std::unique_ptr<TWClass_DrawWDChart> NewChartOfW1()
     {
-        TWClass_Graphic& graphic = Steps.Graphic();
-        const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(graphic);
-        MesdataListTestSupport::AddLoaded(*borehole.Frame->DATA_GetMesData(), *borehole.Water, borehole.Location,
+        Borehole = ChartFrameSupport::AddBoreholeFrame(Steps.Graphic());
+        MesdataListTestSupport::AddLoaded(*Borehole.Frame->DATA_GetMesData(), *Borehole.Water, Borehole.Location,
                                           u"W1"_s, u"01.02.2024"_s, ChartTestSupport::W1Analysis());
         auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
-        chart->Basic()->SetLayer(borehole.Layer);
+        chart->Basic()->SetLayer(Borehole.Layer);
+        return chart;
+    }
+
+    TWClass_DrawWDChart& SingleChartsOfW1(TWDChartType type)
+    {
+        auto chart = NewChartOfW1();
+        chart->SetElementPosition(200, 200, 800, 600);
+        chart->WDChart()->SetChartType(wdtSingleCharts);
+        TWClass_WDSingleCharts& single = *chart->WDChart()->SingleCharts();
+        single.SetChartType(type);
+        single.DataSource()->SetDataSourceType(1);
+        for (const auto& [formula, title, colour] : {std::tuple{u"$WAN:CA$*0.0499"_s, u"Ca"_s, 0x3050D0u},
+                                                     std::tuple{u"$WAN:MG$*0.0823"_s, u"Mg"_s, 0x30B050u},
+                                                     std::tuple{u"$WAN:NA$*0.0435"_s, u"Na"_s, 0xD07030u}}) {
+            TWClass_SingleChartParam* param = single.Params()->AddParam(formula, title);
+            param->SignOutLine()->SetSolidSingleColor(colour);
+        }
+        return ChartFrameSupport::AddChartAndCalculate(Borehole, std::move(chart), Steps, Driver);
+    }
+
+    TWClass_DrawWDChart& StiffOfW1()
+    {
+        const ChartFrameSupport::TBoreholeFrame& borehole = Borehole;
+        auto chart = NewChartOfW1();
         chart->SetElementPosition(200, 200, 1400, 800);
         chart->WDChart()->SetChartType(wdtStiff);
         TWClass_WDChartStiff& stiff = *chart->WDChart()->StiffChart();
@@ -89,15 +118,16 @@ protected:
 
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
+    ChartFrameSupport::TBoreholeFrame Borehole;
 };
 
-} // namespace StiffChartInFrameDetail
+} // namespace OneAnalysisChartsInFrameDetail
 
-using namespace StiffChartInFrameDetail;
+using namespace OneAnalysisChartsInFrameDetail;
 
 // Each row at its place from the top (3/4, 2/4, 1/4), its values as python's fractions of the
 // axis; the mirror flag is off after the calculation and after drawing.
-TEST_F(StiffChartInFrame, TheRowsOfTheAnalysisLieAtTheirFractionsOnBothHalves)
+TEST_F(OneAnalysisChartsInFrame, TheRowsOfTheAnalysisLieAtTheirFractionsOnBothHalves)
 {
     TWClass_DrawWDChart& chart = StiffOfW1();
     const TWClass_WDChartStiff& stiff = *chart.WDChart()->StiffChart();
@@ -124,7 +154,7 @@ TEST_F(StiffChartInFrame, TheRowsOfTheAnalysisLieAtTheirFractionsOnBothHalves)
     EXPECT_EQ(recorded.filter(u"Polygon"_s).size(), 2) << "one polygon per half\n" << recorded.join(u'\n').toStdString();
 }
 
-TEST_F(StiffChartInFrame, TheChartMatchesItsReviewedPicture)
+TEST_F(OneAnalysisChartsInFrame, TheChartMatchesItsReviewedPicture)
 {
     TWClass_DrawWDChart& chart = StiffOfW1();
     chart.SetElementPosition(50, 50, 1400, 800);
@@ -140,4 +170,47 @@ TEST_F(StiffChartInFrame, TheChartMatchesItsReviewedPicture)
     }
     painter.end();
     EXPECT_TRUE(ImageMatchesReference(image, u"chart-stiff-w1"_s));
+}
+
+// The pie's result holds python's angles of the shares (Ca 206.2546, Mg 102.0526, Na 51.6928) in
+// whole degrees that make the circle; one slice each and the circle; the bars are three
+// rectangles; the pie draws as reviewed.
+TEST_F(OneAnalysisChartsInFrame, SingleChartsShowTheSharesOfTheAnalysisAsPieAndBars)
+{
+    TWClass_DrawWDChart& pie = SingleChartsOfW1(wdpie);
+    const TWClass_Table& results = *pie.WDChart()->SingleCharts()->ResultTable();
+    ASSERT_EQ(results.RecordCount(), 1);
+    const double angles[] = {206, 102, 52};
+    for (qsizetype i = 0; i < 3; ++i)
+        EXPECT_EQ(results.GetRecord(0)->GetValueReal(i), angles[i]) << i;
+    EXPECT_EQ(pie.CALC_GetPageCount(), 1);
+    QStringList recorded;
+    {
+        TWO_DeviceContext dc(nullptr, &recorded);
+        pie.IntDrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), ChartTestSupport::PrintOptions());
+    }
+    EXPECT_EQ(recorded.filter(u"Pie"_s).size(), 3) << recorded.join(u'\n').toStdString();
+    EXPECT_EQ(recorded.filter(u"Ellipse"_s).size(), 1) << "the circle";
+
+    pie.SetElementPosition(50, 50, 800, 600);
+    TWO_DeviceContext information(nullptr);
+    pie.CalcDraw(information);
+    QImage image(900 * 96 / 254, 700 * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 900, 700, image.rect());
+        TWO_DeviceContext dc(&painter);
+        pie.DrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"chart-single-pie-w1"_s));
+
+    pie.WDChart()->SingleCharts()->SetChartType(wdbar);
+    QStringList bars;
+    {
+        TWO_DeviceContext dc(nullptr, &bars);
+        pie.IntDrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), ChartTestSupport::PrintOptions());
+    }
+    EXPECT_EQ(bars.filter(u"Rectangle"_s).size(), 3) << bars.join(u'\n').toStdString();
 }
