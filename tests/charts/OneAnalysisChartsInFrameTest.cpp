@@ -157,19 +157,7 @@ TEST_F(OneAnalysisChartsInFrame, TheRowsOfTheAnalysisLieAtTheirFractionsOnBothHa
 TEST_F(OneAnalysisChartsInFrame, TheChartMatchesItsReviewedPicture)
 {
     TWClass_DrawWDChart& chart = StiffOfW1();
-    chart.SetElementPosition(50, 50, 1400, 800);
-    TWO_DeviceContext information(nullptr);
-    chart.CalcDraw(information);
-    QImage image(1500 * 96 / 254, 900 * 96 / 254, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1500, 900, image.rect());
-        TWO_DeviceContext dc(&painter);
-        chart.DrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
-    }
-    painter.end();
-    EXPECT_TRUE(ImageMatchesReference(image, u"chart-stiff-w1"_s));
+    EXPECT_TRUE(ImageMatchesReference(ChartFrameSupport::ChartOnRaster(chart, 1400, 800), u"chart-stiff-w1"_s));
 }
 
 // The pie's result holds python's angles of the shares (Ca 206.2546, Mg 102.0526, Na 51.6928) in
@@ -192,19 +180,7 @@ TEST_F(OneAnalysisChartsInFrame, SingleChartsShowTheSharesOfTheAnalysisAsPieAndB
     EXPECT_EQ(recorded.filter(u"Pie"_s).size(), 3) << recorded.join(u'\n').toStdString();
     EXPECT_EQ(recorded.filter(u"Ellipse"_s).size(), 1) << "the circle";
 
-    pie.SetElementPosition(50, 50, 800, 600);
-    TWO_DeviceContext information(nullptr);
-    pie.CalcDraw(information);
-    QImage image(900 * 96 / 254, 700 * 96 / 254, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 900, 700, image.rect());
-        TWO_DeviceContext dc(&painter);
-        pie.DrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
-    }
-    painter.end();
-    EXPECT_TRUE(ImageMatchesReference(image, u"chart-single-pie-w1"_s));
+    EXPECT_TRUE(ImageMatchesReference(ChartFrameSupport::ChartOnRaster(pie, 800, 600), u"chart-single-pie-w1"_s));
 
     pie.WDChart()->SingleCharts()->SetChartType(wdbar);
     QStringList bars;
