@@ -8,10 +8,21 @@
 // its merging, pair fits and statistics, against the same least-squares fit in Eigen alone on
 // arrays of the same numbers; 2,000 rows (aim <= 5) and 20,000 against 2,000 (aim <= 12, the
 // merge is linear).
-#include "BorlexBenchMain.h"
+// Time-line page: a time line of 5 series of 20,000 points each drawn by the chart element to a PDF
+// page, against the same device points drawn as bare QPainter polylines into a QPdfWriter. Prints
+// ours / limit with the aim <= 3.
+#include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchTiming.h"
 
+#include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/THydroAnalysis.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
@@ -22,6 +33,13 @@
 #include "foundation/util/TSummaryStatisticResults.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPolygon>
 
 #include <eigen3/Eigen/Dense>
 
@@ -278,10 +296,111 @@ static void BenchTimeLines()
                 ratio <= TimeLineAim ? "" : "  NOT MET");
 }
 
-int main()
+namespace BenchChartsDetail {
+
+constexpr double TimeLinePageAim = 3.0;
+
+// An A4 PDF writer at 1200 dpi into the buffer.
+void StartPdf(QBuffer& buffer, QPdfWriter*& writer)
+{
+    buffer.open(QIODevice::WriteOnly);
+    writer = new QPdfWriter(&buffer);
+    writer->setResolution(1200);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+void BenchTimeLinePage()
+{
+    constexpr int Series = 5;
+    constexpr int Points = 20000;
+    auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    chart->SetElementPosition(100, 100, 1900, 1200);
+    chart->WDChart()->SetChartType(wdtTimeLine);
+    chart->WDChartParams()->ChartTemplate()->Labels()->SetDoDraw(false);
+    chart->WDChartParams()->ChartTemplate()->Parameters()->SetDoDraw(false);
+    chart->WDChart()->TimeLineChart()->TimeAxis()->AxisText()->SetDoDraw(false);
+    TWClass_WDTimeLineSeries& series = *chart->WDChartParams()->TimeLineDrawSeries()->Series();
+    for (int k = 0; k < Series; ++k) {
+        TWClass_WDTimeLineSerie& serie = *series.AddSerie(wdtlsData);
+        serie.Graphic()->SetDrawCurve(true);
+        for (int i = 0; i < Points; ++i) {
+            TWClass_Record* record = serie.Pictures().AppendRecord();
+            record->SetValueReal(TWClass_WDTimeLineSerie::ColTime, 6, double(i) / (Points - 1));
+            record->SetValueReal(TWClass_WDTimeLineSerie::ColValue, 6, 0.5 + 0.4 * std::sin(i * 0.001 + k));
+        }
+    }
+    TWO_DeviceContext information(nullptr);
+    chart->CalcDraw(information);
+    const std::optional<TWO_System> chartWorld = chart->CreateChartWorld();
+    if (!chartWorld)
+        return;
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    options.OutDest = WLDT_Printer;
+    // The limit draws the same device points: the chart's points in page units on the page.
+    std::vector<QPolygon> curves(Series);
+    for (int k = 0; k < Series; ++k) {
+        const TWClass_Table& pictures = series.Serie(k)->Pictures();
+        for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
+            const TWClass_Record* record = pictures.GetRecord(i);
+            curves[size_t(k)] << QPoint(chartWorld->ConWX(record->GetValueReal(qsizetype(0))),
+                                        chartWorld->ConWY(record->GetValueReal(qsizetype(1))));
+        }
+    }
+    std::vector<double> ours;
+    std::vector<double> limit;
+    size_t oursBytes = 0;
+    size_t limitBytes = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        {
+            const double start = BorlexBenchCPUSeconds();
+            QBuffer buffer;
+            QPdfWriter* writer = nullptr;
+            StartPdf(buffer, writer);
+            {
+                QPainter painter(writer);
+                painter.scale(1200 / 254.0, 1200 / 254.0);
+                painter.setPen(QPen(Qt::black, 3));
+                for (const QPolygon& curve : curves)
+                    painter.drawPolyline(curve);
+            }
+            delete writer;
+            limitBytes = size_t(buffer.size());
+            limit.push_back(BorlexBenchCPUSeconds() - start);
+        }
+        {
+            const double start = BorlexBenchCPUSeconds();
+            QBuffer buffer;
+            QPdfWriter* writer = nullptr;
+            StartPdf(buffer, writer);
+            {
+                QPainter painter(writer);
+                const TWO_System page = PrepareWorldDrawDestination(painter, wdd_PDF, 1200, 2100, 2970, {});
+                TWO_DeviceContext dc(&painter);
+                chart->DrawToDevice(&dc, nullptr, page, options);
+            }
+            delete writer;
+            oursBytes = size_t(buffer.size());
+            ours.push_back(BorlexBenchCPUSeconds() - start);
+        }
+    }
+    const double oursSeconds = BorlexBenchMedian(ours);
+    const double limitSeconds = BorlexBenchMedian(limit);
+    const double ratio = limitSeconds > 0 ? oursSeconds / limitSeconds : 0;
+    std::printf("time-line page: %d series of %d points to PDF (%zu bytes, the limit's %zu)\n", Series, Points,
+                oursBytes, limitBytes);
+    std::printf("ours %.6f s, limit (bare QPainter polylines of the same points) %.6f s\n", oursSeconds,
+                limitSeconds);
+    std::printf("ratio ours/limit %.1f, aim <= %.0f%s\n", ratio, TimeLinePageAim,
+                ratio <= TimeLinePageAim ? "" : "  NOT MET");
+}
+
+} // namespace BenchChartsDetail
+
+int main(int argc, char** argv)
 {
     using namespace BenchChartsDetail;
-    BorlexBenchKeepFreedMemory();
+    const TBorlexBenchGraphicsApp application(argc, argv);
     const std::vector<Datensatz> analyses = MakeAnalyses();
     volatile double sink = 0;
     std::vector<double> ours;
@@ -323,5 +442,6 @@ int main()
     std::printf("ratio ours/limit %.1f, aim <= %.0f%s\n", ratio, Aim, ratio <= Aim ? "" : "  NOT MET");
     BenchTimeLines();
     BenchRegressions();
+    BenchTimeLinePage();
     return 0;
 }

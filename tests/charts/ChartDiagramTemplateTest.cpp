@@ -373,12 +373,8 @@ TEST(ChartDiagramSeries, TheDxfKeepsTheTemplateAndTheSeriesInBlocksOfTheirOwn)
         "    print(block.name, len(block.query('LINE LWPOLYLINE')))\n"_s,
         {file});
     ASSERT_TRUE(OutsideToolSucceeded(blocks));
-    const QStringList lines = blocks.Output.split(u'\n', Qt::SkipEmptyParts);
-    const auto block = [&lines](const QString& start) {
-        for (const QString& line : lines)
-            if (line.startsWith(start))
-                return line;
-        return QString();
+    const auto block = [&blocks](const QString& start) {
+        return ChartTestSupport::FirstLineStartingWith(blocks.Output, start);
     };
     ASSERT_FALSE(block(u"ChartTemplate"_s).isEmpty()) << blocks.Output.toStdString();
     EXPECT_EQ(block(u"ChartTemplate"_s).section(u' ', 1).toInt(), 83) << "72 divisions and 11 contour lines";

@@ -10,6 +10,9 @@
 #include "TW_TestObjectFrame.h"
 
 #include "charts/element/TW_DrawWDChart.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
@@ -26,6 +29,9 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace ChartFrameSupport {
 
@@ -82,6 +88,29 @@ inline TWClass_DrawWDChart& AddChartAndCalculate(const TBoreholeFrame& frame,
     steps.Surface().Model().FullScreenRedraw();
     driver.Settle();
     return added;
+}
+
+// The chart moved to 50, 50 with the size, its margins calculated again, and printed on a raster
+// of the size and 100 more each way at 96 dpi.
+inline QImage ChartOnRaster(TWClass_DrawWDChart& chart, int32_t width, int32_t height)
+{
+    chart.SetElementPosition(50, 50, width, height);
+    TWO_DeviceContext information(nullptr);
+    chart.CalcDraw(information);
+    QImage image((width + 100) * 96 / 254, (height + 100) * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System page =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 96, width + 100, height + 100, image.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        InitDrawOptions(0, options);
+        options.OutDest = WLDT_Printer;
+        chart.DrawToDevice(&dc, nullptr, page, options);
+    }
+    painter.end();
+    return image;
 }
 
 } // namespace ChartFrameSupport

@@ -8,6 +8,9 @@
 #include "TW_TestObjectFrame.h"
 
 #include "charts/element/TW_DrawWDChart.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
@@ -379,7 +382,8 @@ TEST_P(ChartSeriesDatabase, TheWaterAnalysisLayoutPrintsTheDiagramsOfTheStoredBo
     EXPECT_EQ(layout->Description(), u"Water analysis"_s);
     const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout->GraphicObjects()->ElementAt(1));
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->ChildCount(), 4);
+    // The titles, Piper, Durov, Schoeller, the nitrate time line and its legend.
+    ASSERT_EQ(frame->ChildCount(), 7);
     struct TDiagram
     {
         TCTO_DiagrammTyp Type;
@@ -412,8 +416,24 @@ TEST_P(ChartSeriesDatabase, TheWaterAnalysisLayoutPrintsTheDiagramsOfTheStoredBo
     EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
     const TOutsideToolRun text = PdfToText(pdf);
     ASSERT_TRUE(OutsideToolSucceeded(text));
+    const auto* schoeller = dynamic_cast<const TWClass_DrawWDChart*>(frame->ChildAt(4));
+    ASSERT_NE(schoeller, nullptr);
+    EXPECT_EQ(schoeller->WDChart()->ChartType(), wdtSchoeller);
+    EXPECT_EQ(schoeller->WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 1) << "the complete analysis only";
+    const auto* nitrate = dynamic_cast<const TWClass_DrawWDChart*>(frame->ChildAt(5));
+    ASSERT_NE(nitrate, nullptr);
+    EXPECT_EQ(nitrate->WDChart()->ChartType(), wdtTimeLine);
+    EXPECT_EQ(nitrate->WDChartParams()->TimeLineDrawSeries()->Series()->Serie(0)->Pictures().RecordCount(), 3);
+    const TWClass_LegendItems* legend = const_cast<TWClass_DrawWDChart*>(nitrate)->LEGEND_GetItems();
+    ASSERT_NE(legend, nullptr);
+    QStringList legendTexts;
+    for (qsizetype i = 0; i < legend->Count(); ++i)
+        legendTexts << legend->Item(i)->Text();
+    EXPECT_EQ(legendTexts, (QStringList{u"Nitrate"_s, u"Nitrate "_s + LocalizedString(1425),
+                                        u"Nitrate 50 mg/l (example value)"_s}));
     for (const QString& expected : {u"Water analysis"_s, u"S1"_s, u"Na+K"_s, u"Ca+Fe"_s, u"SO4+NO3"_s,
-                                    u"Cl+SO4+NO3"_s, u"50%"_s})
+                                    u"Cl+SO4+NO3"_s, u"50%"_s, u"Nitrate"_s, u"Nitrate 50 mg/l (example value)"_s,
+                                    u"y = "_s, u"HCO3"_s})
         EXPECT_TRUE(text.Output.contains(expected)) << expected.toStdString() << "\n" << text.Output.toStdString();
     TOutsideToolRun ppm;
     const QImage page = PdfPageToImage(pdf, 1, &ppm, 72);

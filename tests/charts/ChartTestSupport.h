@@ -99,6 +99,16 @@ inline double FitRef(const QString& name)
     return ReferenceValue(values, name);
 }
 
+// The first line of a tool's output that starts with the text (an ezdxf listing of the blocks of
+// a DXF file, one block a line); empty when there is none.
+inline QString FirstLineStartingWith(const QString& output, const QString& start)
+{
+    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(start))
+            return line;
+    return QString();
+}
+
 class TInstalledChartHooks
 {
 public:

@@ -123,17 +123,5 @@ TEST_F(SchoellerChartInFrame, TheIonsOfTheAnalysisLieAtTheirFractionsOfTheLogAxi
 TEST_F(SchoellerChartInFrame, TheChartMatchesItsReviewedPicture)
 {
     TWClass_DrawWDChart& chart = SchoellerOfW1();
-    chart.SetElementPosition(50, 50, 1200, 900);
-    TWO_DeviceContext information(nullptr);
-    chart.CalcDraw(information);
-    QImage image(1300 * 96 / 254, 1000 * 96 / 254, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1300, 1000, image.rect());
-        TWO_DeviceContext dc(&painter);
-        chart.DrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
-    }
-    painter.end();
-    EXPECT_TRUE(ImageMatchesReference(image, u"chart-schoeller-w1"_s));
+    EXPECT_TRUE(ImageMatchesReference(ChartFrameSupport::ChartOnRaster(chart, 1200, 900), u"chart-schoeller-w1"_s));
 }

@@ -27,6 +27,10 @@
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/documents/hooks/IBorlexChartSeries.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/legends/TW_LegendItem.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
+#include "graphics/elements/legends/TW_LegendOptions.h"
 #include "graphics/elements/lines/TW_UserPolyLine.h"
 #include "graphics/elements/lines/TW_UserPolyLines.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -34,6 +38,16 @@
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "graphics/elements/text/TW_UserText.h"
+#include "graphics/elements/text/TW_UserTexts.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "foundation/model/TBorlexMemoryClipboard.h"
+#include "graphics/documents/output/TGraphicOutputFiles.h"
+#include "graphics/documents/output/TGrfDxfWriter.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "logs/params/TW_ExtValueAxisRange.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -263,4 +277,159 @@ TEST_F(TimeLineChartInFrame, ADataSequenceChartWritesTheClassOfItsPointsIntoTheO
     EXPECT_EQ(sequence->GetRecord(0)->GetValueReal(qsizetype(3)), 0.5) << "sorted by depth";
     EXPECT_EQ(sequence->GetRecord(0)->GetValue(4), u"7"_s);
     EXPECT_EQ(sequence->GetRecord(1)->GetValue(4), u"7"_s);
+}
+
+// The legend macros of the series are expanded against the borehole's analyses when the layout is
+// calculated: the legend element linked to the chart lists the nitrate curve by its parameter and
+// the fixed line, a design text placeholder takes the series' legend line, the legend draws as
+// reviewed and the printed page carries both texts.
+TEST_F(TimeLineChartInFrame, ALinkedLegendListsTheSeriesByTheirExpandedLegendTexts)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    chart.Basic()->SetElementName(u"Nitrate chart"_s);
+    TWClass_WDTimeLineSeries& series = *chart.WDChartParams()->TimeLineDrawSeries()->Series();
+    for (const auto& [index, macro] : {std::pair{0, u"Nitrate $%MESPARAMSHORT$"_s}, std::pair{1, u"Limit 10 mg/l"_s}}) {
+        TWClass_LegendMacros& macros = *series.Serie(index)->LegendMacros();
+        while (macros.Count() > 0)
+            macros.AtFree(0);
+        macros.AddMacro(macro);
+    }
+    series.Serie(0)->Graphic()->SetShowInLegend(true);
+    static_cast<TWClass_WDTimeLineFixedLine&>(*series.Serie(1)->FixedLine())
+        .SetPVBoolean(TWClass_WDTimeLineFixedLine::PropShowInLegend, true);
+    auto* placeholder =
+        chart.WDChartParams()->ChartDesign()->UserTexts()->AddClassToCollection<TWClass_UserText>();
+    placeholder->SetName(u"%LEG:S=1,L=1"_s);
+    placeholder->SetText(u"placeholder"_s);
+    placeholder->SetRXPos(0.05);
+    placeholder->SetRYPos(0.95);
+
+    auto* frame = static_cast<TWClass_GraphicElementar*>(chart.GetParentGraphicElementar());
+    ASSERT_NE(frame, nullptr);
+    auto legendElement = TW_Borlex::CreateRoot<TWClass_DrawGraphicLegend>();
+    legendElement->Basic()->SetLayer(chart.Basic()->Layer());
+    legendElement->SetElementPosition(200, 1200, 1000, 300);
+    legendElement->GraphicLegend()->LegendOptions()->SetSourceElementName(u"Nitrate chart"_s);
+    auto* objectFrame = static_cast<TW_TestObjectFrame*>(frame);
+    auto& legend = static_cast<TWClass_DrawGraphicLegend&>(*objectFrame->Add(std::move(legendElement)));
+    // The frame calculates its elements again as when it gets its object.
+    objectFrame->SetGroupElementParams();
+    Steps.Graphic().CalcAllDraw();
+    Steps.Surface().Model().FullScreenRedraw();
+    Driver.Settle();
+
+    const TWClass_LegendItems& items = *chart.LEGEND_GetItems();
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.Item(0)->Text(), u"Nitrate NO3"_s);
+    EXPECT_EQ(items.Item(1)->Text(), u"Limit 10 mg/l"_s);
+    EXPECT_EQ(placeholder->Text(), u"Nitrate NO3"_s);
+    ASSERT_NE(legend.RuntimeLegendItems(), nullptr);
+    EXPECT_EQ(legend.RuntimeLegendItems()->Count(), 2);
+
+    QImage image(1200 * 96 / 254, 500 * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System page = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1200, 500, image.rect());
+        TWO_DeviceContext dc(&painter);
+        legend.SetElementPosition(100, 100, 1000, 300);
+        TWO_DeviceContext information(nullptr);
+        legend.CalcDraw(information);
+        TWL_DrawOptions options = ChartTestSupport::PrintOptions();
+        options.ClipRect = TWRect{-10000, -10000, 10000, 10000};
+        legend.DrawToDevice(&dc, nullptr, page, options);
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(image, u"chart-time-line-legend"_s));
+
+    legend.SetElementPosition(200, 1200, 1000, 300);
+    const QString pdf = Files + u"legend.pdf"_s;
+    Steps.PrintToPdfFile(pdf);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    EXPECT_GE(text.Output.count(u"Nitrate NO3"_s), 2) << "the legend and the design text\n" << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u"Limit 10 mg/l"_s)) << text.Output.toStdString();
+    EXPECT_FALSE(text.Output.contains(u"placeholder"_s));
+}
+
+// A value axis whose range follows the nitrate series takes its upper end from its macro as the
+// series' load evaluates it; a macro that gives no number leaves its end unset.
+TEST_F(TimeLineChartInFrame, AnAxisRangeFollowingASeriesTakesItsMacroValues)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    TWClass_ExtValueAxisRange& range =
+        *chart.WDChart()->TimeLineChart()->LeftYAxis()->AxisParams()->ExtValueAxisRange();
+    range.SetRangeData(true);
+    range.SetRangeDataSerie(1);
+    range.SetUpperRangeDataType(TRangeDataType::trdt_MacroAbsolut);
+    range.SetUpperRangeMacro(u"12.5"_s);
+    range.SetLowerRangeDataType(TRangeDataType::trdt_MacroAbsolut);
+    range.SetLowerRangeMacro(u"no number"_s);
+    static_cast<TW_TestObjectFrame*>(chart.GetParentGraphicElementar())->SetGroupElementParams();
+    Steps.Graphic().CalcAllDraw();
+    Driver.Settle();
+    const TWClass_WDTimeLineSerie& nitrate = *chart.WDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
+    ASSERT_EQ(nitrate.SpecialMacros().Count(), 2);
+    EXPECT_EQ(nitrate.SpecialMacros().GetLegendText(0), u"12.5"_s);
+    EXPECT_TRUE(range.UpperRangeOK);
+    EXPECT_DOUBLE_EQ(range.UpperRange, 12.5);
+    EXPECT_FALSE(range.LowerRangeOK);
+}
+
+// As DXF the time line keeps its axes, the time axis' ticks and date labels in the template block
+// and its curve in the series block: ezdxf's audit finds no error and reads the labels; copied as
+// a picture, the page's SVG is drawn by rsvg-convert with the axis texts.
+TEST_F(TimeLineChartInFrame, TheTimeLineGoesToDxfWithItsTimeAxisAndToTheClipboardAsSvg)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    auto root = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    chart.DrawToDevice(nullptr, root.get(), page, ChartTestSupport::PrintOptions());
+    TGrfDxfWriter writer;
+    writer.BlockStructure = true;
+    writer.Scale = 1;
+    const QString dxf = Files + u"timeline.dxf"_s;
+    writer.ExportToDXF(*root, page, dxf);
+    ASSERT_TRUE(QFileInfo::exists(dxf));
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(dxf)));
+    const TOutsideToolRun blocks = RunEzdxfPython(
+        u"import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "def texts(space):\n"
+        "    return '|'.join(sorted(t.plain_text() if t.dxftype() == 'MTEXT' else t.dxf.text\n"
+        "                           for t in space.query('TEXT MTEXT')))\n"
+        "for block in doc.blocks:\n"
+        "    print(block.name, len(block.query('LINE LWPOLYLINE')), texts(block))\n"
+        "print('MODEL', len(doc.modelspace().query('LINE LWPOLYLINE')), texts(doc.modelspace()),\n"
+        "      sorted(set(e.dxftype() for e in doc.modelspace())))\n"_s,
+        {dxf});
+    ASSERT_TRUE(OutsideToolSucceeded(blocks));
+    const auto block = [&blocks](const QString& start) {
+        return ChartTestSupport::FirstLineStartingWith(blocks.Output, start);
+    };
+    const QString chartTemplate = block(u"ChartTemplate"_s);
+    ASSERT_FALSE(chartTemplate.isEmpty()) << blocks.Output.toStdString();
+    for (const QString& label : {u"01.01.2024"_s, u"01.01.2025"_s, u"NO3 [mg/l]"_s, u"Date"_s})
+        EXPECT_TRUE(chartTemplate.contains(label)) << label.toStdString() << "\n" << blocks.Output.toStdString();
+    // The 13 month ticks and their grid lines at least.
+    EXPECT_GE(chartTemplate.section(u' ', 1, 1).toInt(), 26) << chartTemplate.toStdString();
+    const QString series = block(u"ChartSeries"_s);
+    ASSERT_FALSE(series.isEmpty()) << blocks.Output.toStdString();
+    EXPECT_GE(series.section(u' ', 1, 1).toInt(), 2) << "the curve and the fixed line";
+
+    TBorlexMemoryClipboard clipboard;
+    const TBorlexClipboardScope scope(clipboard);
+    Steps.Graphic().IntCopyToClipboard(false, true, true);
+    ASSERT_TRUE(clipboard.HasFormat(u"image/svg+xml"_s));
+    const QString svg = Files + u"timeline.svg"_s;
+    TGraphicOutputFiles::SaveBytes(svg, clipboard.GetData(u"image/svg+xml"_s));
+    TOutsideToolRun raster;
+    const QImage drawn = SvgToImage(svg, &raster);
+    EXPECT_TRUE(OutsideToolSucceeded(raster));
+    EXPECT_FALSE(drawn.isNull());
+    const QString texts = SvgTexts(svg);
+    for (const QString& label : {u"NO3 [mg/l]"_s, u"01.01.2024"_s})
+        EXPECT_TRUE(texts.contains(label)) << label.toStdString() << "\n" << texts.left(2000).toStdString();
 }

@@ -27,6 +27,7 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -328,9 +329,19 @@ void TWClass_DrawWDChart::ClearElementPictures()
     if (TWClass_WDChartParams* params = WDChartParams(); params && params->TimeLineDrawSeries())
         if (TWClass_WDTimeLineSeries* timeLines = params->TimeLineDrawSeries()->Series())
             timeLines->ClearPictures();
+    ClearSingleChartsResults();
+    if (const TWClass_WDChart* chart = WDChart(); chart && chart->StiffChart())
+        chart->StiffChart()->ClearResultTable();
 }
 
 void TWClass_DrawWDChart::CreateElementPictures()
+{
+    CreateChartPictures();
+    // Also after a cancelled load: the legend shows what was loaded.
+    LEGEND_FinalCalculation();
+}
+
+void TWClass_DrawWDChart::CreateChartPictures()
 {
     using namespace TWDrawWDChartDetail;
     ClearElementPictures();
@@ -380,6 +391,15 @@ void TWClass_DrawWDChart::CreateElementPictures()
         if (!schoeller || !schoeller->XAxis() || !schoeller->YAxis())
             return;
         schoeller->GetUsedDatTypes(dataTypes);
+    } else if (type == wdtSingleCharts) {
+        if (!chart->SingleCharts() || !chart->SingleCharts()->DataSource())
+            return;
+        GetSingleChartsDatTypes(dataTypes);
+    } else if (type == wdtStiff) {
+        const TWClass_WDChartStiff* stiff = chart->StiffChart();
+        if (!stiff || !stiff->DataSource() || !stiff->AxisX() || !stiff->AxisX()->AxisParams())
+            return;
+        stiff->GetUsedDatTypes(dataTypes);
     } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
@@ -390,6 +410,14 @@ void TWClass_DrawWDChart::CreateElementPictures()
         return;
     }
     const auto loadEvery = [&](int32_t objectIndex) {
+        if (type == wdtStiff) {
+            CalculateStiffChart(objectIndex, dataTypes);
+            return;
+        }
+        if (type == wdtSingleCharts) {
+            CalculateSingleCharts(objectIndex, dataTypes);
+            return;
+        }
         for (qsizetype i = 0; i < series->Count(); ++i)
             if (TWClass_WDChartSerie* serie = series->Serie(i); serie && serie->DataSource())
                 CalculateChartSerie(objectIndex, dataTypes, *serie->DataSource(), *serie);
@@ -411,23 +439,21 @@ void TWClass_DrawWDChart::CreateElementPictures()
         FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
     else if (type == wdtSchoeller)
         FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
+    else if (type == wdtStiff)
+        FinalStiffCalculation();
 }
 
-void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
+bool TWClass_DrawWDChart::PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
                                               const TWClass_WDChartDataSource& dataSource,
-                                              TWClass_WDChartSerie& serie)
+                                              TMesdataSeriesSource& source)
 {
-    using namespace TWDrawWDChartDetail;
     if (objectIndex >= 0 && dataSource.MFrameObjIndex() != 0 && dataSource.MFrameObjIndex() != objectIndex + 1)
-        return;
-    TWClass_MesdataInvidList* list = DATA_GetMesData();
+        return false;
     const int32_t index = std::max(objectIndex, 0);
     TWClass_LoadedBorlexObject* loaded = DATA_NeedObject(index);
     TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
-    const TWClass_WDChart* chart = WDChart();
-    if (!list || !object || !chart)
-        return;
-    TMesdataSeriesSource source;
+    if (!object)
+        return false;
     source.BorlexObject = object;
     bool isMesPoint = false;
     DATA_GetMesPointState(index, isMesPoint, source.ActFrameObjectID);
@@ -443,10 +469,29 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
     } else {
         source.SourceSingleQuery = DATA_GetSourceQuery(dataSource.QueryName());
         if (!source.SourceSingleQuery)
-            return;
+            return false;
     }
+    return true;
+}
+
+void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
+                                              const TWClass_WDChartDataSource& dataSource,
+                                              TWClass_WDChartSerie& serie)
+{
+    using namespace TWDrawWDChartDetail;
+    TMesdataSeriesSource source;
+    TWClass_MesdataInvidList* list = DATA_GetMesData();
+    const TWClass_WDChart* chart = WDChart();
+    if (!list || !chart || !PrepareSeriesSource(objectIndex, dataTypes, dataSource, source))
+        return;
     if (const TWClass_WDChartPointLabel* label = serie.PointLabel(); label && label->DrawLabel())
         source.TextMacro = label->TextMacro();
+    auto* legendMacros = serie.ChildAs<TWClass_LegendMacros>(TWClass_WDChartSerie::PropLegendMacros);
+    std::optional<TLegendMacrosExpansion> legend;
+    if (legendMacros) {
+        legend.emplace(*legendMacros);
+        source.LegendMacros = &*legend;
+    }
     // Several objects add their points to the one table of the series.
     // A Schoeller point per parameter and analysis: a pair of columns each.
     const int columns = chart->ChartType() == wdtSchoeller && chart->SchoellerChart()
@@ -789,7 +834,14 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
     const std::optional<TWO_System> chartWorld = CreateChartWorld();
     if (!chartWorld)
         return;
-    switch (chart->ChartType()) {
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool withDesign = type == wdtTri || type == wdtGeneseBbg || type == wdtPiper || type == wdtDurov ||
+                            type == wdtXY || type == wdtSchoeller || type == wdtTimeLine;
+    if (withDesign) {
+        DrawChartDesignPolys(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        DrawChartDesignSymbols(drawDC, templateGroup, world, *chartWorld, drawOpt);
+    }
+    switch (type) {
     case wdtTri:
     case wdtGeneseBbg:
     case wdtPiper:
@@ -813,6 +865,20 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         DrawSchoellerTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
         IntDrawSchoellerSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
+    case wdtStiff:
+        IntDrawStiff(drawDC, templateGroup, world, drawOpt);
+        break;
+    case wdtSingleCharts:
+        if (TWClass_WDSingleCharts* single = chart->SingleCharts()) {
+            if (single->ChartType() == wdbar)
+                IntDrawBar(drawDC, parentClass, world, drawOpt, *single);
+            else
+                IntDrawPie(drawDC, parentClass, world, drawOpt, *single);
+        }
+        DrawChartDesignPolys(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        DrawChartDesignSymbols(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        DrawChartDesignTexts(drawDC, templateGroup, world, *chartWorld, drawOpt);
+        break;
     case wdtTimeLine:
         DrawTimeLineTemplate(drawDC, templateGroup, world, *chartWorld, drawOpt);
         IntDrawTimeLineSeries(drawDC, parentClass, templateGroup, world, *chartWorld, drawOpt);
@@ -820,6 +886,8 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
     default:
         break;
     }
+    if (withDesign)
+        DrawChartDesignTexts(drawDC, templateGroup, world, *chartWorld, drawOpt);
 }
 
 void TWClass_DrawWDChart::DrawDiagramTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup,

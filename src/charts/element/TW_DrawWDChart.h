@@ -9,9 +9,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TCategorieLabels;
+class TWClass_Record;
+class TWClass_WDSingleCharts;
+struct TMesdataSeriesSource;
+class TWClass_CurveVisualResults;
+class TSVO_DataSeqPics;
 class TWClass_LegendItems;
+class TWClass_LegendMacros;
+class TWClass_PolyPoints;
 class TWClass_DataSeqSymbol;
 class TWClass_Line;
 class TWClass_RegressionTextResults;
@@ -76,6 +84,14 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // Single charts: one page per analysed sample; every other chart one page.
     int32_t CALC_GetPageCount() const override;
     TWClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    // The legend items of the series, their calculated lines and regression curves, and the
+    // legend placeholders of the design texts filled for each series.
+    void LEGEND_FinalCalculation() override;
+    // Every design text named with "%LEG:" and "S=<series>,L=<line>" for this series (from 1)
+    // takes that legend line of the macros.
+    void CalcUserTextsLegends(int32_t serieNumber, const TWClass_LegendMacros* legendMacros);
+    // A data-sequence XY chart colours the pictures of the series (from 0) by its design polylines.
+    void CalculateLegend(int32_t serieIndex, TSVO_DataSeqPics& pictures);
     // The node the element's tree opens at: the time-line series of a time line, the single charts,
     // the Stiff chart, else the chart series.
     TW_Borlex* TreeViewUI_DefaultClass() override;
@@ -117,6 +133,16 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // the chart; whether it did.
     bool CalculateDataSequence();
 
+    // The analysed samples of the single charts, one result record each, for the frame object of
+    // the index (-1: the element's own object).
+    void CalculateSingleCharts(int32_t objectIndex, const QStringList& dataTypes);
+    // Loads the values of the Stiff chart's rows from the sample of its time range of the frame
+    // object of the index (-1: the element's own object).
+    void CalculateStiffChart(int32_t objectIndex, const QStringList& dataTypes);
+    // The X axis spans 0 to the largest value unless it has a user range; the right rows become
+    // fractions of it, the left ones fractions of the mirrored axis.
+    void FinalStiffCalculation();
+
     // --- Margins and the chart world ---
     // Sets the margins from the labels and titles around the chart, then the base's calculation.
     void CalcDraw(TWO_DeviceContext& calcDC) override;
@@ -133,6 +159,30 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     int32_t ChartXOffset() const { return FChartXOffset; }
     int32_t ChartYOffset() const { return FChartYOffset; }
     int32_t TimeLineYTopYOffset() const { return FTimeLineYTopYOffset; }
+
+    // --- Design ---
+    // Designs are placed by chart position, or by axis value (AbsoluteCoords) where the chart
+    // has design axes: XY and grain-size charts (the time line has a Y axis for designs only).
+    TWClass_ValueAxisParams* GetDesignXAxisParams() const;
+    TWClass_ValueAxisParams* GetDesignYAxisParams() const;
+    bool AllowAbsoluteDesigns() const;
+    // Axis value to chart position and back; 0 without the axis.
+    double GetDesignPolyPointNormX(double value) const;
+    double GetDesignPolyPointNormY(double value) const;
+    double GetDesignPolyPointX(double position) const;
+    double GetDesignPolyPointY(double position) const;
+    // The points' x and y from values to positions and back, each only where its axis exists.
+    void NormierePolyPoints(TWClass_PolyPoints& points) const;
+    void ReNormierePolyPoints(TWClass_PolyPoints& points) const;
+    // The chart position of a design element; false when it is clipped (outside 0..1) or no
+    // finite position.
+    bool CheckUserElement(double x, double y, bool absolute, bool clip, double& outX, double& outY) const;
+    void DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawChartDesignTexts(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawChartDesignSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
 
     // --- Drawing ---
     // Through the screen buffer of the base (or directly when the options ask for it).
@@ -173,6 +223,24 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // a "ChartSeries" export group.
     void IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The slices of the current page's sample around the middle of the element, then the circle.
+    void IntDrawPie(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                    const TWL_DrawOptions& drawOpt, TWClass_WDSingleCharts& single);
+    void DrawPieTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt);
+    // The bars of the current page's sample side by side over the element's bottom edge.
+    void IntDrawBar(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                    const TWL_DrawOptions& drawOpt, TWClass_WDSingleCharts& single);
+    // Both halves of a Stiff diagram, each in its own world: the left one with the X axis mirrored
+    // (reset afterwards, also after an error), each with its template and the design polylines.
+    void IntDrawStiff(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
+                      const TWL_DrawOptions& drawOpt);
+    // The X axes (top and bottom, by the X parameter's switches) and the row axis of one half of a
+    // Stiff diagram; the right half adds its frame lines and the centre line.
+    void DrawStiffTemplateLeft(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawStiffTemplateRight(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                                const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
     // The value axes, the time axis and the upper frame line of a time line.
     void DrawTimeLineTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* templateGroup, const TWO_System& world,
                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
@@ -197,6 +265,19 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                        const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
                        const TWClass_WDTimeLineSerie& serie);
+    // The stacked bars of a stack aggregation from the base upwards (side by side for bar stacks),
+    // each segment in its source series' stack outline, cut at the chart top.
+    void IntDrawStack(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                      const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                      const TWClass_WDTimeLineSerie& serie);
+    // The stacked areas between consecutive time steps of a stack aggregation.
+    void IntDrawStackFull(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                          const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                          const TWClass_WDTimeLineSerie& serie);
+    // The high and low bands of curve results as curves and symbols.
+    void IntDrawVisResultsTables(TWClass_CurveVisualResults& results, TWO_DeviceContext* drawDC,
+                                 TWClass_GrfExpGroup* group, const TWO_System& world, const TWO_System& chartWorld,
+                                 const TWL_DrawOptions& drawOpt, bool mirrorTime);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
     // A label with its tick beside the symbol of each point of a pictures table (only the points on
@@ -217,6 +298,24 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                const TWClass_Line* line);
 
 private:
+    // The frame object, its investigation ids or query and the texts a series of the data source
+    // is built from; false when the source is bound to another object or names nothing there.
+    bool PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
+                             const TWClass_WDChartDataSource& dataSource, TMesdataSeriesSource& source);
+    // The series' points of the chart type, before the legend is built from them.
+    void CreateChartPictures();
+    void DrawStiffTemplateHalf(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                               const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt, bool leftHalf);
+    void GetSingleChartsDatTypes(QStringList& dataTypes) const;
+    // Empties the single charts' results, with a field per parameter.
+    void ClearSingleChartsResults();
+    // The sample of the current page: page n shows result n, a single result every page.
+    const TWClass_Record* SingleChartsPageRecord() const;
+    // The stack outlines of a stack aggregation's source series, in source order (none for a
+    // missing source); false for no stack or no sources.
+    bool StackSources(const TWClass_WDTimeLineSerie& serie, std::vector<const TWClass_SignOutLine*>& outlines) const;
+    // The legend texts of a fixed line from its macros.
+    void ExpandFixedLineLegend(TWClass_WDTimeLineSerie& serie);
     // Loads the points of one data series from its frame object.
     void LoadTimeLineSerieData(TWClass_WDTimeLineSerie& serie);
     // The margins of a time line from its time labels, value range texts and titles.

@@ -27,10 +27,12 @@
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "logs/params/TW_CurveVisualResult.h"
+#include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/tables/IWorldToDeviceMapping.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -251,6 +253,26 @@ void TWClass_DrawWDChart::CalculateTimeLineSeries()
         default:
             break;
         }
+        if (serie->IsFixedLineType())
+            ExpandFixedLineLegend(*serie);
+    }
+}
+
+void TWClass_DrawWDChart::ExpandFixedLineLegend(TWClass_WDTimeLineSerie& serie)
+{
+    // A fixed line reads no rows: its legend texts come from the general data of the first object.
+    TWClass_LegendMacros* macros = serie.LegendMacros();
+    if (!macros)
+        return;
+    TWClass_LoadedBorlexObject* loaded = DATA_NeedObject(0);
+    TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    for (qsizetype i = 0; i < macros->Count(); ++i) {
+        TWClass_LegendMacro* macro = macros->Macro(i);
+        if (!macro)
+            continue;
+        macro->LegendText = object ? object->TRANSLATE_GeneralData(macro->Macro(), loaded->GetLanguageID(),
+                                                                   TSVO_TransOpts())
+                                   : macro->Macro();
     }
 }
 
@@ -306,13 +328,18 @@ void TWClass_DrawWDChart::LoadTimeLineSerieData(TWClass_WDTimeLineSerie& serie)
     const TWClass_WDChartPointLabel* label =
         graphic ? dynamic_cast<TWClass_WDChartPointLabel*>(graphic->PointLabel()) : nullptr;
     const QString textMacro = label && label->DrawLabel() ? label->TextMacro() : QString();
+    std::optional<TLegendMacrosExpansion> legend;
+    if (serie.LegendMacros())
+        legend.emplace(*serie.LegendMacros());
+    TLegendMacrosExpansion special(serie.SpecialMacros());
     list->CalcDataTimeLine(object, query, frameObjectType, invidType, invid, dataTypes,
                            dataSource->PreSelection(), useRange, useRange ? ownRange->StartAbsolute() : 0.0,
                            useRange ? ownRange->EndAbsolute() : 0.0, dataSource->Formula(), textMacro,
-                           nullptr, nullptr, serie.Pictures(), options);
+                           legend ? &*legend : nullptr, &special, serie.Pictures(), options);
     serie.ExtValueAxisRangeFromMacros();
     if (breakNull)
         serie.CheckLineBreakNULL();
+    serie.CheckMesFrequency();
     serie.CheckCalcStatistic();
 }
 
@@ -644,6 +671,16 @@ void TWClass_DrawWDChart::DrawTimeLineAxis(TWO_DeviceContext* drawDC, TWClass_Gr
                                      world.ConWY(chartWorld.ConWY(1)), false, UnFit);
         timeAxis->HandleCalcAndDraw(*drawDC, chartTemplate, deviceChart, series->MinTimeStamp,
                                     series->MaxTimeStamp, nullptr, &world);
+    } else if (parentClass) {
+        // Exported, the ticks and labels become elements of the template group on the page.
+        TTimeAxisExport exportTo;
+        exportTo.Group = parentClass;
+        exportTo.Owner = this;
+        exportTo.Layer = Basic()->Layer();
+        exportTo.DrawOptions = &drawOpt;
+        TWO_DeviceContext information(nullptr);
+        timeAxis->HandleCalcAndDraw(information, chartTemplate, chartWorld, series->MinTimeStamp,
+                                    series->MaxTimeStamp, nullptr, &world, &exportTo);
     }
     const TWClass_TextDrawOption* names = chartTemplate->Parameters();
     if (!ChartTextDraws(names) || timeAxis->Title().isEmpty())
@@ -725,6 +762,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                     IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, line->CalcResultPictures(),
                                  *outline, false, false, mirrorTime, false);
                 }
+                if (line->CurveVisualResults())
+                    IntDrawVisResultsTables(*line->CurveVisualResults(), drawDC, group, world, chartWorld, drawOpt,
+                                            mirrorTime);
                 if (line->RegressionTextResults())
                     IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, timeWorld, drawOpt);
                 continue;
@@ -759,7 +799,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
         }
     };
     // Curves and bars first, then the frame over them, lines, symbols and labels on top.
-    const int passes[] = {0, -1, 3, 4, 1, 2};
+    const int passes[] = {0, -1, 3, 4, 5, 1, 2};
     for (const int pass : passes) {
         if (pass == -1) {
             DrawTimeLineContour(drawDC, templateGroup, world, chartWorld);
@@ -784,8 +824,16 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 const std::optional<TTimeLineAggregationParams> aggregation = serie->AggregationParams();
                 // Stacks are drawn from their aggregation's sources; their own points are no curve.
                 if (serie->SerieType() == wdtlsAggregation && aggregation &&
-                    aggregation->Statistic == tsm_Stack)
+                    aggregation->Statistic == tsm_Stack) {
+                    const auto* stack = ChildOf<TWClass_WDTimeLineStackGraphic>(serie->StackGraphic());
+                    if (!stack || !stack->DrawStack())
+                        break;
+                    if (stack->StackGraphicType() == wdtsPercentTrend || stack->StackGraphicType() == wdtsStackTrend)
+                        IntDrawStackFull(drawDC, group, world, timeWorld, drawOpt, *serie);
+                    else
+                        IntDrawStack(drawDC, group, world, timeWorld, drawOpt, *serie);
                     break;
+                }
                 if (graphic->DrawCurve())
                     if (const auto* outline =
                             dynamic_cast<const TWClass_SignOutLine*>(graphic->CurveSignOutLine()))
@@ -811,10 +859,21 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                 break;
             case 4:
                 if (serie->SerieType() == wdtlsRegression)
-                    if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression());
-                        regression && regression->RegressionTextResults())
-                        IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
-                                               timeWorld, drawOpt);
+                    if (auto* regression = ChildOf<TWClass_WDTimeLineRegression>(serie->Regression())) {
+                        if (regression->CurveVisualResults())
+                            IntDrawVisResultsTables(*regression->CurveVisualResults(), drawDC, group, world,
+                                                    chartWorld, drawOpt, mirrorTime);
+                        if (regression->RegressionTextResults())
+                            IntDrawRegressionTexts(*regression->RegressionTextResults(), drawDC, group, world,
+                                                   timeWorld, drawOpt);
+                    }
+                break;
+            case 5:
+                if (serie->SerieType() == wdtlsGenerator)
+                    if (auto* generator = ChildOf<TWClass_WDTimeLineGenerator>(serie->Generator());
+                        generator && generator->CurveVisualResults())
+                        IntDrawVisResultsTables(*generator->CurveVisualResults(), drawDC, group, world, chartWorld,
+                                                drawOpt, mirrorTime);
                 break;
             default:
                 break;

@@ -3,6 +3,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Macros.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
@@ -366,4 +367,64 @@ void TWClass_WDChartStiff::ClearResultTable()
     using namespace TWWDChartStiffDetail;
     FResultTableLeft = ResultTable();
     FResultTableRight = ResultTable();
+}
+
+TWClass_WDTimeAxisRange* TWClass_WDChartStiff::TimeAxisRange() const
+{
+    return ChildAs<TWClass_WDTimeAxisRange>(PropWDTimeAxisRange);
+}
+
+QString TWClass_WDChartStiff::TitleStiffLeft() const
+{
+    const TWClass_WDChartAxis* axis = AxisX();
+    const TWClass_WDChartParameter* parameter = axis ? axis->ChartParameter() : nullptr;
+    return parameter ? parameter->GetPVString(TWClass_WDChartParameter::PropTitleStiffLeft) : QString();
+}
+
+void TWClass_WDChartStiff::PrepareCategoriesLabels(qsizetype side)
+{
+    TWClass_ValueAxisParams* y = AxisY() ? AxisY()->AxisParams() : nullptr;
+    if (!y || !y->CategorieLabels())
+        return;
+    TCategorieLabels& labels = *y->CategorieLabels();
+    labels.FreeAll();
+    CalculateRowPositions();
+    for (qsizetype i = 0; i < ParamListCount(); ++i)
+        if (const TWClass_SingleChartParam* param = ListParam(i, side))
+            labels.AddLabel(param->Title(), param->PercentValue);
+}
+
+void TWClass_WDChartStiff::PrepareCategoriesLabelsLeft()
+{
+    PrepareCategoriesLabels(0);
+}
+
+void TWClass_WDChartStiff::PrepareCategoriesLabelsRight()
+{
+    PrepareCategoriesLabels(1);
+}
+
+void TWClass_WDChartStiff::GetUsedDatTypes(QStringList& list) const
+{
+    for (qsizetype i = 0; i < ParamListCount(); ++i)
+        for (qsizetype p = 0; p < ListParamCount(i); ++p)
+            Ext_MacroTablePrefixes(ListParamFormula(i, p), list);
+}
+
+bool TWClass_WDChartStiff::FinalStartEnd(double& start, double& end) const
+{
+    const TWClass_WDTimeAxisRange* range = TimeAxisRange();
+    return range && range->FinalStartEnd(GetPVTDateTime(PropTimeRangeStart), GetPVTDateTime(PropTimeRangeEnd),
+                                         start, end);
+}
+
+bool TWClass_WDChartStiff::UseLastRecord() const
+{
+    const TWClass_WDTimeAxisRange* range = TimeAxisRange();
+    return range && range->StiffRecordType() == srt_Last;
+}
+
+TWClass_SignOutLine* TWClass_WDChartStiff::SignOutLine() const
+{
+    return ChildAs<TWClass_SignOutLine>(PropSignOutLine);
 }

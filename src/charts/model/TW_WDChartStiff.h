@@ -4,6 +4,7 @@
 #include "measurementdata/TW_MesdataChartInterfaces.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@ class TWClass_SignOutLine;
 class TWClass_Table;
 class TWClass_WDChartAxis;
 class TWClass_WDChartDataSource;
+class TWClass_WDTimeAxisRange;
 
 // One parameter of a single, Stiff or row chart: its formula, title and outline, and at run time
 // its value, share and angle (in a Stiff chart PercentValue is the row's vertical position).
@@ -128,6 +130,16 @@ class TWClass_WDChartStiff : public TW_Borlex, public IMesdataStiffChart
     TWClass_WDChartAxis* AxisY() const;
     TWClass_WDChartDataSource* DataSource() const;
     TWClass_ChartParamsLists* Rows() const;
+    TWClass_WDTimeAxisRange* TimeAxisRange() const;
+    // The outline and fill of the polygon.
+    TWClass_SignOutLine* SignOutLine() const;
+    // The title of the left half's X axis.
+    QString TitleStiffLeft() const;
+    // The Y axis labels of the rows: the left or the right parameter's title at each row's place.
+    void PrepareCategoriesLabelsLeft();
+    void PrepareCategoriesLabelsRight();
+    // The table prefixes of all rows' formulas.
+    void GetUsedDatTypes(QStringList& list) const;
 
     // Row i of n lies at (n - i) / (n + 1) of the Y axis: the first row at the top.
     void CalculateRowPositions();
@@ -141,6 +153,9 @@ class TWClass_WDChartStiff : public TW_Borlex, public IMesdataStiffChart
     const TWClass_PreSelection* PreSelection() const override;
     QString TableSelection() const override;
     void SetTimeRange(double start, double end) override;
+    // The chart's time range applied to the first and last time stamp of the rows.
+    bool FinalStartEnd(double& start, double& end) const override;
+    bool UseLastRecord() const override;
     qsizetype ParamListCount() const override;
     qsizetype ListParamCount(qsizetype list) const override;
     QString ListParamFormula(qsizetype list, qsizetype param) const override;
@@ -155,6 +170,7 @@ class TWClass_WDChartStiff : public TW_Borlex, public IMesdataStiffChart
 
 private:
     TWClass_SingleChartParam* ListParam(qsizetype list, qsizetype param) const;
+    void PrepareCategoriesLabels(qsizetype side);
 
     std::unique_ptr<TWClass_Table> FResultTableLeft;
     std::unique_ptr<TWClass_Table> FResultTableRight;

@@ -1,5 +1,7 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 
+#include "graphics/elements/text/TW_DrawText.h"
+
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
 #include "automation/links/TW_WLLink.h"
@@ -551,8 +553,18 @@ struct TAxisPainter
     TWClass_LinkMapItems* Items = nullptr;
     const TWClass_WLLink* Link = nullptr;
     TWClass_Table* TickRecordTable = nullptr;
+    // Export pass.
+    const TTimeAxisExport* Export = nullptr;
 
     int32_t AxisY() const { return World.ConWY(0.0); }
+
+    void Line(const TWClass_Line& line, int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+    {
+        if (Export && Export->Group)
+            line.DrawWorld(nullptr, Export->Group, Sizes(), Export->Layer, x1, y1, x2, y2);
+        else
+            line.DrawDCDevice(Dc, Sizes(), x1, y1, x2, y2);
+    }
 
     void Tick(double x, int32_t length, const TWClass_Line* gridPen) const
     {
@@ -560,9 +572,9 @@ struct TAxisPainter
             return;
         const int32_t dx = World.ConWX(x);
         if (Contour)
-            Contour->DrawDCDevice(Dc, Sizes(), dx, AxisY(), dx, AxisY() + Length(length));
+            Line(*Contour, dx, AxisY(), dx, AxisY() + Length(length));
         if (gridPen)
-            gridPen->DrawDCDevice(Dc, Sizes(), dx, World.ConWY(0.0), dx, World.ConWY(1.0));
+            Line(*gridPen, dx, World.ConWY(0.0), dx, World.ConWY(1.0));
     }
 
     void Label(double x, const QString& text, double tickDate) const
@@ -571,6 +583,12 @@ struct TAxisPainter
             return;
         const int32_t dx = World.ConWX(x);
         const int32_t dy = AxisY() + Length(LabelDistance);
+        if (Export && Export->Group && Export->DrawOptions) {
+            auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+            writer->PrepareSimpleText(Export->Owner, Export->Layer, Font);
+            writer->PointTextOut(nullptr, Export->Group, text, dy, dx, *Export->DrawOptions, Sizes());
+            return;
+        }
         if (!Items) {
             Font->SelectFont(&Sizes(), Dc, true, false);
             Dc.TextOut(dx, dy, text);
@@ -642,11 +660,12 @@ void TWClass_WDTimeLineAxis::GetTextExtend(const TWO_System& world, double minAu
 void TWClass_WDTimeLineAxis::HandleCalcAndDraw(TWO_DeviceContext& dc, const TWClass_WDChartTemplate* chartTemplate,
                                                const TWO_System& chartWorld, double minTimeStamp,
                                                double maxTimeStamp, TWClass_LinkMapItems* linkMapItems,
-                                               const TWO_System* pageWorld)
+                                               const TWO_System* pageWorld, const TTimeAxisExport* exportTo)
 {
     using namespace TWTimeLineChartDetail;
     TAxisPainter painter{dc, chartWorld};
     painter.Page = pageWorld;
+    painter.Export = exportTo;
     std::unique_ptr<TWClass_Table> tickTable;
     if (linkMapItems) {
         const TWClass_WLConditionLinks* links = ConditionLinks();

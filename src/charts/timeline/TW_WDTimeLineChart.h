@@ -14,7 +14,9 @@
 #include <cstdint>
 
 class TWClass_Font;
+class TWClass_GrfExpGroup;
 class TWClass_LinkMapItems;
+struct TWL_DrawOptions;
 class TWClass_WDChartTemplate;
 class TWO_DeviceContext;
 class TWO_System;
@@ -71,6 +73,17 @@ struct TTimeAxisRounderRow
 extern const std::array<TTimeAxisRounderRow, 14> TimeAxisRounderTable;
 
 // Where the time axis starts and ends. Also the time window of a Stiff chart.
+// Where an exported time axis goes: its ticks and labels as elements of the export group on the
+// layer, the labels written as texts of the owning element. The chart world then maps onto the
+// page and the page world is the one of the export.
+struct TTimeAxisExport
+{
+    TWClass_GrfExpGroup* Group = nullptr;
+    TW_Borlex* Owner = nullptr;
+    uint8_t Layer = 0;
+    const TWL_DrawOptions* DrawOptions = nullptr;
+};
+
 class TWClass_WDTimeAxisRange : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_WDTimeAxisRange)
@@ -259,7 +272,8 @@ class TWClass_WDTimeLineAxis : public TW_Borlex
     // given, else in the chart's.
     void HandleCalcAndDraw(TWO_DeviceContext& dc, const TWClass_WDChartTemplate* chartTemplate,
                            const TWO_System& chartWorld, double minTimeStamp, double maxTimeStamp,
-                           TWClass_LinkMapItems* linkMapItems, const TWO_System* pageWorld = nullptr);
+                           TWClass_LinkMapItems* linkMapItems, const TWO_System* pageWorld = nullptr,
+                           const TTimeAxisExport* exportTo = nullptr);
 
     // Set by CalculateDrawing.
     double StartValue = 0.0;

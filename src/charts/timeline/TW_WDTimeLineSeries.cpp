@@ -1,6 +1,7 @@
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 
 #include "charts/timeline/TW_TimeLineCalendar.h"
+#include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "foundation/model/TCollectionOptions.h"
@@ -479,6 +480,13 @@ void TWClass_WDTimeLineSerie::NormiereTimeRange(const TWClass_WDTimeAxisRange& t
     }
     FullStatisticResults.NSerieMinX = (FullStatisticResults.SerieMinX - start) / scale;
     FullStatisticResults.NSerieMaxX = (FullStatisticResults.SerieMaxX - start) / scale;
+}
+
+void TWClass_WDTimeLineSerie::CheckMesFrequency()
+{
+    const TWClass_WDTimeLineDataSource* source = DataSource();
+    if (const auto* frequency = source ? dynamic_cast<const TWClass_WDMesFrequency*>(source->MesFrequency()) : nullptr)
+        frequency->SelectPoints(*FPictures, ColTime);
 }
 
 void TWClass_WDTimeLineSerie::CheckLineBreakNULL()

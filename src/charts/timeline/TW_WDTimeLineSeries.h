@@ -338,6 +338,9 @@ class TWClass_WDTimeLineSerie : public TW_Borlex
                            double fullMaxTimeStamp);
     // Points without value are deleted, the point before each gets break flag 1.
     void CheckLineBreakNULL();
+    // Only the runs of points measured at the data source's wanted frequency stay, each ending
+    // with a break (when its frequency check is on).
+    void CheckMesFrequency();
     // The statistic per period in place of the points (statistic series only); raises what the
     // table statistic raises, the old points staying.
     void CheckCalcStatistic();

@@ -63,3 +63,26 @@ void TWClass_LegendMacros::ResetLegendTexts()
         if (TWClass_LegendMacro* macro = Macro(i))
             macro->LegendText.clear();
 }
+
+qsizetype TLegendMacrosExpansion::Count() const
+{
+    return FMacros.Count();
+}
+
+QString TLegendMacrosExpansion::Macro(qsizetype index) const
+{
+    const TWClass_LegendMacro* macro = FMacros.Macro(index);
+    return macro ? macro->Macro() : QString();
+}
+
+QString TLegendMacrosExpansion::LegendText(qsizetype index) const
+{
+    const TWClass_LegendMacro* macro = FMacros.Macro(index);
+    return macro ? macro->LegendText : QString();
+}
+
+void TLegendMacrosExpansion::SetLegendText(qsizetype index, const QString& text)
+{
+    if (TWClass_LegendMacro* macro = FMacros.Macro(index))
+        macro->LegendText = text;
+}

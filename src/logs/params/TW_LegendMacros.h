@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "measurementdata/TW_MesdataChartInterfaces.h"
 
 #include <QString>
 
@@ -26,4 +27,20 @@ class TWClass_LegendMacros : public TW_Borlex
     QString GetMasterLegendMacro() const;
     // Empties the evaluated texts before a new evaluation.
     void ResetLegendTexts();
+};
+
+// The legend macros of a serie as the measurement-data builders expand them: each builder reads the
+// macros and writes the evaluated texts back into the macros' LegendText.
+class TLegendMacrosExpansion : public IMesdataLegendMacros
+{
+public:
+    explicit TLegendMacrosExpansion(TWClass_LegendMacros& macros) : FMacros(macros) {}
+
+    qsizetype Count() const override;
+    QString Macro(qsizetype index) const override;
+    QString LegendText(qsizetype index) const override;
+    void SetLegendText(qsizetype index, const QString& text) override;
+
+private:
+    TWClass_LegendMacros& FMacros;
 };
