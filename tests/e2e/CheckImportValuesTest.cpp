@@ -2,7 +2,8 @@
 // borehole, from the click in the running program on SQLite, PostgreSQL and MariaDB: the borehole
 // "B 1" with ten analyses whose chloride follows the sodium but for one, and one without sodium; the
 // graphic chosen, its regression chosen, Continue, the events shown and filtered, Continue, Yes;
-// then the states the regression's events prescribe read back with the backend's own client; the
+// then the states the regression's events prescribe read back with the backend's own client, and
+// the remarks in the checked values' extensions kept; the
 // generator and the fixed line of the same graphic likewise, and the check started on the measuring
 // point and by the automation's request. A write refused at its second record or at its last
 // stores none of the records and leaves them waiting as they were.
@@ -51,8 +52,10 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -104,6 +107,15 @@ const std::vector<TAnalysis>& Analyses()
     };
     return analyses;
 }
+
+// The remarks stored in the extensions of the chlorides of these analyses.
+const QMap<QString, QString>& ExtensionRemarks()
+{
+    static const QMap<QString, QString> remarks = {{u"W02"_s, u"diluted 1:2"_s}, {u"W06"_s, u"repeated"_s}};
+    return remarks;
+}
+// "name|remark" as stored, and after every check.
+const QStringList KeptRemarks = {u"W02|diluted 1:2"_s, u"W06|repeated"_s};
 
 // The system library's data type of the descriptor with the text fields added, into the database
 // for boreholes.
@@ -163,6 +175,10 @@ void StoreAnalyses(TPJO_Database& physical, const QString& point)
         if (!analysis.Sodium.isEmpty())
             record->SetValue(u"NA"_s, analysis.Sodium);
         record->SetValue(u"MESSTATE"_s, u"new"_s);
+        // The laboratory's remarks on two chlorides, one checked good and the outlier.
+        if (const QString remark = ExtensionRemarks().value(analysis.Name); !remark.isEmpty())
+            record->GetValueExtWrite(table->TableStructure()->FieldDefs()->FindFieldIndex(u"CL"_s))
+                ->SetMesComment(remark);
     }
     ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*stored, *table, msop_NewSMPID, 6573));
 }
@@ -324,6 +340,7 @@ protected:
         Physical = node->GetWDODatabase();
         Database = node->GetDatabase();
         StoreAnalyses(*Physical, Point);
+        EXPECT_EQ(StoredRemarks(), KeptRemarks);
         bool readOnly = false;
         QString projectID;
         QString invid;
@@ -359,6 +376,17 @@ protected:
     {
         return Client(u"SELECT r.SMPNAME, v.MESSTATE FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v ON "
                       u"v.SMPID = r.SMPID ORDER BY r.SMPNAME"_s);
+    }
+    // "name|remark" of the stored value extensions of the analyses.
+    QStringList StoredRemarks() const
+    {
+        const TWClass_MeasurementDataType* wan = Physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        const TWClass_TableStructure* structure = wan ? Physical->MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+        if (!structure)
+            return {u"no extension table"_s};
+        return Client(u"SELECT r.SMPNAME, x.MESCOMMENT FROM BORLEX_MES_MESREG r JOIN "_s +
+                      Physical->WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+                      u" x ON x.SMPID = r.SMPID WHERE x.MESCOMMENT IS NOT NULL ORDER BY r.SMPNAME"_s);
     }
     QStringList StoredLog() const
     {
@@ -521,6 +549,7 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
     Driver.ClickCommand(LocalizedString(8566));
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(StoredStates(), FirstStates);
+    EXPECT_EQ(StoredRemarks(), KeptRemarks) << "the values' extensions stay";
     const QString w6 = Names.key(u"W06"_s);
     EXPECT_EQ(StoredLog(), (QStringList{Point + u"|alarm|WAN|CL|"_s + w6}));
 

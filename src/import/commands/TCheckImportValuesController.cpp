@@ -302,9 +302,11 @@ void TCheckImportValuesController::ValueCheck(int32_t violationType, int32_t smp
     if (!target)
         return;
     auto loaded = TW_Borlex::CreateRoot<TWClass_Table>();
+    // With the value extensions: the write replaces every value row of the sample by the record's.
     if (checkedType)
         database.MEASUREMENTS_LoadDataType(QStringList{QString::number(smpid)}, *checkedType, nullptr,
-                                           TextCheckMeasurements, mlopt_LoadSMPIds, *loaded);
+                                           TextCheckMeasurements,
+                                           TMESLoadOptions(mlopt_LoadExtMesVal) | mlopt_LoadSMPIds, *loaded);
     if (loaded->RecordCount() != 1)
         throw EBorlexError::CreateStr(u"internal Error: 5253/161012"_s);
     TWClass_Record& record = *loaded->GetRecord(0);
