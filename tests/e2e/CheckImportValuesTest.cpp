@@ -147,12 +147,12 @@ void AddDataType(TPJO_Database& physical, const QString& descriptor, const QStri
     ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"BOH"_s}));
 }
 
-// The water analysis with its state field and the groundwater levels with a state and the three
-// event fields, and the analyses stored for the borehole's measuring point.
+// The water analysis with its state and remark fields and the groundwater levels with a state and
+// the three event fields, and the analyses stored for the borehole's measuring point.
 void StoreAnalyses(TPJO_Database& physical, const QString& point)
 {
     physical.MEASUREMENTS_LoadSystemData();
-    AddDataType(physical, u"WAN"_s, u"FLD"_s, {{u"MESSTATE"_s, nullptr}});
+    AddDataType(physical, u"WAN"_s, u"FLD"_s, {{u"MESSTATE"_s, nullptr}, {u"REMARK"_s, nullptr}});
     AddDataType(physical, u"GWS"_s, u"GW"_s,
                 {{u"STATE"_s, nullptr},
                  {u"CHKSMPID"_s, &TWClass_FieldDef::IsEventField_RecordID},
@@ -186,8 +186,10 @@ void StoreAnalyses(TPJO_Database& physical, const QString& point)
 // A graphic with a single-object frame linked to the borehole and a time line in it: chloride and
 // sodium of the water analyses, and the regression of chloride on sodium whose 95 % band sets the
 // analyses outside it to "alarm" (and logs them in the groundwater levels) and those inside to "ok".
+// With a second event for each target, an analysis above the band also gets the remark "outlier"
+// and is logged as "alarm" once more.
 QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID, int32_t locationID,
-                           const QString& point)
+                           const QString& point, bool secondEvents = false)
 {
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->SetIsLayout(false);
@@ -241,6 +243,10 @@ QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID
     addEvent(mvet_OnExceedOrBelow, u"WAN"_s, u"MESSTATE"_s, u"alarm"_s);
     addEvent(mvet_OnGoodValue, u"WAN"_s, u"MESSTATE"_s, u"ok"_s);
     addEvent(mvet_OnExceedOrBelow, u"GWS"_s, u"STATE"_s, u"alarm"_s);
+    if (secondEvents) {
+        addEvent(mvet_OnExceed, u"WAN"_s, u"REMARK"_s, u"outlier"_s);
+        addEvent(mvet_OnExceed, u"GWS"_s, u"STATE"_s, u"alarm"_s);
+    }
     // A generator computing chloride as 5 + 2 sodium from the regression's sources, with a tolerance
     // of 0.22 either side: above "high", below "low", within "ok", outside logged as "tolerance".
     TWClass_WDTimeLineSerie* computed = series.AddSerie(wdtlsGenerator, u"Computed chloride"_s);
@@ -322,8 +328,9 @@ protected:
     }
     void TearDown() override { IBorlexGraphicDataServices::Install(FPrevious); }
 
-    // The borehole with its analyses and the two archived graphics; false when the server is not there.
-    bool Prepare(const QString& serverDatabase)
+    // The borehole with its analyses and the three archived graphics, the chloride check's with its
+    // second events when asked; false when the server is not there.
+    bool Prepare(const QString& serverDatabase, bool secondEvents = false)
     {
         QString whyNot;
         if (!StartOnBackend(Driver, GetParam(), serverDatabase, Site, whyNot)) {
@@ -347,8 +354,9 @@ protected:
         TADC_TreeEntryType type = AdcTet_Unknown;
         EXPECT_TRUE(node->GetADCLinkInfo(projectID, invid, readOnly, type));
         Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-        AddObjectDocument(*Database, projectID, invid, GraphicName,
-                          ChlorideGraphic(Site.DatabaseName, node->PRJ_ID(), node->LOC_ID(), Point));
+        AddObjectDocument(
+            *Database, projectID, invid, GraphicName,
+            ChlorideGraphic(Site.DatabaseName, node->PRJ_ID(), node->LOC_ID(), Point, secondEvents));
         auto plain = TW_Borlex::CreateRoot<TWClass_Graphic>();
         AddObjectDocument(*Database, projectID, invid, PlainName, plain->SaveToBytes());
         // The same check made for another borehole's measuring point.
@@ -560,6 +568,25 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
     });
     EXPECT_EQ(StoredStates(), FirstStates);
     EXPECT_EQ(StoredLog().size(), 1);
+}
+
+// Four events for the outlier W06 in one run: its state and its remark both land in its one record
+// updated, and its log is written once, as the second log event finds the first one's record.
+TEST_P(CheckImportValues, TwoEventsForOneAnalysisFillItsOneRecordAndLogItOnce)
+{
+    if (!Prepare(u"borlex_test_e2e_check_values_twice"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    ASSERT_FALSE(HasFatalFailure());
+    Driver.SelectNode(Borehole);
+    CalculateAndWrite(11, [this](TMethCheckImportValues& window) {
+        EXPECT_EQ(window.Controller()->TodoDataTypes(), (QStringList{u"WAN"_s, u"GWS"_s}));
+        EXPECT_EQ(ShownEvents(*window.EventList(), Names).filter(u"442|W06"_s).size(), 4);
+    });
+    EXPECT_EQ(StoredStates(), FirstStates);
+    EXPECT_EQ(Client(u"SELECT r.SMPNAME, v.REMARK FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v ON "
+                     u"v.SMPID = r.SMPID WHERE v.REMARK IS NOT NULL ORDER BY r.SMPNAME"_s),
+              QStringList{u"W06|outlier"_s});
+    EXPECT_EQ(StoredLog(), (QStringList{Point + u"|alarm|WAN|CL|"_s + Names.key(u"W06"_s)}));
 }
 
 // The generator and then the fixed line of the same graphic, each from the click: the states of
