@@ -296,7 +296,7 @@ void TCheckImportValuesController::Calculate()
     FTodoList.clear();
     FTargets.clear();
     FEvents.clear();
-    ChooseSeries(QString(FSeriesName));
+    // The chosen series keeps its event receivers until another graphic or series is chosen.
     FGraphic->CALC_Initialization();
 }
 
