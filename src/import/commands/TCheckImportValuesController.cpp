@@ -15,6 +15,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_AutomationState.h"
@@ -364,7 +365,7 @@ void TCheckImportValuesController::ValueCheck(int32_t violationType, int32_t smp
                         added.SetValue(field, value);
                 }
                 added.SetValue(u"INVID"_s, invid);
-                added.SetValue(u"INVTYPE"_s, invid.mid(10, 3));
+                added.SetValue(u"INVTYPE"_s, Ext_InvTypeFromInvID(invid));
                 if (const QString field = EventField(targets, &TWClass_FieldDef::IsEventField_DatTypDesc);
                     !field.isEmpty())
                     added.SetValue(field, FEventDataTypeDesc);

@@ -96,8 +96,6 @@ public:
     const QString& SourceObject() const { return FSourceObject; }
     const QString& SourceParam() const { return FSourceParam; }
     const std::vector<TCheckImportInfluence>& Influences() const { return FInfluences; }
-    const QString& EventDataTypeDesc() const { return FEventDataTypeDesc; }
-    const QString& EventParam() const { return FEventParam; }
 
     // Calculates the graphic with its events on; the events and the to-do records of this run.
     void Calculate();
