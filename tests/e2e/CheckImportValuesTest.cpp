@@ -2,7 +2,8 @@
 // borehole, from the click in the running program on SQLite, PostgreSQL and MariaDB: the borehole
 // "B 1" with ten analyses whose chloride follows the sodium but for one, and one without sodium; the
 // graphic chosen, its regression chosen, Continue, the events shown and filtered, Continue, Yes;
-// then the states the regression's events prescribe read back with the backend's own client; the
+// then the states the regression's events prescribe read back with the backend's own client, and
+// the remarks in the checked values' extensions kept; the
 // generator and the fixed line of the same graphic likewise, and the check started on the measuring
 // point and by the automation's request. A write refused at its second record or at its last
 // stores none of the records and leaves them waiting as they were.
@@ -51,8 +52,10 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -105,6 +108,15 @@ const std::vector<TAnalysis>& Analyses()
     return analyses;
 }
 
+// The remarks stored in the extensions of the chlorides of these analyses.
+const QMap<QString, QString>& ExtensionRemarks()
+{
+    static const QMap<QString, QString> remarks = {{u"W02"_s, u"diluted 1:2"_s}, {u"W06"_s, u"repeated"_s}};
+    return remarks;
+}
+// "name|remark" as stored, and after every check.
+const QStringList KeptRemarks = {u"W02|diluted 1:2"_s, u"W06|repeated"_s};
+
 // The system library's data type of the descriptor with the text fields added, into the database
 // for boreholes.
 void AddDataType(TPJO_Database& physical, const QString& descriptor, const QString& group,
@@ -135,12 +147,12 @@ void AddDataType(TPJO_Database& physical, const QString& descriptor, const QStri
     ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*copy, {}, nullptr, {u"BOH"_s}));
 }
 
-// The water analysis with its state field and the groundwater levels with a state and the three
-// event fields, and the analyses stored for the borehole's measuring point.
+// The water analysis with its state and remark fields and the groundwater levels with a state and
+// the three event fields, and the analyses stored for the borehole's measuring point.
 void StoreAnalyses(TPJO_Database& physical, const QString& point)
 {
     physical.MEASUREMENTS_LoadSystemData();
-    AddDataType(physical, u"WAN"_s, u"FLD"_s, {{u"MESSTATE"_s, nullptr}});
+    AddDataType(physical, u"WAN"_s, u"FLD"_s, {{u"MESSTATE"_s, nullptr}, {u"REMARK"_s, nullptr}});
     AddDataType(physical, u"GWS"_s, u"GW"_s,
                 {{u"STATE"_s, nullptr},
                  {u"CHKSMPID"_s, &TWClass_FieldDef::IsEventField_RecordID},
@@ -163,6 +175,10 @@ void StoreAnalyses(TPJO_Database& physical, const QString& point)
         if (!analysis.Sodium.isEmpty())
             record->SetValue(u"NA"_s, analysis.Sodium);
         record->SetValue(u"MESSTATE"_s, u"new"_s);
+        // The laboratory's remarks on two chlorides, one checked good and the outlier.
+        if (const QString remark = ExtensionRemarks().value(analysis.Name); !remark.isEmpty())
+            record->GetValueExtWrite(table->TableStructure()->FieldDefs()->FindFieldIndex(u"CL"_s))
+                ->SetMesComment(remark);
     }
     ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*stored, *table, msop_NewSMPID, 6573));
 }
@@ -170,8 +186,10 @@ void StoreAnalyses(TPJO_Database& physical, const QString& point)
 // A graphic with a single-object frame linked to the borehole and a time line in it: chloride and
 // sodium of the water analyses, and the regression of chloride on sodium whose 95 % band sets the
 // analyses outside it to "alarm" (and logs them in the groundwater levels) and those inside to "ok".
+// With a second event for each target, an analysis above the band also gets the remark "outlier"
+// and is logged as "alarm" once more.
 QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID, int32_t locationID,
-                           const QString& point)
+                           const QString& point, bool secondEvents = false)
 {
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->SetIsLayout(false);
@@ -225,6 +243,10 @@ QByteArray ChlorideGraphic(const QString& databaseName, const QString& projectID
     addEvent(mvet_OnExceedOrBelow, u"WAN"_s, u"MESSTATE"_s, u"alarm"_s);
     addEvent(mvet_OnGoodValue, u"WAN"_s, u"MESSTATE"_s, u"ok"_s);
     addEvent(mvet_OnExceedOrBelow, u"GWS"_s, u"STATE"_s, u"alarm"_s);
+    if (secondEvents) {
+        addEvent(mvet_OnExceed, u"WAN"_s, u"REMARK"_s, u"outlier"_s);
+        addEvent(mvet_OnExceed, u"GWS"_s, u"STATE"_s, u"alarm"_s);
+    }
     // A generator computing chloride as 5 + 2 sodium from the regression's sources, with a tolerance
     // of 0.22 either side: above "high", below "low", within "ok", outside logged as "tolerance".
     TWClass_WDTimeLineSerie* computed = series.AddSerie(wdtlsGenerator, u"Computed chloride"_s);
@@ -306,8 +328,9 @@ protected:
     }
     void TearDown() override { IBorlexGraphicDataServices::Install(FPrevious); }
 
-    // The borehole with its analyses and the two archived graphics; false when the server is not there.
-    bool Prepare(const QString& serverDatabase)
+    // The borehole with its analyses and the three archived graphics, the chloride check's with its
+    // second events when asked; false when the server is not there.
+    bool Prepare(const QString& serverDatabase, bool secondEvents = false)
     {
         QString whyNot;
         if (!StartOnBackend(Driver, GetParam(), serverDatabase, Site, whyNot)) {
@@ -324,14 +347,16 @@ protected:
         Physical = node->GetWDODatabase();
         Database = node->GetDatabase();
         StoreAnalyses(*Physical, Point);
+        EXPECT_EQ(StoredRemarks(), KeptRemarks);
         bool readOnly = false;
         QString projectID;
         QString invid;
         TADC_TreeEntryType type = AdcTet_Unknown;
         EXPECT_TRUE(node->GetADCLinkInfo(projectID, invid, readOnly, type));
         Database->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
-        AddObjectDocument(*Database, projectID, invid, GraphicName,
-                          ChlorideGraphic(Site.DatabaseName, node->PRJ_ID(), node->LOC_ID(), Point));
+        AddObjectDocument(
+            *Database, projectID, invid, GraphicName,
+            ChlorideGraphic(Site.DatabaseName, node->PRJ_ID(), node->LOC_ID(), Point, secondEvents));
         auto plain = TW_Borlex::CreateRoot<TWClass_Graphic>();
         AddObjectDocument(*Database, projectID, invid, PlainName, plain->SaveToBytes());
         // The same check made for another borehole's measuring point.
@@ -359,6 +384,17 @@ protected:
     {
         return Client(u"SELECT r.SMPNAME, v.MESSTATE FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v ON "
                       u"v.SMPID = r.SMPID ORDER BY r.SMPNAME"_s);
+    }
+    // "name|remark" of the stored value extensions of the analyses.
+    QStringList StoredRemarks() const
+    {
+        const TWClass_MeasurementDataType* wan = Physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"WAN"_s);
+        const TWClass_TableStructure* structure = wan ? Physical->MEASUREMENTS_GetExtMesValStructure(*wan, u'N') : nullptr;
+        if (!structure)
+            return {u"no extension table"_s};
+        return Client(u"SELECT r.SMPNAME, x.MESCOMMENT FROM BORLEX_MES_MESREG r JOIN "_s +
+                      Physical->WDO_GetPrefixTabName(u"MES_"_s + structure->Description()->Tab_Desc()) +
+                      u" x ON x.SMPID = r.SMPID WHERE x.MESCOMMENT IS NOT NULL ORDER BY r.SMPNAME"_s);
     }
     QStringList StoredLog() const
     {
@@ -521,6 +557,7 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
     Driver.ClickCommand(LocalizedString(8566));
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(StoredStates(), FirstStates);
+    EXPECT_EQ(StoredRemarks(), KeptRemarks) << "the values' extensions stay";
     const QString w6 = Names.key(u"W06"_s);
     EXPECT_EQ(StoredLog(), (QStringList{Point + u"|alarm|WAN|CL|"_s + w6}));
 
@@ -531,6 +568,25 @@ TEST_P(CheckImportValues, TheRegressionFlagsTheOutlierAndItsStatesAreWrittenFrom
     });
     EXPECT_EQ(StoredStates(), FirstStates);
     EXPECT_EQ(StoredLog().size(), 1);
+}
+
+// Four events for the outlier W06 in one run: its state and its remark both land in its one record
+// updated, and its log is written once, as the second log event finds the first one's record.
+TEST_P(CheckImportValues, TwoEventsForOneAnalysisFillItsOneRecordAndLogItOnce)
+{
+    if (!Prepare(u"borlex_test_e2e_check_values_twice"_s, true))
+        BORLEX_END_UNREACHABLE(GetParam(), WhyNot);
+    ASSERT_FALSE(HasFatalFailure());
+    Driver.SelectNode(Borehole);
+    CalculateAndWrite(11, [this](TMethCheckImportValues& window) {
+        EXPECT_EQ(window.Controller()->TodoDataTypes(), (QStringList{u"WAN"_s, u"GWS"_s}));
+        EXPECT_EQ(ShownEvents(*window.EventList(), Names).filter(u"442|W06"_s).size(), 4);
+    });
+    EXPECT_EQ(StoredStates(), FirstStates);
+    EXPECT_EQ(Client(u"SELECT r.SMPNAME, v.REMARK FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_WANTAB01 v ON "
+                     u"v.SMPID = r.SMPID WHERE v.REMARK IS NOT NULL ORDER BY r.SMPNAME"_s),
+              QStringList{u"W06|outlier"_s});
+    EXPECT_EQ(StoredLog(), (QStringList{Point + u"|alarm|WAN|CL|"_s + Names.key(u"W06"_s)}));
 }
 
 // The generator and then the fixed line of the same graphic, each from the click: the states of

@@ -15,6 +15,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_AutomationState.h"
@@ -91,6 +92,15 @@ using namespace TCheckImportValuesControllerDetail;
 struct TCheckImportValuesController::TTodo
 {
     QString Descriptor;
+    std::unique_ptr<TWClass_Table> Records;
+};
+
+// The records of a target data type at one measuring point, loaded once in a run and holding the
+// records the run appends, so that a later event finds them.
+struct TCheckImportValuesController::TTargets
+{
+    QString Descriptor;
+    QString INVID;
     std::unique_ptr<TWClass_Table> Records;
 };
 
@@ -285,8 +295,9 @@ void TCheckImportValuesController::Calculate()
         if (auto* parameters = dynamic_cast<TWClass_StringList*>(config->GraphicExtParameters()))
             parameters->SetValue(u"RegressionEvents"_s, u"1"_s);
     FTodoList.clear();
+    FTargets.clear();
     FEvents.clear();
-    ChooseSeries(QString(FSeriesName));
+    // The chosen series keeps its event receivers until another graphic or series is chosen.
     FGraphic->CALC_Initialization();
 }
 
@@ -301,59 +312,100 @@ void TCheckImportValuesController::ValueCheck(int32_t violationType, int32_t smp
         description ? description->DATATYPE_ROOT_FindDataType(FEventDataTypeDesc) : nullptr;
     if (!target)
         return;
-    auto loaded = TW_Borlex::CreateRoot<TWClass_Table>();
-    if (checkedType)
-        database.MEASUREMENTS_LoadDataType(QStringList{QString::number(smpid)}, *checkedType, nullptr,
-                                           TextCheckMeasurements, mlopt_LoadSMPIds, *loaded);
-    if (loaded->RecordCount() != 1)
-        throw EBorlexError::CreateStr(u"internal Error: 5253/161012"_s);
-    TWClass_Record& record = *loaded->GetRecord(0);
-    if (dataTypeDesc.compare(FEventDataTypeDesc, Qt::CaseInsensitive) == 0) {
+    const bool intoChecked = dataTypeDesc.compare(FEventDataTypeDesc, Qt::CaseInsensitive) == 0;
+    // A sample that an earlier event of the run put on the list takes these values in the same
+    // record: a second copy, loaded afresh, would write the earlier values back.
+    if (TWClass_Record* waiting = intoChecked ? WaitingRecord(target->Descriptor(), smpid) : nullptr) {
+        const TWClass_Table* table = waiting->OwningTable();
         for (const QString& pair : values) {
             const auto [field, value] = SplitAction(pair);
-            if (HasField(*loaded, field))
-                record.SetValue(field, value);
+            if (table && HasField(*table, field))
+                waiting->SetValue(field, value);
         }
-        AddTodo(target->Descriptor(), record);
-    } else if (HasField(*loaded, u"INVID"_s)) {
-        const QString invid = record.GetValue(u"INVID"_s);
-        auto targets = TW_Borlex::CreateRoot<TWClass_Table>();
-        database.MEASUREMENTS_LoadDataType(QStringList{invid}, *target, nullptr, TextCheckMeasurements, {},
-                                           *targets);
-        const QString recordIdField = EventField(*targets, &TWClass_FieldDef::IsEventField_RecordID);
-        bool present = false;
-        for (int32_t i = 0; !recordIdField.isEmpty() && !present && i < targets->RecordCount(); ++i) {
-            const TWClass_Record& other = *targets->GetRecord(i);
-            if (other.GetValue(recordIdField).trimmed() != QString::number(smpid))
-                continue;
-            present = true;
+    } else {
+        auto loaded = TW_Borlex::CreateRoot<TWClass_Table>();
+        // With the value extensions: the write replaces every value row of the sample by the record's.
+        if (checkedType)
+            database.MEASUREMENTS_LoadDataType(
+                QStringList{QString::number(smpid)}, *checkedType, nullptr, TextCheckMeasurements,
+                TMESLoadOptions(mlopt_LoadExtMesVal) | mlopt_LoadSMPIds, *loaded);
+        if (loaded->RecordCount() != 1)
+            throw EBorlexError::CreateStr(u"internal Error: 5253/161012"_s);
+        TWClass_Record& record = *loaded->GetRecord(0);
+        if (intoChecked) {
             for (const QString& pair : values) {
                 const auto [field, value] = SplitAction(pair);
-                if (HasField(*targets, field) && other.GetValue(field).compare(value, Qt::CaseInsensitive) != 0)
-                    present = false;
+                if (HasField(*loaded, field))
+                    record.SetValue(field, value);
             }
-        }
-        if (!present) {
-            TWClass_Record& added = *targets->AppendRecord();
-            target->EDIT_SetRecordTimeStamp(added, Ext_NowDateTime());
-            for (const QString& pair : values) {
-                const auto [field, value] = SplitAction(pair);
-                if (HasField(*targets, field))
-                    added.SetValue(field, value);
+            AddTodo(target->Descriptor(), record);
+        } else if (HasField(*loaded, u"INVID"_s)) {
+            const QString invid = record.GetValue(u"INVID"_s);
+            TWClass_Table& targets = LoadedTargets(*target, invid);
+            const QString recordIdField = EventField(targets, &TWClass_FieldDef::IsEventField_RecordID);
+            bool present = false;
+            for (int32_t i = 0; !recordIdField.isEmpty() && !present && i < targets.RecordCount(); ++i) {
+                const TWClass_Record& other = *targets.GetRecord(i);
+                if (other.GetValue(recordIdField).trimmed() != QString::number(smpid))
+                    continue;
+                present = true;
+                for (const QString& pair : values) {
+                    const auto [field, value] = SplitAction(pair);
+                    if (HasField(targets, field) &&
+                        other.GetValue(field).compare(value, Qt::CaseInsensitive) != 0)
+                        present = false;
+                }
             }
-            added.SetValue(u"INVID"_s, invid);
-            added.SetValue(u"INVTYPE"_s, invid.mid(10, 3));
-            if (const QString field = EventField(*targets, &TWClass_FieldDef::IsEventField_DatTypDesc); !field.isEmpty())
-                added.SetValue(field, FEventDataTypeDesc);
-            if (const QString field = EventField(*targets, &TWClass_FieldDef::IsEventField_Param); !field.isEmpty())
-                added.SetValue(field, FEventParam);
-            if (!recordIdField.isEmpty())
-                added.SetValue(recordIdField, QString::number(smpid));
-            AddTodo(target->Descriptor(), added);
+            if (!present) {
+                TWClass_Record& added = *targets.AppendRecord();
+                target->EDIT_SetRecordTimeStamp(added, Ext_NowDateTime());
+                for (const QString& pair : values) {
+                    const auto [field, value] = SplitAction(pair);
+                    if (HasField(targets, field))
+                        added.SetValue(field, value);
+                }
+                added.SetValue(u"INVID"_s, invid);
+                added.SetValue(u"INVTYPE"_s, Ext_InvTypeFromInvID(invid));
+                if (const QString field = EventField(targets, &TWClass_FieldDef::IsEventField_DatTypDesc);
+                    !field.isEmpty())
+                    added.SetValue(field, FEventDataTypeDesc);
+                if (const QString field = EventField(targets, &TWClass_FieldDef::IsEventField_Param);
+                    !field.isEmpty())
+                    added.SetValue(field, FEventParam);
+                if (!recordIdField.isEmpty())
+                    added.SetValue(recordIdField, QString::number(smpid));
+                AddTodo(target->Descriptor(), added);
+            }
         }
     }
     AddEvent(violationType == cvt_GoodVal ? TCheckImportEvent::Good : TCheckImportEvent::Alarm, smpid,
              LocalizedStringFmt(TextValuesModified, {TWVariant::FromString(values.join(u","_s))}));
+}
+
+TWClass_Record* TCheckImportValuesController::WaitingRecord(const QString& descriptor, int32_t smpid) const
+{
+    const TTodo* todo = FindTodo(descriptor);
+    for (int32_t i = 0; todo && i < todo->Records->RecordCount(); ++i)
+        if (TWClass_Record* record = todo->Records->GetRecord(i);
+            record && record->GetValue(fldSMPID).trimmed() == QString::number(smpid))
+            return record;
+    return nullptr;
+}
+
+TWClass_Table& TCheckImportValuesController::LoadedTargets(const TWClass_MeasurementDataType& target,
+                                                           const QString& invid)
+{
+    for (const std::unique_ptr<TTargets>& each : FTargets)
+        if (each->INVID == invid && each->Descriptor.compare(target.Descriptor(), Qt::CaseInsensitive) == 0)
+            return *each->Records;
+    auto loaded = std::make_unique<TTargets>();
+    loaded->Descriptor = target.Descriptor();
+    loaded->INVID = invid;
+    loaded->Records = TW_Borlex::CreateRoot<TWClass_Table>();
+    FNode.Database->WDODatabase()->MEASUREMENTS_LoadDataType(QStringList{invid}, target, nullptr,
+                                                             TextCheckMeasurements, {}, *loaded->Records);
+    FTargets.push_back(std::move(loaded));
+    return *FTargets.back()->Records;
 }
 
 void TCheckImportValuesController::Merged(int32_t smpid, const QString& sourceParam, double mean, int32_t count)
@@ -375,13 +427,19 @@ void TCheckImportValuesController::AddEvent(TCheckImportEvent::TKind kind, int32
     FEvents.push_back({kind, int32_t(FEvents.size()) + 1, smpid, description});
 }
 
+TCheckImportValuesController::TTodo* TCheckImportValuesController::FindTodo(const QString& descriptor) const
+{
+    for (const std::unique_ptr<TTodo>& todo : FTodoList)
+        if (todo->Descriptor.compare(descriptor, Qt::CaseInsensitive) == 0)
+            return todo.get();
+    return nullptr;
+}
+
 void TCheckImportValuesController::AddTodo(const QString& descriptor, const TWClass_Record& record)
 {
-    for (const std::unique_ptr<TTodo>& todo : FTodoList) {
-        if (todo->Descriptor.compare(descriptor, Qt::CaseInsensitive) == 0) {
-            todo->Records->AddRecord(&record);
-            return;
-        }
+    if (TTodo* todo = FindTodo(descriptor)) {
+        todo->Records->AddRecord(&record);
+        return;
     }
     auto todo = std::make_unique<TTodo>();
     todo->Descriptor = descriptor;
@@ -410,10 +468,8 @@ QStringList TCheckImportValuesController::TodoDataTypes() const
 
 const TWClass_Table* TCheckImportValuesController::TodoTable(const QString& descriptor) const
 {
-    for (const std::unique_ptr<TTodo>& todo : FTodoList)
-        if (todo->Descriptor.compare(descriptor, Qt::CaseInsensitive) == 0)
-            return todo->Records.get();
-    return nullptr;
+    const TTodo* todo = FindTodo(descriptor);
+    return todo ? todo->Records.get() : nullptr;
 }
 
 void TCheckImportValuesController::Write()

@@ -19,6 +19,7 @@ class TWClass_Database;
 class TWClass_DocumentItem;
 class TWClass_DocumentsOfObject;
 class TWClass_Graphic;
+class TWClass_MeasurementDataType;
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TimeLineSourceLink;
@@ -95,8 +96,6 @@ public:
     const QString& SourceObject() const { return FSourceObject; }
     const QString& SourceParam() const { return FSourceParam; }
     const std::vector<TCheckImportInfluence>& Influences() const { return FInfluences; }
-    const QString& EventDataTypeDesc() const { return FEventDataTypeDesc; }
-    const QString& EventParam() const { return FEventParam; }
 
     // Calculates the graphic with its events on; the events and the to-do records of this run.
     void Calculate();
@@ -118,6 +117,7 @@ public:
 
 private:
     struct TTodo;
+    struct TTargets;
     void ResetSeries();
     void UnbindAll();
     TWClass_WDTimeLineSerie* FindSerie(const QString& name) const;
@@ -125,6 +125,11 @@ private:
     void Merged(int32_t smpid, const QString& sourceParam, double mean, int32_t count);
     void Missing(int32_t smpid, const QString& paramName);
     void AddEvent(TCheckImportEvent::TKind kind, int32_t smpid, const QString& description);
+    TTodo* FindTodo(const QString& descriptor) const;
+    // The record of the sample waiting on the to-do list of the descriptor; none.
+    TWClass_Record* WaitingRecord(const QString& descriptor, int32_t smpid) const;
+    // The target data type's records of the measuring point as this run knows them.
+    TWClass_Table& LoadedTargets(const TWClass_MeasurementDataType& target, const QString& invid);
     void AddTodo(const QString& descriptor, const TWClass_Record& record);
 
     TCheckImportValuesNode FNode;
@@ -147,5 +152,6 @@ private:
     QString FEventParam;
     std::vector<TCheckImportEvent> FEvents;
     std::vector<std::unique_ptr<TTodo>> FTodoList;
+    std::vector<std::unique_ptr<TTargets>> FTargets;
     bool FAutomation = false;
 };
