@@ -2,6 +2,7 @@
 #include "TW_FakeGISSaveFileDialog.h"
 #include "TW_OutsideTools.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gis/formats/TW_GisFormatHooks.h"
 #include "gis/formats/TW_GisFormatServices.h"
@@ -10,6 +11,7 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "objects/TObjectEditServices.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -297,6 +299,38 @@ TEST_F(GisFormats, RefusedNamesAndFormatsRaise4876)
     EXPECT_EQ(raised.Number, 4876);
     EXPECT_EQ(raised.Lines, (QStringList{u"Access databases are not available as map layers: "_s + access.fileName(),
                                          u"The layer "_s + access.fileName() + u" could not be created."_s}));
+}
+
+// A database file the program has open, or one of its side files, is no map layer: GDAL would read
+// the start of the file and close it, dropping the connection's locks, and the next other program
+// reading the database would delete the write-ahead log the program goes on writing into.
+TEST_F(GisFormats, AnOpenDatabaseFileIsRefusedAndKeepsItsLocks)
+{
+    const QString file = Out(u"site.db"_s);
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
+    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
+    const auto count = [&file] {
+        const TOutsideToolRun run = RunOutsideTool(u"sqlite3"_s, {file, u"SELECT COUNT(*) FROM T"_s});
+        EXPECT_TRUE(OutsideToolSucceeded(run));
+        return run.Output.trimmed();
+    };
+    int rows = 0;
+    for (const QString& name : QStringList{file, file + u"-wal"_s, file + u"-shm"_s}) {
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
+        ++rows;
+        const TRaised raised = RaisedBy([&] { TW_GisFiles::Open(name); });
+        EXPECT_EQ(raised.Number, 4876) << name.toStdString();
+        EXPECT_EQ(raised.Lines, (QStringList{LocalizedStringFmt(11990, {TWVariant::FromString(name)}),
+                                             u"The layer "_s + name + u" could not be created."_s}));
+        EXPECT_EQ(count(), QString::number(rows)) << name.toStdString();
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
+        ++rows;
+        EXPECT_EQ(count(), QString::number(rows)) << name.toStdString();
+    }
 }
 
 // Every entry of the folder (hidden ones too) with its bytes; a folder entry has none.
