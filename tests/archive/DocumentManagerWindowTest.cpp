@@ -68,26 +68,29 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
-#include <QFontComboBox>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -1917,3 +1920,44 @@ TEST_P(DocumentManagerWindow, ADropOntoAnotherOwnerThatFailsLeavesBothStoredTree
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
+
+// A linked document that is an SQLite database the program has open is never read to tell its type
+// or to show it in the program's own viewer: it goes to the desktop's program, and the connection
+// keeps its locks, so that another program reading the database leaves the write-ahead log the
+// program goes on writing into.
+TEST(DocumentViewer, AnOpenDatabaseFileIsNeitherSniffedNorShownAndKeepsItsLocks)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"site.db"_s);
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
+    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Case cases[] = {
+        {"runnable", [&] { return IsRunnableDocumentFile(file); }},
+        {"viewer", [&] { return ShowArchiveDocumentInViewer(u"DB"_s, file, u"site"_s); }},
+        {"viewer of the log",
+         [&] { return ShowArchiveDocumentInViewer(u"DB-WAL"_s, file + u"-wal"_s, u"log"_s); }},
+    };
+    int rows = 0;
+    for (const Case& c : cases) {
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
+        ++rows;
+        EXPECT_FALSE(c.run()) << c.name;
+        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
+                  QStringList{QString::number(rows)})
+            << c.name;
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
+        ++rows;
+        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
+                  QStringList{QString::number(rows)})
+            << c.name;
+    }
+}
