@@ -1,3 +1,4 @@
+#include "DatabaseClientRows.h"
 #include "PortalTestLayout.h"
 #include "TW_OutsideTools.h"
 
@@ -14,6 +15,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "schema/sql/TWDOBASDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -374,6 +376,32 @@ TEST_F(AutomationBridge, LayoutsAndOutputFilesOutsideTheRulesAreRefusedBeforeAny
     EXPECT_TRUE(Image(11, Path(u"out/x.png"_s) + u"\r\n[Image]"_s).IsNull());
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
     EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"OutFileName"_s));
+}
+
+// An output file that is an SQLite database the program has open, or one of its side files, is
+// refused: written over, the database would be gone under its connection, and what the program
+// writes afterwards would be lost.
+TEST_F(AutomationBridge, AnOpenDatabaseIsNoOutputFile)
+{
+    const QString file = Path(u"out/site.db"_s);
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
+    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
+    int rows = 0;
+    for (const QString& output : QStringList{file, file + u"-wal"_s}) {
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
+        ++rows;
+        EXPECT_TRUE(Image(11, output).IsNull()) << output.toStdString();
+        EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 8) << output.toStdString();
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
+        ++rows;
+        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
+                  QStringList{QString::number(rows)})
+            << output.toStdString();
+    }
 }
 
 TEST_F(AutomationBridge, AFailedWriteKeepsTheOldOutputFile)
