@@ -1,3 +1,4 @@
+#include "DatabaseClientRows.h"
 #include "FuzzCheckSupport.h"
 #include "ImportSourceFuzzCheck.h"
 #include "TW_OutsideTools.h"
@@ -10,6 +11,7 @@
 #include "import/sources/TImportXlsxReader.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -224,6 +226,44 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
     helper.SetSelectedFile(file);
     helper.SetSelectedTable(LocalizedString(8977));
     EXPECT_EQ(Row(*helper.ImportData(), 0), (QStringList{u"a"_s, QString(), u"b"_s}));
+}
+
+// The open database file, under any name the import takes, is refused before a reader opens it:
+// closing the reader's handle would drop the connection's locks, and the next other program reading
+// the database would delete the write-ahead log the program goes on writing into.
+TEST(ImportSources, TheOpenDatabaseFileIsRefusedAndKeepsItsLocks)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"site.db"_s);
+    QFile empty(file);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
+    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
+    int rows = 0;
+    for (const QString& extension :
+         QStringList{u"xls"_s, u"xlsx"_s, u"dbf"_s, u"shp"_s, u"csv"_s, u"txt"_s}) {
+        const QString name = folder.filePath(u"site."_s + extension);
+        ASSERT_TRUE(QFile::link(file, name));
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
+        ++rows;
+        TBorlexImportHelper helper;
+        QStringList raised;
+        try {
+            helper.SetSelectedFile(name);
+        } catch (const EBorlexError& e) {
+            raised = e.Errors();
+        }
+        EXPECT_EQ(raised.value(0), LocalizedStringFmt(11990, {TWVariant::FromString(name)}))
+            << extension.toStdString();
+        EXPECT_TRUE(helper.TableNames().isEmpty()) << extension.toStdString();
+        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
+        ++rows;
+        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
+                  QStringList{QString::number(rows)})
+            << extension.toStdString();
+    }
 }
 
 TEST(ImportSources, TheContentsHintListsTheFirstValuesAndIsCut)
