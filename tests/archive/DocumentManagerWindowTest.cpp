@@ -13,6 +13,7 @@
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
 #include "TMaskLoading.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
@@ -1928,13 +1929,8 @@ BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
 TEST(DocumentViewer, AnOpenDatabaseFileIsNeitherSniffedNorShownAndKeepsItsLocks)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(u"site.db"_s);
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
-    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
-    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
+    TOpenSQLiteFile database(folder.filePath(u"site.db"_s));
+    const QString file = database.FileName();
     struct Case
     {
         const char* name;
@@ -1946,18 +1942,9 @@ TEST(DocumentViewer, AnOpenDatabaseFileIsNeitherSniffedNorShownAndKeepsItsLocks)
         {"viewer of the log",
          [&] { return ShowArchiveDocumentInViewer(u"DB-WAL"_s, file + u"-wal"_s, u"log"_s); }},
     };
-    int rows = 0;
     for (const Case& c : cases) {
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
-        ++rows;
+        database.AddRow();
         EXPECT_FALSE(c.run()) << c.name;
-        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
-                  QStringList{QString::number(rows)})
-            << c.name;
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
-        ++rows;
-        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
-                  QStringList{QString::number(rows)})
-            << c.name;
+        EXPECT_TRUE(database.KeepsItsLocks()) << c.name;
     }
 }

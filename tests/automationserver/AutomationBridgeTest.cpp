@@ -1,5 +1,5 @@
-#include "DatabaseClientRows.h"
 #include "PortalTestLayout.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_OutsideTools.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
@@ -15,7 +15,6 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
-#include "schema/sql/TWDOBASDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -383,24 +382,13 @@ TEST_F(AutomationBridge, LayoutsAndOutputFilesOutsideTheRulesAreRefusedBeforeAny
 // writes afterwards would be lost.
 TEST_F(AutomationBridge, AnOpenDatabaseIsNoOutputFile)
 {
-    const QString file = Path(u"out/site.db"_s);
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
-    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
-    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
-    int rows = 0;
+    TOpenSQLiteFile database(Path(u"out/site.db"_s));
+    const QString file = database.FileName();
     for (const QString& output : QStringList{file, file + u"-wal"_s}) {
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
-        ++rows;
+        database.AddRow();
         EXPECT_TRUE(Image(11, output).IsNull()) << output.toStdString();
         EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 8) << output.toStdString();
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
-        ++rows;
-        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
-                  QStringList{QString::number(rows)})
-            << output.toStdString();
+        EXPECT_TRUE(database.KeepsItsLocks()) << output.toStdString();
     }
 }
 

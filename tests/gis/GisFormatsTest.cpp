@@ -1,4 +1,5 @@
 #include "GisTestSupport.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_FakeGISSaveFileDialog.h"
 #include "TW_OutsideTools.h"
 
@@ -11,7 +12,6 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "objects/TObjectEditServices.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -306,30 +306,15 @@ TEST_F(GisFormats, RefusedNamesAndFormatsRaise4876)
 // reading the database would delete the write-ahead log the program goes on writing into.
 TEST_F(GisFormats, AnOpenDatabaseFileIsRefusedAndKeepsItsLocks)
 {
-    const QString file = Out(u"site.db"_s);
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
-    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
-    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
-    const auto count = [&file] {
-        const TOutsideToolRun run = RunOutsideTool(u"sqlite3"_s, {file, u"SELECT COUNT(*) FROM T"_s});
-        EXPECT_TRUE(OutsideToolSucceeded(run));
-        return run.Output.trimmed();
-    };
-    int rows = 0;
+    TOpenSQLiteFile database(Out(u"site.db"_s));
+    const QString file = database.FileName();
     for (const QString& name : QStringList{file, file + u"-wal"_s, file + u"-shm"_s}) {
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
-        ++rows;
+        database.AddRow();
         const TRaised raised = RaisedBy([&] { TW_GisFiles::Open(name); });
         EXPECT_EQ(raised.Number, 4876) << name.toStdString();
         EXPECT_EQ(raised.Lines, (QStringList{LocalizedStringFmt(11990, {TWVariant::FromString(name)}),
                                              u"The layer "_s + name + u" could not be created."_s}));
-        EXPECT_EQ(count(), QString::number(rows)) << name.toStdString();
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
-        ++rows;
-        EXPECT_EQ(count(), QString::number(rows)) << name.toStdString();
+        EXPECT_TRUE(database.KeepsItsLocks()) << name.toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
-#include "DatabaseClientRows.h"
 #include "FuzzCheckSupport.h"
 #include "ImportSourceFuzzCheck.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_OutsideTools.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -11,7 +11,6 @@
 #include "import/sources/TImportXlsxReader.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -234,20 +233,12 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
 TEST(ImportSources, TheOpenDatabaseFileIsRefusedAndKeepsItsLocks)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(u"site.db"_s);
-    QFile empty(file);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    TWDOBASDatabase database(FDC_DataBase, u"Site"_s);
-    database.WDO_OpenConnection(u"DriverID=SQLite;Database="_s + file, QString(), false);
-    database.ExecuteSQL(u"CREATE TABLE T (A INTEGER)"_s);
-    int rows = 0;
+    TOpenSQLiteFile database(folder.filePath(u"site.db"_s));
     for (const QString& extension :
          QStringList{u"xls"_s, u"xlsx"_s, u"dbf"_s, u"shp"_s, u"csv"_s, u"txt"_s}) {
         const QString name = folder.filePath(u"site."_s + extension);
-        ASSERT_TRUE(QFile::link(file, name));
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (1)"_s);
-        ++rows;
+        ASSERT_TRUE(QFile::link(database.FileName(), name));
+        database.AddRow();
         TBorlexImportHelper helper;
         QStringList raised;
         try {
@@ -258,11 +249,7 @@ TEST(ImportSources, TheOpenDatabaseFileIsRefusedAndKeepsItsLocks)
         EXPECT_EQ(raised.value(0), LocalizedStringFmt(11990, {TWVariant::FromString(name)}))
             << extension.toStdString();
         EXPECT_TRUE(helper.TableNames().isEmpty()) << extension.toStdString();
-        database.ExecuteSQL(u"INSERT INTO T (A) VALUES (2)"_s);
-        ++rows;
-        EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, file, u"SELECT COUNT(*) FROM T"_s),
-                  QStringList{QString::number(rows)})
-            << extension.toStdString();
+        EXPECT_TRUE(database.KeepsItsLocks()) << extension.toStdString();
     }
 }
 
