@@ -3,6 +3,7 @@
 // further chosen files, and replacing a document's data with its description kept.
 
 #include "ArchiveTestDescriptions.h"
+#include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 
 #include "archive/commands/TAddDocumentController.h"
@@ -11,6 +12,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentsOfObject.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
@@ -20,6 +22,7 @@
 #include "schema/tables/TW_Record.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -487,4 +490,36 @@ TEST(AddDocumentRules, ALayoutOfAnArchivedGraphicIsReportedAsAnArchivedLayout)
          {std::pair{grfad_grafik, grfad_layout}, {grfad_layoutlist, grfad_layout}, {grfad_dbgrafik, grfad_dblayout},
           {grfad_dblayoutlist, grfad_dblayout}, {grfad_layout, grfad_layout}})
         EXPECT_EQ(TAddDocumentController::LayoutAddType(handedOver), stored) << int(handedOver);
+}
+
+// The open database file itself, here under another name, is refused as a document: reading and
+// closing it would drop the connection's locks, and the next other program reading the database
+// would delete the write-ahead log the program goes on writing into.
+TEST_F(AddDocumentController, TheOpenDatabaseFileIsRefusedAndKeepsItsLocks)
+{
+    TPJO_Database& physical = *FDatabase->WDODatabase();
+    const QString database = QFileInfo(physical.DesktopDBFileName()).absoluteFilePath();
+    const QString link = FDir.filePath(u"plan.pdf"_s);
+    ASSERT_TRUE(QFile::link(database, link));
+    physical.ExecuteSQL(u"CREATE TABLE KEPT_ROWS (A INTEGER)"_s);
+    physical.ExecuteSQL(u"INSERT INTO KEPT_ROWS (A) VALUES (1)"_s);
+    ASSERT_TRUE(QFileInfo::exists(database + u"-wal"_s));
+    auto controller = Controller();
+    QStringList raised;
+    try {
+        if (controller->AddFiles({link}) && controller->Next(u"plan"_s, QString()))
+            controller->Finish();
+    } catch (const EBorlexError& e) {
+        raised = e.Errors();
+    }
+    EXPECT_EQ(raised.value(0), LocalizedStringFmt(11990, {TWVariant::FromString(link)}))
+        << Told.join(u'|').toStdString() << Asked.join(u'|').toStdString();
+    EXPECT_EQ(Stored()->DocumentItems()->Count(), 0);
+    // Another program reads the database; the program's next row reaches it all the same.
+    EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, database, u"SELECT COUNT(*) FROM KEPT_ROWS"_s),
+              QStringList{u"1"_s});
+    EXPECT_TRUE(QFileInfo::exists(database + u"-wal"_s));
+    physical.ExecuteSQL(u"INSERT INTO KEPT_ROWS (A) VALUES (2)"_s);
+    EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, database, u"SELECT COUNT(*) FROM KEPT_ROWS"_s),
+              QStringList{u"2"_s});
 }

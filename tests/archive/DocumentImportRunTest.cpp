@@ -5,6 +5,7 @@
 
 #include "archive/bulkimport/TDocumentImportRun.h"
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentStructure.h"
@@ -27,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -421,6 +423,46 @@ TEST_P(DocumentImportRun, AMissingDescriptionTypeStoresNothing)
     EXPECT_EQ(DataRows(database), 0);
 }
 
+class DocumentImportRunSQLite : public DocumentImportRun
+{
+};
+
+// A file of the folder that is the open database file (here a link named as an object's picture)
+// is left out with its line: reading and closing it would drop the connection's locks, and the next
+// other program reading the database would delete the write-ahead log the program goes on writing
+// into. The other objects' files are imported all the same.
+TEST_P(DocumentImportRunSQLite, TheOpenDatabaseFileIsLeftOutAndKeepsItsLocks)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenImport(*setup);
+    TPJO_Database& physical = *database.WDODatabase();
+    const QString file = QFileInfo(physical.DesktopDBFileName()).absoluteFilePath();
+    ASSERT_TRUE(QFile::link(file, FFiles.filePath(u"B1.jpg"_s)));
+    WriteFile(u"B12.jpg"_s, "photo");
+    physical.ExecuteSQL(u"CREATE TABLE KEPT_ROWS (A INTEGER)"_s);
+    physical.ExecuteSQL(u"INSERT INTO KEPT_ROWS (A) VALUES (1)"_s);
+    ASSERT_TRUE(QFileInfo::exists(file + u"-wal"_s));
+    TDocumentImportRun run(database, *FQuery, Settings(u"jpg"_s));
+    QStringList protocol;
+    run.Run(protocol);
+    EXPECT_EQ(run.Counts().Imported, 1);
+    EXPECT_TRUE(
+        protocol.contains(LocationINVID(1) + u":--  B1  ----"_s +
+                          LocalizedStringFmt(11990, {TWVariant::FromString(FFiles.filePath(u"B1.jpg"_s))})))
+        << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(Documents(database, 1)->DocumentItems()->Count(), 0);
+    EXPECT_EQ(Documents(database, 12)->DocumentItems()->Count(), 1);
+    // Another program reads the database; the program's next row reaches it all the same.
+    EXPECT_EQ(DatabaseClientRows(GetParam(), file, u"SELECT COUNT(*) FROM KEPT_ROWS"_s), QStringList{u"1"_s});
+    EXPECT_TRUE(QFileInfo::exists(file + u"-wal"_s));
+    physical.ExecuteSQL(u"INSERT INTO KEPT_ROWS (A) VALUES (2)"_s);
+    EXPECT_EQ(DatabaseClientRows(GetParam(), file, u"SELECT COUNT(*) FROM KEPT_ROWS"_s), QStringList{u"2"_s});
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentImportRun);
+INSTANTIATE_TEST_SUITE_P(SQLite, DocumentImportRunSQLite, ::testing::Values(TTestBackend::SQLite),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
 
 } // namespace DocumentImportRunTest

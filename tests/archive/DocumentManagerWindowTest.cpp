@@ -13,6 +13,7 @@
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
 #include "TMaskLoading.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_FakeMediaBackend.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
@@ -68,26 +69,29 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
-#include <QFontComboBox>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -1917,3 +1921,30 @@ TEST_P(DocumentManagerWindow, ADropOntoAnotherOwnerThatFailsLeavesBothStoredTree
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(DocumentManagerWindow);
+
+// A linked document that is an SQLite database the program has open is never read to tell its type
+// or to show it in the program's own viewer: it goes to the desktop's program, and the connection
+// keeps its locks, so that another program reading the database leaves the write-ahead log the
+// program goes on writing into.
+TEST(DocumentViewer, AnOpenDatabaseFileIsNeitherSniffedNorShownAndKeepsItsLocks)
+{
+    QTemporaryDir folder;
+    TOpenSQLiteFile database(folder.filePath(u"site.db"_s));
+    const QString file = database.FileName();
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> run;
+    };
+    const Case cases[] = {
+        {"runnable", [&] { return IsRunnableDocumentFile(file); }},
+        {"viewer", [&] { return ShowArchiveDocumentInViewer(u"DB"_s, file, u"site"_s); }},
+        {"viewer of the log",
+         [&] { return ShowArchiveDocumentInViewer(u"DB-WAL"_s, file + u"-wal"_s, u"log"_s); }},
+    };
+    for (const Case& c : cases) {
+        database.AddRow();
+        EXPECT_FALSE(c.run()) << c.name;
+        EXPECT_TRUE(database.KeepsItsLocks()) << c.name;
+    }
+}

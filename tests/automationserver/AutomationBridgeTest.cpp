@@ -1,4 +1,5 @@
 #include "PortalTestLayout.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_OutsideTools.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
@@ -374,6 +375,21 @@ TEST_F(AutomationBridge, LayoutsAndOutputFilesOutsideTheRulesAreRefusedBeforeAny
     EXPECT_TRUE(Image(11, Path(u"out/x.png"_s) + u"\r\n[Image]"_s).IsNull());
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 1);
     EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"OutFileName"_s));
+}
+
+// An output file that is an SQLite database the program has open, or one of its side files, is
+// refused: written over, the database would be gone under its connection, and what the program
+// writes afterwards would be lost.
+TEST_F(AutomationBridge, AnOpenDatabaseIsNoOutputFile)
+{
+    TOpenSQLiteFile database(Path(u"out/site.db"_s));
+    const QString file = database.FileName();
+    for (const QString& output : QStringList{file, file + u"-wal"_s}) {
+        database.AddRow();
+        EXPECT_TRUE(Image(11, output).IsNull()) << output.toStdString();
+        EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 8) << output.toStdString();
+        EXPECT_TRUE(database.KeepsItsLocks()) << output.toStdString();
+    }
 }
 
 TEST_F(AutomationBridge, AFailedWriteKeepsTheOldOutputFile)

@@ -7,6 +7,7 @@
 #include "MessageDialogRecorder.h"
 #include "TW_OutsideTools.h"
 
+#include "database/schema/TPJO_Database.h"
 #include "export/publications/TW_PublicationMethodSendData.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -392,6 +393,8 @@ TEST_P(SendDataSQLite, AClosedDatabaseGoesAsItsOwnFile)
     StoreFullObject(Access(), 7);
     const QString file = QFileInfo(database.WDODatabase()->DesktopDBFileName()).absoluteFilePath();
     database.BorlexClose();
+    // The test's own connection goes too: a file open anywhere in the process goes as a copy.
+    setup.reset();
     TWClass_PublicationMethodSendData& method =
         Method(database, IBorlexPublicationNode::TKind::Database, u"Life*"_s);
     TRecordingMailProgram mail;
@@ -405,6 +408,36 @@ TEST_P(SendDataSQLite, AClosedDatabaseGoesAsItsOwnFile)
                      "print(z.read(z.namelist()[0]) == open(sys.argv[2], 'rb').read())"_s,
                      {received, file}),
               u"True"_s);
+}
+
+// An open database goes as a copy read through its connection: with what its write-ahead log
+// holds, and without reading the file itself, which would drop the connection's locks and let the
+// next other program delete the log the program goes on writing into.
+TEST_P(SendDataSQLite, AnOpenDatabaseGoesAsACopyAndKeepsItsLocks)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    StoreFullObject(Access(), 7);
+    TPJO_Database& physical = *database.WDODatabase();
+    const QString file = QFileInfo(physical.DesktopDBFileName()).absoluteFilePath();
+    physical.ExecuteSQL(u"CREATE TABLE SENT_ROWS (A INTEGER)"_s);
+    physical.ExecuteSQL(u"INSERT INTO SENT_ROWS (A) VALUES (1), (2)"_s);
+    ASSERT_TRUE(QFileInfo::exists(file + u"-wal"_s));
+    TWClass_PublicationMethodSendData& method =
+        Method(database, IBorlexPublicationNode::TKind::Database, u"Life"_s);
+    TRecordingMailProgram mail;
+    method.Run();
+    ASSERT_EQ(method.Attachments().size(), 1);
+    const QString received = mail.Received(method.Attachments().first());
+    ASSERT_EQ(ZipListing(received).section(u':', 0, 0), QFileInfo(file).fileName());
+    const QString packed = Extract(received, QFileInfo(file).fileName(), FOut.path());
+    EXPECT_EQ(Sqlite(packed, u"PRAGMA integrity_check"_s), QStringList{u"ok"_s});
+    EXPECT_EQ(Sqlite(packed, u"SELECT COUNT(*) FROM SENT_ROWS"_s), QStringList{u"2"_s});
+    // Another program reads the open file; the program's next row reaches it all the same.
+    EXPECT_EQ(Sqlite(file, u"SELECT COUNT(*) FROM SENT_ROWS"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(QFileInfo::exists(file + u"-wal"_s));
+    physical.ExecuteSQL(u"INSERT INTO SENT_ROWS (A) VALUES (3)"_s);
+    EXPECT_EQ(Sqlite(file, u"SELECT COUNT(*) FROM SENT_ROWS"_s), QStringList{u"3"_s});
 }
 
 TEST_P(SendDataSQLite, ACancelWhilePackingLeavesNoArchive)

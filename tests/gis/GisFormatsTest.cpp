@@ -1,7 +1,9 @@
 #include "GisTestSupport.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_FakeGISSaveFileDialog.h"
 #include "TW_OutsideTools.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gis/formats/TW_GisFormatHooks.h"
 #include "gis/formats/TW_GisFormatServices.h"
@@ -297,6 +299,23 @@ TEST_F(GisFormats, RefusedNamesAndFormatsRaise4876)
     EXPECT_EQ(raised.Number, 4876);
     EXPECT_EQ(raised.Lines, (QStringList{u"Access databases are not available as map layers: "_s + access.fileName(),
                                          u"The layer "_s + access.fileName() + u" could not be created."_s}));
+}
+
+// A database file the program has open, or one of its side files, is no map layer: GDAL would read
+// the start of the file and close it, dropping the connection's locks, and the next other program
+// reading the database would delete the write-ahead log the program goes on writing into.
+TEST_F(GisFormats, AnOpenDatabaseFileIsRefusedAndKeepsItsLocks)
+{
+    TOpenSQLiteFile database(Out(u"site.db"_s));
+    const QString file = database.FileName();
+    for (const QString& name : QStringList{file, file + u"-wal"_s, file + u"-shm"_s}) {
+        database.AddRow();
+        const TRaised raised = RaisedBy([&] { TW_GisFiles::Open(name); });
+        EXPECT_EQ(raised.Number, 4876) << name.toStdString();
+        EXPECT_EQ(raised.Lines, (QStringList{LocalizedStringFmt(11990, {TWVariant::FromString(name)}),
+                                             u"The layer "_s + name + u" could not be created."_s}));
+        EXPECT_TRUE(database.KeepsItsLocks()) << name.toStdString();
+    }
 }
 
 // Every entry of the folder (hidden ones too) with its bytes; a folder entry has none.

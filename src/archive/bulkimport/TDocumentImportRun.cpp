@@ -17,6 +17,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_Files.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
@@ -282,6 +283,13 @@ void TDocumentImportRun::ImportOneDocument(const TObjectKey& key, TWClass_Docume
             replaced = documents.FindADCObjectByID(presentID);
     }
 
+    if (inDatabase && !OpenDatabaseFileOf(source).isEmpty()) {
+        // Reading a database file the program has open would drop its connection's locks.
+        FLines.append(ObjectLine(key, OpenDatabaseFileMessage(source)));
+        ++FCounts.Skipped;
+        items.FreeCollectionItem(item);
+        return;
+    }
     if (inDatabase) {
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly))

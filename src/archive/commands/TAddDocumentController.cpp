@@ -12,6 +12,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/util/Ext_Files.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -84,6 +85,7 @@ bool HasRelatedFiles(const QString& fileName)
 
 QByteArray ReadFileBytes(const QString& fileName)
 {
+    CheckNotOpenDatabaseFile(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EBorlexError::CreateResFmt(AddTextFileNotReadable, {fileName});

@@ -3,9 +3,10 @@
 #include "commands/TW_MessageDialogs.h"
 #include "documents/TW_DocumentHooks.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
+#include "graphics/elements/ui/TGraphMPlay.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
-#include "graphics/elements/ui/TGraphMPlay.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,6 +98,11 @@ void TDlgBrowseADC::ShowFile(const QString& type, const QString& fileName, const
 
 bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, const QString& title)
 {
+    // The program's own viewers read the file, and so does telling its type from its content: an
+    // SQLite database the program has open would lose its connection's locks. The desktop's
+    // program gets it.
+    if (!OpenDatabaseFileOf(fileName).isEmpty())
+        return false;
     const QMimeType mimeType = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchDefault);
     const QString mime = mimeType.name();
     // A program or a desktop entry would run when the desktop opens it: only when the user says so,
@@ -127,5 +133,8 @@ bool ShowArchiveDocumentInViewer(const QString& type, const QString& fileName, c
 
 bool IsRunnableDocumentFile(const QString& fileName)
 {
-    return IsRunnableMimeType(QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchDefault));
+    // An open SQLite database is never read to tell its type (see above).
+    const QMimeDatabase::MatchMode match =
+        OpenDatabaseFileOf(fileName).isEmpty() ? QMimeDatabase::MatchDefault : QMimeDatabase::MatchExtension;
+    return IsRunnableMimeType(QMimeDatabase().mimeTypeForFile(fileName, match));
 }

@@ -1,6 +1,5 @@
 #include "automationserver/requests/TInterface_DataRequest.h"
 
-#include "graphics/documents/portal/TPortalRequestEnvironment.h"
 #include "automationserver/bridge/TAutomationRequestScope.h"
 #include "database/model/ObjectINVID.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -12,12 +11,14 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/TW_AutomationState.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "foundation/util/TW_RootFolder.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TLayoutReportRun.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/documents/portal/TPortalPrintFile.h"
+#include "graphics/documents/portal/TPortalRequestEnvironment.h"
 #include "graphics/documents/portal/TPortalResult.h"
 #include "sql/connection/TWDO_ConnectionString.h"
 
@@ -138,6 +139,9 @@ QString TInterface_DataRequest::CheckedOutputFile(const QString& fileName)
     const QStringList protectedFolders = ProtectedFolders();
     if (std::any_of(protectedFolders.begin(), protectedFolders.end(),
                     [&](const QString& f) { return IsInside(f, canonical); }))
+        refuse();
+    // Written over, an SQLite database the program has open would be gone under its connection.
+    if (!OpenDatabaseFileOf(canonical).isEmpty())
         refuse();
     return canonical;
 }

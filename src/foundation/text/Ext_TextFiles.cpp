@@ -5,6 +5,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -19,6 +20,7 @@ namespace ExtTextFilesDetail {
 // The whole file; with a limit (maxBytes >= 0) a larger file is refused.
 QByteArray ReadAll(const QString& fileName, qint64 maxBytes = -1)
 {
+    CheckNotOpenDatabaseFile(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EBorlexError::CreateStr(u"Cannot open the file \"%1\": %2"_s.arg(fileName, file.errorString()));

@@ -5,6 +5,7 @@
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -76,6 +77,9 @@ QDateTime DateTimeOf(double dayNumber)
 bool SetModificationTime(const QString& fileName, const QDateTime& time)
 {
     // The time is set through an open handle; reading access is enough for the owner.
+    // Closing the handle would drop an open database's locks.
+    if (!OpenDatabaseFileOf(fileName).isEmpty())
+        return false;
     QFile file(fileName);
     return time.isValid() && file.open(QIODevice::ReadOnly) &&
            file.setFileTime(time, QFileDevice::FileModificationTime);
@@ -120,6 +124,9 @@ private:
 void CopyBytes(const QString& source, const QString& target, const QString& sourceText,
                const QString& targetText)
 {
+    // An open database is neither read as a file nor replaced under its connection.
+    CheckNotOpenDatabaseFile(source);
+    CheckNotOpenDatabaseFile(target);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         RaiseWithReason(1044, sourceText, in.errorString());
@@ -197,6 +204,9 @@ void ListFolders(const QString& folder, QStringList& list, bool subFolders, bool
 
 bool SameContent(const QString& a, const QString& b)
 {
+    // An open database is never read as a file: it counts as changed.
+    if (!OpenDatabaseFileOf(a).isEmpty() || !OpenDatabaseFileOf(b).isEmpty())
+        return false;
     QFile fa(a);
     QFile fb(b);
     if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
@@ -447,6 +457,7 @@ QString RenameFileExtension(const QString& fileName, const QString& ext)
 
 void FileToByteArrayVariant(const QString& fileName, QByteArray& bytes)
 {
+    CheckNotOpenDatabaseFile(fileName);
     QFile file(ExtFilesDetail::Slashed(fileName));
     if (!file.open(QIODevice::ReadOnly))
         ExtFilesDetail::RaiseWithReason(1044, fileName, file.errorString());
@@ -499,7 +510,7 @@ QString ProgramFileDescription()
 bool Ext_ReadRegularFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes)
 {
     bytes.clear();
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !OpenDatabaseFileOf(fileName).isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(fileName);
     // Without O_NONBLOCK, opening a FIFO for reading waits for a writer.

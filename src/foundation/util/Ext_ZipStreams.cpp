@@ -6,6 +6,7 @@
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/LibZipHandles.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
 #include <QByteArray>
@@ -598,13 +599,30 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
         LibZip().zip_error_fini(&error);
         RaiseZipError(reason);
     }
+    // An SQLite database this process has open goes in as a copy read through SQLite: reading the
+    // file itself would drop the connection's locks, and it would miss what the write-ahead log
+    // holds. Its side files go with the copy (it holds their content), never on their own.
+    std::optional<QTemporaryDir> copies;
+    int copyCount = 0;
     for (const QString& fileName : files) {
-        const QString path = ForwardSlashes(fileName);
+        QString path = ForwardSlashes(fileName);
+        const QString entryName = ZipEntryNameForFile(path, baseFolder);
+        if (IsOpenDatabaseSideFile(path))
+            continue;
+        if (const QString database = OpenDatabaseFileOf(path); !database.isEmpty()) {
+            if (!copies)
+                copies.emplace(GetTempFolder() + u"borlex-pack-XXXXXX"_s);
+            if (!copies->isValid())
+                RaiseZipError(copies->errorString());
+            const QString copy = copies->filePath(QString::number(++copyCount));
+            CopyOpenDatabaseFile(database, copy);
+            path = copy;
+        }
         const QFileInfo info(path);
         auto* state = new TZipFileSource;
         state->Run = &run;
         state->FileName = path;
-        state->EntryName = ZipEntryNameForFile(path, baseFolder);
+        state->EntryName = entryName;
         state->Size = info.size();
         state->ModificationTime = static_cast<time_t>(info.lastModified().toSecsSinceEpoch());
         LibZip().zip_error_init(&state->Error);

@@ -6,6 +6,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/geo/GdalHandles.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -511,6 +512,9 @@ std::unique_ptr<TW_GisLayer> TW_GisFiles::Open(const QString& fileName, const QS
         RaiseNotCreated(fileName, TextAccessNotAvailable);
     if (!QFileInfo(fileName).isFile())
         throw EBorlexError::CreateResFmt(TextFileMissing, {TWVariant::FromString(fileName)});
+    // GDAL reads the start of the file to tell its format.
+    if (!OpenDatabaseFileOf(fileName).isEmpty())
+        RaiseNotCreated(fileName, OpenDatabaseFileMessage(fileName));
     const TGdalLibrary& gdal = GdalLibrary();
     const TGdalQuietScope quiet;
     gdal.ErrorReset();

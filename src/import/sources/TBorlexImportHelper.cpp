@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "import/sources/TImportAccessReader.h"
 #include "import/sources/TImportDBaseReader.h"
 #include "import/sources/TImportShapeReader.h"
@@ -95,6 +96,8 @@ void TBorlexImportHelper::SetSelectedFile(const QString& fileName)
     const TBorlexImportFileType type = ClassifyFile(fileName);
     if (type == wift_noselected)
         return;
+    // Every reader reads the file: an SQLite database the program has open would lose its locks.
+    CheckNotOpenDatabaseFile(fileName);
     FTableListLabel = LocalizedString(type == wift_txt ? 1791 : 1137) + u':';
     FSelectedFile = fileName;
     FSelectedFileType = type;

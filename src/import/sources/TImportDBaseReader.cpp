@@ -2,6 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/geo/GdalHandles.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "import/sources/TImportSourceLimits.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -20,6 +21,8 @@ TImportOgrLayer OpenImportOgrLayer(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
         throw EBorlexError::CreateResFmt(3692, {fileName});
+    // GDAL reads the start of the file to tell its format.
+    CheckNotOpenDatabaseFile(fileName);
     const TGdalLibrary& gdal = GdalLibrary();
     const char* const drivers[] = {"ESRI Shapefile", nullptr};
     gdal.ErrorReset();

@@ -2,6 +2,8 @@
 
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/Ext_Files.h"
+#include "foundation/util/TW_OpenDatabaseFiles.h"
 #include "sql/TWDO_FieldDataType.h"
 #include "sql/TWDO_SQLText.h"
 #include "sql/connection/PostgreSQLLibrary.h"
@@ -10,6 +12,7 @@
 #include <QAtomicInteger>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -26,6 +29,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -298,6 +302,32 @@ double ISODateTime(const QString& text)
     return result;
 }
 
+// A consistent copy of the database file, read by a connection of its own: SQLite keeps the file
+// descriptors of a closed connection while another one of the process holds locks on the file,
+// so this copy leaves them in place (an ordinary read of the file would drop them).
+void CopySQLiteDatabase(const QString& databaseFile, const QString& targetFileName)
+{
+    sqlite3* handle = nullptr;
+    const QByteArray source = QFile::encodeName(databaseFile);
+    int result = sqlite3_open_v2(source.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(handle, &sqlite3_close_v2);
+    sqlite3_stmt* statement = nullptr;
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, 5000);
+        result = sqlite3_prepare_v2(handle, "VACUUM INTO ?1", -1, &statement, nullptr);
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> prepared(statement, &sqlite3_finalize);
+    if (result == SQLITE_OK) {
+        const QByteArray target = QFile::encodeName(targetFileName);
+        sqlite3_bind_text(statement, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
+        result = sqlite3_step(statement);
+    }
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        Ext_RaiseFileError(1709, targetFileName,
+                           handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                  : QString::fromUtf8(sqlite3_errstr(result)));
+}
+
 QString NextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -435,6 +465,12 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         RaiseDriverError(FDatabase.lastError());
     if (sqlite && !memory && !params.ReadOnly)
         Exec(u"PRAGMA journal_mode=WAL"_s);
+    if (sqlite && !memory) {
+        const QString file = QFileInfo(params.DatabaseName).absoluteFilePath();
+        RegisterOpenDatabaseFile(this, file, [file](const QString& target) {
+            TWDOQtConnectionDetail::CopySQLiteDatabase(file, target);
+        });
+    }
     if (sqlite && FDatabase.driver()) {
         const QVariant handle = FDatabase.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
@@ -474,6 +510,7 @@ void TWDOQtConnection::Close()
 {
     if (FConnectionName.isEmpty())
         return;
+    UnregisterOpenDatabaseFile(this);
     // The library's own statements go before the connection they were prepared on.
     FSQLiteStatements.clear();
     FSQLite = nullptr;

@@ -1,5 +1,6 @@
 #include "FuzzCheckSupport.h"
 #include "ImportSourceFuzzCheck.h"
+#include "TOpenSQLiteFile.h"
 #include "TW_OutsideTools.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -224,6 +225,32 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
     helper.SetSelectedFile(file);
     helper.SetSelectedTable(LocalizedString(8977));
     EXPECT_EQ(Row(*helper.ImportData(), 0), (QStringList{u"a"_s, QString(), u"b"_s}));
+}
+
+// The open database file, under any name the import takes, is refused before a reader opens it:
+// closing the reader's handle would drop the connection's locks, and the next other program reading
+// the database would delete the write-ahead log the program goes on writing into.
+TEST(ImportSources, TheOpenDatabaseFileIsRefusedAndKeepsItsLocks)
+{
+    QTemporaryDir folder;
+    TOpenSQLiteFile database(folder.filePath(u"site.db"_s));
+    for (const QString& extension :
+         QStringList{u"xls"_s, u"xlsx"_s, u"dbf"_s, u"shp"_s, u"csv"_s, u"txt"_s}) {
+        const QString name = folder.filePath(u"site."_s + extension);
+        ASSERT_TRUE(QFile::link(database.FileName(), name));
+        database.AddRow();
+        TBorlexImportHelper helper;
+        QStringList raised;
+        try {
+            helper.SetSelectedFile(name);
+        } catch (const EBorlexError& e) {
+            raised = e.Errors();
+        }
+        EXPECT_EQ(raised.value(0), LocalizedStringFmt(11990, {TWVariant::FromString(name)}))
+            << extension.toStdString();
+        EXPECT_TRUE(helper.TableNames().isEmpty()) << extension.toStdString();
+        EXPECT_TRUE(database.KeepsItsLocks()) << extension.toStdString();
+    }
 }
 
 TEST(ImportSources, TheContentsHintListsTheFirstValuesAndIsCut)

@@ -23,6 +23,7 @@
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/Ext_ZipStreams.h"
+#include "foundation/util/TTempFileList.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
@@ -326,11 +327,13 @@ TEST(SystemCommands, TheConfigurationIsMailedWithoutPasswords)
     QStringList arguments;
     QString attachment;
     QByteArray packedIni;
+    bool presentWhenMailed = false;
     const TMailProgramLauncher previous =
         SetMailProgramLauncher([&](const QString&, const QStringList& args) {
             arguments = args;
             const qsizetype at = args.indexOf(u"--attach"_s);
             attachment = at >= 0 ? args.value(at + 1) : QString();
+            presentWhenMailed = QFileInfo::exists(attachment);
             QTemporaryDir unpacked;
             UnzipFileToFolder(attachment, unpacked.path(), 0);
             QFile ini(unpacked.filePath(u"BORLEX.INI"_s));
@@ -349,6 +352,11 @@ TEST(SystemCommands, TheConfigurationIsMailedWithoutPasswords)
     SetMailProgramLauncher(previous);
     ASSERT_FALSE(attachment.isEmpty()) << arguments.join(u' ').toStdString();
     EXPECT_TRUE(arguments.contains(u"support@example.invalid"_s)) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(presentWhenMailed);
+    // The mail program reads the archive later: it stays until the program's temporary files go.
+    EXPECT_TRUE(QFileInfo::exists(attachment));
+    EXPECT_TRUE(TempFilesToDelete().Files().contains(attachment));
+    TempFilesToDelete().DeleteFiles();
     EXPECT_FALSE(QFileInfo::exists(attachment));
     EXPECT_TRUE(packedIni.contains("SupportMailAddress"));
     EXPECT_FALSE(packedIni.contains("secret"));

@@ -8,13 +8,13 @@
 #include "foundation/errors/TW_MailSending.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
+#include "foundation/util/TTempFileList.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -96,12 +96,13 @@ void TMethSendSysData::BtnOKClick()
             return;
         throw;
     }
+    // The mail program reads the archive after it was handed over: it goes when the program ends.
+    TempFilesToDelete().Add(archive);
     const QString subject = LocalizedStringFmt(TextSubject, {GetComputerNameText()}) + u"; Borlex-Build: "_s +
                             QCoreApplication::applicationVersion();
     const bool toSupport = FRBSupport->isChecked();
     SendMailWithAttachment(subject, QString(), QString(), archive,
                            toSupport ? SupportMailAddress() : QString(),
                            toSupport ? u"BorlexSupport"_s : QString(), QString());
-    QFile::remove(archive);
     accept();
 }
