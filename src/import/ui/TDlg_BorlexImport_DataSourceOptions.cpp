@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace TDlgDataSourceOptionsDetail {
 
-constexpr uint16_t TextCaption = 8969;        // "Format options"
+constexpr uint16_t TextCaption = 8969; // "Format options"
 constexpr uint16_t TextHint = 8970;
 constexpr uint16_t TextFormats[3] = {6107, 6108, 7807}; // by row, by column, Octoware
 constexpr uint16_t TextGroupFields = 8961;
@@ -51,8 +51,8 @@ struct TSettingsState
 TSettingsState StateOf(const TWClass_GMesImportDataSource& settings)
 {
     const TWClass_GMesImportDataSourceLDM& ldm = *settings.OptionsLDM();
-    return {settings.ImportFormat(), ldm.GroupFields() ? ldm.GroupFields()->Text() : QString(), ldm.ParameterField(),
-            ldm.ValueField()};
+    return {settings.ImportFormat(), ldm.GroupFields() ? ldm.GroupFields()->Text() : QString(),
+            ldm.ParameterField(), ldm.ValueField()};
 }
 
 void Restore(TWClass_GMesImportDataSource& settings, const TSettingsState& state)
@@ -66,10 +66,9 @@ void Restore(TWClass_GMesImportDataSource& settings, const TSettingsState& state
 
 } // namespace TDlgDataSourceOptionsDetail
 
-TDlg_BorlexImport_DataSourceOptions::TDlg_BorlexImport_DataSourceOptions(TWClass_GMesImportDataSource& settings,
-                                                                         const TWClass_FieldDefs* structure,
-                                                                         TBorlexImportFileType fileType,
-                                                                         QWidget* parent)
+TDlg_BorlexImport_DataSourceOptions::TDlg_BorlexImport_DataSourceOptions(
+    TWClass_GMesImportDataSource& settings, const TWClass_FieldDefs* structure,
+    TBorlexImportFileType fileType, QWidget* parent)
     : TBorlexDlgForm(parent), FSettings(settings)
 {
     namespace D = TDlgDataSourceOptionsDetail;
@@ -133,7 +132,8 @@ TDlg_BorlexImport_DataSourceOptions::TDlg_BorlexImport_DataSourceOptions(TWClass
     FBtCancel->setIcon(GlyphButtonIcon(GlyphI_CancelWork));
     AddHelpButton(layout);
     disconnect(FBtOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FBtOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
+    connect(FBtOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
 
     TGMesImportFormat format = settings.ImportFormat();
     if (format > gmipfo_octoware || !FFormats[format]->isEnabled())
@@ -153,9 +153,10 @@ void TDlg_BorlexImport_DataSourceOptions::FormatClicked()
         if (FFormats[i]->isChecked())
             FSettings.SetImportFormat(static_cast<TGMesImportFormat>(i));
     const bool longLayout = FSettings.ImportFormat() == gmipfo_ldm;
-    for (QWidget* control : {static_cast<QWidget*>(FLBGroupFields), static_cast<QWidget*>(FCLGroupFields),
-                             static_cast<QWidget*>(FLBParameterField), static_cast<QWidget*>(FCBParameterField),
-                             static_cast<QWidget*>(FLBValueField), static_cast<QWidget*>(FCBValueField)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(FLBGroupFields), static_cast<QWidget*>(FCLGroupFields),
+          static_cast<QWidget*>(FLBParameterField), static_cast<QWidget*>(FCBParameterField),
+          static_cast<QWidget*>(FLBValueField), static_cast<QWidget*>(FCBValueField)})
         control->setEnabled(longLayout);
 }
 
@@ -207,7 +208,8 @@ bool ExecuteDataSourceOptions(QWidget* parent, TWClass_GMesImportDataSource& set
 {
     namespace D = TDlgDataSourceOptionsDetail;
     const D::TSettingsState before = D::StateOf(settings);
-    auto dialog = std::make_unique<TDlg_BorlexImport_DataSourceOptions>(settings, structure, fileType, parent);
+    auto dialog =
+        std::make_unique<TDlg_BorlexImport_DataSourceOptions>(settings, structure, fileType, parent);
     dialog->MoveToParentCenter();
     if (dialog->exec() != QDialog::Accepted) {
         D::Restore(settings, before);

@@ -18,8 +18,9 @@ class TWClass_GMesImportDataSource;
 class TDlg_BorlexImport_DataSourceOptions : public TBorlexDlgForm
 {
 public:
-    TDlg_BorlexImport_DataSourceOptions(TWClass_GMesImportDataSource& settings, const TWClass_FieldDefs* structure,
-                                        TBorlexImportFileType fileType, QWidget* parent = nullptr);
+    TDlg_BorlexImport_DataSourceOptions(TWClass_GMesImportDataSource& settings,
+                                        const TWClass_FieldDefs* structure, TBorlexImportFileType fileType,
+                                        QWidget* parent = nullptr);
 
     int32_t GetHelpID() const override { return 8823; }
 
