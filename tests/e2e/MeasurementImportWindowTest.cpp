@@ -71,6 +71,19 @@ QStringList Headers(QTableWidget& grid)
     return headers;
 }
 
+// The columns linked to the parameters of their names, and every record imported; the closing
+// message into done.
+void ImportLinkedByName(TBorlexWindowDriver& driver, QWidget& form, QString& done)
+{
+    driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+    driver.Click(form, u"BTParameterAuto"_s);
+    driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+    driver.OnMessageBox({}, u"Yes"_s);
+    driver.OnMessageBox([&done](const QString& text) { done = text; });
+    driver.Click(form, u"BTExecuteNow"_s);
+    driver.ExpectAllWindowsSeen();
+}
+
 int RowOf(QTableWidget& grid, int column, const QString& text)
 {
     for (int r = 0; r < grid.rowCount(); ++r)
@@ -413,16 +426,6 @@ TEST_P(MeasurementImportWindow, TheFormatOptionsChangeWhatThePreviewReads)
             Driver.Click(ChildOf<QPushButton>(form, u"BTFormatOptions"_s));
             Driver.ExpectAllWindowsSeen();
         };
-        // The columns linked by their names, and every record imported.
-        const auto importAll = [&](QString& doneText) {
-            Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
-            Driver.Click(form, u"BTParameterAuto"_s);
-            Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
-            Driver.OnMessageBox({}, u"Yes"_s);
-            Driver.OnMessageBox([&](const QString& text) { doneText = text; });
-            Driver.Click(form, u"BTExecuteNow"_s);
-            Driver.ExpectAllWindowsSeen();
-        };
         auto* formatButton = ChildOf<QPushButton>(form, u"BTFormatOptions"_s);
         buttonShown = formatButton->isVisible();
         enabledWithoutRows = formatButton->isEnabled();
@@ -468,7 +471,7 @@ TEST_P(MeasurementImportWindow, TheFormatOptionsChangeWhatThePreviewReads)
         longHeaders = Headers(*source);
         longRows = GridRows(*source);
 
-        importAll(done);
+        ImportLinkedByName(Driver, form, done);
 
         // Back to one record per row: the rows as read.
         Driver.Click(ChildOf<QToolButton>(form, u"TB_DataSource"_s));
@@ -488,7 +491,7 @@ TEST_P(MeasurementImportWindow, TheFormatOptionsChangeWhatThePreviewReads)
         });
         deviceHeaders = Headers(*source);
         deviceRows = GridRows(*source);
-        importAll(deviceDone);
+        ImportLinkedByName(Driver, form, deviceDone);
         Driver.Click(form, u"ButtonCancel"_s);
     });
     Driver.ClickCommand(LocalizedString(7125));
@@ -544,13 +547,7 @@ TEST_P(MeasurementImportWindow, TheEditorsImportButtonImportsIntoItsPage)
         Driver.Type(file, csv);
         QTest::keyClick(file, Qt::Key_Return);
         Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
-        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
-        Driver.Click(form, u"BTParameterAuto"_s);
-        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
-        Driver.OnMessageBox({}, u"Yes"_s);
-        Driver.OnMessageBox([&](const QString& text) { done = text; });
-        Driver.Click(form, u"BTExecuteNow"_s);
-        Driver.ExpectAllWindowsSeen();
+        ImportLinkedByName(Driver, form, done);
         Driver.Click(form, u"ButtonCancel"_s);
     });
     ClickEditorButton(Driver, *editor, MesTB_Import);
