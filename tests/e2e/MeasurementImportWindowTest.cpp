@@ -27,12 +27,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,19 @@ QStringList Headers(QTableWidget& grid)
     for (int c = 0; c < grid.columnCount(); ++c)
         headers.append(grid.horizontalHeaderItem(c)->text());
     return headers;
+}
+
+// The columns linked to the parameters of their names, and every record imported; the closing
+// message into done.
+void ImportLinkedByName(TBorlexWindowDriver& driver, QWidget& form, QString& done)
+{
+    driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+    driver.Click(form, u"BTParameterAuto"_s);
+    driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+    driver.OnMessageBox({}, u"Yes"_s);
+    driver.OnMessageBox([&done](const QString& text) { done = text; });
+    driver.Click(form, u"BTExecuteNow"_s);
+    driver.ExpectAllWindowsSeen();
 }
 
 int RowOf(QTableWidget& grid, int column, const QString& text)
@@ -370,6 +386,142 @@ TEST_P(MeasurementImportWindow, OnAQueryTheRowsGoToTheMeasuringPointsTheyName)
     EXPECT_EQ(ClientSamples(Site, invid), QStringList{u"Q1|2024-05-20|||||6.8|"_s});
 }
 
+// The layout of the rows from the preview's "Format options...": a file of one value per row is
+// grouped by sample name and date into one record per sample (a cancel and a missing group column
+// change nothing), a sampling device's text export is read as such, and each is imported. The files
+// are written by tests/fixtures/import/make_formats.py; the records expected are its values.
+TEST_P(MeasurementImportWindow, TheFormatOptionsChangeWhatThePreviewReads)
+{
+    THabitsScope habits(GermanHabits());
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_format"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    const QString longFile = QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/long_values.csv"_s;
+    const QString deviceFile = QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/device_export.txt"_s;
+
+    bool buttonShown = false;
+    bool enabledWithoutRows = true;
+    QString buttonTip;
+    QStringList asRead;
+    QStringList afterCancel;
+    bool deviceOffered = false;
+    bool groupsEnabledByRow = true;
+    QString noGroup;
+    QString groupAsParameter;
+    bool dialogStayed = false;
+    QStringList longHeaders;
+    QStringList longRows;
+    QStringList byRowAgain;
+    QStringList deviceHeaders;
+    QStringList deviceRows;
+    QString done;
+    QString deviceDone;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        // The dialog from the preview's button, answered by the steps.
+        const auto formatOptions = [&](const QString& what, const std::function<void(QWidget&)>& steps) {
+            Driver.OnWindow(what,
+                            [](QWidget& window) {
+                                return window.objectName() == u"Dlg_BorlexImport_DataSourceOptions"_s;
+                            },
+                            steps);
+            Driver.Click(ChildOf<QPushButton>(form, u"BTFormatOptions"_s));
+            Driver.ExpectAllWindowsSeen();
+        };
+        auto* formatButton = ChildOf<QPushButton>(form, u"BTFormatOptions"_s);
+        buttonShown = formatButton->isVisible();
+        enabledWithoutRows = formatButton->isEnabled();
+        buttonTip = formatButton->toolTip();
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, longFile);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        auto* source = ChildOf<QTableWidget>(form, u"GRSource"_s);
+        asRead = GridRows(*source);
+
+        // Cancelled: the rows stay as read.
+        formatOptions(u"the format options, cancelled"_s, [&](QWidget& dialog) {
+            deviceOffered = ChildOf<QRadioButton>(dialog, u"RBOctoware"_s)->isEnabled();
+            groupsEnabledByRow = ChildOf<QWidget>(dialog, u"CLGroupFields"_s)->isEnabled();
+            Driver.Click(ChildOf<QRadioButton>(dialog, u"RBTableByColumn"_s));
+            Driver.Click(dialog, u"BtCancel"_s);
+        });
+        afterCancel = GridRows(*source);
+
+        // One value per row: OK without a group column is refused, the parameter column may not
+        // group, then sample name and date group the values.
+        formatOptions(u"the format options"_s, [&](QWidget& dialog) {
+            Driver.Click(ChildOf<QRadioButton>(dialog, u"RBTableByColumn"_s));
+            Driver.OnMessageBox([&](const QString& text) { noGroup = text; });
+            Driver.Click(dialog, u"BtOK"_s);
+            Driver.ExpectAllWindowsSeen();
+            auto* groups = ChildOf<QListWidget>(dialog, u"CLGroupFields"_s);
+            for (int row : {0, 1}) {
+                QTest::mouseClick(groups->viewport(), Qt::LeftButton, {},
+                                  groups->visualItemRect(groups->item(row)).center());
+                QTest::keyClick(groups, Qt::Key_Space);
+            }
+            Driver.Choose(ChildOf<QComboBox>(dialog, u"CBParameterField"_s), u"SMPNAME"_s);
+            Driver.OnMessageBox([&](const QString& text) { groupAsParameter = text; });
+            Driver.Click(dialog, u"BtOK"_s);
+            Driver.ExpectAllWindowsSeen();
+            dialogStayed = dialog.isVisible();
+            Driver.Choose(ChildOf<QComboBox>(dialog, u"CBParameterField"_s), u"Parameter"_s);
+            Driver.Choose(ChildOf<QComboBox>(dialog, u"CBValueField"_s), u"Value"_s);
+            Driver.Click(dialog, u"BtOK"_s);
+        });
+        longHeaders = Headers(*source);
+        longRows = GridRows(*source);
+
+        ImportLinkedByName(Driver, form, done);
+
+        // Back to one record per row: the rows as read.
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_DataSource"_s));
+        formatOptions(u"the format options, by row"_s, [&](QWidget& dialog) {
+            Driver.Click(ChildOf<QRadioButton>(dialog, u"RBTableByRow"_s));
+            Driver.Click(dialog, u"BtOK"_s);
+        });
+        byRowAgain = GridRows(*source);
+
+        // The device's export.
+        Driver.Type(file, deviceFile);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u"\\"_s);
+        formatOptions(u"the format options, device export"_s, [&](QWidget& dialog) {
+            Driver.Click(ChildOf<QRadioButton>(dialog, u"RBOctoware"_s));
+            Driver.Click(dialog, u"BtOK"_s);
+        });
+        deviceHeaders = Headers(*source);
+        deviceRows = GridRows(*source);
+        ImportLinkedByName(Driver, form, deviceDone);
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(7125));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(buttonShown);
+    EXPECT_FALSE(enabledWithoutRows) << "nothing to lay out before rows are read";
+    EXPECT_FALSE(buttonTip.isEmpty());
+    const QStringList read{u"L1|20.05.2024|PH|7,1"_s, u"L1|20.05.2024|CA|12,5"_s, u"L2|21.05.2024|PH|7,2"_s,
+                           u"L2|21.05.2024|CA|15"_s};
+    EXPECT_EQ(asRead, read);
+    EXPECT_EQ(afterCancel, read);
+    EXPECT_TRUE(deviceOffered) << "a text file may be a device export";
+    EXPECT_FALSE(groupsEnabledByRow);
+    EXPECT_EQ(noGroup.simplified(), LocalizedString(8962));
+    EXPECT_EQ(groupAsParameter.simplified(), QString(LocalizedString(8965) + u' ' + LocalizedString(8966)).simplified());
+    EXPECT_TRUE(dialogStayed);
+    EXPECT_EQ(longHeaders, (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"CA"_s, u"PH"_s}));
+    EXPECT_EQ(longRows, (QStringList{u"L1|20.05.2024|12,5|7,1"_s, u"L2|21.05.2024|15|7,2"_s}));
+    EXPECT_EQ(done.simplified(), LocalizedString(8954));
+    EXPECT_EQ(byRowAgain, read);
+    EXPECT_EQ(deviceHeaders.mid(2), (QStringList{u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CA"_s, u"PH"_s}));
+    EXPECT_EQ(deviceRows.size(), 2) << deviceRows.join(u" / "_s).toStdString();
+    EXPECT_TRUE(deviceRows.value(0).startsWith(u"1001|B 1|O1|"_s)) << deviceRows.join(u" / "_s).toStdString();
+    EXPECT_EQ(deviceDone.simplified(), LocalizedString(8954));
+    EXPECT_EQ(ClientSamples(Site, invid),
+              (QStringList{u"L1|2024-05-20|12.5||||7.1|12.5"_s, u"L2|2024-05-21|15||||7.2|15"_s,
+                           u"O1|2024-05-22|11||||6.9|11"_s, u"O2|2024-05-23|||||7.4|"_s}));
+}
+
 // The measurement editor's import button on the water analysis's page: the window imports into that
 // data type only; after it closed the editor shows the imported records.
 TEST_P(MeasurementImportWindow, TheEditorsImportButtonImportsIntoItsPage)
@@ -395,13 +547,7 @@ TEST_P(MeasurementImportWindow, TheEditorsImportButtonImportsIntoItsPage)
         Driver.Type(file, csv);
         QTest::keyClick(file, Qt::Key_Return);
         Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
-        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
-        Driver.Click(form, u"BTParameterAuto"_s);
-        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
-        Driver.OnMessageBox({}, u"Yes"_s);
-        Driver.OnMessageBox([&](const QString& text) { done = text; });
-        Driver.Click(form, u"BTExecuteNow"_s);
-        Driver.ExpectAllWindowsSeen();
+        ImportLinkedByName(Driver, form, done);
         Driver.Click(form, u"ButtonCancel"_s);
     });
     ClickEditorButton(Driver, *editor, MesTB_Import);

@@ -186,6 +186,7 @@ void TImportMeasurementDataController::OpenFile(const QString& fileName)
     const QStringList& tables = FHelper->TableNames();
     if (!tables.isEmpty())
         FHelper->SetSelectedTable(tables.contains(stored) ? stored : tables.first());
+    FHelper->ApplyImportFormat(FModel->DataSource());
 }
 
 void TImportMeasurementDataController::SelectTable(const QString& tableName)
@@ -196,6 +197,7 @@ void TImportMeasurementDataController::SelectTable(const QString& tableName)
         ~TTake() { Controller->TakeDataSource(); }
     } take{this};
     FHelper->SetSelectedTable(tableName);
+    FHelper->ApplyImportFormat(FModel->DataSource());
 }
 
 void TImportMeasurementDataController::SetFirstLineHeader(bool firstLineHeader)
@@ -206,6 +208,19 @@ void TImportMeasurementDataController::SetFirstLineHeader(bool firstLineHeader)
         ~TTake() { Controller->TakeDataSource(); }
     } take{this};
     FHelper->SetFirstLineHeader(firstLineHeader);
+    FHelper->ApplyImportFormat(FModel->DataSource());
+}
+
+void TImportMeasurementDataController::ImportFormatChanged()
+{
+    struct TTake
+    {
+        TImportMeasurementDataController* Controller;
+        ~TTake() { Controller->TakeDataSource(); }
+    } take{this};
+    FHelper->ApplyImportFormat(FModel->DataSource());
+    // The one-value-per-row layout offers the extended value fields as parameters too.
+    SetupParameterFields();
 }
 
 void TImportMeasurementDataController::SetDateFormat(const QString& dateFormat)
@@ -410,6 +425,7 @@ void TImportMeasurementDataController::LoadConfiguration(const QString& fileName
             FHelper->SetFirstLineHeader(source.FirstLineHeader());
             if (FHelper->TableNames().contains(source.TableName()))
                 FHelper->SetSelectedTable(source.TableName());
+            FHelper->ApplyImportFormat(FModel->DataSource());
         }
     }
     if (parts & TGMesImportLoadConfig::gmilcfg_MesPointLinks) {
@@ -468,6 +484,7 @@ QStringList TImportMeasurementDataController::PrepareFromParams(const QString& f
     FHelper->SetSelectedFile(loaded->ParamsImportFile);
     if (FHelper->TableNames().contains(loaded->ParamsImportTable))
         FHelper->SetSelectedTable(loaded->ParamsImportTable);
+    FHelper->ApplyImportFormat(FModel->DataSource());
     return {};
 }
 

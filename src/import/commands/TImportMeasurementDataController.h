@@ -82,6 +82,9 @@ public:
     void SelectTable(const QString& tableName);
     void SetFirstLineHeader(bool firstLineHeader);
     void SetDateFormat(const QString& dateFormat);
+    // The layout of the rows was changed in the data source's settings: the rows as read are
+    // reshaped anew.
+    void ImportFormatChanged();
     // The rows were changed in the preview (deleted ones take no part).
     void SourceRowsChanged();
     // The source's columns; the link column.

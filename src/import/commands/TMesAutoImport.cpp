@@ -77,13 +77,8 @@ QStringList TMesAutoImport::Run(const QString& jobText)
                 helper.SetFirstLineHeader(job->ParamsFirstLineHeader);
                 helper.SetSelectedFile(job->ParamsImportFile);
                 helper.SetSelectedTable(job->ParamsImportTable);
-                if (job->DataSource()->ImportFormat() == gmipfo_ldm && helper.HasImportData()) {
-                    const TWClass_GMesImportDataSourceLDM& ldm = *job->DataSource()->OptionsLDM();
-                    const QStringList groups =
-                        ldm.GroupFields() ? ldm.GroupFields()->Text().split(u"\r\n"_s, Qt::SkipEmptyParts)
-                                          : QStringList();
-                    helper.TransformDataSourceLDM({groups, ldm.ParameterField(), ldm.ValueField()});
-                }
+                if (job->DataSource()->ImportFormat() == gmipfo_ldm)
+                    helper.ApplyImportFormat(job->DataSource());
                 if (!helper.HasImportData()) {
                     protocol.append(LocalizedString(8931));
                 } else {

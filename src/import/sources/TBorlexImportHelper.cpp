@@ -9,6 +9,9 @@
 #include "import/sources/TImportTextReader.h"
 #include "import/sources/TImportXlsReader.h"
 #include "import/sources/TImportXlsxReader.h"
+#include "foundation/model/TW_StringList.h"
+#include "measurements/import/TW_GMesImportDataSource.h"
+#include "measurements/import/TW_GMesImportDataSourceLDM.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -181,6 +184,23 @@ void TBorlexImportHelper::TransformDataSourceOctoware()
     if (!FOriginalTableData)
         FOriginalTableData = std::move(FTableData);
     FTableData = std::move(reshaped);
+}
+
+void TBorlexImportHelper::ApplyImportFormat(const TWClass_GMesImportDataSource* settings)
+{
+    if (!settings || !FTableData)
+        return;
+    RestoreOriginalData();
+    if (!HasImportData())
+        return;
+    if (settings->ImportFormat() == gmipfo_ldm) {
+        const TWClass_GMesImportDataSourceLDM& ldm = *settings->OptionsLDM();
+        const QStringList groups =
+            ldm.GroupFields() ? ldm.GroupFields()->Text().split(u"\r\n"_s, Qt::SkipEmptyParts) : QStringList();
+        TransformDataSourceLDM({groups, ldm.ParameterField(), ldm.ValueField()});
+    } else if (settings->ImportFormat() == gmipfo_octoware) {
+        TransformDataSourceOctoware();
+    }
 }
 
 QString TBorlexImportHelper::GetFieldContents(const QString& fieldName) const

@@ -10,6 +10,7 @@
 
 class IImportSourceReader;
 class TWClass_FieldDefs;
+class TWClass_GMesImportDataSource;
 class TWClass_Table;
 
 // The kind of an import file, by its extension.
@@ -72,6 +73,9 @@ public:
     void TransformDataSourceLDM(const TTableLDMTransformOptions& options);
     // Replaces the rows by the records of the sampling-device export in the file.
     void TransformDataSourceOctoware();
+    // The rows as read, then reshaped as the settings' layout says (one value per row, or the
+    // sampling device's export); nothing without rows or settings.
+    void ApplyImportFormat(const TWClass_GMesImportDataSource* settings);
     // Puts the rows as read back in the place of a reshaped table.
     void RestoreOriginalData();
     // "NAME  Content: v1; v2; ..." over the non-empty values of the first 10 records, cut to 120

@@ -36,6 +36,7 @@ namespace TBorlexImportFilePreviewDetail {
 constexpr uint16_t TextOpenFile = 11656;
 constexpr uint16_t TextFirstLineHeader = 11657;
 constexpr uint16_t TextDateFormat = 11658;
+constexpr uint16_t TextFormatOptions = 8969;
 
 } // namespace TBorlexImportFilePreviewDetail
 
@@ -73,6 +74,17 @@ TBorlexImportFilePreview::TBorlexImportFilePreview(QWidget* parent, const QStrin
                 ApplicationRunGuarded([this] { FActions.SetDateFormat(FEDDateFormat->text().trimmed()); });
         });
     }
+    FBTFormatOptions = TBorlexButton::AddToRow(this, *tableRow, u"BTFormatOptions"_s, TextFormatOptions,
+                                               GlyphI_QVConfig);
+    FBTFormatOptions->setText(LocalizedString(TextFormatOptions) + u"..."_s);
+    FBTFormatOptions->setAutoDefault(false);
+    FBTFormatOptions->hide();
+    FBTFormatOptions->setEnabled(false);
+    connect(FBTFormatOptions, &QPushButton::clicked, this, [this] {
+        if (FInSetup || !FActions.FormatOptions || !FHelper || !FHelper->HasImportData())
+            return;
+        ApplicationRunGuarded([this] { Run([this] { FActions.FormatOptions(); }); });
+    });
     layout->addLayout(tableRow);
     FGrid = new QTableWidget(this);
     FGrid->setObjectName(u"GRSource"_s);
@@ -131,6 +143,8 @@ void TBorlexImportFilePreview::Refill()
     FInSetup = false;
     const TWClass_Table* rows = FHelper->HasImportData() ? FHelper->ImportData() : nullptr;
     FillGrid(*FGrid, rows, AllRows(rows), AllColumns(rows));
+    FBTFormatOptions->setVisible(bool(FActions.FormatOptions));
+    FBTFormatOptions->setEnabled(rows != nullptr);
 }
 
 void TBorlexImportFilePreview::SetDateFormat(const QString& dateFormat)

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QEvent;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 class TBorlexImportHelper;
@@ -33,6 +34,8 @@ public:
         std::function<void(const QString& dateFormat)> SetDateFormat;
         // Rows were deleted from the helper's table.
         std::function<void()> RowsDeleted;
+        // "Format options...": the layout of the rows; without it the button is not shown.
+        std::function<void()> FormatOptions;
         // Shown again after any of them (also after an error).
         std::function<void()> Changed;
     };
@@ -79,4 +82,5 @@ private:
     QCheckBox* FCBHeader = nullptr;
     QLineEdit* FEDDateFormat = nullptr;
     QTableWidget* FGrid = nullptr;
+    QPushButton* FBTFormatOptions = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "gui/TDlgInputNameSimple.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "import/ui/TBorlexImportFilePreview.h"
+#include "import/ui/TDlg_BorlexImport_DataSourceOptions.h"
 #include "import/ui/TImportProtocolPanel.h"
 #include "measurements/import/TW_GMesImportDataSource.h"
 #include "measurements/import/TW_GMesImportMesPointLink.h"
@@ -146,6 +147,12 @@ void TMeth_Import_MeasurementData::LoadWOMClass()
     actions.SetFirstLineHeader = [controller](bool header) { controller->SetFirstLineHeader(header); };
     actions.SetDateFormat = [controller](const QString& format) { controller->SetDateFormat(format); };
     actions.RowsDeleted = [controller] { controller->SourceRowsChanged(); };
+    actions.FormatOptions = [this, controller] {
+        const TBorlexImportHelper& helper = controller->Helper();
+        if (ExecuteDataSourceOptions(this, *controller->Model().DataSource(), helper.OriginalStructure(),
+                                     helper.SelectedFileType()))
+            controller->ImportFormatChanged();
+    };
     actions.Changed = [this] { setWindowTitle(FController->Caption()); };
     FFilePreview->Bind(&FController->Helper(), std::move(actions));
     FFilePreview->SetDateFormat(FController->Model().DataSource()->DateFormat());

@@ -9,6 +9,9 @@
 #include "import/sources/TBorlexImportHelper.h"
 #include "import/sources/TImportSourceLimits.h"
 #include "import/sources/TImportXlsxReader.h"
+#include "foundation/model/TW_StringList.h"
+#include "measurements/import/TW_GMesImportDataSource.h"
+#include "measurements/import/TW_GMesImportDataSourceLDM.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -619,6 +622,54 @@ TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)
     SetImportSourceLimits(previous);
     EXPECT_EQ(large.Number, 11653);
     EXPECT_TRUE(large.Text.contains(u"bytes"_s)) << large.Text.toStdString();
+}
+
+// The layout of the rows, applied one after the other to the rows as read (the files written by
+// make_formats.py): each layout starts again from the rows as read, so "by row" after "by column"
+// gives them back.
+TEST(ImportSources, TheImportFormatReshapesTheRowsAsRead)
+{
+    struct TCase
+    {
+        const char* File;
+        QString Separator;
+        TGMesImportFormat Format;
+        QStringList Fields;
+        QStringList FirstRow;
+        int32_t Records;
+    };
+    const QStringList longFields{u"SMPNAME"_s, u"SMPDATE"_s, u"Parameter"_s, u"Value"_s};
+    const TCase cases[] = {
+        {"long_values.csv", u";"_s, gmipfo_sdm, longFields, {u"L1"_s, u"20.05.2024"_s, u"PH"_s, u"7,1"_s}, 4},
+        {"long_values.csv", u";"_s, gmipfo_ldm, {u"SMPNAME"_s, u"SMPDATE"_s, u"CA"_s, u"PH"_s},
+         {u"L1"_s, u"20.05.2024"_s, u"12,5"_s, u"7,1"_s}, 2},
+        {"long_values.csv", u";"_s, gmipfo_sdm, longFields, {u"L1"_s, u"20.05.2024"_s, u"PH"_s, u"7,1"_s}, 4},
+        {"device_export.txt", u"\\"_s, gmipfo_octoware,
+         {u"ID"_s, LocalizedString(6211), u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s, u"CA"_s, u"PH"_s},
+         {u"1001"_s, u"B 1"_s, u"O1"_s, u"22.05.2024"_s, u"10:30"_s, u"11"_s, u"6,9"_s}, 2},
+    };
+    auto settings = TW_Borlex::CreateRoot<TWClass_GMesImportDataSource>();
+    TWClass_GMesImportDataSourceLDM& ldm = *settings->OptionsLDM();
+    ldm.GroupFields()->SetText(u"SMPNAME\r\nSMPDATE"_s);
+    ldm.SetParameterField(u"Parameter"_s);
+    ldm.SetValueField(u"Value"_s);
+    TBorlexImportHelper helper;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.File) + " format " + std::to_string(int(c.Format)));
+        if (helper.SelectedFile() != Fixture(QString::fromLatin1(c.File))) {
+            helper.SetSelectedFile(Fixture(QString::fromLatin1(c.File)));
+            helper.SetSelectedTable(c.Separator);
+        }
+        settings->SetImportFormat(c.Format);
+        helper.ApplyImportFormat(settings.get());
+        ASSERT_TRUE(helper.HasImportData());
+        EXPECT_EQ(FieldNames(*helper.ImportData()), c.Fields);
+        EXPECT_EQ(helper.ImportData()->RecordCount(), c.Records);
+        EXPECT_EQ(Row(*helper.ImportData(), 0), c.FirstRow);
+    }
+    // Without settings nothing changes.
+    helper.ApplyImportFormat(nullptr);
+    EXPECT_EQ(helper.ImportData()->RecordCount(), 2);
 }
 
 } // namespace ImportSourcesTest
