@@ -1,6 +1,7 @@
 #include "gui/TDlgGetName.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "gui/TBorlexButton.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ TDlgGetName::TDlgGetName(uint16_t captionId, const QString& proposal, const QStr
 {
     setObjectName(u"TDlgGetName"_s);
     disconnect(ButtonOK(), &QPushButton::clicked, this, &QDialog::accept);
-    connect(ButtonOK(), &QPushButton::clicked, this, [this] { CheckOK(); });
+    connect(ButtonOK(), &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { CheckOK(); }); });
 }
 
 void TDlgGetName::CheckOK()

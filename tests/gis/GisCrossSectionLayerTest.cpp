@@ -236,6 +236,32 @@ TEST_P(GisCrossSectionLayer, TheLinesTakeTheSystemTheirGraphicsPlaceThemBy)
     EXPECT_EQ(mixed->TatukVectorLayer()->CRS().EPSG(), 25832);
 }
 
+// A map opened in a new session draws an unchanged graphic from its copies and still knows the
+// system the graphic placed them by.
+TEST_P(GisCrossSectionLayer, AReopenedMapKeepsTheSystemOfLinesDrawnFromCopies)
+{
+    const auto gauss = StoreGraphic(u"Gauss"_s, {{{3500000, 5800000}, {3500100, 5800000}}}, 31467);
+    TWClass_VEZO_LayerCrossSection* first = Map->PrepareCrossSectionFromDoc(gauss.get());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(first->TatukVectorLayer()->CRS().EPSG(), 31467);
+    const QByteArray saved = Map->SaveToBytes();
+
+    TW_GraphicDocumentFactory::Remove();
+    auto reopened = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    reopened->LoadFromBytes(saved);
+    reopened->SetCurrentDB(Database.get());
+    reopened->LoadMapSettings(&Viewer, UseCompleteLoading);
+    TW_GraphicDocumentFactory::Install();
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerCrossSection*>(reopened->GetLayer(0));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->ErrorText(), QString());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
+    EXPECT_EQ(layer->CrossSectionRefs()->Ref(0)->BufferedEPSG(), 31467u);
+    EXPECT_EQ(layer->TatukVectorLayer()->CRS().EPSG(), 31467);
+}
+
 TEST_P(GisCrossSectionLayer, AGraphicWithoutAUsableLineIsAnErrorAloneAndAMessageAmongOthers)
 {
     const auto single = StoreGraphic(u"One point"_s, {{{500000, 5800000}}});

@@ -3,6 +3,7 @@
 
 #include "MessageDialogRecorder.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TDlgGetName.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +110,26 @@ TEST(GisNameDialog, TheFunctionTellsWhetherTheNameChanged)
         EXPECT_EQ(name, run.Name);
         EXPECT_EQ(changed, run.Changed);
     }
+}
+
+// An error of whoever takes the name goes to the application's error handler, not out of the
+// click; the dialog stays open with the entry.
+TEST(GisNameDialog, AnErrorOfTheLastCheckIsShownAndTheDialogStaysOpen)
+{
+    QStringList shown;
+    const TApplicationExceptionHook previous = SetApplicationExceptionHook(
+        [&shown](const std::exception& e) { shown.append(QString::fromUtf8(e.what())); });
+    TDlgGetName dialog(2350, u"Group"_s, nullptr, true, false, 60);
+    dialog.CanAccept = [](const QString&) -> bool { throw std::runtime_error("the map cannot be read"); };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.Edit(), u"Springs"_s);
+    EXPECT_NO_THROW(QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton));
+    SetApplicationExceptionHook(previous);
+    EXPECT_EQ(shown, QStringList{u"the map cannot be read"_s});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Edit()->text(), u"Springs"_s);
 }
 
 } // namespace GisNameDialogTestDetail

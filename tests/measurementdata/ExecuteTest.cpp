@@ -1,5 +1,7 @@
 #include "MeasurementImportFixture.h"
 
+#include "DatabaseClientRows.h"
+
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/import/TW_GMesImportMesPointLink.h"
@@ -131,6 +133,44 @@ TEST_P(ImportExecution, ACancelEndsTheImportAndKeepsWhatWasWritten)
     const qsizetype written = StoredRecords(*database).size();
     EXPECT_GT(written, 0);
     EXPECT_LT(written, 1200);
+}
+
+// The database refuses a register row named BAD, as a rule of the site's own would.
+void RefuseSampleNamedBad(TPJO_Database& database, TTestBackend backend)
+{
+    const QString table = database.WDO_GetPrefixTabName(u"MES_MESREG"_s);
+    if (backend == TTestBackend::SQLite)
+        database.ExecuteSQL(u"CREATE TRIGGER borlex_test_refuse_bad BEFORE INSERT ON "_s + table +
+                            u" WHEN NEW.SMPNAME = 'BAD' BEGIN SELECT RAISE(ABORT, 'name refused'); END"_s);
+    else
+        database.ExecuteSQL(u"ALTER TABLE "_s + table +
+                            u" ADD CONSTRAINT borlex_test_refuse_bad CHECK (SMPNAME <> 'BAD')"_s);
+}
+
+TEST_P(ImportExecution, ARefusedRowLeavesNothingOfTheImport)
+{
+    OPEN_IMPORT_DATABASE(database);
+    TPJO_Database& physical = *database->WDODatabase();
+    StoreRecords(*database, {u"S1|||1"_s, u"S2|||2"_s});
+    auto job = NewJob({u"SMPNAME=Name"_s, u"WL=Level"_s});
+    job->Options()->Records()->SetUpdateRecords(true);
+    job->Options()->Records()->SetSearchBy(gmirsb_SmpName);
+    auto source = SourceTable({u"Point"_s, u"Name"_s, u"Level"_s}, {{u"W1"_s, u"S1"_s, u"5"_s},
+                                                                    {u"W1"_s, u"S2"_s, u"6"_s},
+                                                                    {u"W1"_s, u"N1"_s, u"7"_s},
+                                                                    {u"W1"_s, u"BAD"_s, u"8"_s}});
+    job->BuildImportData(*database, source.get(), nullptr);
+    ASSERT_EQ(States(*job), (QStringList{u"U/7"_s, u"U/7"_s, u"N/6"_s, u"N/6"_s}));
+    RefuseSampleNamedBad(physical, GetParam());
+
+    EXPECT_ANY_THROW(job->ExecuteImportData(source.get(), nullptr));
+    // Neither the updates before the refused row nor the new record beside it were kept.
+    EXPECT_EQ(StoredRecords(*database), (QStringList{u"S1|||1||"_s, u"S2|||2||"_s}));
+    const QString registerTable = physical.WDO_GetPrefixTabName(u"MES_MESREG"_s);
+    EXPECT_EQ(DatabaseClientRows(GetParam(), FDir.filePath(u"test.db"_s),
+                                 u"SELECT SMPNAME FROM "_s + registerTable +
+                                     u" WHERE SMPNAME IS NOT NULL ORDER BY SMPNAME"_s),
+              (QStringList{u"S1"_s, u"S2"_s}));
 }
 
 TEST_P(ImportExecution, RowsOfOneSampleMakeOneSampleWithAllTheirValues)

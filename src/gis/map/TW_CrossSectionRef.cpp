@@ -12,6 +12,7 @@ void TWClass_CrossSectionRef::InitProperties()
     InitProperty<TW_PropertyWord32>(PropADC_ID);
     InitProperty<TW_PropertyDateTime>(PropBufferedDate);
     InitBorlexClass<TWClass_VEZO_BufferedSectionPoints>(PropBufferedSectionPoints);
+    InitProperty<TW_PropertyWord32>(PropBufferedEPSG);
 }
 
 TWClass_VEZO_BufferedSectionPoints* TWClass_CrossSectionRef::BufferedSectionPoints() const

@@ -174,8 +174,7 @@ bool TWClass_VEZO_LayerCrossSection::BuildReference(TWClass_CrossSectionRef& ref
     TWClass_VEZO_BufferedSectionPoints* buffer = ref.BufferedSectionPoints();
     // A document without a date (0) is read every time: an unset buffered date must not match it.
     if (changed != 0 && ref.BufferedDate() == changed) {
-        const auto known = FDocumentSystems.find(item->ADC_ID());
-        FSectionSystems.insert(known != FDocumentSystems.end() ? known->second : 0);
+        FSectionSystems.insert(ref.BufferedEPSG());
         for (qsizetype i = 0; i < buffer->Count(); ++i)
             AddSectionLine(buffer->Line(i), item->ADC_ID(), item->ADC_NAME());
         return true;
@@ -193,7 +192,7 @@ bool TWClass_VEZO_LayerCrossSection::BuildReference(TWClass_CrossSectionRef& ref
     }
     const auto* content = std::get_if<std::unique_ptr<TW_Borlex>>(&item->ADC_PRDATA);
     const auto* graphic = content ? dynamic_cast<const TWClass_Graphic*>(content->get()) : nullptr;
-    FDocumentSystems[item->ADC_ID()] = SystemOf(graphic);
+    ref.SetBufferedEPSG(SystemOf(graphic));
     FSectionSystems.insert(SystemOf(graphic));
     std::vector<const TWClass_SectionPoints*> lines;
     if (graphic) {

@@ -2,7 +2,6 @@
 
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 
-#include <map>
 #include <set>
 
 class TWClass_CrossSectionRef;
@@ -52,8 +51,6 @@ private:
     void AddSectionLine(const TWClass_SectionPoints* points, int32_t documentID, const QString& name);
 
     // The systems the graphics of this build place their sections by, learned where each graphic
-    // is read anyway; 0 for one that names none or is drawn from copies of an earlier session.
+    // is read or drawn from its copies; 0 for one that names none.
     std::set<uint32_t> FSectionSystems;
-    // The system of each document last read, for the builds that draw it from its copies.
-    std::map<int32_t, uint32_t> FDocumentSystems;
 };

@@ -229,38 +229,46 @@ bool TWClass_GMesImport::WriteMeasurementRecords(const TWClass_MeasurementDataTy
     std::vector<TWClass_Record*> inserted;
     int32_t written = 0;
     bool cancelled = false;
-    for (int32_t r = 0; r < FImportData->RecordCount(); ++r) {
-        TWClass_Record& record = *FImportData->GetRecord(r);
-        AppendProtocolBlock(r, record);
-        const TRecordState state = record.RecordState();
-        if (cancelled || !RecordInfo(record)->IsImportState() || (state != trst_new && state != trst_update))
-            continue;
-        if (state == trst_new) {
-            record.ClearInvalidValues();
-            inserts->AppendRecord()->AssignValues(record);
-            inserted.push_back(&record);
-            continue;
+    bool completed = false;
+    // The tables are checked first: their DDL would end a running transaction on MySQL.
+    database.MEASUREMENTS_CheckDataTypeStructures(dataType);
+    // The updates and the new records are one unit: a refused row leaves nothing of the import.
+    database.WDO_RunInTransaction([&] {
+        for (int32_t r = 0; r < FImportData->RecordCount(); ++r) {
+            TWClass_Record& record = *FImportData->GetRecord(r);
+            AppendProtocolBlock(r, record);
+            const TRecordState state = record.RecordState();
+            if (cancelled || !RecordInfo(record)->IsImportState() ||
+                (state != trst_new && state != trst_update))
+                continue;
+            if (state == trst_new) {
+                record.ClearInvalidValues();
+                inserts->AppendRecord()->AssignValues(record);
+                inserted.push_back(&record);
+                continue;
+            }
+            // An invalid new value never replaces the stored one.
+            const TWClass_Record* stored = DatabaseRecordOf(record);
+            const TWClass_GMesImportRecordValueInfos* values = RecordInfo(record)->ValueInfos();
+            for (qsizetype i = 0; i < values->Count(); ++i) {
+                const TWClass_GMesImportRecordValueInfo* value = values->ValueInfo(i);
+                if (value && value->ValidState() == gmivs_IsInValid)
+                    record.SetValue(value->FieldIndex(),
+                                    stored ? stored->GetValue(value->FieldIndex()) : QString());
+            }
+            database.MEASUREMENTS_RecordAction(dataType, record, {}, tecmd_update);
+            ++written;
+            if (ProgressAction_Shown())
+                ProgressAction_SetActionTxtInc(LocalizedStringFmt(3293, {written, total}));
+            cancelled = UserAbortRequested();
         }
-        // An invalid new value never replaces the stored one.
-        const TWClass_Record* stored = DatabaseRecordOf(record);
-        const TWClass_GMesImportRecordValueInfos* values = RecordInfo(record)->ValueInfos();
-        for (qsizetype i = 0; i < values->Count(); ++i) {
-            const TWClass_GMesImportRecordValueInfo* value = values->ValueInfo(i);
-            if (value && value->ValidState() == gmivs_IsInValid)
-                record.SetValue(value->FieldIndex(),
-                                stored ? stored->GetValue(value->FieldIndex()) : QString());
-        }
-        database.WDO_RunInTransaction(
-            [&] { database.MEASUREMENTS_RecordAction(dataType, record, {}, tecmd_update); });
-        ++written;
-        if (ProgressAction_Shown())
-            ProgressAction_SetActionTxtInc(LocalizedStringFmt(3293, {written, total}));
-        cancelled = UserAbortRequested();
-    }
+        if (cancelled)
+            return;
+        // The new records go in batches; a cancel keeps those taken until then.
+        completed = database.MEASUREMENTS_InsertTable(dataType, *inserts, msop_NewSMPID, 7123);
+    });
     if (cancelled)
         return false;
-    // The new records go in batches under one transaction; a cancel keeps those taken until then.
-    const bool completed = database.MEASUREMENTS_InsertTable(dataType, *inserts, msop_NewSMPID, 7123);
     for (int32_t i = 0; i < inserts->RecordCount() && i < static_cast<int32_t>(inserted.size()); ++i) {
         if (inserts->GetRecord(i)->GetValueInt(2) > 0) {
             inserted[static_cast<size_t>(i)]->SetValue(2, inserts->GetRecord(i)->GetValue(2));

@@ -32,6 +32,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"the gridding run, the reference-day loader and the isoline run of a database are built; no window starts them yet"},
         {u"Publish and export window", u"[GEOUI]",
          u"the publication and export methods of a node are built and run headless; no window lists or starts them yet"},
+        {u"Object queries: import samples", u"[MESIMP]",
+         u"listed, disabled with its hint (the import of samples into the objects' sample tables is not built)"},
         {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
         {u"Main window code 45", u"[MESIMP]", u"nothing posts it yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
