@@ -2,6 +2,7 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_RunThen.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
@@ -118,17 +119,11 @@ void TBorlexImportFilePreview::Bind(const TBorlexImportHelper* helper, TActions 
 
 void TBorlexImportFilePreview::Run(const std::function<void()>& action)
 {
-    struct TResync
-    {
-        TBorlexImportFilePreview* Preview;
-        ~TResync()
-        {
-            Preview->Refill();
-            if (Preview->FActions.Changed)
-                Preview->FActions.Changed();
-        }
-    } resync{this};
-    action();
+    RunThen(action, [this] {
+        Refill();
+        if (FActions.Changed)
+            FActions.Changed();
+    });
 }
 
 void TBorlexImportFilePreview::Refill()
@@ -249,17 +244,10 @@ void TBorlexImportFilePreview::BuildPreview(QWidget& grid, const std::function<v
     auto* waiting = new QLabel(LocalizedString(8919), &grid);
     waiting->setObjectName(u"LBBuildPreview"_s);
     waiting->show();
-    struct TDone
-    {
-        QLabel* Waiting;
-        const std::function<void()>& Done;
-        ~TDone()
-        {
-            delete Waiting;
-            Done();
-        }
-    } finished{waiting, done};
-    build();
+    RunThen(build, [&] {
+        delete waiting;
+        done();
+    });
 }
 
 QToolButton* TBorlexImportFilePreview::AddPageButton(QWidget* parent, QBoxLayout& row, const QString& name,

@@ -7,6 +7,7 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_RunThen.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -844,20 +845,20 @@ void TMeth_Import_MeasurementData::LoadConfiguration()
     QString file;
     if (!FController || !ExecuteOpenFileDialog(MesConfigurationFilter(), file, MesRegistryKey))
         return;
-    struct TResync
-    {
-        TMeth_Import_MeasurementData* Form;
-        ~TResync()
-        {
-            Form->FFilePreview->Refill();
-            Form->FFilePreview->SetDateFormat(Form->FController->Model().DataSource()->DateFormat());
-            Form->setWindowTitle(Form->FController->Caption());
-            Form->FInSetup = true;
-            Form->FCBDataType->setCurrentIndex(Form->FController->SelectedDataType());
-            Form->FInSetup = false;
-            Form->ShowPage(Form->FPages->currentIndex());
-        }
-    } resync{this};
+    const auto resync = [this] {
+        FFilePreview->Refill();
+        FFilePreview->SetDateFormat(FController->Model().DataSource()->DateFormat());
+        setWindowTitle(FController->Caption());
+        FInSetup = true;
+        FCBDataType->setCurrentIndex(FController->SelectedDataType());
+        FInSetup = false;
+        ShowPage(FPages->currentIndex());
+    };
+    RunThen([&] { LoadConfigurationFrom(file); }, resync);
+}
+
+void TMeth_Import_MeasurementData::LoadConfigurationFrom(const QString& file)
+{
     // A job text of the automatic import sets up the whole window.
     if (QFileInfo(file).suffix().compare(u"ini"_s, Qt::CaseInsensitive) == 0) {
         if (const QStringList errors = FController->PrepareFromParams(file); !errors.isEmpty())

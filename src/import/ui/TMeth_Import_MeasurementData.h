@@ -77,6 +77,8 @@ private:
     void EnterAutoName();
     void ImportLinkFile();
     void LoadConfiguration();
+    // The stored job or job text of the file taken into the window.
+    void LoadConfigurationFrom(const QString& file);
     void LoadOptions();
     void BuildPreview();
     void FillPreviewGrid();
