@@ -313,11 +313,12 @@ std::vector<TLimit> Limits(const TBenchBackend& backend)
 }
 
 // The rounds of a work: ours and every limit, each first in turn; a side returns false when it
-// failed; before (not timed) readies the database and the object for each side's turn. The
-// processor time of each goes to Sides() under "<mode> <work> <side>".
+// failed; before (not timed) readies the database and the object for each side's turn, after (not
+// timed) checks what a side wrote, given the limit or nullptr for ours, and returns false when the
+// work is not there. The processor time of each goes to Sides() under "<mode> <work> <side>".
 bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, std::vector<TLimit>& limits,
                const std::function<bool()>& ours, const std::function<bool(TLimit&)>& limit,
-               const std::function<void()>& before = {})
+               const std::function<void()>& before = {}, const std::function<bool(TLimit*)>& after = {})
 {
     const std::string key = prepared->Name + " " + work + " ";
     int round = 0;
@@ -333,6 +334,8 @@ bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, s
             const TBenchTime time = watch.Elapsed();
             Sides()[key + "product"].Add(time);
             productWall = time.Wall;
+            if (after)
+                ok = after(nullptr) && ok;
         });
         for (TLimit& each : limits)
             sides.push_back([&] {
@@ -341,6 +344,8 @@ bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, s
                 const TBenchStopwatch watch;
                 ok = limit(each) && ok;
                 Sides()[key + each.Side].Add(watch.Elapsed());
+                if (after)
+                    ok = after(&each) && ok;
             });
         BorlexBenchRotate(round++, sides);
         state.SetIterationTime(productWall);
@@ -650,14 +655,10 @@ void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
             bool ok = db.Begin() && db.Execute(each.Delete, {QVariant(ProjectID), QVariant(LimitObject)}) &&
                       writeRows(db, each);
             ok = ok ? db.Commit() : (db.Rollback() && false);
-            std::vector<QString> count;
-            if (!ok || !db.Read(each.Count, {QVariant(ProjectID), QVariant(LimitObject)}, count) ||
-                count.size() != 1 || count.front().toInt() != SoundingCount * SoundingRows) {
+            if (!ok)
                 std::printf("%s rewrite (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
-                            ok ? "the rows are not all there" : db.LastError().toUtf8().constData());
-                return false;
-            }
-            return true;
+                            db.LastError().toUtf8().constData());
+            return ok;
         },
         [&] {
             // The object loaded afresh, its sounding rows marked to be written anew.
@@ -666,6 +667,18 @@ void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
             TWClass_Table& values = *object->TABLES_FindTable(u"BHSNDDAT"_s);
             values.TableData()->DuplRecIDsLoaded = true;
             values.TableData()->WasUpdateC = true;
+        },
+        [&](TLimit* limit) {
+            if (!limit)
+                return true;
+            TBenchPlainStatements& db = *limit->Statements;
+            std::vector<QString> count;
+            if (db.Read(statements[limit->Side].Count, {QVariant(ProjectID), QVariant(LimitObject)}, count) &&
+                count.size() == 1 && count.front().toInt() == SoundingCount * SoundingRows)
+                return true;
+            std::printf("%s rewrite (%s): the rows are not all there\n", prepared->Name.c_str(),
+                        limit->Side.c_str());
+            return false;
         });
 }
 // The product writes a copy as a new object (registry row and first save); each limit writes the
