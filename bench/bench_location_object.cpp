@@ -541,9 +541,11 @@ void RunLoad(benchmark::State& state, TPrepared* prepared)
                         limit.Side.c_str(), static_cast<long long>(loaded.Values), loaded.SoundingRecords.size());
             return false;
         });
-    if (values.size() == 2 && values.begin()->second != values.rbegin()->second)
+    if (values.size() == 2 && values.begin()->second != values.rbegin()->second) {
         std::printf("%s load: the limits read %lld and %lld values\n", prepared->Name.c_str(),
                     static_cast<long long>(values.begin()->second), static_cast<long long>(values.rbegin()->second));
+        state.SkipWithError("the limits read different values");
+    }
 }
 
 void RunEditLayer(benchmark::State& state, TPrepared* prepared)
@@ -565,6 +567,9 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
     TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
     TWClass_Record& layer = *layers.FindRecordByRecordID(75);
     const qsizetype field = layers.TableStructure()->FieldDefs()->FindFieldIndex(u"TEXT0"_s);
+    TBenchPlainStatements& checker = *limits.front().Statements;
+    const int stored = checker.Prepare(
+        u"SELECT TEXT0 FROM BORLEX_LOC_BHLAYER WHERE PRJ_ID = ? AND LOCID = ? AND RECID = 75"_s);
     int edits = 0;
     RunRounds(
         state, prepared, "edit", limits,
@@ -584,6 +589,19 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
                 std::printf("%s edit (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
                             db.LastError().toUtf8().constData());
             return ok;
+        },
+        {},
+        [&](TLimit* limit) {
+            if (limit)
+                return true;
+            // Our save is there when the layer's row holds the text just edited.
+            std::vector<QString> text;
+            if (checker.Read(stored, {QVariant(ProjectID), QVariant(ObjectID)}, text) && text.size() == 1 &&
+                text.front() == u"edited %1"_s.arg(edits))
+                return true;
+            std::printf("%s edit (product): the layer does not hold \"edited %d\"\n", prepared->Name.c_str(),
+                        edits);
+            return false;
         });
 }
 
@@ -669,15 +687,16 @@ void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
             values.TableData()->WasUpdateC = true;
         },
         [&](TLimit* limit) {
-            if (!limit)
-                return true;
-            TBenchPlainStatements& db = *limit->Statements;
+            // Ours rewrote the stored object's rows, each limit those of its own object.
+            TLimit& reader = limit ? *limit : limits.front();
             std::vector<QString> count;
-            if (db.Read(statements[limit->Side].Count, {QVariant(ProjectID), QVariant(LimitObject)}, count) &&
+            if (reader.Statements->Read(statements[reader.Side].Count,
+                                        {QVariant(ProjectID), QVariant(limit ? LimitObject : ObjectID)},
+                                        count) &&
                 count.size() == 1 && count.front().toInt() == SoundingCount * SoundingRows)
                 return true;
             std::printf("%s rewrite (%s): the rows are not all there\n", prepared->Name.c_str(),
-                        limit->Side.c_str());
+                        limit ? limit->Side.c_str() : "product");
             return false;
         });
 }
@@ -699,6 +718,8 @@ void RunWriteCopy(benchmark::State& state, TPrepared* prepared)
     for (TLimit& limit : limits)
         inserts[limit.Side] = PrepareInserts(*limit.Statements, *plain, prepared->Blobs);
     TBenchPlainStatements& cleaner = *limits.front().Statements;
+    const int registered =
+        cleaner.Prepare(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG WHERE PRJ_ID = ? AND LOCID = ?"_s);
     std::unique_ptr<TWClass_BorlexObject> copy;
     RunRounds(
         state, prepared, "copy", limits,
@@ -724,6 +745,16 @@ void RunWriteCopy(benchmark::State& state, TPrepared* prepared)
         [&] {
             DeleteObjectRows(cleaner, CopyObject);
             copy = NewObject(*prepared->Database, CopyObject);
+        },
+        [&](TLimit* limit) {
+            if (limit)
+                return true;
+            std::vector<QString> count;
+            if (cleaner.Read(registered, {QVariant(ProjectID), QVariant(CopyObject)}, count) &&
+                count.size() == 1 && count.front().toInt() == 1)
+                return true;
+            std::printf("%s copy (product): the copy is not registered once\n", prepared->Name.c_str());
+            return false;
         });
     DeleteObjectRows(cleaner, CopyObject);
     limits.clear();
