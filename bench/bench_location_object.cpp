@@ -183,10 +183,9 @@ QByteArray Body(const QByteArray& bytes)
 
 struct Fixture
 {
+    // The class numbers are registered by main before any benchmark runs.
     Fixture()
     {
-        RegisterBorlexClasses(TW_ClassRegistry::Current());
-        RegisterGISClasses(TW_ClassRegistry::Current());
         Borehole = BuildBorehole();
         Bytes = Borehole->SaveToBytes();
     }
