@@ -183,10 +183,9 @@ QByteArray Body(const QByteArray& bytes)
 
 struct Fixture
 {
+    // The class numbers are registered by main before any benchmark runs.
     Fixture()
     {
-        RegisterBorlexClasses(TW_ClassRegistry::Current());
-        RegisterGISClasses(TW_ClassRegistry::Current());
         Borehole = BuildBorehole();
         Bytes = Borehole->SaveToBytes();
     }
@@ -313,11 +312,12 @@ std::vector<TLimit> Limits(const TBenchBackend& backend)
 }
 
 // The rounds of a work: ours and every limit, each first in turn; a side returns false when it
-// failed; before (not timed) readies the database and the object for each side's turn. The
-// processor time of each goes to Sides() under "<mode> <work> <side>".
+// failed; before (not timed) readies the database and the object for each side's turn, after (not
+// timed) checks what a side wrote, given the limit or nullptr for ours, and returns false when the
+// work is not there. The processor time of each goes to Sides() under "<mode> <work> <side>".
 bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, std::vector<TLimit>& limits,
                const std::function<bool()>& ours, const std::function<bool(TLimit&)>& limit,
-               const std::function<void()>& before = {})
+               const std::function<void()>& before = {}, const std::function<bool(TLimit*)>& after = {})
 {
     const std::string key = prepared->Name + " " + work + " ";
     int round = 0;
@@ -333,6 +333,8 @@ bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, s
             const TBenchTime time = watch.Elapsed();
             Sides()[key + "product"].Add(time);
             productWall = time.Wall;
+            if (after)
+                ok = after(nullptr) && ok;
         });
         for (TLimit& each : limits)
             sides.push_back([&] {
@@ -341,6 +343,8 @@ bool RunRounds(benchmark::State& state, TPrepared* prepared, const char* work, s
                 const TBenchStopwatch watch;
                 ok = limit(each) && ok;
                 Sides()[key + each.Side].Add(watch.Elapsed());
+                if (after)
+                    ok = after(&each) && ok;
             });
         BorlexBenchRotate(round++, sides);
         state.SetIterationTime(productWall);
@@ -536,9 +540,11 @@ void RunLoad(benchmark::State& state, TPrepared* prepared)
                         limit.Side.c_str(), static_cast<long long>(loaded.Values), loaded.SoundingRecords.size());
             return false;
         });
-    if (values.size() == 2 && values.begin()->second != values.rbegin()->second)
+    if (values.size() == 2 && values.begin()->second != values.rbegin()->second) {
         std::printf("%s load: the limits read %lld and %lld values\n", prepared->Name.c_str(),
                     static_cast<long long>(values.begin()->second), static_cast<long long>(values.rbegin()->second));
+        state.SkipWithError("the limits read different values");
+    }
 }
 
 void RunEditLayer(benchmark::State& state, TPrepared* prepared)
@@ -560,6 +566,9 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
     TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
     TWClass_Record& layer = *layers.FindRecordByRecordID(75);
     const qsizetype field = layers.TableStructure()->FieldDefs()->FindFieldIndex(u"TEXT0"_s);
+    TBenchPlainStatements& checker = *limits.front().Statements;
+    const int stored = checker.Prepare(
+        u"SELECT TEXT0 FROM BORLEX_LOC_BHLAYER WHERE PRJ_ID = ? AND LOCID = ? AND RECID = 75"_s);
     int edits = 0;
     RunRounds(
         state, prepared, "edit", limits,
@@ -579,6 +588,19 @@ void RunEditLayer(benchmark::State& state, TPrepared* prepared)
                 std::printf("%s edit (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
                             db.LastError().toUtf8().constData());
             return ok;
+        },
+        {},
+        [&](TLimit* limit) {
+            if (limit)
+                return true;
+            // Our save is there when the layer's row holds the text just edited.
+            std::vector<QString> text;
+            if (checker.Read(stored, {QVariant(ProjectID), QVariant(ObjectID)}, text) && text.size() == 1 &&
+                text.front() == u"edited %1"_s.arg(edits))
+                return true;
+            std::printf("%s edit (product): the layer does not hold \"edited %d\"\n", prepared->Name.c_str(),
+                        edits);
+            return false;
         });
 }
 
@@ -650,14 +672,10 @@ void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
             bool ok = db.Begin() && db.Execute(each.Delete, {QVariant(ProjectID), QVariant(LimitObject)}) &&
                       writeRows(db, each);
             ok = ok ? db.Commit() : (db.Rollback() && false);
-            std::vector<QString> count;
-            if (!ok || !db.Read(each.Count, {QVariant(ProjectID), QVariant(LimitObject)}, count) ||
-                count.size() != 1 || count.front().toInt() != SoundingCount * SoundingRows) {
+            if (!ok)
                 std::printf("%s rewrite (%s): %s\n", prepared->Name.c_str(), limit.Side.c_str(),
-                            ok ? "the rows are not all there" : db.LastError().toUtf8().constData());
-                return false;
-            }
-            return true;
+                            db.LastError().toUtf8().constData());
+            return ok;
         },
         [&] {
             // The object loaded afresh, its sounding rows marked to be written anew.
@@ -666,6 +684,19 @@ void RunRewriteSoundings(benchmark::State& state, TPrepared* prepared)
             TWClass_Table& values = *object->TABLES_FindTable(u"BHSNDDAT"_s);
             values.TableData()->DuplRecIDsLoaded = true;
             values.TableData()->WasUpdateC = true;
+        },
+        [&](TLimit* limit) {
+            // Ours rewrote the stored object's rows, each limit those of its own object.
+            TLimit& reader = limit ? *limit : limits.front();
+            std::vector<QString> count;
+            if (reader.Statements->Read(statements[reader.Side].Count,
+                                        {QVariant(ProjectID), QVariant(limit ? LimitObject : ObjectID)},
+                                        count) &&
+                count.size() == 1 && count.front().toInt() == SoundingCount * SoundingRows)
+                return true;
+            std::printf("%s rewrite (%s): the rows are not all there\n", prepared->Name.c_str(),
+                        limit ? limit->Side.c_str() : "product");
+            return false;
         });
 }
 // The product writes a copy as a new object (registry row and first save); each limit writes the
@@ -686,6 +717,8 @@ void RunWriteCopy(benchmark::State& state, TPrepared* prepared)
     for (TLimit& limit : limits)
         inserts[limit.Side] = PrepareInserts(*limit.Statements, *plain, prepared->Blobs);
     TBenchPlainStatements& cleaner = *limits.front().Statements;
+    const int registered =
+        cleaner.Prepare(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG WHERE PRJ_ID = ? AND LOCID = ?"_s);
     std::unique_ptr<TWClass_BorlexObject> copy;
     RunRounds(
         state, prepared, "copy", limits,
@@ -711,6 +744,16 @@ void RunWriteCopy(benchmark::State& state, TPrepared* prepared)
         [&] {
             DeleteObjectRows(cleaner, CopyObject);
             copy = NewObject(*prepared->Database, CopyObject);
+        },
+        [&](TLimit* limit) {
+            if (limit)
+                return true;
+            std::vector<QString> count;
+            if (cleaner.Read(registered, {QVariant(ProjectID), QVariant(CopyObject)}, count) &&
+                count.size() == 1 && count.front().toInt() == 1)
+                return true;
+            std::printf("%s copy (product): the copy is not registered once\n", prepared->Name.c_str());
+            return false;
         });
     DeleteObjectRows(cleaner, CopyObject);
     limits.clear();

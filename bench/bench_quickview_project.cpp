@@ -11,7 +11,7 @@
 // opening run once (their processor time against the plain SQL printed, no aim); the logs are shown
 // again in rounds interleaved with both limits (each from the other borehole's node), processor
 // time, medians. After each side the log
-// shows one object, and the plain SQL read every registry row.
+// shows the borehole of its node alone, and the plain SQL read every registry row.
 //
 //   bench_quickview_project [rounds]
 #include "BoreholeLogFaults.h"
@@ -22,18 +22,22 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "automation/links/TPageInformation.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
 
 #include "BorlexBenchCInterface.h"
 #include "BorlexBenchLogWindow.h"
 #include "BorlexBenchProgram.h"
 #include "BorlexBenchTiming.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -142,8 +146,9 @@ int main(int argc, char** argv)
         // The project's node: its objects listed.
         selectProject.Add(BorlexBenchMeasure([&] {
             driver.SelectNode(allObjects);
-            driver.Settle();
+            QCoreApplication::processEvents();
         }));
+        driver.Settle();
         plainRegistry.Add(BorlexBenchMeasure([&] { ok = plain.Registry() == Boreholes && ok; }));
         // The quick view opened on it; asked whether to link all the node's objects to the layout,
         // the user takes the message's default button.
@@ -159,6 +164,18 @@ int main(int argc, char** argv)
             return 1;
         }
         TWGPaintForm& surface = *window->ActSurface();
+        // The layout shows the borehole of the number alone: its single-object frame holds it.
+        const auto shows = [&](int32_t number) {
+            TWClass_QVLayout* layout = window->CurrentQVLayout();
+            TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
+            if (!graphic || graphic->Page()->PageInformation.QVPrint_ValidWOMObjects != 1)
+                return false;
+            TWL_OTypes single;
+            single.set(WLOT_SObjectFrame);
+            const auto* frame = dynamic_cast<TWClass_GraphicGroup*>(graphic->W4_GetFirstGroupByType(single));
+            const TWClass_LoadedBorlexObject* object = frame ? frame->DATA_FirstObject() : nullptr;
+            return object && object->LoadedObject() && object->LoadedObject()->ObjectID() == number;
+        };
         const QString layoutFile = driver.ProgramDataFolder() + u"LAYOUTS/"_s + PerObjectLog;
         const std::unique_ptr<TWClass_Graphic> headless = LoadLayoutForObjects(layoutFile, nullptr);
         QTemporaryDir output;
@@ -170,6 +187,10 @@ int main(int argc, char** argv)
             driver.SelectNode(nodes[0]);
             surface.viewport()->repaint();
         }));
+        if (!shows(numbers[0])) {
+            std::printf("the first log does not show borehole %d\n", numbers[0]);
+            ok = false;
+        }
         const auto once = [](const char* step, const TBenchSide& ours, const TBenchSide& limit) {
             std::printf("%-44s ours %9.1f ms  plain SQL %7.1f ms  ours/limit %.2f  (once, no aim)\n", step,
                         ours.CPU() * 1000, limit.CPU() * 1000, limit.CPU() > 0 ? ours.CPU() / limit.CPU() : 0);
@@ -192,9 +213,10 @@ int main(int argc, char** argv)
                              driver.SelectNode(nodes[i]);
                              surface.viewport()->repaint();
                          }));
-                         ok = ok && window->CurrentQVLayout() &&
-                              window->CurrentQVLayout()->WGraphic()->Page()->PageInformation.QVPrint_ValidWOMObjects ==
-                                  1;
+                         if (!shows(numbers[i])) {
+                             std::printf("the log does not show borehole %d\n", numbers[i]);
+                             ok = false;
+                         }
                      },
                      [&] {
                          const QString file = output.filePath(u"headless%1.PDF"_s.arg(++printNumber));
