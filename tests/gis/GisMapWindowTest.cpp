@@ -199,7 +199,10 @@ protected:
         single->Tables()->AddTables({u"LOCREG"_s});
         for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
             single->ResultFields()->AddResultField(field);
-        single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+        TWClass_WQOr* where = single->Where()->AddOr();
+        where->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+        if (!LeftOffTheMap.isEmpty())
+            where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'"_s + LeftOffTheMap + u"'"_s, true);
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
         item->SetADC_NAME(name);
         item->SetADC_TYPE(u"WGM"_s);
@@ -343,6 +346,8 @@ protected:
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     int32_t MapDocumentID = 0;
+    // The long name of a borehole the maps stored from now on leave out.
+    QString LeftOffTheMap;
 };
 
 #define BORLEX_OPEN_MAP_DATABASE()                                                                           \
@@ -2233,6 +2238,157 @@ TEST_P(GisMapWindow, AMapWithoutCoordinateSystemHasNoScaleBar)
     Driver.ExpectAllWindowsSeen();
 }
 
+// The tree path of the borehole node of the caption (its long name), below the project's borehole
+// query.
+QStringList ObjectNodePath(TBorlexWindowDriver& driver, const QStringList& project, const QString& caption)
+{
+    const QStringList boreholes = project + QStringList{u"Objects"_s, u"Borehole"_s};
+    driver.ExpandNode(project + QStringList{u"Objects"_s});
+    driver.ExpandNode(boreholes);
+    if (driver.ChildCaptions(boreholes).contains(caption))
+        return boreholes + QStringList{caption};
+    ADD_FAILURE() << "no node of " << caption.toStdString() << " in "
+                  << driver.ChildCaptions(boreholes).join(u", "_s).toStdString();
+    return {};
+}
+
+// The map point (EPSG:25832) in EPSG:31467 as cs2cs gives it, easting first.
+QPointF Cs2csTo31467(const QString& folder, double x, double y)
+{
+    QFile input(folder + u"point.txt"_s);
+    EXPECT_TRUE(input.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    input.write(QByteArray::number(x, 'f', 6) + ' ' + QByteArray::number(y, 'f', 6) + '\n');
+    input.close();
+    const TOutsideToolRun run =
+        RunOutsideTool(u"cs2cs"_s, {u"-f"_s, u"%.6f"_s, u"EPSG:25832"_s, u"EPSG:31467"_s, input.fileName()});
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    // EPSG:31467 orders its axes northing first.
+    const QStringList values = run.Output.simplified().split(u' ');
+    return values.size() >= 2 ? QPointF(values[1].toDouble(), values[0].toDouble()) : QPointF();
+}
+
+TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // G5 has coordinate fields, its system, but no position yet.
+    {
+        TObjectDatabaseAccess access(*Database->WDODatabase());
+        BoreholeLogStore::TFixtureBorehole borehole;
+        borehole.Name = u"G5"_s;
+        borehole.Title = u"G 5"_s;
+        borehole.East = u"0"_s;
+        borehole.North = u"0"_s;
+        borehole.FinalDepth = u"5.00"_s;
+        borehole.HeadValues = {{u"EPSG"_s, u"31467"_s}};
+        ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 5, borehole, ProjectID));
+    }
+    LeftOffTheMap = u"G 5"_s;
+    StoreMap(u"Digitize map"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Digitize map"_s);
+    ASSERT_NE(window, nullptr);
+    QToolButton* digitize = window->Button(TEGIS_Commands::CmdDigitize);
+    ASSERT_NE(digitize, nullptr);
+    EXPECT_EQ(digitize->toolTip(), u"Digitize"_s);
+    EXPECT_FALSE(digitize->icon().isNull());
+    EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->DigitizeMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizeObject), nullptr);
+    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizeExisting), nullptr);
+    EXPECT_EQ(entry(TEGIS_Commands::CmdDigitizeExisting)->text(), u"Digitize existing objects"_s);
+    // Creating objects from the map is not offered yet: shown disabled with its hint.
+    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizeObject)->isEnabled());
+    EXPECT_EQ(entry(TEGIS_Commands::CmdDigitizeObject)->toolTip(), LocalizedString(10250));
+    // On the map's document node nothing can take a position.
+    EXPECT_FALSE(digitize->isEnabled());
+
+    // G1 has its position: nothing to digitise either.
+    const QStringList project = ProjectPath();
+    const QStringList g1 = ObjectNodePath(Driver, project, u"G 1"_s);
+    ASSERT_FALSE(g1.isEmpty()) << Driver.ChildCaptions(project).join(u", "_s).toStdString();
+    Driver.SelectNode(g1);
+    EXPECT_FALSE(digitize->isEnabled());
+    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizeExisting)->isEnabled());
+
+    const QStringList g5 = ObjectNodePath(Driver, project, u"G 5"_s);
+    ASSERT_FALSE(g5.isEmpty());
+    Driver.SelectNode(g5);
+    ASSERT_TRUE(digitize->isEnabled());
+    ASSERT_TRUE(entry(TEGIS_Commands::CmdDigitizeExisting)->isEnabled());
+    entry(TEGIS_Commands::CmdDigitizeExisting)->trigger();
+    Driver.Settle();
+    EXPECT_TRUE(digitize->isChecked());
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+    // Escape gives the mode up; the button takes it up again.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_FALSE(digitize->isChecked());
+    entry(TEGIS_Commands::CmdDigitizeExisting)->trigger();
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+    // While it waits for the click the tree keeps its node.
+    QTreeWidgetItem* g1Node = Driver.Node(g1);
+    ASSERT_NE(g1Node, nullptr);
+    QTreeWidget* tree = g1Node->treeWidget();
+    tree->scrollToItem(g1Node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(g1Node).center());
+    Driver.Settle();
+    EXPECT_EQ(Driver.SelectedPath(), g5);
+    EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
+
+    // A click between G2 and G3, answered No, stores nothing; answered Yes, the point in G5's own
+    // system (cs2cs) with its EPSG.
+    const QPoint g2 = PixelOf(*window, u"G 2"_s);
+    const QPoint g3 = PixelOf(*window, u"O'Brien"_s);
+    const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+    double mapX = 0;
+    double mapY = 0;
+    window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
+    const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+                        u" WHERE LONGNAME = 'G 5'"_s;
+    const auto stored = [&] {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
+    };
+    const QStringList before = stored();
+    QString question;
+    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    question = question.simplified();
+    EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(u"G 5"_s)) << question.toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const QStringList rows = stored();
+    ASSERT_EQ(rows.size(), 1);
+    const QStringList values = rows.front().split(u'|');
+    ASSERT_EQ(values.size(), 3) << rows.front().toStdString();
+    EXPECT_NEAR(values[0].toDouble(), expected.x(), 0.01) << rows.front().toStdString();
+    EXPECT_NEAR(values[1].toDouble(), expected.y(), 0.01) << rows.front().toStdString();
+    EXPECT_EQ(values[2].toInt(), 31467);
+    // Done: the map selects again, and G5 has nothing more to digitise.
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_FALSE(digitize->isChecked());
+    EXPECT_FALSE(digitize->isEnabled());
+    Driver.SelectNode(g1);
+    EXPECT_EQ(Driver.SelectedPath(), g1);
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
 
 // The views of the history: the cursor on the view shown, at most ten views.
@@ -2359,6 +2515,38 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
                                  TEGIS_Commands::CmdGoTo, TEGIS_Commands::CmdElevation})
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
+}
+
+// Digitising is offered where a click of it stores something: an active layer, and an object the
+// window stands on that has no position yet, or the mode of placing it already chosen.
+TEST(GisMapWindowCommands, DigitisingIsOfferedOnlyWhereAClickStoresAPosition)
+{
+    struct TCase
+    {
+        bool ActiveMapLayer;
+        bool DigitizingPosition;
+        bool CanDigitizeExisting;
+        bool Digitize;
+        bool Existing;
+    };
+    const TCase cases[] = {
+        {false, false, false, false, false}, {true, false, false, false, false}, {false, false, true, false, false},
+        {true, false, true, true, true},     {true, true, false, true, false},   {false, true, false, false, false},
+    };
+    for (const TCase& row : cases) {
+        TEGIS_ControlState state{false, true, true, false, false, false};
+        state.ActiveMapLayer = row.ActiveMapLayer;
+        state.DigitizingPosition = row.DigitizingPosition;
+        state.CanDigitizeExisting = row.CanDigitizeExisting;
+        const std::string which = std::to_string(row.ActiveMapLayer) + std::to_string(row.DigitizingPosition) +
+                                  std::to_string(row.CanDigitizeExisting);
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExisting, state), row.Existing) << which;
+        // Objects are not created from the map yet.
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state)) << which;
+        state.Loading = true;
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state)) << which;
+    }
 }
 
 } // namespace GisMapWindowTestDetail

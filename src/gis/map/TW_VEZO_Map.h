@@ -215,12 +215,23 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
         methDistance,
         methShowCrossSection,
     };
+    // What a click of the digitising method does.
+    enum TEGIS_DigiMode : uint8_t
+    {
+        digimode_Point,
+        digimode_Polygon,
+        digimode_Edit,
+        // The position (or the outline) of an object that has none yet.
+        digiMode_SubSeqDigiPoint,
+        digiMode_SubSeqDigiPoly,
+    };
     struct TCoordString
     {
         QString X;
         QString Y;
     };
     TEGIS_SelectionMode SelectionMode = selModeNew;
+    TEGIS_DigiMode DigiMode = digimode_Point;
     bool Shift = false;
     QPointF MouseDownPos;
     QRectF MouseSelRect;

@@ -12,6 +12,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
         {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},
         {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
+        {CmdDigitize, u"TBtn_Digitize"_s, 11747, C::Digitize},
         {CmdAddLayer, u"TBtn_AddLayer"_s, 4992, C::HasMap},
         {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::HasMap},
         {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::HasMap},
@@ -32,6 +33,8 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdElevation, QString(), 8428, C::NotBuilt, false, false, false, true},
         {CmdSearchAddress, QString(), 11738, C::NotBuilt, false, false, false, true},
         {CmdSearchInPolygons, QString(), 10171, C::NotEmpty, false, false, false, true},
+        {CmdDigitizeObject, QString(), 11748, C::NotBuilt, false, false, false, false, true},
+        {CmdDigitizeExisting, QString(), 11749, C::DigitizeExisting, false, false, false, false, true},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
@@ -70,6 +73,10 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return state.HasMap && state.CanQuickSearch;
     case TEGIS_Command::CrossSection:
         return state.HasMap && state.NotEmpty && state.HasCrossSection;
+    case TEGIS_Command::Digitize:
+        return state.HasMap && state.ActiveMapLayer && (state.DigitizingPosition || state.CanDigitizeExisting);
+    case TEGIS_Command::DigitizeExisting:
+        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting;
     case TEGIS_Command::NotBuilt:
         return false;
     }

@@ -27,6 +27,14 @@ struct TEGIS_ControlState
     bool CanQuickSearch = false;
     // The map holds a cross-section layer.
     bool HasCrossSection = false;
+    // The map has an active map layer (without load errors).
+    bool ActiveMapLayer = false;
+    // The map's method is digitising in the mode of taking the position of the object the window
+    // stands on.
+    bool DigitizingPosition = false;
+    // The window stands on an object of the map's database that takes its position from the map:
+    // it has coordinate fields and no position yet.
+    bool CanDigitizeExisting = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -54,6 +62,11 @@ struct TEGIS_Command
         QuickSearch,
         // The map holds a cross-section layer.
         CrossSection,
+        // Digitising: a mode of it is chosen that works, or the window stands on an object that
+        // can take its position from the map.
+        Digitize,
+        // The window stands on an object that can take its position from the map.
+        DigitizeExisting,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
     };
@@ -70,6 +83,8 @@ struct TEGIS_Command
     bool OwnPlace = false;
     // An entry of the menu of more tools.
     bool InToolMenu = false;
+    // An entry of the digitise button's menu of modes.
+    bool InDigitizeMenu = false;
 };
 
 class TEGIS_Commands
@@ -78,7 +93,10 @@ public:
     static constexpr int32_t CmdSaveMap = 1078;
     static constexpr int32_t CmdFullExtent = 1079;
     static constexpr int32_t CmdZoom = 1080;
+    static constexpr int32_t CmdDigitize = 1081;
     static constexpr int32_t CmdPan = 1083;
+    static constexpr int32_t CmdDigitizeObject = 1113;
+    static constexpr int32_t CmdDigitizeExisting = 1141;
     static constexpr int32_t CmdSelectNew = 1092;
     static constexpr int32_t CmdSelectAdd = 1093;
     static constexpr int32_t CmdSelectRemove = 1094;

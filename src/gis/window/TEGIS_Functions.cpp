@@ -1,6 +1,14 @@
 #include "gis/window/TEGIS_Functions.h"
 
+#include "database/model/TW_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TTableTypeSet.h"
+
+using namespace Qt::StringLiterals;
 
 void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
 {
@@ -47,13 +55,40 @@ void TEGIS_Functions::MouseMove(Qt::KeyboardModifiers, double x, double y, bool 
         DoGISWayPointMove(x, y);
 }
 
-void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double, double)
+void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y)
 {
     if (!FMap)
         return;
     if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && FMoved)
         DoFinalRectSelect(modifiers);
     FMoved = false;
+    if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize &&
+        FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint && OnSubsequentPoint)
+        OnSubsequentPoint(x, y);
+}
+
+TWOMNodeDigitizeInfo TEGIS_Functions::Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID)
+{
+    TWOMNodeDigitizeInfo info;
+    QString projectID;
+    int objectID = 0;
+    if (!database.WDODatabase() || !SplitSVObjectID(invID, projectID, objectID))
+        return info;
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    try {
+        TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+        access.OBJECT_LoadData(*object, projectID, objectID, MakeTableTypeSet({1}), {});
+    } catch (const EBorlexError&) {
+        return info;
+    }
+    if (!object->GENDATA_HasField(u"XCOORD"_s) || !object->GENDATA_HasField(u"YCOORD"_s))
+        return info;
+    info.Kind = TWOMNodeDigitizeInfo::CoordinateFields;
+    info.Possible = true;
+    // An object at 0 / 0 has never been placed: it is the one to digitise.
+    info.Done = object->GENDATA_GetFieldContentReal(u"XCOORD"_s) != 0 ||
+                object->GENDATA_GetFieldContentReal(u"YCOORD"_s) != 0;
+    return info;
 }
 
 void TEGIS_Functions::DoGISSelect(Qt::KeyboardModifiers modifiers, double x, double y)

@@ -5,9 +5,29 @@
 #include <QPointF>
 #include <Qt>
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
+class TWClass_Database;
 class TWClass_VEZO_Map;
+
+// What digitising can do for an object that lies on no map yet.
+struct TWOMNodeDigitizeInfo
+{
+    enum TKind : uint8_t
+    {
+        // The object keeps its position in coordinate fields of its master data.
+        CoordinateFields,
+        // The object keeps an outline in a geometry field.
+        GeometryField,
+    };
+    TKind Kind = CoordinateFields;
+    // It has its position (or outline) already.
+    bool Done = false;
+    bool Possible = false;
+};
 
 // The mouse logic of the map window: the window hands every gesture on the viewer to it, and it
 // turns them, by the map's current method, into selections at a point or in a drawn rectangle and
@@ -23,6 +43,15 @@ public:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     void MouseMove(Qt::KeyboardModifiers modifiers, double x, double y, bool leftDown);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+
+    // A click of the mode that takes the position of an existing object: the client pixel, for
+    // the window to convert and store.
+    std::function<void(double x, double y)> OnSubsequentPoint;
+
+    // Whether the object of the id (project id and object number) in the database can take its
+    // position from the map: it has coordinate fields; done when they hold a position (not both
+    // 0). An id that names no object, or an object that cannot be read, is not possible.
+    static TWOMNodeDigitizeInfo Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID);
 
     // What is drawn over the map now.
     const std::vector<TGisOverlay>& Overlays() const { return FOverlays; }

@@ -55,6 +55,11 @@
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_CodeTexts.h"
+#include "foundation/geo/TW_CoordinateSystems.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TTableTypeSet.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -98,6 +103,8 @@ constexpr uint16_t TextConfirmation = 1732;
 constexpr uint16_t TextInformation = 3876;
 constexpr uint16_t TextSaveQuestion = 11576;
 constexpr uint16_t TextReadOnlyNote = 11577;
+constexpr uint16_t TextCloseDigitizingFirst = 11750;
+constexpr uint16_t TextStorePositionQuestion = 11751;
 constexpr uint16_t TextLayerMode = 11578;
 constexpr uint16_t TextFormatNotSupported = 10976;
 constexpr uint16_t TextGroupMode = 11579;
@@ -164,6 +171,9 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdElevation, GlyphI_Interpol},
         {TEGIS_Commands::CmdSearchAddress, GlyphI_WorldFolder},
         {TEGIS_Commands::CmdSearchInPolygons, GlyphI_DrawEditPolyLine},
+        {TEGIS_Commands::CmdDigitize, GlyphI_DrawPolyLine},
+        {TEGIS_Commands::CmdDigitizeObject, GlyphI_DrawBoreHole},
+        {TEGIS_Commands::CmdDigitizeExisting, GlyphI_DrawCircle},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -446,6 +456,7 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseMove = [this](QMouseEvent& event) { ViewerMouseMove(event); };
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
+    FFunctions.OnSubsequentPoint = [this](double x, double y) { DigitizeSubsequentPoint(x, y); };
 
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
@@ -484,17 +495,22 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     barLayout->setSpacing(2);
     FSelectionMenu = new QMenu(this);
     FSelectionMenu->setObjectName(u"Popup_Selection"_s);
-    FToolMenu = new QMenu(this);
-    FToolMenu->setObjectName(u"Popup_ToolWindows"_s);
-    // The hints tell why an entry is disabled.
-    FToolMenu->setToolTipsVisible(true);
-    connect(FToolMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+    const auto commandMenu = [this](const QString& name) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        // The hints tell why an entry is disabled.
+        menu->setToolTipsVisible(true);
+        connect(menu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+        return menu;
+    };
+    FToolMenu = commandMenu(u"Popup_ToolWindows"_s);
+    FDigitizeMenu = commandMenu(u"Popup_DigiMode"_s);
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InHistoryMenu || command.OwnPlace)
             continue;
-        if (command.InToolMenu) {
-            QAction* entry = FToolMenu->addAction(CommandIcon(number), QString());
+        if (command.InToolMenu || command.InDigitizeMenu) {
+            QAction* entry = (command.InToolMenu ? FToolMenu : FDigitizeMenu)->addAction(CommandIcon(number), QString());
             entry->setData(number);
             connect(entry, &QAction::triggered, this,
                     [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
@@ -519,8 +535,12 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         button->setAutoRaise(true);
         button->setProperty("Tag", number);
         if (number == TEGIS_Commands::CmdSelect || number == TEGIS_Commands::CmdPan ||
-            number == TEGIS_Commands::CmdZoom)
+            number == TEGIS_Commands::CmdZoom || number == TEGIS_Commands::CmdDigitize)
             button->setCheckable(true);
+        if (number == TEGIS_Commands::CmdDigitize) {
+            button->setMenu(FDigitizeMenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
         if (number == TEGIS_Commands::CmdSelect) {
             button->setMenu(FSelectionMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -575,6 +595,7 @@ QToolButton* TMethVEzoWindow::Button(int32_t number) const
 
 void TMethVEzoWindow::LoadWOMClass()
 {
+    FDigitizeInfoRead = false;
     if (FInWOMSelection)
         return;
     // A document that cannot be read as a map gives its error; the window stays, without a map.
@@ -892,6 +913,13 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    }
+    if (watched == FCanvas && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && FBorlexMap &&
+        FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize) {
+        // Escape gives up digitising before anything is stored.
+        ApplicationRunGuarded([this] { EndDigitizing(); });
+        return true;
     }
     if (watched == FCanvas && event->type() == QEvent::Resize)
         FScaleBar->PlaceInViewer();
@@ -1394,6 +1422,12 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
         state.CanQuickSearch = active->LayerBasic() && active->LayerBasic()->QuickSearchParams() &&
                                active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
+    state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
+    state.DigitizingPosition = FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize &&
+                               FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
+    const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
+    state.CanDigitizeExisting = digitize.Possible && !digitize.Done &&
+                                digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
@@ -1428,6 +1462,7 @@ void TMethVEzoWindow::RefreshControlStatus()
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
         {TEGIS_Commands::CmdPan, TWClass_VEZO_Map::methPan},
         {TEGIS_Commands::CmdZoom, TWClass_VEZO_Map::methZoom},
+        {TEGIS_Commands::CmdDigitize, TWClass_VEZO_Map::methDigitize},
     };
     for (const auto& [number, checked] : checks)
         if (QToolButton* button = Button(number))
@@ -1456,6 +1491,22 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         break;
     case TEGIS_Commands::CmdSelect:
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdDigitize:
+        if (FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint) {
+            // The button toggles digitising in the chosen mode.
+            if (FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize)
+                EndDigitizing();
+            else
+                FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
+        } else {
+            // No mode that works is chosen yet: the button offers the modes.
+            Button(number)->showMenu();
+        }
+        break;
+    case TEGIS_Commands::CmdDigitizeExisting:
+        FBorlexMap->DigiMode = TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         break;
     case TEGIS_Commands::CmdSelectNew:
     case TEGIS_Commands::CmdSelectAdd:
@@ -1782,6 +1833,87 @@ void TMethVEzoWindow::ViewerWheel(bool zoomIn, double x, double y)
         UpdateStatus();
         SetControlStatus();
     });
+}
+
+const TWOMNodeDigitizeInfo& TMethVEzoWindow::DigitizeInfoOfNode()
+{
+    TWOM_Elementar* node = WOMClass();
+    if (FDigitizeInfoRead && node == FDigitizeInfoNode)
+        return FDigitizeInfo;
+    FDigitizeInfoRead = true;
+    FDigitizeInfoNode = node;
+    FDigitizeInfo = TWOMNodeDigitizeInfo();
+    const TMapNodeInfo info = IBorlexMapNode::Read(node);
+    if (FDatabase && info.Database == FDatabase && info.IsObject && !info.InvID.isEmpty())
+        FDigitizeInfo = TEGIS_Functions::Digitize_CollectWOMObjectInfo(*FDatabase, info.InvID);
+    return FDigitizeInfo;
+}
+
+void TMethVEzoWindow::EndDigitizing()
+{
+    if (!FBorlexMap)
+        return;
+    FBorlexMap->DigiMode = TWClass_VEZO_Map::digimode_Point;
+    FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+    RefreshControlStatus();
+}
+
+bool TMethVEzoWindow::CanChangeNode(bool showMessage)
+{
+    if (!FBorlexMap || FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize ||
+        (FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint &&
+         FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoly))
+        return true;
+    if (showMessage)
+        ShowAlertHint(LocalizedString(TextCloseDigitizingFirst));
+    return false;
+}
+
+void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
+{
+    const TMapNodeInfo info = IBorlexMapNode::Read(WOMClass());
+    QString projectID;
+    int objectID = 0;
+    if (!FDatabase || info.Database != FDatabase || !info.IsObject || !FDatabase->WDODatabase() ||
+        !SplitSVObjectID(info.InvID, projectID, objectID))
+        return;
+    double x = 0;
+    double y = 0;
+    FViewer->ClientToMap(px, py, x, y);
+    TObjectDatabaseAccess access(*FDatabase->WDODatabase(), FDatabase);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, projectID, objectID, MakeTableTypeSet({1}), {});
+    const int32_t mapEPSG = int32_t(FBorlexMap->MapSettings()->EPSGCode());
+    const bool hasEPSG = object->GENDATA_HasField(u"EPSG"_s);
+    const int32_t objectEPSG = hasEPSG ? object->GENDATA_GetFieldContentInteger(u"EPSG"_s) : 0;
+    // The object keeps the system it is stored in; one without takes the map's.
+    int32_t epsg = mapEPSG;
+    if (objectEPSG > 0 && mapEPSG > 0 && objectEPSG != mapEPSG) {
+        double converted[2] = {0, 0};
+        VEZOCoordConvert2D(mapEPSG, objectEPSG, x, y, converted[0], converted[1]);
+        x = converted[0];
+        y = converted[1];
+        epsg = objectEPSG;
+    } else if (objectEPSG > 0) {
+        epsg = objectEPSG;
+    }
+    const QString xText = Ext_FloatToStrGeneralDot(x);
+    const QString yText = Ext_FloatToStrGeneralDot(y);
+    if (MessageDialogResFmt(TextStorePositionQuestion,
+                            {TWVariant::FromString(xText), TWVariant::FromString(yText),
+                             TWVariant::FromString(epsg > 0 ? QString::number(epsg) : u"-"_s),
+                             TWVariant::FromString(object->GENDATA_GetLongName().isEmpty()
+                                                       ? object->GENDATA_GetShortName()
+                                                       : object->GENDATA_GetLongName())},
+                            TextConfirmation, {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+        return;
+    QStringList lines{u"XCOORD="_s + xText, u"YCOORD="_s + yText};
+    if (hasEPSG && epsg > 0)
+        lines.append(u"EPSG="_s + QString::number(epsg));
+    // One save, one transaction.
+    access.OBJECT_ReplaceObjectGeneralData(projectID, objectID, lines);
+    FDigitizeInfoRead = false;
+    EndDigitizing();
 }
 
 void TMethVEzoWindow::ShowOverlays()

@@ -61,6 +61,9 @@ public:
     void SetControlStatus() override;
     int32_t GetControlStatus(int32_t tag) override;
     void CreateHintsAndTags() override;
+    // False while the map takes the position of the object the window stands on; the message
+    // asks to close the digitising first.
+    bool CanChangeNode(bool showMessage) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +95,10 @@ public:
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
     QMenu* SelectionMenu() const { return FSelectionMenu; }
+    // The digitise button's menu of modes.
+    QMenu* DigitizeMenu() const { return FDigitizeMenu; }
+    // Digitising ends: the map goes back to selecting.
+    void EndDigitizing();
     // The menu of the button "More tools" and the tool windows it opened.
     QMenu* ToolMenu() const { return FToolMenu; }
     TDlgVEZOCrossSectionView* CrossSectionView() const { return FCrossSecViewDlg; }
@@ -191,6 +198,11 @@ private:
     void ViewerMouseUp(QMouseEvent& event);
     void ViewerWheel(bool zoomIn, double x, double y);
     void ShowOverlays();
+    // What digitising can do for the object the window stands on, read once per node.
+    const TWOMNodeDigitizeInfo& DigitizeInfoOfNode();
+    // The clicked pixel, after the question, becomes the coordinates of the object the window
+    // stands on: in the object's own system where it has one, else in the map's.
+    void DigitizeSubsequentPoint(double px, double py);
     // After every change of the viewer: the view recorded in the history (unless the window
     // moves through it or the change is one step of a larger one), the scale bar and status.
     void ViewerChanged();
@@ -267,6 +279,10 @@ private:
     QMenu* FSelectionMenu = nullptr;
     QMenu* FLegendMenu = nullptr;
     QMenu* FToolMenu = nullptr;
+    QMenu* FDigitizeMenu = nullptr;
+    TWOM_Elementar* FDigitizeInfoNode = nullptr;
+    bool FDigitizeInfoRead = false;
+    TWOMNodeDigitizeInfo FDigitizeInfo;
     // The tool windows, made when first asked for (children of the window).
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
