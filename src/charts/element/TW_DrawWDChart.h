@@ -12,6 +12,8 @@
 #include <vector>
 
 class TCategorieLabels;
+class TWClass_GrainConfCurveAreas;
+class TWClass_UserPolyLine;
 class TWClass_Record;
 class TWClass_WDSingleCharts;
 struct TMesdataSeriesSource;
@@ -115,6 +117,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
                              const TWClass_WDChartDataSource& dataSource, TWClass_WDChartSerie& serie);
 
+    // Loads the grain-size curve of every series from the analysis of the frame object its data
+    // source's sample number names (the first object by default), with the analysis's curve areas
+    // and curve settings. Nothing without a measurement list; a missing object leaves its series
+    // empty.
+    void CalculateGrainSeries();
+
     // Loads the data series of a time line from the frame objects they are bound to, then derives
     // the aggregations, regressions, generated and checked fixed lines from them, in list order.
     void CalculateTimeLineSeries();
@@ -215,6 +223,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                       const TWClass_WDChartAxis& yAxis);
     void DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                         const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawGrainTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                           const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The band of curve areas as a closed polygon in chart positions: up along the upper shares,
+    // back along the lower ones; the first and last point of each way and every zero share break
+    // the curve. Nothing for no areas.
+    void MakePolyLine(const TWClass_GrainConfCurveAreas* curveAreas, TWClass_UserPolyLine& polyLine) const;
     // The parameters of a Schoeller chart as categories, its value axis and the bottom and left
     // frame lines, into a "ChartTemplate" export group.
     void DrawSchoellerTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,

@@ -3,6 +3,7 @@
 #include "charts/element/TW_DrawWDChart.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
@@ -175,6 +176,16 @@ void TWClass_DrawWDChart::DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfE
     const TWClass_WDChartXY* xy = chart ? chart->XYChart() : nullptr;
     if (xy && xy->XAxis() && xy->YAxis())
         DrawXYAchsen(drawDC, parentClass, world, chartWorld, drawOpt, *xy->XAxis(), *xy->YAxis());
+}
+
+void TWClass_DrawWDChart::DrawGrainTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                            const TWO_System& world, const TWO_System& chartWorld,
+                                            const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_WDChartGrain* grain = chart ? chart->GrainChart() : nullptr;
+    if (grain && grain->XAxis() && grain->YAxis())
+        DrawXYAchsen(drawDC, parentClass, world, chartWorld, drawOpt, *grain->XAxis(), *grain->YAxis());
 }
 
 bool TWClass_DrawWDChart::CalculateDataSequence()
