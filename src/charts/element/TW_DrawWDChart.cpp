@@ -28,6 +28,7 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
@@ -305,6 +306,17 @@ private:
     const TWClass_WDChartParameter* FParameter;
 };
 
+// The angle formula of a circle chart, for the series builder.
+class TAngleParamAxis : public IMesdataChartAxis
+{
+public:
+    explicit TAngleParamAxis(const TWClass_AngleParam* angle) : FAngle(angle) {}
+    QString Formula() const override { return FAngle ? FAngle->Formula() : QString(); }
+
+private:
+    const TWClass_AngleParam* FAngle;
+};
+
 void PreparePictures(TWClass_WDChartSerie& serie, int columns)
 {
     serie.ResetPictures();
@@ -410,6 +422,11 @@ void TWClass_DrawWDChart::CreateChartPictures()
         CalculateGrainSeries();
         FinalChartCalculation(*grain->XAxis()->AxisParams(), *grain->YAxis()->AxisParams());
         return;
+    } else if (type == wdtCircle) {
+        const TWClass_WDChartCircle* circle = chart->CircleChart();
+        if (!circle || !circle->RadiusAxis() || !circle->RadiusAxis()->AxisParams() || !circle->AngleParam())
+            return;
+        circle->GetUsedDatTypes(dataTypes);
     } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
@@ -451,6 +468,8 @@ void TWClass_DrawWDChart::CreateChartPictures()
         FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
     else if (type == wdtStiff)
         FinalStiffCalculation();
+    else if (type == wdtCircle)
+        FinalCircleCalculation(*chart->CircleChart()->RadiusAxis()->AxisParams(), *chart->CircleChart()->AngleParam());
 }
 
 bool TWClass_DrawWDChart::PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
@@ -542,6 +561,14 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
         list->MakeXYSerie(source, &xAxis, &yAxis, xFormula, yFormula, connection ? connection->SortField() : QString(),
                           chart->IsDataSeqXYChart(), chart->IsDynamicMeasurementDataXYChart(), INFO_UnitSystem(),
                           pictures);
+        break;
+    }
+    case wdtCircle: {
+        const TWClass_WDChartCircle& circle = *chart->CircleChart();
+        const TChartParameterAxis radius(circle.RadiusAxis()->ChartParameter());
+        const TAngleParamAxis angle(circle.AngleParam());
+        const TWClass_WDChartLineConnection* connection = serie.LineConnection();
+        list->MakeCircleSerie(source, radius, angle, connection ? connection->SortField() : QString(), pictures);
         break;
     }
     default:
@@ -886,7 +913,8 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         return;
     const TCTO_DiagrammTyp type = chart->ChartType();
     const bool withDesign = type == wdtTri || type == wdtGeneseBbg || type == wdtPiper || type == wdtDurov ||
-                            type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine;
+                            type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine ||
+                            type == wdtCircle;
     if (withDesign) {
         DrawChartDesignPolys(drawDC, templateGroup, world, *chartWorld, drawOpt);
         DrawChartDesignSymbols(drawDC, templateGroup, world, *chartWorld, drawOpt);
@@ -906,6 +934,18 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
                     axis->AxisParams()->CheckGesamtMinMax();
         DrawXYTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
         IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
+    case wdtCircle:
+        if (TWClass_WDChartCircle* circle = chart->CircleChart(); circle && WDChartParams()->ChartTemplate()) {
+            // The outer circle on the page (the spokes come with the chart).
+            if (const TWClass_Line* contour = WDChartParams()->ChartTemplate()->Contour()) {
+                const int32_t centreX = chartWorld->ConWX(0);
+                contour->DrawCircle(drawDC, templateGroup, world, basic->Layer(), centreX, chartWorld->ConWY(0),
+                                    std::abs(chartWorld->ConWX(1) - centreX), false);
+            }
+            circle->IntDrawCircleChart(drawDC, parentClass, world, *chartWorld, drawOpt, *this,
+                                       *WDChartParams()->ChartTemplate(), *WDChartParams()->Series());
+        }
         break;
     case wdtGrain:
         DrawGrainTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);

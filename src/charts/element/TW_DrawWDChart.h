@@ -12,6 +12,7 @@
 #include <vector>
 
 class TCategorieLabels;
+class TWClass_AngleParam;
 class TWClass_GrainConfCurveAreas;
 class TWClass_UserPolyLine;
 class TWClass_Record;
@@ -135,6 +136,10 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // axes; a categories chart numbers its points and names its categories after the series with
     // the most points.
     void FinalChartCalculation(TWClass_ValueAxisParams& xAxis, TWClass_ValueAxisParams& yAxis);
+
+    // The radius axis' total from the radius values of every series, then every point as its
+    // place in the circle (x and y within -1..1) by its radius fraction and its angle.
+    void FinalCircleCalculation(TWClass_ValueAxisParams& radiusAxis, const TWClass_AngleParam& angleParam);
 
     // A data-sequence XY chart with polylines in its design writes, for the frame's object, the
     // polyline each point of its first series lies in into the object's data sequence named like
