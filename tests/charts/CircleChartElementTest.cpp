@@ -69,9 +69,7 @@ struct TCircleChart
         serie.Symbol()->SetXWide(30);
         serie.Symbol()->SetYWide(30);
         TWClass_Table& pictures = *serie.Pictures();
-        while (pictures.ReadTableStructure()->FieldDefs()->Count() < 8)
-            pictures.TableStructure()->FieldDefs()->AddTextFieldDef(
-                u"C"_s + QString::number(pictures.ReadTableStructure()->FieldDefs()->Count()), 40, QString());
+        ChartTestSupport::PreparePictureColumns(pictures);
         for (const TCirclePoint& point : Points) {
             TWClass_Record& record = *pictures.AppendRecord();
             record.SetValue(0, QString::number(point.Radius, 'f', 6));
@@ -87,14 +85,7 @@ struct TCircleChart
         TWO_DeviceContext information(nullptr);
         Chart->CalcDraw(information);
     }
-    QStringList Recording() const
-    {
-        QStringList recording;
-        const TWO_System page(0, 0, 1200, 1200, 0, 0, 1200, 1200, false, UnFit);
-        TWO_DeviceContext dc(nullptr, &recording);
-        Chart->IntDrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
-        return recording;
-    }
+    QStringList Recording() const { return ChartTestSupport::RecordChart(*Chart, 1200, 1200); }
 
     const TW_SignRegistriesScope Registries;
     ChartTestSupport::TInstalledChartHooks Hooks;
@@ -160,14 +151,6 @@ TEST(CircleChartElement, TheChartMatchesItsReviewedPicture)
     serie.LineConnection()->SetDrawConnection(true);
     serie.LineConnection()->Line()->SetColor(0xFF0000);
     chart.Calculate();
-    QImage image(1200 * 96 / 254, 1200 * 96 / 254, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1200, 1200, image.rect());
-        TWO_DeviceContext dc(&painter);
-        chart.Chart->DrawToDevice(&dc, nullptr, world, ChartTestSupport::PrintOptions());
-    }
-    painter.end();
+    const QImage image = ChartTestSupport::PrintChart(*chart.Chart, 1200, 1200);
     EXPECT_TRUE(ImageMatchesReference(image, u"chart-circle-four-points"_s));
 }

@@ -65,9 +65,7 @@ struct TGrainChart
     {
         TWClass_WDChartSerie& serie = *Chart->WDChartParams()->Series()->AddSerie();
         TWClass_Table& pictures = *serie.Pictures();
-        while (pictures.ReadTableStructure()->FieldDefs()->Count() < 8)
-            pictures.TableStructure()->FieldDefs()->AddTextFieldDef(
-                u"C"_s + QString::number(pictures.ReadTableStructure()->FieldDefs()->Count()), 40, QString());
+        ChartTestSupport::PreparePictureColumns(pictures);
         for (const TCurvePoint& point : SieveCurve) {
             TWClass_Record& record = *pictures.AppendRecord();
             record.SetValue(0, QString::number(point.Diameter, 'f', 6));
@@ -84,14 +82,7 @@ struct TGrainChart
         TWO_DeviceContext information(nullptr);
         Chart->CalcDraw(information);
     }
-    QStringList Recording() const
-    {
-        QStringList recording;
-        const TWO_System page(0, 0, 1400, 1100, 0, 0, 1400, 1100, false, UnFit);
-        TWO_DeviceContext dc(nullptr, &recording);
-        Chart->IntDrawToDevice(&dc, nullptr, page, ChartTestSupport::PrintOptions());
-        return recording;
-    }
+    QStringList Recording() const { return ChartTestSupport::RecordChart(*Chart, 1400, 1100); }
 
     const TW_SignRegistriesScope Registries;
     ChartTestSupport::TInstalledChartHooks Hooks;
@@ -198,14 +189,6 @@ TEST(GrainChartElement, TheChartMatchesItsReviewedPicture)
     serie.LineConnection()->Line()->SetColor(0xFF0000);
     AddAreas(*serie.ChildAs<TWClass_GrainConfCurveAreas>(TWClass_WDChartSerie::PropCurveAreas));
     chart.Calculate();
-    QImage image(1400 * 96 / 254, 1100 * 96 / 254, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1400, 1100, image.rect());
-        TWO_DeviceContext dc(&painter);
-        chart.Chart->DrawToDevice(&dc, nullptr, world, ChartTestSupport::PrintOptions());
-    }
-    painter.end();
+    const QImage image = ChartTestSupport::PrintChart(*chart.Chart, 1400, 1100);
     EXPECT_TRUE(ImageMatchesReference(image, u"chart-grain-sieve-curve"_s));
 }
