@@ -5,8 +5,18 @@
 // What the chart tests share: the reference values of tests/fixtures/charts/ref/hydro.R and the
 // charts' hooks installed for one test.
 
+#include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QFile>
 #include <QHash>
@@ -29,6 +39,40 @@ inline TWL_DrawOptions PrintOptions()
     InitDrawOptions(0, options);
     options.OutDest = WLDT_Printer;
     return options;
+}
+
+// The eight text columns of a series' points, as the series builders leave them.
+inline void PreparePictureColumns(TWClass_Table& pictures)
+{
+    while (pictures.ReadTableStructure()->FieldDefs()->Count() < 8)
+        pictures.TableStructure()->FieldDefs()->AddTextFieldDef(
+            QStringLiteral("C") + QString::number(pictures.ReadTableStructure()->FieldDefs()->Count()), 40,
+            QString());
+}
+
+// What the chart draws on a page of the size in page units, as the recording device lists it.
+inline QStringList RecordChart(TWClass_DrawWDChart& chart, int32_t width, int32_t height)
+{
+    QStringList recording;
+    const TWO_System page(0, 0, width, height, 0, 0, width, height, false, UnFit);
+    TWO_DeviceContext dc(nullptr, &recording);
+    chart.IntDrawToDevice(&dc, nullptr, page, PrintOptions());
+    return recording;
+}
+
+// The chart printed where it stands on a white raster of a page of the size at 96 dpi.
+inline QImage PrintChart(TWClass_DrawWDChart& chart, int32_t width, int32_t height)
+{
+    QImage image(width * 96 / 254, height * 96 / 254, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 96, width, height, image.rect());
+        TWO_DeviceContext dc(&painter);
+        chart.DrawToDevice(&dc, nullptr, world, PrintOptions());
+    }
+    painter.end();
+    return image;
 }
 
 // The value hydro.R computed under the name; a name it does not know fails the test.

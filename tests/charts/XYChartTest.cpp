@@ -52,9 +52,7 @@ struct TXYChart
         serie.Symbol()->SetXWide(30);
         serie.Symbol()->SetYWide(30);
         TWClass_Table& pictures = *serie.Pictures();
-        while (pictures.ReadTableStructure()->FieldDefs()->Count() < 8)
-            pictures.TableStructure()->FieldDefs()->AddTextFieldDef(
-                u"C"_s + QString::number(pictures.ReadTableStructure()->FieldDefs()->Count()), 40, QString());
+        ChartTestSupport::PreparePictureColumns(pictures);
         int number = 0;
         for (const auto& [x, y] : points) {
             TWClass_Record& record = *pictures.AppendRecord();
@@ -223,14 +221,6 @@ TEST(XYChart, TheChartMatchesItsReviewedPicture)
     chart.Y().SetUserBis(50);
     chart.Y().SetStep(10);
     chart.Calculate();
-    QImage image(1200 * 96 / 254, 1000 * 96 / 254, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    {
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1200, 1000, image.rect());
-        TWO_DeviceContext dc(&painter);
-        chart.Chart->DrawToDevice(&dc, nullptr, world, ChartTestSupport::PrintOptions());
-    }
-    painter.end();
+    const QImage image = ChartTestSupport::PrintChart(*chart.Chart, 1200, 1000);
     EXPECT_TRUE(ImageMatchesReference(image, u"chart-xy-three-points"_s));
 }

@@ -222,6 +222,32 @@ TEST(LineStyle, AForcedFillOfAnExportedCircleAddsRingsOnePixelApart)
     EXPECT_EQ(outline->Elements()->Count(), 1);
 }
 
+// A circle drawn on a device holding a solid brush from earlier drawing stays an outline, also
+// when asked to fill, and the device keeps its brush.
+TEST(LineStyle, ACircleOnTheDeviceIsNeverFilledByTheDevicesBrush)
+{
+    const TW_GraphicPalettesScope palettes;
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const TWO_System world(0, 0, 100, 100, 0, 0, 100, 100, false, UnFit);
+    auto line = MakeLine(1, 0x0000FF);
+    for (const bool forceFill : {false, true}) {
+        TWO_DeviceContext dc(&painter);
+        dc.SetBrush(TWO_Brush(TWO_BrushStyle::Solid, 0x000000));
+        line->DrawCircle(&dc, nullptr, world, 1, 50, 50, 30, forceFill);
+        EXPECT_EQ(dc.Brush(), TWO_Brush(TWO_BrushStyle::Solid, 0x000000));
+    }
+    painter.end();
+    EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(65, 50), qRgb(255, 255, 255));
+    // The outline itself is drawn (red: 0x0000FF is red in the stored colour order).
+    int outline = 0;
+    for (int x = 75; x <= 85; ++x)
+        outline += image.pixel(x, 50) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(outline, 0);
+}
+
 TEST(LineStyle, TheNameComesFromTheOwner)
 {
     auto line = MakeLine(1);

@@ -3,6 +3,7 @@
 #include "charts/element/TW_ChartTemplates.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
@@ -27,6 +28,7 @@
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_TickLine.h"
@@ -304,6 +306,17 @@ private:
     const TWClass_WDChartParameter* FParameter;
 };
 
+// The angle formula of a circle chart, for the series builder.
+class TAngleParamAxis : public IMesdataChartAxis
+{
+public:
+    explicit TAngleParamAxis(const TWClass_AngleParam* angle) : FAngle(angle) {}
+    QString Formula() const override { return FAngle ? FAngle->Formula() : QString(); }
+
+private:
+    const TWClass_AngleParam* FAngle;
+};
+
 void PreparePictures(TWClass_WDChartSerie& serie, int columns)
 {
     serie.ResetPictures();
@@ -400,6 +413,20 @@ void TWClass_DrawWDChart::CreateChartPictures()
         if (!stiff || !stiff->DataSource() || !stiff->AxisX() || !stiff->AxisX()->AxisParams())
             return;
         stiff->GetUsedDatTypes(dataTypes);
+    } else if (type == wdtGrain) {
+        const TWClass_WDChartGrain* grain = chart->GrainChart();
+        if (!grain || !grain->XAxis() || !grain->YAxis() || !grain->XAxis()->AxisParams() ||
+            !grain->YAxis()->AxisParams())
+            return;
+        // Each series names the frame object whose sample analysis it shows: loaded once.
+        CalculateGrainSeries();
+        FinalChartCalculation(*grain->XAxis()->AxisParams(), *grain->YAxis()->AxisParams());
+        return;
+    } else if (type == wdtCircle) {
+        const TWClass_WDChartCircle* circle = chart->CircleChart();
+        if (!circle || !circle->RadiusAxis() || !circle->RadiusAxis()->AxisParams() || !circle->AngleParam())
+            return;
+        circle->GetUsedDatTypes(dataTypes);
     } else if (type == wdtTri) {
         if (!chart->Triangle() || !chart->Triangle()->EdgesDefined())
             return;
@@ -441,6 +468,8 @@ void TWClass_DrawWDChart::CreateChartPictures()
         FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
     else if (type == wdtStiff)
         FinalStiffCalculation();
+    else if (type == wdtCircle)
+        FinalCircleCalculation(*chart->CircleChart()->RadiusAxis()->AxisParams(), *chart->CircleChart()->AngleParam());
 }
 
 bool TWClass_DrawWDChart::PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
@@ -534,8 +563,53 @@ void TWClass_DrawWDChart::CalculateChartSerie(int32_t objectIndex, const QString
                           pictures);
         break;
     }
+    case wdtCircle: {
+        const TWClass_WDChartCircle& circle = *chart->CircleChart();
+        const TChartParameterAxis radius(circle.RadiusAxis()->ChartParameter());
+        const TAngleParamAxis angle(circle.AngleParam());
+        const TWClass_WDChartLineConnection* connection = serie.LineConnection();
+        list->MakeCircleSerie(source, radius, angle, connection ? connection->SortField() : QString(), pictures);
+        break;
+    }
     default:
         break;
+    }
+}
+
+void TWClass_DrawWDChart::CalculateGrainSeries()
+{
+    using namespace TWDrawWDChartDetail;
+    TWClass_MesdataInvidList* list = DATA_GetMesData();
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_WDChartGrain* grain = chart ? chart->GrainChart() : nullptr;
+    TWClass_WDChartParams* params = WDChartParams();
+    TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    if (!list || !grain || !series)
+        return;
+    for (qsizetype i = 0; i < series->Count(); ++i) {
+        TWClass_WDChartSerie* serie = series->Serie(i);
+        const TWClass_WDChartDataSource* dataSource = serie ? serie->DataSource() : nullptr;
+        if (!dataSource || dataSource->SampleNumber() == 0)
+            continue;
+        const int32_t objectIndex = int32_t(dataSource->SampleNumber()) - 1;
+        TWClass_LoadedBorlexObject* loaded = DATA_NeedObject(objectIndex);
+        TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+        if (!object)
+            continue;
+        bool isMesPoint = false;
+        QString invid;
+        DATA_GetMesPointState(objectIndex, isMesPoint, invid);
+        auto* legendMacros = serie->ChildAs<TWClass_LegendMacros>(TWClass_WDChartSerie::PropLegendMacros);
+        std::optional<TLegendMacrosExpansion> legend;
+        if (legendMacros)
+            legend.emplace(*legendMacros);
+        if (!serie->Pictures() || serie->Pictures()->ReadTableStructure()->FieldDefs()->Count() < PictureColumns)
+            PreparePictures(*serie, PictureColumns);
+        TWClass_WDChartLineConnection* connection = serie->LineConnection();
+        list->MakeGrainSerie(object, DATA_DatabaseName(), invid, QString(), legend ? &*legend : nullptr,
+                             *serie->Pictures(), serie->GetChildObject(TWClass_WDChartSerie::PropCurveAreas),
+                             connection ? connection->GetChildObject(TWClass_WDChartLineConnection::PropPolyCurve) : nullptr,
+                             grain->DrawSum());
     }
 }
 
@@ -671,8 +745,11 @@ void TWClass_DrawWDChart::CalcAxisOffsets(const TWO_System& page)
             yTitle = schoeller->YAxisLabel();
         }
         break;
+    case wdtGrain:
+        if (const TWClass_WDChartGrain* grain = chart->GrainChart())
+            fromChartAxes(grain->XAxis(), grain->YAxis());
+        break;
     default:
-        // The grain-size chart's axes come with its template.
         break;
     }
     const TWClass_TextDrawOption* labels = chartTemplate->Labels();
@@ -836,7 +913,8 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
         return;
     const TCTO_DiagrammTyp type = chart->ChartType();
     const bool withDesign = type == wdtTri || type == wdtGeneseBbg || type == wdtPiper || type == wdtDurov ||
-                            type == wdtXY || type == wdtSchoeller || type == wdtTimeLine;
+                            type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine ||
+                            type == wdtCircle;
     if (withDesign) {
         DrawChartDesignPolys(drawDC, templateGroup, world, *chartWorld, drawOpt);
         DrawChartDesignSymbols(drawDC, templateGroup, world, *chartWorld, drawOpt);
@@ -855,6 +933,22 @@ void TWClass_DrawWDChart::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
                 if (axis && axis->AxisParams())
                     axis->AxisParams()->CheckGesamtMinMax();
         DrawXYTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
+        IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
+        break;
+    case wdtCircle:
+        if (TWClass_WDChartCircle* circle = chart->CircleChart(); circle && WDChartParams()->ChartTemplate()) {
+            // The outer circle on the page (the spokes come with the chart).
+            if (const TWClass_Line* contour = WDChartParams()->ChartTemplate()->Contour()) {
+                const int32_t centreX = chartWorld->ConWX(0);
+                contour->DrawCircle(drawDC, templateGroup, world, basic->Layer(), centreX, chartWorld->ConWY(0),
+                                    std::abs(chartWorld->ConWX(1) - centreX), false);
+            }
+            circle->IntDrawCircleChart(drawDC, parentClass, world, *chartWorld, drawOpt, *this,
+                                       *WDChartParams()->ChartTemplate(), *WDChartParams()->Series());
+        }
+        break;
+    case wdtGrain:
+        DrawGrainTemplate(drawDC, parentClass, world, *chartWorld, drawOpt);
         IntDrawChartSeries(drawDC, parentClass, world, *chartWorld, drawOpt);
         break;
     case wdtSchoeller:

@@ -12,6 +12,9 @@
 #include <vector>
 
 class TCategorieLabels;
+class TWClass_AngleParam;
+class TWClass_GrainConfCurveAreas;
+class TWClass_UserPolyLine;
 class TWClass_Record;
 class TWClass_WDSingleCharts;
 struct TMesdataSeriesSource;
@@ -115,6 +118,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void CalculateChartSerie(int32_t objectIndex, const QStringList& dataTypes,
                              const TWClass_WDChartDataSource& dataSource, TWClass_WDChartSerie& serie);
 
+    // Loads the grain-size curve of every series from the analysis of the frame object its data
+    // source's sample number names (the first object by default), with the analysis's curve areas
+    // and curve settings. Nothing without a measurement list; a missing object leaves its series
+    // empty.
+    void CalculateGrainSeries();
+
     // Loads the data series of a time line from the frame objects they are bound to, then derives
     // the aggregations, regressions, generated and checked fixed lines from them, in list order.
     void CalculateTimeLineSeries();
@@ -127,6 +136,10 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // axes; a categories chart numbers its points and names its categories after the series with
     // the most points.
     void FinalChartCalculation(TWClass_ValueAxisParams& xAxis, TWClass_ValueAxisParams& yAxis);
+
+    // The radius axis' total from the radius values of every series, then every point as its
+    // place in the circle (x and y within -1..1) by its radius fraction and its angle.
+    void FinalCircleCalculation(TWClass_ValueAxisParams& radiusAxis, const TWClass_AngleParam& angleParam);
 
     // A data-sequence XY chart with polylines in its design writes, for the frame's object, the
     // polyline each point of its first series lies in into the object's data sequence named like
@@ -215,6 +228,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                       const TWClass_WDChartAxis& yAxis);
     void DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                         const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    void DrawGrainTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                           const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
+    // The band of curve areas as a closed polygon in chart positions: up along the upper shares,
+    // back along the lower ones; the first and last point of each way and every zero share break
+    // the curve. Nothing for no areas.
+    void MakePolyLine(const TWClass_GrainConfCurveAreas* curveAreas, TWClass_UserPolyLine& polyLine) const;
     // The parameters of a Schoeller chart as categories, its value axis and the bottom and left
     // frame lines, into a "ChartTemplate" export group.
     void DrawSchoellerTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,

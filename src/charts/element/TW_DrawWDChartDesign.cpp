@@ -23,6 +23,7 @@
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "foundation/graphics/TW_PolyCurve.h"
+#include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/lines/TW_UserPolyLine.h"
@@ -338,14 +339,12 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
             options |= DrawFillOptionBit(WLDT_ForceClosePoly);
         scratch->SimpleSignOutLineOut(drawDC, group, world, drawOpt, options);
     };
-    const TWClass_UserPolyLines* polyLines = design->DrawPolys() ? design->UserPolyLines() : nullptr;
-    for (qsizetype i = 0; polyLines && i < polyLines->Count(); ++i) {
-        const TWClass_UserPolyLine* polyLine = polyLines->Area(i);
+    const auto drawPolyLine = [&](const TWClass_UserPolyLine* polyLine, const TWClass_SignOutLine* signOutLine) {
         const TWClass_PolyPoints* points = polyLine ? polyLine->PolyPoints() : nullptr;
         if (!points || points->Count() == 0)
-            continue;
-        if (polyLine->SignOutLine())
-            scratch->GetSignOutLine()->AssignClass(polyLine->SignOutLine());
+            return;
+        if (signOutLine)
+            scratch->GetSignOutLine()->AssignClass(signOutLine);
         if (polyLine->PolyCurve() && scratch->PolyCurve())
             scratch->PolyCurve()->AssignClass(polyLine->PolyCurve());
         const bool normalise = polyLine->AbsoluteCoords() && absoluteAllowed;
@@ -363,7 +362,7 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
             breaks.push_back(point->Unstetig());
         }
         if (polygon.isEmpty())
-            continue;
+            return;
         const bool closed = polygon.size() > 2 && polygon.first() == polygon.last();
         if (!polyLine->ClipPoly()) {
             drawPiece(polygon, breaks, closed);
@@ -375,9 +374,31 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
             for (const QPolygonF& piece : ClipOpenPolyline(polygon))
                 drawPiece(piece, {}, false);
         }
+    };
+    const TWClass_UserPolyLines* polyLines = design->DrawPolys() ? design->UserPolyLines() : nullptr;
+    for (qsizetype i = 0; polyLines && i < polyLines->Count(); ++i)
+        if (const TWClass_UserPolyLine* polyLine = polyLines->Area(i))
+            drawPolyLine(polyLine, polyLine->SignOutLine());
+    const TWClass_WDChart* chart = WDChart();
+    // The grain-size chart: the band of the first curve's analysis, and the chart's own band.
+    if (const TWClass_WDChartGrain* grain = chart && chart->ChartType() == wdtGrain ? chart->GrainChart() : nullptr) {
+        const TWClass_WDChartSeries* series = params->Series();
+        const TWClass_WDChartSerie* first = series && series->Count() > 0 ? series->Serie(0) : nullptr;
+        if (first) {
+            const auto* areas = first->ChildAs<TWClass_GrainConfCurveAreas>(TWClass_WDChartSerie::PropCurveAreas);
+            if (areas && areas->Areas() && areas->Areas()->Count() > 1) {
+                auto band = TW_Borlex::CreateRoot<TWClass_UserPolyLine>();
+                MakePolyLine(areas, *band);
+                drawPolyLine(band.get(), grain->SignOutLine());
+            }
+            if (grain->DrawCurveArea() == 1) {
+                auto band = TW_Borlex::CreateRoot<TWClass_UserPolyLine>();
+                MakePolyLine(grain->CurveArea(), *band);
+                drawPolyLine(band.get(), grain->SignOutLine());
+            }
+        }
     }
     // The Stiff polygon: from the centre line through the rows of the half and back to it.
-    const TWClass_WDChart* chart = WDChart();
     const TWClass_WDChartStiff* stiff = chart && chart->ChartType() == wdtStiff ? chart->StiffChart() : nullptr;
     const TWClass_ValueAxisParams* stiffX = stiff && stiff->AxisX() ? stiff->AxisX()->AxisParams() : nullptr;
     if (!stiff || !stiffX || !stiff->SignOutLine() || !stiff->ResultTableRight() || !stiff->ResultTableLeft())
@@ -403,6 +424,32 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
         return;
     scratch->GetSignOutLine()->AssignClass(stiff->SignOutLine());
     drawPiece(polygon, {}, true);
+}
+
+void TWClass_DrawWDChart::MakePolyLine(const TWClass_GrainConfCurveAreas* curveAreas,
+                                       TWClass_UserPolyLine& polyLine) const
+{
+    const TWClass_GrainConfAreas* areas = curveAreas ? curveAreas->Areas() : nullptr;
+    TWClass_PolyPoints* points = polyLine.PolyPoints();
+    if (!areas || !points)
+        return;
+    points->Clear();
+    const qsizetype count = areas->Count();
+    if (count == 0)
+        return;
+    const auto add = [&](const TWClass_GrainConfArea& area, double share, bool edge) {
+        TWClass_PolyPoint* point = points->AddSimplePoint(0, 0, edge || share == 0);
+        point->SetRX(GetDesignPolyPointNormX(area.Diameter()));
+        point->SetRY(GetDesignPolyPointNormY(share));
+    };
+    for (qsizetype i = 0; i < count; ++i)
+        if (const TWClass_GrainConfArea* area = areas->Item(i))
+            add(*area, area->ToA(), i == 0 || i == count - 1);
+    for (qsizetype i = count; i-- > 0;)
+        if (const TWClass_GrainConfArea* area = areas->Item(i))
+            add(*area, area->FromA(), i == 0 || i == count - 1);
+    if (curveAreas->PolyCurve() && polyLine.PolyCurve())
+        polyLine.PolyCurve()->AssignClass(curveAreas->PolyCurve());
 }
 
 void TWClass_DrawWDChart::DrawChartDesignTexts(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,

@@ -13,7 +13,6 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
-#include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -22,7 +21,6 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -114,12 +112,6 @@ void TWClass_DrawWDChart::DrawPieTemplate(TWO_DeviceContext* drawDC, TWClass_Grf
         return;
     auto* group = parentClass ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartTemplate"_s))
                               : nullptr;
-    // The circle is an outline: the device's brush would cover the slices.
-    std::optional<TWO_DeviceContextState> keep;
-    if (drawDC) {
-        keep.emplace(*drawDC);
-        drawDC->SetBrush(TWClass_BrushStylePalette::CreateHollowBrush());
-    }
     contour->DrawCircle(drawDC, group, world, basic->Layer(), basic->XPos() + basic->XWide() / 2,
                         basic->YPos() + basic->YWide() / 2, std::min(basic->XWide(), basic->YWide()) / 2, false);
 }

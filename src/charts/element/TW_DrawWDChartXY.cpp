@@ -3,6 +3,7 @@
 #include "charts/element/TW_DrawWDChart.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
@@ -115,6 +116,28 @@ void TWClass_DrawWDChart::FinalChartCalculation(TWClass_ValueAxisParams& xAxis, 
             labels->AddLabel(record->GetValue(7), record->GetValueReal(qsizetype(0)));
 }
 
+void TWClass_DrawWDChart::FinalCircleCalculation(TWClass_ValueAxisParams& radiusAxis,
+                                                 const TWClass_AngleParam& angleParam)
+{
+    const TWClass_WDChartParams* params = WDChartParams();
+    TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    if (!series)
+        return;
+    radiusAxis.ResetGesamtMinMax();
+    for (qsizetype i = 0; i < series->Count(); ++i) {
+        const TWClass_WDChartSerie* serie = series->Serie(i);
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        double minValue = 0;
+        double maxValue = 0;
+        if (pictures && ColumnRange(*pictures, 0, minValue, maxValue))
+            radiusAxis.SetGesamtMinMax(minValue, maxValue);
+    }
+    radiusAxis.CheckGesamtMinMax();
+    for (qsizetype i = 0; i < series->Count(); ++i)
+        if (TWClass_WDChartSerie* serie = series->Serie(i))
+            radiusAxis.NormiereKreisWerte(serie->Pictures(), 0, 1, &angleParam);
+}
+
 void TWClass_DrawWDChart::DrawXYAchsen(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                        const TWO_System& world, const TWO_System& chartWorld,
                                        const TWL_DrawOptions& drawOpt, const TWClass_WDChartAxis& xAxis,
@@ -175,6 +198,16 @@ void TWClass_DrawWDChart::DrawXYTemplate(TWO_DeviceContext* drawDC, TWClass_GrfE
     const TWClass_WDChartXY* xy = chart ? chart->XYChart() : nullptr;
     if (xy && xy->XAxis() && xy->YAxis())
         DrawXYAchsen(drawDC, parentClass, world, chartWorld, drawOpt, *xy->XAxis(), *xy->YAxis());
+}
+
+void TWClass_DrawWDChart::DrawGrainTemplate(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                            const TWO_System& world, const TWO_System& chartWorld,
+                                            const TWL_DrawOptions& drawOpt)
+{
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_WDChartGrain* grain = chart ? chart->GrainChart() : nullptr;
+    if (grain && grain->XAxis() && grain->YAxis())
+        DrawXYAchsen(drawDC, parentClass, world, chartWorld, drawOpt, *grain->XAxis(), *grain->YAxis());
 }
 
 bool TWClass_DrawWDChart::CalculateDataSequence()

@@ -1,5 +1,6 @@
 #include "charts/model/TW_WDChartCircle.h"
 
+#include "charts/element/TW_ChartTemplates.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "foundation/model/TW_Property.h"
@@ -7,7 +8,22 @@
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/util/TW_Math.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/TW_PolyCurve.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_TickLine.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_SegmentDef.h"
@@ -118,6 +134,116 @@ void TWClass_WDChartCircle::DrawCircleTemplate(TWO_DeviceContext& dc, const TWCl
         return;
     for (const TSpacePoint& end : FSegmentPoints)
         spokes->DrawDCWorld(dc, chartWorld, 0, 0, end.X, end.Y);
+}
+
+void TWClass_WDChartCircle::IntDrawCircleChart(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                               const TWO_System& world, const TWO_System& chartWorld,
+                                               const TWL_DrawOptions& drawOpt, TWClass_GraphicElementar& element,
+                                               const TWClass_WDChartTemplate& chartTemplate,
+                                               const TWClass_WDChartSeries& series)
+{
+    TWClass_ValueAxisParams* axis = RadiusAxis() ? RadiusAxis()->AxisParams() : nullptr;
+    const TWClass_GraphicBasic* basic = element.Basic();
+    if (!axis || !basic)
+        return;
+    const uint8_t layer = basic->Layer();
+    const int32_t centreX = chartWorld.ConWX(0);
+    const int32_t centreY = chartWorld.ConWY(0);
+    const int32_t radius = std::abs(chartWorld.ConWX(1) - centreX);
+    const std::vector<TCircleRing> rings = CircleRings();
+
+    const TWClass_TextDrawOption* labels = chartTemplate.Labels();
+    const bool withLabels = ChartTextDraws(labels);
+    auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    writer->PrepareSimpleText(&element, layer, labels ? labels->Font() : nullptr);
+    // The labels stand left of, right of or over the vertical through the centre, as their font
+    // is aligned.
+    double labelX = 0;
+    uint8_t align = 14;
+    if (const TWClass_Font* font = labels ? labels->Font() : nullptr) {
+        if (font->GetTextAlignLeft()) {
+            labelX = -1;
+            align = 10;
+        } else if (font->GetTextAlignRight()) {
+            labelX = 1;
+            align = 8;
+        }
+    }
+    const auto label = [&](double value, double height) {
+        writer->AlignedTextOut(drawDC, parentClass, false, AxisValueText(value, *axis), chartWorld.ConWY(height),
+                               chartWorld.ConWX(labelX), false, align, drawOpt, world);
+    };
+    if (withLabels) {
+        label(axis->EndValue, -1);
+        label(axis->StartValue, 0);
+    }
+    if (const TWClass_Line* ringLine = chartTemplate.HelpDivisions())
+        for (const TCircleRing& ring : rings) {
+            ringLine->DrawCircle(drawDC, parentClass, world, layer, centreX, centreY,
+                                 Ext_RoundEven32(ring.Radius * radius), false);
+            if (withLabels)
+                label(ring.Value, -ring.Radius);
+        }
+    CalcSegmentPoints();
+    if (const TWClass_Line* spokes = chartTemplate.MainDivisions())
+        for (const TSpacePoint& end : FSegmentPoints)
+            spokes->DrawWorld(drawDC, parentClass, world, layer, centreX, centreY, chartWorld.ConWX(end.X),
+                              chartWorld.ConWY(end.Y));
+
+    for (qsizetype s = 0; s < series.Count(); ++s) {
+        const TWClass_WDChartSerie* serie = series.Serie(s);
+        const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
+        if (!pictures || pictures->RecordCount() == 0)
+            continue;
+        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
+        const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
+        const int32_t w = symbol ? symbol->XWide() : 0;
+        const int32_t h = symbol ? symbol->YWide() : 0;
+        const TWClass_WDChartPointLabel* pointLabel = serie->PointLabel();
+        const bool withPointLabels = pointLabel && pointLabel->DrawLabel();
+        const TWClass_TickLine* tick = withPointLabels ? pointLabel->TickLine() : nullptr;
+        const int32_t t = tick ? tick->TickLength() : 0;
+        auto pointWriter = TW_Borlex::CreateRoot<TWClass_DrawText>();
+        if (withPointLabels)
+            pointWriter->PrepareSimpleText(&element, layer, pointLabel->Font());
+        const TWClass_WDChartLineConnection* connection = serie->LineConnection();
+        const bool connect = connection && connection->DrawConnection() && connection->Line();
+        auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
+        polyLine->Basic()->SetLayer(layer);
+        if (connect) {
+            polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
+            if (const TW_Borlex* curve = connection->GetChildObject(TWClass_WDChartLineConnection::PropPolyCurve);
+                curve && polyLine->PolyCurve())
+                polyLine->PolyCurve()->AssignClass(curve);
+        }
+        for (int32_t r = 0; r < pictures->RecordCount(); ++r) {
+            const TWClass_Record* record = pictures->GetRecord(r);
+            if (!record)
+                continue;
+            const std::optional<QPoint> point =
+                DevicePoint(record->GetValueReal(qsizetype(0)), record->GetValueReal(qsizetype(1)), centreX,
+                            centreY, radius);
+            if (!point)
+                continue;
+            if (drawn)
+                drawn->DrawSymbolToWorld(drawDC, parentClass, world, layer, point->x() - w / 2, point->y() - h / 2,
+                                         w, h);
+            const QString text = withPointLabels ? record->GetValue(2) : QString();
+            if (!text.isEmpty()) {
+                const int32_t x0 = point->x() + w / 2 + 5;
+                const int32_t y0 = point->y() - h / 2 - 5;
+                if (tick && tick->Line())
+                    tick->Line()->DrawWorld(drawDC, parentClass, world, layer, x0, y0, x0 + t, y0 - t);
+                pointWriter->AlignedTextOut(drawDC, parentClass, false, text, y0 - t, x0 + t, false, 8, drawOpt,
+                                            world);
+            }
+            if (connect)
+                polyLine->PolyPoints()->AddSimplePoint(*point);
+        }
+        if (connect && polyLine->PolyPoints()->Count() >= 2)
+            polyLine->SimpleSignOutLineOut(drawDC, parentClass, world, drawOpt,
+                                           DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
+    }
 }
 
 std::vector<TCircleRing> TWClass_WDChartCircle::CircleRings() const

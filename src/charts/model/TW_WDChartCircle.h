@@ -11,6 +11,10 @@
 
 class TWO_DeviceContext;
 class TWO_System;
+class TWClass_GraphicElementar;
+class TWClass_GrfExpGroup;
+class TWClass_WDChartSeries;
+struct TWL_DrawOptions;
 class TWClass_AngleParam;
 class TWClass_GrainConfCurveAreas;
 class TWClass_SignOutLine;
@@ -83,6 +87,13 @@ class TWClass_WDChartCircle : public TW_Borlex
     // and, with the main-division line, a spoke from the origin to the end of every segment.
     void DrawCircleTemplate(TWO_DeviceContext& dc, const TWClass_WDChartTemplate& chartTemplate,
                             const TWO_System& chartWorld);
+    // The radius axis' end and start value at the top and the middle, its rings with their values,
+    // the spokes, then every series: its points with their symbols and labels, connected where
+    // the series asks for it. Texts and lines go into the export group when one is given.
+    void IntDrawCircleChart(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                            const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                            TWClass_GraphicElementar& element, const TWClass_WDChartTemplate& chartTemplate,
+                            const TWClass_WDChartSeries& series);
     // Calculates the radius axis, then its rings from the outermost inwards.
     std::vector<TCircleRing> CircleRings() const;
     // The device point of a normalised record (x, y) for the centre and the device radius of the

@@ -342,6 +342,8 @@ void TWClass_Line::DrawCircle(TWO_DeviceContext* dc, TWClass_GrfExpGroup* parent
         return;
     }
     const TWLineDetail::TPenScope pen(*dc, CreatePen(world));
+    // An outline: the brush the device holds from earlier drawing would fill it.
+    const TWLineDetail::TBrushScope brush(*dc, TWClass_BrushStylePalette::CreateHollowBrush());
     MakeCircle(dc, parentClass, world, layer, x, y, r, false);
 }
 
