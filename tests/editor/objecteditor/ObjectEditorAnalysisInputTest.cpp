@@ -16,6 +16,9 @@
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Foundation.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -169,9 +172,13 @@ TEST_P(ObjectEditorAnalysisInput, ALoadTypedInTheFoundationsValuesIsSaved)
     ASSERT_NE(panel, nullptr);
     TWClass_TorvidO_Foundation* shown = dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject());
     ASSERT_NE(shown, nullptr);
-    // The foundation's node shows the pages of its parts, its values among them.
-    auto* page = ClickNode<TWFRM_InputPropertiesValues>(site.Driver, *panel, shown);
-    ASSERT_NE(page, nullptr);
+    // The foundation's page shows its values below its name; "Custom foundation" is for the
+    // pre-defined foundations of the configuration only.
+    auto* foundationPage = ClickNode<TWFRM_TorvidO_Foundation>(site.Driver, *panel, shown);
+    ASSERT_NE(foundationPage, nullptr);
+    EXPECT_EQ(foundationPage->Edit_Name()->text(), u"Pad A"_s);
+    EXPECT_FALSE(foundationPage->CBCustom()->isVisibleTo(foundationPage));
+    TWFRM_InputPropertiesValues* page = foundationPage->SubFrameProps();
     ASSERT_EQ(page->SubFrames().size(), 1u);
     auto* load = dynamic_cast<TWFRM_InputPropertyValue*>(page->SubFrames()[0]);
     ASSERT_NE(load, nullptr);
