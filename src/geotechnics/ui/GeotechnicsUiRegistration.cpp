@@ -19,6 +19,10 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse_ExeResults.h"
+#include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Foundation.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_GroundMass.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_GroundUnit.h"
@@ -194,6 +198,8 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_TorvidO_Analyse, TWFRM_TorvidO_Analyse>();
     registry.RegisterClass<TWClass_TorvidO_ModelNorms, TWFRM_TorvidO_ModelNorms>();
     registry.RegisterClass<TWClass_TorvidO_ModelNorm, TWFRM_TorvidO_ModelNorm>();
+    registry.RegisterClass<TWClass_TorvidO_AnalyseExecute, TWFRM_TorvidO_AnalyseExecute>();
+    registry.RegisterClass<TWClass_TorvidO_Analyse_ExeResults, TWFRM_TorvidO_Analyse_ExeResults>();
     registry.RegisterClass<TWClass_TorvidO_GroundUnits, TWFRM_Collection>();
     registry.RegisterClass<TWClass_TorvidO_Analyses, TWFRM_Collection>();
     registry.RegisterClass<TWClass_TorvidO_Foundations, TWFRM_Collection>();

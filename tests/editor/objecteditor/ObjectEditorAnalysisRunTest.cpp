@@ -1,0 +1,329 @@
+// The page of an analysis run in the object data editor: a run without a foundation says so and
+// starts nothing; a run whose kernel program is missing says so and has the editor save; a debug
+// run writes the kernel input and an empty result file beside the chosen name and starts no
+// kernel; the XML button is there only where the analysis configuration may be edited.
+
+#include "ObjectEditorTestSupport.h"
+#include "ObjectTestSupport.h"
+
+#include "commands/TW_BorlexMessages.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
+#include "geotechnics/analysis/TW_Torvid_Analyse.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+namespace ObjectEditorAnalysisRunDetail {
+
+// "Bearing" asks a pad for its load and a ground mass for its units' bottoms; its kernel is a
+// program that does not exist.
+void LoadRunConfiguration(const QString& kernel)
+{
+    InstallAnalysisConfiguration();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+<BorlexClass Version="1.0"><Torvid_Config P07ST="2.5">
+  <InputProperties ID="1">
+    <InputProperty P01ST="{P-LOAD}" P02ST="LOAD" P03ST="Load" P04BY="0" P07ST="load">
+      <InputPropertyNumeric ID="5" P02BY="1" P04FL="1000" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+    <InputProperty P01ST="{C5B57EBD-231F-436F-B986-F24601D41B18}" P02ST="GMM_ZBOT" P03ST="Bottom" P04BY="0" P07ST="gmm_zbot">
+      <InputPropertyNumeric ID="5" P02BY="1" P04FL="100" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+  </InputProperties>
+  <Torvid_Analyses ID="3"><Torvid_Analyse P01ST="{A-PAD}" P02ST="Pad bearing" P03ST="%1"><Torvid_Analyse_Models ID="5">
+    <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Bearing" P05ST="bearing"><Torvid_Analyse_Norms ID="3">
+      <Torvid_Analyse_Norm P01ST="{N-ISO}" P02ST="ISO" P04ST="iso" P07BY="1"><Torvid_Analyse_FD ID="6">
+        <Torvid_Analyse_FD_Type P01ST="{T-PAD}"><InputPropertyRefs ID="2"><InputPropertyRef P01ST="{P-LOAD}"/>
+        </InputPropertyRefs></Torvid_Analyse_FD_Type>
+      </Torvid_Analyse_FD></Torvid_Analyse_Norm>
+    </Torvid_Analyse_Norms></Torvid_Analyse_Model>
+  </Torvid_Analyse_Models></Torvid_Analyse></Torvid_Analyses>
+  <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Shallow"><Torvid_FoundationTypes ID="3">
+    <Torvid_FoundationType P01ST="{T-PAD}" P02ST="Pad" P04ST="foundationType" P05ST="pad" P07ST="Pads"/>
+  </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
+</Torvid_Config></BorlexClass>)"_s.arg(kernel.toHtmlEscaped()));
+    AnalysisConfiguration().AssignClass(loaded.get());
+}
+
+struct TRunConfigurationScope
+{
+    explicit TRunConfigurationScope(const QString& kernel) { LoadRunConfiguration(kernel); }
+    ~TRunConfigurationScope() { FreeAnalysisConfiguration(); }
+    TRunConfigurationScope(const TRunConfigurationScope&) = delete;
+    TRunConfigurationScope& operator=(const TRunConfigurationScope&) = delete;
+};
+
+// The three object types: options, the run's messages, and the head table holding the class data.
+void RegisterAnalysisTypes(TEditorSite& site)
+{
+    for (const QString& objectType : {u"W1GRACTN"_s, u"W1GRGRM"_s, u"W1GRANLY"_s}) {
+        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+        type->SetDescriptor(objectType);
+        type->SetDisplayNameCLDefault(objectType);
+        AddObjectTestTable(*definitions, objectType, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s, u"PARENTGUID"_s, u"ANTYPEGUID"_s});
+        if (objectType == u"W1GRANLY"_s)
+            AddObjectTestTable(*definitions, objectType, u"W1GRWAER"_s, 16, u"LOCHEADN"_s, QString(),
+                               {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
+        AddObjectTestTable(*definitions, objectType, objectType, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"LONGNAME"_s, u"SHORTNAME"_s})
+            ->Description()
+            ->SetIsClassData(true);
+        site.InstallFixtureType(*definitions, objectType);
+        TObjectDatabaseAccess(*site.Physical, site.Database)
+            .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
+                                      TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    }
+}
+
+// A stored input object of the type whose class data the callback fills; its id and GUID.
+std::pair<int32_t, QString> AddInput(TEditorSite& site, const QString& objectType,
+                                     const std::function<void(TW_Borlex&)>& fill)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t id = access.OBJECT_AddNewToProject(objectType, ProjectID);
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    EXPECT_NE(object, nullptr);
+    if (!object)
+        return {id, QString()};
+    object->TABLES_TableNeeded(u"W1GROOPT"_s);
+    TWClass_Table* table = object->TABLES_TableNeeded(objectType);
+    TW_Borlex* data = table ? table->TableClassData() : nullptr;
+    EXPECT_NE(data, nullptr);
+    if (!data)
+        return {id, QString()};
+    data->WObjectClassData_AfterCreate(false);
+    fill(*data);
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    access.OBJECT_LOCREGCmd(tecmd_update, *object);
+    // The GUID a run names its inputs by: the stored foundation's or ground mass's own (both item 2).
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
+    const TWClass_Table* storedTable = stored ? stored->GENDATA_GetBorlexClassTable() : nullptr;
+    const TW_Borlex* storedData = storedTable ? storedTable->TableClassData() : nullptr;
+    return {id, storedData ? storedData->GetPVString(2) : QString()};
+}
+
+// An input of a run takes part in the run's analyses with their norms.
+void AddPadBearing(TWClass_TorvidO_Analyses& analyses)
+{
+    auto* analysis = analyses.AddClassToCollection<TWClass_TorvidO_Analyse>();
+    analysis->SetGUID(u"{A-PAD}"_s);
+    analysis->PrepareModelNorms(false);
+}
+
+// A run of "Pad bearing" over the pad and the ground mass, or over nothing.
+int32_t AddRun(TEditorSite& site, bool withInputs)
+{
+    QString padGUID;
+    QString massGUID;
+    if (withInputs) {
+        padGUID = AddInput(site, u"W1GRACTN"_s, [](TW_Borlex& data) {
+                      auto& pad = dynamic_cast<TWClass_TorvidO_Foundation&>(data);
+                      pad.SetName(u"Pad A"_s);
+                      pad.SetFoundationTypeGUID(u"{T-PAD}"_s);
+                      AddPadBearing(*pad.TorvidO_Analyses());
+                      pad.PrepareProperties();
+                      pad.RefreshFieldContentOnSVObject();
+                  }).second;
+        massGUID = AddInput(site, u"W1GRGRM"_s, [](TW_Borlex& data) {
+                       auto& mass = dynamic_cast<TWClass_TorvidO_GroundMass&>(data);
+                       mass.SetName(u"GM 1"_s);
+                       AddPadBearing(*mass.TorvidO_Analyses());
+                       mass.PrepareProperties();
+                       mass.RefreshFieldContentOnSVObject();
+                   }).second;
+        EXPECT_FALSE(padGUID.isEmpty());
+        EXPECT_FALSE(massGUID.isEmpty());
+    }
+    return AddInput(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
+               auto& run = dynamic_cast<TWClass_TorvidO_AnalyseExecute&>(data);
+               run.SetName(u"Run 1"_s);
+               AddPadBearing(*run.TorvidO_Analyses());
+               run.SetActionGUIDs(padGUID);
+               run.SetGroundMassGUIDs(massGUID);
+               run.PrepareProperties();
+               run.RefreshFieldContentOnSVObject();
+           })
+        .first;
+}
+
+// The codes of the main window's messages while it lives; they still reach the main window.
+class TPostedCodes
+{
+public:
+    TPostedCodes()
+    {
+        FPrevious = SetBorlexMessageHook([this](const TBorlexMessage& message) {
+            Codes.append({message.Code, message.Param});
+            if (FPrevious)
+                FPrevious(message);
+        });
+    }
+    ~TPostedCodes() { SetBorlexMessageHook(FPrevious); }
+    TPostedCodes(const TPostedCodes&) = delete;
+    TPostedCodes& operator=(const TPostedCodes&) = delete;
+
+    QList<std::pair<uint16_t, int64_t>> Codes;
+
+private:
+    TBorlexMessageHook FPrevious;
+};
+
+void SetEditTorvidConfig(bool on)
+{
+    BorlexConfig()->WriteString(u"System"_s, u"EditTorvidConfig"_s, on ? u"1"_s : u"0"_s);
+    BorlexConfig()->ConfigSystem()->ReadFromBorlexIni(*BorlexConfig()->IniFile());
+}
+
+class ObjectEditorAnalysisRun : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+// The run's page from its node of the class panel; its editor in edit mode.
+TWFRM_TorvidO_AnalyseExecute* OpenRunPage(TEditorSite& site, int32_t id, TBAS_EDITOR*& editor)
+{
+    site.ObjectPath(id);
+    editor = site.OpenEditor(id);
+    if (!editor)
+        return nullptr;
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    if (!panel)
+        return nullptr;
+    TW_Borlex* run = panel->FrameHandler().PropertyObject();
+    return ClickNode<TWFRM_TorvidO_AnalyseExecute>(site.Driver, *panel, run);
+}
+
+} // namespace ObjectEditorAnalysisRunDetail
+
+using namespace ObjectEditorAnalysisRunDetail;
+
+// Without a foundation the run says "Foundation: Input required!" and starts nothing; the editor
+// is not asked to save. Without "EditTorvidConfig" the XML button and the copy box are hidden.
+TEST_P(ObjectEditorAnalysisRun, ARunWithoutAFoundationStartsNothing)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TRunConfigurationScope configuration(QDir::temp().filePath(u"no-such-kernel-program"_s));
+    SetEditTorvidConfig(false);
+    RegisterAnalysisTypes(site);
+    const int32_t id = AddRun(site, false);
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Edit_Name()->text(), u"Run 1"_s);
+    EXPECT_TRUE(page->Panel_ActionAndGroundMass()->isVisibleTo(page));
+    EXPECT_FALSE(page->PN_PostProcResults()->isVisibleTo(page));
+    EXPECT_TRUE(page->Panel_Run()->isVisibleTo(page));
+    EXPECT_FALSE(page->BTDebug()->isVisibleTo(page));
+    EXPECT_FALSE(page->CBCopyResultFiles()->isVisibleTo(page));
+    EXPECT_FALSE(page->btn_ReadXML()->isVisibleTo(page));
+    EXPECT_FALSE(page->Btn_Run()->toolTip().isEmpty());
+    EXPECT_FALSE(page->Btn_Run()->icon().isNull());
+
+    TPostedCodes posted;
+    QString shown;
+    site.Driver.OnMessageBox([&](const QString& text) { shown = text; });
+    site.Driver.Click(page->Btn_Run());
+    site.Driver.ExpectAllWindowsSeen();
+    site.Driver.Settle();
+    EXPECT_TRUE(shown.contains(LocalizedString(4938))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(LocalizedString(5908))) << shown.toStdString();
+    for (const auto& [code, param] : posted.Codes)
+        EXPECT_NE(code, bmc_SaveObjectEditor);
+}
+
+// A missing kernel program is named (3692) and the run ends without results; the editor is asked
+// to save (67) and not to show the messages (59). A debug run into "dbg.xml" writes
+// "dbg_Pad bearing.xml" and an empty "dbg_Pad bearing_TorvidOut.xml" and starts no kernel.
+TEST_P(ObjectEditorAnalysisRun, AMissingKernelIsNamedAndADebugRunWritesItsInput)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kernel = folder.filePath(u"no-such-kernel-program"_s);
+    TRunConfigurationScope configuration(kernel);
+    SetEditTorvidConfig(true);
+    RegisterAnalysisTypes(site);
+    const int32_t id = AddRun(site, true);
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->BTDebug()->isVisibleTo(page));
+    EXPECT_TRUE(page->CBCopyResultFiles()->isVisibleTo(page));
+    EXPECT_TRUE(page->CBCopyResultFiles()->text().contains(
+        QDir::toNativeSeparators(TWClass_TorvidO_AnalyseExecute::CopiedKernelFilesFolder())));
+
+    {
+        TPostedCodes posted;
+        QString shown;
+        site.Driver.OnMessageBox([&](const QString& text) { shown = text; });
+        site.Driver.Click(page->Btn_Run());
+        site.Driver.ExpectAllWindowsSeen();
+        site.Driver.Settle();
+        EXPECT_EQ(shown.simplified(), LocalizedStringFmt(3692, {TWVariant::FromString(kernel)}).simplified());
+        QList<uint16_t> codes;
+        for (const auto& [code, param] : posted.Codes)
+            if (code == bmc_SaveObjectEditor || code == bmc_ObjectEditorPage)
+                codes << code;
+        EXPECT_EQ(codes, QList<uint16_t>{bmc_SaveObjectEditor});
+    }
+
+    // The save built the editor's pages anew.
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    ASSERT_NE(panel, nullptr);
+    if (!editor->Controller().InEditMode())
+        ClickButton(site.Driver, *editor, TB_Edit);
+    page = ClickNode<TWFRM_TorvidO_AnalyseExecute>(site.Driver, *panel, panel->FrameHandler().PropertyObject());
+    ASSERT_NE(page, nullptr);
+    const QString debugFile = folder.filePath(u"dbg.xml"_s);
+    site.Driver.OnFileDialog(debugFile);
+    site.Driver.Click(page->BTDebug());
+    site.Driver.ExpectAllWindowsSeen();
+    site.Driver.Settle();
+    QFile input(folder.filePath(u"dbg_Pad bearing.xml"_s));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly)) << QDir(folder.path()).entryList().join(u' ').toStdString();
+    EXPECT_TRUE(input.readAll().contains("AnalysisInputData"));
+    const QFileInfo output(folder.filePath(u"dbg_Pad bearing_TorvidOut.xml"_s));
+    EXPECT_TRUE(output.isFile());
+    EXPECT_EQ(output.size(), 0);
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectEditorAnalysisRun);
