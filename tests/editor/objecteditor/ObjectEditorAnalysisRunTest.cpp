@@ -5,8 +5,10 @@
 
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "TW_ImageCheck.h"
 
 #include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -255,6 +257,8 @@ TEST_P(ObjectEditorAnalysisRun, ARunWithoutAFoundationStartsNothing)
     EXPECT_FALSE(page->btn_ReadXML()->isVisibleTo(page));
     EXPECT_FALSE(page->Btn_Run()->toolTip().isEmpty());
     EXPECT_FALSE(page->Btn_Run()->icon().isNull());
+    if (GetParam() == TTestBackend::SQLite)
+        EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"analysis-run-page"_s));
 
     TPostedCodes posted;
     QString shown;
@@ -324,6 +328,37 @@ TEST_P(ObjectEditorAnalysisRun, AMissingKernelIsNamedAndADebugRunWritesItsInput)
     const QFileInfo output(folder.filePath(u"dbg_Pad bearing_TorvidOut.xml"_s));
     EXPECT_TRUE(output.isFile());
     EXPECT_EQ(output.size(), 0);
+}
+
+// A kernel that reports 2 errors and 1 warning: the summary is an error question; answered Yes,
+// the editor is asked to save (67) and then to show its page of additional tables (59 with 6).
+TEST_P(ObjectEditorAnalysisRun, MessagesAnsweredYesShowTheAdditionalTablesAfterTheSave)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TRunConfigurationScope configuration(QStringLiteral(BORLEX_TEST_KERNEL));
+    SetEditTorvidConfig(false);
+    qputenv("BORLEX_TEST_KERNEL_SCENARIO", "errors");
+    RegisterAnalysisTypes(site);
+    const int32_t id = AddRun(site, true);
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    TPostedCodes posted;
+    QString summary;
+    site.Driver.OnMessageBox([&](const QString& text) { summary = text; }, MessageDialogButtonCaption(mbYes));
+    site.Driver.Click(page->Btn_Run());
+    site.Driver.ExpectAllWindowsSeen();
+    site.Driver.Settle();
+    qunsetenv("BORLEX_TEST_KERNEL_SCENARIO");
+    EXPECT_TRUE(summary.contains(LocalizedString(4334))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(LocalizedString(4336))) << summary.toStdString();
+    QList<std::pair<uint16_t, int64_t>> codes;
+    for (const auto& entry : posted.Codes)
+        if (entry.first == bmc_SaveObjectEditor || entry.first == bmc_ObjectEditorPage)
+            codes << entry;
+    EXPECT_EQ(codes, (QList<std::pair<uint16_t, int64_t>>{{bmc_SaveObjectEditor, 0}, {bmc_ObjectEditorPage, 6}}));
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectEditorAnalysisRun);
