@@ -6,6 +6,7 @@
 #include "DatabaseClientRows.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 
 #include "database/schema/TPJO_Database.h"
@@ -235,8 +236,10 @@ TEST_P(ObjectEditorGroundMass, TheNameIsStoredTrimmedAndTheUnitsFollowTheirBehav
     EXPECT_EQ(page->LBVarCount()->text(), LocalizedStringColonBlank(4242) + QString::number(mass->VariationCount()));
     // The ground model's value stands on the page.
     ASSERT_EQ(page->SubFrameProps()->SubFrames().size(), 1u);
-    if (GetParam() == TTestBackend::SQLite)
+    if (GetParam() == TTestBackend::SQLite) {
         EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"ground-mass-page"_s));
+        SaveGuidePicture(u"ground-mass-page.png"_s, *editor);
+    }
     site.Driver.Type(page->EDName(), u" GM 1 "_s);
     EXPECT_EQ(mass->Name(), u"GM 1"_s);
     site.Driver.Type(page->MemoComment(), u"  dense  "_s);
