@@ -24,7 +24,10 @@
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse_ExeResults.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -42,6 +45,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +76,10 @@ void LoadRunConfiguration(const QString& kernel)
         </InputPropertyRefs></Torvid_Analyse_FD_Type>
       </Torvid_Analyse_FD></Torvid_Analyse_Norm>
     </Torvid_Analyse_Norms></Torvid_Analyse_Model>
-  </Torvid_Analyse_Models></Torvid_Analyse></Torvid_Analyses>
+  </Torvid_Analyse_Models></Torvid_Analyse>
+  <Torvid_Analyse P01ST="{A-REV}" P02ST="Review" P14ST="1"><Torvid_Analyse_ExeResultTypes ID="15">
+    <Torvid_Analyse_ExeResultType P01ST="{A-PAD}" P02IL="1" P03IL="1"/></Torvid_Analyse_ExeResultTypes></Torvid_Analyse>
+  </Torvid_Analyses>
   <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Shallow"><Torvid_FoundationTypes ID="3">
     <Torvid_FoundationType P01ST="{T-PAD}" P02ST="Pad" P04ST="foundationType" P05ST="pad" P07ST="Pads"/>
   </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
@@ -90,7 +98,7 @@ struct TRunConfigurationScope
 // The three object types: options, the run's messages, and the head table holding the class data.
 void RegisterAnalysisTypes(TEditorSite& site)
 {
-    for (const QString& objectType : {u"W1GRACTN"_s, u"W1GRGRM"_s, u"W1GRANLY"_s}) {
+    for (const QString& objectType : {u"W1GRACTN"_s, u"W1GRGRM"_s, u"W1GRANLY"_s, u"W1GRPANL"_s}) {
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
         type->SetDescriptor(objectType);
@@ -100,6 +108,9 @@ void RegisterAnalysisTypes(TEditorSite& site)
         if (objectType == u"W1GRANLY"_s)
             AddObjectTestTable(*definitions, objectType, u"W1GRWAER"_s, 16, u"LOCHEADN"_s, QString(),
                                {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
+        if (objectType == u"W1GRPANL"_s)
+            AddObjectTestTable(*definitions, objectType, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
+                               {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
         AddObjectTestTable(*definitions, objectType, objectType, 1, u"LOCHEAD"_s, u"BOH"_s,
                            {u"LONGNAME"_s, u"SHORTNAME"_s})
             ->Description()
@@ -359,6 +370,96 @@ TEST_P(ObjectEditorAnalysisRun, MessagesAnsweredYesShowTheAdditionalTablesAfterT
         if (entry.first == bmc_SaveObjectEditor || entry.first == bmc_ObjectEditorPage)
             codes << entry;
     EXPECT_EQ(codes, (QList<std::pair<uint16_t, int64_t>>{{bmc_SaveObjectEditor, 0}, {bmc_ObjectEditorPage, 6}}));
+}
+
+// A post-processing run lists its earlier results under their analysis type, one of a type the
+// configuration does not know directly under the root. Two results of a type that allows one
+// give the list of what is needed and nothing starts. With only a type selected nothing can be
+// deleted; a selected result is deleted after the question and the run keeps the others.
+TEST_P(ObjectEditorAnalysisRun, APostProcessingRunListsAndDeletesItsResults)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TRunConfigurationScope configuration(QDir::temp().filePath(u"no-such-kernel-program"_s));
+    SetEditTorvidConfig(false);
+    RegisterAnalysisTypes(site);
+    // Stored analysis objects stand for the earlier results.
+    QStringList resultGUIDs;
+    for (int i = 0; i < 3; ++i) {
+        const int32_t resultID = AddInput(site, u"W1GRANLY"_s, [](TW_Borlex&) {}).first;
+        std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(resultID);
+        ASSERT_NE(stored, nullptr);
+        resultGUIDs << stored->GENDATA_GetFieldContent(u"OBJECTGUID"_s);
+        ASSERT_FALSE(resultGUIDs.last().isEmpty());
+    }
+    const int32_t id = AddInput(site, u"W1GRPANL"_s, [&](TW_Borlex& data) {
+                           auto& run = dynamic_cast<TWClass_TorvidO_AnalyseExecute&>(data);
+                           run.SetName(u"Review 1"_s);
+                           auto* analysis = run.TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+                           analysis->SetGUID(u"{A-REV}"_s);
+                           const QStringList types{u"{A-PAD}"_s, u"{A-PAD}"_s, u"{A-GONE}"_s};
+                           for (int i = 0; i < 3; ++i) {
+                               auto* entry = run.ExeResults()->AddClassToCollection<TWClass_TorvidO_Analyse_ExeResult>();
+                               entry->SetResultAnalysisGUID(resultGUIDs[i]);
+                               entry->SetResultAnalysisTypeGUID(types[i]);
+                               entry->SetResultAnalysisName(u"Result "_s + QString::number(i + 1));
+                           }
+                           run.PrepareProperties();
+                           run.RefreshFieldContentOnSVObject();
+                       }).first;
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->PN_PostProcResults()->isVisibleTo(page));
+    EXPECT_FALSE(page->Panel_ActionAndGroundMass()->isVisibleTo(page));
+    TWFRM_TorvidO_Analyse_ExeResults* list = page->ExeResultsFrame();
+    QTreeWidget* tree = list->List();
+    EXPECT_EQ(tree->headerItem()->text(0), LocalizedString(5281));
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* typeNode = tree->topLevelItem(0);
+    EXPECT_EQ(typeNode->text(0), u"Pad bearing"_s);
+    ASSERT_EQ(typeNode->childCount(), 2);
+    EXPECT_EQ(typeNode->child(0)->text(0), u"Result 1"_s);
+    EXPECT_EQ(typeNode->child(1)->text(0), u"Result 2"_s);
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), u"Result 3"_s);
+    for (TBorlexSpeedButton* button : {list->SB_Add(), list->SB_Delete()}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+
+    {
+        TPostedCodes posted;
+        QString shown;
+        site.Driver.OnMessageBox([&](const QString& text) { shown = text; });
+        site.Driver.Click(page->Btn_Run());
+        site.Driver.ExpectAllWindowsSeen();
+        site.Driver.Settle();
+        EXPECT_TRUE(shown.contains(LocalizedString(5284))) << shown.toStdString();
+        for (const auto& entry : posted.Codes)
+            EXPECT_NE(entry.first, bmc_SaveObjectEditor);
+    }
+
+    const auto clickItem = [&](QTreeWidgetItem* item) {
+        tree->scrollToItem(item);
+        site.Driver.Activate(tree);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    };
+    clickItem(typeNode);
+    EXPECT_FALSE(list->SB_Delete()->isEnabled());
+    clickItem(typeNode->child(1));
+    ASSERT_TRUE(list->SB_Delete()->isEnabled());
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, MessageDialogButtonCaption(mbYes));
+    site.Driver.Click(list->SB_Delete());
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question, LocalizedString(1717) + u"?"_s);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), u"Result 1"_s);
+    auto* run = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(page->GetPropertyClassObject());
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->ExeResults()->Count(), 2);
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectEditorAnalysisRun);
