@@ -29,6 +29,7 @@
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_ModelNorm.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_ModelNorms.h"
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TWFrame_TorvidO_AnalysePostProcessing.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
@@ -200,6 +201,7 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_TorvidO_ModelNorm, TWFRM_TorvidO_ModelNorm>();
     registry.RegisterClass<TWClass_TorvidO_AnalyseExecute, TWFRM_TorvidO_AnalyseExecute>();
     registry.RegisterClass<TWClass_TorvidO_Analyse_ExeResults, TWFRM_TorvidO_Analyse_ExeResults>();
+    registry.RegisterClass<TWFrame_TorvidO_AnalysePostProcessing, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_TorvidO_GroundUnits, TWFRM_Collection>();
     registry.RegisterClass<TWClass_TorvidO_Analyses, TWFRM_Collection>();
     registry.RegisterClass<TWClass_TorvidO_Foundations, TWFRM_Collection>();

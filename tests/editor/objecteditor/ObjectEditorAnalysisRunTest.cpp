@@ -28,6 +28,8 @@
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse_ExeResults.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -460,6 +462,9 @@ TEST_P(ObjectEditorAnalysisRun, APostProcessingRunListsAndDeletesItsResults)
     auto* run = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(page->GetPropertyClassObject());
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->ExeResults()->Count(), 2);
+    // Its analysis has no models to choose: the plain hint page.
+    EXPECT_EQ(FrameClassRegistry().FindClass(run->TorvidO_Analyses()->Item(0), nullptr),
+              &FrameClassOf<TWFRM_HintEigenschaften>());
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectEditorAnalysisRun);
