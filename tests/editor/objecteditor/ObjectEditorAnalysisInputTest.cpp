@@ -51,10 +51,9 @@ namespace ObjectEditorAnalysisInputDetail {
 const QString FoundationType = u"W1GRACTN"_s;
 
 // One analysis that asks of a pad its load (1 decimal, 0 to 1000, a constant, a list or a range).
-void LoadConfiguration()
+QString PadConfiguration()
 {
-    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
-    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+    return uR"(<?xml version="1.0" encoding="UTF-8"?>
 <BorlexClass Version="1.0"><Torvid_Config P07ST="2.5">
   <InputProperties ID="1">
     <InputProperty P01ST="{P-LOAD}" P02ST="LOAD" P03ST="Load" P04BY="0" P07ST="load">
@@ -71,35 +70,7 @@ void LoadConfiguration()
   <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Shallow"><Torvid_FoundationTypes ID="3">
     <Torvid_FoundationType P01ST="{T-PAD}" P02ST="Pad" P04ST="foundationType" P05ST="pad" P07ST="Pads"/>
   </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
-</Torvid_Config></BorlexClass>)"_s);
-    AnalysisConfiguration().AssignClass(loaded.get());
-}
-
-struct TConfigurationScope
-{
-    TConfigurationScope() { LoadConfiguration(); }
-    ~TConfigurationScope() { FreeAnalysisConfiguration(); }
-    TConfigurationScope(const TConfigurationScope&) = delete;
-    TConfigurationScope& operator=(const TConfigurationScope&) = delete;
-};
-
-// The foundation type: its options and the head table whose class data is the foundation.
-void RegisterFoundationType(TEditorSite& site)
-{
-    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    type->SetDescriptor(FoundationType);
-    type->SetDisplayNameCLDefault(u"Foundation"_s);
-    AddObjectTestTable(*definitions, FoundationType, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s});
-    AddObjectTestTable(*definitions, FoundationType, FoundationType, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"LONGNAME"_s, u"SHORTNAME"_s})
-        ->Description()
-        ->SetIsClassData(true);
-    site.InstallFixtureType(*definitions, FoundationType);
-    TObjectDatabaseAccess(*site.Physical, site.Database)
-        .OBJECT_PrepareObjectType(FoundationType, definitions.get(), ProjectID,
-                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+</Torvid_Config></BorlexClass>)"_s;
 }
 
 TWClass_TorvidO_Foundation* Foundation(const TWClass_BorlexObject& object)
@@ -111,34 +82,17 @@ TWClass_TorvidO_Foundation* Foundation(const TWClass_BorlexObject& object)
 // A stored pad foundation whose analysis asks for the load.
 int32_t AddPad(TEditorSite& site)
 {
-    TObjectDatabaseAccess access(*site.Physical, site.Database);
-    const int32_t id = access.OBJECT_AddNewToProject(FoundationType, ProjectID);
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
-    EXPECT_NE(object, nullptr);
-    if (!object)
-        return id;
-    object->TABLES_TableNeeded(u"W1GROOPT"_s);
-    TWClass_Table* table = object->TABLES_TableNeeded(FoundationType);
-    EXPECT_NE(table, nullptr);
-    auto* foundation = table ? dynamic_cast<TWClass_TorvidO_Foundation*>(table->TableClassData()) : nullptr;
-    EXPECT_NE(foundation, nullptr);
-    if (!foundation)
-        return id;
-    foundation->WObjectClassData_AfterCreate(false);
-    foundation->SetName(u"Pad A"_s);
-    foundation->SetFoundationTypeGUID(u"{T-PAD}"_s);
-    auto* analysis = foundation->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
-    analysis->SetGUID(u"{A-PAD}"_s);
-    analysis->PrepareModelNorms(false);
-    foundation->PrepareProperties();
-    EXPECT_EQ(foundation->InputPropertiesValues()->Count(), 1);
-    foundation->RefreshFieldContentOnSVObject();
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Pad A"_s, true);
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    // The project's list of objects names it as the foundation does.
-    access.OBJECT_LOCREGCmd(tecmd_update, *object);
-    return id;
+    return AddAnalysisObject(site, FoundationType, [](TW_Borlex& data) {
+        auto& foundation = dynamic_cast<TWClass_TorvidO_Foundation&>(data);
+        foundation.SetName(u"Pad A"_s);
+        foundation.SetFoundationTypeGUID(u"{T-PAD}"_s);
+        auto* analysis = foundation.TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+        analysis->SetGUID(u"{A-PAD}"_s);
+        analysis->PrepareModelNorms(false);
+        foundation.PrepareProperties();
+        EXPECT_EQ(foundation.InputPropertiesValues()->Count(), 1);
+        foundation.RefreshFieldContentOnSVObject();
+    });
 }
 
 class ObjectEditorAnalysisInput : public ::testing::TestWithParam<TTestBackend>
@@ -157,11 +111,11 @@ TEST_P(ObjectEditorAnalysisInput, ALoadTypedInTheFoundationsValuesIsSaved)
     TEditorSite site(GetParam());
     if (!site.Physical)
         BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TConfigurationScope configuration;
+    TAnalysisConfigurationScope configuration(PadConfiguration());
     TWFormatSettings comma = UserFormatSettings();
     comma.DecimalSeparator = u',';
     TWFormatSettingsScope decimalComma(comma);
-    RegisterFoundationType(site);
+    RegisterAnalysisObjectType(site, FoundationType);
     const int32_t id = AddPad(site);
     site.ObjectPath(id);
     TBAS_EDITOR* editor = site.OpenEditor(id);

@@ -57,13 +57,11 @@ using namespace ObjectEditorTestSupport;
 
 namespace ObjectEditorAnalysisRunDetail {
 
-// "Bearing" asks a pad for its load and a ground mass for its units' bottoms; its kernel is a
-// program that does not exist.
-void LoadRunConfiguration(const QString& kernel)
+// "Bearing" asks a pad for its load and a ground mass for its units' bottoms; its kernel is the
+// given program. "Review" post-processes one result of "Pad bearing".
+QString RunConfiguration(const QString& kernel)
 {
-    InstallAnalysisConfiguration();
-    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
-    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+    return uR"(<?xml version="1.0" encoding="UTF-8"?>
 <BorlexClass Version="1.0"><Torvid_Config P07ST="2.5">
   <InputProperties ID="1">
     <InputProperty P01ST="{P-LOAD}" P02ST="LOAD" P03ST="Load" P04BY="0" P07ST="load">
@@ -85,67 +83,31 @@ void LoadRunConfiguration(const QString& kernel)
   <Torvid_FoundationClasses ID="5"><Torvid_FoundationClass P01ST="{C-1}" P02ST="Shallow"><Torvid_FoundationTypes ID="3">
     <Torvid_FoundationType P01ST="{T-PAD}" P02ST="Pad" P04ST="foundationType" P05ST="pad" P07ST="Pads"/>
   </Torvid_FoundationTypes></Torvid_FoundationClass></Torvid_FoundationClasses>
-</Torvid_Config></BorlexClass>)"_s.arg(kernel.toHtmlEscaped()));
-    AnalysisConfiguration().AssignClass(loaded.get());
+</Torvid_Config></BorlexClass>)"_s.arg(kernel.toHtmlEscaped());
 }
 
-struct TRunConfigurationScope
-{
-    explicit TRunConfigurationScope(const QString& kernel) { LoadRunConfiguration(kernel); }
-    ~TRunConfigurationScope() { FreeAnalysisConfiguration(); }
-    TRunConfigurationScope(const TRunConfigurationScope&) = delete;
-    TRunConfigurationScope& operator=(const TRunConfigurationScope&) = delete;
-};
-
-// The three object types: options, the run's messages, and the head table holding the class data.
+// The four object types: options, the run's messages, a post-processing run's results, and the
+// head table holding the class data.
 void RegisterAnalysisTypes(TEditorSite& site)
 {
-    for (const QString& objectType : {u"W1GRACTN"_s, u"W1GRGRM"_s, u"W1GRANLY"_s, u"W1GRPANL"_s}) {
-        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-        type->SetDescriptor(objectType);
-        type->SetDisplayNameCLDefault(objectType);
-        AddObjectTestTable(*definitions, objectType, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                           {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s, u"PARENTGUID"_s, u"ANTYPEGUID"_s});
-        if (objectType == u"W1GRANLY"_s)
-            AddObjectTestTable(*definitions, objectType, u"W1GRWAER"_s, 16, u"LOCHEADN"_s, QString(),
-                               {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
-        if (objectType == u"W1GRPANL"_s)
-            AddObjectTestTable(*definitions, objectType, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
-                               {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
-        AddObjectTestTable(*definitions, objectType, objectType, 1, u"LOCHEAD"_s, u"BOH"_s,
-                           {u"LONGNAME"_s, u"SHORTNAME"_s})
-            ->Description()
-            ->SetIsClassData(true);
-        site.InstallFixtureType(*definitions, objectType);
-        TObjectDatabaseAccess(*site.Physical, site.Database)
-            .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
-                                      TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-    }
+    RegisterAnalysisObjectType(site, u"W1GRACTN"_s);
+    RegisterAnalysisObjectType(site, u"W1GRGRM"_s);
+    RegisterAnalysisObjectType(site, u"W1GRANLY"_s, [](TWClass_ObjectTypeDefinitions& definitions) {
+        AddObjectTestTable(definitions, u"W1GRANLY"_s, u"W1GRWAER"_s, 16, u"LOCHEADN"_s, QString(),
+                           {u"MSGTYPE"_s, u"CATEGORY"_s, u"MESSAGE"_s, u"MSGID"_s, u"ANGUID"_s});
+    });
+    RegisterAnalysisObjectType(site, u"W1GRPANL"_s, [](TWClass_ObjectTypeDefinitions& definitions) {
+        AddObjectTestTable(definitions, u"W1GRPANL"_s, u"W1PCAREL"_s, 16, u"LOCHEADN"_s, QString(),
+                           {u"CONSANGUID"_s, u"ANTYPEGUID"_s});
+    });
 }
 
-// A stored input object of the type whose class data the callback fills; its id and GUID.
+// A stored input object of the type whose class data the callback fills; its id and the GUID a
+// run names it by (the class data's item 2).
 std::pair<int32_t, QString> AddInput(TEditorSite& site, const QString& objectType,
                                      const std::function<void(TW_Borlex&)>& fill)
 {
-    TObjectDatabaseAccess access(*site.Physical, site.Database);
-    const int32_t id = access.OBJECT_AddNewToProject(objectType, ProjectID);
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
-    EXPECT_NE(object, nullptr);
-    if (!object)
-        return {id, QString()};
-    object->TABLES_TableNeeded(u"W1GROOPT"_s);
-    TWClass_Table* table = object->TABLES_TableNeeded(objectType);
-    TW_Borlex* data = table ? table->TableClassData() : nullptr;
-    EXPECT_NE(data, nullptr);
-    if (!data)
-        return {id, QString()};
-    data->WObjectClassData_AfterCreate(false);
-    fill(*data);
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    access.OBJECT_LOCREGCmd(tecmd_update, *object);
-    // The GUID a run names its inputs by: the stored foundation's or ground mass's own (both item 2).
+    const int32_t id = AddAnalysisObject(site, objectType, fill);
     std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
     const TWClass_Table* storedTable = stored ? stored->GENDATA_GetBorlexClassTable() : nullptr;
     const TW_Borlex* storedData = storedTable ? storedTable->TableClassData() : nullptr;
@@ -254,7 +216,7 @@ TEST_P(ObjectEditorAnalysisRun, ARunWithoutAFoundationStartsNothing)
     TEditorSite site(GetParam());
     if (!site.Physical)
         BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TRunConfigurationScope configuration(QDir::temp().filePath(u"no-such-kernel-program"_s));
+    TAnalysisConfigurationScope configuration(RunConfiguration(QDir::temp().filePath(u"no-such-kernel-program"_s)));
     SetEditTorvidConfig(false);
     RegisterAnalysisTypes(site);
     const int32_t id = AddRun(site, false);
@@ -296,7 +258,7 @@ TEST_P(ObjectEditorAnalysisRun, AMissingKernelIsNamedAndADebugRunWritesItsInput)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString kernel = folder.filePath(u"no-such-kernel-program"_s);
-    TRunConfigurationScope configuration(kernel);
+    TAnalysisConfigurationScope configuration(RunConfiguration(kernel));
     SetEditTorvidConfig(true);
     RegisterAnalysisTypes(site);
     const int32_t id = AddRun(site, true);
@@ -350,7 +312,7 @@ TEST_P(ObjectEditorAnalysisRun, MessagesAnsweredYesShowTheAdditionalTablesAfterT
     TEditorSite site(GetParam());
     if (!site.Physical)
         BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TRunConfigurationScope configuration(QStringLiteral(BORLEX_TEST_KERNEL));
+    TAnalysisConfigurationScope configuration(RunConfiguration(QStringLiteral(BORLEX_TEST_KERNEL)));
     SetEditTorvidConfig(false);
     qputenv("BORLEX_TEST_KERNEL_SCENARIO", "errors");
     RegisterAnalysisTypes(site);
@@ -383,7 +345,7 @@ TEST_P(ObjectEditorAnalysisRun, APostProcessingRunListsAndDeletesItsResults)
     TEditorSite site(GetParam());
     if (!site.Physical)
         BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TRunConfigurationScope configuration(QDir::temp().filePath(u"no-such-kernel-program"_s));
+    TAnalysisConfigurationScope configuration(RunConfiguration(QDir::temp().filePath(u"no-such-kernel-program"_s)));
     SetEditTorvidConfig(false);
     RegisterAnalysisTypes(site);
     // Stored analysis objects stand for the earlier results.

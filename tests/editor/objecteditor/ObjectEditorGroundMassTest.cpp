@@ -74,9 +74,8 @@ QString Behaviour(const QString& code, int order, const QString& property)
 
 // One analysis "Bearing": the ground model's unit weight, cohesive units their shear strength,
 // drained ones their friction angle; the units' bottoms in metres.
-void LoadConfiguration()
+QString GroundMassConfiguration()
 {
-    InstallAnalysisConfiguration();
     const QString properties =
         NumericProperty(u"{P-GAMMA}"_s, u"GAMMA"_s, u"Unit weight"_s) +
         NumericProperty(u"{P-SU}"_s, u"SU"_s, u"Shear strength"_s) +
@@ -91,17 +90,20 @@ void LoadConfiguration()
         Behaviour(u"c"_s, 1, u"{P-SU}"_s) + Behaviour(u"f"_s, 2, u"{P-PHI}"_s) +
         uR"(</Torvid_Analyse_GM_GBehaviours></Torvid_Analyse_GM></Torvid_Analyse_Norm></Torvid_Analyse_Norms>)"
         uR"(</Torvid_Analyse_Model></Torvid_Analyse_Models></Torvid_Analyse>)"_s;
-    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
-    loaded->LoadFromClassXMLString(uR"(<?xml version="1.0" encoding="UTF-8"?>
+    return uR"(<?xml version="1.0" encoding="UTF-8"?>
 <BorlexClass Version="1.0"><Torvid_Config P07ST="3.1"><InputProperties ID="1">)"_s +
                                    properties + uR"(</InputProperties><Torvid_Analyses ID="3">)"_s + analysis +
                                    uR"(</Torvid_Analyses>
   <Torvid_UnitConfig ID="6"><Torvid_UnitSystems ID="2">
     <Torvid_UnitSystem P01ST="{US-SI}" P02ST="SI" P04BY="1" P05BY="1" P06BY="1"/>
   </Torvid_UnitSystems></Torvid_UnitConfig>
-</Torvid_Config></BorlexClass>)"_s);
+</Torvid_Config></BorlexClass>)"_s;
+}
+
+// The ground behaviours and ground types of the configuration.
+void AddDictionaries()
+{
     TWClass_Torvid_Config& config = AnalysisConfiguration();
-    config.AssignClass(loaded.get());
     TWClass_DictionaryCodes* behaviours = config.DictionaryGroundBehaviour()->Codes();
     for (const auto& [code, name] : {std::pair{u"c"_s, u"Cohesive"_s}, {u"f"_s, u"Drained"_s}})
         behaviours->AddCode(code)->SetDefaultLong(name);
@@ -110,32 +112,6 @@ void LoadConfiguration()
     for (const auto& [code, name] : {std::pair{u"CL"_s, u"Clay"_s}, {u"SA"_s, u"Sand"_s}})
         types->AddCode(code)->SetDefaultLong(name);
     types->PrepareRuntimes();
-}
-
-struct TConfigurationScope
-{
-    TConfigurationScope() { LoadConfiguration(); }
-    ~TConfigurationScope() { FreeAnalysisConfiguration(); }
-    TConfigurationScope(const TConfigurationScope&) = delete;
-    TConfigurationScope& operator=(const TConfigurationScope&) = delete;
-};
-
-void RegisterGroundMassType(TEditorSite& site)
-{
-    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    type->SetDescriptor(GroundMassType);
-    type->SetDisplayNameCLDefault(u"Ground mass"_s);
-    AddObjectTestTable(*definitions, GroundMassType, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s});
-    AddObjectTestTable(*definitions, GroundMassType, GroundMassType, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"LONGNAME"_s, u"SHORTNAME"_s})
-        ->Description()
-        ->SetIsClassData(true);
-    site.InstallFixtureType(*definitions, GroundMassType);
-    TObjectDatabaseAccess(*site.Physical, site.Database)
-        .OBJECT_PrepareObjectType(GroundMassType, definitions.get(), ProjectID,
-                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
 
 TWClass_TorvidO_GroundMass* GroundMass(const TWClass_BorlexObject& object)
@@ -147,41 +123,29 @@ TWClass_TorvidO_GroundMass* GroundMass(const TWClass_BorlexObject& object)
 // A stored ground mass, input (1) or result (2), with a clay unit to 2 m and one to 5 m.
 int32_t AddGroundMass(TEditorSite& site, int option)
 {
-    TObjectDatabaseAccess access(*site.Physical, site.Database);
-    const int32_t id = access.OBJECT_AddNewToProject(GroundMassType, ProjectID);
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
-    EXPECT_NE(object, nullptr);
-    if (!object)
-        return id;
-    object->TABLES_TableNeeded(u"W1GROOPT"_s);
-    TWClass_Table* table = object->TABLES_TableNeeded(GroundMassType);
-    TWClass_TorvidO_GroundMass* mass = table ? dynamic_cast<TWClass_TorvidO_GroundMass*>(table->TableClassData()) : nullptr;
-    EXPECT_NE(mass, nullptr);
-    if (!mass)
-        return id;
-    mass->WObjectClassData_AfterCreate(false);
-    mass->SetName(u"GM"_s);
-    mass->SetUnitSystemGUID(u"{US-SI}"_s);
-    mass->SetTreeName(u"GM result 1"_s);
-    auto* analysis = mass->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
-    analysis->SetGUID(u"{A-1}"_s);
-    analysis->PrepareModelNorms(false);
-    for (double bottom : {2.0, 5.0}) {
-        auto* unit = mass->TorvidO_GroundUnits()->AddClassToCollection<TWClass_TorvidO_GroundUnit>();
-        unit->FDoRecalc = false;
-        unit->SetBottom(bottom);
-        unit->FDoRecalc = true;
-        unit->SetGroundBehaviour(u"c"_s);
-        unit->SetGroundType(u"Clay"_s);
-    }
-    mass->PrepareProperties();
-    mass->RefreshFieldContentOnSVObject();
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    access.OBJECT_LOCREGCmd(tecmd_update, *object);
+    const int32_t id = AddAnalysisObject(site, GroundMassType, [](TW_Borlex& data) {
+        auto& mass = dynamic_cast<TWClass_TorvidO_GroundMass&>(data);
+        mass.SetName(u"GM"_s);
+        mass.SetUnitSystemGUID(u"{US-SI}"_s);
+        mass.SetTreeName(u"GM result 1"_s);
+        auto* analysis = mass.TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+        analysis->SetGUID(u"{A-1}"_s);
+        analysis->PrepareModelNorms(false);
+        for (double bottom : {2.0, 5.0}) {
+            auto* unit = mass.TorvidO_GroundUnits()->AddClassToCollection<TWClass_TorvidO_GroundUnit>();
+            unit->FDoRecalc = false;
+            unit->SetBottom(bottom);
+            unit->FDoRecalc = true;
+            unit->SetGroundBehaviour(u"c"_s);
+            unit->SetGroundType(u"Clay"_s);
+        }
+        mass.PrepareProperties();
+        mass.RefreshFieldContentOnSVObject();
+    });
     // Every new object is made an input object; a kernel's result says so afterwards.
     if (option != 1)
-        access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"OBJECTOPT="_s + QString::number(option)});
+        TObjectDatabaseAccess(*site.Physical, site.Database)
+            .OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"OBJECTOPT="_s + QString::number(option)});
     return id;
 }
 
@@ -210,11 +174,12 @@ TEST_P(ObjectEditorGroundMass, TheNameIsStoredTrimmedAndTheUnitsFollowTheirBehav
     TEditorSite site(GetParam());
     if (!site.Physical)
         BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TConfigurationScope configuration;
+    TAnalysisConfigurationScope configuration(GroundMassConfiguration());
+    AddDictionaries();
     TWFormatSettings comma = UserFormatSettings();
     comma.DecimalSeparator = u',';
     TWFormatSettingsScope decimalComma(comma);
-    RegisterGroundMassType(site);
+    RegisterAnalysisObjectType(site, GroundMassType);
     const int32_t id = AddGroundMass(site, 1);
     site.ObjectPath(id);
     TBAS_EDITOR* editor = site.OpenEditor(id);
@@ -319,8 +284,9 @@ TEST_P(ObjectEditorGroundMass, AResultShowsItsTreeNameReadOnly)
     TEditorSite site(GetParam());
     if (!site.Physical)
         BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TConfigurationScope configuration;
-    RegisterGroundMassType(site);
+    TAnalysisConfigurationScope configuration(GroundMassConfiguration());
+    AddDictionaries();
+    RegisterAnalysisObjectType(site, GroundMassType);
     const int32_t id = AddGroundMass(site, 2);
     site.ObjectPath(id);
     TBAS_EDITOR* editor = site.OpenEditor(id);
