@@ -18,11 +18,18 @@
 // same: "content.xml" read from the package by libzip, the commands replaced in one pass of the
 // same regular expression, and the report written by libzip with its mimetype first and stored.
 // Aim at 3x or less.
+//
+// The XML export of 1,000 boreholes of three layer tables of 50 records each, by a template that
+// writes the names and every record's depth, rock and colour, into one ZIP archive, against the
+// simplest program writing the same XML: the rows read through the sqlite3 C interface with
+// statements prepared once, each document written by QXmlStreamWriter and packed by libzip. Aim at
+// 2x or less.
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchMain.h"
 #include "BorlexBenchObjects.h"
 #include "BorlexBenchProgram.h"
 #include "BorlexBenchTiming.h"
+#include "FakePublicationNode.h"
 #include "GroundDescriptionTestSupport.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -31,6 +38,11 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "export/formats/TW_PublicationMethodExportAGS.h"
+#include "export/publications/TW_PublicationMethods.h"
+#include "export/xml/TW_PublicationMethodExportXML.h"
+#include "export/xml/TW_XMLTemplate.h"
+#include "export/xml/TW_XMLTransformSettings.h"
+#include "querymodel/TW_WQQuery.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_IDList.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
@@ -72,6 +84,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <fstream>
@@ -512,6 +527,263 @@ bool CompareOdtTemplate(const QString& folder)
            limitReplaced == OdtCommands && limitValues == OdtCommands && limitCommands == 0;
 }
 
+// ---- XML
+
+constexpr int XMLBoreholes = 1000;
+constexpr int XMLRecords = 50;
+constexpr int XMLRounds = 3;
+constexpr double XMLAim = 2.0;
+const QString XMLProject = u"XML001"_s;
+const QStringList XMLTables = {u"BHLAYER"_s, u"BHLAYER2"_s, u"BHLAYER3"_s};
+const QStringList XMLTags = {u"Layer"_s, u"Interpretation"_s, u"Sample"_s};
+
+// The database of the file with the borehole type of three layer tables and the boreholes stored
+// as the program stores them; none after a line saying why.
+std::unique_ptr<TWClass_Database> XMLDatabase(const TBenchBackend& backend)
+{
+    using namespace BorlexBenchObjects;
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, u"XML"_s);
+    try {
+        TPJO_Database& physical = *database->WDODatabase();
+        physical.WDO_OpenConnection(backend.ConnectionString, QString(), true);
+        PrepareEmptyDatabase(physical);
+        std::unique_ptr<TWClass_ObjectTypeDefinitions> source = SourceDefinitions();
+        for (const QString& table : {XMLTables[1], XMLTables[2]})
+            AddTable(*source, table, 2, u"LOCDEPTH"_s, QString(),
+                     {u"PETRO"_s, u"COLOUR"_s, u"GENESIS"_s, u"STRAT"_s, u"REMARK"_s}, {u"WATER"_s, u"DENSITY"_s});
+        TObjectDatabaseAccess(physical).OBJECT_PrepareObjectType(
+            ObjectType, source.get(), XMLProject, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        RegisterProject(physical, XMLProject, u"XML"_s);
+        TObjectDatabaseAccess access(physical, database.get());
+        static const QStringList rocks = {u"mS, fs"_s, u"U, t"_s, u"G, s"_s, u"T"_s};
+        for (int n = 1; n <= XMLBoreholes; ++n) {
+            std::unique_ptr<TWClass_BorlexObject> object = MakeBorehole(physical, XMLProject, n, XMLRecords);
+            for (qsizetype t = 1; t < XMLTables.size(); ++t) {
+                TWClass_Table& table = *object->TABLES_TableNeeded(XMLTables[t]);
+                for (int r = 1; r <= XMLRecords; ++r) {
+                    TWClass_Record* record = table.AppendObjectRecord(false);
+                    record->SetValue(2, QString::number(r * 0.25 * double(t + 1), 'f', 2));
+                    record->SetValue(3, rocks[(r + t) % rocks.size()]);
+                    record->SetValue(4, t == 1 ? u"braun & grau"_s : u"<gelb>"_s);
+                }
+            }
+            object->TABLES_SetAllUpdStatus();
+            SaveNewObject(access, *object);
+        }
+    } catch (const std::exception& e) {
+        std::printf("%s: %s\n", backend.Name.c_str(), e.what());
+        return nullptr;
+    }
+    return database;
+}
+
+// The template "Boreholes": the short name as attribute, the long name, and per record of each
+// table its depth, rock and colour.
+void AddXMLTemplate(TWClass_XML_TemplateConfig& config)
+{
+    auto* document = config.XML_Documents()->AddClassToCollection<TWClass_XML_Document>();
+    document->SetDisplayName(u"Boreholes"_s);
+    TWClass_XML_Node* root = document->RootNode();
+    root->SetTagName(u"Borehole"_s);
+    root->SetAttributContent(u"id"_s, QString());
+    TWClass_XML_TransformItem* id = root->Attributes()->AttributeByName(u"id"_s)->TransformItem();
+    id->SetTransformType(TTransformItemType::Transform_Macro);
+    id->Macro()->SetMacroText(u"$SHORTNAME$"_s);
+    const auto addMacro = [](TWClass_XML_Node& parent, const QString& tag, const QString& macro) {
+        TWClass_XML_Node* node = parent.AddSubNode(tag);
+        node->TransformItem()->SetTransformType(TTransformItemType::Transform_Macro);
+        node->TransformItem()->Macro()->SetMacroText(macro);
+    };
+    addMacro(*root, u"Name"_s, u"$LONGNAME$"_s);
+    for (qsizetype t = 0; t < XMLTables.size(); ++t) {
+        TWClass_XML_Node* rows = root->AddSubNode(XMLTags[t]);
+        rows->TransformItem()->SetTransformType(TTransformItemType::Transform_Table);
+        rows->TransformItem()->Table()->SetSourceTable(XMLTables[t]);
+        rows->TransformItem()->Table()->SetGeneratorType(0);
+        addMacro(*rows, u"Depth"_s, u"$DEPTH$"_s);
+        addMacro(*rows, u"Rock"_s, u"$PETRO$"_s);
+        addMacro(*rows, u"Colour"_s, u"$COLOUR$"_s);
+    }
+}
+
+struct TSqliteClose
+{
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct TSqliteFinalize
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using TSqlitePtr = std::unique_ptr<sqlite3, TSqliteClose>;
+using TSqliteStatementPtr = std::unique_ptr<sqlite3_stmt, TSqliteFinalize>;
+
+QString ColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// The limit: the boreholes' rows read by statements prepared once, each document written by
+// QXmlStreamWriter and all of them packed into one archive; the number of documents, -1 on failure.
+int WriteXMLDirectly(const QString& databaseFile, const TPJO_Database& database, const QString& archiveFile)
+{
+    sqlite3* opened = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(databaseFile).constData(), &opened, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(opened);
+        return -1;
+    }
+    TSqlitePtr db(opened);
+    const auto prepare = [&db](const QString& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db.get(), sql.toUtf8().constData(), -1, &statement, nullptr);
+        return TSqliteStatementPtr(statement);
+    };
+    TSqliteStatementPtr head = prepare(u"SELECT SHORTNAME, LONGNAME FROM "_s +
+                                       database.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                                       u" WHERE PRJ_ID = ? AND LOCID = ?"_s);
+    std::vector<TSqliteStatementPtr> tables;
+    for (const QString& table : XMLTables)
+        tables.push_back(prepare(u"SELECT DEPTH, PETRO, COLOUR FROM "_s +
+                                 database.WDO_GetPrefixTabName(u"LOC_"_s + table) +
+                                 u" WHERE PRJ_ID = ? AND LOCID = ? ORDER BY DEPTH"_s));
+    if (!head || std::any_of(tables.begin(), tables.end(), [](const TSqliteStatementPtr& s) { return !s; }))
+        return -1;
+    const QByteArray project = XMLProject.toUtf8();
+    const auto bind = [&project](sqlite3_stmt* statement, int n) {
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, project.constData(), int(project.size()), SQLITE_STATIC);
+        sqlite3_bind_int(statement, 2, n);
+    };
+    int errorCode = 0;
+    zip_t* archive =
+        LibZip().zip_open(QFile::encodeName(archiveFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
+    if (!archive)
+        return -1;
+    // The archive reads the documents when it is closed.
+    std::vector<QByteArray> documents;
+    documents.reserve(XMLBoreholes);
+    for (int n = 1; n <= XMLBoreholes; ++n) {
+        bind(head.get(), n);
+        if (sqlite3_step(head.get()) != SQLITE_ROW) {
+            LibZip().zip_discard(archive);
+            return -1;
+        }
+        const QString shortName = ColumnText(head.get(), 0);
+        QByteArray& bytes = documents.emplace_back();
+        QXmlStreamWriter writer(&bytes);
+        writer.writeStartDocument();
+        writer.writeStartElement(u"Borehole"_s);
+        writer.writeAttribute(u"id"_s, shortName);
+        writer.writeTextElement(u"Name"_s, ColumnText(head.get(), 1));
+        for (size_t t = 0; t < tables.size(); ++t) {
+            sqlite3_stmt* rows = tables[t].get();
+            bind(rows, n);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                writer.writeStartElement(XMLTags[qsizetype(t)]);
+                writer.writeTextElement(u"Depth"_s, QString::number(sqlite3_column_double(rows, 0), 'f', 4));
+                writer.writeTextElement(u"Rock"_s, ColumnText(rows, 1));
+                writer.writeTextElement(u"Colour"_s, ColumnText(rows, 2));
+                writer.writeEndElement();
+            }
+        }
+        writer.writeEndElement();
+        writer.writeEndDocument();
+        const QByteArray name = (shortName + u" ("_s + QString::number(n) + u").XML"_s).toUtf8();
+        zip_source_t* source = LibZip().zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!source || LibZip().zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            if (source)
+                LibZip().zip_source_free(source);
+            LibZip().zip_discard(archive);
+            return -1;
+        }
+    }
+    return LibZip().zip_close(archive) == 0 ? int(documents.size()) : -1;
+}
+
+// The entries of an archive; the element text of the entry named, without its declaration and
+// line breaks, so that both writers' documents compare.
+int ArchiveEntries(const QString& archiveFile, const char* name, QString& document)
+{
+    int errorCode = 0;
+    LibZipArchivePtr archive(LibZip().zip_open(QFile::encodeName(archiveFile).constData(), ZIP_RDONLY, &errorCode));
+    if (!archive)
+        return -1;
+    const int entries = int(LibZip().zip_get_num_entries(archive.get(), 0));
+    archive.reset();
+    document = QString::fromUtf8(ReadEntry(archiveFile, name));
+    document = document.mid(document.indexOf(u"<Borehole"_s)).remove(u'\n');
+    return entries;
+}
+
+bool CompareXMLExport(const QString& folder)
+{
+    const QString databaseFile = folder + u"/xml.db"_s;
+    const TBenchBackend backend = BenchSQLiteBackend(databaseFile);
+    std::unique_ptr<TWClass_Database> database = XMLDatabase(backend);
+    if (!database)
+        return false;
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->SetQueryName(u"All boreholes"_s);
+    for (int n = 1; n <= XMLBoreholes; ++n)
+        query->QueryResult()->Objects()->AddLocationObject(XMLProject, n, u"B"_s + QString::number(n));
+    TFakePublicationNode node;
+    node.XML = true;
+    node.NodeDatabase = database.get();
+    node.NodeQuery = query.get();
+    auto methods = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
+    methods->SetupMethods(database.get(), node);
+    auto* method = dynamic_cast<TWClass_PublicationMethodExportXML*>(methods->FindMethod(1248));
+    if (!method) {
+        std::printf("no XML export method\n");
+        return false;
+    }
+    AddXMLTemplate(*method->TemplateColl());
+    const QString oursFolder = folder + u"/ours"_s;
+    QDir().mkpath(oursFolder);
+    method->ExportOptions()->SetTemplateName(u"Boreholes"_s);
+    method->ExportOptions()->SetExportFolder(oursFolder);
+    method->ExportOptions()->SetExportTarget(xmlET_ZipFile);
+    const QString limitArchive = folder + u"/limit.zip"_s;
+
+    int written = 0;
+    TBenchSide ours;
+    TBenchSide limit;
+    BorlexBenchInterleave(
+        XMLRounds,
+        [&] {
+            QDir(oursFolder).removeRecursively();
+            QDir().mkpath(oursFolder);
+            BorlexBenchSettleFreedMemory();
+            ours.Add(BorlexBenchMeasure([&] { method->Run(); }), XMLBoreholes);
+        },
+        [&] {
+            BorlexBenchSettleFreedMemory();
+            limit.Add(BorlexBenchMeasure([&] {
+                          written = WriteXMLDirectly(databaseFile, *database->WDODatabase(), limitArchive);
+                      }),
+                      XMLBoreholes);
+        });
+    const QStringList archives = QDir(oursFolder).entryList({u"*.zip"_s}, QDir::Files);
+    QString oursDocument;
+    QString limitDocument;
+    const int oursEntries =
+        archives.isEmpty() ? -1 : ArchiveEntries(oursFolder + u'/' + archives.front(), "B7 (7).XML", oursDocument);
+    const int limitEntries = ArchiveEntries(limitArchive, "B7 (7).XML", limitDocument);
+    const bool same = !oursDocument.isEmpty() && oursDocument == limitDocument;
+    std::printf("%d boreholes x %lld tables x %d records into one archive; ours %d entries, limit %d entries, "
+                "documents %s\n",
+                XMLBoreholes, static_cast<long long>(XMLTables.size()), XMLRecords, oursEntries, limitEntries,
+                same ? "the same" : "DIFFERENT");
+    if (!same)
+        std::printf("ours:  %s\nlimit: %s\n", oursDocument.left(400).toUtf8().constData(),
+                    limitDocument.left(400).toUtf8().constData());
+    BorlexBenchPrintCost("XML export into one archive against sqlite3 and QXmlStreamWriter", ours, limit, "borehole",
+                         XMLAim);
+    return same && written == XMLBoreholes && oursEntries == XMLBoreholes && limitEntries == XMLBoreholes;
+}
+
 } // namespace BenchExportDetail
 
 int main(int argc, char** argv)
@@ -564,6 +836,12 @@ int main(int argc, char** argv)
     QTemporaryDir odtFolder;
     if (!CompareOdtTemplate(odtFolder.path())) {
         std::printf("the template engine did not replace every command\n");
+        return 1;
+    }
+
+    QTemporaryDir xmlFolder;
+    if (!CompareXMLExport(xmlFolder.path())) {
+        std::printf("the XML export did not write the same documents\n");
         return 1;
     }
 

@@ -506,6 +506,11 @@ const TBorlexPicture PropPictures[] = {
     {474, u"", u"flag-pl", u""},
     {475, u"", u"flag-pt", u""},
     {501, u"", u"flag-se", u""},
+    // The kinds of events of a measurement check: acceptable, information, warning, alarm.
+    {364, u"", u"check", u""},
+    {406, u"", u"info", u""},
+    {420, u"", u"missing", u""},
+    {442, u"", u"stop", u""},
 };
 
 const TBorlexPicture SmallGlyphPictures[] = {

@@ -18,6 +18,7 @@
 #include "gui/TWFRM_Collection.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -548,6 +549,9 @@ bool TBorlexFrameHandler::CheckValid()
         if (!frame->CheckFrameValid(false))
             valid = false;
     }
+    // A frame may take what is still typed in its field while it is checked; the owner hears of
+    // those changes now, before it saves or leaves.
+    QCoreApplication::sendPostedEvents(FContext.get(), QEvent::MetaCall);
     TTW_ValidInfo validInfo;
     validInfo.WithShowMessage = false;
     if (TW_Borlex* selected = FrameSelectedClass(); selected && !selected->CheckClassValid(validInfo, true))

@@ -104,6 +104,8 @@ public:
     void ReCreatePropertyFrame();
 
     // ---- Validation
+    // The active frames and the objects are valid; changes the frames make while checked are
+    // notified before it returns.
     bool CheckValid();
     void ShowValidMsg(bool jumpToNode);
     bool ValidateContent(TTW_ValidInfo& validInfo);

@@ -84,6 +84,8 @@ TWClass_MesdataData::InitMacroParser(TPJO_Database& database, const TWClass_Meas
     if (dataType.Option_LabCondition())
         parser->FormulaCalculationOptions |= trecfcopt_DataTypeLabCondition;
     parser->DataBaseUserName = database.UserName();
+    // Inside a calculation run its formulas are bound once (conditions and means stay unbound).
+    parser->FormulaRun = FFormulaRun;
     parser->MeasurementDescription = database.MEASUREMENTS_Description();
     parser->ObjectTypeDefinitions = database.DatabaseOTD();
     // The events are read when they fire, so that an owner may connect them later.
@@ -273,7 +275,6 @@ void TWClass_MesdataData::COMPLEX_CalculateRecordWithFormulas(TPJO_Database& dat
         if (list->Count() == 0)
             continue;
         const auto parser = InitMacroParser(database, dataType);
-        parser->FormulaRun = FFormulaRun;
         parser->CalculateRecordFormulas(*list, unitType, record, -1, saveOptions);
         TBorlexStringList actions;
         parser->AddActions(actions);

@@ -121,4 +121,30 @@ TEST_F(DefaultDatabase, AnExistingRegistrationIsKept)
     database->BorlexClose();
 }
 
+TEST_F(DefaultDatabase, AnUnregisteredFileGetsTheSchemaWithoutAProject)
+{
+    StartProgram();
+    // Whatever was there before is replaced.
+    const QString fileName = FFolder.filePath(u"package.sqlite"_s);
+    QFile old(fileName);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("not a database");
+    old.close();
+    std::unique_ptr<TWClass_Database> database = CreateUnregisteredDatabase(fileName, u"PACKAGE"_s);
+    TPJO_Database& physical = *database->WDODatabase();
+    EXPECT_TRUE(physical.IsOpen());
+    EXPECT_FALSE(physical.EmptyDatabase());
+    EXPECT_TRUE(physical.TableInDBExists(u"LOCPRMGR"_s));
+    EXPECT_TRUE(physical.TableInDBExists(physical.WDO_GetPrefixTabName(u"SYS_LOCTYPES"_s)));
+    EXPECT_EQ(database->ProjectList()->Count(), 0);
+    EXPECT_EQ(database->DatabaseName(), u"PACKAGE"_s);
+    database->BorlexClose();
+    // Nothing was registered.
+    EXPECT_FALSE(TExtIniFile(FFolder.filePath(u"BORLEX.INI"_s)).SectionExists(u"PACKAGE"_s));
+    // A name that would end its item in the connection text is refused.
+    EXPECT_EQ(ErrorNumberOf([this] { CreateUnregisteredDatabase(FFolder.filePath(u"a;b.sqlite"_s), u"X"_s); }),
+              1709);
+    EXPECT_FALSE(QFile::exists(FFolder.filePath(u"a;b.sqlite"_s)));
+}
+
 } // namespace DefaultDatabaseTest

@@ -375,6 +375,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_LocViewProp, {Dialog(u"TMeth_ObjectProperties"_s)}},
         {CWT_ADCManager, {Dialog(u"TADCMan"_s)}},
         {CWT_DocumentImport, {Dialog(u"TMethImportDocuments"_s)}},
+        {CWT_CheckImportValues, {Dialog(u"TMethCheckImportValues"_s)}},
         {CWT_GrfMain, {CommandWindow(u"TGRF_MAIN"_s)}},
         {CWT_StartSchnitt, {BegunGraphic()}},
         {CWT_StartLageplan, {BegunGraphic()}},

@@ -1,6 +1,7 @@
 // The unattended measurement import as the automation starts it: the job text handed to the main
 // window (its message 45), the import run without a window, its report written where the job
 // says; the records counted with sqlite3.
+#include "BorlexTestSupport.h"
 #include "MeasurementWalk.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
@@ -8,10 +9,12 @@
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexTreeView.h"
+#include "import/commands/TMesAutoImport.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -133,6 +136,29 @@ TEST_F(MesAutoImport, AnUnknownDatabaseIsReportedWithoutThePassword)
     EXPECT_FALSE(text.contains(Password)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Archive ***"_s)) << text.toStdString();
     EXPECT_EQ(StoredRecords(), 0);
+}
+
+// A report in a read-only folder, and one in a new folder below it: the rows are imported, and
+// the protocol says that the report file could not be written.
+TEST_F(MesAutoImport, AReportThatCannotBeWrittenIsNamedInTheProtocol)
+{
+    BORLEX_REQUIRE_ORDINARY_USER();
+    ASSERT_TRUE(Start());
+    const QString csv = WriteFile(u"wan.csv"_s, "Point;Name;Date;pH\r\nB 1;A1;20.05.2024;7.1\r\n");
+    const QString locked = FDir.filePath(u"locked"_s);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const TPermissionsScope readOnly(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString reports[] = {locked + u"/import.txt"_s, locked + u"/new/import.txt"_s};
+    int expected = 0;
+    for (const QString& report : reports) {
+        SCOPED_TRACE(report.toStdString());
+        const QStringList protocol = TMesAutoImport::Run(JobText(u"WAN"_s, csv, report));
+        EXPECT_EQ(StoredRecords(), ++expected) << protocol.join(u'\n').toStdString();
+        ASSERT_FALSE(protocol.isEmpty());
+        EXPECT_EQ(protocol.last(), LocalizedStringFmt(11404, {report})) << protocol.join(u'\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(report));
+    }
+    EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 struct TFailureCase

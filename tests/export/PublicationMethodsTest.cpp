@@ -137,12 +137,12 @@ TEST(PublicationMethods, RightsAndTheQueryConfigurationHideOnlyMethodsWithARight
 TEST(PublicationMethods, AMethodNotBuiltYetRaisesItsTextAndTheRunSkipsTheAfterEvent)
 {
     TFakeNode node;
-    node.SendData = true;
+    node.Report = true;
     auto list = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
     list->SetupMethods(nullptr, node);
-    TWClass_PublicationMethod* method = list->FindMethod(1272);
+    TWClass_PublicationMethod* method = list->FindMethod(1271);
     ASSERT_NE(method, nullptr);
-    EXPECT_EQ(method->MethodVUID(), 33);
+    EXPECT_EQ(method->MethodVUID(), 54);
     EXPECT_EQ(method->GetExecuteCaption(), LocalizedString(3526));
     EXPECT_FALSE(method->GetExecuteEnabled()) << "a method not built yet offers its run";
     EXPECT_FALSE(method->CloseMethodAfterExecute());

@@ -5,16 +5,26 @@
 #include "TW_FakeGISSaveFileDialog.h"
 #include "TW_OutsideTools.h"
 
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
 #include "export/formats/TW_PublicationMethodExportSHP.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "gis/formats/TW_GisFormatHooks.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultFields.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTables.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoints.h"
+#include "sql/TWDO_DF_DDLCommand.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -293,27 +303,147 @@ TEST_P(SHPExport, ObjectsOfAnotherSystemAreConvertedIntoTheMostFrequentOne)
     EXPECT_EQ(points.at(u"B3"_s), std::make_pair(3502000.0, 5802000.0));
 }
 
-TEST_P(SHPExport, TheLinesOfDocumentsAreListedButNotOffered)
+// The lines of section of cross-section graphics stored in the archive of the database: graphic
+// documents ("WGF") whose master section runs along the line, placed in ETRS89 / UTM 32, and a
+// layout ("WLO"), which is a graphic document but no cross section.
+class SHPExportLines : public SHPExport
+{
+protected:
+    void SetUp() override
+    {
+        SHPExport::SetUp();
+        TW_GraphicDocumentFactory::Install();
+    }
+    void TearDown() override
+    {
+        TW_GraphicDocumentFactory::Remove();
+        SHPExport::TearDown();
+    }
+    int32_t StoreDocument(TWClass_Database& database, const QString& name, const QString& type,
+                          const std::vector<std::pair<double, double>>& line)
+    {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        auto* section = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
+        EXPECT_NE(section, nullptr);
+        section->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+        section->SectionParams()->SetEPSG(25832);
+        for (const auto& [x, y] : line)
+            section->SectionPoints()->AddPoint(x, y, 0, 0, Project, 0);
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(type);
+        item->SetADCLink_PRJID(Project);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        const QByteArray content = graphic->SaveToBytes();
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        item->SetADC_DATETIME(46000.5);
+        database.DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+    // The method of the documents node that holds the documents.
+    TWClass_PublicationMethodExportSHP& LinesMethod(TWClass_Database& database, const QList<int32_t>& documents)
+    {
+        FNode.SHP = true;
+        FNode.NodeKind = IBorlexPublicationNode::TKind::Documents;
+        FNode.NodeCaption = u"Documents"_s;
+        FNode.NodeDatabase = &database;
+        for (int32_t id : documents)
+            FNode.GraphicIDs.append(QString::number(id));
+        FNode.DocumentIDs = FNode.GraphicIDs;
+        FMethods->SetupMethods(&database, FNode);
+        auto* method = dynamic_cast<TWClass_PublicationMethodExportSHP*>(FMethods->FindMethod(1243));
+        if (!method)
+            throw EBorlexError::CreateStr(u"no shapefile export method"_s);
+        return *method;
+    }
+};
+
+TEST_P(SHPExportLines, TheLinesOfTheCrossSectionGraphicsAsALineLayer)
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenLife(*setup);
-    FNode.SHP = true;
-    FNode.NodeKind = IBorlexPublicationNode::TKind::Documents;
-    FNode.NodeDatabase = &database;
-    FMethods->SetupMethods(&database, FNode);
-    auto* method = dynamic_cast<TWClass_PublicationMethodExportSHP*>(FMethods->FindMethod(1243));
-    ASSERT_NE(method, nullptr);
-    EXPECT_EQ(method->ProduceMode(), prod_Lines);
-    EXPECT_FALSE(method->GetExecuteEnabled());
+    database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    const int32_t first = StoreDocument(database, u"Section A"_s, u"WGF"_s,
+                                        {{500000, 5800000}, {500100, 5800000}, {500100, 5800100}});
+    const int32_t layout = StoreDocument(database, u"Layout"_s, u"WLO"_s, {{1, 1}, {2, 2}});
+    const int32_t second = StoreDocument(database, u"Section B"_s, u"wgf"_s, {{500000, 5800050}, {500200, 5800050}});
+    TWClass_PublicationMethodExportSHP& method = LinesMethod(database, {first, layout, second});
+    EXPECT_EQ(method.ProduceMode(), prod_Lines);
+    EXPECT_EQ(method.ADCIDs, (QStringList{QString::number(first), QString::number(layout), QString::number(second)}));
+    EXPECT_TRUE(method.GetExecuteEnabled());
+    const QString file = FFolder.filePath(u"sections.shp"_s);
+    FDialog.Answer = file;
+    method.Run();
+    ASSERT_TRUE(method.ExportOK);
+    EXPECT_EQ(method.ExportFileName, file);
+    ASSERT_EQ(FDialog.Asked.size(), 1);
+    EXPECT_TRUE(FDialog.Asked.front().startsWith(u"Shape (*.shp;)|*.shp|"_s)) << FDialog.Asked.front().toStdString();
+
+    const TOutsideToolRun summary = OgrInfoSummary(file);
+    ASSERT_TRUE(OutsideToolSucceeded(summary)) << summary.Output.toStdString();
+    for (const QString& line : {u"Geometry: Line String"_s, u"Feature Count: 2"_s, u"ETRS89 / UTM zone 32N"_s,
+                                u"ADC_ID: "_s, u"Name: String (250.0)"_s})
+        EXPECT_TRUE(summary.Output.contains(line)) << line.toStdString() << "\n" << summary.Output.toStdString();
+    const QString all = OgrInfoAll(file).Output;
+    for (const auto& [id, name, geometry] :
+         {std::tuple{first, u"Section A"_s, u"LINESTRING (500000 5800000,500100 5800000,500100 5800100)"_s},
+          std::tuple{second, u"Section B"_s, u"LINESTRING (500000 5800050,500200 5800050)"_s}}) {
+        const QRegularExpression feature(u"ADC_ID \\([A-Za-z0-9]+\\) = "_s + QString::number(id) +
+                                         u"\\s+Name \\(String\\) = "_s + QRegularExpression::escape(name) +
+                                         u"\\s+"_s + QRegularExpression::escape(geometry));
+        EXPECT_TRUE(feature.match(all).hasMatch()) << name.toStdString() << "\n" << all.toStdString();
+    }
+}
+
+TEST_P(SHPExportLines, NoCrossSectionGraphicOrACancelledDialogWriteNothing)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    const int32_t layout = StoreDocument(database, u"Layout"_s, u"WLO"_s, {{1, 1}, {2, 2}});
+    TWClass_PublicationMethodExportSHP& layouts = LinesMethod(database, {layout});
+    FDialog.Answer = FFolder.filePath(u"layouts.shp"_s);
     try {
-        method->Run();
+        layouts.Run();
         ADD_FAILURE() << "no error";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10250);
+        EXPECT_EQ(e.WDError(), 8559);
+        EXPECT_EQ(e.Message(), u"The chosen folder contains no cross-section graphics."_s);
     }
-    EXPECT_FALSE(method->ExportOK);
+    EXPECT_FALSE(layouts.ExportOK);
+    EXPECT_TRUE(FDialog.Asked.isEmpty());
+
+    const int32_t section = StoreDocument(database, u"Section"_s, u"WGF"_s, {{500000, 5800000}, {500010, 5800000}});
+    FNode.GraphicIDs.clear();
+    TWClass_PublicationMethodExportSHP& method = LinesMethod(database, {section});
+    FDialog.Answer.clear();
+    method.Run();
+    EXPECT_FALSE(method.ExportOK);
+    EXPECT_EQ(FDialog.Asked.size(), 1);
+    EXPECT_TRUE(QDir(FFolder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Under automation the lines go into the GeoJSON file the parameters name.
+TEST_P(SHPExportLines, AutomationWritesTheLinesAsGeoJSON)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    const int32_t section = StoreDocument(database, u"Section"_s, u"WGF"_s, {{500000, 5800000}, {500010, 5800000}});
+    const QString file = FFolder.filePath(u"sections.json"_s);
+    FMethods->COMParams = u"FileName="_s + file;
+    TWClass_PublicationMethodExportSHP& method = LinesMethod(database, {section});
+    method.Run();
+    ASSERT_TRUE(method.ExportOK);
+    EXPECT_TRUE(FDialog.Asked.isEmpty());
+    const TOutsideToolRun summary = OgrInfoSummary(file);
+    ASSERT_TRUE(OutsideToolSucceeded(summary)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"Geometry: Line String"_s)) << summary.Output.toStdString();
+    EXPECT_TRUE(summary.Output.contains(u"Feature Count: 1"_s)) << summary.Output.toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(SHPExport);
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(SHPExportLines);
 
 } // namespace SHPExportTest

@@ -172,12 +172,13 @@ TEST_F(XMLExpansion, FaultsBecomeNodeTextsAndDocumentErrors)
 {
     TWClass_XML_Node* root = FDocument->RootNode();
     root->AddSubNode(u"bh:Control"_s)->SetNodeText(u"a\u0001b"_s);
-    TWClass_XML_Node* failing = AddKindNode(*root, u"bh:Failing"_s, TTransformItemType::Transform_GeneseSEP3);
+    // A kind this version does not know (a template of a newer version).
+    AddKindNode(*root, u"bh:Failing"_s, static_cast<TTransformItemType>(16));
     root->AddSubNode(u"1bad name"_s)->SetNodeText(u"never"_s);
     root->SetAttributContent(u"bad attribute"_s, u"x"_s);
     const QString xml = Written();
     EXPECT_TRUE(xml.contains(u"<bh:Control>a b</bh:Control>"_s)) << xml.toStdString();
-    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {11}) + u") "_s;
+    const QString failed = u"invalid inputdata: ("_s + LocalizedStringFmt(11592, {16}) + u") "_s;
     EXPECT_TRUE(xml.contains(u"<bh:Failing>"_s + failed + u"</bh:Failing>"_s)) << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"never"_s));
     EXPECT_FALSE(xml.contains(u"bad attribute"_s));

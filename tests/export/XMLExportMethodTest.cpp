@@ -176,6 +176,46 @@ TEST_P(XMLExportMethod, FilesOneByObjectAnExistingOneKeptWhenNotToBeOverwritten)
     EXPECT_EQ(FileText(method.ExportOptions()->ExportLogFileName()), LocalizedString(8441) + u"\n"_s);
 }
 
+// The colour and genesis of SEP 3 layers take their code lists from the template's code-list
+// database when the run is prepared; the copy made for each object takes them over.
+TEST_P(XMLExportMethod, TheColourAndGenesisListsAreReadWhenTheRunIsPrepared)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"xmlcolours"_s);
+        db.setDatabaseName(FCodeFile);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(u"INSERT INTO CODES VALUES ('gr', 'grey', 'COLOURS'), ('ws', 'white', "
+                                       "'COLOURS'), ('fl', 'fluvial', 'GENESIS')"_s));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"xmlcolours"_s);
+    TWClass_XML_Document* document = method.CurrentTemplate();
+    ASSERT_NE(document, nullptr);
+    TWClass_XML_Node* colour = document->RootNode()->AddSubNode(u"Colour"_s);
+    colour->TransformItem()->SetTransformType(TTransformItemType::Transform_ColorSEP3);
+    colour->TransformItem()->ColorSEP3()->SetKeyListDescriptor(u"COLOURS"_s);
+    TWClass_XML_Node* genesis = document->RootNode()->AddSubNode(u"Genesis"_s);
+    genesis->TransformItem()->SetTransformType(TTransformItemType::Transform_GeneseSEP3);
+    genesis->TransformItem()->GeneseSEP3()->SetKeyListDescriptor(u"GENESIS"_s);
+
+    document->PrepareDocument(true, database.WDODatabase());
+    std::unique_ptr<TW_Borlex> created = document->CreateCopy();
+    auto* copy = dynamic_cast<TWClass_XML_Document*>(created.get());
+    ASSERT_NE(copy, nullptr);
+    const TWClass_XML_TransformNodes* colours =
+        copy->RootNode()->SubNodeByTagName(u"Colour"_s)->TransformItem()->ColorSEP3()->RuntimeNodes();
+    EXPECT_EQ(colours->Count(), 2);
+    EXPECT_EQ(colours->TryTransform(u"gr"_s), u"grey"_s);
+    EXPECT_EQ(colours->TryTransform(u"ws"_s), u"white"_s);
+    const TWClass_XML_TransformNodes* terms =
+        copy->RootNode()->SubNodeByTagName(u"Genesis"_s)->TransformItem()->GeneseSEP3()->RuntimeNodes();
+    EXPECT_EQ(terms->Count(), 1);
+    EXPECT_EQ(terms->TryTransform(u"fl"_s), u"fluvial"_s);
+}
+
 TEST_P(XMLExportMethod, AnObjectWhoseFileCannotBeWrittenIsReportedAndLogged)
 {
     BORLEX_CLEAN_BACKEND(setup);

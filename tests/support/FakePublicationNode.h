@@ -24,6 +24,9 @@ public:
     TWClass_Database* NodeDatabase = nullptr;
     TWClass_WQQuery* NodeQuery = nullptr;
     QStringList DataTypes;
+    // The node's archive documents; the graphics among them.
+    QStringList DocumentIDs;
+    QStringList GraphicIDs;
 
     TKind Kind() const override { return NodeKind; }
     uint16_t ClassNumber() const override { return NodeClassNumber; }
@@ -48,4 +51,10 @@ public:
     TWClass_WQQuery* ExecutedQuery() override { return NodeQuery; }
     bool PrepareObjectQuery(TWClass_WQQuery& /*query*/) override { return false; }
     void MESExport_GetDataTypesList(QStringList& dataTypes) override { dataTypes.append(DataTypes); }
+    bool GetADCIds(QStringList& ids, bool graphicsOnly) override
+    {
+        const QStringList& mine = graphicsOnly ? GraphicIDs : DocumentIDs;
+        ids.append(mine);
+        return !mine.isEmpty();
+    }
 };

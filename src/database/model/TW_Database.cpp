@@ -188,8 +188,12 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
     if (mdbFileName.isEmpty()) {
         const TWClass_BorlexConfig* config = BorlexConfig();
         database->WDO_OpenConfigDataBase(config ? config->BorlexIniFileName() : QString(), skipLogin);
-    } else {
+    } else if (mdbFileName.endsWith(u".mdb"_s, Qt::CaseInsensitive) ||
+               mdbFileName.endsWith(u".accdb"_s, Qt::CaseInsensitive)) {
         database->WDO_OpenMSAccessDataBase(mdbFileName);
+    } else {
+        // The desktop database file of this platform.
+        database->WDO_OpenConnection(u"DriverID=SQLite;Database="_s + mdbFileName, QString(), skipLogin);
     }
     TCloseOnFailure closeOnFailure{this};
     // The open looks at the same tables several times: each is probed once.

@@ -118,7 +118,8 @@ class TWClass_Database : public TW_Borlex
     void INIT_OpenPhysicalLink(const QString& userName, const QString& password, bool skipLogin);
     void INIT_OpenPhysicalLink();
     // The opening sequence: connect, checks, rights, object types, definitions. An empty file name
-    // opens the configured connection, else that Access file.
+    // opens the configured connection, else that desktop database file: an Access file by its
+    // extension (".mdb", ".accdb"), any other a SQLite file.
     void BorlexOpen(bool skipLogin, const QString& mdbFileName);
     void BorlexClose();
     // A new run-time table with a copy of the registered structure; false when none.

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace TWDefaultDatabaseDetail {
@@ -64,6 +66,18 @@ void CreateDatabaseFile(const QString& fileName)
         throw EBorlexError::CreateResFmt(1709, {fileName});
 }
 
+// Gives the empty open database the program's schema (the system tables and the project manager),
+// then opens it again with that schema like any database, by the opening given.
+void PrepareProgramSchema(TWClass_Database& database, const std::function<void()>& openAgain)
+{
+    TPJO_Database& physical = *database.WDODatabase();
+    physical.TABLES_CheckSystemTables(true);
+    physical.PRJMAN_Prepare();
+    database.BorlexClose();
+    database.ProjectList()->FreeAll();
+    openAgain();
+}
+
 } // namespace TWDefaultDatabaseDetail
 
 using namespace TWDefaultDatabaseDetail;
@@ -94,17 +108,30 @@ TWClass_Database* PrepareDefaultDatabase(const QString& loginName)
     if (physical.ProviderType() == ProviderType_SQLite && registeredFile == ownFile &&
         !physical.TableInDBExists(u"LOCPRMGR"_s) &&
         !physical.TableInDBExists(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s))) {
+        PrepareProgramSchema(*database, [database] { database->INIT_OpenPhysicalLink(QString(), QString(), true); });
+        TPJO_Database& opened = *database->WDODatabase();
         auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
         QString message;
-        if (!physical.PRJMAN_PrepareProjectParams(*params, QString(), message, false, QString(), QString(),
-                                                  QString(), QString(), QString(), QString(), QString(),
-                                                  QString(), loginName, LocalizedString(2313)))
+        if (!opened.PRJMAN_PrepareProjectParams(*params, QString(), message, false, QString(), QString(),
+                                                QString(), QString(), QString(), QString(), QString(),
+                                                QString(), loginName, LocalizedString(2313)))
             throw EBorlexError::CreateStr(message);
         database->PROJECT_Create(*params);
-        // Opened again like any database, with the schema it has now.
-        database->BorlexClose();
-        database->ProjectList()->FreeAll();
-        database->INIT_OpenPhysicalLink(QString(), QString(), true);
     }
+    return database;
+}
+
+std::unique_ptr<TWClass_Database> CreateUnregisteredDatabase(const QString& fileName,
+                                                             const QString& connectionName)
+{
+    // The name goes into a connection text, whose items ";" would end.
+    if (fileName.contains(u';') || (QFile::exists(fileName) && !QFile::remove(fileName)))
+        throw EBorlexError::CreateResFmt(1709, {fileName});
+    CreateDatabaseFile(fileName);
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, connectionName);
+    TWClass_Database* opened = database.get();
+    opened->BorlexOpen(true, fileName);
+    PrepareProgramSchema(*opened, [opened, fileName] { opened->BorlexOpen(true, fileName); });
     return database;
 }

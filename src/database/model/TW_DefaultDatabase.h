@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TWClass_Database;
 
 // The database a new installation works with at once: the SQLite file "borlex.sqlite" below the
@@ -16,3 +18,10 @@ TWClass_Database* PrepareDefaultDatabase(const QString& loginName);
 
 // "Borlex".
 QString DefaultDatabaseName();
+
+// A new SQLite database file with the program's schema, as the default database gets it, for a
+// database that is not registered (the data package of a mail): the file is made anew (an
+// existing one is replaced; 1709 when it cannot be written) and the database is opened on it
+// under the connection name, without a project.
+std::unique_ptr<TWClass_Database> CreateUnregisteredDatabase(const QString& fileName,
+                                                             const QString& connectionName);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QChar;
 class TBorlexSortedIDIndexCollection;
@@ -375,6 +376,17 @@ public:
     // transaction with the register claimed, so that writers posting at once never share one.
     void MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
                                    TMESSaveOptions options, TExeCmdAction action);
+    // The records of one table written by one action with their options.
+    struct TMESRecordActionBatch
+    {
+        const TWClass_MeasurementDataType* DataType = nullptr;
+        TWClass_Table* Records = nullptr;
+        TMESSaveOptions Options;
+        TExeCmdAction Action = tecmd_update;
+    };
+    // Every record of every batch as MEASUREMENTS_RecordAction writes it, all in one transaction:
+    // when one write fails, none of them is stored and the failure is raised.
+    void MEASUREMENTS_RecordAction(const std::vector<TMESRecordActionBatch>& batches);
     // While a scope lives, the sample writes of a data type share the rows' layout built for the
     // first of them: for a command that writes many samples while the tables stay as they are.
     class TMESRecordRunScope

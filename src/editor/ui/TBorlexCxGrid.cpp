@@ -1087,6 +1087,7 @@ void TBorlexCxGrid::SetEditMode(bool editMode)
 void TBorlexCxGrid::DisableViewCustomizing()
 {
     FViewCustomizing = false;
+    horizontalHeader()->setSectionsMovable(false);
     LayoutBars();
 }
 

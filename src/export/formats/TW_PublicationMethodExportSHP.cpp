@@ -1,5 +1,8 @@
 #include "export/formats/TW_PublicationMethodExportSHP.h"
 
+#include "database/model/TW_Database.h"
+#include "documents/TADC_Types.h"
+#include "documents/TW_DocumentItem.h"
 #include "export/publications/IBorlexPublicationNode.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -9,15 +12,22 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_LayerElementar.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "queries/commands/TWQ_CommandNode.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionParams.h"
 
 #include <QFileInfo>
 
 #include <map>
+#include <set>
+#include <variant>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +40,7 @@ constexpr int32_t FormatShapefile = 1152;
 constexpr int32_t FormatGeoJSON = 1156;
 constexpr uint16_t TextNoAbsolutePath = 11862;
 constexpr uint16_t TextNoFileName = 11863;
+constexpr uint16_t TextNoCrossSectionGraphics = 8559;
 
 // The publication node as the map's query layer asks it: its caption, database and query.
 class TPublicationQueryNode : public TWQ_CommandNode
@@ -56,6 +67,24 @@ qsizetype FieldByShortName(const TW_GisLayerVector& layer, const QString& name)
     return -1;
 }
 
+// The system the sections of the graphic document are drawn in: that of its master section when
+// its objects are placed by an EPSG code; 0 when it names none or cannot be read.
+uint32_t SectionSystem(TWClass_Database& database, TWClass_DocumentItem& document)
+{
+    try {
+        database.DOCUMENTS_ADCPrepare(document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException) |
+                                                    TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc);
+    } catch (const EBorlexError&) {
+        // The layer reports the document it cannot read.
+        return 0;
+    }
+    const auto* content = std::get_if<std::unique_ptr<TW_Borlex>>(&document.ADC_PRDATA);
+    const auto* graphic = content ? dynamic_cast<const TWClass_Graphic*>(content->get()) : nullptr;
+    const auto* section = graphic ? dynamic_cast<const TWClass_Section*>(graphic->MasterCross()) : nullptr;
+    const TWClass_SectionParams* params = section ? section->SectionParams() : nullptr;
+    return params && params->CoordinateHandlingMode() == TCoordinateHandlingMode::chm_UseEPSG ? params->EPSG() : 0;
+}
+
 } // namespace TWPublicationMethodExportSHPDetail
 
 using namespace TWPublicationMethodExportSHPDetail;
@@ -70,18 +99,26 @@ void TWClass_PublicationMethodExportSHP::InitMethod()
     if (!WOMClass)
         return;
     const TKind kind = WOMClass->Kind();
-    if (kind == TKind::ObjectQuery || kind == TKind::MesQuery)
+    ADCIDs.clear();
+    if (kind == TKind::ObjectQuery || kind == TKind::MesQuery) {
         FProduceMode = prod_Points;
-    else if (kind == TKind::Documents || kind == TKind::DocumentElement)
+    } else if (kind == TKind::Documents || kind == TKind::DocumentElement) {
         FProduceMode = prod_Lines;
+        WOMClass->GetADCIds(ADCIDs, true);
+    }
 }
 
-void TWClass_PublicationMethodExportSHP::BuildPointLayer()
+void TWClass_PublicationMethodExportSHP::PrepareMap()
 {
     FBorlexMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     FBorlexMap->SetCurrentDB(WOMClass->Database() ? WOMClass->Database() : Database);
     // The layer keeps the system of its objects: the map gets none of its own.
     FBorlexMap->MapSettings()->SetEPSGCode(0);
+}
+
+void TWClass_PublicationMethodExportSHP::BuildPointLayer()
+{
+    PrepareMap();
     // The layer's features live in a viewer; the property frame shows this one as its preview.
     FViewer = std::make_unique<TW_GisViewer>();
     FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
@@ -89,11 +126,45 @@ void TWClass_PublicationMethodExportSHP::BuildPointLayer()
     ResultLayer = FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(node);
 }
 
-TW_GisLayerVector* TWClass_PublicationMethodExportSHP::PointLayer()
+void TWClass_PublicationMethodExportSHP::BuildLineLayer()
+{
+    PrepareMap();
+    TWClass_Database* database = FBorlexMap->Database();
+    std::vector<std::unique_ptr<TWClass_DocumentItem>> graphics;
+    std::set<uint32_t> systems;
+    for (const QString& text : ADCIDs) {
+        bool number = false;
+        const int32_t id = text.trimmed().toInt(&number);
+        if (!number || !database)
+            continue;
+        std::unique_ptr<TWClass_DocumentItem> document = database->DOCUMENTS_ReadDocumentItem(id);
+        if (!document || document->ADC_TYPE().compare(u"WGF"_s, Qt::CaseInsensitive) != 0)
+            continue;
+        systems.insert(SectionSystem(*database, *document));
+        graphics.push_back(std::move(document));
+    }
+    if (graphics.empty())
+        throw EBorlexError::CreateRes(TextNoCrossSectionGraphics);
+    // Lines drawn in one system are written in it; of several systems (or none named) the file
+    // says none rather than a wrong one.
+    if (systems.size() == 1 && *systems.begin() != 0) {
+        FBorlexMap->MapSettings()->SetEPSGCode(*systems.begin());
+        FBorlexMap->MapSettings()->SetUseMasterEPSG(true);
+    }
+    FViewer = std::make_unique<TW_GisViewer>();
+    FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
+    std::vector<const TWClass_DocumentItem*> documents;
+    for (const std::unique_ptr<TWClass_DocumentItem>& document : graphics)
+        documents.push_back(document.get());
+    ResultLayer = FBorlexMap->PrepareCrossSectionFromMultiDoc(documents);
+}
+
+TW_GisLayerVector* TWClass_PublicationMethodExportSHP::ExportLayer()
 {
     if (!ResultLayer)
         return nullptr;
-    // A query the layer cannot run is the user's to see, not an empty file.
+    // A query the layer cannot run, or a graphic it cannot read, is the user's to see, not an
+    // empty file.
     if (ResultLayer->HasLoadErrors())
         throw EBorlexError::CreateStr(ResultLayer->ErrorText());
     return ResultLayer->AsVectorLayer();
@@ -102,10 +173,14 @@ TW_GisLayerVector* TWClass_PublicationMethodExportSHP::PointLayer()
 void TWClass_PublicationMethodExportSHP::CreateLayer()
 {
     ResultLayer = nullptr;
-    if (FProduceMode != prod_Points || !WOMClass)
+    if (FProduceMode == prod_Undefined || !WOMClass)
         return;
+    if (FProduceMode == prod_Lines) {
+        BuildLineLayer();
+        return;
+    }
     BuildPointLayer();
-    TW_GisLayerVector* layer = PointLayer();
+    TW_GisLayerVector* layer = ExportLayer();
     if (!layer)
         return;
     // The file takes the system the objects are stored in; objects of several systems are
@@ -172,10 +247,6 @@ void TWClass_PublicationMethodExportSHP::Execute()
 {
     ExportOK = false;
     ExportFileName.clear();
-    if (FProduceMode == prod_Lines) {
-        TWClass_PublicationMethod::Execute();
-        return;
-    }
     QString fileName;
     int32_t format = FormatShapefile;
     // A refused name runs no query.
@@ -191,7 +262,7 @@ void TWClass_PublicationMethodExportSHP::Execute()
     }
     if (!ResultLayer)
         CreateLayer();
-    TW_GisLayerVector* layer = PointLayer();
+    TW_GisLayerVector* layer = ExportLayer();
     if (!layer)
         return;
     TruncateGISFieldNames(*layer);

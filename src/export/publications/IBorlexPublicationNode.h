@@ -65,4 +65,7 @@ public:
     virtual bool PrepareObjectQuery(TWClass_WQQuery& query) = 0;
     // The measurement data types the node's points hold.
     virtual void MESExport_GetDataTypesList(QStringList& dataTypes) = 0;
+    // The ids of the node's archive documents (graphic documents only when asked) appended to
+    // the list; true when there is one.
+    virtual bool GetADCIds(QStringList& ids, bool graphicsOnly) = 0;
 };

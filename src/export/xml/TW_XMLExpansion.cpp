@@ -50,26 +50,6 @@ bool IsXmlName(const QString& name)
     return !name.isEmpty() && xmlValidateQName(XmlText(utf8), 0) == 0;
 }
 
-// The text with every character that XML 1.0 cannot hold replaced by a blank; replaced tells
-// whether there was one.
-QString XmlCharacters(const QString& text, bool& replaced)
-{
-    QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const char16_t c = result[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
-        if (!allowed) {
-            result[i] = u' ';
-            replaced = true;
-        }
-    }
-    return result;
-}
-
 // The number and date settings of a run: numbers with ".", whatever the user's settings.
 TWFormatSettings RunFormatSettings()
 {
@@ -108,6 +88,24 @@ bool WholeNumber(const QString& text, int32_t& value)
 }
 
 } // namespace TWXMLExpansionDetail
+
+QString TWClass_XML_Node::XmlCharacters(const QString& text, bool& replaced)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const char16_t c = result[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+        if (!allowed) {
+            result[i] = u' ';
+            replaced = true;
+        }
+    }
+    return result;
+}
 
 // --- Document ---------------------------------------------------------------------------------
 
@@ -364,6 +362,14 @@ void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& docum
         if (!Coord()->KeyListDescriptor().isEmpty() && keys)
             keys->PrepareRuntimeNodes(*Coord()->RuntimeNodes(), Coord()->KeyListDescriptor(), raiseErrors);
         break;
+    case TTransformItemType::Transform_ColorSEP3:
+        if (!ColorSEP3()->KeyListDescriptor().isEmpty() && keys)
+            keys->PrepareRuntimeNodes(*ColorSEP3()->RuntimeNodes(), ColorSEP3()->KeyListDescriptor(), raiseErrors);
+        break;
+    case TTransformItemType::Transform_GeneseSEP3:
+        if (!GeneseSEP3()->KeyListDescriptor().isEmpty() && keys)
+            keys->PrepareRuntimeNodes(*GeneseSEP3()->RuntimeNodes(), GeneseSEP3()->KeyListDescriptor(), raiseErrors);
+        break;
     case TTransformItemType::Transform_Table:
         if (Table()->SourceTableType() == 1)
             document.RegisterNeededExternalTable(Table()->SourceTable());
@@ -547,6 +553,7 @@ void TWClass_XML_Node::TransformSelf(const TCallParam& param)
             break;
         case TTransformItemType::Transform_Table:
             break;
+        case TTransformItemType::Transform_LithoSEP3:
         case TTransformItemType::Transform_LayerGenerator:
         case TTransformItemType::Transform_SubLayer:
         case TTransformItemType::Transform_LithoSachsen:
@@ -554,17 +561,25 @@ void TWClass_XML_Node::TransformSelf(const TCallParam& param)
                 GenerateLayers(param);
             else if (type == TTransformItemType::Transform_SubLayer)
                 GenerateSubLayers(param);
+            else if (type == TTransformItemType::Transform_LithoSEP3)
+                GenerateSEP3Lithology(param);
             else
                 GenerateSaxonyLithology(param);
             if (!FDeleted)
                 TransformAttributes(param);
             break;
+        case TTransformItemType::Transform_ColorSEP3:
+        case TTransformItemType::Transform_GeneseSEP3:
         case TTransformItemType::Transform_PiezoGenerator:
         case TTransformItemType::Transform_Piezo:
             if (type == TTransformItemType::Transform_PiezoGenerator)
                 GeneratePiezometers(param);
-            else
+            else if (type == TTransformItemType::Transform_Piezo)
                 GenerateCasings(param);
+            else if (type == TTransformItemType::Transform_ColorSEP3)
+                EvaluateSEP3Colour(param);
+            else
+                EvaluateSEP3Genesis(param);
             if (!FDeleted) {
                 TransformSubNodes(param);
                 TransformAttributes(param);

@@ -1,7 +1,17 @@
 // The template nodes that repeat themselves per layer, per component of a layer, per rock of a
-// lithology or per record of an installation while a template is expanded.
+// lithology or per record of an installation while a template is expanded, and those that take
+// the colour or the genesis of a SEP 3 layer.
 #include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/sep3/TBorlexTreeSEP3.h"
+#include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -11,6 +21,8 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +62,42 @@ QString FieldText(const TWClass_Record& record, const QString& name)
     const TWClass_TableStructure* structure = record.TableStructure();
     const qsizetype index = structure ? structure->FieldDefs()->FindFieldIndex(name) : -1;
     return index >= 0 ? record.GetValue(index) : QString();
+}
+
+constexpr uint16_t TextWrongLayerDescription = 8291;
+
+// The fields of a SEP 3 layer record the SEP 3 kinds read, by position: petrography, genesis and
+// colour. The colour codes are those of the colour field (position 2 holds the layer's version).
+constexpr qsizetype PetrographyPosition = 9;
+constexpr qsizetype GenesisPosition = 10;
+constexpr qsizetype ColourPosition = 11;
+
+// The types of the petrography that a weighted code must not carry to count as a rock.
+constexpr const char16_t* ExcludedRockTypes[] = {u"PetN_dif", u"PetN_Z", u"Ergaenz_", u"Spetro_", u"Fossil_", u"Min_"};
+
+// The record's value at the position; empty when its table has fewer fields.
+QString PositionText(const TWClass_Record& record, qsizetype position)
+{
+    const TWClass_TableStructure* structure = record.TableStructure();
+    return structure && position < structure->FieldDefs()->Count() ? record.GetValue(position) : QString();
+}
+
+// The loaded dictionary of a registered descriptor; none when it is not registered or cannot be
+// loaded. The registration is the current one, whose dictionaries the code trees resolve against.
+const TWClass_Dictionary* RegisteredDictionary(const QString& descriptor)
+{
+    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
+    if (!registration || !registration->HasRegistrationItem(descriptor))
+        return nullptr;
+    if (const TWClass_Dictionary* loaded = registration->GetDictionaryByDescriptor(descriptor))
+        return loaded;
+    return registration->TryLoadDictionary(descriptor, nullptr);
+}
+
+// Two decimals, as the shares are written.
+double RoundedShare(double share)
+{
+    return std::round(share * 100.0) / 100.0;
 }
 
 } // namespace TWXMLGeneratorsDetail
@@ -220,4 +268,121 @@ void TWClass_XML_Node::GenerateCasings(const TCallParam& param)
         MultiplyMyself(param, *param.MasterTab, true);
     if (!Deleted())
         DeleteFromParent();
+}
+
+void TWClass_XML_Node::GenerateSEP3Lithology(const TCallParam& param)
+{
+    TWClass_BorlexObject* object = LocObj();
+    if (!object || !object->IsSEP3() || !param.Rec || !Document())
+        return;
+    const TWClass_Dictionary* petrography = RegisteredDictionary(u"S3PETRO"_s);
+    const QString text = PositionText(*param.Rec, PetrographyPosition).trimmed();
+    if (!petrography || text.isEmpty())
+        return;
+    const uint32_t shareType = petrography->TYPES_GetTypeIDByTypeOption(2);
+    const uint32_t weightedType = petrography->TYPES_GetTypeIDByTypeOption(7);
+    std::vector<uint32_t> excluded;
+    for (const char16_t* name : ExcludedRockTypes)
+        if (const uint32_t id = petrography->TYPES_GetTypeID(QString::fromUtf16(name)); id != 0)
+            excluded.push_back(id);
+
+    auto tree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+    tree->CreateTree(u"S3PETRO"_s, text, 0.0, 0.0, false, 0);
+    QStringList shared;
+    QStringList weighted;
+    std::vector<int32_t> weights;
+    for (TWClass_BorlexTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNext()) {
+        const TSEP3_NodeCodeInfo* info = tree->ResolvedCode(node);
+        if (!info)
+            continue;
+        if (!info->CodeFound) {
+            AddDocumentError(TExportErrorType::eet_Sep3Litho,
+                             LocalizedStringFmt(TextWrongLayerDescription, {text, node->Text()}));
+            continue;
+        }
+        const bool excludedType = std::any_of(excluded.begin(), excluded.end(),
+                                              [info](uint32_t id) { return info->HasType(id); });
+        if (weightedType != 0 && info->HasType(weightedType) && !excludedType) {
+            weighted.append(info->TheCode);
+            // A code without a number counts as a medium share.
+            weights.push_back(info->Zahl == 0 ? 3 : info->Zahl);
+        }
+        if (shareType != 0 && info->HasType(shareType))
+            shared.append(info->TheCode);
+    }
+
+    const qsizetype m = shared.size();
+    const qsizetype s = weighted.size();
+    QStringList weightedShares;
+    double weightedSum = 0.0;
+    for (qsizetype i = 0; i < s; ++i) {
+        const double share = RoundedShare(100.0 / (1.2 * double(m) + double(s)) * weights[size_t(i)] / 5.0);
+        weightedSum += share;
+        weightedShares.append(Ext_FloatToStrDot(share));
+    }
+    const double sharedShare = m == 0 ? 0.0 : RoundedShare((s > 0 ? 100.0 - weightedSum : 100.0) / double(m));
+    if (!std::isfinite(weightedSum) || !std::isfinite(sharedShare))
+        throw EBorlexError::CreateStr(u"internal Error: 5253/210111    AN="_s + QString::number(s) + u"AH="_s +
+                                      QString::number(m));
+
+    std::unique_ptr<TWClass_Table> rocks = RockTable();
+    const QString colour = PositionText(*param.Rec, ColourPosition);
+    const auto add = [&rocks, &colour](const QString& name, const QString& share) {
+        TWClass_Record* row = rocks->AppendRecord();
+        row->SetValue(0, name);
+        row->SetValue(1, share);
+        row->SetValue(2, colour);
+    };
+    for (const QString& code : shared)
+        add(code, Ext_FloatToStrDot(sharedShare));
+    for (qsizetype i = 0; i < s; ++i)
+        add(weighted.at(i), weightedShares.at(i));
+    if (rocks->RecordCount() > 0)
+        MultiplyMyself(param, *rocks, true);
+}
+
+void TWClass_XML_Node::TakeFirstSEP3Code(const QString& descriptor, qsizetype position, const QString& wantedType,
+                                         TWClass_XML_TransformNodes& codes, TExportErrorType errorType,
+                                         const TCallParam& param)
+{
+    TWClass_BorlexObject* object = LocObj();
+    if (!object || !object->IsSEP3() || !param.Rec)
+        return;
+    const TWClass_Dictionary* dictionary = RegisteredDictionary(descriptor);
+    const QString text = PositionText(*param.Rec, position).trimmed();
+    if (!dictionary || !Document() || text.isEmpty())
+        return;
+    const uint32_t wanted = wantedType.isEmpty() ? 0 : dictionary->TYPES_GetTypeID(wantedType);
+    auto tree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+    tree->CreateTree(descriptor, text, 0.0, 0.0, false, 0);
+    for (TWClass_BorlexTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNext()) {
+        const TSEP3_NodeCodeInfo* info = tree->ResolvedCode(node);
+        if (!info)
+            continue;
+        if (!info->CodeFound) {
+            AddDocumentError(errorType, LocalizedStringFmt(TextWrongLayerDescription, {text, node->Text()}));
+            continue;
+        }
+        if (!wantedType.isEmpty() && (wanted == 0 || !info->HasType(wanted)))
+            continue;
+        if (const QString translated = codes.TryTransform(info->TheCode); !translated.isEmpty()) {
+            SetNodeText(translated);
+            return;
+        }
+    }
+    codes.FreeAll();
+}
+
+void TWClass_XML_Node::EvaluateSEP3Colour(const TCallParam& param)
+{
+    const TWClass_XML_TransformItem_ColorSEP3* settings = TransformItem()->ColorSEP3();
+    TakeFirstSEP3Code(u"S3FARBE"_s, ColourPosition, settings->Target() == 1 ? u"Farbe_rein"_s : u"Farbe_G"_s,
+                      *settings->RuntimeNodes(), TExportErrorType::eet_Sep3Farbe, param);
+}
+
+void TWClass_XML_Node::EvaluateSEP3Genesis(const TCallParam& param)
+{
+    const TWClass_XML_TransformItem_GeneseSEP3* settings = TransformItem()->GeneseSEP3();
+    TakeFirstSEP3Code(u"S3GENES"_s, GenesisPosition, QString(), *settings->RuntimeNodes(),
+                      TExportErrorType::eet_Sep3Genese, param);
 }

@@ -28,6 +28,7 @@ class TWClass_XML_TransformItem_GeneseSEP3;
 class TWClass_XML_TransformItem_WKTCoords;
 class TWClass_XML_TransformItem_TreeMatch;
 class TWClass_XML_KeyListConfig;
+class TWClass_XML_TransformNodes;
 
 // How a node or attribute gets its value, or how a node multiplies itself.
 enum class TTransformItemType : uint8_t
@@ -213,6 +214,18 @@ class TWClass_XML_Node : public TW_Borlex
     // and no sub-nodes is not written. A name that is no XML name is not written and becomes an
     // error of the template, as do characters that XML cannot hold (written as blanks).
     void TGStoreXML(_xmlNode* parent, TBorlexXmlDocument& output);
+    // The text with every character that XML 1.0 cannot hold replaced by a blank; replaced tells
+    // whether there was one.
+    static QString XmlCharacters(const QString& text, bool& replaced);
+
+    // --- Documentation ---
+    // The node as an element "node" below the parent (none: the document element) with how its
+    // value is computed, its attributes and its sub-nodes.
+    void StoreXMLDocumentation(_xmlNode* parent, TBorlexXmlDocument& output) const;
+    // Describes the transform item into the element: of the attribute when one is given, else of
+    // this node.
+    void FillDocuNodeWithTransformItemInfo(_xmlNode* element, const TWClass_XML_TransformItem& item,
+                                           const TWClass_XML_Attribute* attribute) const;
 
     // --- Generators ---
     // One repetition per main layer of the Table settings' source table at the end of the parent's
@@ -227,6 +240,14 @@ class TWClass_XML_Node : public TW_Borlex
     void GeneratePiezometers(const TCallParam& param);
     // Below an installation repetition: one repetition per record of its table.
     void GenerateCasings(const TCallParam& param);
+    // A rock row per code of the SEP 3 layer's petrography that is a main component or a weighted
+    // one, with its share of the layer, at the node's place (objects of type "ABDBSEP3").
+    void GenerateSEP3Lithology(const TCallParam& param);
+    // The text is the translation, by the item's code list, of the first code of the SEP 3 layer's
+    // colour of the wanted kind (colour or mixture) that has one.
+    void EvaluateSEP3Colour(const TCallParam& param);
+    // The same for the first code of the layer's genesis that has a translation.
+    void EvaluateSEP3Genesis(const TCallParam& param);
 
 private:
     // A copy of the pattern (already made to generate nothing) at the end of the sub-nodes,
@@ -235,6 +256,11 @@ private:
     // The node's copy that repetitions are made from: it generates nothing.
     std::unique_ptr<TW_Borlex> RepetitionPattern() const;
     void SetLayerVariables(const TCallParam& param, double top, double bottom) const;
+    // The code tree of the record's text at the position, coded by the dictionary: the first
+    // known code of the wanted type (empty: any) that the code list translates becomes the node's
+    // text; unknown codes are errors of the template. Without a hit the code list is emptied.
+    void TakeFirstSEP3Code(const QString& descriptor, qsizetype position, const QString& wantedType,
+                           TWClass_XML_TransformNodes& codes, TExportErrorType errorType, const TCallParam& param);
     bool ExpandTable(const TCallParam& param);
     void MultiplyMyself(const TCallParam& param, TWClass_Table& table, bool replace);
     void MultiplySubNodes(const TCallParam& param, TWClass_Table& table);
@@ -322,6 +348,11 @@ class TWClass_XML_Document : public TW_Borlex
     void LoadExternalTables();
     TPJO_Database* Database() const { return FDatabase; }
     void SetDatabase(TPJO_Database* database) { FDatabase = database; }
+
+    // The documentation of the template: its nodes with their computations as XML.
+    void StoreXMLDocumentation(TBorlexXmlDocument& output) const;
+    // The documentation written as a UTF-8 XML file; a failed write leaves the old file.
+    void SaveXMLDocumentation(const QString& fileName) const;
 
     // The template in a file of its own (".WXT").
     void SaveTemplateFile(const QString& fileName);

@@ -31,6 +31,24 @@ constexpr uint16_t TextTransformationSettings = 8492;
 constexpr uint16_t TextSingleCondition = 5761;
 constexpr uint16_t TextSingleConditions = 5762;
 
+// The run-time code list of a settings object, made when first asked.
+TWClass_XML_TransformNodes* RuntimeList(std::unique_ptr<TWClass_XML_TransformNodes>& list)
+{
+    if (!list)
+        list = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
+    return list.get();
+}
+
+// A copy takes over the run-time code list of its source, when the source has one.
+void CopyRuntimeList(std::unique_ptr<TWClass_XML_TransformNodes>& target,
+                     const std::unique_ptr<TWClass_XML_TransformNodes>& source)
+{
+    if (!source)
+        return;
+    RuntimeList(target)->FreeAll();
+    target->AddCollectionClassItems(source.get());
+}
+
 } // namespace TWXMLTransformSettingsDetail
 
 void TWClass_XML_TransformItem_Simple::InitProperties()
@@ -179,41 +197,55 @@ QString TWClass_XML_TransformItem_TreeMatch::GetUserClassName() const
 
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Simple::RuntimeNodes() const
 {
-    if (!FRuntimeNodes)
-        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
-    return FRuntimeNodes.get();
+    return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
 }
 
 void TWClass_XML_TransformItem_Simple::AssignRuntime(const TW_Borlex* source)
 {
     TW_Borlex::AssignRuntime(source);
-    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Simple*>(source); settings && settings->FRuntimeNodes) {
-        RuntimeNodes()->FreeAll();
-        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
-    }
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Simple*>(source))
+        TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
 }
 
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Coord::RuntimeNodes() const
 {
-    if (!FRuntimeNodes)
-        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
-    return FRuntimeNodes.get();
+    return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
 }
 
 void TWClass_XML_TransformItem_Coord::AssignRuntime(const TW_Borlex* source)
 {
     TW_Borlex::AssignRuntime(source);
-    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Coord*>(source); settings && settings->FRuntimeNodes) {
-        RuntimeNodes()->FreeAll();
-        RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
-    }
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Coord*>(source))
+        TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_ColorSEP3::RuntimeNodes() const
+{
+    return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
+}
+
+void TWClass_XML_TransformItem_ColorSEP3::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_ColorSEP3*>(source))
+        TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
+}
+
+TWClass_XML_TransformNodes* TWClass_XML_TransformItem_GeneseSEP3::RuntimeNodes() const
+{
+    return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
+}
+
+void TWClass_XML_TransformItem_GeneseSEP3::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_GeneseSEP3*>(source))
+        TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
 }
 
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_TreeMatch::RuntimeNodes() const
 {
-    if (!FRuntimeNodes)
-        FRuntimeNodes = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
-    return FRuntimeNodes.get();
+    return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
 }
 
 void TWClass_XML_TransformItem_TreeMatch::AssignRuntime(const TW_Borlex* source)
@@ -221,10 +253,7 @@ void TWClass_XML_TransformItem_TreeMatch::AssignRuntime(const TW_Borlex* source)
     TW_Borlex::AssignRuntime(source);
     if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_TreeMatch*>(source)) {
         FDictionary = settings->FDictionary;
-        if (settings->FRuntimeNodes) {
-            RuntimeNodes()->FreeAll();
-            RuntimeNodes()->AddCollectionClassItems(settings->FRuntimeNodes.get());
-        }
+        TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
     }
 }
 

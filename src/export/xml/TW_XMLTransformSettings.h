@@ -214,6 +214,12 @@ class TWClass_XML_TransformItem_ColorSEP3 : public TW_Borlex
     QString KeyListDescriptor() const { return GetPVString(PropKeyListDescriptor); }
     void SetKeyListDescriptor(const QString& value) { SetPVString(PropKeyListDescriptor, value); }
 
+    // The code list read from the template's code-list database for a run; a copy takes it over.
+    TWClass_XML_TransformNodes* RuntimeNodes() const;
+    void AssignRuntime(const TW_Borlex* source) override;
+
+private:
+    mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
 };
 
 // The settings of the first applicable genetic term.
@@ -233,6 +239,12 @@ class TWClass_XML_TransformItem_GeneseSEP3 : public TW_Borlex
     QString KeyListDescriptor() const { return GetPVString(PropKeyListDescriptor); }
     void SetKeyListDescriptor(const QString& value) { SetPVString(PropKeyListDescriptor, value); }
 
+    // The code list read from the template's code-list database for a run; a copy takes it over.
+    TWClass_XML_TransformNodes* RuntimeNodes() const;
+    void AssignRuntime(const TW_Borlex* source) override;
+
+private:
+    mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
 };
 
 // The settings of the WKT coordinates.

@@ -1,5 +1,6 @@
 #include "foundation/config/TW_ConfigurationPackage.h"
 
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
@@ -69,7 +70,14 @@ QByteArray MainIniWithoutPasswords(const QByteArray& iniText)
     return kept.join(u'\n').toUtf8();
 }
 
-void ZipConfiguration(bool includeLayouts, QString& zipFileName, const QString& zipPassword)
+QString SupportMailAddress()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
+    return ini ? ini->ReadString(u"System"_s, u"SupportMailAddress"_s, QString()).trimmed() : QString();
+}
+
+void ZipConfiguration(bool includeLayouts, QString& zipFileName, const QString& zipPassword, const QString& folder)
 {
     using namespace TWConfigurationPackageDetail;
     const TWClass_BorlexConfig* config = BorlexConfig();
@@ -90,7 +98,10 @@ void ZipConfiguration(bool includeLayouts, QString& zipFileName, const QString& 
         extras.MemoryEntries.append(
             {ZipEntryNameForFile(config->BorlexIniFileName(), system->ProgramDataFolder()),
              MainIniWithoutPasswords(ini.readAll())});
-    zipFileName = GetTempFolder() + LocalizedString(TextConfigurationName) + u".ZIP"_s;
+    QString target = folder.isEmpty() ? GetTempFolder() : folder;
+    if (!target.endsWith(u'/'))
+        target += u'/';
+    zipFileName = target + LocalizedString(TextConfigurationName) + u".ZIP"_s;
     ZipFolderListEx(folders, {}, system->ProgramDataFolder(), zipFileName,
                     zipo_ShowProgress | zipo_AllowCancel, extras);
 }

@@ -1,5 +1,6 @@
 #include "foundation/errors/TW_MailSending.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -23,6 +24,7 @@ constexpr uint16_t TextCaption = 5359;
 constexpr uint16_t TextErrorCaption = 2787;
 constexpr uint16_t TextInterrupted = 5361;
 constexpr uint16_t TextGeneralError = 5463;
+constexpr uint16_t TextNoMailProgram = 11595;
 
 // The named failures, codes 2 to 26; code 7 has no name.
 constexpr std::array<const char16_t*, 25> NamedFailures = {
@@ -118,6 +120,43 @@ void Report(int result, const QString& informationText)
         MessageBoxText(MailResultText(result), LocalizedString(TextErrorCaption), 1);
 }
 
+// The mail handed to "xdg-email"; without it a "mailto:" URL, unless the attachments are required.
+int SendMail(const QString& subject, const QString& body, const QStringList& files,
+             const QString& recipientAddress, bool attachmentsRequired)
+{
+    QStringList arguments{u"--utf8"_s};
+    if (!subject.isEmpty())
+        arguments << u"--subject"_s << subject;
+    if (!body.isEmpty())
+        arguments << u"--body"_s << body;
+    QStringList absoluteFiles;
+    for (const QString& file : files) {
+        absoluteFiles.append(QFileInfo(file).absoluteFilePath());
+        arguments << u"--attach"_s << absoluteFiles.last();
+    }
+    // An address is the last argument; one that starts like an option goes in URL form.
+    if (recipientAddress.startsWith(u'-'))
+        arguments.append(u"mailto:"_s + Encoded(recipientAddress));
+    else if (!recipientAddress.isEmpty())
+        arguments.append(recipientAddress);
+
+    const TMailProgramRun run = Launch(u"xdg-email"_s, arguments);
+    if (run.Started) {
+        const int result = MailResultOfXdgEmailExit(run.ExitCode);
+        Report(result, LocalizedString(TextHandedOver));
+        return result;
+    }
+    if (attachmentsRequired && !absoluteFiles.isEmpty())
+        throw EBorlexError::CreateResFmt(TextNoMailProgram, {absoluteFiles.join(u", "_s)});
+    // No starter: a mail without the attachments, which the user adds by hand.
+    const int result = Ext_ShellOpenURL(MailtoUrl(subject, body, recipientAddress)) ? MailResultHandedOver
+                                                                                    : MailResultNoMailProgram;
+    Report(result, absoluteFiles.isEmpty()
+                       ? LocalizedString(TextHandedOver)
+                       : LocalizedStringFmt(TextAttachByHand, {absoluteFiles.join(u", "_s)}));
+    return result;
+}
+
 } // namespace TWMailSendingDetail
 
 TMailProgramLauncher SetMailProgramLauncher(TMailProgramLauncher launcher)
@@ -170,34 +209,10 @@ int MAPISendMail(const QString& subject, const QString& body, const QString& /*o
                  const QStringList& files, const QString& recipientAddress, const QString& /*recipientName*/,
                  const QString& /*originatorAddress*/)
 {
-    using namespace TWMailSendingDetail;
-    QStringList arguments{u"--utf8"_s};
-    if (!subject.isEmpty())
-        arguments << u"--subject"_s << subject;
-    if (!body.isEmpty())
-        arguments << u"--body"_s << body;
-    QStringList absoluteFiles;
-    for (const QString& file : files) {
-        absoluteFiles.append(QFileInfo(file).absoluteFilePath());
-        arguments << u"--attach"_s << absoluteFiles.last();
-    }
-    // An address is the last argument; one that starts like an option goes in URL form.
-    if (recipientAddress.startsWith(u'-'))
-        arguments.append(u"mailto:"_s + Encoded(recipientAddress));
-    else if (!recipientAddress.isEmpty())
-        arguments.append(recipientAddress);
+    return TWMailSendingDetail::SendMail(subject, body, files, recipientAddress, false);
+}
 
-    const TMailProgramRun run = Launch(u"xdg-email"_s, arguments);
-    if (run.Started) {
-        const int result = MailResultOfXdgEmailExit(run.ExitCode);
-        Report(result, LocalizedString(TextHandedOver));
-        return result;
-    }
-    // No starter: a mail without the attachments, which the user adds by hand.
-    const int result = Ext_ShellOpenURL(MailtoUrl(subject, body, recipientAddress)) ? MailResultHandedOver
-                                                                                    : MailResultNoMailProgram;
-    Report(result, absoluteFiles.isEmpty()
-                       ? LocalizedString(TextHandedOver)
-                       : LocalizedStringFmt(TextAttachByHand, {absoluteFiles.join(u", "_s)}));
-    return result;
+int SendMailWithAttachments(const QString& subject, const QStringList& files, const QString& recipientAddress)
+{
+    return TWMailSendingDetail::SendMail(subject, QString(), files, recipientAddress, true);
 }

@@ -44,3 +44,7 @@ int SendMailWithAttachment(const QString& subject, const QString& body, const QS
 int MAPISendMail(const QString& subject, const QString& body, const QString& originatorName,
                  const QStringList& files, const QString& recipientAddress, const QString& recipientName,
                  const QString& originatorAddress);
+// A mail whose attachments are its point (a data package): as MAPISendMail, but where the mail
+// program cannot be started, no mail without them is opened: 11595 is raised naming the files,
+// which stay where they are for the user to attach by hand.
+int SendMailWithAttachments(const QString& subject, const QStringList& files, const QString& recipientAddress);

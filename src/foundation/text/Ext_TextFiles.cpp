@@ -106,7 +106,13 @@ QString LoadTextFromFile(const QString& fileName)
 QString Ext_LoadExchangeText(const QString& fileName, qint64 maxBytes)
 {
     using namespace ExtTextFilesDetail;
-    return DecodeByMark(ReadAll(fileName, maxBytes), 1252, true, fileName);
+    return Ext_DecodeExchangeText(ReadAll(fileName, maxBytes), fileName);
+}
+
+QString Ext_DecodeExchangeText(const QByteArray& bytes, const QString& fileName)
+{
+    using namespace ExtTextFilesDetail;
+    return DecodeByMark(bytes, 1252, true, fileName);
 }
 
 std::vector<TExchangeTextSection> Ext_LoadExchangeSections(const QString& fileName, const QString& header,

@@ -19,6 +19,9 @@ QString LoadTextFromFile(const QString& fileName);
 // or BE), else Windows-1252, whatever the process's settings. A file larger than maxBytes and a
 // text marked as UTF-8 that holds bytes which are no UTF-8 raise EBorlexError naming the file.
 QString Ext_LoadExchangeText(const QString& fileName, qint64 maxBytes = Ext_ExchangeTextMaxBytes);
+// The bytes of an exchange text already read, decoded as Ext_LoadExchangeText does; its error
+// names the file.
+QString Ext_DecodeExchangeText(const QByteArray& bytes, const QString& fileName);
 // One named part of a sectioned exchange text.
 struct TExchangeTextSection
 {

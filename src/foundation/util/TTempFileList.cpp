@@ -2,6 +2,8 @@
 
 #include "foundation/util/Ext_Files.h"
 
+#include <QDir>
+
 TTempFileList::~TTempFileList()
 {
     DeleteFiles();
@@ -13,11 +15,21 @@ void TTempFileList::Add(const QString& fileName)
         FFiles.append(fileName);
 }
 
+void TTempFileList::AddFolder(const QString& folder)
+{
+    if (!folder.isEmpty())
+        FFolders.append(folder);
+}
+
 void TTempFileList::DeleteFiles()
 {
     for (const QString& fileName : FFiles)
         TryDeleteFile(fileName);
     FFiles.clear();
+    // Only an empty folder goes: whatever else was put there stays.
+    for (const QString& folder : FFolders)
+        QDir().rmdir(folder);
+    FFolders.clear();
 }
 
 TTempFileList& TempFilesToDelete()

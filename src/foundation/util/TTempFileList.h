@@ -16,13 +16,17 @@ public:
     TTempFileList& operator=(const TTempFileList&) = delete;
 
     void Add(const QString& fileName);
+    // A folder made for such files: removed after the files, when it is empty by then.
+    void AddFolder(const QString& folder);
     const QStringList& Files() const { return FFiles; }
     qsizetype Count() const { return FFiles.size(); }
-    // Deletes every listed file (failures ignored) and empties the list.
+    // Deletes every listed file, then every listed folder left empty (failures ignored), and
+    // empties the list.
     void DeleteFiles();
 
 private:
     QStringList FFiles;
+    QStringList FFolders;
 };
 
 // The program's list; it lives until the program ends.

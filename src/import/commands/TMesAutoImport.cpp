@@ -5,6 +5,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "measurementdata/import/TW_GMesImport.h"
 #include "measurements/import/TW_GMesImportDataSource.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -33,23 +33,27 @@ void AddStamp(QStringList& protocol, uint16_t textNumber)
     protocol.append(QString(std::min<qsizetype>(line.size(), 50), u'='));
 }
 
-// Written beside the report and renamed over it when complete; the folder is made first.
-void SaveReport(const QString& fileName, const QStringList& protocol)
+// Written beside the report and renamed over it when complete; the folder is made first. A
+// report that could not be written gets its line in the protocol, naming the file.
+void SaveReport(const QString& fileName, QStringList& protocol)
 {
-    const QFileInfo info(fileName);
-    if (!QDir().mkpath(info.absolutePath()))
-        return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
     QString text;
     for (const QString& line : protocol) {
         QString crlf = line;
         crlf.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s);
         text += crlf + u"\r\n"_s;
     }
-    file.write(text.toUtf8());
-    file.commit();
+    bool written = false;
+    if (QDir().mkpath(QFileInfo(fileName).absolutePath())) {
+        try {
+            TSafeFileWriter::WriteFile(fileName, text.toUtf8());
+            written = true;
+        } catch (const EBorlexError&) {
+        }
+    }
+    // "The file %s could not be written."
+    if (!written)
+        protocol.append(LocalizedStringFmt(11404, {fileName}));
 }
 
 } // namespace MesAutoImportDetail
@@ -69,7 +73,7 @@ QStringList TMesAutoImport::Run(const QString& jobText)
             job->InitializeFromParams(database, jobText, errors);
             protocol.append(errors);
             reportFile = job->ParamsImpRepFile;
-            if (protocol.size() == 2 && database) {
+            if (errors.isEmpty() && database) {
                 helper.SetFirstLineHeader(job->ParamsFirstLineHeader);
                 helper.SetSelectedFile(job->ParamsImportFile);
                 helper.SetSelectedTable(job->ParamsImportTable);

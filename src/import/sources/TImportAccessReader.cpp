@@ -8,6 +8,7 @@
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QFileInfo>
 
@@ -31,7 +32,7 @@ std::unique_ptr<TWDOBASDatabase> TImportAccessReader::Open() const
         database->WDO_OpenMSAccessDataBase(FFileName);
     else
         database->WDO_OpenConnection(
-            u"Provider=MSDASQL;"_s + QString(FODBCConnection).replace(u"%1"_s, FFileName), QString(), true);
+            u"Provider=MSDASQL;"_s + QString(FODBCConnection).replace(u"%1"_s, WDO_ODBCValue(FFileName)), QString(), true);
     return database;
 }
 
@@ -64,7 +65,6 @@ void TImportAccessReader::ReadTable(const QString& tableName, bool, TWClass_Tabl
                                         TReadTableContentOption::rtcoo_ExpandStructure |
                                             TReadTableContentOption::rtcoo_DetectDateTimeFields);
     if (TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs()) {
-        CheckImportTableSize(FFileName, table.RecordCount(), fields->Count());
         for (qsizetype i = 0; i < fields->Count(); ++i)
             fields->FieldDef(i)->SetField_Long(fields->FieldDef(i)->Field_Name());
     }

@@ -16,6 +16,26 @@
 
 using namespace Qt::StringLiterals;
 
+TImportOgrLayer OpenImportOgrLayer(const QString& fileName)
+{
+    if (!QFileInfo(fileName).isFile())
+        throw EBorlexError::CreateResFmt(3692, {fileName});
+    const TGdalLibrary& gdal = GdalLibrary();
+    const char* const drivers[] = {"ESRI Shapefile", nullptr};
+    gdal.ErrorReset();
+    gdal.PushErrorHandler(gdal.QuietErrorHandler);
+    TImportOgrLayer opened;
+    opened.Dataset.reset(gdal.OpenEx(QFile::encodeName(fileName).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY,
+                                     drivers, nullptr, nullptr));
+    gdal.PopErrorHandler();
+    opened.Layer = opened.Dataset && gdal.DatasetGetLayerCount(opened.Dataset.get()) > 0
+                       ? gdal.DatasetGetLayer(opened.Dataset.get(), 0)
+                       : nullptr;
+    if (!opened.Layer)
+        throw EBorlexError::CreateResFmt(1044, {fileName});
+    return opened;
+}
+
 TImportDBaseReader::TImportDBaseReader(const QString& fileName) : FFileName(fileName) {}
 
 QStringList TImportDBaseReader::TableNames()
@@ -25,20 +45,9 @@ QStringList TImportDBaseReader::TableNames()
 
 void TImportDBaseReader::ReadTable(const QString&, bool, TWClass_Table& table)
 {
-    if (!QFileInfo(FFileName).isFile())
-        throw EBorlexError::CreateResFmt(3692, {FFileName});
+    const TImportOgrLayer opened = OpenImportOgrLayer(FFileName);
     const TGdalLibrary& gdal = GdalLibrary();
-    const char* const drivers[] = {"ESRI Shapefile", nullptr};
-    gdal.ErrorReset();
-    gdal.PushErrorHandler(gdal.QuietErrorHandler);
-    TGdalDatasetPtr dataset(gdal.OpenEx(QFile::encodeName(FFileName).constData(),
-                                        GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
-    gdal.PopErrorHandler();
-    OGRLayerH layer = dataset && gdal.DatasetGetLayerCount(dataset.get()) > 0
-                          ? gdal.DatasetGetLayer(dataset.get(), 0)
-                          : nullptr;
-    if (!layer)
-        throw EBorlexError::CreateResFmt(1044, {FFileName});
+    OGRLayerH layer = opened.Layer;
     OGRFeatureDefnH definition = gdal.LayerGetLayerDefn(layer);
     const int columns = gdal.DefnGetFieldCount(definition);
     CheckImportTableSize(FFileName, gdal.LayerGetFeatureCount(layer, 1), columns);

@@ -1,6 +1,8 @@
 #include "import/sources/TImportShapeReader.h"
 
-#include "foundation/errors/EBorlexError.h"
+#include "foundation/geo/GdalHandles.h"
+#include "import/sources/TImportDBaseReader.h"
+#include "import/sources/TImportSourceLimits.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QFileInfo>
@@ -14,7 +16,13 @@ QStringList TImportShapeReader::TableNames()
 
 void TImportShapeReader::ReadTable(const QString&, bool, TWClass_Table& table)
 {
-    if (!QFileInfo(FFileName).isFile())
-        throw EBorlexError::CreateResFmt(3692, {FFileName});
+    // Counted before the converter reads every shape: its table has XCOORD and YCOORD before
+    // the attributes.
+    {
+        const TImportOgrLayer opened = OpenImportOgrLayer(FFileName);
+        const TGdalLibrary& gdal = GdalLibrary();
+        CheckImportTableSize(FFileName, gdal.LayerGetFeatureCount(opened.Layer, 1),
+                             int64_t(gdal.DefnGetFieldCount(gdal.LayerGetLayerDefn(opened.Layer))) + 2);
+    }
     table.ReadFromSHP(FFileName);
 }

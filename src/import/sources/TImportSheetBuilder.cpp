@@ -60,14 +60,14 @@ void TImportSheetBuilder::CheckDimension(int64_t rows, int64_t columns) const
 void TImportSheetBuilder::Put(int64_t row, int64_t column, TCell cell)
 {
     if (row < 0 || column < 0 || column >= FMaxColumns)
-        RaiseImportFileTooLarge(FFileName, u"column %1"_s.arg(column + 1));
+        RaiseTableFileTooLarge(FFileName, u"column %1"_s.arg(column + 1));
     if (row >= FMaxCells)
-        RaiseImportFileTooLarge(FFileName, u"row %1"_s.arg(row + 1));
+        RaiseTableFileTooLarge(FFileName, u"row %1"_s.arg(row + 1));
     std::vector<TCell>& cells = FRows[row];
     if (column >= qsizetype(cells.size())) {
         FSlots += column + 1 - int64_t(cells.size());
         if (FSlots > FMaxCells)
-            RaiseImportFileTooLarge(FFileName, u"%1 cells"_s.arg(FSlots));
+            RaiseTableFileTooLarge(FFileName, u"%1 cells"_s.arg(FSlots));
         cells.resize(size_t(column + 1));
     }
     FColumns = std::max(FColumns, column + 1);

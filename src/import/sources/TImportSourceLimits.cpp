@@ -1,6 +1,5 @@
 #include "import/sources/TImportSourceLimits.h"
 
-#include "foundation/errors/EBorlexError.h"
 
 #include <mutex>
 
@@ -29,16 +28,11 @@ TImportSourceLimits SetImportSourceLimits(const TImportSourceLimits& limits)
     return previous;
 }
 
-void RaiseImportFileTooLarge(const QString& fileName, const QString& what)
-{
-    throw EBorlexError::CreateResFmt(11653, {fileName, what});
-}
-
 void CheckImportTableSize(const QString& fileName, int64_t rows, int64_t columns)
 {
     const TImportSourceLimits limits = ImportSourceLimits();
     if (columns > limits.MaxColumns)
-        RaiseImportFileTooLarge(fileName, u"%1 columns"_s.arg(columns));
+        RaiseTableFileTooLarge(fileName, u"%1 columns"_s.arg(columns));
     if (rows > 0 && columns > 0 && rows > limits.MaxCells / columns)
-        RaiseImportFileTooLarge(fileName, u"%1 x %2 cells"_s.arg(rows).arg(columns));
+        RaiseTableFileTooLarge(fileName, u"%1 x %2 cells"_s.arg(rows).arg(columns));
 }

@@ -157,7 +157,7 @@ void TImportXlsxReader::Open()
         Raise(u"no ZIP archive"_s);
     FArchive.reset(archive);
     if (LibZip().zip_get_num_entries(archive, 0) > ImportSourceLimits().MaxEntries)
-        RaiseImportFileTooLarge(FFileName, u"%1 entries"_s.arg(LibZip().zip_get_num_entries(archive, 0)));
+        RaiseTableFileTooLarge(FFileName, u"%1 entries"_s.arg(LibZip().zip_get_num_entries(archive, 0)));
 }
 
 QByteArray TImportXlsxReader::ReadPart(const QString& part, bool required)
@@ -175,7 +175,7 @@ QByteArray TImportXlsxReader::ReadPart(const QString& part, bool required)
     lib.zip_stat_init(&stat);
     if (lib.zip_stat_index(FArchive.get(), zip_uint64_t(index), 0, &stat) == 0 &&
         (stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxBytes))
-        RaiseImportFileTooLarge(FFileName, u"%1: %2 bytes"_s.arg(part).arg(stat.size));
+        RaiseTableFileTooLarge(FFileName, u"%1: %2 bytes"_s.arg(part).arg(stat.size));
     LibZipFilePtr file(lib.zip_fopen_index(FArchive.get(), zip_uint64_t(index), 0));
     if (!file)
         Raise(u"the part %1 cannot be unpacked"_s.arg(part));
@@ -189,7 +189,7 @@ QByteArray TImportXlsxReader::ReadPart(const QString& part, bool required)
         if (n == 0)
             break;
         if (bytes.size() + n > maxBytes)
-            RaiseImportFileTooLarge(FFileName, u"%1: more than %2 bytes"_s.arg(part).arg(maxBytes));
+            RaiseTableFileTooLarge(FFileName, u"%1: more than %2 bytes"_s.arg(part).arg(maxBytes));
         bytes.append(block, qsizetype(n));
     }
     return bytes;
@@ -266,7 +266,7 @@ void TImportXlsxReader::ReadWorkbook()
             FDate1904 = value == u"1"_s || value.compare(u"true"_s, Qt::CaseInsensitive) == 0;
         } else if (xml.name() == u"sheet"_s) {
             if (FSheets.size() >= ImportSourceLimits().MaxEntries)
-                RaiseImportFileTooLarge(FFileName, u"%1 sheets"_s.arg(FSheets.size()));
+                RaiseTableFileTooLarge(FFileName, u"%1 sheets"_s.arg(FSheets.size()));
             QString id;
             for (const auto& attribute : attributes) {
                 if (attribute.name() == u"id"_s)
@@ -296,7 +296,7 @@ void TImportXlsxReader::ReadSharedStrings()
         const auto token = NextToken(xml);
         if (token == QXmlStreamReader::StartElement && xml.name() == u"si"_s) {
             if (FSharedStrings.size() >= maxCells)
-                RaiseImportFileTooLarge(FFileName, u"%1 shared strings"_s.arg(FSharedStrings.size()));
+                RaiseTableFileTooLarge(FFileName, u"%1 shared strings"_s.arg(FSharedStrings.size()));
             FSharedStrings.append(ImportXlsxReaderDetail::ReadRunText(xml));
         }
     }
@@ -327,7 +327,7 @@ void TImportXlsxReader::ReadStyles()
             inCellXfs = true;
         } else if (inCellXfs && xml.name() == u"xf"_s) {
             if (FDateStyles.size() >= ImportSourceLimits().MaxEntries * 100)
-                RaiseImportFileTooLarge(FFileName, u"%1 cell styles"_s.arg(FDateStyles.size()));
+                RaiseTableFileTooLarge(FFileName, u"%1 cell styles"_s.arg(FDateStyles.size()));
             const int id = attributes.value(u"numFmtId"_s).toInt();
             FDateStyles.append(customFormats.contains(id) ? customFormats.value(id) : BuiltInDateFormat(id));
         }
@@ -384,7 +384,7 @@ void TImportXlsxReader::ReadTable(const QString& tableName, bool firstLineHeader
             int64_t column = nextColumn;
             const QStringView ref = attributes.value(u"r"_s);
             if (!ref.isEmpty() && !ParseCellReference(ref, row, column))
-                RaiseImportFileTooLarge(FFileName, u"cell %1"_s.arg(ref.toString()));
+                RaiseTableFileTooLarge(FFileName, u"cell %1"_s.arg(ref.toString()));
             builder.CheckDimension(row + 1, column + 1);
             nextColumn = column + 1;
             const QString type = attributes.value(u"t"_s).toString();

@@ -1,10 +1,10 @@
 #include "import/ui/TMeth_ImportObjectGroup.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TSafeFileWriter.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -413,10 +412,7 @@ void TMeth_ImportObjectGroup::BuildPages()
             QString file;
             if (!ExecuteSaveFileDialog(LocalizedString(3736), file, u"OBJECTGROUPIMPORT"_s))
                 return;
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw EBorlexError::CreateResFmt(3692, {file});
-            out.write(FMMProtocol->toPlainText().toUtf8());
+            TSafeFileWriter::WriteFile(file, FMMProtocol->toPlainText().toUtf8());
         });
     });
 

@@ -458,11 +458,12 @@ void TWClass_MacroParser::CalculateSingleFormula(TWClass_CalcFormula& formula, T
 TWClass_MacroParser* TWClass_MacroParser::RunParser(const QString& macroText, TMacroType macroType,
                                                     const TWClass_FieldDefs& fields)
 {
-    // The layout is part of the key: the run's tables stay as they are while it lasts.
-    const QString key = macroText + QChar(0) + QString::number(int(macroType)) + QChar(0) + DataTypeDescriptor() +
-                        QChar(0) + QString::number(uint32_t(FormulaCalculationOptions.toInt())) + QChar(0) +
-                        QString::number(reinterpret_cast<quintptr>(&fields), 16) + QChar(0) +
-                        QString::number(fields.Count());
+    // The record layout is part of the key by its field names in their order: a table loaded anew
+    // during the run, or one with other fields, binds its own positions.
+    QString key = macroText + QChar(0) + QString::number(int(macroType)) + QChar(0) + DataTypeDescriptor() +
+                  QChar(0) + QString::number(uint32_t(FormulaCalculationOptions.toInt()));
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        key += QChar(0) + fields.GetFieldName(i);
     const auto found = FormulaRun->FParsers.find(key);
     if (found != FormulaRun->FParsers.end())
         return found->second.get();

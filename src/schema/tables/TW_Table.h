@@ -28,6 +28,8 @@ struct TTableTextReadLimits
     qsizetype MaxColumns = 16384;
     qint64 MaxCells = 10'000'000;
 };
+// Raises "The file %s is too large to import (%s).", naming what of it is too large.
+[[noreturn]] void RaiseTableFileTooLarge(const QString& fileName, const QString& what);
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableData;

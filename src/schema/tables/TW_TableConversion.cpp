@@ -191,18 +191,13 @@ QStringList SplitTextLines(const QString& text, QChar delimiter)
     return lines;
 }
 
-[[noreturn]] void RaiseTooLarge(const QString& fileName, const QString& what)
-{
-    throw EBorlexError::CreateResFmt(11653, {fileName, what});
-}
-
 QString LoadText(const QString& fileName, qint64 maxBytes)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EBorlexError::CreateResFmt(1044, {fileName});
     if (file.size() > maxBytes)
-        RaiseTooLarge(fileName, u"%1 bytes"_s.arg(file.size()));
+        RaiseTableFileTooLarge(fileName, u"%1 bytes"_s.arg(file.size()));
     // In blocks up to the limit: a file that grows while it is read is refused too, and a small
     // one takes no buffer of the limit's size.
     QByteArray bytes;
@@ -214,10 +209,10 @@ QString LoadText(const QString& fileName, qint64 maxBytes)
         bytes += block;
     }
     if (bytes.size() > maxBytes)
-        RaiseTooLarge(fileName, u"%1 bytes"_s.arg(bytes.size()));
+        RaiseTableFileTooLarge(fileName, u"%1 bytes"_s.arg(bytes.size()));
     const bool marked = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     if (marked)
-        return Ext_LoadExchangeText(fileName, maxBytes);
+        return Ext_DecodeExchangeText(bytes, fileName);
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -266,6 +261,11 @@ QString ExportValue(QString value, QChar delimiter, bool forSpreadsheet)
 
 } // namespace TWTableConversionDetail
 
+void RaiseTableFileTooLarge(const QString& fileName, const QString& what)
+{
+    throw EBorlexError::CreateResFmt(11653, {fileName, what});
+}
+
 ITableGISFileImport& TableGISFileImport()
 {
     using namespace TWTableConversionDetail;
@@ -304,7 +304,7 @@ void TWClass_Table::ReadDelimitedLines(const QStringList& asciiData, QChar delim
     const auto tooLarge = [&](qsizetype lineIndex, const QString& what) {
         while (data->Count() > firstNew)
             data->DeleteRecord(data->Count() - 1);
-        RaiseTooLarge(fileName.isEmpty() ? u"(line %1)"_s.arg(lineIndex + 1) : fileName, what);
+        RaiseTableFileTooLarge(fileName.isEmpty() ? u"(line %1)"_s.arg(lineIndex + 1) : fileName, what);
     };
     QStringList header;
     qsizetype columnCount = 0;

@@ -35,8 +35,8 @@ public:
     // Editing is off until switched on.
     virtual void SetEditMode(bool editMode) = 0;
     virtual bool EditMode() const = 0;
-    // The view stays as the owner built it: no group-by box, no sorting by the headers and no
-    // header menu.
+    // The view stays as the owner built it: no group-by box, no sorting by the headers, no
+    // header menu and no moving of the columns.
     virtual void DisableViewCustomizing() = 0;
     // Only these fields are shown, in this order (field indexes).
     virtual void ShowFields(const std::vector<int>& fieldIndexes) = 0;

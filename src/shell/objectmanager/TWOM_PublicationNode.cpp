@@ -161,3 +161,8 @@ void TWOM_PublicationNode::MESExport_GetDataTypesList(QStringList& dataTypes)
 {
     FNode->MESExport_GetDataTypesList(dataTypes);
 }
+
+bool TWOM_PublicationNode::GetADCIds(QStringList& ids, bool graphicsOnly)
+{
+    return FNode->GetADCIds(&ids, graphicsOnly);
+}

@@ -38,6 +38,7 @@ public:
     TWClass_WQQuery* ExecutedQuery() override;
     bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     void MESExport_GetDataTypesList(QStringList& dataTypes) override;
+    bool GetADCIds(QStringList& ids, bool graphicsOnly) override;
 
 private:
     TWOM_Elementar* FNode;

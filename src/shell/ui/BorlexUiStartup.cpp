@@ -76,6 +76,8 @@
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "shell/ui/MesEditorNodeReader.h"
 #include "shell/ui/ADCManagerNodeReader.h"
+#include "import/ui/TMethCheckImportValues.h"
+#include "shell/ui/CheckImportValuesNodeReader.h"
 #include "shell/ui/ImportObjectGroupNodeReader.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
@@ -447,6 +449,7 @@ void BorlexUi_InstallHooks()
     TADCMan::SetNodeReader(&ReadADCManagerNode);
     TADCPreview::SetNodeReader(&ReadADCPreviewNode);
     TMeth_ImportObjectGroup::SetNodeReader(&ReadImportObjectGroupNode);
+    TMethCheckImportValues::SetNodeReader(&ReadCheckImportValuesNode);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);

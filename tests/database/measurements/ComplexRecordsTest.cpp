@@ -354,6 +354,36 @@ TEST_P(ComplexRecords, FormulasRunDownAndUpTheTreeAroundReadOnlyRecords)
     EXPECT_EQ(RootRecord->RecordReadOnlyType, rroyt_ReadOnlyConditionTrue);
 }
 
+// In a calculation run the formulas of the details and of the master are bound once each, however
+// many records take them. Expected values from python3: 2*2, 2*3, 2*4 = 4, 6, 8; 2+3+4 = 9.
+TEST_P(ComplexRecords, ARunBindsTheFormulasOfDetailsAndMasterOnce)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    ASSERT_TRUE(Prepare(*database));
+    StoreLoaded(*database, *Data, {Root, Details, SubDetails});
+    const TSystemDescriptionScope system(*database);
+    system.AddFormula(u"CHS"_s, u"$CHS:NA$*2"_s, u"TWICE"_s);
+    system.AddFormula(u"CHE"_s, u"$SUM>CHS:NA$"_s, u"SUMNA"_s);
+    Data->OnGetDataTypeData = [this](TWClass_MacroParser&, const QString&,
+                                     const QString& related) -> TWClass_Table* {
+        TWClass_MesdataDataType* loaded = Data->MesdataDataTypes()->FindMesdataDataType(related);
+        return loaded ? loaded->LoadedDataTypeTable.get() : nullptr;
+    };
+
+    const TWClass_MesdataData::TFormulaRunScope run(*Data);
+    EXPECT_EQ(Data->COMPLEX_CalculateDetailRecords(*database, *Root, tuc_original, *RootRecord), 3);
+    EXPECT_EQ(run.Run().BoundFormulas(), 1) << "the details' formula is bound once for three records";
+    auto stored = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(database->MEASUREMENTS_LoadDataType(Invid, *Details, nullptr, 6573, {}, *stored));
+    EXPECT_EQ(SampleTexts(*stored, {u"TWICE"_s}),
+              (QStringList{u"ABC1230001GWM001|2|S2|4"_s, u"ABC1230001GWM001|3|S3|6"_s,
+                           u"ABC1230001GWM001|4|S4|8"_s}));
+
+    Data->COMPLEX_CalculateMasterRecords(*database, *Details, tuc_original, u"1"_s);
+    EXPECT_EQ(RootRecord->GetValue(u"SUMNA"_s).toDouble(), 9.0);
+    EXPECT_EQ(run.Run().BoundFormulas(), 2) << "the master's formula is bound in the same run";
+}
+
 TEST_P(ComplexRecords, AReadOnlyStateOnceCalculatedIsKept)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);

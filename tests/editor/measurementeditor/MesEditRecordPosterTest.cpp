@@ -526,6 +526,55 @@ TEST_P(MesEditRecordPoster, ACalculatedRecordAndTheCopyItsFormulaAsksForAreOneWr
     EXPECT_EQ(second.RecordState(), trst_read);
 }
 
+// A formula bound in a run reads the fields where the records' table has them now: a table whose
+// fields stand in another order under the same field list (as a table loaded anew may) binds its
+// own positions. Expected values from python3: 2*3.2 = 6.4, 2*4 = 8; 2*1.5 = 3.
+TEST_P(MesEditRecordPoster, AFormulaOfARunReadsTheFieldsWhereTheTableHasThemNow)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TPJO_Database& physical = *site.Physical;
+    const TWClass_MeasurementDataType* added = AddWaterAnalysis(physical);
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& wan = *added;
+    auto data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    TMesEditRecordPoster poster(physical, *data);
+    auto table = SampleTable(wan);
+    const int sum = IndexOf(wan, u"SUMKAT"_s);
+    const int ca = IndexOf(wan, u"CA"_s);
+    const int mg = IndexOf(wan, u"MG"_s);
+    const std::vector<TWClass_Record*> records{&PostedSample(poster, wan, *table, u"W1"_s, u"12.5"_s, u"3.2"_s),
+                                               &PostedSample(poster, wan, *table, u"W2"_s, u"13"_s, u"4"_s)};
+    auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    TWClass_CalcFormula* formula = formulas->AddFormula(QString(), u"2*$MG$"_s, u"SUMKAT"_s);
+    formula->SetActive(true);
+    formula->SetOverwrite(true);
+    auto none = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+    const auto sums = [&] {
+        QStringList values;
+        for (const TWClass_Record* record : records)
+            values.append(QString::number(record->GetValue(sum).toDouble()));
+        return values;
+    };
+
+    const TWClass_MesdataData::TFormulaRunScope run(*data);
+    EXPECT_EQ(poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr).Calculated, 2);
+    EXPECT_EQ(sums(), (QStringList{u"6.4"_s, u"8"_s}));
+
+    // The same field list, as many fields, CA and MG changed places; MG now 1.5 in every record.
+    TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    fields.FieldDef(ca)->SetField_Name(u"MG"_s);
+    fields.FieldDef(mg)->SetField_Name(u"CA"_s);
+    for (TWClass_Record* record : records) {
+        record->SetValue(mg, record->GetValue(ca));
+        record->SetValue(ca, u"1.5"_s);
+    }
+    poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
+    EXPECT_EQ(sums(), (QStringList{u"3"_s, u"3"_s})) << "the formula reads MG where it stands now";
+    EXPECT_EQ(run.Run().BoundFormulas(), 2) << "the other layout is bound for itself";
+}
+
 // A calculation over several records parses and binds its formula once, and still gives each
 // record the result of its own values; the next calculation with a changed formula parses that
 // one anew. Expected sums from python3: CA+2*MG = 18.9, 21, 8.2; CA-MG = 9.3, 9, 6.7.
@@ -553,8 +602,9 @@ TEST_P(MesEditRecordPoster, EachRecordOfACalculationGetsItsOwnResultAndAChangedF
     auto none = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
     const auto storedSums = [&] { return StoredNumbers(physical, wan, sum); };
 
+    // One run around both calculations: the changed formula is not taken for the one bound before.
+    const TWClass_MesdataData::TFormulaRunScope run(*data);
     {
-        const TWClass_MesdataData::TFormulaRunScope run(*data);
         const TMesEditCalculation done = poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
         EXPECT_EQ(done.Calculated, 3);
         EXPECT_FALSE(done.Failed);
@@ -565,10 +615,9 @@ TEST_P(MesEditRecordPoster, EachRecordOfACalculationGetsItsOwnResultAndAChangedF
 
     formula->SetFormel(u"$WAN:CA$-$MG$"_s);
     {
-        const TWClass_MesdataData::TFormulaRunScope run(*data);
         const TMesEditCalculation done = poster.CalculateRecords(wan, records, *formulas, *none, false, nullptr);
         EXPECT_EQ(done.Calculated, 3);
-        EXPECT_EQ(run.Run().BoundFormulas(), 1) << "the changed formula is bound for the new run";
+        EXPECT_EQ(run.Run().BoundFormulas(), 2) << "the changed formula is bound for itself";
     }
     EXPECT_EQ(storedSums(), (QStringList{u"W1|9.3"_s, u"W2|9"_s, u"W3|6.7"_s}));
 }

@@ -41,6 +41,8 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -50,19 +52,19 @@ namespace ObjectEditorAnalysisInputDetail {
 
 const QString FoundationType = u"W1GRACTN"_s;
 
-// One analysis that asks of a pad its load (1 decimal, 0 to 1000, a constant, a list or a range).
-QString PadConfiguration()
+// The analysis configuration of the pad foundations: its input properties (class XML) asked by
+// the one analysis of a pad.
+QString PadConfiguration(const QString& properties, const QString& references)
 {
     return uR"(<?xml version="1.0" encoding="UTF-8"?>
 <BorlexClass Version="1.0"><Torvid_Config P07ST="2.5">
-  <InputProperties ID="1">
-    <InputProperty P01ST="{P-LOAD}" P02ST="LOAD" P03ST="Load" P04BY="0" P07ST="load">
-      <InputPropertyNumeric ID="5" P02BY="1" P04FL="1000" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
-  </InputProperties>
+  <InputProperties ID="1">)"_s + properties +
+           uR"(</InputProperties>
   <Torvid_Analyses ID="3"><Torvid_Analyse P01ST="{A-PAD}" P02ST="Pad bearing"><Torvid_Analyse_Models ID="5">
     <Torvid_Analyse_Model P01ST="{M-1}" P04ST="Bearing" P05ST="bearing"><Torvid_Analyse_Norms ID="3">
       <Torvid_Analyse_Norm P01ST="{N-ISO}" P02ST="ISO" P04ST="iso" P07BY="1"><Torvid_Analyse_FD ID="6">
-        <Torvid_Analyse_FD_Type P01ST="{T-PAD}"><InputPropertyRefs ID="2"><InputPropertyRef P01ST="{P-LOAD}"/>
+        <Torvid_Analyse_FD_Type P01ST="{T-PAD}"><InputPropertyRefs ID="2">)"_s +
+           references + uR"(
         </InputPropertyRefs></Torvid_Analyse_FD_Type>
       </Torvid_Analyse_FD></Torvid_Analyse_Norm>
     </Torvid_Analyse_Norms></Torvid_Analyse_Model>
@@ -73,16 +75,46 @@ QString PadConfiguration()
 </Torvid_Config></BorlexClass>)"_s;
 }
 
+// One analysis that asks of a pad its load (1 decimal, 0 to 1000, a constant, a list or a range).
+QString PadConfiguration()
+{
+    return PadConfiguration(uR"(
+    <InputProperty P01ST="{P-LOAD}" P02ST="LOAD" P03ST="Load" P04BY="0" P07ST="load">
+      <InputPropertyNumeric ID="5" P02BY="1" P04FL="1000" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>
+  )"_s,
+                            uR"(<InputPropertyRef P01ST="{P-LOAD}"/>)"_s);
+}
+
+// One analysis that asks of a pad the loads of its layers side by side: the leader and two
+// members (1 decimal each, lists by default).
+QString GroupConfiguration()
+{
+    QString properties;
+    QString references;
+    for (const auto& [guid, macro, name, group] :
+         {std::tuple{u"{P-LEAD}"_s, u"LEAD"_s, u"Leader"_s,
+                     uR"( P10BY="1" P11ST="{P-M1},{P-M2}" P12ST="Layers")"_s},
+          std::tuple{u"{P-M1}"_s, u"M1"_s, u"Member 1"_s, QString()},
+          std::tuple{u"{P-M2}"_s, u"M2"_s, u"Member 2"_s, QString()}}) {
+        properties +=
+            u"<InputProperty P01ST=\""_s + guid + u"\" P02ST=\""_s + macro + u"\" P03ST=\""_s + name +
+            u"\" P04BY=\"0\" P07ST=\""_s + macro.toLower() + u'"' + group +
+            uR"(><InputPropertyNumeric ID="5" P02BY="1" P04FL="1000" P10BY="1" P11BY="1" P12BY="1" P13BY="1"/></InputProperty>)"_s;
+        references += u"<InputPropertyRef P01ST=\""_s + guid + u"\"/>"_s;
+    }
+    return PadConfiguration(properties, references);
+}
+
 TWClass_TorvidO_Foundation* Foundation(const TWClass_BorlexObject& object)
 {
     const TWClass_Table* table = object.GENDATA_GetBorlexClassTable();
     return table ? dynamic_cast<TWClass_TorvidO_Foundation*>(table->TableClassData()) : nullptr;
 }
 
-// A stored pad foundation whose analysis asks for the load.
-int32_t AddPad(TEditorSite& site)
+// A stored pad foundation whose analysis asks for the load (or the values of the configuration).
+int32_t AddPad(TEditorSite& site, qsizetype values = 1)
 {
-    return AddAnalysisObject(site, FoundationType, [](TW_Borlex& data) {
+    return AddAnalysisObject(site, FoundationType, [values](TW_Borlex& data) {
         auto& foundation = dynamic_cast<TWClass_TorvidO_Foundation&>(data);
         foundation.SetName(u"Pad A"_s);
         foundation.SetFoundationTypeGUID(u"{T-PAD}"_s);
@@ -90,9 +122,17 @@ int32_t AddPad(TEditorSite& site)
         analysis->SetGUID(u"{A-PAD}"_s);
         analysis->PrepareModelNorms(false);
         foundation.PrepareProperties();
-        EXPECT_EQ(foundation.InputPropertiesValues()->Count(), 1);
+        EXPECT_EQ(foundation.InputPropertiesValues()->Count(), values);
         foundation.RefreshFieldContentOnSVObject();
     });
+}
+
+// The editor's save button pressed; the foundation as the database then holds it.
+std::unique_ptr<TWClass_BorlexObject> SaveAndReadBack(TEditorSite& site, TBAS_EDITOR& editor, int32_t id)
+{
+    ClickButton(site.Driver, editor, TB_Save);
+    site.Driver.ExpectAllWindowsSeen();
+    return site.Stored(id);
 }
 
 class ObjectEditorAnalysisInput : public ::testing::TestWithParam<TTestBackend>
@@ -153,14 +193,59 @@ TEST_P(ObjectEditorAnalysisInput, ALoadTypedInTheFoundationsValuesIsSaved)
     EXPECT_FALSE(refusal.isEmpty());
     EXPECT_EQ(value->InputValue(), u"12.3"_s);
 
-    ClickButton(site.Driver, *editor, TB_Save);
-    site.Driver.ExpectAllWindowsSeen();
-    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
-    ASSERT_NE(stored, nullptr);
-    const TWClass_TorvidO_Foundation* read = Foundation(*stored);
+    const std::unique_ptr<TWClass_BorlexObject> stored = SaveAndReadBack(site, *editor, id);
+    const TWClass_TorvidO_Foundation* read = stored ? Foundation(*stored) : nullptr;
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->InputPropertiesValues()->Count(), 1);
     EXPECT_EQ(read->InputPropertiesValues()->Value(0)->InputValue(), u"12.3"_s);
+}
+
+// The number of a group's values typed "3" and the editor's save button pressed at once, the
+// focus still in the number: the leader and its members are saved with three values each.
+TEST_P(ObjectEditorAnalysisInput, AGroupCountTypedBeforeSavingIsSaved)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TAnalysisConfigurationScope configuration(GroupConfiguration());
+    RegisterAnalysisObjectType(site, FoundationType);
+    const int32_t id = AddPad(site, 3);
+    site.ObjectPath(id);
+    TBAS_EDITOR* editor = site.OpenEditor(id);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* shown = dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject());
+    ASSERT_NE(shown, nullptr);
+    // The values are shown on the foundation's page, below its name.
+    auto* foundationPage = ClickNode<TWFRM_TorvidO_Foundation>(site.Driver, *panel, shown);
+    ASSERT_NE(foundationPage, nullptr);
+    TWFRM_InputPropertiesValues* page = foundationPage->SubFrameProps();
+    ASSERT_NE(page, nullptr);
+    TWFRM_InputPropertyValue* leader = nullptr;
+    for (TW3PropertyFrame* frame : page->SubFrames())
+        if (auto* value = dynamic_cast<TWFRM_InputPropertyValue*>(frame);
+            value && value->ParamGroupValues()->isVisible())
+            leader = value;
+    ASSERT_NE(leader, nullptr);
+    ASSERT_TRUE(leader->ParamGroupValues()->isEnabled());
+    QLineEdit* count = leader->ParamGroupValues()->Editor();
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, u"3"_s);
+    QApplication::processEvents();
+    ASSERT_TRUE(count->hasFocus());
+
+    const std::unique_ptr<TWClass_BorlexObject> stored = SaveAndReadBack(site, *editor, id);
+    const TWClass_TorvidO_Foundation* read = stored ? Foundation(*stored) : nullptr;
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->InputPropertiesValues()->Count(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const TWClass_InputPropertyValue* value = read->InputPropertiesValues()->Value(i);
+        SCOPED_TRACE(value->GetDisplayName().toStdString());
+        EXPECT_EQ(value->InputValueListCount(), 3);
+    }
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectEditorAnalysisInput);

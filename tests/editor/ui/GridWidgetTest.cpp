@@ -21,6 +21,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +29,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,55 @@ TEST(GridWidget, ShowsTheViewAndFollowsItsFocus)
     menu->findChild<QAction*>(u"SummarySum"_s)->trigger();
     EXPECT_TRUE(grid.FooterBar()->isVisible());
     EXPECT_EQ(grid.MainView()->FooterSummaryText(grid.MainView()->SummaryItems().front()), u"SUM=10"_s);
+}
+
+// A grid whose view cannot be customized: a click on the header sorts no more, a right click
+// opens no header menu, the group box is hidden and the columns keep their places.
+TEST(GridWidget, AGridWithoutViewCustomizingKeepsItsView)
+{
+    auto table = WidgetTable();
+    TBorlexCxGrid grid;
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(table.get(), tuc_original, true);
+    grid.MainView()->GroupByBoxVisible = true;
+    grid.RefreshGrid();
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QHeaderView* header = grid.horizontalHeader();
+    const auto clickSoil = [&grid, header] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
+                                 header->height() / 2));
+        QApplication::processEvents();
+        return grid.model()->index(0, 0).data().toString();
+    };
+    // A right click on the header; whether a menu opened (it is closed at once).
+    const auto rightClickOpensMenu = [header] {
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = true;
+                popup->close();
+            }
+        });
+        const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &event);
+        QApplication::processEvents();
+        return opened;
+    };
+    // As it is made, the grid sorts by a click, offers its menu and shows the group box.
+    EXPECT_EQ(clickSoil(), u"B2"_s);
+    EXPECT_TRUE(rightClickOpensMenu());
+    EXPECT_TRUE(grid.GroupByBox()->isVisible());
+    EXPECT_TRUE(header->sectionsMovable());
+
+    grid.DisableViewCustomizing();
+    QApplication::processEvents();
+    EXPECT_EQ(clickSoil(), u"B2"_s);
+    EXPECT_FALSE(rightClickOpensMenu());
+    EXPECT_FALSE(grid.GroupByBox()->isVisible());
+    EXPECT_FALSE(header->sectionsMovable());
 }
 
 TEST(GridWidget, RefusedValueKeepsTheEditorOpen)

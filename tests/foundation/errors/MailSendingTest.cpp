@@ -151,6 +151,34 @@ TEST(MailSending, WithoutTheStarterAMailtoUrlIsOpenedAndTheFileNamed)
     EXPECT_EQ(hooks.Messages[1].DialogType, 1);
 }
 
+TEST(MailSending, RequiredAttachmentsAreNeverDroppedForAMailtoUrl)
+{
+    TSystemHooksFake hooks;
+    {
+        // No starter: an error naming the files, no mail without them.
+        TMailLauncherFake launcher({false, -1});
+        try {
+            SendMailWithAttachments(u"Borlex: B1"_s, {u"/tmp/B1.ZIP"_s, u"/tmp/Plan.ZIP"_s}, QString());
+            FAIL() << "no error";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.Message(), LocalizedStringFmt(11595, {u"/tmp/B1.ZIP, /tmp/Plan.ZIP"_s}));
+        }
+        EXPECT_TRUE(hooks.OpenedUrls.empty());
+        EXPECT_TRUE(hooks.Messages.empty());
+    }
+    {
+        // With the starter: the attachments in their order and no recipient; the outcome shown.
+        TMailLauncherFake launcher({true, 0});
+        EXPECT_EQ(SendMailWithAttachments(u"Borlex: B1"_s, {u"/tmp/B1.ZIP"_s, u"/tmp/Plan.ZIP"_s}, QString()), 0);
+        ASSERT_EQ(launcher.Calls.size(), 1u);
+        EXPECT_EQ(launcher.Calls[0].Arguments,
+                  (QStringList{u"--utf8"_s, u"--subject"_s, u"Borlex: B1"_s, u"--attach"_s, u"/tmp/B1.ZIP"_s,
+                               u"--attach"_s, u"/tmp/Plan.ZIP"_s}));
+        ASSERT_EQ(hooks.Messages.size(), 1u);
+        EXPECT_EQ(hooks.Messages[0].Text, LocalizedString(5364));
+    }
+}
+
 TEST(MailSending, TheDefaultLauncherRunsTheStarterFromThePath)
 {
     // A stand-in "xdg-email" early in the search path writes its arguments and fails as the real

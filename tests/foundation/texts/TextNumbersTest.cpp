@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 
 #include <map>
@@ -29,9 +31,8 @@ struct TWaitingText
     uint16_t Number;
     const char* Issue;
 };
-constexpr TWaitingText WaitingTexts[] = {
-    {8569, "[ARCHUI]"},
-};
+// None waits at present; a number that comes before its row is listed here.
+constexpr std::array<TWaitingText, 0> WaitingTexts{};
 
 struct TTextRow
 {

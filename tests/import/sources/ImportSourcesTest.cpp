@@ -183,6 +183,8 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
          {u"Grün"_s, u"Köln"_s}},
         {"Windows-1252", QByteArray("Name,Ort\r\nGr\xfcn,K\xf6ln\r\n"), {u"Grün"_s, u"Köln"_s}},
         {"UTF-8 without mark", QByteArray("Name,Ort\r\nGr\xc3\xbcn,K\xc3\xb6ln\r\n"), {u"Grün"_s, u"Köln"_s}},
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBFName,Ort\r\nGr\xc3\xbcn,K\xc3\xb6ln\r\n"),
+         {u"Grün"_s, u"Köln"_s}},
     };
     QTemporaryDir dir;
     for (const TEncodingCase& c : cases) {
@@ -196,6 +198,20 @@ TEST(ImportSources, TextEncodingsAndTheBlankSeparatorRead)
         helper.SetSelectedTable(u","_s);
         ASSERT_TRUE(helper.HasImportData()) << c.Name;
         EXPECT_EQ(Row(*helper.ImportData(), 0), c.Row) << c.Name;
+    }
+    // A text marked as UTF-8 that holds other bytes is refused, naming the file.
+    {
+        const QString file = dir.filePath(u"false mark.txt"_s);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("\xEF\xBB\xBFName,Ort\r\nGr\xfcn,K\xf6ln\r\n");
+        out.close();
+        TBorlexImportHelper helper;
+        helper.SetSelectedFile(file);
+        const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(u","_s); });
+        EXPECT_TRUE(raised.Text.contains(u"false mark.txt"_s)) << raised.Text.toStdString();
+        EXPECT_TRUE(raised.Text.contains(u"UTF-8"_s)) << raised.Text.toStdString();
+        EXPECT_FALSE(helper.HasImportData());
     }
     // "a", three blanks and "b": one pair of blanks becomes one, so the parts are a, "" and b.
     const QString file = dir.filePath(u"blank.txt"_s);
@@ -529,6 +545,28 @@ TEST(ImportSources, AnAccessTableOfTooManyCellsIsRefusedBeforeItsRowsAreRead)
     EXPECT_TRUE(raised.Text.contains(u"20000 x 100 cells"_s)) << raised.Text.toStdString();
     EXPECT_FALSE(helper.HasImportData());
     EXPECT_LT(grown, 50 * 1024);
+}
+
+// points.shp holds 2 shapes of one attribute: with XCOORD and YCOORD a table of 2 x 3 cells.
+TEST(ImportSources, AShapefileOfTooManyCellsIsRefusedBeforeItsShapesAreRead)
+{
+    InstallGISFormatServices();
+    TImportSourceLimits limits = ImportSourceLimits();
+    limits.MaxCells = 5;
+    const TImportSourceLimits previous = SetImportSourceLimits(limits);
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(Fixture(u"points.shp"_s));
+    const TRaised raised = RaisedBy([&] { helper.SetSelectedTable(helper.TableNames().first()); });
+    limits.MaxCells = 6;
+    SetImportSourceLimits(limits);
+    const TRaised atTheLimit = RaisedBy([&] { helper.SetSelectedTable(helper.TableNames().first()); });
+    SetImportSourceLimits(previous);
+    EXPECT_EQ(raised.Number, 11653) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"points.shp"_s)) << raised.Text.toStdString();
+    EXPECT_TRUE(raised.Text.contains(u"2 x 3 cells"_s)) << raised.Text.toStdString();
+    EXPECT_EQ(atTheLimit.Number, 0) << atTheLimit.Text.toStdString();
+    ASSERT_TRUE(helper.HasImportData());
+    EXPECT_EQ(helper.ImportData()->RecordCount(), 2);
 }
 
 TEST(ImportSources, ATextLineOfTooManySeparatorsIsRefused)

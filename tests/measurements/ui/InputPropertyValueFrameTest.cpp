@@ -785,6 +785,50 @@ TEST(InputPropertyValueFrame, ANumberOfTheProfileStaysWhileTheEndOfTheDepthsIsTy
     EXPECT_EQ(entries.mid(0, 6), (QStringList{u"1.00"_s, u"2.00"_s, u"7.25"_s, u"4.00"_s, u"5.00"_s, u"6.00"_s}));
 }
 
+// Opening the depths over a constant profile leaves it constant; a number typed into its column
+// makes it a list.
+TEST(InputPropertyValueFrame, OpeningTheDepthsLeavesAConstantProfileConstant)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h([](TGridSet& set) {
+        set.DepthsValue->SetVariationType(ipnt_list);
+        set.DepthsValue->SetInputValueList(u"0.5,1.5"_s);
+        set.QcValue->SetVariationType(ipnt_constant);
+        set.QcValue->SetInputValueList(u"2.25,4.50"_s);
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_constant);
+    EXPECT_TRUE(frame->CheckFrameValid(true));
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_constant);
+
+    TypeIntoCell(*grid, 1, 1, u"7,5"_s);
+    EXPECT_EQ(h.Set.QcValue->VariationType(), ipnt_list);
+    EXPECT_EQ(h.Set.QcValue->InputValueList(), u"2.25,7.50"_s);
+}
+
+// The depths show the decimals of their value: a step of 0,125 is shown as typed.
+TEST(InputPropertyValueFrame, TheDepthsShowTheDecimalsOfTheirValue)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    TGridHost h([](TGridSet& set) {
+        set.Depths->NumericDefinitions()->SetDecimals(3);
+        set.DepthsValue->AssignInputPropertyDefinitions(*set.Depths, 0, QString());
+    });
+    TWFRM_InputPropertyValue* frame = h.Open(h.Set.DepthsValue);
+    ASSERT_NE(frame, nullptr);
+    ChooseKind(*frame, ipnt_increment);
+    TypeInto(frame->IncFrom(), u"0"_s);
+    TypeInto(frame->IncTo(), u"0,25"_s);
+    TypeInto(frame->Inc(), u"0,125"_s);
+    TBorlexDataGrid* grid = frame->ProfileGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(GridColumn(*grid, 0), (QStringList{u"0,000"_s, u"0,125"_s, u"0,250"_s}));
+}
+
 // A depth value that cannot be edited shows its profile read-only, its numbers as stored; without
 // a value the profile has none either.
 TEST(InputPropertyValueFrame, AProfileOfAValueThatCannotBeEditedIsReadOnly)
@@ -904,6 +948,99 @@ TEST(InputPropertyValueFrame, ACountTypedOverAGroupKeepsItsEntries)
         EXPECT_EQ(entries.mid(0, 12), twelve);
     }
     EXPECT_EQ(grid->CellText(11, 2), u"12,5"_s);
+}
+
+// What is typed and not left yet (a toolbar button pressed, the window closed) is taken when the
+// frame is left: a cell of the profile, the count of a group, the end of the depths.
+TEST(InputPropertyValueFrame, WhatIsTypedWithoutLeavingItsFieldIsTakenWhenTheFrameIsLeft)
+{
+    const TWFormatSettingsScope comma(DecimalComma());
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve.append(QString::number(i) + u".5"_s);
+    const auto typeWithoutLeaving = [](QLineEdit* edit, const QString& text) {
+        QApplication::setActiveWindow(edit->window());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus());
+    };
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(TGridSet&)> Prepare;
+        std::function<TWClass_InputPropertyValue*(TGridSet&)> Opened;
+        std::function<void(TWFRM_InputPropertyValue&)> Type;
+        std::function<void(TGridSet&)> Check;
+    };
+    const TCase cases[] = {
+        {"a cell",
+         [](TGridSet& set) {
+             set.DepthsValue->SetVariationType(ipnt_list);
+             set.DepthsValue->SetInputValueList(u"0.5,1.5"_s);
+             set.QcValue->SetVariationType(ipnt_list);
+             set.QcValue->SetInputValueList(u"2.25,4.50"_s);
+         },
+         [](TGridSet& set) { return set.DepthsValue; },
+         [](TWFRM_InputPropertyValue& frame) {
+             TBorlexDataGrid* grid = frame.ProfileGrid();
+             ASSERT_NE(grid, nullptr);
+             QApplication::setActiveWindow(grid->window());
+             const QModelIndex index = grid->model()->index(1, 1);
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+             QApplication::processEvents();
+             for (const QChar c : u"7,5"_s)
+                 if (QWidget* target = QApplication::focusWidget())
+                     QTest::keyClick(target, char(c.unicode()));
+             QApplication::processEvents();
+         },
+         [](TGridSet& set) { EXPECT_EQ(set.QcValue->InputValueList(), u"2.25,7.50"_s); }},
+        {"the count of a group",
+         [&twelve](TGridSet& set) {
+             set.LeadValue->SetVariationType(ipnt_list);
+             for (TWClass_InputPropertyValue* value : {set.LeadValue, set.M1Value, set.M2Value})
+                 value->SetInputValueList(twelve.join(u','));
+         },
+         [](TGridSet& set) { return set.LeadValue; },
+         [&typeWithoutLeaving](TWFRM_InputPropertyValue& frame) {
+             typeWithoutLeaving(frame.ParamGroupValues()->Editor(), u"13"_s);
+         },
+         [&twelve](TGridSet& set) {
+             for (const TWClass_InputPropertyValue* value : {set.LeadValue, set.M1Value, set.M2Value}) {
+                 SCOPED_TRACE(value->GetDisplayName().toStdString());
+                 const QStringList entries = value->InputValueList().split(u',');
+                 ASSERT_EQ(entries.size(), 13);
+                 EXPECT_EQ(entries.mid(0, 12), twelve);
+             }
+         }},
+        {"the end of the depths",
+         [](TGridSet& set) {
+             set.DepthsValue->SetVariationType(ipnt_increment);
+             set.DepthsValue->SetIncrementStart(0);
+             set.DepthsValue->SetIncrementEnd(1);
+             set.DepthsValue->SetIncrement(0.5);
+             set.QcValue->SetVariationType(ipnt_list);
+             set.QcValue->SetInputValueList(u"1.00,2.00,3.00"_s);
+         },
+         [](TGridSet& set) { return set.DepthsValue; },
+         [&typeWithoutLeaving](TWFRM_InputPropertyValue& frame) {
+             typeWithoutLeaving(frame.IncTo()->Editor(), u"2"_s);
+         },
+         [](TGridSet& set) {
+             EXPECT_DOUBLE_EQ(set.DepthsValue->IncrementEnd(), 2.0);
+             EXPECT_EQ(set.QcValue->InputValueList(), u"1.00,2.00,3.00,0.00,0.00"_s);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridHost h(c.Prepare);
+        TWFRM_InputPropertyValue* frame = h.Open(c.Opened(h.Set));
+        ASSERT_NE(frame, nullptr);
+        c.Type(*frame);
+        EXPECT_TRUE(frame->CheckFrameValid(true));
+        c.Check(h.Set);
+    }
 }
 
 // The grids of the profile and the group below their rows, against their reviewed references.

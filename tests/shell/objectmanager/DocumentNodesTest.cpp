@@ -27,6 +27,7 @@
 #include "shell/objectmanager/TWOMDB_ObjectsSelectionDoc.h"
 #include "shell/objectmanager/TWOMDB_ObjectsSelectionDocElement.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOM_PublicationNode.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,15 @@ TEST_P(DocumentNodes, FoldersGraphicsAndPluginsOfDocumentElements)
     EXPECT_TRUE(plansElement->BuildMethodList().Contains(CWT_ADCPrintGraphics));
     EXPECT_TRUE(plansElement->Publication_CanSHPExport());
     EXPECT_TRUE(documents->GetADCIds(nullptr, false) || !documents->GetADCIds(nullptr, true));
+    // The shapefile export asks a folder for its graphics through the publication node.
+    QStringList graphics;
+    TWOM_PublicationNode plansNode(*plansElement);
+    EXPECT_EQ(plansNode.Kind(), IBorlexPublicationNode::TKind::DocumentElement);
+    EXPECT_TRUE(plansNode.GetADCIds(graphics, true));
+    EXPECT_EQ(graphics, QStringList{u"2"_s});
+    graphics.clear();
+    EXPECT_FALSE(TWOM_PublicationNode(*reportsElement).GetADCIds(graphics, true));
+    EXPECT_TRUE(graphics.isEmpty());
     // Without structure node: no commands, no caption, the empty image.
     EXPECT_EQ(empty->BuildMethodList().Count(), 0);
     EXPECT_EQ(empty->GetUserClassName(), QString());

@@ -301,7 +301,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
               if (dynamic_cast<TMethImportDocuments*>(&window))
                   return true;
               const auto* box = qobject_cast<QMessageBox*>(&window);
-              return box && box->text() == LocalizedString(8327);
+              // The box breaks long lines: compare the words.
+              return box && box->text().simplified() == LocalizedString(8327).simplified();
           },
           {},
           QString()}},

@@ -365,6 +365,35 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
     record.SetRecordState(trst_read);
 }
 
+// ---- Several samples as one unit of work -----------------------------------------------------------
+
+void TPJO_Database::MEASUREMENTS_RecordAction(const std::vector<TMESRecordActionBatch>& batches)
+{
+    USERRIGHTS_CheckWrite(dbw_ObjectData);
+    bool newNumbers = false;
+    for (const TMESRecordActionBatch& batch : batches) {
+        if (!batch.DataType || !batch.Records)
+            continue;
+        MEASUREMENTS_CheckDataTypeStructures(*batch.DataType);
+        newNumbers = newNumbers || (batch.Action == tecmd_insert && !batch.Options.testFlag(msop_KeepSMPID));
+    }
+    const TMESRecordRunScope run(*this);
+    const auto writeAll = [&] {
+        for (const TMESRecordActionBatch& batch : batches) {
+            if (!batch.DataType || !batch.Records)
+                continue;
+            for (int32_t i = 0; i < batch.Records->RecordCount(); ++i)
+                MEASUREMENTS_RecordAction(*batch.DataType, *batch.Records->GetRecord(i), batch.Options, batch.Action);
+        }
+    };
+    // New sample numbers are read with the register claimed for the whole unit; the single writes
+    // join its transaction.
+    if (newNumbers)
+        WDO_RunClaimingTable(WDO_GetPrefixTabName(u"MES_MESREG"_s), u"SMPID"_s, writeAll);
+    else
+        WDO_RunInTransaction(writeAll);
+}
+
 // ---- Reserved sample numbers ----------------------------------------------------------------------
 
 bool TPJO_Database::MEASUREMENTS_ReserveSMPIDs(const TWClass_MeasurementDataType& dataType, int32_t highest)

@@ -100,6 +100,7 @@ bool TInputValueEditor::ChooseVariation(TInputPropertyVariationType type, double
         FValue->SetVariationType(type);
         break;
     }
+    FollowProfileVariation();
     return true;
 }
 
@@ -218,7 +219,8 @@ std::unique_ptr<TWClass_Table> TInputValueEditor::NewProfileTable(bool readOnly)
     using namespace TInputValueEditorDetail;
     std::unique_ptr<TWClass_Table> table = NewFixedRowsTable();
     const TWClass_InputPropertyValue* profile = FValue ? FValue->GetProfileValue() : nullptr;
-    AddNumberField(*table, u"DEPTH"_s, FValue ? FValue->GetDisplayName() : QString(), 2, true);
+    AddNumberField(*table, u"DEPTH"_s, FValue ? FValue->GetDisplayName() : QString(),
+                   FValue ? FValue->UnitDependedDecimals() : 2, true);
     AddNumberField(*table, u"DEPTHV"_s, profile ? profile->GetDisplayName() : QString(),
                    profile ? profile->UnitDependedDecimals() : 2, readOnly);
     return table;
@@ -226,19 +228,26 @@ std::unique_ptr<TWClass_Table> TInputValueEditor::NewProfileTable(bool readOnly)
 
 void TInputValueEditor::FillProfileTable(TWClass_Table& table) const
 {
-    TWClass_InputPropertyValue* profile = FValue ? FValue->GetProfileValue() : nullptr;
-    if (!profile)
-        return;
-    const TInputPropertyVariationType type = FValue->VariationType();
-    profile->SetVariationType(type == ipnt_novalue || type == ipnt_auto ? type : ipnt_list);
-    FValue->BuildProfileInputTable(table);
+    if (FValue)
+        FValue->BuildProfileInputTable(table);
 }
 
 void TInputValueEditor::StoreProfileColumn(const TWClass_Table& table) const
 {
     TWClass_InputPropertyValue* profile = FValue ? FValue->GetProfileValue() : nullptr;
-    if (profile)
-        profile->SetInputValueList(TInputValueEditorDetail::ColumnList(table, 1, profile->UnitDependedDecimals()));
+    if (!profile)
+        return;
+    FollowProfileVariation();
+    profile->SetInputValueList(TInputValueEditorDetail::ColumnList(table, 1, profile->UnitDependedDecimals()));
+}
+
+void TInputValueEditor::FollowProfileVariation() const
+{
+    TWClass_InputPropertyValue* profile = FValue ? FValue->GetProfileValue() : nullptr;
+    if (!profile)
+        return;
+    const TInputPropertyVariationType type = FValue->VariationType();
+    profile->SetVariationType(type == ipnt_novalue || type == ipnt_auto ? type : ipnt_list);
 }
 
 void TInputValueEditor::RefreshProfileCaptions(TWClass_Table& table) const

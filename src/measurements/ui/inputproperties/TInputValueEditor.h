@@ -41,7 +41,8 @@ public:
     bool IsText() const;
 
     // A kind chosen in the menu; false when it is the current one (nothing changes). A constant
-    // takes the number of the spin edit for a number, the first entry of a list for a text.
+    // takes the number of the spin edit for a number, the first entry of a list for a text. A depth
+    // profile's value follows the new kind.
     bool ChooseVariation(TInputPropertyVariationType type, double spinNumber);
     // The use-in-analysis-name flag after a change of kind: set for a list or a range (unless the
     // definition does not count variations), cleared otherwise. True when it changed.
@@ -57,14 +58,17 @@ public:
     // ---- The depth profile: the depths of this value beside the numbers of its profile value.
     // The value edits a depth profile (a numeric definition with profile input).
     bool HasProfile() const;
-    // The table of the grid: "DEPTH" (read-only) and "DEPTHV" (read-only when the grid is first
-    // made for a value that cannot be edited); no records are inserted or deleted.
+    // The table of the grid: "DEPTH" (read-only, with the value's decimals) and "DEPTHV" (read-only
+    // when the grid is first made for a value that cannot be edited); no records are inserted or
+    // deleted.
     std::unique_ptr<TWClass_Table> NewProfileTable(bool readOnly) const;
-    // The profile value follows the kind of this value (no value, automatic, else a list) and the
-    // rows are made anew from the depths; the profile's numbers stay as stored.
+    // The rows made anew from the depths; the profile value stays as stored (showing writes nothing).
     void FillProfileTable(TWClass_Table& table) const;
-    // The "DEPTHV" column becomes the profile value's list, with its decimals.
+    // The "DEPTHV" column becomes the profile value's list, with its decimals; the profile value
+    // follows the kind of this value.
     void StoreProfileColumn(const TWClass_Table& table) const;
+    // The profile value takes the kind of this value: no value, automatic, else a list.
+    void FollowProfileVariation() const;
     // The captions: the depth's and the profile value's display names.
     void RefreshProfileCaptions(TWClass_Table& table) const;
 

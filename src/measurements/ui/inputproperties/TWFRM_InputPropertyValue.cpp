@@ -862,6 +862,12 @@ bool TWFRM_InputPropertyValue::FrameIsValid(bool showErrorMessage)
     for (TBorlexDataGrid* grid : {FProfileGrid, FParamGroupGrid})
         if (grid && grid->isVisible())
             grid->PostEditValue();
+    // A count or depths still in their field (the frame left by a toolbar button or by closing the
+    // window) are taken as leaving the field takes them.
+    if (FParamGroupValues->isVisible())
+        ParamGroupValuesChange();
+    if (FIncTo->isVisible() || FNumericList->isVisible())
+        DepthsEdited();
     return TW3PropertyFrame::FrameIsValid(showErrorMessage);
 }
 

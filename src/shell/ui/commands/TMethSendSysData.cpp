@@ -2,7 +2,6 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/ui/DatabaseUiControls.h"
-#include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_ConfigurationPackage.h"
@@ -32,13 +31,6 @@ constexpr uint16_t TextAddFolder = 5473;
 constexpr uint16_t TextSubject = 5360;
 
 } // namespace TMethSendSysDataDetail
-
-QString SupportMailAddress()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
-    return ini ? ini->ReadString(u"System"_s, u"SupportMailAddress"_s, QString()).trimmed() : QString();
-}
 
 TMethSendSysData::TMethSendSysData(QWidget* parent) : TBorlexMethodForm(parent)
 {

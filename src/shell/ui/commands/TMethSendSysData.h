@@ -39,6 +39,3 @@ private:
     TBorlexButton* FBtnCancel = nullptr;
 };
 
-// The support mail address: "SupportMailAddress" of the section "System" of the main INI file,
-// without default.
-QString SupportMailAddress();
