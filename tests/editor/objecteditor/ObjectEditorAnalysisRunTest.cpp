@@ -3,6 +3,7 @@
 // run writes the kernel input and an empty result file beside the chosen name and starts no
 // kernel; the XML button is there only where the analysis configuration may be edited.
 
+#include "DatabaseClientRows.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "TW_ImageCheck.h"
@@ -24,7 +25,9 @@
 #include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/analysis/TorvidAnalysisObjects.h"
 #include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse_ExeResults.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -205,6 +208,13 @@ TWFRM_TorvidO_AnalyseExecute* OpenRunPage(TEditorSite& site, int32_t id, TBAS_ED
     return ClickNode<TWFRM_TorvidO_AnalyseExecute>(site.Driver, *panel, run);
 }
 
+// The rows of the statement on the site's database, by the backend's own client.
+QStringList ClientRows(const TEditorSite& site, TTestBackend backend, const QString& sql)
+{
+    return DatabaseClientRows(backend, site.DatabaseFile, sql,
+                              backend == TTestBackend::SQLite ? QString() : u"borlex_test_editor_site"_s);
+}
+
 } // namespace ObjectEditorAnalysisRunDetail
 
 using namespace ObjectEditorAnalysisRunDetail;
@@ -245,6 +255,56 @@ TEST_P(ObjectEditorAnalysisRun, ARunWithoutAFoundationStartsNothing)
     EXPECT_TRUE(shown.contains(LocalizedString(5908))) << shown.toStdString();
     for (const auto& [code, param] : posted.Codes)
         EXPECT_NE(code, bmc_SaveObjectEditor);
+}
+
+// The run's analyses are nodes below it: a user opens one and comes back to the run without being
+// told that a foundation is missing; that is said only when the run is started, and then no
+// result of the run is deleted.
+TEST_P(ObjectEditorAnalysisRun, TheRunsAnalysesAreItsNodesAndAskNothingUntilTheRunStarts)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TAnalysisConfigurationScope configuration(RunConfiguration(QDir::temp().filePath(u"no-such-kernel-program"_s)));
+    SetEditTorvidConfig(false);
+    RegisterAnalysisTypes(site);
+    const int32_t id = AddRun(site, false);
+    const QString runGUID =
+        ClientRows(site, GetParam(), u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s + QString::number(id))
+            .value(0);
+    ASSERT_FALSE(runGUID.isEmpty());
+    // An earlier result of the run.
+    const int32_t resultID = AddAnalysisObject(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
+        if (TWClass_BorlexObject* object = TorvidEnclosingObject(&data))
+            object->GENDATA_SetFieldContent(u"PARENTGUID"_s, runGUID, true);
+    });
+    const QString resultRow = u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '"_s + runGUID + u"'"_s;
+    ASSERT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    auto* run = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(page->GetPropertyClassObject());
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->TorvidO_Analyses()->Count(), 1);
+    auto* analysisPage = ClickNode<TWFRM_TorvidO_Analyse>(site.Driver, *panel, run->TorvidO_Analyses()->Item(0));
+    ASSERT_NE(analysisPage, nullptr);
+    page = ClickNode<TWFRM_TorvidO_AnalyseExecute>(site.Driver, *panel, run);
+    ASSERT_NE(page, nullptr);
+    site.Driver.ExpectAllWindowsSeen();
+
+    QString shown;
+    site.Driver.OnMessageBox([&](const QString& text) { shown = text; });
+    site.Driver.Click(page->Btn_Run());
+    site.Driver.ExpectAllWindowsSeen();
+    site.Driver.Settle();
+    EXPECT_TRUE(shown.contains(LocalizedString(4938))) << shown.toStdString();
+    EXPECT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+    EXPECT_EQ(ClientRows(site, GetParam(),
+                         u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG WHERE LOCID IN ("_s + QString::number(id) + u","_s +
+                             QString::number(resultID) + u")"_s),
+              QStringList{u"2"_s});
 }
 
 // A missing kernel program is named (3692) and the run ends without results; the editor is asked

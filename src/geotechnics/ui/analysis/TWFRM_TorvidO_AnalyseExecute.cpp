@@ -69,13 +69,17 @@ TWFRM_TorvidO_AnalyseExecute::TWFRM_TorvidO_AnalyseExecute(QWidget* owner)
     FSubFrameGroundMasses = static_cast<TWFRM_InputPropertyValue*>(CreateChildPropertySubFrame(
         FrameClassOf<TWFRM_InputPropertyValue>(), FPanelActionAndGroundMass, this, u"SubFrameGroundMasses"_s, 0,
         FSubFrameActions->BottomEnd()));
-    for (TWFRM_InputPropertyValue* choice : {FSubFrameActions, FSubFrameGroundMasses})
+    for (TWFRM_InputPropertyValue* choice : {FSubFrameActions, FSubFrameGroundMasses}) {
+        // An empty choice is no input error while the run is edited (starting the run says what
+        // is missing): the run's own check decides when a choice is checked.
+        choice->AutoClassValid = false;
         choice->FValueChangeNotify = [this](TWFRM_InputPropertyValue*) {
             if (InSetup())
                 return;
             FCachedCounts = false;
             RefreshVarCount();
         };
+    }
 
     FPNPostProcResults = new TBorlexPanel(page);
     FPNPostProcResults->setObjectName(u"PN_PostProcResults"_s);
@@ -248,9 +252,12 @@ bool TWFRM_TorvidO_AnalyseExecute::FrameIsValid(bool showErrorMessage)
     const TWClass_TorvidO_AnalyseExecute* run = Edited();
     if (!SubFrameProps()->FrameIsValid(showErrorMessage))
         return false;
-    if (run && !run->ActionGUIDs().isEmpty() && !FSubFrameActions->FrameIsValid(showErrorMessage))
+    const auto choiceValid = [showErrorMessage](TWFRM_InputPropertyValue& choice) {
+        return choice.FrameIsValid(showErrorMessage) && choice.CheckClassValid(showErrorMessage);
+    };
+    if (run && !run->ActionGUIDs().isEmpty() && !choiceValid(*FSubFrameActions))
         return false;
-    if (run && !run->GroundMassGUIDs().isEmpty() && !FSubFrameGroundMasses->FrameIsValid(showErrorMessage))
+    if (run && !run->GroundMassGUIDs().isEmpty() && !choiceValid(*FSubFrameGroundMasses))
         return false;
     return true;
 }
