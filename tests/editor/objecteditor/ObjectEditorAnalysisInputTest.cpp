@@ -2,6 +2,7 @@
 // a page of its class data, a load typed with the decimal comma is stored as the definition writes
 // it, a refused letter keeps it, and the database holds it after saving, on every backend.
 
+#include "DatabaseClientRows.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "TW_OutsideTools.h"
@@ -246,6 +247,64 @@ TEST_P(ObjectEditorAnalysisInput, AGroupCountTypedBeforeSavingIsSaved)
         SCOPED_TRACE(value->GetDisplayName().toStdString());
         EXPECT_EQ(value->InputValueListCount(), 3);
     }
+}
+
+// A new foundation made by the program is marked as an input object once, at its creation: the
+// object's OBJECTGUID (read by the backend's own client) is the foundation's GUID, and the first
+// save from the editor keeps both.
+TEST_P(ObjectEditorAnalysisInput, ANewFoundationKeepsTheGUIDItWasCreatedWith)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TAnalysisConfigurationScope configuration(PadConfiguration());
+    RegisterAnalysisObjectType(site, FoundationType);
+    // The template chosen for it: a pad with its analysis.
+    auto* chosen = dynamic_cast<TWClass_TorvidO_Foundation*>(AnalysisConfiguration().FoundationTemplate());
+    ASSERT_NE(chosen, nullptr);
+    chosen->SetName(u"Pad A"_s);
+    chosen->SetFoundationTypeGUID(u"{T-PAD}"_s);
+    auto* analysis = chosen->TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>();
+    analysis->SetGUID(u"{A-PAD}"_s);
+    analysis->PrepareModelNorms(false);
+    const int32_t id = TObjectDatabaseAccess(*site.Physical, site.Database).OBJECT_AddNewToProject(FoundationType, ProjectID);
+    const auto options = [&] {
+        return DatabaseClientRows(
+            GetParam(), site.DatabaseFile,
+            u"SELECT OBJECTGUID, OBJECTOPT FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s + QString::number(id),
+            GetParam() == TTestBackend::SQLite ? QString() : u"borlex_test_editor_site"_s);
+    };
+    const QStringList created = options();
+    ASSERT_EQ(created.size(), 1);
+    const QString guid = created[0].section(u'|', 0, 0);
+    EXPECT_FALSE(guid.isEmpty());
+    EXPECT_EQ(created[0].section(u'|', 1), u"1"_s);
+    {
+        const std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
+        const TWClass_TorvidO_Foundation* read = stored ? Foundation(*stored) : nullptr;
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GUID(), guid);
+        // The project's list of objects names it as its data does.
+        TObjectDatabaseAccess(*site.Physical, site.Database).OBJECT_LOCREGCmd(tecmd_update, *stored);
+    }
+
+    site.ObjectPath(id);
+    TBAS_EDITOR* editor = site.OpenEditor(id);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* shown = dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject());
+    ASSERT_NE(shown, nullptr);
+    auto* page = ClickNode<TWFRM_TorvidO_Foundation>(site.Driver, *panel, shown);
+    ASSERT_NE(page, nullptr);
+    TypeAndTab(site.Driver, page->Edit_Name(), u"Pad B"_s);
+    const std::unique_ptr<TWClass_BorlexObject> stored = SaveAndReadBack(site, *editor, id);
+    const TWClass_TorvidO_Foundation* read = stored ? Foundation(*stored) : nullptr;
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Name(), u"Pad B"_s);
+    EXPECT_EQ(read->GUID(), guid);
+    EXPECT_EQ(options(), QStringList{guid + u"|1"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectEditorAnalysisInput);

@@ -280,6 +280,8 @@ TEST_P(ObjectEditorAnalysisRun, TheRunsAnalysesAreItsNodesAndAskNothingUntilTheR
     });
     const QString resultRow = u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '"_s + runGUID + u"'"_s;
     ASSERT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+    EXPECT_EQ(ClientRows(site, GetParam(), u"SELECT LOCID, COUNT(*) FROM BORLEX_LOC_W1GROOPT GROUP BY LOCID ORDER BY LOCID"_s),
+              (QStringList{QString::number(id) + u"|1"_s, QString::number(resultID) + u"|1"_s}));
 
     TBAS_EDITOR* editor = nullptr;
     TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);

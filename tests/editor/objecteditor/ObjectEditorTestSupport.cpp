@@ -301,19 +301,21 @@ void RegisterAnalysisObjectType(TEditorSite& site, const QString& objectType,
 
 int32_t AddAnalysisObject(TEditorSite& site, const QString& objectType, const std::function<void(TW_Borlex&)>& fill)
 {
+    // Made as the program makes a new object (its class data prepared at creation), filled and
+    // then saved for the first time: every row is written once.
     TObjectDatabaseAccess access(*site.Physical, site.Database);
-    const int32_t id = access.OBJECT_AddNewToProject(objectType, ProjectID);
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    QString project = ProjectID;
+    std::unique_ptr<TWClass_BorlexObject> object;
+    const int32_t id =
+        access.OBJECT_AddNew(objectType, project, tuc_metric, false, QString(), QString(), false, {}, &object);
     EXPECT_NE(object, nullptr);
     if (!object)
         return id;
-    object->TABLES_TableNeeded(u"W1GROOPT"_s);
     TWClass_Table* table = object->TABLES_TableNeeded(objectType);
     TW_Borlex* data = table ? table->TableClassData() : nullptr;
     EXPECT_NE(data, nullptr);
     if (!data)
         return id;
-    data->WObjectClassData_AfterCreate(false);
     fill(*data);
     object->TABLES_SetAllUpdStatus();
     access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
