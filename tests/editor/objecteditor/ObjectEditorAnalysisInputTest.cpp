@@ -17,6 +17,7 @@
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/ui/analysis/Dlg_SelectTorvidTemplate.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Foundation.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -305,6 +306,42 @@ TEST_P(ObjectEditorAnalysisInput, ANewFoundationKeepsTheGUIDItWasCreatedWith)
     EXPECT_EQ(read->Name(), u"Pad B"_s);
     EXPECT_EQ(read->GUID(), guid);
     EXPECT_EQ(options(), QStringList{guid + u"|1"_s});
+}
+
+// The templates of a new foundation: the project's foundations join the pre-defined ones under
+// their type; one whose type the configuration does not have is not offered.
+TEST_P(ObjectEditorAnalysisInput, TheTemplatesOfferTheProjectsFoundationsOfKnownTypesOnly)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    TAnalysisConfigurationScope configuration(PadConfiguration());
+    RegisterAnalysisObjectType(site, FoundationType);
+    AddPad(site);
+    AddAnalysisObject(site, FoundationType, [](TW_Borlex& data) {
+        auto& foundation = dynamic_cast<TWClass_TorvidO_Foundation&>(data);
+        foundation.SetName(u"Old pile"_s);
+        foundation.SetFoundationTypeGUID(u"{T-GONE}"_s);
+        foundation.RefreshFieldContentOnSVObject();
+    });
+    QStringList offered;
+    QString padParent;
+    site.Driver.OnWindow<TDlgSelectTorvidTemplate>([&](TDlgSelectTorvidTemplate& dialog) {
+        QTreeWidget* tree = dialog.Tree();
+        tree->expandAll();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            offered << (*it)->text(0);
+            if ((*it)->text(0) == u"Pad A"_s && (*it)->parent())
+                padParent = (*it)->parent()->text(0);
+        }
+        site.Driver.Click(dialog.BTCancel());
+    });
+    EXPECT_FALSE(SelectTorvidTemplate(site.Database, ProjectID, FoundationType));
+    site.Driver.ExpectAllWindowsSeen();
+    // Once: each stored foundation is one template.
+    EXPECT_EQ(offered.count(u"Pad A"_s), 1) << offered.join(u", "_s).toStdString();
+    EXPECT_EQ(padParent, u"Pad"_s);
+    EXPECT_FALSE(offered.contains(u"Old pile"_s)) << offered.join(u", "_s).toStdString();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectEditorAnalysisInput);

@@ -367,6 +367,47 @@ TEST_P(ObjectEditorAnalysisRun, AMissingKernelIsNamedAndADebugRunWritesItsInput)
     EXPECT_EQ(output.size(), 0);
 }
 
+// A run that has results already asks whether to delete them; answered No, the results stay,
+// no kernel is started and the editor is not asked to save.
+TEST_P(ObjectEditorAnalysisRun, NoToDeletingTheEarlierResultsKeepsThemAndStartsNothing)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Started, this kernel would say so by its missing program.
+    TAnalysisConfigurationScope configuration(RunConfiguration(folder.filePath(u"no-such-kernel-program"_s)));
+    SetEditTorvidConfig(false);
+    RegisterAnalysisTypes(site);
+    const int32_t id = AddRun(site, true);
+    const QString runGUID =
+        ClientRows(site, GetParam(), u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s + QString::number(id))
+            .value(0);
+    ASSERT_FALSE(runGUID.isEmpty());
+    const int32_t resultID = AddAnalysisObject(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
+        if (TWClass_BorlexObject* object = TorvidEnclosingObject(&data))
+            object->GENDATA_SetFieldContent(u"PARENTGUID"_s, runGUID, true);
+    });
+    const QString resultRow = u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '"_s + runGUID + u"'"_s;
+    ASSERT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    TPostedCodes posted;
+    QStringList shown;
+    site.Driver.OnMessageBox([&](const QString& text) { shown << text; }, MessageDialogButtonCaption(mbNo));
+    site.Driver.Click(page->Btn_Run());
+    site.Driver.ExpectAllWindowsSeen();
+    site.Driver.Settle();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u" / "_s).toStdString();
+    EXPECT_TRUE(shown[0].simplified().contains(LocalizedString(4236).simplified())) << shown[0].toStdString();
+    EXPECT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+    for (const auto& [code, param] : posted.Codes)
+        EXPECT_NE(code, bmc_SaveObjectEditor);
+}
+
 // A kernel that reports 2 errors and 1 warning: the summary is an error question; answered Yes,
 // the editor is asked to save (67) and then to show its page of additional tables (59 with 6).
 TEST_P(ObjectEditorAnalysisRun, MessagesAnsweredYesShowTheAdditionalTablesAfterTheSave)
@@ -474,6 +515,14 @@ TEST_P(ObjectEditorAnalysisRun, APostProcessingRunListsAndDeletesItsResults)
     clickItem(typeNode);
     EXPECT_FALSE(list->SB_Delete()->isEnabled());
     clickItem(typeNode->child(1));
+    ASSERT_TRUE(list->SB_Delete()->isEnabled());
+    // Answered No, the result stays.
+    site.Driver.OnMessageBox([](const QString&) {}, MessageDialogButtonCaption(mbNo));
+    site.Driver.Click(list->SB_Delete());
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(page->GetPropertyClassObject())->ExeResults()->Count(), 3);
+    clickItem(tree->topLevelItem(0)->child(1));
     ASSERT_TRUE(list->SB_Delete()->isEnabled());
     QString question;
     site.Driver.OnMessageBox([&](const QString& text) { question = text; }, MessageDialogButtonCaption(mbYes));
