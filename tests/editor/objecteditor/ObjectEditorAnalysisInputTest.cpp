@@ -137,6 +137,19 @@ std::unique_ptr<TWClass_BorlexObject> SaveAndReadBack(TEditorSite& site, TBAS_ED
     return site.Stored(id);
 }
 
+// The foundation's page from its node of the class panel, its editor in edit mode.
+TWFRM_TorvidO_Foundation* OpenFoundationPage(TEditorSite& site, int32_t id)
+{
+    site.ObjectPath(id);
+    TBAS_EDITOR* editor = site.OpenEditor(id);
+    if (!editor)
+        return nullptr;
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    auto* shown = panel ? dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject()) : nullptr;
+    return shown ? ClickNode<TWFRM_TorvidO_Foundation>(site.Driver, *panel, shown) : nullptr;
+}
+
 class ObjectEditorAnalysisInput : public ::testing::TestWithParam<TTestBackend>
 {
 };
@@ -212,17 +225,11 @@ TEST_P(ObjectEditorAnalysisInput, AGroupCountTypedBeforeSavingIsSaved)
     TAnalysisConfigurationScope configuration(GroupConfiguration());
     RegisterAnalysisObjectType(site, FoundationType);
     const int32_t id = AddPad(site, 3);
-    site.ObjectPath(id);
-    TBAS_EDITOR* editor = site.OpenEditor(id);
-    ASSERT_NE(editor, nullptr);
-    ClickButton(site.Driver, *editor, TB_Edit);
-    TBorlexClassEditPanel* panel = editor->ClassPanel();
-    ASSERT_NE(panel, nullptr);
-    auto* shown = dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject());
-    ASSERT_NE(shown, nullptr);
     // The values are shown on the foundation's page, below its name.
-    auto* foundationPage = ClickNode<TWFRM_TorvidO_Foundation>(site.Driver, *panel, shown);
+    TWFRM_TorvidO_Foundation* foundationPage = OpenFoundationPage(site, id);
     ASSERT_NE(foundationPage, nullptr);
+    TBAS_EDITOR* editor = TEditorSite::EditorWindow();
+    ASSERT_NE(editor, nullptr);
     TWFRM_InputPropertiesValues* page = foundationPage->SubFrameProps();
     ASSERT_NE(page, nullptr);
     TWFRM_InputPropertyValue* leader = nullptr;
@@ -289,16 +296,10 @@ TEST_P(ObjectEditorAnalysisInput, ANewFoundationKeepsTheGUIDItWasCreatedWith)
         TObjectDatabaseAccess(*site.Physical, site.Database).OBJECT_LOCREGCmd(tecmd_update, *stored);
     }
 
-    site.ObjectPath(id);
-    TBAS_EDITOR* editor = site.OpenEditor(id);
-    ASSERT_NE(editor, nullptr);
-    ClickButton(site.Driver, *editor, TB_Edit);
-    TBorlexClassEditPanel* panel = editor->ClassPanel();
-    ASSERT_NE(panel, nullptr);
-    auto* shown = dynamic_cast<TWClass_TorvidO_Foundation*>(panel->FrameHandler().PropertyObject());
-    ASSERT_NE(shown, nullptr);
-    auto* page = ClickNode<TWFRM_TorvidO_Foundation>(site.Driver, *panel, shown);
+    TWFRM_TorvidO_Foundation* page = OpenFoundationPage(site, id);
     ASSERT_NE(page, nullptr);
+    TBAS_EDITOR* editor = TEditorSite::EditorWindow();
+    ASSERT_NE(editor, nullptr);
     TypeAndTab(site.Driver, page->Edit_Name(), u"Pad B"_s);
     const std::unique_ptr<TWClass_BorlexObject> stored = SaveAndReadBack(site, *editor, id);
     const TWClass_TorvidO_Foundation* read = stored ? Foundation(*stored) : nullptr;

@@ -215,6 +215,23 @@ QStringList ClientRows(const TEditorSite& site, TTestBackend backend, const QStr
                               backend == TTestBackend::SQLite ? QString() : u"borlex_test_editor_site"_s);
 }
 
+// A stored earlier result of the run (its PARENTGUID the run's OBJECTGUID); its object id, and
+// the statement that lists the run's results.
+int32_t AddEarlierResult(TEditorSite& site, TTestBackend backend, int32_t runID, QString& resultRows)
+{
+    const QString runGUID =
+        ClientRows(site, backend, u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s + QString::number(runID))
+            .value(0);
+    EXPECT_FALSE(runGUID.isEmpty());
+    const int32_t resultID = AddAnalysisObject(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
+        if (TWClass_BorlexObject* object = TorvidEnclosingObject(&data))
+            object->GENDATA_SetFieldContent(u"PARENTGUID"_s, runGUID, true);
+    });
+    resultRows = u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '"_s + runGUID + u"'"_s;
+    EXPECT_EQ(ClientRows(site, backend, resultRows), QStringList{QString::number(resultID)});
+    return resultID;
+}
+
 } // namespace ObjectEditorAnalysisRunDetail
 
 using namespace ObjectEditorAnalysisRunDetail;
@@ -269,17 +286,8 @@ TEST_P(ObjectEditorAnalysisRun, TheRunsAnalysesAreItsNodesAndAskNothingUntilTheR
     SetEditTorvidConfig(false);
     RegisterAnalysisTypes(site);
     const int32_t id = AddRun(site, false);
-    const QString runGUID =
-        ClientRows(site, GetParam(), u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s + QString::number(id))
-            .value(0);
-    ASSERT_FALSE(runGUID.isEmpty());
-    // An earlier result of the run.
-    const int32_t resultID = AddAnalysisObject(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
-        if (TWClass_BorlexObject* object = TorvidEnclosingObject(&data))
-            object->GENDATA_SetFieldContent(u"PARENTGUID"_s, runGUID, true);
-    });
-    const QString resultRow = u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '"_s + runGUID + u"'"_s;
-    ASSERT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+    QString resultRow;
+    const int32_t resultID = AddEarlierResult(site, GetParam(), id, resultRow);
     EXPECT_EQ(ClientRows(site, GetParam(), u"SELECT LOCID, COUNT(*) FROM BORLEX_LOC_W1GROOPT GROUP BY LOCID ORDER BY LOCID"_s),
               (QStringList{QString::number(id) + u"|1"_s, QString::number(resultID) + u"|1"_s}));
 
@@ -381,16 +389,8 @@ TEST_P(ObjectEditorAnalysisRun, NoToDeletingTheEarlierResultsKeepsThemAndStartsN
     SetEditTorvidConfig(false);
     RegisterAnalysisTypes(site);
     const int32_t id = AddRun(site, true);
-    const QString runGUID =
-        ClientRows(site, GetParam(), u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s + QString::number(id))
-            .value(0);
-    ASSERT_FALSE(runGUID.isEmpty());
-    const int32_t resultID = AddAnalysisObject(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
-        if (TWClass_BorlexObject* object = TorvidEnclosingObject(&data))
-            object->GENDATA_SetFieldContent(u"PARENTGUID"_s, runGUID, true);
-    });
-    const QString resultRow = u"SELECT LOCID FROM BORLEX_LOC_W1GROOPT WHERE PARENTGUID = '"_s + runGUID + u"'"_s;
-    ASSERT_EQ(ClientRows(site, GetParam(), resultRow), QStringList{QString::number(resultID)});
+    QString resultRow;
+    const int32_t resultID = AddEarlierResult(site, GetParam(), id, resultRow);
 
     TBAS_EDITOR* editor = nullptr;
     TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
