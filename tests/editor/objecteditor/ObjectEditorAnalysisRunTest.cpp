@@ -408,35 +408,44 @@ TEST_P(ObjectEditorAnalysisRun, NoToDeletingTheEarlierResultsKeepsThemAndStartsN
         EXPECT_NE(code, bmc_SaveObjectEditor);
 }
 
-// A kernel that reports 2 errors and 1 warning: the summary is an error question; answered Yes,
-// the editor is asked to save (67) and then to show its page of additional tables (59 with 6).
-TEST_P(ObjectEditorAnalysisRun, MessagesAnsweredYesShowTheAdditionalTablesAfterTheSave)
+// A kernel that reports 2 errors and 1 warning: the summary is an error question. Answered No,
+// the editor is only asked to save (67); answered Yes, it is asked to save and then to show its
+// page of additional tables (59 with 6).
+TEST_P(ObjectEditorAnalysisRun, MessagesAnsweredShowTheAdditionalTablesAfterTheSaveOnlyOnYes)
 {
-    TEditorSite site(GetParam());
-    if (!site.Physical)
-        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
-    TAnalysisConfigurationScope configuration(RunConfiguration(QStringLiteral(BORLEX_TEST_KERNEL)));
-    SetEditTorvidConfig(false);
-    qputenv("BORLEX_TEST_KERNEL_SCENARIO", "errors");
-    RegisterAnalysisTypes(site);
-    const int32_t id = AddRun(site, true);
-    TBAS_EDITOR* editor = nullptr;
-    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
-    ASSERT_NE(page, nullptr);
-    TPostedCodes posted;
-    QString summary;
-    site.Driver.OnMessageBox([&](const QString& text) { summary = text; }, MessageDialogButtonCaption(mbYes));
-    site.Driver.Click(page->Btn_Run());
-    site.Driver.ExpectAllWindowsSeen();
-    site.Driver.Settle();
-    qunsetenv("BORLEX_TEST_KERNEL_SCENARIO");
-    EXPECT_TRUE(summary.contains(LocalizedString(4334))) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(LocalizedString(4336))) << summary.toStdString();
-    QList<std::pair<uint16_t, int64_t>> codes;
-    for (const auto& entry : posted.Codes)
-        if (entry.first == bmc_SaveObjectEditor || entry.first == bmc_ObjectEditorPage)
-            codes << entry;
-    EXPECT_EQ(codes, (QList<std::pair<uint16_t, int64_t>>{{bmc_SaveObjectEditor, 0}, {bmc_ObjectEditorPage, 6}}));
+    using TCodes = QList<std::pair<uint16_t, int64_t>>;
+    const std::pair<TMsgDlgBtn, TCodes> cases[] = {
+        {mbNo, TCodes{{bmc_SaveObjectEditor, 0}}},
+        {mbYes, TCodes{{bmc_SaveObjectEditor, 0}, {bmc_ObjectEditorPage, 6}}},
+    };
+    for (const auto& [answer, expected] : cases) {
+        SCOPED_TRACE(MessageDialogButtonCaption(answer).toStdString());
+        TEditorSite site(GetParam());
+        if (!site.Physical)
+            BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+        TAnalysisConfigurationScope configuration(RunConfiguration(QStringLiteral(BORLEX_TEST_KERNEL)));
+        SetEditTorvidConfig(false);
+        qputenv("BORLEX_TEST_KERNEL_SCENARIO", "errors");
+        RegisterAnalysisTypes(site);
+        const int32_t id = AddRun(site, true);
+        TBAS_EDITOR* editor = nullptr;
+        TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+        ASSERT_NE(page, nullptr);
+        TPostedCodes posted;
+        QString summary;
+        site.Driver.OnMessageBox([&](const QString& text) { summary = text; }, MessageDialogButtonCaption(answer));
+        site.Driver.Click(page->Btn_Run());
+        site.Driver.ExpectAllWindowsSeen();
+        site.Driver.Settle();
+        qunsetenv("BORLEX_TEST_KERNEL_SCENARIO");
+        EXPECT_TRUE(summary.contains(LocalizedString(4334))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(LocalizedString(4336))) << summary.toStdString();
+        TCodes codes;
+        for (const auto& entry : posted.Codes)
+            if (entry.first == bmc_SaveObjectEditor || entry.first == bmc_ObjectEditorPage)
+                codes << entry;
+        EXPECT_EQ(codes, expected);
+    }
 }
 
 // A post-processing run lists its earlier results under their analysis type, one of a type the
