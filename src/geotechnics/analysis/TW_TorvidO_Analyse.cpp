@@ -1,4 +1,5 @@
 #include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TWFrame_TorvidO_AnalysePostProcessing.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/model/TCollectionOptions.h"
@@ -135,6 +136,14 @@ const TWClass_Torvid_Analyse* TWClass_TorvidO_Analyse::DependOnAnalysisConfig() 
 {
     const TWClass_Torvid_Analyse* type = AnalyseConfig();
     return type ? ConfiguredAnalysis(type->DependOnAnalysisGUID()) : nullptr;
+}
+
+const TW_MetaClass& TWClass_TorvidO_Analyse::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    const TWClass_Torvid_Analyse* type = AnalyseConfig();
+    if (type && type->AnalysisProcessType() == TAnalysisProcessType::ganltp_postprocessing)
+        return TWFrame_TorvidO_AnalysePostProcessing::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 QString TWClass_TorvidO_Analyse::Name() const

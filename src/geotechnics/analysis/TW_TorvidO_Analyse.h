@@ -28,6 +28,8 @@ class TWClass_TorvidO_Analyse : public TW_Borlex
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
     // The choices of the type's models with their default norms, the prerequisite chain in front.
     void AfterUserAddCollectionItem() override;
+    // A post-processing type has no models to choose: its own frame class.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     // 4232 without a known analysis type.
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
     // The chosen norms decide which values the object around needs.

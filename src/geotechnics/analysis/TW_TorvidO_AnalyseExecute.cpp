@@ -193,7 +193,7 @@ void TWClass_TorvidO_AnalyseExecute::GetClipboardInfo(const TW_MetaClass*, TTW_C
 
 void TWClass_TorvidO_AnalyseExecute::TreeViewUI_CreateChildNodes()
 {
-    TreeViewUI_AddChildNode(TorvidO_Analyses());
+    TreeViewUI_AddChildClass(TorvidO_Analyses());
 }
 
 void TWClass_TorvidO_AnalyseExecute::WObjectClassData_AfterLoad()

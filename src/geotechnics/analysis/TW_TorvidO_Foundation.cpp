@@ -129,11 +129,12 @@ void TWClass_TorvidO_Foundation::GetClipboardInfo(const TW_MetaClass*, TTW_Clipb
 
 void TWClass_TorvidO_Foundation::TreeViewUI_CreateChildNodes()
 {
+    // The lists come with their items, each analysis and section a node of its own.
     if (IsGenerator())
-        TreeViewUI_AddChildNode(TorvidO_Analyses());
+        TreeViewUI_AddChildClass(TorvidO_Analyses());
     const TWClass_Torvid_FoundationType* type = GetFoundationType();
     if (type && type->HasSections())
-        TreeViewUI_AddChildNode(SubInputPropertyValues());
+        TreeViewUI_AddChildClass(SubInputPropertyValues());
 }
 
 bool TWClass_TorvidO_Foundation::TreeViewUI_NodeHasChildren() const

@@ -552,9 +552,10 @@ void TWClass_TorvidO_GroundMass::TreeViewUI_CreateChildNodes()
         }
         TreeViewUI_AddChildNode(FCoordinates.get());
     }
+    // The lists come with their items, each unit and analysis a node of its own.
     if (IsGenerator())
-        TreeViewUI_AddChildNode(TorvidO_Analyses());
-    TreeViewUI_AddChildNode(TorvidO_GroundUnits());
+        TreeViewUI_AddChildClass(TorvidO_Analyses());
+    TreeViewUI_AddChildClass(TorvidO_GroundUnits());
 }
 
 bool TWClass_TorvidO_GroundMass::ClassIsValid(TTW_ValidInfo& validInfo)

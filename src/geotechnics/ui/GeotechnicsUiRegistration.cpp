@@ -18,6 +18,22 @@
 #include "geotechnics/ui/analysis/TWFRM_Torvid_ParameterTranslation.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Unit.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_UnitSystem.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse_ExeResults.h"
+#include "geotechnics/analysis/TW_TorvidO_AnalyseExecute.h"
+#include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_Foundation.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_GroundMass.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_GroundUnit.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_ModelNorm.h"
+#include "geotechnics/ui/analysis/TWFRM_TorvidO_ModelNorms.h"
+#include "geotechnics/analysis/TW_TorvidO_Analyse.h"
+#include "geotechnics/analysis/TWFrame_TorvidO_AnalysePostProcessing.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_TorvidO_GroundMass.h"
+#include "geotechnics/analysis/TW_TorvidO_ModelNorm.h"
+#include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "geotechnics/analysis/TW_Torvid_Analyse.h"
 #include "geotechnics/analysis/TW_Torvid_AnalyseRefs.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
@@ -175,4 +191,19 @@ void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Torvid_AnalyseRefs, TWFRM_Collection>();
     registry.RegisterClass<TWClass_Torvid_InputObjects, TWFRM_Collection>();
     registry.RegisterClass<TWClass_Torvid_DrivingSystems, TWFRM_Collection>();
+
+    // The analysis data of the location objects.
+    registry.RegisterClass<TWClass_TorvidO_GroundMass, TWFRM_TorvidO_GroundMass>();
+    registry.RegisterClass<TWClass_TorvidO_GroundUnit, TWFRM_TorvidO_GroundUnit>();
+    registry.RegisterClass<TWClass_TorvidO_Foundation, TWFRM_TorvidO_Foundation>();
+    registry.RegisterClass<TWClass_TorvidO_Analyse, TWFRM_TorvidO_Analyse>();
+    registry.RegisterClass<TWClass_TorvidO_ModelNorms, TWFRM_TorvidO_ModelNorms>();
+    registry.RegisterClass<TWClass_TorvidO_ModelNorm, TWFRM_TorvidO_ModelNorm>();
+    registry.RegisterClass<TWClass_TorvidO_AnalyseExecute, TWFRM_TorvidO_AnalyseExecute>();
+    registry.RegisterClass<TWClass_TorvidO_Analyse_ExeResults, TWFRM_TorvidO_Analyse_ExeResults>();
+    registry.RegisterClass<TWFrame_TorvidO_AnalysePostProcessing, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_TorvidO_GroundUnits, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_TorvidO_Analyses, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_TorvidO_Foundations, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_InputPropertiesValuesCollection, TWFRM_Collection>();
 }

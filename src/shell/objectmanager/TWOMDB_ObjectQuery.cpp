@@ -55,7 +55,6 @@ constexpr uint16_t TextInsertObject = 2372; // "Insert object"
 constexpr uint16_t TextObjectCount = 4133;  // "Object count"
 constexpr uint16_t TextObjects = 3686;      // "Object(s)"
 // "Objects of the type %s need an analysis template, ..."
-constexpr uint16_t TextNoAnalysisTemplate = 10293;
 
 bool IsGroupDefinition(const TPJO_PrjDefObj& definition)
 {
@@ -471,8 +470,9 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddCreatedObject(const QString& projectID, in
                            database->QUERY_HasNodeQueries(wqqn_Location));
 }
 
-bool TWOMDB_ObjectQuery::PrepareNewLocationLink(const QString& databaseName, const QString& objectType,
-                                                QString& invid, QString& invType, bool& withLink)
+bool TWOMDB_ObjectQuery::PrepareNewLocationLink(const QString& databaseName, const QString& projectID,
+                                                const QString& objectType, QString& invid, QString& invType,
+                                                bool& withLink)
 {
     withLink = false;
     TWClass_TableStructure* linkStructure = nullptr;
@@ -486,9 +486,9 @@ bool TWOMDB_ObjectQuery::PrepareNewLocationLink(const QString& databaseName, con
             return false;
         withLink = true;
     }
-    // Analysis objects start from a template that cannot be chosen in this version.
+    // A foundation starts from the template the user chooses.
     if (objectType.compare(u"W1GRACTN"_s, Qt::CaseInsensitive) == 0)
-        throw EBorlexError::CreateResFmt(TextNoAnalysisTemplate, {objectType});
+        return WOMObjectDialogs().SelectTorvidTemplate(databaseName, projectID, objectType);
     return true;
 }
 
@@ -503,9 +503,9 @@ bool TWOMDB_ObjectQuery::CreateNewLocation(const QString& objectType)
     QString invid;
     QString invType;
     bool withLink = false;
-    if (!PrepareNewLocationLink(GetDatabaseName(), objectType, invid, invType, withLink))
-        return false;
     QString projectID = project->PRJ_ID();
+    if (!PrepareNewLocationLink(GetDatabaseName(), projectID, objectType, invid, invType, withLink))
+        return false;
     const TWClass_ProjectParams* params = project->ProjectParams();
     const TUnitType unitType = params && params->CreateObjectImperialUnit() ? tuc_imperial : tuc_metric;
     TObjectDatabaseAccess access(*physical, database);

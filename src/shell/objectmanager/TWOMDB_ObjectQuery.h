@@ -65,10 +65,11 @@ class TWOMDB_ObjectQuery : public TWOMDB_QueryNodeBase
     // window to open the object editor; false when a dialog is cancelled or something is missing.
     bool CreateNewLocation(const QString& objectType);
     // The link a new object of the type needs, asked for through the link dialog (withLink then
-    // set), and the refusal of types that start from an analysis template: false when the user
-    // cancelled the link.
-    static bool PrepareNewLocationLink(const QString& databaseName, const QString& objectType, QString& invid,
-                                       QString& invType, bool& withLink);
+    // set), and the template a foundation object of the project starts from: false when the user
+    // cancelled either.
+    static bool PrepareNewLocationLink(const QString& databaseName, const QString& projectID,
+                                       const QString& objectType, QString& invid, QString& invType,
+                                       bool& withLink);
     bool CanFormPrint() const;
     TWOMDB_Objects* GetLocationsNode() const;
     // The shown child node of the object (project id compared exactly); none.

@@ -57,6 +57,13 @@ public:
     {
         return false;
     }
+    // The template a new object of the type in the project starts from (chosen into the analysis
+    // configuration): false when the user cancelled.
+    virtual bool SelectTorvidTemplate(const QString& /*databaseName*/, const QString& /*projectID*/,
+                                      const QString& /*objectType*/)
+    {
+        return false;
+    }
 };
 
 // The installed implementation (the quiet default when none is).

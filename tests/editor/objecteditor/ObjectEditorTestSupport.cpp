@@ -19,7 +19,11 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
+#include "schema/tables/TW_Table.h"
+#include "editor/objecteditor/TObjectEditorTypes.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -259,6 +263,65 @@ TInstalledFixtureType::~TInstalledFixtureType()
     system->RemoveObjectType(FObjectType);
     if (FLibraryType)
         system->AddObjectType(*FLibraryType, FObjectType, false, false);
+}
+
+TAnalysisConfigurationScope::TAnalysisConfigurationScope(const QString& classXml)
+{
+    // The input values ask the program's configuration for their units.
+    InstallAnalysisConfiguration();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Torvid_Config>();
+    loaded->LoadFromClassXMLString(classXml);
+    AnalysisConfiguration().AssignClass(loaded.get());
+}
+
+TAnalysisConfigurationScope::~TAnalysisConfigurationScope()
+{
+    FreeAnalysisConfiguration();
+}
+
+void RegisterAnalysisObjectType(TEditorSite& site, const QString& objectType,
+                                const std::function<void(TWClass_ObjectTypeDefinitions&)>& more)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(objectType);
+    type->SetDisplayNameCLDefault(objectType);
+    AddObjectTestTable(*definitions, objectType, u"W1GROOPT"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"OBJECTGUID"_s, u"OBJECTOPT"_s, u"RESOBJNAME"_s, u"PARENTGUID"_s, u"ANTYPEGUID"_s});
+    if (more)
+        more(*definitions);
+    AddObjectTestTable(*definitions, objectType, objectType, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s, u"SHORTNAME"_s})
+        ->Description()
+        ->SetIsClassData(true);
+    site.InstallFixtureType(*definitions, objectType);
+    TObjectDatabaseAccess(*site.Physical, site.Database)
+        .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
+                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+int32_t AddAnalysisObject(TEditorSite& site, const QString& objectType, const std::function<void(TW_Borlex&)>& fill)
+{
+    // Made as the program makes a new object (its class data prepared at creation), filled and
+    // then saved for the first time: every row is written once.
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    QString project = ProjectID;
+    std::unique_ptr<TWClass_BorlexObject> object;
+    const int32_t id =
+        access.OBJECT_AddNew(objectType, project, tuc_metric, false, QString(), QString(), false, {}, &object);
+    EXPECT_NE(object, nullptr);
+    if (!object)
+        return id;
+    TWClass_Table* table = object->TABLES_TableNeeded(objectType);
+    TW_Borlex* data = table ? table->TableClassData() : nullptr;
+    EXPECT_NE(data, nullptr);
+    if (!data)
+        return id;
+    fill(*data);
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    // The project's list of objects names it as its data does.
+    access.OBJECT_LOCREGCmd(tecmd_update, *object);
+    return id;
 }
 
 } // namespace ObjectEditorTestSupport

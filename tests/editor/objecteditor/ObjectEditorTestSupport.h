@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,25 @@ private:
 // ground-description configurations are loaded again as the start loads them, so that the
 // configuration "W1GROUND.UGL" of the system library serves the type's table.
 void RegisterGroundBoreholeType(TEditorSite& site, const QString& objectType);
+
+// The program's analysis configuration read from the class XML while the scope lives, freed after.
+class TAnalysisConfigurationScope
+{
+public:
+    explicit TAnalysisConfigurationScope(const QString& classXml);
+    ~TAnalysisConfigurationScope();
+    TAnalysisConfigurationScope(const TAnalysisConfigurationScope&) = delete;
+    TAnalysisConfigurationScope& operator=(const TAnalysisConfigurationScope&) = delete;
+};
+
+// An analysis object type (its options "W1GROOPT" and its head table of the type's name holding
+// the class data) installed in the system library and registered in the site's project; more
+// adds further tables first.
+void RegisterAnalysisObjectType(TEditorSite& site, const QString& objectType,
+                                const std::function<void(TWClass_ObjectTypeDefinitions&)>& more = {});
+// A stored input object of the analysis type whose class data fill completes after its creation;
+// its object id.
+int32_t AddAnalysisObject(TEditorSite& site, const QString& objectType, const std::function<void(TW_Borlex&)>& fill);
 
 // The input control of the field on the mask editor's pages; none.
 TWClass_MaskItem_Edit* FieldItem(TMaskEditorController& mask, const QString& fieldName);

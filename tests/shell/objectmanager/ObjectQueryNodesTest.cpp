@@ -614,8 +614,15 @@ public:
         Asked.append(databaseName + u'|' + linkTableStructure + u'|' + investigationType);
         return false;
     }
+    bool SelectTorvidTemplate(const QString& databaseName, const QString& projectID,
+                              const QString& objectType) override
+    {
+        AskedTemplates.append(databaseName + u'|' + projectID + u'|' + objectType);
+        return false;
+    }
 
     QStringList Asked;
+    QStringList AskedTemplates;
 
 private:
     IWOMObjectDialogs* FPrevious;
@@ -674,12 +681,11 @@ TEST_P(ObjectQueryNodes, ANewObjectIsStoredShownSelectedAndOpened)
     messages.Flush();
     EXPECT_EQ(messages.Messages, (std::vector<std::pair<uint16_t, int64_t>>{{bmc_EditNewObject, 0}}));
 
-    // Analysis objects are refused with their reason; nothing is stored.
-    try {
-        all.CreateNewLocation(u"w1gractn"_s);
-        ADD_FAILURE() << "an analysis object was created";
-    } catch (const EBorlexError& error) {
-        EXPECT_TRUE(QString::fromStdString(error.what()).contains(u"w1gractn"_s)) << error.what();
+    // A foundation asks for its template first; cancelled, nothing is stored.
+    {
+        TCancellingLinkDialog dialog;
+        EXPECT_FALSE(all.CreateNewLocation(u"w1gractn"_s));
+        EXPECT_EQ(dialog.AskedTemplates, QStringList{u"One|P00001|w1gractn"_s});
     }
     EXPECT_EQ(LocationRowCount(physical), u"3"_s);
 }

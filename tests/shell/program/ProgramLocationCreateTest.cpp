@@ -13,6 +13,11 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/TDlgSelLInv.h"
 #include "foundation/model/TW_StringList.h"
+#include "geotechnics/analysis/TW_TorvidConfiguration.h"
+#include "geotechnics/analysis/TW_TorvidO_Foundation.h"
+#include "geotechnics/analysis/TW_Torvid_Config.h"
+#include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
+#include "geotechnics/ui/analysis/Dlg_SelectTorvidTemplate.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -43,7 +48,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -579,6 +586,91 @@ TEST_P(ProgramLocationCreate, LinkDialogListsMatchingInvestigations)
         EXPECT_EQ(invid, leaveOut == 2 ? u"PIT0070001WAS001"_s : QString());
         EXPECT_EQ(name, leaveOut == 2 ? u"Alpha"_s : QString());
     }
+}
+
+// A new foundation starts from a template: with no foundation class active the template window
+// shows only its root and OK stays disabled, and Cancel creates nothing; with an active class its
+// type's pre-defined foundation is offered, and OK on it creates the object and makes it the
+// configuration's template.
+TEST_P(ProgramLocationCreate, AFoundationStartsFromTheChosenTemplate)
+{
+    LOCATION_SITE(driver);
+    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    const TWClass_ObjectType* borehole = system->FindObjectType(u"BOREHOLE"_s);
+    ASSERT_NE(borehole, nullptr);
+    auto* type = system->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->AssignClass(borehole);
+    type->SetDescriptor(u"W1GRACTN"_s);
+    type->SetDisplayNameCLDefault(u"Foundation"_s);
+    type->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_CanCreate, true);
+    InstallAnalysisConfiguration();
+    TWClass_Torvid_FoundationClasses* classes = AnalysisConfiguration().Torvid_FoundationClasses();
+    auto* shallow = classes->AddClassToCollection<TWClass_Torvid_FoundationClass>();
+    shallow->SetName(u"Shallow"_s);
+    shallow->SetIsActive(false);
+    auto* pad = shallow->FoundationTypes()->AddClassToCollection<TWClass_Torvid_FoundationType>();
+    pad->SetGUID(u"{T-PAD}"_s);
+    pad->SetName(u"Pad"_s);
+    auto* padOne = pad->PreDefinedFoundations()->AddClassToCollection<TWClass_TorvidO_Foundation>();
+    padOne->SetName(u"Pad 1"_s);
+    padOne->SetFoundationTypeGUID(u"{T-PAD}"_s);
+
+    const QStringList project = ChildContaining(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s);
+    const QStringList objects = ObjectsNode(driver, project);
+    // A cancelled template leaves the window open for another choice.
+    const auto startNewFoundation = [&](std::function<void(TDlgSelectTorvidTemplate&)> choose, bool cancelled) {
+        driver.SelectNode(objects);
+        driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+            ClickItem(form.DescView(), ItemOfDesc(form.DescView(), u"W1GRACTN"_s));
+            driver.Click(form.ButtonOK());
+            if (cancelled) {
+                EXPECT_TRUE(form.isVisible());
+                driver.Dismiss(form);
+            }
+        });
+        driver.OnWindow<TDlgSelectTorvidTemplate>(choose);
+        driver.ClickCommand(u"New object"_s);
+        driver.ExpectAllWindowsSeen();
+        driver.Settle();
+    };
+    startNewFoundation([&](TDlgSelectTorvidTemplate& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedStringColon(4078));
+        ASSERT_EQ(dialog.Tree()->topLevelItemCount(), 1);
+        EXPECT_EQ(dialog.Tree()->topLevelItem(0)->childCount(), 0);
+        EXPECT_FALSE(dialog.BtOK()->isEnabled());
+        for (TBorlexButton* button : {dialog.BtOK(), dialog.BTCancel()}) {
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            EXPECT_FALSE(button->icon().isNull());
+        }
+        driver.Click(dialog.BTCancel());
+    }, true);
+    EXPECT_EQ(RegistryRows(u"Site A"_s), QStringList{}) << "a cancelled template creates no object";
+
+    shallow->SetIsActive(true);
+    startNewFoundation([&](TDlgSelectTorvidTemplate& dialog) {
+        QTreeWidget* tree = dialog.Tree();
+        tree->expandAll();
+        QTreeWidgetItem* found = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == u"Pad 1"_s)
+                found = *it;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->parent()->text(0), pad->GetUserClassName());
+        EXPECT_EQ(found->parent()->parent()->text(0), shallow->GetUserClassName());
+        // A type is no template.
+        tree->scrollToItem(found->parent());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found->parent()).center());
+        EXPECT_FALSE(dialog.BtOK()->isEnabled());
+        tree->scrollToItem(found);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
+        EXPECT_TRUE(dialog.BtOK()->isEnabled());
+        driver.Click(dialog.BtOK());
+    }, false);
+    EXPECT_EQ(RegistryRows(u"Site A"_s), QStringList{u"PIT007|1|W1GRACTN"_s});
+    const auto* chosen = dynamic_cast<const TWClass_TorvidO_Foundation*>(AnalysisConfiguration().FoundationTemplate());
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->Name(), u"Pad 1"_s);
+    FreeAnalysisConfiguration();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProgramLocationCreate,

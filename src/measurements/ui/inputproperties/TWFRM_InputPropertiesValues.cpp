@@ -121,6 +121,8 @@ void TWFRM_InputPropertiesValues::RelayoutSubFrames()
     if (auto* panel = dynamic_cast<TBorlexPanel*>(parentWidget());
         panel && !dynamic_cast<TBorlexCaptionPanel*>(panel))
         panel->resize(panel->width(), height());
+    if (TW3PropertyFrame* parent = ParentPropertyFrame())
+        parent->AdjustFrameHandlerHeight();
 }
 
 int TWFRM_InputPropertiesValues::HorAlignInputPropertyValue(int maxLength)

@@ -36,6 +36,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
@@ -624,6 +625,12 @@ bool TMethLocationCreate::CreateObject()
         return false;
     FCreatedLocID = -1;
     FCreatedObject.reset();
+    // A foundation starts from the template the user chooses (the ordinary way asks for it with
+    // the object's link).
+    if ((FVEZODigitize || FCreateUnique) && type.compare(u"W1GRACTN"_s, Qt::CaseInsensitive) == 0 &&
+        !WOMObjectDialogs().SelectTorvidTemplate(FDBNode->GetDatabaseName(), FPrjObj ? FPrjObj->PRJ_ID() : QString(),
+                                                 type))
+        return false;
     if (FVEZODigitize) {
         TDigitizeData& data = *FDigitizeData;
         if (physical->UniqueLocationID()) {
@@ -661,8 +668,8 @@ bool TMethLocationCreate::CreateObject()
         QString invid;
         QString invType;
         bool withLink = false;
-        if (!TWOMDB_ObjectQuery::PrepareNewLocationLink(FDBNode->GetDatabaseName(), type, invid, invType,
-                                                        withLink))
+        if (!TWOMDB_ObjectQuery::PrepareNewLocationLink(FDBNode->GetDatabaseName(), FPrjObj->PRJ_ID(), type, invid,
+                                                        invType, withLink))
             return false;
         QString projectID = FPrjObj->PRJ_ID();
         TObjectDatabaseAccess access(*physical, database);

@@ -4,6 +4,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/ui/TDlgSelLInv.h"
+#include "geotechnics/ui/analysis/Dlg_SelectTorvidTemplate.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
@@ -25,6 +26,14 @@ public:
         const TWClass_TableStructure* structure =
             system ? system->TableStructureByDescriptor(linkTableStructure) : nullptr;
         return ::SelectLinkInvID(*database, structure, 0, investigationType, invid, invType);
+    }
+    bool SelectTorvidTemplate(const QString& databaseName, const QString& projectID,
+                              const QString& objectType) override
+    {
+        TWClass_BorlexApplication* application = BorlexApplication();
+        TWClass_Database* database =
+            application ? application->Databases()->FindDataBaseItem(databaseName) : nullptr;
+        return ::SelectTorvidTemplate(database, projectID, objectType);
     }
 };
 

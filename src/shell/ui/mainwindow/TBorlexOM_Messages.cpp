@@ -200,8 +200,13 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
                         nullptr);
         WOM_RefreshActiveMethodList();
         break;
-    case 59:
-        // An automation client chose the page of the object data editor it started.
+    case bmc_SaveObjectEditor:
+        // An analysis run wrote its results and messages into the object's tables.
+        if (auto* editor = dynamic_cast<TBAS_EDITOR*>(BorlexMethods().FindMethodForm(CWT_BASEditor)))
+            editor->Controller().SaveBaseEditChanges();
+        break;
+    case bmc_ObjectEditorPage:
+        // An automation client or an analysis run chose the page of the open object data editor.
         if (auto* editor = dynamic_cast<TBAS_EDITOR*>(BorlexMethods().FindMethodForm(CWT_BASEditor)))
             editor->COMSwitchToEditor(static_cast<int32_t>(param));
         break;

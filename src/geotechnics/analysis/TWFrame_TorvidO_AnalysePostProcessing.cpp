@@ -1,0 +1,3 @@
+#include "geotechnics/analysis/TWFrame_TorvidO_AnalysePostProcessing.h"
+
+BORLEX_CLASS_IMPL(TWFrame_TorvidO_AnalysePostProcessing, TW_Borlex)
