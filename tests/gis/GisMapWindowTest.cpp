@@ -2059,6 +2059,40 @@ TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s}));
 }
 
+TEST_P(GisMapWindow, OneOfTwoLayersOfOneNameRenamedLeavesTheOtherInTheGroup)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenGroupedMap();
+    ASSERT_NE(window, nullptr);
+    TWClass_VEZO_Map& map = *window->Map();
+    TWClass_VEZO_LayerElementar* boreholes = map.GetBorlexLayer(u"Boreholes"_s);
+    ASSERT_NE(boreholes, nullptr);
+    // A shapefile layer moved into the group and given the same display name.
+    ASSERT_TRUE(window->AddFileLayerToDBAndMap(files.front(), QString()));
+    TWClass_VEZO_LayerElementar* areas = map.GetBorlexLayer(u"areas.shp"_s);
+    ASSERT_NE(areas, nullptr);
+    ASSERT_TRUE(map.Hierarchy_MoveLayerToGroup(*areas, u"Site"_s, false));
+    areas->SetDisplayName(u"Boreholes"_s);
+    map.Hierarchy_RenameLayer(u"areas.shp"_s, u"Boreholes"_s);
+    ASSERT_EQ(map.Hierarchy_GetGroupMembers(u"Wells"_s), (QStringList{u"Boreholes"_s, u"Boreholes"_s}));
+
+    // One of them renamed: the other keeps its entry of the group.
+    boreholes->SetDisplayName(u"Drills"_s);
+    map.Hierarchy_RenameLayer(u"Boreholes"_s, u"Drills"_s);
+    EXPECT_EQ(map.Hierarchy_GetGroupMembers(u"Wells"_s), (QStringList{u"Drills"_s, u"Boreholes"_s}));
+    const std::vector<TWClass_VEZO_LayerElementar*> members = map.Hierarchy_GetGroupLayers(u"Wells"_s);
+    EXPECT_EQ(members.size(), 2u);
+    EXPECT_NE(std::find(members.begin(), members.end(), areas), members.end());
+    EXPECT_EQ(map.Hierarchy_GetGroupName(*areas), u"Wells"_s);
+
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells\tDrills\tBoreholes"_s}));
+}
+
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
 {
     BORLEX_OPEN_MAP_DATABASE();
