@@ -1683,6 +1683,47 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
     EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s)), nullptr);
 }
 
+// A drag is judged as it comes in: its moves take that answer without reading the database
+// again, so a document taken out of the map's set meanwhile does not change it; the next drag is
+// judged anew.
+TEST_P(GisMapWindow, ADragIsJudgedAsItComesInAndItsMovesKeepTheAnswer)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    const int32_t areasID = LinkFile(files.front(), u"SHP"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    const QStringList areas = FindNodeBelow(Driver, ProjectPath() + QStringList{u"Documents"_s}, u"areas.shp"_s);
+    ASSERT_FALSE(areas.isEmpty());
+    Driver.SelectNode(areas);
+    TBorlexTreeView* tree = Driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    ASSERT_NE(data, nullptr);
+    QWidget& canvas = *window->ViewerCanvas();
+    const QPoint at = canvas.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(areasID);
+    ASSERT_NE(stored, nullptr);
+    Database->DOCUMENTS_DeleteDocument(*stored);
+    for (int step = 0; step < 3; ++step) {
+        QDragMoveEvent move(at + QPoint(step, step), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+        EXPECT_TRUE(move.isAccepted()) << step;
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&canvas, &leave);
+    Driver.Settle();
+    EXPECT_EQ(window->AlertHintCount(), 0);
+
+    // Dragged again, the document is no longer of the map's set: refused and told.
+    EXPECT_FALSE(DragSelectedNode(Driver, canvas));
+    EXPECT_EQ(window->AlertHintCount(), 1);
+    EXPECT_EQ(window->Viewer().LayerCount(), 1);
+}
+
 // A trigger of the backend that refuses every change of a row of the table (empty name: the
 // trigger goes again).
 QString RefusingTriggerSQL(TTestBackend backend, const QString& table, bool drop)
