@@ -1683,6 +1683,47 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
     EXPECT_NE(dynamic_cast<TWClass_VEZO_LayerADC*>(reread->GetBorlexLayer(u"areas.shp"_s)), nullptr);
 }
 
+// A drag is judged as it comes in: its moves take that answer without reading the database
+// again, so a document taken out of the map's set meanwhile does not change it; the next drag is
+// judged anew.
+TEST_P(GisMapWindow, ADragIsJudgedAsItComesInAndItsMovesKeepTheAnswer)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    const int32_t areasID = LinkFile(files.front(), u"SHP"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    const QStringList areas = FindNodeBelow(Driver, ProjectPath() + QStringList{u"Documents"_s}, u"areas.shp"_s);
+    ASSERT_FALSE(areas.isEmpty());
+    Driver.SelectNode(areas);
+    TBorlexTreeView* tree = Driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    ASSERT_NE(data, nullptr);
+    QWidget& canvas = *window->ViewerCanvas();
+    const QPoint at = canvas.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(areasID);
+    ASSERT_NE(stored, nullptr);
+    Database->DOCUMENTS_DeleteDocument(*stored);
+    for (int step = 0; step < 3; ++step) {
+        QDragMoveEvent move(at + QPoint(step, step), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+        EXPECT_TRUE(move.isAccepted()) << step;
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&canvas, &leave);
+    Driver.Settle();
+    EXPECT_EQ(window->AlertHintCount(), 0);
+
+    // Dragged again, the document is no longer of the map's set: refused and told.
+    EXPECT_FALSE(DragSelectedNode(Driver, canvas));
+    EXPECT_EQ(window->AlertHintCount(), 1);
+    EXPECT_EQ(window->Viewer().LayerCount(), 1);
+}
+
 // A trigger of the backend that refuses every change of a row of the table (empty name: the
 // trigger goes again).
 QString RefusingTriggerSQL(TTestBackend backend, const QString& table, bool drop)
@@ -2057,6 +2098,40 @@ TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName
     QTest::mouseClick(window->LegendTabs(), Qt::LeftButton, {}, window->LegendTabs()->tabRect(1).center());
     Driver.Settle();
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s}));
+}
+
+TEST_P(GisMapWindow, OneOfTwoLayersOfOneNameRenamedLeavesTheOtherInTheGroup)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenGroupedMap();
+    ASSERT_NE(window, nullptr);
+    TWClass_VEZO_Map& map = *window->Map();
+    TWClass_VEZO_LayerElementar* boreholes = map.GetBorlexLayer(u"Boreholes"_s);
+    ASSERT_NE(boreholes, nullptr);
+    // A shapefile layer moved into the group and given the same display name.
+    ASSERT_TRUE(window->AddFileLayerToDBAndMap(files.front(), QString()));
+    TWClass_VEZO_LayerElementar* areas = map.GetBorlexLayer(u"areas.shp"_s);
+    ASSERT_NE(areas, nullptr);
+    ASSERT_TRUE(map.Hierarchy_MoveLayerToGroup(*areas, u"Site"_s, false));
+    areas->SetDisplayName(u"Boreholes"_s);
+    map.Hierarchy_RenameLayer(u"areas.shp"_s, u"Boreholes"_s);
+    ASSERT_EQ(map.Hierarchy_GetGroupMembers(u"Wells"_s), (QStringList{u"Boreholes"_s, u"Boreholes"_s}));
+
+    // One of them renamed: the other keeps its entry of the group.
+    boreholes->SetDisplayName(u"Drills"_s);
+    map.Hierarchy_RenameLayer(u"Boreholes"_s, u"Drills"_s);
+    EXPECT_EQ(map.Hierarchy_GetGroupMembers(u"Wells"_s), (QStringList{u"Drills"_s, u"Boreholes"_s}));
+    const std::vector<TWClass_VEZO_LayerElementar*> members = map.Hierarchy_GetGroupLayers(u"Wells"_s);
+    EXPECT_EQ(members.size(), 2u);
+    EXPECT_NE(std::find(members.begin(), members.end(), areas), members.end());
+    EXPECT_EQ(map.Hierarchy_GetGroupName(*areas), u"Wells"_s);
+
+    std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells\tDrills\tBoreholes"_s}));
 }
 
 TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)

@@ -702,11 +702,13 @@ void TWClass_VEZO_Map::Hierarchy_RenameLayer(const QString& oldName, const QStri
 {
     if (oldName == newName)
         return;
+    // Only one entry, as a layer is taken out: another layer of the old name keeps its own.
     for (TGroup& group : FGroups)
         for (QString& member : group.Layers)
             if (member.compare(oldName, Qt::CaseInsensitive) == 0) {
                 member = newName;
                 FGroupsChanged = true;
+                return;
             }
 }
 

@@ -24,9 +24,6 @@ struct TMapNodeInfo
     // A document node that holds a document (not a folder), with its item (not owned).
     bool IsDocument = false;
     TWClass_DocumentItem* Document = nullptr;
-    // A document folder, and whether anything lies in it.
-    bool IsDocumentFolder = false;
-    bool FolderHasDocuments = false;
     // A query (or group) of objects or of measuring points.
     bool IsQuery = false;
     // The node's object (project id and object number); empty for other nodes.

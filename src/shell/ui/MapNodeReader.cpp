@@ -28,9 +28,6 @@ TMapNodeInfo Read(TWOM_Elementar* node)
     if (auto* document = dynamic_cast<TWOMDB_DocumentElement*>(node); document && document->IsDocument()) {
         info.IsDocument = true;
         info.Document = document->GetADCObject();
-    } else if (document && document->IsDocumentFolder()) {
-        info.IsDocumentFolder = true;
-        info.FolderHasDocuments = document->Count() > 0;
     }
     info.IsQuery = dynamic_cast<TWOMDB_ObjectQuery*>(node) != nullptr || dynamic_cast<TWOMDB_MesQuery*>(node) != nullptr;
     info.IsObject = dynamic_cast<TWOMDB_Object*>(node) != nullptr;

@@ -936,6 +936,8 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::DragLeave)
+        ForgetDrag();
     if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         ApplicationRunGuarded([&] { GISDragDrop(*drop); });
@@ -1710,59 +1712,74 @@ TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info,
     return nullptr;
 }
 
-bool TMethVEzoWindow::GISDragOver(const QDropEvent& event, bool explain)
+void TMethVEzoWindow::ForgetDrag()
 {
+    FDragAccepted = false;
+    FDragNode = nullptr;
+    FDragQuery.reset();
+    FDragDocument = nullptr;
+}
+
+void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
+{
+    ForgetDrag();
     if (FOnLoadingData || !FBorlexMap || !FCurrentMapADC)
-        return false;
+        return;
     TWOM_Elementar* node = DraggedNode(event);
     const TMapNodeInfo info = IBorlexMapNode::Read(node);
     if (!node || !info.Database)
-        return false;
+        return;
     if (info.DatabaseName.compare(FCurrentMapADC->ADCLink_DatabaseName(), Qt::CaseInsensitive) != 0) {
-        if (explain)
-            ShowAlertHint(LocalizedString(TextOtherDatabase));
-        return false;
+        ShowAlertHint(LocalizedString(TextOtherDatabase));
+        return;
     }
     if (info.IsQuery) {
         std::unique_ptr<TWQ_CommandNode> commandNode = IBorlexMapNode::CommandNode(node);
         TWClass_WQQuery* query = commandNode ? commandNode->Query() : nullptr;
         if (!query)
-            return false;
-        if (query->QueryExecuteType() == wqqet_group)
-            return true;
-        const TWClass_WQSingleQuery* first = query->FirstSingleQuery();
-        if (!first) {
-            if (explain)
+            return;
+        if (query->QueryExecuteType() != wqqet_group) {
+            const TWClass_WQSingleQuery* first = query->FirstSingleQuery();
+            if (!first) {
                 ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' + LocalizedString(TextCreateSubQuery));
-            return false;
-        }
-        if (first->QueryType() == wqsqt_UserSQL) {
-            if (explain)
+                return;
+            }
+            if (first->QueryType() == wqsqt_UserSQL) {
                 ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' + LocalizedString(TextUseQueryAssistant));
-            return false;
+                return;
+            }
         }
-        return true;
+        FDragQuery = std::move(commandNode);
+    } else if (info.IsDocument) {
+        // A folder is taken with the choice of its documents, which this window does not offer yet.
+        FDragDocument = CanDropDocument(info, true);
+        if (!FDragDocument)
+            return;
+    } else {
+        return;
     }
-    // A folder is taken with the choice of its documents, which this window does not offer yet.
-    if (info.IsDocument)
-        return CanDropDocument(info, explain) != nullptr;
-    return false;
+    FDragNode = node;
+    FDragAccepted = true;
+}
+
+bool TMethVEzoWindow::GISDragOver(const QDropEvent& event, bool entering)
+{
+    if (entering)
+        JudgeDrag(event);
+    return FDragAccepted && !FOnLoadingData && FBorlexMap && FCurrentMapADC;
 }
 
 void TMethVEzoWindow::GISDragDrop(const QDropEvent& event)
 {
     const auto refresh = qScopeGuard([this] { LayersAdded(); });
-    if (!GISDragOver(event, false))
+    const auto forget = qScopeGuard([this] { ForgetDrag(); });
+    // Only the node judged as the drag came in is taken.
+    if (!GISDragOver(event, false) || DraggedNode(event) != FDragNode)
         return;
-    TWOM_Elementar* node = DraggedNode(event);
-    const TMapNodeInfo info = IBorlexMapNode::Read(node);
-    if (info.IsQuery) {
-        std::unique_ptr<TWQ_CommandNode> commandNode = IBorlexMapNode::CommandNode(node);
-        if (commandNode)
-            FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*commandNode);
-    } else if (TWClass_DocumentItem* item = CanDropDocument(info, false)) {
-        FBorlexMap->PrepareLayerFromDoc(item, QString());
-    }
+    if (FDragQuery)
+        FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*FDragQuery);
+    else if (FDragDocument)
+        FBorlexMap->PrepareLayerFromDoc(FDragDocument, QString());
 }
 
 void TMethVEzoWindow::LayersAdded()

@@ -38,6 +38,8 @@ class TWClass_DocumentItem;
 class TWClass_DocumentsOfObject;
 class TWClass_VEZO_Behavior;
 class TWClass_VEZO_Map;
+class TWOM_Elementar;
+class TWQ_CommandNode;
 struct TMapNodeInfo;
 
 // The map window: one map document of the archive, shown with its legend, a viewer with its
@@ -151,10 +153,11 @@ public:
     // hand their finished GIS files over this way.
     bool AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting);
     // A node dragged from the tree over the viewer or the legend: true when a drop may add it (a
-    // query, or a GIS document of the map's document set, of the map's database); a refusal
-    // that needs a word is told when the drag comes in (explain), a foreign document once.
-    bool GISDragOver(const QDropEvent& event, bool explain);
-    // The dragged node's layer added to the map.
+    // query, or a GIS document of the map's document set, of the map's database). It is judged
+    // when the drag comes in (entering), which reads the database; its moves take that answer. A
+    // refusal that needs a word is told as it comes in, a foreign document once.
+    bool GISDragOver(const QDropEvent& event, bool entering);
+    // The layer of the node judged as the drag came in added to the map.
     void GISDragDrop(const QDropEvent& event);
     // The last alert of the window's hint and how many were shown.
     const QString& AlertHint() const { return FAlertHint; }
@@ -220,6 +223,8 @@ private:
     TWOM_Elementar* DraggedNode(const QDropEvent& event) const;
     // The document of the node when the map takes it: a GIS file type of the map's document set.
     TWClass_DocumentItem* CanDropDocument(const TMapNodeInfo& info, bool explain);
+    void JudgeDrag(const QDropEvent& event);
+    void ForgetDrag();
     void ShowAlertHint(const QString& text);
     // The legend and the controls after layers were added.
     void LayersAdded();
@@ -288,6 +293,12 @@ private:
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
+    // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
+    // query, read once, or its document, owned by the tree).
+    bool FDragAccepted = false;
+    TWOM_Elementar* FDragNode = nullptr;
+    std::unique_ptr<TWQ_CommandNode> FDragQuery;
+    TWClass_DocumentItem* FDragDocument = nullptr;
     QString FAlertHint;
     int FAlertHintCount = 0;
     std::map<int32_t, QToolButton*> FButtons;
