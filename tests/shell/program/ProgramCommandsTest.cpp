@@ -323,6 +323,21 @@ const std::map<QString, TCommandOutcome>& Outcomes()
           },
           {},
           QString()}},
+        // An object query whose first object has no sample table, or an empty query, says so
+        // instead of opening the window.
+        {u"Import samples"_s,
+         {u"TMeth_Import_MeasurementData or the information that there is nothing to import into"_s,
+          [](QWidget& window) {
+              if (dynamic_cast<TMeth_Import_MeasurementData*>(&window))
+                  return true;
+              const auto* box = qobject_cast<QMessageBox*>(&window);
+              const QString text = box ? box->text().simplified() : QString();
+              return box && (text.startsWith(LocalizedString(8979).simplified()) ||
+                             text.startsWith(LocalizedString(8889).simplified()) ||
+                             text.startsWith(LocalizedString(6137).simplified()));
+          },
+          {},
+          QString()}},
     };
     return outcomes;
 }
@@ -473,9 +488,8 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
 }
 
-// The import of samples into the objects' sample tables is not part of this version: the object
-// query offers it disabled and says why.
-TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
+// The object query offers the import of samples into its objects' sample tables.
+TEST(ProgramCommands, TheObjectQueryOffersTheSampleImport)
 {
     TBorlexWindowDriver driver;
     driver.Start();
@@ -493,6 +507,6 @@ TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
     for (const auto& entry : list)
         captions.append(entry.Caption);
     ASSERT_NE(import, list.end()) << captions.join(u" / "_s).toStdString();
-    EXPECT_FALSE(import->Enabled);
-    EXPECT_EQ(import->Hint, LocalizedString(10250));
+    EXPECT_TRUE(import->Enabled);
+    EXPECT_NE(import->Hint, LocalizedString(10250));
 }
