@@ -7,6 +7,9 @@
 #include "DatabaseClientRows.h"
 #include "TBorlexWindowDriver.h"
 
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -26,6 +29,7 @@
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -616,6 +620,10 @@ TEST_P(MeasurementImportWindow, ImportSamplesWritesTheObjectsSampleTable)
     bool detailProtocolShown = true;
     bool addRecords = false;
     bool updateRecords = true;
+    bool savedUpdating = false;
+    bool addAfterLoad = false;
+    bool updateAfterLoad = true;
+    const QString configuration = Folder.filePath(u"samples.icf"_s);
     QStringList previewHeaders;
     int previewRows = -1;
     QString done;
@@ -646,6 +654,23 @@ TEST_P(MeasurementImportWindow, ImportSamplesWritesTheObjectsSampleTable)
         detailProtocolShown = ChildOf<QCheckBox>(form, u"CBOptionsDetailProtocol"_s)->isVisible();
         addRecords = ChildOf<QCheckBox>(form, u"CBAddRecords"_s)->isChecked();
         updateRecords = ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s)->isChecked();
+        // A configuration that searches and refreshes, loaded whole: the samples are still only
+        // added.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s));
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBAddRecords"_s));
+        savedUpdating = ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s)->isChecked() &&
+                        !ChildOf<QCheckBox>(form, u"CBAddRecords"_s)->isChecked();
+        Driver.OnFileDialog(configuration);
+        Driver.Click(form, u"BTSaveConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.OnFileDialog(configuration);
+        Driver.OnWindow(u"the parts of the configuration"_s,
+                        [](QWidget& window) { return window.objectName() == u"DLG_GMesImport_LoadConfig"_s; },
+                        [&](QWidget& dialog) { Driver.Click(dialog, u"BTOK"_s); });
+        Driver.Click(form, u"BTLoadConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        addAfterLoad = ChildOf<QCheckBox>(form, u"CBAddRecords"_s)->isChecked();
+        updateAfterLoad = ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s)->isChecked();
         ImportLinkedByName(Driver, form, done);
         auto* preview = ChildOf<QTableWidget>(form, u"GRExecutePreview"_s);
         previewHeaders = Headers(*preview);
@@ -666,6 +691,9 @@ TEST_P(MeasurementImportWindow, ImportSamplesWritesTheObjectsSampleTable)
     EXPECT_FALSE(detailProtocolShown);
     EXPECT_TRUE(addRecords);
     EXPECT_FALSE(updateRecords);
+    EXPECT_TRUE(savedUpdating);
+    EXPECT_TRUE(addAfterLoad);
+    EXPECT_FALSE(updateAfterLoad);
     EXPECT_EQ(done.simplified(), LocalizedString(8954));
     // The sample first: its id and the sample fields linked, as the sample table names them.
     const TWClass_TableStructure* sampleTable =
@@ -691,6 +719,33 @@ TEST_P(MeasurementImportWindow, ImportSamplesWritesTheObjectsSampleTable)
                   u"ON v.SMPID = r.SMPID ORDER BY r.INVID"_s,
                   Site.Server.Database)),
               (QStringList{prefix + u"PRB001|12.5"_s, prefix + u"PRB002|20"_s}));
+}
+
+// A query whose first object has no sample table (here: a query without objects) says that samples
+// cannot be imported, under the caption of the sample import, and adds no temporary data type.
+TEST_P(MeasurementImportWindow, ImportSamplesWithoutASampleTableSaysSo)
+{
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_mesimport_nosamples"_s, Site, whyNot))
+        << whyNot.toStdString();
+    TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    const QStringList all = AllObjectsPath(Driver, Site);
+    ASSERT_FALSE(all.isEmpty());
+    ASSERT_TRUE(Driver.SelectNode(all));
+    QString text;
+    QString title;
+    Driver.OnMessageBox([&](const QString& shown) {
+        text = shown;
+        if (QWidget* box = QApplication::activeModalWidget())
+            title = box->windowTitle();
+    });
+    Driver.ClickCommand(LocalizedString(6125));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(text.simplified(), QString(LocalizedString(8979) + u' ' + LocalizedString(8980)).simplified());
+    EXPECT_EQ(title, LocalizedString(6125));
+    EXPECT_FALSE(physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"$SI"_s));
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ImportMeasurementData), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementImportWindow,
