@@ -408,7 +408,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_MESEditor, {CommandWindow(u"TMES_Editor"_s)}},
         {CWT_MesMultiAdd, {Dialog(u"TDatList"_s)}},
         {CWT_ImportMeasurementData,
-         {DialogOrInformation(u"TMeth_Import_MeasurementData"_s, {5160, 8889, 6137})}},
+         {DialogOrInformation(u"TMeth_Import_MeasurementData"_s, {5160, 8889, 6137, 8979})}},
         {CWT_ExportDT, {Dialog(u"TDTExport"_s)}},
         {CWT_ImportDT, {Dialog(u"TDTImport"_s)}},
         {CWT_EditDic, {CommandWindow(u"TMeth_EditDictionary"_s)}},

@@ -4,11 +4,20 @@
 // dialog, the preview with its filter and colours, "Perform import"; the records are read back with
 // the backend's own client.
 #include "MeasurementWalk.h"
+#include "DatabaseClientRows.h"
 #include "TBorlexWindowDriver.h"
 
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "database/schema/TPJO_Database.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TDlgInputNameSimple.h"
@@ -20,6 +29,7 @@
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -82,6 +92,23 @@ void ImportLinkedByName(TBorlexWindowDriver& driver, QWidget& form, QString& don
     driver.OnMessageBox([&done](const QString& text) { done = text; });
     driver.Click(form, u"BTExecuteNow"_s);
     driver.ExpectAllWindowsSeen();
+}
+
+// The client's rows with every value after the first as a number: the clients print 2 and 2.0.
+QStringList AsNumbers(const QStringList& rows)
+{
+    QStringList result;
+    for (const QString& row : rows) {
+        QStringList values = row.split(u'|');
+        for (qsizetype i = 1; i < values.size(); ++i) {
+            bool number = false;
+            const double value = values[i].toDouble(&number);
+            if (number)
+                values[i] = QString::number(value);
+        }
+        result.append(values.join(u'|'));
+    }
+    return result;
 }
 
 int RowOf(QTableWidget& grid, int column, const QString& text)
@@ -561,6 +588,164 @@ TEST_P(MeasurementImportWindow, TheEditorsImportButtonImportsIntoItsPage)
     EXPECT_EQ(GridSamples(*editor), (QStringList{u"I1|11,50|11,50|7,40"_s, u"I2|||7,50"_s}));
     EXPECT_EQ(ClientSamples(Site, invid),
               (QStringList{u"I1|2024-05-20|11.5||||7.4|11.5"_s, u"I2|2024-05-21|||||7.5|"_s}));
+}
+
+// "Import samples" on the query of all objects: the borehole's samples from a file, their depths
+// and names into the borehole's sample table and their water contents as sample tests. The window
+// lists the sample fields, always adds and never updates, and takes its temporary data type of
+// samples without values away when it closes.
+TEST_P(MeasurementImportWindow, ImportSamplesWritesTheObjectsSampleTable)
+{
+    THabitsScope habits(GermanHabits());
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_mesimport_samples"_s, Site, whyNot))
+        << whyNot.toStdString();
+    ASSERT_TRUE(SaveNamedBorehole(Driver, Site));
+    TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
+    ASSERT_TRUE(physical && AddWaterAnalysis(*physical, u"L01"_s, {}, {u"PRB"_s}));
+    const QStringList all = AllObjectsPath(Driver, Site);
+    ASSERT_FALSE(all.isEmpty());
+    ASSERT_TRUE(Driver.SelectNode(all));
+    // Depths with decimal commas, as the user's spreadsheet writes them.
+    const QString csv = WriteFile(u"samples.csv"_s, "Object;INVZBEG;INVZEND;INVNAME;WN\r\n"
+                                                    "B 1;1,5;2;P1;12,5\r\n"
+                                                    "B 1;3;3,5;P2;20\r\n");
+    ASSERT_TRUE(Driver.Offers(LocalizedString(6125)));
+
+    QString caption;
+    QStringList dataTypes;
+    bool sampleTypeWhileOpen = false;
+    QColor sampleFieldColour;
+    QColor ownFieldColour;
+    bool detailProtocolShown = true;
+    bool addRecords = false;
+    bool updateRecords = true;
+    bool savedUpdating = false;
+    bool addAfterLoad = false;
+    bool updateAfterLoad = true;
+    const QString configuration = Folder.filePath(u"samples.icf"_s);
+    QStringList previewHeaders;
+    int previewRows = -1;
+    QString done;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        caption = form.windowTitle();
+        auto* types = ChildOf<QComboBox>(form, u"CBDataType"_s);
+        for (int i = 0; i < types->count(); ++i)
+            dataTypes.append(types->itemData(i).toString());
+        sampleTypeWhileOpen = physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"$SI"_s);
+        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
+        Driver.Type(file, csv);
+        QTest::keyClick(file, Qt::Key_Return);
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBSourceTable"_s), u";"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_MesPointLink"_s));
+        Driver.Choose(ChildOf<QComboBox>(form, u"CBMesPointLinkField"_s), u"Object"_s);
+        Driver.Click(form, u"BTMesPointAuto"_s);
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_ParameterLink"_s));
+        Driver.Choose(types, types->itemText(types->findData(u"L01"_s)));
+        auto* parameters = ChildOf<QTreeWidget>(form, u"LVParameterListDB"_s);
+        for (int i = 0; i < parameters->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = parameters->topLevelItem(i);
+            if (item->text(1) == u"#INVZBEG"_s)
+                sampleFieldColour = item->foreground(0).color();
+            if (item->text(1) == u"WN"_s)
+                ownFieldColour = item->foreground(0).color();
+        }
+        Driver.Click(ChildOf<QToolButton>(form, u"TB_Execute"_s));
+        detailProtocolShown = ChildOf<QCheckBox>(form, u"CBOptionsDetailProtocol"_s)->isVisible();
+        addRecords = ChildOf<QCheckBox>(form, u"CBAddRecords"_s)->isChecked();
+        updateRecords = ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s)->isChecked();
+        // A configuration that searches and refreshes, loaded whole: the samples are still only
+        // added.
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s));
+        Driver.Click(ChildOf<QCheckBox>(form, u"CBAddRecords"_s));
+        savedUpdating = ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s)->isChecked() &&
+                        !ChildOf<QCheckBox>(form, u"CBAddRecords"_s)->isChecked();
+        Driver.OnFileDialog(configuration);
+        Driver.Click(form, u"BTSaveConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.OnFileDialog(configuration);
+        Driver.OnWindow(u"the parts of the configuration"_s,
+                        [](QWidget& window) { return window.objectName() == u"DLG_GMesImport_LoadConfig"_s; },
+                        [&](QWidget& dialog) { Driver.Click(dialog, u"BTOK"_s); });
+        Driver.Click(form, u"BTLoadConfig"_s);
+        Driver.ExpectAllWindowsSeen();
+        addAfterLoad = ChildOf<QCheckBox>(form, u"CBAddRecords"_s)->isChecked();
+        updateAfterLoad = ChildOf<QCheckBox>(form, u"CBUpdateRecords"_s)->isChecked();
+        ImportLinkedByName(Driver, form, done);
+        auto* preview = ChildOf<QTableWidget>(form, u"GRExecutePreview"_s);
+        previewHeaders = Headers(*preview);
+        previewRows = preview->rowCount();
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(6125));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(caption.startsWith(LocalizedString(6125))) << caption.toStdString();
+    EXPECT_TRUE(dataTypes.contains(u"L01"_s)) << dataTypes.join(u' ').toStdString();
+    EXPECT_TRUE(dataTypes.contains(u"$SI"_s)) << dataTypes.join(u' ').toStdString();
+    EXPECT_TRUE(sampleTypeWhileOpen);
+    EXPECT_FALSE(physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"$SI"_s))
+        << "the temporary data type goes with the window";
+    EXPECT_EQ(sampleFieldColour, QColor(Qt::blue));
+    EXPECT_NE(ownFieldColour, QColor(Qt::blue));
+    EXPECT_FALSE(detailProtocolShown);
+    EXPECT_TRUE(addRecords);
+    EXPECT_FALSE(updateRecords);
+    EXPECT_TRUE(savedUpdating);
+    EXPECT_TRUE(addAfterLoad);
+    EXPECT_FALSE(updateAfterLoad);
+    EXPECT_EQ(done.simplified(), LocalizedString(8954));
+    // The sample first: its id and the sample fields linked, as the sample table names them.
+    const TWClass_TableStructure* sampleTable =
+        physical->DatabaseOTD()->TableStructureByDescriptor(u"BHSAMPLE"_s);
+    ASSERT_NE(sampleTable, nullptr);
+    QStringList sampleHeaders;
+    for (const QString& field : {u"INVID"_s, u"INVZBEG"_s, u"INVZEND"_s, u"INVNAME"_s})
+        sampleHeaders.append(sampleTable->FieldDefs()->FindFieldDef(field)->Field_LongDisplay());
+    EXPECT_EQ(previewHeaders.mid(0, 4), sampleHeaders) << previewHeaders.join(u" / "_s).toStdString();
+    EXPECT_EQ(previewRows, 2);
+    auto* borehole = dynamic_cast<TWOMDB_Object*>(
+        TBorlexTreeView::NodeData(Driver.Node(BoreholePath(Driver, Site, Name))));
+    ASSERT_NE(borehole, nullptr);
+    const QString prefix = borehole->PRJ_ID() + QString::number(borehole->LOC_ID()).rightJustified(4, u'0');
+    EXPECT_EQ(AsNumbers(DatabaseClientRows(
+                  Site.Backend, Site.DatabaseFile,
+                  u"SELECT INVID, INVZBEG, INVZEND, INVNAME FROM BORLEX_LOC_BHSAMPLE ORDER BY INVZBEG"_s,
+                  Site.Server.Database)),
+              (QStringList{prefix + u"PRB001|1.5|2|P1"_s, prefix + u"PRB002|3|3.5|P2"_s}));
+    EXPECT_EQ(AsNumbers(DatabaseClientRows(
+                  Site.Backend, Site.DatabaseFile,
+                  u"SELECT r.INVID, v.WN FROM BORLEX_MES_MESREG r JOIN BORLEX_MES_L01TAB01 v "
+                  u"ON v.SMPID = r.SMPID ORDER BY r.INVID"_s,
+                  Site.Server.Database)),
+              (QStringList{prefix + u"PRB001|12.5"_s, prefix + u"PRB002|20"_s}));
+}
+
+// A query whose first object has no sample table (here: a query without objects) says that samples
+// cannot be imported, under the caption of the sample import, and adds no temporary data type.
+TEST_P(MeasurementImportWindow, ImportSamplesWithoutASampleTableSaysSo)
+{
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_mesimport_nosamples"_s, Site, whyNot))
+        << whyNot.toStdString();
+    TPJO_Database* physical = DatabaseOf(Driver, Site.DatabasePath());
+    ASSERT_NE(physical, nullptr);
+    const QStringList all = AllObjectsPath(Driver, Site);
+    ASSERT_FALSE(all.isEmpty());
+    ASSERT_TRUE(Driver.SelectNode(all));
+    QString text;
+    QString title;
+    Driver.OnMessageBox([&](const QString& shown) {
+        text = shown;
+        if (QWidget* box = QApplication::activeModalWidget())
+            title = box->windowTitle();
+    });
+    Driver.ClickCommand(LocalizedString(6125));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(text.simplified(), QString(LocalizedString(8979) + u' ' + LocalizedString(8980)).simplified());
+    EXPECT_EQ(title, LocalizedString(6125));
+    EXPECT_FALSE(physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"$SI"_s));
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ImportMeasurementData), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementImportWindow,

@@ -5,6 +5,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -19,6 +20,8 @@
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
@@ -33,6 +36,9 @@ using namespace Qt::StringLiterals;
 namespace TImportMeasurementDataControllerDetail {
 
 constexpr uint16_t TextImportMeasurementData = 7125;
+constexpr uint16_t TextImportSamples = 6125;
+// The empty data type a sample import offers for samples without measured values.
+const QString SampleImportDataType = u"$SI"_s;
 
 bool HoldsSearch(const QString& text, const QString& search)
 {
@@ -40,7 +46,6 @@ bool HoldsSearch(const QString& text, const QString& search)
 }
 
 } // namespace TImportMeasurementDataControllerDetail
-
 
 TImportMeasurementDataController::TImportMeasurementDataController(const TImportMeasurementDataNode& node)
     : FNode(node), FHelper(std::make_unique<TBorlexImportHelper>()),
@@ -50,6 +55,13 @@ TImportMeasurementDataController::TImportMeasurementDataController(const TImport
 
 TImportMeasurementDataController::~TImportMeasurementDataController()
 {
+    if (FSampleTypeAdded) {
+        TPJO_Database* physical = FNode.Database ? FNode.Database->WDODatabase() : nullptr;
+        if (TWClass_MeasurementDescription* description =
+                physical ? physical->MEASUREMENTS_Description() : nullptr)
+            description->DATATYPE_COMPLEX_DeleteDataType(
+                TImportMeasurementDataControllerDetail::SampleImportDataType);
+    }
     if (!FPrepared)
         return;
     if (auto* registration =
@@ -65,6 +77,8 @@ const TWClass_MeasurementDescription* TImportMeasurementDataController::Descript
 
 std::pair<uint16_t, uint16_t> TImportMeasurementDataController::Prepare()
 {
+    if (FNode.ImportSamples)
+        return PrepareSamples();
     const TWClass_MeasurementDescription* description = Description();
     if (!description || description->DataTypes()->Count() == 0)
         return {5160, 0};
@@ -77,6 +91,38 @@ std::pair<uint16_t, uint16_t> TImportMeasurementDataController::Prepare()
         return {6137, 0};
     FModel->SetDestinationMesPoint(FNode.DestinationMesPoint);
     return {0, 0};
+}
+
+std::pair<uint16_t, uint16_t> TImportMeasurementDataController::PrepareSamples()
+{
+    TPJO_Database* physical = FNode.Database->WDODatabase();
+    TWClass_MeasurementDescription* description = physical ? physical->MEASUREMENTS_Description() : nullptr;
+    if (!description || !FNode.SampleTableStructure || FNode.SampleINVTypeDesc.isEmpty())
+        return {8979, 8980};
+    FModel->PrepareSampleDataStructure(*FNode.Database, FNode.ObjectTypeDesc, *FNode.SampleTableStructure);
+    if (!description->DATATYPE_ROOT_FindDataType(
+            TImportMeasurementDataControllerDetail::SampleImportDataType)) {
+        description->DATATYPE_AddEmptyDataTypeSampleImport(FNode.SampleINVTypeDesc);
+        FSampleTypeAdded = true;
+    }
+    if (FNode.MesPoints.isEmpty())
+        return {8889, 8890};
+    FModel->MesPointLink()->SetupMesPoints(FNode.MesPoints);
+    FPrepared = true;
+    ForceSampleRecordOptions();
+    FillDataTypes();
+    if (FDataTypes.empty())
+        return {6137, 0};
+    return {0, 0};
+}
+
+void TImportMeasurementDataController::ForceSampleRecordOptions()
+{
+    if (!FNode.ImportSamples)
+        return;
+    TWClass_GMesImportOptionsRecords& records = *FModel->Options()->Records();
+    records.SetAddRecords(true);
+    records.SetUpdateRecords(false);
 }
 
 void TImportMeasurementDataController::RestrictToDataType(const QString& descriptor, int32_t parentSample)
@@ -100,15 +146,22 @@ void TImportMeasurementDataController::FillDataTypes()
     };
     if (FRestricted) {
         offer(description->DATATYPE_COMPLEX_FindDataType(FModel->ParameterLink()->DataTypeDesc()), false);
+    } else if (FNode.ImportSamples) {
+        const TWClass_MeasurementInvType* invType =
+            description->InvTypes()->FindInvType(FNode.SampleINVTypeDesc);
+        const TWClass_StringList* listed = invType ? invType->DataTypes() : nullptr;
+        for (qsizetype i = 0; listed && i < listed->Count(); ++i)
+            offer(description->DATATYPE_ROOT_FindDataType(listed->GetString(i)), true);
     } else if (FNode.NodeInfo) {
         TBorlexStringList possible;
         description->INVTYPES_AddPossibleDataTypes(*FNode.NodeInfo->NodeInvTypes(), possible);
         for (int i = 0; i < possible.Count(); ++i)
             offer(description->DATATYPE_ROOT_FindDataType(possible.Strings(i)), true);
     }
-    std::stable_sort(FDataTypes.begin(), FDataTypes.end(), [](const TDataTypeEntry& a, const TDataTypeEntry& b) {
-        return a.Caption.localeAwareCompare(b.Caption) < 0;
-    });
+    std::stable_sort(FDataTypes.begin(), FDataTypes.end(),
+                     [](const TDataTypeEntry& a, const TDataTypeEntry& b) {
+                         return a.Caption.localeAwareCompare(b.Caption) < 0;
+                     });
     if (FDataTypes.empty())
         return;
     if (SelectedDataType() < 0)
@@ -146,13 +199,22 @@ void TImportMeasurementDataController::SetupParameterFields()
 {
     FModel->ParameterLink()->SetupDataTypeFields(DataType(),
                                                  FModel->DataSource()->ImportFormat() == gmipfo_ldm);
+    if (FNode.ImportSamples && FNode.SampleTableStructure)
+        FModel->ParameterLink()->AddSampleTableFields(*FNode.SampleTableStructure,
+                                                      FModel->SupportedSmpFields);
+}
+
+uint16_t TImportMeasurementDataController::CaptionText() const
+{
+    return FNode.ImportSamples ? TImportMeasurementDataControllerDetail::TextImportSamples
+                               : TImportMeasurementDataControllerDetail::TextImportMeasurementData;
 }
 
 QString TImportMeasurementDataController::Caption() const
 {
     if (FHelper->SelectedFile().isEmpty())
-        return LocalizedString(TImportMeasurementDataControllerDetail::TextImportMeasurementData);
-    return LocalizedStringColon(TImportMeasurementDataControllerDetail::TextImportMeasurementData) + u' ' + FHelper->SelectedFile();
+        return LocalizedString(CaptionText());
+    return LocalizedStringColon(CaptionText()) + u' ' + FHelper->SelectedFile();
 }
 
 // ---- The data source
@@ -252,14 +314,16 @@ void TImportMeasurementDataController::SetLinkField(const QString& column)
 
 // ---- Measuring-point links
 
-std::vector<std::pair<QString, QString>> TImportMeasurementDataController::FreeMesPoints(const QString& search) const
+std::vector<std::pair<QString, QString>>
+TImportMeasurementDataController::FreeMesPoints(const QString& search) const
 {
     std::vector<std::pair<QString, QString>> result;
     const TWClass_GMesImportMesPointLink& points = *FModel->MesPointLink();
     for (const QString& line : FNode.MesPoints) {
         const QString invid = line.section(u'\t', 0, 0);
         const QString name = line.section(u'\t', 1);
-        if (!points.HasMesPointBorlex(invid) && TImportMeasurementDataControllerDetail::HoldsSearch(name, search))
+        if (!points.HasMesPointBorlex(invid) &&
+            TImportMeasurementDataControllerDetail::HoldsSearch(name, search))
             result.emplace_back(invid, name.isEmpty() ? invid : name);
     }
     std::sort(result.begin(), result.end());
@@ -271,7 +335,8 @@ QStringList TImportMeasurementDataController::FreeMesPointValues(const QString& 
     QStringList result;
     const TWClass_GMesImportMesPointLink& points = *FModel->MesPointLink();
     for (const QString& value : points.DataSourceItems)
-        if (!points.HasMesPointDataSource(value) && TImportMeasurementDataControllerDetail::HoldsSearch(value, search))
+        if (!points.HasMesPointDataSource(value) &&
+            TImportMeasurementDataControllerDetail::HoldsSearch(value, search))
             result.append(value);
     return result;
 }
@@ -300,13 +365,19 @@ TImportMeasurementDataController::FreeParameters(const QString& search) const
     std::vector<TFreeParameter> result;
     const TWClass_GMesImportParameterLink& parameters = *FModel->ParameterLink();
     const TWClass_FieldDefs* fields = parameters.FieldDefs();
+    auto own = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    if (const TWClass_MeasurementDataType* dataType = DataType())
+        dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*own, dtfltp_UserParameters);
     for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
         const TWClass_FieldDef* field = fields->FieldDef(i);
         if (!field || parameters.HasDataTypeParameter(field->Field_Name()))
             continue;
         const QString longName = field->Field_LongDisplay();
-        if (TImportMeasurementDataControllerDetail::HoldsSearch(longName, search) || TImportMeasurementDataControllerDetail::HoldsSearch(field->Field_Name(), search))
-            result.push_back({longName, field->Field_Name(), field->Field_Unit()});
+        if (TImportMeasurementDataControllerDetail::HoldsSearch(longName, search) ||
+            TImportMeasurementDataControllerDetail::HoldsSearch(field->Field_Name(), search))
+            result.push_back(
+                {longName, field->Field_Name(), field->Field_Unit(),
+                 field->Field_Name().startsWith(u'#') || !own->FindFieldDef(field->Field_Name())});
     }
     std::stable_sort(result.begin(), result.end(), [](const TFreeParameter& a, const TFreeParameter& b) {
         return a.LongName.compare(b.LongName, Qt::CaseInsensitive) < 0;
@@ -319,7 +390,8 @@ QStringList TImportMeasurementDataController::FreeParameterColumns(const QString
     QStringList result;
     const TWClass_GMesImportParameterLink& parameters = *FModel->ParameterLink();
     for (const QString& column : parameters.DataSourceItems)
-        if (!parameters.HasParameterDataSource(column) && TImportMeasurementDataControllerDetail::HoldsSearch(column, search))
+        if (!parameters.HasParameterDataSource(column) &&
+            TImportMeasurementDataControllerDetail::HoldsSearch(column, search))
             result.append(column);
     return result;
 }
@@ -407,7 +479,8 @@ void TImportMeasurementDataController::SaveConfiguration(const QString& fileName
     FModel->SaveBorlexClassToFile(fileName);
 }
 
-void TImportMeasurementDataController::LoadConfiguration(const QString& fileName, TGMesImportLoadConfigs parts)
+void TImportMeasurementDataController::LoadConfiguration(const QString& fileName,
+                                                         TGMesImportLoadConfigs parts)
 {
     auto loaded = TW_Borlex::CreateRoot<TWClass_GMesImport>();
     loaded->LoadBorlexClassFromFile(fileName, true);
@@ -453,8 +526,10 @@ void TImportMeasurementDataController::LoadConfiguration(const QString& fileName
             parameters.SetDataTypeDesc(descriptor);
         SetupParameterFields();
     }
-    if (parts & TGMesImportLoadConfig::gmilcfg_Options)
+    if (parts & TGMesImportLoadConfig::gmilcfg_Options) {
         FModel->Options()->AssignClass(loaded->Options());
+        ForceSampleRecordOptions();
+    }
 }
 
 QStringList TImportMeasurementDataController::PrepareFromParams(const QString& fileName)
@@ -474,6 +549,7 @@ QStringList TImportMeasurementDataController::PrepareFromParams(const QString& f
     FModel->MesPointLink()->SetupMesPoints(FNode.MesPoints);
     FModel->ParameterLink()->AssignClass(loaded->ParameterLink());
     FModel->Options()->AssignClass(loaded->Options());
+    ForceSampleRecordOptions();
     FillDataTypes();
     struct TTake
     {
@@ -493,7 +569,7 @@ QStringList TImportMeasurementDataController::PrepareFromParams(const QString& f
 void TImportMeasurementDataController::BuildPreview()
 {
     FModel->BuildImportData(*FNode.Database, FHelper->HasImportData() ? FHelper->ImportData() : nullptr,
-                            nullptr);
+                            FNode.SampleTableStructure.get());
 }
 
 std::vector<qsizetype> TImportMeasurementDataController::PreviewColumns(bool allParameters) const
@@ -504,15 +580,28 @@ std::vector<qsizetype> TImportMeasurementDataController::PreviewColumns(bool all
     const TWClass_MeasurementDataType* dataType = DataType();
     if (!fields || !dataType)
         return result;
-    static const QStringList hidden{u"INVIDMI"_s, u"INVTYPE"_s,         u"SMPID"_s,           u"PARSMPID"_s,
-                                    u"BORLEXGUID"_s, u"MIMPRECVALSTATE"_s, u"MIMPRECUPDSTATE"_s,
-                                    u"MIMPRECWRISTATE"_s};
+    static const QStringList hidden{u"INVIDMI"_s,         u"INVTYPE"_s,        u"SMPID"_s,
+                                    u"PARSMPID"_s,        u"BORLEXGUID"_s,     u"MIMPRECVALSTATE"_s,
+                                    u"MIMPRECUPDSTATE"_s, u"MIMPRECWRISTATE"_s};
     const bool withName = dataType->Option_WithName() && !dataType->INFO_IsGeotechnical();
     const bool withDate = dataType->Option_WithDateTime();
     const bool withTime = withDate && dataType->Option_WithTime() && !dataType->INFO_UseTimeStamp();
     auto parameters = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
     dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*parameters, dtfltp_UserParameters);
+    if (FNode.ImportSamples && FNode.SampleTableStructure) {
+        // The object's sample first: its measuring point, then the sample fields it fills.
+        qsizetype invid = -1;
+        if (fields->FindFieldDef(u"INVID"_s, invid))
+            result.push_back(invid);
+        for (qsizetype c = 0; c < fields->Count(); ++c) {
+            const QString name = fields->FieldDef(c)->Field_Name();
+            if (name.startsWith(u'#') && FModel->SupportedSmpFields.contains(name, Qt::CaseInsensitive))
+                result.push_back(c);
+        }
+    }
     for (qsizetype c = 0; c < fields->Count(); ++c) {
+        if (std::find(result.begin(), result.end(), c) != result.end())
+            continue;
         const QString name = fields->FieldDef(c)->Field_Name();
         if (name.startsWith(u'#') || hidden.contains(name, Qt::CaseInsensitive))
             continue;
@@ -556,7 +645,8 @@ bool TImportMeasurementDataController::Execute()
 {
     bool done = false;
     try {
-        done = FModel->ExecuteImportData(FHelper->HasImportData() ? FHelper->ImportData() : nullptr, nullptr);
+        done = FModel->ExecuteImportData(FHelper->HasImportData() ? FHelper->ImportData() : nullptr,
+                                         FNode.SampleTableStructure.get());
     } catch (...) {
         BuildPreview();
         throw;

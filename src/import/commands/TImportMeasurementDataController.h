@@ -16,6 +16,7 @@ class TWClass_Database;
 class TWClass_DataEditNodeInfo;
 class TWClass_MeasurementDataType;
 class TWClass_MeasurementDescription;
+class TWClass_TableStructure;
 
 // What the measurement import needs of the node it starts on (read by the shell).
 struct TImportMeasurementDataNode
@@ -29,6 +30,14 @@ struct TImportMeasurementDataNode
     QString DestinationMesPoint;
     // The measurement data of the node's points were written.
     std::function<void()> DataChanged;
+    // An object query imports samples into its objects' sample table (of the first object's type).
+    bool ImportSamples = false;
+    // A copy of that sample table's structure; none when the object type has none.
+    std::shared_ptr<TWClass_TableStructure> SampleTableStructure;
+    // The investigation type of the sample ids and the descriptor of the sample table.
+    QString SampleINVTypeDesc;
+    QString SampleTableDesc;
+    QString ObjectTypeDesc;
 };
 
 // The rules of the measurement import window without its widgets: the source file and its table,
@@ -50,6 +59,8 @@ public:
         QString LongName;
         QString FieldName;
         QString Unit;
+        // Not one of the data type's own parameters (a value field or a sample field).
+        bool Extra = false;
     };
     enum class TExecuteCheck
     {
@@ -74,7 +85,10 @@ public:
     TWClass_Database& Database() const { return *FNode.Database; }
     const TImportMeasurementDataNode& Node() const { return FNode; }
     bool OnMesPoint() const { return !FNode.DestinationMesPoint.isEmpty(); }
-    // "Import measurement data", with ": " and the file once one is open.
+    bool ImportSamples() const { return FNode.ImportSamples; }
+    // Text number of the window caption: "Import samples" or "Import measurement data".
+    uint16_t CaptionText() const;
+    // The caption text, with ": " and the file once one is open.
     QString Caption() const;
 
     // ---- The data source. Errors of the file pass on and leave no rows.
@@ -156,6 +170,9 @@ private:
     void TakeDataSource();
     void FillDataTypes();
     void SetupParameterFields();
+    // A sample import always adds its samples and never updates others.
+    void ForceSampleRecordOptions();
+    std::pair<uint16_t, uint16_t> PrepareSamples();
 
     TImportMeasurementDataNode FNode;
     std::unique_ptr<TBorlexImportHelper> FHelper;
@@ -164,4 +181,6 @@ private:
     bool FRestricted = false;
     bool FPrepared = false;
     bool FExecuted = false;
+    // The temporary data type of the sample import was added to the measurement description.
+    bool FSampleTypeAdded = false;
 };

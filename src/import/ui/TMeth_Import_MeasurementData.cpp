@@ -117,7 +117,7 @@ bool TMeth_Import_MeasurementData::AcceptWOMClass()
         QString text = LocalizedString(refusal);
         if (second)
             text += u"\r\n"_s + LocalizedString(second);
-        MessageDialogText(text, LocalizedString(MesTextCaption), {mbOK}, mbOK, mtInformation);
+        MessageDialogText(text, LocalizedString(controller->CaptionText()), {mbOK}, mbOK, mtInformation);
         return false;
     }
     FController = std::move(controller);
@@ -159,6 +159,8 @@ void TMeth_Import_MeasurementData::LoadWOMClass()
     FFilePreview->SetDateFormat(FController->Model().DataSource()->DateFormat());
     // On a measuring point every row goes to that point: there is nothing to link.
     FPageButtons[PageMesPoints]->setVisible(!FController->OnMesPoint());
+    // Samples are written without a protocol per record.
+    FCBDetailProtocol->setVisible(!FController->ImportSamples());
     setWindowTitle(FController->Caption());
     ShowPage(PageDataSource);
 }
@@ -555,7 +557,7 @@ QWidget* TMeth_Import_MeasurementData::BuildImportPage()
             double date = 0;
             if (!Ext_TryUserTextToDateTime(FEDAutoDate->text().trimmed(), date)) {
                 FEDAutoDate->setText(Ext_DateToLocalText(validation.AutoDate()));
-                MessageBoxRes(5130, MesTextCaption, mtError);
+                MessageBoxRes(5130, FController->CaptionText(), mtError);
                 return;
             }
             if (date == validation.AutoDate())
@@ -730,6 +732,9 @@ void TMeth_Import_MeasurementData::FillLinkLists(int page)
     for (const auto& parameter : FController->FreeParameters(controls.SearchDatabase->text())) {
         auto* item = new QTreeWidgetItem(QStringList{parameter.LongName, parameter.FieldName, parameter.Unit});
         item->setData(0, Qt::UserRole, parameter.FieldName);
+        if (parameter.Extra)
+            for (int column = 0; column < 3; ++column)
+                item->setForeground(column, QColor(Qt::blue));
         controls.Database->addTopLevelItem(item);
     }
     const TBorlexImportHelper& helper = FController->Helper();
@@ -825,7 +830,7 @@ void TMeth_Import_MeasurementData::EditFactor(int row)
 void TMeth_Import_MeasurementData::ImportLinkFile()
 {
     if (!FController->DataType()) {
-        MessageBoxRes(8891, MesTextCaption, mtInformation);
+        MessageBoxRes(8891, FController->CaptionText(), mtInformation);
         return;
     }
     if (FController->LinkItems(PageParameters)->RecordCount() > 0 &&
@@ -956,7 +961,7 @@ void TMeth_Import_MeasurementData::FillPreviewGrid()
 void TMeth_Import_MeasurementData::PerformImport()
 {
     if (FController->CheckExecute() == TImportMeasurementDataController::TExecuteCheck::NothingToImport) {
-        MessageBoxRes(8931, MesTextCaption, mtInformation);
+        MessageBoxRes(8931, FController->CaptionText(), mtInformation);
         return;
     }
     if (MessageDialogText(LocalizedString(8932) + u"\n\n"_s + LocalizedString(5839), windowTitle(),

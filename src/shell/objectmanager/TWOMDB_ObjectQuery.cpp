@@ -336,9 +336,7 @@ void TWOMDB_ObjectQuery::GetMethodList()
         AddIconMethod(CWT_ImportGeneralData, MI_ImportGeneralData, 4034);
         AddIconMethod(CWT_ImportSondis, MI_ImportSondis, 4035);
     }
-    // The import of samples into the objects' sample tables comes with a later version.
-    if (TW3_Method* samples = AddIconMethod(CWT_ImportMeasurementData, MI_SmpImport, 6125))
-        samples->MethodBuiltForNode = false;
+    AddIconMethod(CWT_ImportMeasurementData, MI_SmpImport, 6125);
     AddIconMethod(CWT_DocumentImport, MI_DocumentImport, 8324);
     if (const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions()) {
         if (special->NetworkSorvanic() && query->QueryName() == u"Altlastenaufschluss (2.Fassung)"_s)

@@ -135,6 +135,24 @@ bool CloseBegunGraphic(TBorlexWindowDriver& driver, const QStringList& node)
     return shown && !BorlexMethods().HasMethodForm(CWT_GrfMain);
 }
 
+// The measurement import window, or the information of one of the texts that there is nothing to
+// import into.
+TCommandOutcome OpensImportOrSays(const std::vector<uint16_t>& texts)
+{
+    return {u"TMeth_Import_MeasurementData or the information that there is nothing to import into"_s,
+            [texts](QWidget& window) {
+                if (dynamic_cast<TMeth_Import_MeasurementData*>(&window))
+                    return true;
+                const auto* box = qobject_cast<QMessageBox*>(&window);
+                const QString text = box ? box->text().simplified() : QString();
+                return box && std::any_of(texts.begin(), texts.end(), [&text](uint16_t number) {
+                           return text.startsWith(LocalizedString(number).simplified());
+                       });
+            },
+            {},
+            QString()};
+}
+
 // Every command of this version, by the caption it is offered with.
 const std::map<QString, TCommandOutcome>& Outcomes()
 {
@@ -310,19 +328,10 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Import groups"_s, Opens<TMeth_ImportObjectGroup>()},
         // A query without measuring points, or a database without data types, has nothing to import
         // into: the information saying so comes instead of the window.
-        {u"Import measurement data"_s,
-         {u"TMeth_Import_MeasurementData or the information that there is nothing to import into"_s,
-          [](QWidget& window) {
-              if (dynamic_cast<TMeth_Import_MeasurementData*>(&window))
-                  return true;
-              const auto* box = qobject_cast<QMessageBox*>(&window);
-              const QString text = box ? box->text().simplified() : QString();
-              return box && (text.startsWith(LocalizedString(8889).simplified()) ||
-                             text.startsWith(LocalizedString(5160).simplified()) ||
-                             text.startsWith(LocalizedString(6137).simplified()));
-          },
-          {},
-          QString()}},
+        {u"Import measurement data"_s, OpensImportOrSays({8889, 5160, 6137})},
+        // An object query whose first object has no sample table, or an empty query, says so
+        // instead of opening the window.
+        {u"Import samples"_s, OpensImportOrSays({8979, 8889, 6137})},
     };
     return outcomes;
 }
@@ -473,9 +482,8 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
 }
 
-// The import of samples into the objects' sample tables is not part of this version: the object
-// query offers it disabled and says why.
-TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
+// The object query offers the import of samples into its objects' sample tables.
+TEST(ProgramCommands, TheObjectQueryOffersTheSampleImport)
 {
     TBorlexWindowDriver driver;
     driver.Start();
@@ -493,6 +501,6 @@ TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
     for (const auto& entry : list)
         captions.append(entry.Caption);
     ASSERT_NE(import, list.end()) << captions.join(u" / "_s).toStdString();
-    EXPECT_FALSE(import->Enabled);
-    EXPECT_EQ(import->Hint, LocalizedString(10250));
+    EXPECT_TRUE(import->Enabled);
+    EXPECT_NE(import->Hint, LocalizedString(10250));
 }
