@@ -5,6 +5,7 @@
 #include "MeasurementWalk.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
+#include "automationserver/bridge/Borlex_COM_Bridge.h"
 
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/resources/LocalizedString.h"
@@ -108,6 +109,22 @@ TEST_F(MesAutoImport, AJobImportsItsRowsAndWritesItsReportIntoANewFolder)
     EXPECT_FALSE(text.contains(Password.toUtf8()));
     EXPECT_FALSE(text.contains(QByteArray("\n\n"))) << "every line ends with CR LF";
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
+    FDriver.ExpectAllWindowsSeen();
+}
+
+// The automation's request 12 hands the job text to the main window, which runs the import before
+// the request returns.
+TEST_F(MesAutoImport, TheAutomationsRequestRunsTheJobBeforeItReturns)
+{
+    ASSERT_TRUE(Start());
+    const QString csv = WriteFile(u"wan.csv"_s, "Point;Name;Date;pH\r\nB 1;A1;20.05.2024;7,1\r\n"
+                                                "B 1;A2;21.05.2024;7,2\r\n");
+    const QString report = FDir.filePath(u"import.txt"_s);
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethodParams(12, JobText(u"WAN"_s, csv, report)), 0)
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
+    EXPECT_EQ(StoredRecords(), 2) << "stored before the request returned";
+    EXPECT_FALSE(Report(report).isEmpty());
+    FDriver.Settle();
     FDriver.ExpectAllWindowsSeen();
 }
 

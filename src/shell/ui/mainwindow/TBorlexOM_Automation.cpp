@@ -189,8 +189,9 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
         PostStart(CWT_Publication, methodParams);
         return;
     case 12:
-        // The automatic measurement import is not taken from outside yet.
-        break;
+        // The automatic measurement import runs before the request returns.
+        RunMesAutoImportRequest(methodParams);
+        return;
     default: {
         // Any other id is the public number of a command: it runs where the selected node offers
         // it (and the user holds its right); else the check refuses it with 2469.
