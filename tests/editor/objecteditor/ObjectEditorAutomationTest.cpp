@@ -35,9 +35,11 @@ TEST(ObjectEditorAutomation, ASelectedBoreholeOpensOnThePageTheClientAsks)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Controller().GBActEditor, SCHEditor);
 
-    // A command the node does not offer, and one this program does not have.
-    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethod(12), 1);
+    // A command number this program does not have.
+    EXPECT_EQ(Borlex_COM_Bridge::ExecuteMethod(9999), 1);
     EXPECT_EQ(Borlex_COM_Bridge::ExceptionValue(), 14);
+    EXPECT_TRUE(Borlex_COM_Bridge::ExceptionMsg().contains(u"9999"_s))
+        << Borlex_COM_Bridge::ExceptionMsg().toStdString();
     // The measurement editor starts on a start text of its own, before the call returns; a second
     // one replaces the open editor.
     for (const QString& point : QStringList{ProjectID + u"0001BP1001"_s, ProjectID + u"0001BP1002"_s}) {
