@@ -64,9 +64,7 @@ TImportMeasurementDataController::~TImportMeasurementDataController()
     }
     if (!FPrepared)
         return;
-    if (auto* registration =
-            dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current()))
-        registration->UnLoadDictionary(TWClass_GMesImportMesPointLink::MesPointDictionary());
+    TWClass_GMesImportMesPointLink::UnloadMesPointDictionary();
 }
 
 const TWClass_MeasurementDescription* TImportMeasurementDataController::Description() const

@@ -95,9 +95,7 @@ QStringList TMesAutoImport::Run(const QString& jobText)
             protocol.append(QString::fromLocal8Bit(error.what()));
         }
     }
-    if (auto* registration =
-            dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current()))
-        registration->UnLoadDictionary(TWClass_GMesImportMesPointLink::MesPointDictionary());
+    TWClass_GMesImportMesPointLink::UnloadMesPointDictionary();
     if (!reportFile.isEmpty()) {
         protocol.append(QString());
         AddStamp(protocol, 2941);

@@ -423,7 +423,5 @@ void TWClass_GMesImport::AddDataToArchive(TWClass_Database& sourceDatabase,
             }
         }
     }
-    if (auto* registration =
-            dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current()))
-        registration->UnLoadDictionary(TWClass_GMesImportMesPointLink::MesPointDictionary());
+    TWClass_GMesImportMesPointLink::UnloadMesPointDictionary();
 }

@@ -50,6 +50,13 @@ const QString& TWClass_GMesImportMesPointLink::MesPointDictionary()
     return descriptor;
 }
 
+void TWClass_GMesImportMesPointLink::UnloadMesPointDictionary()
+{
+    if (auto* registration =
+            dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current()))
+        registration->UnLoadDictionary(MesPointDictionary());
+}
+
 void TWClass_GMesImportMesPointLink::InitProperties()
 {
     TW_Borlex::InitProperties();

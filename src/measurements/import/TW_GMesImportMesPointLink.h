@@ -27,6 +27,8 @@ class TWClass_GMesImportMesPointLink : public TW_Borlex
     };
 
     static const QString& MesPointDictionary();
+    // Frees the measuring-point code list an import run loaded.
+    static void UnloadMesPointDictionary();
 
     void InitProperties() override;
     // Gives the link table its two fields.
