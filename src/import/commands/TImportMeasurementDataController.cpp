@@ -3,6 +3,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/util/Ext_RunThen.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
@@ -236,51 +237,47 @@ void TImportMeasurementDataController::TakeDataSource()
 
 void TImportMeasurementDataController::OpenFile(const QString& fileName)
 {
-    struct TTake
-    {
-        TImportMeasurementDataController* Controller;
-        ~TTake() { Controller->TakeDataSource(); }
-    } take{this};
-    FHelper->SetSelectedFile(fileName);
-    const QString stored = FModel->DataSource()->TableName();
-    const QStringList& tables = FHelper->TableNames();
-    if (!tables.isEmpty())
-        FHelper->SetSelectedTable(tables.contains(stored) ? stored : tables.first());
-    FHelper->ApplyImportFormat(FModel->DataSource());
+    RunThen(
+        [&] {
+            FHelper->SetSelectedFile(fileName);
+            const QString stored = FModel->DataSource()->TableName();
+            const QStringList& tables = FHelper->TableNames();
+            if (!tables.isEmpty())
+                FHelper->SetSelectedTable(tables.contains(stored) ? stored : tables.first());
+            FHelper->ApplyImportFormat(FModel->DataSource());
+        },
+        [this] { TakeDataSource(); });
 }
 
 void TImportMeasurementDataController::SelectTable(const QString& tableName)
 {
-    struct TTake
-    {
-        TImportMeasurementDataController* Controller;
-        ~TTake() { Controller->TakeDataSource(); }
-    } take{this};
-    FHelper->SetSelectedTable(tableName);
-    FHelper->ApplyImportFormat(FModel->DataSource());
+    RunThen(
+        [&] {
+            FHelper->SetSelectedTable(tableName);
+            FHelper->ApplyImportFormat(FModel->DataSource());
+        },
+        [this] { TakeDataSource(); });
 }
 
 void TImportMeasurementDataController::SetFirstLineHeader(bool firstLineHeader)
 {
-    struct TTake
-    {
-        TImportMeasurementDataController* Controller;
-        ~TTake() { Controller->TakeDataSource(); }
-    } take{this};
-    FHelper->SetFirstLineHeader(firstLineHeader);
-    FHelper->ApplyImportFormat(FModel->DataSource());
+    RunThen(
+        [&] {
+            FHelper->SetFirstLineHeader(firstLineHeader);
+            FHelper->ApplyImportFormat(FModel->DataSource());
+        },
+        [this] { TakeDataSource(); });
 }
 
 void TImportMeasurementDataController::ImportFormatChanged()
 {
-    struct TTake
-    {
-        TImportMeasurementDataController* Controller;
-        ~TTake() { Controller->TakeDataSource(); }
-    } take{this};
-    FHelper->ApplyImportFormat(FModel->DataSource());
-    // The one-value-per-row layout offers the extended value fields as parameters too.
-    SetupParameterFields();
+    RunThen(
+        [&] {
+            FHelper->ApplyImportFormat(FModel->DataSource());
+            // The one-value-per-row layout offers the extended value fields as parameters too.
+            SetupParameterFields();
+        },
+        [this] { TakeDataSource(); });
 }
 
 void TImportMeasurementDataController::SetDateFormat(const QString& dateFormat)
@@ -485,18 +482,17 @@ void TImportMeasurementDataController::LoadConfiguration(const QString& fileName
     if (parts & TGMesImportLoadConfig::gmilcfg_DataSource) {
         FModel->DataSource()->AssignClass(loaded->DataSource());
         if (!FHelper->SelectedFile().isEmpty()) {
-            struct TTake
-            {
-                TImportMeasurementDataController* Controller;
-                ~TTake() { Controller->TakeDataSource(); }
-            } take{this};
-            const TWClass_GMesImportDataSource& source = *FModel->DataSource();
-            const QString file = FHelper->SelectedFile();
-            FHelper->SetSelectedFile(file);
-            FHelper->SetFirstLineHeader(source.FirstLineHeader());
-            if (FHelper->TableNames().contains(source.TableName()))
-                FHelper->SetSelectedTable(source.TableName());
-            FHelper->ApplyImportFormat(FModel->DataSource());
+            RunThen(
+                [&] {
+                    const TWClass_GMesImportDataSource& source = *FModel->DataSource();
+                    const QString file = FHelper->SelectedFile();
+                    FHelper->SetSelectedFile(file);
+                    FHelper->SetFirstLineHeader(source.FirstLineHeader());
+                    if (FHelper->TableNames().contains(source.TableName()))
+                        FHelper->SetSelectedTable(source.TableName());
+                    FHelper->ApplyImportFormat(FModel->DataSource());
+                },
+                [this] { TakeDataSource(); });
         }
     }
     if (parts & TGMesImportLoadConfig::gmilcfg_MesPointLinks) {
@@ -549,16 +545,15 @@ QStringList TImportMeasurementDataController::PrepareFromParams(const QString& f
     FModel->Options()->AssignClass(loaded->Options());
     ForceSampleRecordOptions();
     FillDataTypes();
-    struct TTake
-    {
-        TImportMeasurementDataController* Controller;
-        ~TTake() { Controller->TakeDataSource(); }
-    } take{this};
-    FHelper->SetFirstLineHeader(loaded->ParamsFirstLineHeader);
-    FHelper->SetSelectedFile(loaded->ParamsImportFile);
-    if (FHelper->TableNames().contains(loaded->ParamsImportTable))
-        FHelper->SetSelectedTable(loaded->ParamsImportTable);
-    FHelper->ApplyImportFormat(FModel->DataSource());
+    RunThen(
+        [&] {
+            FHelper->SetFirstLineHeader(loaded->ParamsFirstLineHeader);
+            FHelper->SetSelectedFile(loaded->ParamsImportFile);
+            if (FHelper->TableNames().contains(loaded->ParamsImportTable))
+                FHelper->SetSelectedTable(loaded->ParamsImportTable);
+            FHelper->ApplyImportFormat(FModel->DataSource());
+        },
+        [this] { TakeDataSource(); });
     return {};
 }
 
