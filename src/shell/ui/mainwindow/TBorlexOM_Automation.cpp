@@ -20,15 +20,12 @@ namespace TBorlexOMAutomationDetail {
 
 // "The current object in the Borlex Object Manager can not be deselected."
 constexpr uint16_t TextNotDeselected = 2681;
-// "The method with the ID:%d is not available."
-constexpr uint16_t TextMethodNotAvailable = 2469;
 // "Unable to open file %s."
 constexpr uint16_t TextCannotOpen = 1686;
 // "The object selection names no object."
 constexpr uint16_t TextEmptySelection = 11501;
 constexpr int32_t CodeNotLoaded = 4;
 constexpr int32_t CodeSelectionFailed = 13;
-constexpr int32_t CodeMethodNotAvailable = 14;
 constexpr int32_t CodeNotDeselected = 15;
 constexpr int32_t CodeCloseRefused = 17;
 // The main window switches the open object data editor to a page.
@@ -202,7 +199,6 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
         return;
     }
     }
-    Fail(CodeMethodNotAvailable, TextMethodNotAvailable, {TWVariant(methodID)});
 }
 
 void TBorlexOM_Automation::CreateObjectSelection(const QString& database, const QString& userName,
