@@ -555,6 +555,8 @@ struct TAxisPainter
     TWClass_Table* TickRecordTable = nullptr;
     // Export pass.
     const TTimeAxisExport* Export = nullptr;
+    // The text element the export pass writes every label through, prepared at the first.
+    mutable std::unique_ptr<TWClass_DrawText> ExportWriter;
 
     int32_t AxisY() const { return World.ConWY(0.0); }
 
@@ -584,9 +586,11 @@ struct TAxisPainter
         const int32_t dx = World.ConWX(x);
         const int32_t dy = AxisY() + Length(LabelDistance);
         if (Export && Export->Group && Export->DrawOptions) {
-            auto writer = TW_Borlex::CreateRoot<TWClass_DrawText>();
-            writer->PrepareSimpleText(Export->Owner, Export->Layer, Font);
-            writer->PointTextOut(nullptr, Export->Group, text, dy, dx, *Export->DrawOptions, Sizes());
+            if (!ExportWriter) {
+                ExportWriter = TW_Borlex::CreateRoot<TWClass_DrawText>();
+                ExportWriter->PrepareSimpleText(Export->Owner, Export->Layer, Font);
+            }
+            ExportWriter->PointTextOut(nullptr, Export->Group, text, dy, dx, *Export->DrawOptions, Sizes());
             return;
         }
         if (!Items) {
