@@ -450,8 +450,10 @@ public:
             return FStatements.Run(mysql ? QString(into + with + u' ' + select)
                                          : QString(with + u' ' + into + select));
         };
+        // MariaDB stops a recursion at 1,000 rows unless the session allows more.
+        bool ok = !mysql || FStatements.Run(u"SET SESSION max_recursive_iterations = "_s +
+                                            QString::number(std::max(ObjectsPerBenchProject, layerCount)));
         FStatements.Begin();
-        bool ok = true;
         for (int n = first; ok && n <= last;) {
             // One project at a time: the numbers up to the end of the project or of the range.
             const auto [project, id] = BenchObjectKey(ProductProject, n);
