@@ -2,6 +2,7 @@
 // fractions of the time and value axes, its margins, and drawing its axes and series.
 #include "charts/element/TW_DrawWDChart.h"
 
+#include "charts/element/TChartBarPainter.h"
 #include "charts/element/TW_ChartTemplates.h"
 
 #include "charts/model/TW_WDChart.h"
@@ -933,19 +934,7 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
     const int32_t right = std::max(chartWorld.ConWX(0), chartWorld.ConWX(1));
     const int32_t base = chartWorld.ConWY(0);
     const int32_t top = chartWorld.ConWY(1);
-    auto bar = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
-    bar->Basic()->SetLayer(basic->Layer());
-    bar->GetSignOutLine()->AssignClass(outline);
-    const TWClass_Line* line = outline->OutLine();
-    const bool withOutline = line && line->Style() != 0;
-    const auto draw = [&](std::initializer_list<QPoint> points, TWL_DrawFillOptions options) {
-        TWClass_PolyPoints* list = bar->PolyPoints();
-        while (list->Count() > 0)
-            list->AtFree(list->Count() - 1);
-        for (const QPoint& point : points)
-            list->AddSimplePoint(point);
-        bar->SimpleSignOutLineOut(drawDC, group, world, drawOpt, options);
-    };
+    TChartBarPainter painter(drawDC, group, world, drawOpt, basic->Layer());
     const TWClass_Table& pictures = serie.Pictures();
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
@@ -961,18 +950,7 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
             x2 = std::clamp(x2, left, right);
         }
         const bool cut = y > 1;
-        const int32_t y2 = cut ? top : chartWorld.ConWY(y);
-        draw({{x1, base}, {x1, y2}, {x2, y2}, {x2, base}},
-             DrawFillOptionBit(WLDT_BackFill) | DrawFillOptionBit(WLDT_ForceClosePoly));
-        if (!withOutline)
-            continue;
-        if (cut) {
-            line->DrawWorld(drawDC, group, world, basic->Layer(), x1, base, x1, top);
-            line->DrawWorld(drawDC, group, world, basic->Layer(), x2, base, x2, top);
-        } else {
-            draw({{x1, base}, {x1, y2}, {x2, y2}, {x2, base}},
-                 DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
-        }
+        painter.DrawBar(*outline, x1, x2, base, cut ? top : chartWorld.ConWY(y), cut);
     }
 }
 
