@@ -19,6 +19,7 @@
 #include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchLogPdf.h"
 #include "BorlexBenchTiming.h"
+#include "WaterAnalysisStore.h"
 
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_WDChartSeries.h"
@@ -30,8 +31,6 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
-#include "schema/fields/TW_FieldDefs.h"
-#include "schema/tables/TW_TableStructure.h"
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/THydroAnalysis.h"
@@ -416,11 +415,6 @@ void BenchTimeLinePage()
 
 constexpr double WaterPageAim = 2.0;
 
-// W1 of the chart tests in mg/l, by the fields of the default library's water analysis.
-const std::pair<const char*, const char*> W1[] = {{"CA", "80"},  {"MG", "24"},    {"NA", "23"},
-                                                  {"K", "3.9"},  {"HCO3", "244"}, {"CL", "35.5"},
-                                                  {"SO4", "96"}, {"NO3", "6.2"},  {"PH", "7.5"}};
-
 // Borehole S1 and its three analyses, stored as the chart tests store them.
 void StoreWaterAnalyses(TObjectDatabaseAccess& access, const QString& systemLibrary)
 {
@@ -438,34 +432,9 @@ void StoreWaterAnalyses(TObjectDatabaseAccess& access, const QString& systemLibr
     const TWClass_MeasurementDataType* wan =
         SystemMeasurementDescription() ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s)
                                        : nullptr;
-    TPJO_Database& database = access.Database();
-    database.MEASUREMENTS_LoadSystemData();
     if (!wan)
         throw std::runtime_error("the system library has no water analysis");
-    const bool present = database.MEASUREMENTS_Description() &&
-                         database.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
-    if (!present && !database.MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}))
-        throw std::runtime_error("the water analysis was not added");
-    const TWClass_MeasurementDataType& stored =
-        *database.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
-    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-    stored.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
-                                                  dtfltp_CompleteTable);
-    const std::pair<QString, QStringList> samples[] = {
-        {u"W1"_s, {}}, {u"W1-Cl"_s, {u"CL"_s}}, {u"W1-CaMg"_s, {u"CA"_s, u"MG"_s}}};
-    int day = 1;
-    for (const auto& [name, without] : samples) {
-        TWClass_Record* record = table->AppendRecord();
-        record->SetValue(0, location);
-        record->SetValue(1, location.mid(10, 3));
-        record->SetValue(3, name);
-        record->SetValue(4, QString::number(day++).rightJustified(2, u'0') + u".02.2024"_s);
-        for (const auto& [field, value] : W1)
-            if (!without.contains(QString::fromLatin1(field)))
-                record->SetValue(QString::fromLatin1(field), QString::fromLatin1(value));
-    }
-    if (!database.MEASUREMENTS_InsertTable(stored, *table, msop_NewSMPID, 6573))
-        throw std::runtime_error("the analyses were not stored");
+    WaterAnalysisStore::StoreW1Samples(access.Database(), *wan, {location});
 }
 
 // Ours: the layout given S1, calculated and printed into a PDF job.
