@@ -6,6 +6,7 @@
 #include "TW_FakeGraphic.h"
 #include "TW_SignRegistriesScope.h"
 #include "TW_TestObjectFrame.h"
+#include "WaterAnalysisStore.h"
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "foundation/resources/LocalizedString.h"
@@ -132,30 +133,7 @@ protected:
                                            : nullptr;
         if (!wan)
             throw EBorlexError::CreateStr(u"the default library has no water analysis"_s);
-        setup->MEASUREMENTS_LoadSystemData();
-        if (!setup->MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}))
-            throw EBorlexError::CreateStr(u"the water analysis was refused"_s);
-        const TWClass_MeasurementDataType& stored =
-            *setup->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
-        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-        stored.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
-        const QList<QPair<QString, QStringList>> samples = {
-            {u"W1"_s, {}}, {u"W1-Cl"_s, {u"CL"_s}}, {u"W1-CaMg"_s, {u"CA"_s, u"MG"_s}}};
-        for (const QString& location : locations) {
-            int day = 1;
-            for (const auto& [name, without] : samples) {
-                TWClass_Record* record = table->AppendRecord();
-                record->SetValue(0, location);
-                record->SetValue(1, location.mid(10, 3));
-                record->SetValue(3, name);
-                record->SetValue(4, QString::number(day++).rightJustified(2, u'0') + u".02.2024"_s);
-                for (const auto& [field, value] : W1)
-                    if (!without.contains(field))
-                        record->SetValue(field, value);
-            }
-        }
-        if (!setup->MEASUREMENTS_InsertTable(stored, *table, msop_NewSMPID, 6573))
-            throw EBorlexError::CreateStr(u"the analyses were not stored"_s);
+        WaterAnalysisStore::StoreW1Samples(*setup, *wan, locations);
         setup.reset();
         TWClass_Database* database =
             Start(IniOf(u"Test"_s, BackendConnection())).OpenDB(u"Test"_s, QString(), QString(), true);

@@ -5,6 +5,8 @@
 // What the chart tests share: the reference values of tests/fixtures/charts/ref/hydro.R and the
 // charts' hooks installed for one test.
 
+#include "WaterAnalysisStore.h"
+
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
@@ -165,12 +167,7 @@ public:
 // W1 of hydro.R in mg/l, by the fields of the default library's water analysis.
 inline const QList<std::pair<QString, QString>>& W1Analysis()
 {
-    static const QList<std::pair<QString, QString>> values = {
-        {QStringLiteral("CA"), QStringLiteral("80")},    {QStringLiteral("MG"), QStringLiteral("24")},  {QStringLiteral("NA"), QStringLiteral("23")},
-        {QStringLiteral("K"), QStringLiteral("3.9")},    {QStringLiteral("HCO3"), QStringLiteral("244")}, {QStringLiteral("CL"), QStringLiteral("35.5")},
-        {QStringLiteral("SO4"), QStringLiteral("96")},   {QStringLiteral("NO3"), QStringLiteral("6.2")}, {QStringLiteral("PH"), QStringLiteral("7.5")},
-    };
-    return values;
+    return WaterAnalysisStore::W1Analysis();
 }
 
 // The parameters of an ion diagram read the default library's water analysis ("WAN:").

@@ -39,6 +39,10 @@ class TWClass_WDChartParams;
 class TWClass_WDChartDataSource;
 class TWClass_WDChartPointLabel;
 class TWClass_WDChartSerie;
+class TWClass_WDChartLineConnection;
+class TWClass_WDTimeLineSpecials;
+class TSummaryStatisticResults;
+class QPoint;
 
 // How a value axis is drawn: where it stands and which of its parts are drawn (bits of one byte).
 enum Tvap_DrawOption : uint8_t
@@ -299,6 +303,19 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                  const TWL_DrawOptions& drawOpt, bool mirrorTime);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
+    // The connection line through the points of a pictures table in table order (only the points
+    // on the chart for charts with value axes), straight or smoothed as the connection says.
+    void IntDrawConnectPoints(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                              const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
+                              const TWClass_WDChartLineConnection& connection);
+    // The calculated lines of a series: trend curves with their bands and texts, and horizontal
+    // lines at their statistic across the series' extent. Nothing when the series lies beside the
+    // chart.
+    void IntDrawLineSpecials(const TWClass_WDTimeLineSpecials& lines, TWO_DeviceContext* drawDC,
+                             TWClass_GrfExpGroup* group, const TWO_System& world, const TWO_System& chartWorld,
+                             const TWL_DrawOptions& drawOpt, const TSummaryStatisticResults& full,
+                             const TSummaryStatisticResults& range);
     // A label with its tick beside the symbol of each point of a pictures table (only the points on
     // the chart for charts with value axes).
     void IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
@@ -317,6 +334,10 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                const TWClass_Line* line);
 
 private:
+    // The connection's line through device points of the page, smoothed by its curve settings.
+    void DrawConnectLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt, const TWClass_WDChartLineConnection& connection,
+                         const std::vector<QPoint>& points);
     // The frame object, its investigation ids or query and the texts a series of the data source
     // is built from; false when the source is bound to another object or names nothing there.
     bool PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
