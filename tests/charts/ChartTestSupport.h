@@ -5,9 +5,12 @@
 // What the chart tests share: the reference values of tests/fixtures/charts/ref/hydro.R and the
 // charts' hooks installed for one test.
 
+#include "MainIniConfiguration.h"
+
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
@@ -23,6 +26,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -152,6 +156,22 @@ inline QString FirstLineStartingWith(const QString& output, const QString& start
             return line;
     return QString();
 }
+
+// "NetworkPlenk" switched on for one test, through the main configuration file.
+class TPlenkScope
+{
+public:
+    TPlenkScope()
+    {
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), QStringLiteral("[SpecialFunctions]\nNetworkPlenk=1\n")));
+    }
+    ~TPlenkScope() { FreeConfiguration(); }
+    TPlenkScope(const TPlenkScope&) = delete;
+    TPlenkScope& operator=(const TPlenkScope&) = delete;
+
+private:
+    QTemporaryDir FDir;
+};
 
 class TInstalledChartHooks
 {
