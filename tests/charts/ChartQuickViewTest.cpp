@@ -2,6 +2,10 @@
 // fills into them and what it takes back, and its parameter tree without a linked object.
 #include "ChartTestSupport.h"
 
+#include "automation/links/TW_WLConditionLink.h"
+#include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSchoeller.h"
@@ -27,10 +31,15 @@
 #include "graphics/documents/quickview/TW_QVC_YAxisParam.h"
 #include "graphics/documents/quickview/TW_QVC_YAxisRange.h"
 #include "graphics/documents/quickview/TW_QVC_YAxisScale.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "logs/params/TW_ValueAxisParams.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -310,4 +319,49 @@ TEST(ChartQuickView, WithoutALinkedObjectTheParameterTreeIsEmptyAndTheHintIs2715
     info.ItemClassName = u"before"_s;
     chart->GetClipboardInfo(nullptr, info);
     EXPECT_TRUE(info.ItemClassName.isEmpty());
+}
+
+// On a portal page a time line whose time axis has a condition link gives the areas of its axis
+// labels, each with its tick's date: 2020 from the left end of the chart, 2030 from the right
+// end; a time line without links and an XY chart give none.
+TEST(ChartQuickView, AnAxisLinkedTimeLineGivesTheAreasOfItsLabelsOnAPortalPage)
+{
+    auto chart = Chart(wdtTimeLine);
+    TWClass_WDTimeLineAxis& axis = *chart->WDChart()->TimeLineChart()->TimeAxis();
+    axis.AxisScale()->SetAnzahlHaupt(0);
+    axis.AxisText()->SetDoDrawStartEnd(false);
+    TWClass_WDTimeLineSeries& series = *chart->WDChartParams()->TimeLineDrawSeries()->Series();
+    series.MinTimeStamp = 43831.0; // 01.01.2020
+    series.MaxTimeStamp = 47484.0; // 01.01.2030
+    const TWO_System page(0, 0, 2100, 2970, 0, 0, 2100, 2970, false, UnFit);
+    auto none = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    chart->PORTAL_GetLinkMap(page, *none);
+    EXPECT_EQ(none->Item(0), nullptr);
+
+    TWClass_WLLink* link = axis.ConditionLinks()->AddConditionLink()->WLLink();
+    ASSERT_NE(link, nullptr);
+    link->SetLinkType(TWLinkType::glinkt_GoToURL);
+    link->LinkGoToURL()->SetURLMacro(u"day=$%PORTAL_TIMEAXIS_TICKDATETIME$"_s);
+    auto items = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    chart->PORTAL_GetLinkMap(page, *items);
+    const std::pair<const char16_t*, int32_t> expected[] = {
+        {u"day=01.01.2020", 100 + chart->ChartXOffset()}, {u"day=01.01.2030", 1100 - chart->ChartXOffset()}};
+    for (int i = 0; i < 2; ++i) {
+        const TWClass_LinkMapItem* item = items->Item(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_TRUE(item->URLParams().startsWith(QString::fromUtf16(expected[i].first)))
+            << item->URLParams().toStdString();
+        TWRect area;
+        item->PolyPoints()->CalculateExtention(area);
+        // Starting at its tick (the labels' font aligns left), below the chart's bottom edge.
+        EXPECT_NEAR(std::min(area.Left, area.Right), expected[i].second, 1) << i;
+        EXPECT_GT(std::abs(area.Right - area.Left), 20) << i;
+        EXPECT_GE(std::min(area.Top, area.Bottom), 900 - chart->ChartYOffset() - 1) << i;
+    }
+    EXPECT_EQ(items->Item(2), nullptr);
+
+    auto xy = Chart(wdtXY);
+    auto nothing = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    xy->PORTAL_GetLinkMap(page, *nothing);
+    EXPECT_EQ(nothing->Item(0), nullptr);
 }
