@@ -34,6 +34,7 @@
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -377,7 +378,8 @@ QStringList TreeTexts(const TWClass_BorlexTree& tree)
 
 // Linked to S1, the chart's parameter trees list what the edited part may name: an XY axis
 // parameter and a time-line series' data source the water analysis' values, a calculated line
-// the borehole's own fields and no measured value, a fixed line's legend its value macro.
+// the borehole's own fields and no measured value, a fixed line's legend its value macro; the lists
+// of a data source and a selector their queries and data types.
 TEST_P(ChartSeriesDatabase, TheParameterTreeOfAChartLinkedToTheBoreholeListsTheWaterAnalysis)
 {
     QString whyNot;
@@ -418,6 +420,18 @@ TEST_P(ChartSeriesDatabase, TheParameterTreeOfAChartLinkedToTheBoreholeListsTheW
     const QStringList calculated = tree(mean);
     EXPECT_FALSE(calculated.isEmpty());
     EXPECT_TRUE(calculated.filter(u"WAN:"_s).isEmpty()) << calculated.join(u" | "_s).toStdString();
+    // The lists: a data source offers the object manager's query first, a selector all data types
+    // and the water analysis.
+    QStringList sources;
+    chart.TabList_AddListItems(nitrate.DataSource(), 0, sources);
+    ASSERT_FALSE(sources.isEmpty());
+    EXPECT_TRUE(sources.first().endsWith(LocalizedString(5884) + u" [->UTQREP]"_s)) << sources.first().toStdString();
+    auto selector = TW_Borlex::CreateRoot<TWClass_Selector>();
+    QStringList types;
+    chart.TabList_AddListItems(selector.get(), 0, types);
+    ASSERT_FALSE(types.isEmpty());
+    EXPECT_TRUE(types.first().endsWith(u"(All data types)"_s)) << types.first().toStdString();
+    EXPECT_FALSE(types.filter(u"[WAN]"_s).isEmpty()) << types.join(u" | "_s).toStdString();
     ASSERT_NE(limit.LegendMacros(), nullptr);
     auto* legend = limit.LegendMacros()->AddClassToCollection<TWClass_LegendMacro>();
     EXPECT_EQ(tree(legend).filter(u"%FIXEDLINEVALUE"_s).size(), 1) << tree(legend).join(u" | "_s).toStdString();
