@@ -35,6 +35,9 @@
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "logs/params/TW_ValueAxisParams.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
 
 #include <gtest/gtest.h>
 
@@ -364,4 +367,60 @@ TEST(ChartQuickView, AnAxisLinkedTimeLineGivesTheAreasOfItsLabelsOnAPortalPage)
     auto nothing = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
     xy->PORTAL_GetLinkMap(page, *nothing);
     EXPECT_EQ(nothing->Item(0), nullptr);
+}
+
+// The selection parameters marked for the quick view in the pre-selections of the data sources:
+// a time line's series, the chart series of other charts; a changed parameter goes to the
+// selector of its name only. A chart without such selectors leaves the selection setting alone.
+TEST(ChartQuickView, TheQuickSelectorsOfTheDataSourcesAreOfferedAndTakeTheChangedParameter)
+{
+    const auto addSelector = [](TWClass_PreSelection& preSelection, const QString& name, bool quick) {
+        auto* selector = preSelection.Selectors()->AddClassToCollection<TWClass_Selector>();
+        selector->SetSelectorName(name);
+        selector->SetAllowQuickConfig(quick);
+        return selector;
+    };
+    auto selection = TW_Borlex::CreateRoot<TWClass_QVC_SelectionSelElement>();
+    auto piper = Chart(wdtPiper);
+    TWClass_WDChartSerie* serie = piper->WDChartParams()->Series()->AddSerie();
+    addSelector(*serie->DataSource()->PreSelection(), u"Hidden"_s, false);
+    QStringList names;
+    EXPECT_FALSE(piper->QView_HasQVSelectors(names));
+    EXPECT_EQ(piper->QView_IAmQVClassHandler(selection.get()), nullptr);
+    TWClass_Selector* aquifer = addSelector(*serie->DataSource()->PreSelection(), u"Aquifer"_s, true);
+    ASSERT_TRUE(piper->QView_HasQVSelectors(names));
+    EXPECT_EQ(names, QStringList{u"Aquifer"_s});
+    EXPECT_EQ(piper->QView_IAmQVClassHandler(selection.get()), piper.get());
+    EXPECT_EQ(piper->QView_GetQVSelector(u"aquifer"_s), aquifer);
+    EXPECT_TRUE(piper->QView_SelectorParamChange(u"Aquifer"_s, u"'GW2'"_s));
+    EXPECT_EQ(aquifer->ExpressionMacro(), u"'GW2'"_s);
+    EXPECT_FALSE(piper->QView_SelectorParamChange(u"Hidden"_s, u"'x'"_s));
+
+    auto timeLine = Chart(wdtTimeLine);
+    TWClass_WDTimeLineSerie* nitrate =
+        timeLine->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsData, u"Nitrate"_s);
+    TWClass_Selector* well = addSelector(*nitrate->DataSource()->PreSelection(), u"Well"_s, true);
+    names.clear();
+    ASSERT_TRUE(timeLine->QView_HasQVSelectors(names));
+    EXPECT_EQ(names, QStringList{u"Well"_s});
+    EXPECT_EQ(timeLine->QView_GetQVSelector(u"Well"_s), well);
+    EXPECT_TRUE(timeLine->QView_SelectorParamChange(u"Well"_s, u"'B 2'"_s));
+    EXPECT_EQ(well->ExpressionMacro(), u"'B 2'"_s);
+}
+
+// A renamed frame query is renamed in the series of both kinds that read it ("-> " and its name);
+// every query name they read is listed.
+TEST(ChartQuickView, ARenamedFrameQueryIsRenamedInTheTimeLineAndTheChartSeries)
+{
+    auto chart = Chart(wdtTimeLine);
+    TWClass_WDTimeLineSerie* nitrate =
+        chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsData, u"Nitrate"_s);
+    nitrate->DataSource()->SetQueryName(u"-> Wells"_s);
+    TWClass_WDChartSerie* serie = chart->WDChartParams()->Series()->AddSerie();
+    serie->DataSource()->SetQueryName(u"-> Wells"_s);
+    QStringList used;
+    chart->DATA_HandleFrameQueryNames(u"Wells"_s, u"Springs"_s, used);
+    EXPECT_EQ(nitrate->DataSource()->QueryName(), u"-> Springs"_s);
+    EXPECT_EQ(serie->DataSource()->QueryName(), u"-> Springs"_s);
+    EXPECT_EQ(used.count(u"-> Springs"_s), 2) << used.join(u", "_s).toStdString();
 }
