@@ -46,6 +46,7 @@
 #include "logs/params/TW_TableSelection.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurements/model/TDataTypeTabList.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_PreSelection.h"
@@ -317,14 +318,7 @@ void TWClass_DrawWDChart::TabList_AddListItems(TW_Borlex* source, uint8_t propId
 {
     using namespace TWDrawWDChartQuickViewDetail;
     if (Is<TWClass_Selector>(source)) {
-        TabList_AddListItem(list, u'(' + LocalizedString(TextAllDataTypes) + u')', ImageDataTypes);
-        if (const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription()) {
-            TBorlexStringList names;
-            description->GUI_BuildDataTypesList(QString(), names,
-                                                TDataTypeListOption::datatlopt_ComplexDataTypes |
-                                                    TDataTypeListOption::datatlopt_AddImage);
-            list.append(names.ToQStringList());
-        }
+        TabList_AddDataTypes(list, DATA_GetMeasurementDescription(), TextAllDataTypes, ImageDataTypes);
         const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
         if (const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr) {
             TBorlexStringList layers;
