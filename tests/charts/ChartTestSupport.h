@@ -6,10 +6,12 @@
 // charts' hooks installed for one test.
 
 #include "WaterAnalysisStore.h"
+#include "MainIniConfiguration.h"
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
@@ -25,6 +27,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,22 @@ inline QString FirstLineStartingWith(const QString& output, const QString& start
             return line;
     return QString();
 }
+
+// "NetworkPlenk" switched on for one test, through the main configuration file.
+class TPlenkScope
+{
+public:
+    TPlenkScope()
+    {
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), QStringLiteral("[SpecialFunctions]\nNetworkPlenk=1\n")));
+    }
+    ~TPlenkScope() { FreeConfiguration(); }
+    TPlenkScope(const TPlenkScope&) = delete;
+    TPlenkScope& operator=(const TPlenkScope&) = delete;
+
+private:
+    QTemporaryDir FDir;
+};
 
 class TInstalledChartHooks
 {
