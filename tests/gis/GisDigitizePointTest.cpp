@@ -33,7 +33,8 @@ protected:
         RegisterGISClasses(Registry);
         RegisterShapeLayer(Registry);
         Map->MapSettings()->SetEPSGCode(25832);
-        AddShapeLayer(*Map, u"Sheets"_s, {u"SHEET"_s, u"DEPTH"_s}, {Square(0, 0, 100, {u"GIS002"_s, u"12,5"_s})});
+        AddShapeLayer(*Map, u"Sheets"_s, {u"SHEET"_s, u"DEPTH"_s},
+                      {Square(0, 0, 100, {u"GIS002"_s, u"12,5"_s})});
         AddShapeLayer(*Map, u"Wells"_s, {u"NAME"_s}, {Point(90, 90, {u"W1"_s})});
         Viewer.SetPixelSize(100, 100);
         Map->LoadMapSettings(&Viewer, UseCompleteLoading);
@@ -41,15 +42,17 @@ protected:
         Map->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         Map->DigiMode = TWClass_VEZO_Map::digimode_Point;
         Functions.SetCurrentMap(Map.get());
-        Functions.OnCreateObject = [this](TWOM_Elementar* node, const TDigitizeData& data, double x, double y) {
+        Functions.OnCreateObject = [this](TWOM_Elementar* node, const TDigitizeData& data, double x,
+                                          double y) {
             Started.push_back({node, data, x, y});
         };
     }
 
-    void MapField(const QString& layer, const QString& field, const QString& target, const QString& macro, TFldTyp type,
-             bool projectID = false)
+    void MapField(const QString& layer, const QString& field, const QString& target, const QString& macro,
+                  TFldTyp type, bool projectID = false)
     {
-        TWClass_VEZO_DigitizeField* mapping = Map->MapSettings()->DigitizeSettings()->VEZO_DigitizeFields()->AddField();
+        TWClass_VEZO_DigitizeField* mapping =
+            Map->MapSettings()->DigitizeSettings()->VEZO_DigitizeFields()->AddField();
         mapping->SetGISLayerName(layer);
         mapping->SetGISFieldName(field);
         mapping->SetBorlexFieldName(target);

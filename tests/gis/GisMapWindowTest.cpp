@@ -5,6 +5,7 @@
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
 #include "GisTestSupport.h"
+#include "MeasuringPointGroup.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
@@ -65,16 +66,10 @@
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "database/schema/TPJO_PrjDefObj.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexSpinEdit.h"
-#include "querymodel/TW_WQConfig.h"
-#include "querymodel/TW_WQConfigWOM.h"
-#include "querymodel/TW_WQResult.h"
-#include "querymodel/TW_WQResultObject.h"
-#include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -200,8 +195,8 @@ protected:
     // With quickSearch the layer offers its long names in the quick search.
     // A hierarchy is the map's stored groups.
     // Prepare adds to the map before it is stored.
-    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false,
-                     const QString& hierarchy = QString(),
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832,
+                     bool quickSearch = false, const QString& hierarchy = QString(),
                      const std::function<void(TWClass_VEZO_Map& map)>& prepare = {})
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
@@ -2369,8 +2364,8 @@ QPointF Cs2csTo31467(const QString& folder, double x, double y)
 
 // The tree path of the object's own measuring point (the object's id with "BOH000"), in a
 // measurement group of the project's measuring points made as the tree makes a stored one.
-QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringList& project, const QString& invid,
-                                   const QString& caption)
+QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringList& project,
+                                   const QString& invid, const QString& caption)
 {
     driver.ExpandNode(project);
     auto* projectNode = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(driver.Node(project)));
@@ -2389,27 +2384,12 @@ QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringLis
     const QStringList folderPath = childOf(project, folder);
     EXPECT_FALSE(folderPath.isEmpty()) << "the measuring points' folder";
     driver.ExpandNode(folderPath);
-    auto definition = std::make_unique<TPJO_PrjDefObj>();
-    definition->Obj_Ident = 77;
-    definition->Obj_Desc = u"MESGROUP"_s;
-    definition->Obj_Name = u"Wells"_s;
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->SetQueryName(u"Wells"_s);
-    query->SetQueryExecuteType(wqqet_group);
-    query->SetQueryResultType(wqqrt_mes);
-    query->QueryResult()->CheckAddProject(projectNode->PRJ_ID(), project.last());
-    auto* member = query->QueryResult()->Objects()->AddClassToCollection<TWClass_WQResultObject>();
-    member->SetObjectType(tmofot_mespoint);
-    member->SetObjectIdent(invid);
-    member->SetVisName(caption);
-    query->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
-    definition->Obj_TWData = std::move(query);
-    TWOMDB_MesQuery* group = folder->AddMesQueryKnoten(definition.get(), -1);
+    TWOMDB_MesQuery* group =
+        MeasuringPointGroup::AddGroup(*folder, projectNode->PRJ_ID(), project.last(), invid, caption);
     if (!group) {
         ADD_FAILURE() << "no measurement group";
         return {};
     }
-    group->SetOwnedPrjDefObj(std::move(definition));
     const QStringList groupPath = childOf(folderPath, group);
     driver.ExpandNode(groupPath);
     const QStringList pointPath = childOf(groupPath, group->GetMesPointNode(invid));
@@ -2539,10 +2519,11 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
         window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
         const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
         const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s +
-                            physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE LONGNAME = '"_s + longName +
-                            u"'"_s;
+                            physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE LONGNAME = '"_s +
+                            longName + u"'"_s;
         const auto stored = [&] {
-            return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
+            return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                      u"borlex_test_gis_window"_s);
         };
         const QStringList before = stored();
         QString question;
@@ -2551,7 +2532,8 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
         Driver.Settle();
         Driver.ExpectAllWindowsSeen();
         question = question.simplified();
-        EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(longName)) << question.toStdString();
+        EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(longName))
+            << question.toStdString();
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
 
@@ -2586,7 +2568,8 @@ TEST_P(GisMapWindow, ANewObjectDigitisedOnTheMapTakesThePointTheSystemAndTheShee
     const int32_t sheets = LinkFile(Fixture(u"sheets.shp"_s), u"SHP"_s);
     StoreMap(u"Digitize map"_s, false, 25832, false, QString(), [&](TWClass_VEZO_Map& map) {
         map.AddLayerFromDocument(sheets, u"SHP"_s, u"Sheets"_s);
-        TWClass_VEZO_DigitizeField* field = map.MapSettings()->DigitizeSettings()->VEZO_DigitizeFields()->AddField();
+        TWClass_VEZO_DigitizeField* field =
+            map.MapSettings()->DigitizeSettings()->VEZO_DigitizeFields()->AddField();
         field->SetGISLayerName(u"Sheets"_s);
         field->SetGISFieldName(u"DEPTH"_s);
         field->SetBorlexFieldName(u"CONTRACTOR"_s);
@@ -2646,10 +2629,12 @@ TEST_P(GisMapWindow, ANewObjectDigitisedOnTheMapTakesThePointTheSystemAndTheShee
 
     TPJO_Database& physical = *Database->WDODatabase();
     const auto read = [&](const QString& sql) {
-        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
     };
-    const QStringList rows = read(u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
-                                  u" WHERE LONGNAME = 'New object' AND PRJ_ID = 'GIS001'"_s);
+    const QStringList rows =
+        read(u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+             u" WHERE LONGNAME = 'New object' AND PRJ_ID = 'GIS001'"_s);
     ASSERT_EQ(rows.size(), 1) << rows.join(u", "_s).toStdString();
     const QStringList values = rows.front().split(u'|');
     ASSERT_EQ(values.size(), 3) << rows.front().toStdString();
@@ -2806,10 +2791,14 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
         bool ExistingMeasuringPoint;
     };
     const TCase cases[] = {
-        {false, true, true, false, false, false, false, false}, {false, true, true, true, false, false, false, false},
-        {true, false, false, false, false, true, false, false}, {true, true, false, false, true, true, false, false},
-        {true, true, true, false, true, true, true, false},     {true, true, true, true, true, true, false, true},
-        {true, false, true, true, false, true, false, true},    {true, true, false, true, true, true, false, false},
+        {false, true, true, false, false, false, false, false},
+        {false, true, true, true, false, false, false, false},
+        {true, false, false, false, false, true, false, false},
+        {true, true, false, false, true, true, false, false},
+        {true, true, true, false, true, true, true, false},
+        {true, true, true, true, true, true, false, true},
+        {true, false, true, true, false, true, false, true},
+        {true, true, false, true, true, true, false, false},
     };
     for (const TCase& row : cases) {
         TEGIS_ControlState state{false, true, true, false, false, false};
@@ -2818,7 +2807,8 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
         state.CanDigitizeExisting = row.CanDigitizeExisting;
         state.ExistingIsMeasuringPoint = row.MeasuringPoint;
         const std::string which = std::to_string(row.ActiveMapLayer) + std::to_string(row.PointDigiMode) +
-                                  std::to_string(row.CanDigitizeExisting) + std::to_string(row.MeasuringPoint);
+                                  std::to_string(row.CanDigitizeExisting) +
+                                  std::to_string(row.MeasuringPoint);
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state), row.Object) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExisting, state), row.Existing) << which;
@@ -2826,9 +2816,9 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
                   row.ExistingMeasuringPoint)
             << which;
         state.Loading = true;
-        for (const int32_t number : {TEGIS_Commands::CmdDigitize, TEGIS_Commands::CmdDigitizeObject,
-                                     TEGIS_Commands::CmdDigitizeExisting,
-                                     TEGIS_Commands::CmdDigitizeExistingMeasuringPoint})
+        for (const int32_t number :
+             {TEGIS_Commands::CmdDigitize, TEGIS_Commands::CmdDigitizeObject,
+              TEGIS_Commands::CmdDigitizeExisting, TEGIS_Commands::CmdDigitizeExistingMeasuringPoint})
             EXPECT_FALSE(TEGIS_Commands::Enabled(number, state)) << which << " " << number;
     }
 }

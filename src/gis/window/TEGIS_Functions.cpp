@@ -3,8 +3,8 @@
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
@@ -107,10 +107,12 @@ void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
         if (!field)
             continue;
         // A layer that is missing or holds no features gives nothing.
-        const auto* layer = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FMap->GetBorlexLayer(field->GISLayerName()));
+        const auto* layer =
+            dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FMap->GetBorlexLayer(field->GISLayerName()));
         if (layer && layer->IsVectorLayer())
             AddDigitizeFieldValue(
-                layer->GetFieldValuesAtPoint(FDigitizeData.DigXM, FDigitizeData.DigYM, field->GISFieldName()), *field);
+                layer->GetFieldValuesAtPoint(FDigitizeData.DigXM, FDigitizeData.DigYM, field->GISFieldName()),
+                *field);
     }
     if (viewer.CRS().IsSet())
         FDigitizeData.SetFieldValue(u"EPSG"_s, QString::number(viewer.CRS().EPSG()));

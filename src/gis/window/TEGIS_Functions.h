@@ -59,7 +59,8 @@ public:
     // the new object (its point in map units, name, project and the values the digitising fields
     // read from the layers there), with the client pixel, for the window to start the object's
     // creation.
-    std::function<void(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y)> OnCreateObject;
+    std::function<void(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y)>
+        OnCreateObject;
     // The data of the last digitised point.
     const TDigitizeData& DigitizeData() const { return FDigitizeData; }
 

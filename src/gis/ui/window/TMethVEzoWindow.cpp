@@ -459,9 +459,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
     FFunctions.OnSubsequentPoint = [this](double x, double y) { DigitizeSubsequentPoint(x, y); };
-    FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y) {
-        CreateDigitizedObject(databaseNode, data, x, y);
-    };
+    FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
+                                       double y) { CreateDigitizedObject(databaseNode, data, x, y); };
 
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
@@ -1469,7 +1468,8 @@ void TMethVEzoWindow::RefreshControlStatus()
     // The menu offers the existing object's digitising in the form of the node: a measuring point's
     // or an object's.
     FMenuEntries[TEGIS_Commands::CmdDigitizeExisting]->setVisible(!state.ExistingIsMeasuringPoint);
-    FMenuEntries[TEGIS_Commands::CmdDigitizeExistingMeasuringPoint]->setVisible(state.ExistingIsMeasuringPoint);
+    FMenuEntries[TEGIS_Commands::CmdDigitizeExistingMeasuringPoint]->setVisible(
+        state.ExistingIsMeasuringPoint);
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
@@ -1815,8 +1815,9 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         FFunctions.SetCurrentMap(FBorlexMap.get());
         // New objects go into the map's database, in the project of its document.
         FFunctions.SetDigitizeTarget(
-            FCurrentMapADC ? IBorlexMapNode::DatabaseNode(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName())
-                           : nullptr,
+            FCurrentMapADC
+                ? IBorlexMapNode::DatabaseNode(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName())
+                : nullptr,
             FCurrentMapADC ? FCurrentMapADC->GetBorlexProjectID() : QString());
         if (event.button() == Qt::LeftButton)
             FLeftMouseDown = true;
@@ -1879,7 +1880,8 @@ const TWOMNodeDigitizeInfo& TMethVEzoWindow::DigitizeInfoOfNode()
     const TMapNodeInfo info = IBorlexMapNode::Read(node);
     FDigitizeInfoOfMeasuringPoint = info.IsMeasuringPoint;
     // A measuring point's id begins with its object's: the object is the one placed.
-    if (FDatabase && info.Database == FDatabase && (info.IsObject || info.IsMeasuringPoint) && !info.InvID.isEmpty())
+    if (FDatabase && info.Database == FDatabase && (info.IsObject || info.IsMeasuringPoint) &&
+        !info.InvID.isEmpty())
         FDigitizeInfo = TEGIS_Functions::Digitize_CollectWOMObjectInfo(*FDatabase, info.InvID);
     return FDigitizeInfo;
 }
