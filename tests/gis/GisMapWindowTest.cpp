@@ -5,6 +5,7 @@
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
 #include "GisTestSupport.h"
+#include "MeasuringPointGroup.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
@@ -30,6 +31,9 @@
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
+#include "gis/map/TW_VEZO_DigitizeField.h"
+#include "gis/map/TW_VEZO_DigitizeFields.h"
+#include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
@@ -62,6 +66,15 @@
 #include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -89,7 +102,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
+using GisTestSupport::Fixture;
 
 namespace GisMapWindowTestDetail {
 
@@ -178,8 +194,10 @@ protected:
     }
     // With quickSearch the layer offers its long names in the quick search.
     // A hierarchy is the map's stored groups.
-    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false,
-                     const QString& hierarchy = QString())
+    // Prepare adds to the map before it is stored.
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832,
+                     bool quickSearch = false, const QString& hierarchy = QString(),
+                     const std::function<void(TWClass_VEZO_Map& map)>& prepare = {})
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         map->MapSettings()->SetEPSGCode(epsg);
@@ -201,8 +219,10 @@ protected:
             single->ResultFields()->AddResultField(field);
         TWClass_WQOr* where = single->Where()->AddOr();
         where->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
-        if (!LeftOffTheMap.isEmpty())
-            where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'"_s + LeftOffTheMap + u"'"_s, true);
+        for (const QString& leftOff : LeftOffTheMap)
+            where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'"_s + leftOff + u"'"_s, true);
+        if (prepare)
+            prepare(*map);
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
         item->SetADC_NAME(name);
         item->SetADC_TYPE(u"WGM"_s);
@@ -346,8 +366,8 @@ protected:
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     int32_t MapDocumentID = 0;
-    // The long name of a borehole the maps stored from now on leave out.
-    QString LeftOffTheMap;
+    // The long names of boreholes the maps stored from now on leave out.
+    QStringList LeftOffTheMap;
 };
 
 #define BORLEX_OPEN_MAP_DATABASE()                                                                           \
@@ -2342,22 +2362,73 @@ QPointF Cs2csTo31467(const QString& folder, double x, double y)
     return values.size() >= 2 ? QPointF(values[1].toDouble(), values[0].toDouble()) : QPointF();
 }
 
+// The tree path of the object's own measuring point (the object's id with "BOH000"), in a
+// measurement group of the project's measuring points made as the tree makes a stored one.
+QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringList& project,
+                                   const QString& invid, const QString& caption)
+{
+    driver.ExpandNode(project);
+    auto* projectNode = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(driver.Node(project)));
+    TWOMDB_MesPoints* folder = projectNode ? projectNode->GetMesPointsNode() : nullptr;
+    if (!folder) {
+        ADD_FAILURE() << "no measuring points below " << project.join(u'/').toStdString();
+        return {};
+    }
+    // The child of the path whose node is the one given.
+    const auto childOf = [&driver](const QStringList& path, const TW_Borlex* node) {
+        for (const QString& child : driver.ChildCaptions(path))
+            if (TBorlexTreeView::NodeData(driver.Node(path + QStringList{child})) == node)
+                return path + QStringList{child};
+        return QStringList();
+    };
+    const QStringList folderPath = childOf(project, folder);
+    EXPECT_FALSE(folderPath.isEmpty()) << "the measuring points' folder";
+    driver.ExpandNode(folderPath);
+    TWOMDB_MesQuery* group =
+        MeasuringPointGroup::AddGroup(*folder, projectNode->PRJ_ID(), project.last(), invid, caption);
+    if (!group) {
+        ADD_FAILURE() << "no measurement group";
+        return {};
+    }
+    const QStringList groupPath = childOf(folderPath, group);
+    driver.ExpandNode(groupPath);
+    const QStringList pointPath = childOf(groupPath, group->GetMesPointNode(invid));
+    EXPECT_FALSE(pointPath.isEmpty()) << "the measuring point's node";
+    return pointPath;
+}
+
+// The node an object without position is placed from: its own node ("Digitize existing objects"
+// numbered 1141), or a measuring point of it (1142), which places its object.
+struct TPlaceCase
+{
+    int32_t Number;
+    const char16_t* LongName;
+    bool MeasuringPoint;
+    TWClass_VEZO_Map::TEGIS_DigiMode Mode;
+};
+constexpr TPlaceCase PlaceCases[] = {
+    {5, u"G 5", false, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
+    {7, u"G 7", true, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
+};
+
 TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
 {
     BORLEX_OPEN_MAP_DATABASE();
-    // G5 has coordinate fields, its system, but no position yet.
+    // G5 and G7 have coordinate fields, their system, but no position yet.
     {
         TObjectDatabaseAccess access(*Database->WDODatabase());
-        BoreholeLogStore::TFixtureBorehole borehole;
-        borehole.Name = u"G5"_s;
-        borehole.Title = u"G 5"_s;
-        borehole.East = u"0"_s;
-        borehole.North = u"0"_s;
-        borehole.FinalDepth = u"5.00"_s;
-        borehole.HeadValues = {{u"EPSG"_s, u"31467"_s}};
-        ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 5, borehole, ProjectID));
+        for (const TPlaceCase& place : PlaceCases) {
+            BoreholeLogStore::TFixtureBorehole borehole;
+            borehole.Name = u"G"_s + QString::number(place.Number);
+            borehole.Title = QString::fromUtf16(place.LongName);
+            borehole.East = u"0"_s;
+            borehole.North = u"0"_s;
+            borehole.FinalDepth = u"5.00"_s;
+            borehole.HeadValues = {{u"EPSG"_s, u"31467"_s}};
+            ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, place.Number, borehole, ProjectID));
+            LeftOffTheMap.append(borehole.Title);
+        }
     }
-    LeftOffTheMap = u"G 5"_s;
     StoreMap(u"Digitize map"_s);
     TMethVEzoWindow* window = OpenMapFromTree(u"Digitize map"_s);
     ASSERT_NE(window, nullptr);
@@ -2372,96 +2443,207 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
                 return action;
         return static_cast<QAction*>(nullptr);
     };
-    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizeObject), nullptr);
-    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizeExisting), nullptr);
-    EXPECT_EQ(entry(TEGIS_Commands::CmdDigitizeExisting)->text(), u"Digitize existing objects"_s);
-    // Creating objects from the map is not offered yet: shown disabled with its hint.
-    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizeObject)->isEnabled());
-    EXPECT_EQ(entry(TEGIS_Commands::CmdDigitizeObject)->toolTip(), LocalizedString(10250));
-    // On the map's document node nothing can take a position.
-    EXPECT_FALSE(digitize->isEnabled());
+    QAction* objectEntry = entry(TEGIS_Commands::CmdDigitizeExisting);
+    QAction* pointEntry = entry(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint);
+    ASSERT_NE(objectEntry, nullptr);
+    ASSERT_NE(pointEntry, nullptr);
+    EXPECT_EQ(objectEntry->text(), u"Digitize existing objects"_s);
+    EXPECT_EQ(pointEntry->text(), u"Digitize existing objects"_s);
+    // On the map's document node only new objects can be digitised.
+    EXPECT_TRUE(digitize->isEnabled());
+    EXPECT_FALSE(objectEntry->isEnabled());
+    EXPECT_TRUE(objectEntry->isVisible());
+    EXPECT_FALSE(pointEntry->isVisible());
 
-    // G1 has its position: nothing to digitise either.
+    // G1 has its position: nothing to place.
     const QStringList project = ProjectPath();
     const QStringList g1 = ObjectNodePath(Driver, project, u"G 1"_s);
     ASSERT_FALSE(g1.isEmpty()) << Driver.ChildCaptions(project).join(u", "_s).toStdString();
     Driver.SelectNode(g1);
-    EXPECT_FALSE(digitize->isEnabled());
-    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizeExisting)->isEnabled());
+    EXPECT_FALSE(objectEntry->isEnabled());
 
-    const QStringList g5 = ObjectNodePath(Driver, project, u"G 5"_s);
-    ASSERT_FALSE(g5.isEmpty());
-    Driver.SelectNode(g5);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const QPoint g2 = PixelOf(*window, u"G 2"_s);
+    const QPoint g3 = PixelOf(*window, u"O'Brien"_s);
+    TPJO_Database& physical = *Database->WDODatabase();
+    for (const TPlaceCase& place : PlaceCases) {
+        const QString longName = QString::fromUtf16(place.LongName);
+        SCOPED_TRACE(longName.toStdString());
+        const QStringList node =
+            place.MeasuringPoint
+                ? MeasuringPointNodePath(Driver, project,
+                                         ProjectID + QString::number(place.Number).rightJustified(4, u'0') +
+                                             u"BOH000"_s,
+                                         longName)
+                : ObjectNodePath(Driver, project, longName);
+        ASSERT_FALSE(node.isEmpty());
+        Driver.SelectNode(node);
+        QAction* placeEntry = place.MeasuringPoint ? pointEntry : objectEntry;
+        QAction* other = place.MeasuringPoint ? objectEntry : pointEntry;
+        EXPECT_TRUE(placeEntry->isVisible());
+        EXPECT_FALSE(other->isVisible());
+        ASSERT_TRUE(digitize->isEnabled());
+        ASSERT_TRUE(placeEntry->isEnabled());
+        placeEntry->trigger();
+        Driver.Settle();
+        EXPECT_TRUE(digitize->isChecked());
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+        EXPECT_EQ(window->Map()->DigiMode, place.Mode);
+
+        // Escape gives the mode up; the entry takes it up again.
+        QTest::keyClick(canvas, Qt::Key_Escape);
+        Driver.Settle();
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+        EXPECT_FALSE(digitize->isChecked());
+        placeEntry->trigger();
+        Driver.Settle();
+        ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+        // While it waits for the click the tree keeps its node.
+        QTreeWidgetItem* g1Node = Driver.Node(g1);
+        ASSERT_NE(g1Node, nullptr);
+        QTreeWidget* tree = g1Node->treeWidget();
+        tree->scrollToItem(g1Node);
+        const int alerts = window->AlertHintCount();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(g1Node).center());
+        Driver.Settle();
+        EXPECT_EQ(Driver.SelectedPath(), node);
+        EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
+        EXPECT_GT(window->AlertHintCount(), alerts);
+
+        // A click between G2 and G3, answered No, stores nothing; answered Yes, the point in the
+        // object's own system (cs2cs) with its EPSG.
+        const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+        double mapX = 0;
+        double mapY = 0;
+        window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
+        const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
+        const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s +
+                            physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE LONGNAME = '"_s +
+                            longName + u"'"_s;
+        const auto stored = [&] {
+            return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                      u"borlex_test_gis_window"_s);
+        };
+        const QStringList before = stored();
+        QString question;
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        question = question.simplified();
+        EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(longName))
+            << question.toStdString();
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        const QStringList rows = stored();
+        ASSERT_EQ(rows.size(), 1);
+        const QStringList values = rows.front().split(u'|');
+        ASSERT_EQ(values.size(), 3) << rows.front().toStdString();
+        EXPECT_NEAR(values[0].toDouble(), expected.x(), 0.01) << rows.front().toStdString();
+        EXPECT_NEAR(values[1].toDouble(), expected.y(), 0.01) << rows.front().toStdString();
+        EXPECT_EQ(values[2].toInt(), 31467);
+        // Done: the map selects again, and the object has nothing more to place.
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+        EXPECT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Point);
+        EXPECT_FALSE(digitize->isChecked());
+        EXPECT_FALSE(placeEntry->isEnabled());
+        Driver.SelectNode(g1);
+        EXPECT_EQ(Driver.SelectedPath(), g1);
+    }
+}
+
+// A point digitised on the map becomes a new object of the map's project: "Digitize object" makes
+// a click open the object creation with the point, the map's system and the value the digitising
+// field reads from the sheet under the point ("12,5" of a numeric field through "$%FieldValue$ m"),
+// and OK stores them.
+TEST_P(GisMapWindow, ANewObjectDigitisedOnTheMapTakesThePointTheSystemAndTheSheetsValue)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const int32_t sheets = LinkFile(Fixture(u"sheets.shp"_s), u"SHP"_s);
+    StoreMap(u"Digitize map"_s, false, 25832, false, QString(), [&](TWClass_VEZO_Map& map) {
+        map.AddLayerFromDocument(sheets, u"SHP"_s, u"Sheets"_s);
+        TWClass_VEZO_DigitizeField* field =
+            map.MapSettings()->DigitizeSettings()->VEZO_DigitizeFields()->AddField();
+        field->SetGISLayerName(u"Sheets"_s);
+        field->SetGISFieldName(u"DEPTH"_s);
+        field->SetBorlexFieldName(u"CONTRACTOR"_s);
+        field->SetBorlexFieldMacro(u"$%FieldValue$ m"_s);
+        field->SetBorlexFieldType(fld_num);
+    });
+    TMethVEzoWindow* window = OpenMapFromTree(u"Digitize map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    QToolButton* digitize = window->Button(TEGIS_Commands::CmdDigitize);
+    ASSERT_NE(digitize, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : window->DigitizeMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDigitizeObject)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), u"Digitize object"_s);
+    EXPECT_FALSE(entry->icon().isNull());
     ASSERT_TRUE(digitize->isEnabled());
-    ASSERT_TRUE(entry(TEGIS_Commands::CmdDigitizeExisting)->isEnabled());
-    entry(TEGIS_Commands::CmdDigitizeExisting)->trigger();
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
     Driver.Settle();
     EXPECT_TRUE(digitize->isChecked());
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    EXPECT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Point);
 
-    // Escape gives the mode up; the button takes it up again.
-    TW_MapCanvas* canvas = window->ViewerCanvas();
-    QTest::keyClick(canvas, Qt::Key_Escape);
-    Driver.Settle();
-    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
-    EXPECT_FALSE(digitize->isChecked());
-    entry(TEGIS_Commands::CmdDigitizeExisting)->trigger();
-    Driver.Settle();
-    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
-
-    // While it waits for the click the tree keeps its node.
-    QTreeWidgetItem* g1Node = Driver.Node(g1);
-    ASSERT_NE(g1Node, nullptr);
-    QTreeWidget* tree = g1Node->treeWidget();
-    tree->scrollToItem(g1Node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(g1Node).center());
-    Driver.Settle();
-    EXPECT_EQ(Driver.SelectedPath(), g5);
-    EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
-
-    // A click between G2 and G3, answered No, stores nothing; answered Yes, the point in G5's own
-    // system (cs2cs) with its EPSG.
-    const QPoint g2 = PixelOf(*window, u"G 2"_s);
-    const QPoint g3 = PixelOf(*window, u"O'Brien"_s);
-    const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+    // A click beside G2, on the sheet.
+    const QPoint at = PixelOf(*window, u"G 2"_s) + QPoint(12, -9);
     double mapX = 0;
     double mapY = 0;
     window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
-    const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
-    TPJO_Database& physical = *Database->WDODatabase();
-    const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
-                        u" WHERE LONGNAME = 'G 5'"_s;
-    const auto stored = [&] {
-        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
-    };
-    const QStringList before = stored();
-    QString question;
-    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    bool opened = false;
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        opened = true;
+        EXPECT_TRUE(form.VEZODigitize());
+        EXPECT_TRUE(form.PNDigitize()->isVisible());
+        EXPECT_NEAR(form.SpinX()->Value(), mapX, 0.001);
+        EXPECT_NEAR(form.SpinY()->Value(), mapY, 0.001);
+        EXPECT_EQ(form.EDName()->text(), u"New object"_s);
+        const TDigitizeData& data = form.DigitizeData();
+        EXPECT_EQ(data.DigPRJID, ProjectID);
+        EXPECT_EQ(data.FieldValue(u"EPSG"_s), u"25832"_s);
+        EXPECT_EQ(data.FieldValue(u"CONTRACTOR"_s), u"12.5 m"_s);
+        // The map names no type: the user picks it.
+        ASSERT_TRUE(form.PNTypes()->isVisible());
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        Driver.Click(form.ButtonOK());
+    });
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, at);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    question = question.simplified();
-    EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(u"G 5"_s)) << question.toStdString();
-    EXPECT_EQ(stored(), before);
-    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    EXPECT_TRUE(opened) << "the object creation opened";
 
-    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
-    Driver.Settle();
-    Driver.ExpectAllWindowsSeen();
-    const QStringList rows = stored();
-    ASSERT_EQ(rows.size(), 1);
+    TPJO_Database& physical = *Database->WDODatabase();
+    const auto read = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
+    };
+    const QStringList rows =
+        read(u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+             u" WHERE LONGNAME = 'New object' AND PRJ_ID = 'GIS001'"_s);
+    ASSERT_EQ(rows.size(), 1) << rows.join(u", "_s).toStdString();
     const QStringList values = rows.front().split(u'|');
     ASSERT_EQ(values.size(), 3) << rows.front().toStdString();
-    EXPECT_NEAR(values[0].toDouble(), expected.x(), 0.01) << rows.front().toStdString();
-    EXPECT_NEAR(values[1].toDouble(), expected.y(), 0.01) << rows.front().toStdString();
-    EXPECT_EQ(values[2].toInt(), 31467);
-    // Done: the map selects again, and G5 has nothing more to digitise.
-    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
-    EXPECT_FALSE(digitize->isChecked());
-    EXPECT_FALSE(digitize->isEnabled());
-    Driver.SelectNode(g1);
-    EXPECT_EQ(Driver.SelectedPath(), g1);
+    EXPECT_NEAR(values[0].toDouble(), mapX, 0.001) << rows.front().toStdString();
+    EXPECT_NEAR(values[1].toDouble(), mapY, 0.001) << rows.front().toStdString();
+    EXPECT_EQ(values[2].trimmed(), u"25832"_s);
+    EXPECT_EQ(read(u"SELECT CONTRACTOR FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                   u" WHERE LONGNAME = 'New object'"_s),
+              QStringList{u"12.5 m"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
@@ -2592,35 +2774,52 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
 }
 
-// Digitising is offered where a click of it stores something: an active layer, and an object the
-// window stands on that has no position yet, or the mode of placing it already chosen.
-TEST(GisMapWindowCommands, DigitisingIsOfferedOnlyWhereAClickStoresAPosition)
+// Digitising is offered with an active layer: the button in a mode that places points, new objects
+// always, and the placing of the object the window stands on when that has no position yet, in
+// the form of its node (an object's, 1141, or a measuring point's, 1142).
+TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
 {
     struct TCase
     {
         bool ActiveMapLayer;
-        bool DigitizingPosition;
+        bool PointDigiMode;
         bool CanDigitizeExisting;
+        bool MeasuringPoint;
         bool Digitize;
+        bool Object;
         bool Existing;
+        bool ExistingMeasuringPoint;
     };
     const TCase cases[] = {
-        {false, false, false, false, false}, {true, false, false, false, false}, {false, false, true, false, false},
-        {true, false, true, true, true},     {true, true, false, true, false},   {false, true, false, false, false},
+        {false, true, true, false, false, false, false, false},
+        {false, true, true, true, false, false, false, false},
+        {true, false, false, false, false, true, false, false},
+        {true, true, false, false, true, true, false, false},
+        {true, true, true, false, true, true, true, false},
+        {true, true, true, true, true, true, false, true},
+        {true, false, true, true, false, true, false, true},
+        {true, true, false, true, true, true, false, false},
     };
     for (const TCase& row : cases) {
         TEGIS_ControlState state{false, true, true, false, false, false};
         state.ActiveMapLayer = row.ActiveMapLayer;
-        state.DigitizingPosition = row.DigitizingPosition;
+        state.PointDigiMode = row.PointDigiMode;
         state.CanDigitizeExisting = row.CanDigitizeExisting;
-        const std::string which = std::to_string(row.ActiveMapLayer) + std::to_string(row.DigitizingPosition) +
-                                  std::to_string(row.CanDigitizeExisting);
+        state.ExistingIsMeasuringPoint = row.MeasuringPoint;
+        const std::string which = std::to_string(row.ActiveMapLayer) + std::to_string(row.PointDigiMode) +
+                                  std::to_string(row.CanDigitizeExisting) +
+                                  std::to_string(row.MeasuringPoint);
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state), row.Object) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExisting, state), row.Existing) << which;
-        // Objects are not created from the map yet.
-        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state)) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state),
+                  row.ExistingMeasuringPoint)
+            << which;
         state.Loading = true;
-        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state)) << which;
+        for (const int32_t number :
+             {TEGIS_Commands::CmdDigitize, TEGIS_Commands::CmdDigitizeObject,
+              TEGIS_Commands::CmdDigitizeExisting, TEGIS_Commands::CmdDigitizeExistingMeasuringPoint})
+            EXPECT_FALSE(TEGIS_Commands::Enabled(number, state)) << which << " " << number;
     }
 }
 

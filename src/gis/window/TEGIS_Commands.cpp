@@ -33,8 +33,10 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdElevation, QString(), 8428, C::NotBuilt, false, false, false, true},
         {CmdSearchAddress, QString(), 11738, C::NotBuilt, false, false, false, true},
         {CmdSearchInPolygons, QString(), 10171, C::NotEmpty, false, false, false, true},
-        {CmdDigitizeObject, QString(), 11748, C::NotBuilt, false, false, false, false, true},
+        {CmdDigitizeObject, QString(), 11748, C::DigitizeObject, false, false, false, false, true},
         {CmdDigitizeExisting, QString(), 11749, C::DigitizeExisting, false, false, false, false, true},
+        {CmdDigitizeExistingMeasuringPoint, QString(), 11749, C::DigitizeExistingMeasuringPoint, false, false,
+         false, false, true},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
@@ -74,9 +76,15 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     case TEGIS_Command::CrossSection:
         return state.HasMap && state.NotEmpty && state.HasCrossSection;
     case TEGIS_Command::Digitize:
-        return state.HasMap && state.ActiveMapLayer && (state.DigitizingPosition || state.CanDigitizeExisting);
+        return state.HasMap && state.ActiveMapLayer && state.PointDigiMode;
+    case TEGIS_Command::DigitizeObject:
+        return state.HasMap && state.ActiveMapLayer;
     case TEGIS_Command::DigitizeExisting:
-        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting;
+        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting &&
+               !state.ExistingIsMeasuringPoint;
+    case TEGIS_Command::DigitizeExistingMeasuringPoint:
+        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting &&
+               state.ExistingIsMeasuringPoint;
     case TEGIS_Command::NotBuilt:
         return false;
     }

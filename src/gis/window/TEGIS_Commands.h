@@ -29,12 +29,14 @@ struct TEGIS_ControlState
     bool HasCrossSection = false;
     // The map has an active map layer (without load errors).
     bool ActiveMapLayer = false;
-    // The map's method is digitising in the mode of taking the position of the object the window
-    // stands on.
-    bool DigitizingPosition = false;
+    // The map's digitising mode places points: new objects, or the position of the object the
+    // window stands on.
+    bool PointDigiMode = false;
     // The window stands on an object of the map's database that takes its position from the map:
     // it has coordinate fields and no position yet.
     bool CanDigitizeExisting = false;
+    // The node the window stands on is a measuring point of that object.
+    bool ExistingIsMeasuringPoint = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -62,11 +64,14 @@ struct TEGIS_Command
         QuickSearch,
         // The map holds a cross-section layer.
         CrossSection,
-        // Digitising: a mode of it is chosen that works, or the window stands on an object that
-        // can take its position from the map.
+        // Digitising in the map's mode, with an active layer: a mode that places points.
         Digitize,
+        // New objects digitised as points: an active layer.
+        DigitizeObject,
         // The window stands on an object that can take its position from the map.
         DigitizeExisting,
+        // The window stands on a measuring point whose object can take its position from the map.
+        DigitizeExistingMeasuringPoint,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
     };
@@ -97,6 +102,7 @@ public:
     static constexpr int32_t CmdPan = 1083;
     static constexpr int32_t CmdDigitizeObject = 1113;
     static constexpr int32_t CmdDigitizeExisting = 1141;
+    static constexpr int32_t CmdDigitizeExistingMeasuringPoint = 1142;
     static constexpr int32_t CmdSelectNew = 1092;
     static constexpr int32_t CmdSelectAdd = 1093;
     static constexpr int32_t CmdSelectRemove = 1094;

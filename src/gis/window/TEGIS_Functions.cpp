@@ -1,9 +1,17 @@
 #include "gis/window/TEGIS_Functions.h"
 
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_DigitizeField.h"
+#include "gis/map/TW_VEZO_DigitizeFields.h"
+#include "gis/map/TW_VEZO_DigitizeSettings.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
@@ -62,9 +70,65 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
     if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && FMoved)
         DoFinalRectSelect(modifiers);
     FMoved = false;
-    if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize &&
-        FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint && OnSubsequentPoint)
+    if (button != Qt::LeftButton || FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize)
+        return;
+    if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Point)
+        CreateObjectAtPoint(x, y);
+    else if ((FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
+              FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly) &&
+             OnSubsequentPoint)
         OnSubsequentPoint(x, y);
+}
+
+void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)
+{
+    FDatabaseNode = databaseNode;
+    FProjectID = projectID;
+}
+
+bool TEGIS_Functions::CanCreateObject() const
+{
+    return FDatabaseNode && BorlexMethods().CheckAllowChange(false, true);
+}
+
+void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
+{
+    if (!CanCreateObject() || !FMap->GISView())
+        return;
+    TW_GisViewer& viewer = *FMap->GISView();
+    FDigitizeData = TDigitizeData();
+    viewer.ClientToMap(x, y, FDigitizeData.DigXM, FDigitizeData.DigYM);
+    FDigitizeData.DigName = LocalizedString(2318);
+    FDigitizeData.DigPRJID = FProjectID;
+    const TWClass_VEZO_DigitizeSettings* settings = FMap->MapSettings()->DigitizeSettings();
+    const TWClass_VEZO_DigitizeFields* fields = settings ? settings->VEZO_DigitizeFields() : nullptr;
+    for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
+        const TWClass_VEZO_DigitizeField* field = fields->Field(i);
+        if (!field)
+            continue;
+        // A layer that is missing or holds no features gives nothing.
+        const auto* layer =
+            dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FMap->GetBorlexLayer(field->GISLayerName()));
+        if (layer && layer->IsVectorLayer())
+            AddDigitizeFieldValue(
+                layer->GetFieldValuesAtPoint(FDigitizeData.DigXM, FDigitizeData.DigYM, field->GISFieldName()),
+                *field);
+    }
+    if (viewer.CRS().IsSet())
+        FDigitizeData.SetFieldValue(u"EPSG"_s, QString::number(viewer.CRS().EPSG()));
+    if (OnCreateObject)
+        OnCreateObject(FDatabaseNode, FDigitizeData, x, y);
+}
+
+void TEGIS_Functions::AddDigitizeFieldValue(const QString& value, const TWClass_VEZO_DigitizeField& field)
+{
+    if (value.isEmpty())
+        return;
+    const QString text = field.FieldValue(value);
+    if (!field.BorlexFieldName().isEmpty())
+        FDigitizeData.FieldValues.append(field.BorlexFieldName() + u'=' + text);
+    if (field.PrjIDGenerator())
+        FDigitizeData.DigPRJID = text;
 }
 
 TWOMNodeDigitizeInfo TEGIS_Functions::Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/TDigitizeData.h"
 #include "gis/kernel/TGisOverlay.h"
 
 #include <QPointF>
@@ -11,7 +12,9 @@
 #include <vector>
 
 class TWClass_Database;
+class TWClass_VEZO_DigitizeField;
 class TWClass_VEZO_Map;
+class TWOM_Elementar;
 
 // What digitising can do for an object that lies on no map yet.
 struct TWOMNodeDigitizeInfo
@@ -44,9 +47,22 @@ public:
     void MouseMove(Qt::KeyboardModifiers modifiers, double x, double y, bool leftDown);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
 
-    // A click of the mode that takes the position of an existing object: the client pixel, for
-    // the window to convert and store.
+    // A click of the modes that take the position of an existing object (or of the object of a
+    // measuring point): the client pixel, for the window to convert and store.
     std::function<void(double x, double y)> OnSubsequentPoint;
+
+    // Where new objects digitised on the map go: the node of the map's database (not owned; none:
+    // a click that digitises a point does nothing) and the project of the map's document.
+    void SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID);
+    TWOM_Elementar* CurrentWOMDB() const { return FDatabaseNode; }
+    // A click that digitises a point, once the tree may change: the database node and the data of
+    // the new object (its point in map units, name, project and the values the digitising fields
+    // read from the layers there), with the client pixel, for the window to start the object's
+    // creation.
+    std::function<void(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y)>
+        OnCreateObject;
+    // The data of the last digitised point.
+    const TDigitizeData& DigitizeData() const { return FDigitizeData; }
 
     // Whether the object of the id (project id and object number) in the database can take its
     // position from the map: it has coordinate fields; done when they hold a position (not both
@@ -62,6 +78,11 @@ public:
     static QColor DistanceColor() { return QColor(238, 14, 0); }
 
 private:
+    // There is a database node, and the tree may change (no open command refuses).
+    bool CanCreateObject() const;
+    void CreateObjectAtPoint(double x, double y);
+    // The field's text of a layer value: a field value line, or the project id.
+    void AddDigitizeFieldValue(const QString& value, const TWClass_VEZO_DigitizeField& field);
     void DoGISSelect(Qt::KeyboardModifiers modifiers, double x, double y);
     void DoRectSelect(double x, double y);
     void DoFinalRectSelect(Qt::KeyboardModifiers modifiers);
@@ -70,6 +91,9 @@ private:
     void EndGISWayPoints();
 
     TWClass_VEZO_Map* FMap = nullptr;
+    TWOM_Elementar* FDatabaseNode = nullptr;
+    QString FProjectID;
+    TDigitizeData FDigitizeData;
     QPointF FStart;
     QPointF FLast;
     bool FMoved = false;

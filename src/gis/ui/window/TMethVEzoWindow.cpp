@@ -3,6 +3,7 @@
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
 
 #include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodHandler.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
@@ -174,6 +175,7 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdDigitize, GlyphI_DrawPolyLine},
         {TEGIS_Commands::CmdDigitizeObject, GlyphI_DrawBoreHole},
         {TEGIS_Commands::CmdDigitizeExisting, GlyphI_DrawCircle},
+        {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, GlyphI_DrawCircle},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -457,6 +459,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
     FFunctions.OnSubsequentPoint = [this](double x, double y) { DigitizeSubsequentPoint(x, y); };
+    FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
+                                       double y) { CreateDigitizedObject(databaseNode, data, x, y); };
 
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
@@ -1425,11 +1429,13 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
                                active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
-    state.DigitizingPosition = FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize &&
-                               FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
+    state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
     const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
     state.CanDigitizeExisting = digitize.Possible && !digitize.Done &&
                                 digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+    state.ExistingIsMeasuringPoint = FDigitizeInfoOfMeasuringPoint;
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
@@ -1459,6 +1465,11 @@ void TMethVEzoWindow::RefreshControlStatus()
             entry->setChecked(TargetOf(number) == target);
     }
     FQuickSearchBox->setEnabled(Button(TEGIS_Commands::CmdQuickSearch)->isEnabled());
+    // The menu offers the existing object's digitising in the form of the node: a measuring point's
+    // or an object's.
+    FMenuEntries[TEGIS_Commands::CmdDigitizeExisting]->setVisible(!state.ExistingIsMeasuringPoint);
+    FMenuEntries[TEGIS_Commands::CmdDigitizeExistingMeasuringPoint]->setVisible(
+        state.ExistingIsMeasuringPoint);
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
@@ -1495,19 +1506,19 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
     case TEGIS_Commands::CmdDigitize:
-        if (FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint) {
-            // The button toggles digitising in the chosen mode.
-            if (FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize)
-                EndDigitizing();
-            else
-                FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
-        } else {
-            // No mode that works is chosen yet: the button offers the modes.
-            Button(number)->showMenu();
-        }
+        // The button toggles digitising in the chosen mode.
+        if (FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize)
+            EndDigitizing();
+        else
+            FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         break;
+    case TEGIS_Commands::CmdDigitizeObject:
     case TEGIS_Commands::CmdDigitizeExisting:
-        FBorlexMap->DigiMode = TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
+    case TEGIS_Commands::CmdDigitizeExistingMeasuringPoint:
+        FBorlexMap->DigiMode = number == TEGIS_Commands::CmdDigitizeObject ? TWClass_VEZO_Map::digimode_Point
+                               : number == TEGIS_Commands::CmdDigitizeExisting
+                                   ? TWClass_VEZO_Map::digiMode_SubSeqDigiPoint
+                                   : TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         break;
     case TEGIS_Commands::CmdSelectNew:
@@ -1802,6 +1813,12 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         return;
     ApplicationRunGuarded([&] {
         FFunctions.SetCurrentMap(FBorlexMap.get());
+        // New objects go into the map's database, in the project of its document.
+        FFunctions.SetDigitizeTarget(
+            FCurrentMapADC
+                ? IBorlexMapNode::DatabaseNode(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName())
+                : nullptr,
+            FCurrentMapADC ? FCurrentMapADC->GetBorlexProjectID() : QString());
         if (event.button() == Qt::LeftButton)
             FLeftMouseDown = true;
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
@@ -1861,9 +1878,24 @@ const TWOMNodeDigitizeInfo& TMethVEzoWindow::DigitizeInfoOfNode()
     FDigitizeInfoNode = node;
     FDigitizeInfo = TWOMNodeDigitizeInfo();
     const TMapNodeInfo info = IBorlexMapNode::Read(node);
-    if (FDatabase && info.Database == FDatabase && info.IsObject && !info.InvID.isEmpty())
+    FDigitizeInfoOfMeasuringPoint = info.IsMeasuringPoint;
+    // A measuring point's id begins with its object's: the object is the one placed.
+    if (FDatabase && info.Database == FDatabase && (info.IsObject || info.IsMeasuringPoint) &&
+        !info.InvID.isEmpty())
         FDigitizeInfo = TEGIS_Functions::Digitize_CollectWOMObjectInfo(*FDatabase, info.InvID);
     return FDigitizeInfo;
+}
+
+void TMethVEzoWindow::CreateDigitizedObject(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
+                                            double y)
+{
+    TMethodStartRequest request;
+    request.MethodIdent = CWT_CreateLoc;
+    request.Pos = FCanvas->mapToGlobal(QPoint(qRound(x), qRound(y)));
+    request.PosType = ewpt_TopLeft;
+    request.WOMClass = databaseNode;
+    request.DigitizeData = &data;
+    BorlexMethodHandler().ShowBorlexMethod(request);
 }
 
 void TMethVEzoWindow::EndDigitizing()
@@ -1891,8 +1923,8 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
     const TMapNodeInfo info = IBorlexMapNode::Read(WOMClass());
     QString projectID;
     int objectID = 0;
-    if (!FDatabase || info.Database != FDatabase || !info.IsObject || !FDatabase->WDODatabase() ||
-        !SplitSVObjectID(info.InvID, projectID, objectID))
+    if (!FDatabase || info.Database != FDatabase || !(info.IsObject || info.IsMeasuringPoint) ||
+        !FDatabase->WDODatabase() || !SplitSVObjectID(info.InvID, projectID, objectID))
         return;
     double x = 0;
     double y = 0;

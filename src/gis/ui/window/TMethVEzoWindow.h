@@ -206,6 +206,9 @@ private:
     // The clicked pixel, after the question, becomes the coordinates of the object the window
     // stands on: in the object's own system where it has one, else in the map's.
     void DigitizeSubsequentPoint(double px, double py);
+    // The object creation started on the map's database node with the digitised point, placed at
+    // the clicked pixel.
+    void CreateDigitizedObject(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y);
     // After every change of the viewer: the view recorded in the history (unless the window
     // moves through it or the change is one step of a larger one), the scale bar and status.
     void ViewerChanged();
@@ -288,6 +291,7 @@ private:
     TWOM_Elementar* FDigitizeInfoNode = nullptr;
     bool FDigitizeInfoRead = false;
     TWOMNodeDigitizeInfo FDigitizeInfo;
+    bool FDigitizeInfoOfMeasuringPoint = false;
     // The tool windows, made when first asked for (children of the window).
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
