@@ -169,7 +169,10 @@ public:
 // The program's loading of measurement data, as the start installs it, for the scope.
 struct TProgramDataServices
 {
-    TProgramDataServices() : Previous(IBorlexGraphicDataServices::Install(nullptr)) { InstallGraphicDataServices(); }
+    TProgramDataServices() : Previous(IBorlexGraphicDataServices::Install(nullptr))
+    {
+        InstallGraphicDataServices();
+    }
     ~TProgramDataServices() { IBorlexGraphicDataServices::Install(Previous); }
     TProgramDataServices(const TProgramDataServices&) = delete;
     TProgramDataServices& operator=(const TProgramDataServices&) = delete;
@@ -194,9 +197,9 @@ struct TSieveCurvePoint
     double Diameter, Passing, X, Y;
 };
 inline constexpr TSieveCurvePoint G1SieveCurve[] = {
-    {0.063, 3, 0.359868, 0.030000}, {0.125, 7, 0.419382, 0.070000}, {0.25, 15, 0.479588, 0.150000},
-    {0.5, 30, 0.539794, 0.300000},  {1, 50, 0.600000, 0.500000},    {2, 65, 0.660206, 0.650000},
-    {4, 77, 0.720412, 0.770000},    {8, 87, 0.780618, 0.870000},    {16, 95, 0.840824, 0.950000},
+    {0.063, 3, 0.359868, 0.030000},  {0.125, 7, 0.419382, 0.070000}, {0.25, 15, 0.479588, 0.150000},
+    {0.5, 30, 0.539794, 0.300000},   {1, 50, 0.600000, 0.500000},    {2, 65, 0.660206, 0.650000},
+    {4, 77, 0.720412, 0.770000},     {8, 87, 0.780618, 0.870000},    {16, 95, 0.840824, 0.950000},
     {31.5, 100, 0.899662, 1.000000}, {63, 100, 0.959868, 1.000000},
 };
 

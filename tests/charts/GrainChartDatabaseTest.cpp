@@ -13,8 +13,8 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -67,7 +67,8 @@ protected:
         loaded->Initialize(borehole.release(), false, QString());
         frame->SetFirstObject(std::move(loaded));
         frame->ObjectCount = 1;
-        frame->DATA_GetMesData()->InitalizeMeasurementDescription(*physical.MEASUREMENTS_Description(), QString());
+        frame->DATA_GetMesData()->InitalizeMeasurementDescription(*physical.MEASUREMENTS_Description(),
+                                                                  QString());
         return *frame;
     }
 };

@@ -63,8 +63,8 @@
 #include "graphics/elements/symbols/TW_SingleSign.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
-#include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
+#include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "import/legacy/TLegacyDrawing.h"
 #include "import/legacy/TLegacyGraphics.h"
@@ -438,7 +438,8 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
     EXPECT_NE(dynamic_cast<const TWClass_DrawLine*>(graphic->GraphicObjects()->ElementAt(1)), nullptr);
     for (int i = 2; i < 4; ++i)
         EXPECT_NE(dynamic_cast<const TWClass_DrawReport*>(graphic->GraphicObjects()->ElementAt(i)), nullptr);
-    EXPECT_EQ(graphic->ExceptionStack, QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(2814)})});
+    EXPECT_EQ(graphic->ExceptionStack,
+              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(2814)})});
     // The section's three placed objects in the file's order, each drawn with its scene 3; the
     // section has no scenes of its own and gets the default four, for every object.
     const auto* section = dynamic_cast<const TWClass_Section*>(graphic->MasterCross());
@@ -616,8 +617,8 @@ TEST(LegacyGraphicConversion, ATimeSeriesChartOpensAsATimeLineChart)
     const TExpectedSerie expected[] = {
         // A new data source reads object 1 by type 8; "INDEX=0" is type 1, "INDEX=x" nothing.
         {u"A", wdtlsData, u"$WAN:NO3@B0.50$", 1, 8, tlca_cData, tlca_aLeft, true, false, true},
-        {u"B", wdtlsData, u"$WAN:NO3@B1.00$ / 1000.0000 * (-1)", 2, 8, tlca_CStatistic, tlca_aRight, true, false,
-         false},
+        {u"B", wdtlsData, u"$WAN:NO3@B1.00$ / 1000.0000 * (-1)", 2, 8, tlca_CStatistic, tlca_aRight, true,
+         false, false},
         {u"C", wdtlsAggregation, u"", 1, 8, tlca_cData, tlca_aLeft, true, false, false},
         {u"D", wdtlsData, u"$WAN:CL@B1.00$", 1, 1, tlca_cData, tlca_aLeft, false, true, false},
         {u"E", wdtlsData, u"$WAN:SO4@B1.00$", 1, 8, tlca_cData, tlca_aLeft, true, false, false},
@@ -661,7 +662,8 @@ TEST(LegacyGraphicConversion, ATimeSeriesChartOpensAsATimeLineChart)
     EXPECT_EQ(bar.Sign()->SignDefs()->MainSign(1)->Index(), 6);
     EXPECT_EQ(bar.Sign()->Colors()->BackColor(), 0x808080u);
     EXPECT_EQ(bar.OutLine()->Color(), 0x0000FF);
-    const auto& area = *dynamic_cast<const TWClass_SignOutLine*>(series.Serie(4)->Graphic()->CurveSignOutLine());
+    const auto& area =
+        *dynamic_cast<const TWClass_SignOutLine*>(series.Serie(4)->Graphic()->CurveSignOutLine());
     EXPECT_EQ(area.Sign()->SignDefs()->MainSign(1)->Index(), 1);
     // The maximum line at A with its green pen, the mean line at D; the minimum line of id 9 has
     // no series.
@@ -1478,7 +1480,8 @@ TEST(LegacyGraphicConversion, EmbeddedGraphicsAndBitmapsAreConvertedWithTheirPic
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->PictureDataSource()->PictureType(), gpt_mcm);
     EXPECT_EQ(second->PictureDataSource()->PictureData()->Data(), QByteArray("BM-bytes"));
-    EXPECT_EQ(graphic->ExceptionStack, QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(2814)})});
+    EXPECT_EQ(graphic->ExceptionStack,
+              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(2814)})});
 }
 
 // The scenes of a section keep their names and offsets; log (29), data sequence (36) and text (34)

@@ -110,7 +110,8 @@ qsizetype GrainSampleDatabaseTest::ResultField() const
     const TWClass_MesdataData* entry = List->GetInvidMesdataData(Invid);
     const TWClass_MesdataDataType* loaded =
         entry ? entry->MesdataDataTypes()->FindLoadedMesdataDataType(u"G78"_s) : nullptr;
-    return loaded ? loaded->LoadedDataTypeTable->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"GRZRESULT"_s)
+    return loaded ? loaded->LoadedDataTypeTable->ReadTableStructure()->FieldDefs()->FindFieldIndex(
+                        u"GRZRESULT"_s)
                   : -1;
 }
 

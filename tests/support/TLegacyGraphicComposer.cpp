@@ -419,7 +419,15 @@ void ChartAxis(TLegacyStreamComposer& c, const TChartAxis& axis)
     ChartPen(c);
     c.F64(1).Bool(false).Bool(true).I16(axis.LabelsAngle);
     ChartFont(c, 0);
-    c.Bool(true).I16(10).I16(0).U8(2).Bool(axis.Logarithmic).F64(axis.Maximum).F64(axis.Minimum).I16(1).I16(2);
+    c.Bool(true)
+        .I16(10)
+        .I16(0)
+        .U8(2)
+        .Bool(axis.Logarithmic)
+        .F64(axis.Maximum)
+        .F64(axis.Minimum)
+        .I16(1)
+        .I16(2);
     ChartPen(c);
     c.Bool(false).I16(0).I16(4).Bool(false).Nil();
     ChartPen(c);
@@ -471,8 +479,8 @@ void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate, uin
     TimeSeries(c, firstDate, lastDate, {level}, {}, titleBold);
 }
 
-void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate, const std::vector<TChartSeries>& series,
-                const TTimeSeriesAxes& axes, uint8_t titleBold)
+void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate,
+                const std::vector<TChartSeries>& series, const TTimeSeriesAxes& axes, uint8_t titleBold)
 {
     c.Obj(3556).Header(u"Borlex30-Chart"_s, 1, 0).U32(0xFFFFFF);
     c.Obj(3500).U32(0).U8(axes.BrushStyle);

@@ -142,7 +142,8 @@ struct TTimeSeriesAxes
     uint8_t BrushStyle = 1;
     bool DateAutomatic = true;
 };
-void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate, const std::vector<TChartSeries>& series,
-                const TTimeSeriesAxes& axes = {}, uint8_t titleBold = 1);
+void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate,
+                const std::vector<TChartSeries>& series, const TTimeSeriesAxes& axes = {},
+                uint8_t titleBold = 1);
 
 } // namespace LegacyGraphicComposer

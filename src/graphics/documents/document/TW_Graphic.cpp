@@ -155,7 +155,8 @@ bool HoldsCharts(const TWClass_GraphicObjects* objects)
         const TWClass_GraphicElementar* element = objects->ElementAt(i);
         if (element && element->Basic() && element->Basic()->Ident() == WLOT_DrawWDChart)
             return true;
-        if (const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(element); group && HoldsCharts(group->Children()))
+        if (const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(element);
+            group && HoldsCharts(group->Children()))
             return true;
     }
     return false;

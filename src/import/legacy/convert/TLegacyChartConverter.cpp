@@ -57,8 +57,9 @@ void ConvertChartPen(const TCTO_WDChartPen* legacy, TWClass_Line* line)
 {
     if (!legacy || !line)
         return;
-    constexpr std::array<Qt::PenStyle, 7> Styles = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine,  Qt::DashDotLine,
-                                                    Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
+    constexpr std::array<Qt::PenStyle, 7> Styles = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                                    Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
+                                                    Qt::SolidLine};
     const Qt::PenStyle style = legacy->Style < Styles.size() ? Styles[legacy->Style] : Qt::SolidLine;
     line->SetDelphiStyle(legacy->Visible ? style : Qt::NoPen);
     line->SetExtendedPen(false);
@@ -170,8 +171,9 @@ void ConvertPointer(const TCTO_WDSeriesPointer* legacy, TWClass_WDTimeLineGraphi
 void ConvertSerieGraphic(const TCTO_WDBaseSeries& legacy, TWClass_WDTimeLineGraphic& graphic)
 {
     if (const auto* line = dynamic_cast<const TCTO_WDLineSeries*>(&legacy)) {
-        ConvertChartPen(line->LinePen.get(),
-                        NeedChartPart(dynamic_cast<TWClass_SignOutLine*>(graphic.CurveSignOutLine())).OutLine());
+        ConvertChartPen(
+            line->LinePen.get(),
+            NeedChartPart(dynamic_cast<TWClass_SignOutLine*>(graphic.CurveSignOutLine())).OutLine());
         ConvertPointer(line->Pointer.get(), graphic);
     } else if (const auto* bar = dynamic_cast<const TCTO_WDBarSeries*>(&legacy)) {
         graphic.SetDrawCurve(false);
@@ -216,9 +218,9 @@ void ConnectAggregations(TWClass_WDTimeLineSeries& series)
             continue;
         TWClass_WDTimeLineDataSource& source = NeedChartPart(aggregation.DataSource());
         const QString formula = source.Formula();
-        TWClass_IDList& sources =
-            NeedChartPart(NeedChartPart(dynamic_cast<TWClass_WDTimeLineAggregation*>(aggregation.Aggregation()))
-                              .SourceSeries());
+        TWClass_IDList& sources = NeedChartPart(
+            NeedChartPart(dynamic_cast<TWClass_WDTimeLineAggregation*>(aggregation.Aggregation()))
+                .SourceSeries());
         sources.Clear();
         for (qsizetype j = 0; j < series.Count(); ++j) {
             const TWClass_WDTimeLineSerie& other = NeedChartPart(series.Serie(j));
@@ -233,14 +235,17 @@ void ConnectAggregations(TWClass_WDTimeLineSeries& series)
 // Pass 3: a maximum, mean or minimum line belongs to every series of its id.
 void ConvertStatisticLine(const TCTO_WDBaseSeries& legacy, TWClass_WDTimeLineSeries& series)
 {
-    const TtlsLine type = legacy.Typ == LegacyMaxLine ? tlsl_max : legacy.Typ == LegacyMeanLine ? tlsl_mean : tlsl_min;
+    const TtlsLine type = legacy.Typ == LegacyMaxLine    ? tlsl_max
+                          : legacy.Typ == LegacyMeanLine ? tlsl_mean
+                                                         : tlsl_min;
     const auto* line = dynamic_cast<const TCTO_WDLineSeries*>(&legacy);
     for (qsizetype i = 0; i < series.Count(); ++i) {
         TWClass_WDTimeLineSerie& serie = NeedChartPart(series.Serie(i));
         if (serie.ConvertIDIndex != legacy.IdIndex)
             continue;
         auto& lines = NeedChartPart(dynamic_cast<TWClass_WDTimeLineSpecials*>(serie.CalculatedLines()));
-        TWClass_WDTimeLineSpecial& added = NeedChartPart(lines.AddClassToCollection<TWClass_WDTimeLineSpecial>());
+        TWClass_WDTimeLineSpecial& added =
+            NeedChartPart(lines.AddClassToCollection<TWClass_WDTimeLineSpecial>());
         added.SetSLineType(type);
         if (line)
             ConvertChartPen(line->LinePen.get(), added.Line());
@@ -266,7 +271,8 @@ void ConvertValueAxis(const TCTO_WDChartAxis* legacy, TWClass_WDTimeLineYAxis* a
 
 // Pass 4: the time axis from the bottom axis and the chart's dates, the value axes, the fonts of
 // the template and its background.
-void ConvertAxes(const TCTO_WDZeitreihe& legacy, TWClass_WDTimeLineChart& timeLine, TWClass_WDChartTemplate& chartTemplate)
+void ConvertAxes(const TCTO_WDZeitreihe& legacy, TWClass_WDTimeLineChart& timeLine,
+                 TWClass_WDChartTemplate& chartTemplate)
 {
     TWClass_WDTimeLineAxis& axis = NeedChartPart(timeLine.TimeAxis());
     TWClass_WDTimeAxisText& text = NeedChartPart(axis.AxisText());

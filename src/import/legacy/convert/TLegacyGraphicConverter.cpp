@@ -256,7 +256,7 @@ void CollectNotConverted(const TColl* elements, QStringList& names)
             continue;
         // An attribute set of a form that holds no record of field numbers and values is left out.
         if (const auto* line = dynamic_cast<const TWLO_ELine*>(element);
-                 line && line->AttrDS && !IsAttributeRecordForm(line->AttrDS.get()))
+            line && line->AttrDS && !IsAttributeRecordForm(line->AttrDS.get()))
             AddName(names, TextLineAttributes);
         else if (const auto* polyline = dynamic_cast<const TWLO_EPolyline*>(element);
                  polyline && polyline->AttrDS && !IsAttributeRecordForm(polyline->AttrDS.get()))
@@ -920,8 +920,7 @@ constexpr TMakeElement MakeBasedColumn =
 // The element kinds of the older generation that have a counterpart now, one row each. A kind not
 // listed has none and is left out silently, as no current element draws it.
 constexpr TKindRow KindTable[] = {
-    {5, TKindRole::Converted,
-     &Make<TWLO_ERectangle, TWClass_DrawRectangle, &FillShape<TWLO_ERectangle>>},
+    {5, TKindRole::Converted, &Make<TWLO_ERectangle, TWClass_DrawRectangle, &FillShape<TWLO_ERectangle>>},
     {7, TKindRole::Converted, &Make<TWLO_EEllipse, TWClass_DrawEllipse, &FillShape<TWLO_EEllipse>>},
     {8, TKindRole::Converted, &Make<TWLO_ECircle, TWClass_DrawCircle, &FillCircle, false>},
     {9, TKindRole::Converted, &Make<TWLO_EText, TWClass_DrawText, &FillText>},
