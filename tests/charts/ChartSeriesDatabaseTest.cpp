@@ -79,23 +79,7 @@ using ChartTestSupport::TInstalledChartHooks;
 
 const QList<std::pair<QString, QString>>& W1 = ChartTestSupport::W1Analysis();
 
-// The program's loading of measurement data, as the start installs it, for the scope.
-struct TProgramDataServices
-{
-    TProgramDataServices() : Previous(IBorlexGraphicDataServices::Install(nullptr)) { InstallGraphicDataServices(); }
-    ~TProgramDataServices() { IBorlexGraphicDataServices::Install(Previous); }
-    TProgramDataServices(const TProgramDataServices&) = delete;
-    TProgramDataServices& operator=(const TProgramDataServices&) = delete;
-    IBorlexGraphicDataServices* Previous;
-};
-
-// The chart hooks, the sign registries and the measurement-data loading of the running program.
-struct TProgramChartLoading
-{
-    TInstalledChartHooks Hooks;
-    TW_SignRegistriesScope Registries;
-    TProgramDataServices Services;
-};
+using ChartTestSupport::TProgramChartLoading;
 
 class ChartSeriesDatabase : public RegisteredDatabaseTest
 {
