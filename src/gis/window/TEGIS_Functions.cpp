@@ -3,6 +3,7 @@
 #include "database/model/TW_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
@@ -18,6 +19,7 @@ void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
         FPath.clear();
         FPathOpen = false;
         FMoved = false;
+        FPanning = false;
     }
 }
 
@@ -37,6 +39,10 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
         case TWClass_VEZO_Map::methDistance:
             DoGISWayPoint(x, y);
             break;
+        case TWClass_VEZO_Map::methPan:
+            FStart = FLast = QPointF(x, y);
+            FPanning = FMap->GISView() != nullptr;
+            break;
         default:
             break;
         }
@@ -49,7 +55,10 @@ void TEGIS_Functions::MouseMove(Qt::KeyboardModifiers, double x, double y, bool 
 {
     if (!FMap)
         return;
-    if (FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && leftDown)
+    if (FPanning && leftDown) {
+        FMoved = true;
+        FLast = QPointF(x, y);
+    } else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && leftDown)
         DoRectSelect(x, y);
     else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methDistance)
         DoGISWayPointMove(x, y);
@@ -59,6 +68,10 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
 {
     if (!FMap)
         return;
+    if (button == Qt::LeftButton && FPanning) {
+        FLast = QPointF(x, y);
+        EndPan();
+    }
     if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && FMoved)
         DoFinalRectSelect(modifiers);
     FMoved = false;
@@ -134,6 +147,20 @@ void TEGIS_Functions::DoGISWayPointMove(double x, double y)
     TGisOverlay overlay = TGisOverlay::Polyline(line);
     overlay.Color = DistanceColor();
     FOverlays = {overlay};
+}
+
+void TEGIS_Functions::EndPan()
+{
+    const QPointF offset = FLast - FStart;
+    FPanning = false;
+    TW_GisViewer* viewer = FMap->GISView();
+    if (!viewer || offset.isNull())
+        return;
+    // The point under the mouse stays under it: the centre moves against the drag.
+    double x = 0;
+    double y = 0;
+    viewer->ClientToMap(viewer->PixelWidth() / 2.0 - offset.x(), viewer->PixelHeight() / 2.0 - offset.y(), x, y);
+    viewer->SetCenter(x, y);
 }
 
 void TEGIS_Functions::EndGISWayPoints()

@@ -60,6 +60,10 @@ public:
     bool PathOpen() const { return FPathOpen; }
     // The colour of the measuring line (238, 14, 0).
     static QColor DistanceColor() { return QColor(238, 14, 0); }
+    // While the pan method drags the map: how far the kept picture is moved (client pixels); the
+    // view itself moves once, when the button is let go.
+    bool Panning() const { return FPanning; }
+    QPointF PanOffset() const { return FPanning ? FLast - FStart : QPointF(); }
 
 private:
     void DoGISSelect(Qt::KeyboardModifiers modifiers, double x, double y);
@@ -68,12 +72,14 @@ private:
     void DoGISWayPoint(double x, double y);
     void DoGISWayPointMove(double x, double y);
     void EndGISWayPoints();
+    void EndPan();
 
     TWClass_VEZO_Map* FMap = nullptr;
     QPointF FStart;
     QPointF FLast;
     bool FMoved = false;
     bool FPathOpen = false;
+    bool FPanning = false;
     std::vector<QPointF> FPath;
     std::vector<TGisOverlay> FOverlays;
 };
