@@ -666,6 +666,40 @@ namespace BenchGisWindowDetail {
 constexpr int SelectedGridWidth = 500;
 constexpr int SelectedPoints = 200000;
 
+// A map of 200,000 points on a grid, their objects selectable, in a class registry that knows
+// the layer class, for as long as it lives.
+struct TBenchPointMap
+{
+    TBenchPointMap()
+    {
+        RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
+        Registry.RegisterBorlexClass(TWClass_BenchPointLayer::StaticClass(), 65101);
+        Scope = std::make_unique<TW_ClassRegistryScope>(Registry);
+        Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        Layer = Map->VEZO_Layers()->AddClassToCollection<TWClass_BenchPointLayer>();
+        Layer->SetDisplayName(u"Points"_s);
+        Layer->LayerBasic()->SetLayerType(lt_SHP);
+        Layer->LayerBasic()->SetActive(true);
+        Layer->LayerBasic()->SetObjectsSelectable(true);
+        for (int i = 0; i < SelectedPoints; ++i)
+            Layer->Points.emplace_back(500000 + (i % SelectedGridWidth) * 10.0,
+                                       5800000 + (i / SelectedGridWidth) * 10.0);
+    }
+    ~TBenchPointMap()
+    {
+        // The map goes while its classes are still known.
+        Map.reset();
+    }
+    TBenchPointMap(const TBenchPointMap&) = delete;
+    TBenchPointMap& operator=(const TBenchPointMap&) = delete;
+
+    TW_ClassRegistry Registry;
+    std::unique_ptr<TW_ClassRegistryScope> Scope;
+    std::unique_ptr<TWClass_VEZO_Map> Map;
+    TWClass_BenchPointLayer* Layer = nullptr;
+};
+
 // The points found in the box by the tree alone.
 size_t LimitRectangle(GEOSSTRtree* tree, const GEOSGeometry* box)
 {
@@ -678,19 +712,9 @@ size_t LimitRectangle(GEOSSTRtree* tree, const GEOSGeometry* box)
 // over 200,000 points, against a GEOS STRtree of the points queried with the rectangle's box.
 void SelectRectangle()
 {
-    TW_ClassRegistry registry;
-    RegisterBorlexClasses(registry);
-    RegisterGISClasses(registry);
-    registry.RegisterBorlexClass(TWClass_BenchPointLayer::StaticClass(), 65101);
-    TW_ClassRegistryScope scope(registry);
-    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_BenchPointLayer>();
-    layer->SetDisplayName(u"Points"_s);
-    layer->LayerBasic()->SetLayerType(lt_SHP);
-    layer->LayerBasic()->SetActive(true);
-    layer->LayerBasic()->SetObjectsSelectable(true);
-    for (int i = 0; i < SelectedPoints; ++i)
-        layer->Points.emplace_back(500000 + (i % SelectedGridWidth) * 10.0, 5800000 + (i / SelectedGridWidth) * 10.0);
+    TBenchPointMap grid;
+    TWClass_VEZO_Map* map = grid.Map.get();
+    TWClass_BenchPointLayer* layer = grid.Layer;
     TW_GisViewer viewer;
     viewer.SetPixelSize(1000, 800);
     map->LoadMapSettings(&viewer, UseCompleteLoading);
@@ -806,18 +830,8 @@ void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at)
 // The map window's pan over 200,000 points, against the bare widget.
 void PanFrames200000()
 {
-    TW_ClassRegistry registry;
-    RegisterBorlexClasses(registry);
-    RegisterGISClasses(registry);
-    registry.RegisterBorlexClass(TWClass_BenchPointLayer::StaticClass(), 65101);
-    TW_ClassRegistryScope scope(registry);
-    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_BenchPointLayer>();
-    layer->SetDisplayName(u"Points"_s);
-    layer->LayerBasic()->SetLayerType(lt_SHP);
-    layer->LayerBasic()->SetActive(true);
-    for (int i = 0; i < SelectedPoints; ++i)
-        layer->Points.emplace_back(500000 + (i % SelectedGridWidth) * 10.0, 5800000 + (i / SelectedGridWidth) * 10.0);
+    TBenchPointMap grid;
+    TWClass_VEZO_Map* map = grid.Map.get();
     TW_GisViewer viewer;
     TW_MapCanvas canvas;
     canvas.resize(PanSize);
@@ -829,7 +843,7 @@ void PanFrames200000()
     // The mouse as the map window hands it on: to the function library, whose overlays and drag
     // the canvas then shows, with the search marker the window paints over every frame.
     TEGIS_Functions functions;
-    functions.SetCurrentMap(map.get());
+    functions.SetCurrentMap(map);
     const QPointF marker(300, 200);
     const auto show = [&] {
         std::vector<TGisOverlay> overlays = functions.Overlays();
