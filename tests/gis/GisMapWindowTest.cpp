@@ -333,6 +333,36 @@ protected:
         return int(objects.size());
     }
 
+    // The box of the legend's first layer clicked, as the user switches the layer on or off.
+    void ClickFirstLegendBox(TMethVEzoWindow& window)
+    {
+        QTreeView* legend = window.Legend();
+        QStyleOptionViewItem option;
+        option.initFrom(legend);
+        option.rect = legend->visualRect(legend->model()->index(0, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
+        QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
+        Driver.Settle();
+    }
+    // Whether the stored map document still shows its borehole layer.
+    bool StoredLayerActive()
+    {
+        std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+        EXPECT_NE(stored, nullptr);
+        if (!stored)
+            return false;
+        Database->DOCUMENTS_ReadDocumentData(*stored, true);
+        EXPECT_TRUE(stored->ADC_DATA);
+        if (!stored->ADC_DATA)
+            return false;
+        auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        reread->LoadFromBytes(stored->ADC_DATA->Data());
+        const TWClass_VEZO_LayerElementar* layer = reread->GetBorlexLayer(u"Boreholes"_s);
+        EXPECT_NE(layer, nullptr);
+        return layer && layer->LayerBasic()->Active();
+    }
+
     // "Save map" pressed, and the map as the document holds it now; none when it cannot be read.
     std::unique_ptr<TWClass_VEZO_Map> SaveAndReadBack(TMethVEzoWindow& window)
     {
@@ -549,16 +579,8 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     // The layer's box in the legend, clicked off.
-    QTreeView* legend = window->Legend();
-    const QRect row = legend->visualRect(legend->model()->index(0, 0));
-    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
-    QStyleOptionViewItem option;
-    option.initFrom(legend);
-    option.rect = row;
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
-    Driver.Settle();
+    ClickFirstLegendBox(*window);
+    auto* model = qobject_cast<QStandardItemModel*>(window->Legend()->model());
     ASSERT_EQ(model->item(0)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(window->MapChanged());
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
@@ -698,6 +720,37 @@ TEST_P(GisMapWindow, MapsModulOnTheDocumentNodeOpensItsMap)
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
     EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
+}
+
+// A changed map is offered for saving before another map replaces it: Cancel stops there, before
+// the switch question. Closing it, No gives the changes up and leaves the document as it was.
+TEST_P(GisMapWindow, CancelOnTheSaveQuestionKeepsTheChangedMapAndNoOnClosingDiscardsIt)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    StoreMap(u"Second map"_s);
+    ClickFirstLegendBox(*window);
+    ASSERT_TRUE(window->MapChanged());
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList second = links.FindDocumentNode(ProjectPath(), u"Second map"_s);
+    ASSERT_FALSE(second.isEmpty());
+    QStringList asked;
+    Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(u"non saved data"_s)) << asked.front().toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->MapChanged());
+
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)); }, u"No"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FindWindow(), nullptr);
+    EXPECT_TRUE(StoredLayerActive());
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
