@@ -2912,6 +2912,24 @@ TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
     EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), before.CenterX() - 40 / zoom, 1e-6);
     EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), before.CenterY() - 30 / zoom, 1e-6);
     EXPECT_NEAR(window->Viewer().Zoom(), zoom, 1e-9);
+
+    // The middle button drags the map whatever the tool, and the tool comes back when it is let go.
+    Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    const TGisExtent panned = window->Viewer().VisibleExtent();
+    QTest::mousePress(canvas, Qt::MiddleButton, {}, from);
+    const QPointF down = QPointF(from) + QPointF(-20, 20);
+    QMouseEvent drag(QEvent::MouseMove, down, canvas->mapToGlobal(down), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &drag);
+    EXPECT_EQ(canvas->PanOffset(), QPointF(-20, 20));
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, down.toPoint());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), panned.CenterX() + 20 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), panned.CenterY() + 20 / zoom, 1e-6);
+    // Nothing was selected on the way.
+    EXPECT_EQ(SelectedCount(*window), 0);
     Driver.ExpectAllWindowsSeen();
 }
 

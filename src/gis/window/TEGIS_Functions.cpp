@@ -40,12 +40,13 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
             DoGISWayPoint(x, y);
             break;
         case TWClass_VEZO_Map::methPan:
-            FStart = FLast = QPointF(x, y);
-            FPanning = FMap->GISView() != nullptr;
+            StartPan(x, y);
             break;
         default:
             break;
         }
+    } else if (button == Qt::MiddleButton && method == TWClass_VEZO_Map::methPan) {
+        StartPan(x, y);
     } else if (method == TWClass_VEZO_Map::methDistance) {
         EndGISWayPoints();
     }
@@ -68,7 +69,7 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
 {
     if (!FMap)
         return;
-    if (button == Qt::LeftButton && FPanning) {
+    if ((button == Qt::LeftButton || button == Qt::MiddleButton) && FPanning) {
         FLast = QPointF(x, y);
         EndPan();
     }
@@ -147,6 +148,12 @@ void TEGIS_Functions::DoGISWayPointMove(double x, double y)
     TGisOverlay overlay = TGisOverlay::Polyline(line);
     overlay.Color = DistanceColor();
     FOverlays = {overlay};
+}
+
+void TEGIS_Functions::StartPan(double x, double y)
+{
+    FStart = FLast = QPointF(x, y);
+    FPanning = FMap->GISView() != nullptr;
 }
 
 void TEGIS_Functions::EndPan()

@@ -60,7 +60,7 @@ public:
     bool PathOpen() const { return FPathOpen; }
     // The colour of the measuring line (238, 14, 0).
     static QColor DistanceColor() { return QColor(238, 14, 0); }
-    // While the pan method drags the map: how far the kept picture is moved (client pixels); the
+    // While the pan method drags the map (with the left button, or the middle one): how far the kept picture is moved (client pixels); the
     // view itself moves once, when the button is let go.
     bool Panning() const { return FPanning; }
     QPointF PanOffset() const { return FPanning ? FLast - FStart : QPointF(); }
@@ -72,6 +72,7 @@ private:
     void DoGISWayPoint(double x, double y);
     void DoGISWayPointMove(double x, double y);
     void EndGISWayPoints();
+    void StartPan(double x, double y);
     void EndPan();
 
     TWClass_VEZO_Map* FMap = nullptr;

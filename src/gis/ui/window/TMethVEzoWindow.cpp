@@ -1901,6 +1901,12 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         FFunctions.SetCurrentMap(FBorlexMap.get());
         if (event.button() == Qt::LeftButton)
             FLeftMouseDown = true;
+        if (event.button() == Qt::MiddleButton) {
+            FMiddleMouseDown = true;
+            // The middle button drags the map whatever the tool; the tool comes back on release.
+            FOldGISMethod = FBorlexMap->CurrentMethod();
+            FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+        }
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
         FViewer->NotifyChanged();
@@ -1918,19 +1924,27 @@ void TMethVEzoWindow::ViewerMouseMove(QMouseEvent& event)
         const TWClass_VEZO_Map::TCoordString mouse = FBorlexMap->GetMouse(event.position().x(), event.position().y());
         FStatusMouse->setText(mouse.X + u" / "_s + mouse.Y);
         FFunctions.MouseMove(event.modifiers(), event.position().x(), event.position().y(),
-                             FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton));
+                             (FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton)) ||
+                                 (FMiddleMouseDown && event.buttons().testFlag(Qt::MiddleButton)));
         ShowOverlays();
     });
 }
 
 void TMethVEzoWindow::ViewerMouseUp(QMouseEvent& event)
 {
+    const bool middle = event.button() == Qt::MiddleButton && FMiddleMouseDown;
+    if (middle)
+        FMiddleMouseDown = false;
     if (!FBorlexMap || FViewer->LayerCount() == 0) {
         FLeftMouseDown = false;
         return;
     }
     ApplicationRunGuarded([&] {
         FFunctions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        if (middle) {
+            FBorlexMap->SetCurrentMethod(FOldGISMethod);
+            RefreshControlStatus();
+        }
         ShowOverlays();
         FViewer->NotifyChanged();
     });

@@ -258,6 +258,9 @@ private:
     bool FFirstInit = true;
     bool FOnLoadingData = false;
     bool FLeftMouseDown = false;
+    bool FMiddleMouseDown = false;
+    // The tool to come back to after a drag with the middle button.
+    uint8_t FOldGISMethod = 0;
     bool FFillingLegend = false;
     bool FLoadEndQueued = false;
     bool FInWOMSelection = false;
