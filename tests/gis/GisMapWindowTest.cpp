@@ -2870,6 +2870,48 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     EXPECT_TRUE(button->isChecked());
 }
 
+// A map without layers: the viewer takes no gestures, the wheel does not zoom, and the commands
+// that need a layer stay disabled.
+TEST_P(GisMapWindow, AnEmptyViewerTakesNoMouseAndTheWheelDoesNotZoom)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    auto empty = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    empty->MapSettings()->SetEPSGCode(25832);
+    StoreBytes(u"Empty map"_s, empty->SaveToBytes());
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Empty map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    links.DoubleClickNode(path);
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdFullExtent); }));
+    Driver.Settle();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Empty map"_s);
+    EXPECT_EQ(window->Viewer().LayerCount(), 0);
+    for (const int32_t number : {TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdPan,
+                                 TEGIS_Commands::CmdObjectData, TEGIS_Commands::CmdSaveMap})
+        EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    // A band drawn with the left button shows nothing and the mouse position is not shown.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 200), canvas->mapToGlobal(QPointF(200, 200)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    EXPECT_TRUE(canvas->Overlays().empty());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 200));
+    QWheelEvent wheel(QPointF(150, 150), canvas->mapToGlobal(QPointF(150, 150)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    Driver.Settle();
+    EXPECT_TRUE(canvas->Overlays().empty());
+    EXPECT_EQ(canvas->PanOffset(), QPointF());
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMin, before.XMin);
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMax, before.XMax);
+    EXPECT_EQ(window->Map()->CurrentScale(), -1);
+    Driver.ExpectAllWindowsSeen();
+}
+
 // The pan tool drags the map's kept picture with the mouse, without drawing the map anew, and moves
 // the view by the drag when the button is let go.
 TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
