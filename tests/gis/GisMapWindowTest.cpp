@@ -753,6 +753,23 @@ TEST_P(GisMapWindow, CancelOnTheSaveQuestionKeepsTheChangedMapAndNoOnClosingDisc
     EXPECT_TRUE(StoredLayerActive());
 }
 
+// With a map open, the nodes of another database are nothing to it: selecting them keeps the map.
+TEST_P(GisMapWindow, ANodeOfAnotherDatabaseLeavesTheOpenMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"GIS009"_s);
+    Driver.SelectNode({u"Databases"_s, u"Other"_s});
+    Driver.Settle();
+    ASSERT_EQ(FindWindow(), window);
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+    EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
+    Driver.ExpectAllWindowsSeen();
+}
+
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
 {
     TBorlexWindowDriver driver;
