@@ -35,6 +35,8 @@
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -223,6 +225,10 @@ protected:
             where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'"_s + leftOff + u"'"_s, true);
         if (prepare)
             prepare(*map);
+        // A query's layer settings offer every command on its objects unless they are taken away.
+        if (NoObjectMethods)
+            if (auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig()))
+                config->SingleObjectMethods()->Clear();
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
         item->SetADC_NAME(name);
         item->SetADC_TYPE(u"WGM"_s);
@@ -347,6 +353,36 @@ protected:
         return int(objects.size());
     }
 
+    // The box of the legend's first layer clicked, as the user switches the layer on or off.
+    void ClickFirstLegendBox(TMethVEzoWindow& window)
+    {
+        QTreeView* legend = window.Legend();
+        QStyleOptionViewItem option;
+        option.initFrom(legend);
+        option.rect = legend->visualRect(legend->model()->index(0, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
+        QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
+        Driver.Settle();
+    }
+    // Whether the stored map document still shows its borehole layer.
+    bool StoredLayerActive()
+    {
+        std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+        EXPECT_NE(stored, nullptr);
+        if (!stored)
+            return false;
+        Database->DOCUMENTS_ReadDocumentData(*stored, true);
+        EXPECT_TRUE(stored->ADC_DATA);
+        if (!stored->ADC_DATA)
+            return false;
+        auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        reread->LoadFromBytes(stored->ADC_DATA->Data());
+        const TWClass_VEZO_LayerElementar* layer = reread->GetBorlexLayer(u"Boreholes"_s);
+        EXPECT_NE(layer, nullptr);
+        return layer && layer->LayerBasic()->Active();
+    }
+
     // "Save map" pressed, and the map as the document holds it now; none when it cannot be read.
     std::unique_ptr<TWClass_VEZO_Map> SaveAndReadBack(TMethVEzoWindow& window)
     {
@@ -368,6 +404,8 @@ protected:
     int32_t MapDocumentID = 0;
     // The long names of boreholes the maps stored from now on leave out.
     QStringList LeftOffTheMap;
+    // The maps stored from now on offer no commands on their objects.
+    bool NoObjectMethods = false;
 };
 
 #define BORLEX_OPEN_MAP_DATABASE()                                                                           \
@@ -561,16 +599,8 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     // The layer's box in the legend, clicked off.
-    QTreeView* legend = window->Legend();
-    const QRect row = legend->visualRect(legend->model()->index(0, 0));
-    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
-    QStyleOptionViewItem option;
-    option.initFrom(legend);
-    option.rect = row;
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
-    Driver.Settle();
+    ClickFirstLegendBox(*window);
+    auto* model = qobject_cast<QStandardItemModel*>(window->Legend()->model());
     ASSERT_EQ(model->item(0)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(window->MapChanged());
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
@@ -684,6 +714,80 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     ASSERT_TRUE(Driver.WaitFor([&] { return window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+}
+
+// "Maps Modul" in the command list of a map document's node opens that map.
+TEST_P(GisMapWindow, MapsModulOnTheDocumentNodeOpensItsMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Site map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    Driver.SelectNode(path);
+    bool offered = false;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.CommandList())
+        if (entry.Caption == u"Maps Modul"_s) {
+            offered = true;
+            EXPECT_TRUE(entry.Enabled);
+        }
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(FindWindow(), nullptr);
+    Driver.ClickCommand(u"Maps Modul"_s);
+    Driver.Settle();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+    EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
+}
+
+// A changed map is offered for saving before another map replaces it: Cancel stops there, before
+// the switch question. Closing it, No gives the changes up and leaves the document as it was.
+TEST_P(GisMapWindow, CancelOnTheSaveQuestionKeepsTheChangedMapAndNoOnClosingDiscardsIt)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    StoreMap(u"Second map"_s);
+    ClickFirstLegendBox(*window);
+    ASSERT_TRUE(window->MapChanged());
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList second = links.FindDocumentNode(ProjectPath(), u"Second map"_s);
+    ASSERT_FALSE(second.isEmpty());
+    QStringList asked;
+    Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(u"non saved data"_s)) << asked.front().toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->MapChanged());
+
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)); }, u"No"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FindWindow(), nullptr);
+    EXPECT_TRUE(StoredLayerActive());
+}
+
+// With a map open, the nodes of another database are nothing to it: selecting them keeps the map.
+TEST_P(GisMapWindow, ANodeOfAnotherDatabaseLeavesTheOpenMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"GIS009"_s);
+    Driver.SelectNode({u"Databases"_s, u"Other"_s});
+    Driver.Settle();
+    ASSERT_EQ(FindWindow(), window);
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+    EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
+    Driver.ExpectAllWindowsSeen();
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
@@ -2737,9 +2841,11 @@ TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map no command is offered: each of them works on the map.
+    // Without a map no command is offered but the preferences, which are the user's: each of the
+    // others works on the map.
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
-        EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, none)) << command.Number;
+        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), command.Number == TEGIS_Commands::CmdPreferences)
+            << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
     // The views need one before or after the view shown.
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPreviousView, loaded));
@@ -2772,6 +2878,300 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
                                  TEGIS_Commands::CmdGoTo, TEGIS_Commands::CmdElevation})
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
+}
+
+// The property dialogs of the map settings, of a layer and of the preferences report their frames'
+// changes by code while they are open; the window acts on each code as it stands for, and any
+// other code only brings the commands up to date.
+TEST_P(GisMapWindow, ThePropertyDialogsChangeCodesActAsTheyStandForAndAnyOtherOnlyRefreshes)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A map of two shapefile documents, neither marked for the overview.
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetEPSGCode(25832);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"areas.shp"_s), u"SHP"_s), u"SHP"_s, u"Areas"_s);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s);
+    MapDocumentID = StoreBytes(u"Settings map"_s, stored->SaveToBytes());
+    TMethVEzoWindow* window = OpenMapFromTree(u"Settings map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    ASSERT_EQ(window->MiniMap()->Viewer().LayerCount(), 0);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    // What the window did after a report: the drawings of the map (the canvas draws the map anew
+    // only when it was told to), the overview, the viewer's system, the commands.
+    struct TSeen
+    {
+        int Drawings = 0;
+        qsizetype Overview = 0;
+        int32_t EPSG = 0;
+        bool SaveOffered = false;
+    };
+    const auto seen = [&] {
+        canvas->repaint();
+        return TSeen{canvas->RenderCount(), window->MiniMap()->Viewer().LayerCount(), window->Viewer().CRS().EPSG(),
+                     window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled()};
+    };
+    // A frame of the open dialog reports its code, as its property change does; the window's answer
+    // is looked at while the dialog is still open (its closing refreshes in any case).
+    const auto report = [&](TDlg_TWProp& dialog, uint16_t code) {
+        const TSeen before = seen();
+        dialog.ClassEditPanel()->FrameHandler().Notify(fnt_PropertyChange, code, dialog.WorkParams);
+        Driver.Settle();
+        return std::make_pair(before, seen());
+    };
+
+    // "Map properties": the areas switched off behind the commands' back leave "Save map" stale
+    // until a refresh; another code gives only that, 307 and 311 draw the map anew, 310 takes the
+    // system of the settings.
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Map properties"_s);
+        window->Viewer().FindLayer(u"Areas"_s)->Active = false;
+        for (const uint16_t other : {uint16_t(306), uint16_t(313), uint16_t(0)}) {
+            SCOPED_TRACE(other);
+            const auto [before, after] = report(dialog, other);
+            EXPECT_EQ(after.Drawings, before.Drawings);
+            EXPECT_EQ(after.Overview, 0);
+            EXPECT_EQ(after.EPSG, 25832);
+            EXPECT_TRUE(after.SaveOffered);
+        }
+        for (const uint16_t repaint : {uint16_t(307), uint16_t(311)}) {
+            SCOPED_TRACE(repaint);
+            const auto [before, after] = report(dialog, repaint);
+            EXPECT_EQ(after.Drawings, before.Drawings + 1);
+            EXPECT_EQ(after.EPSG, 25832);
+            EXPECT_EQ(after.Overview, 0);
+        }
+        auto* settings = dynamic_cast<TWClass_VEZO_MapSettings*>(dialog.WorkParams);
+        ASSERT_NE(settings, nullptr);
+        settings->SetEPSGCode(31467);
+        const auto [before, after] = report(dialog, 310);
+        EXPECT_EQ(after.EPSG, 31467);
+        EXPECT_EQ(after.Drawings, before.Drawings + 1);
+        // As projinfo names EPSG:31467.
+        EXPECT_EQ(window->StatusCoordinateSystem()->text(),
+                  u"Coordinate system: DHDN / 3-degree Gauss-Kruger zone 3"_s);
+        settings->SetEPSGCode(25832);
+        EXPECT_EQ(report(dialog, 310).second.EPSG, 25832);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdMapSettings));
+    Driver.ExpectAllWindowsSeen();
+    window->Viewer().FindLayer(u"Areas"_s)->Active = true;
+
+    // The layer's "Properties": 309 builds the overview of the layers marked for it, 312 gives the
+    // kernel layer the stored parameter text.
+    QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
+    ASSERT_NE(menu, nullptr);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerElementar*>(dialog.WorkParams);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->DisplayName(), u"Hexagon"_s);
+        layer->LayerBasic()->SetUseForMiniMap(true);
+        const auto [before, after] = report(dialog, 309);
+        ASSERT_EQ(after.Overview, 1);
+        EXPECT_EQ(window->MiniMap()->Viewer().Layer(0)->Name(), u"Hexagon"_s);
+        TW_GisLayer* kernel = window->Viewer().FindLayer(u"Hexagon"_s);
+        ASSERT_NE(kernel, nullptr);
+        layer->LayerBasic()->SetLayerConfigString(u"[TatukGIS Layer]\r\nArea.Color=BLUE\r\n"_s);
+        EXPECT_NE(kernel->Params().Value(u"Area.Color"_s), u"BLUE"_s);
+        const auto [beforeParams, afterParams] = report(dialog, 312);
+        EXPECT_EQ(kernel->Params().Value(u"Area.Color"_s), u"BLUE"_s);
+        EXPECT_EQ(afterParams.Drawings, beforeParams.Drawings + 1);
+        Driver.Dismiss(dialog);
+    });
+    ChooseLegendEntry(*menu, 1087, Driver);
+    Driver.ExpectAllWindowsSeen();
+
+    // "Preferences", offered beside the map's commands: 308 applies them to the viewer (outline
+    // only, no scale bar); closed, they are the user's.
+    QToolButton* preferences = window->Button(TEGIS_Commands::CmdPreferences);
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_EQ(preferences->toolTip(), u"Preferences"_s);
+    EXPECT_TRUE(preferences->isEnabled());
+    EXPECT_TRUE(window->ScaleBar()->isVisible());
+    EXPECT_FALSE(window->Viewer().SelectionOutlineOnly);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Preferences:"_s);
+        auto* behaviour = dynamic_cast<TWClass_VEZO_Behavior*>(dialog.WorkParams);
+        ASSERT_NE(behaviour, nullptr);
+        behaviour->SetShowScalebar(false);
+        behaviour->VEZO_BehaviorSelection()->SetShowOnlySelectionOutline(true);
+        const auto [before, after] = report(dialog, 308);
+        EXPECT_FALSE(window->ScaleBar()->isVisible());
+        EXPECT_TRUE(window->Viewer().SelectionOutlineOnly);
+        EXPECT_EQ(after.Drawings, before.Drawings + 1);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(preferences);
+    Driver.ExpectAllWindowsSeen();
+    auto user = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    user->LoadFromUserRegistry();
+    EXPECT_FALSE(user->ShowScalebar());
+    EXPECT_TRUE(user->VEZO_BehaviorSelection()->ShowOnlySelectionOutline());
+}
+
+// The object-data button offers the commands the active layer has for its objects; the one chosen
+// is what a click on an object starts. A layer without commands offers none, and the button still
+// switches to the object-data method.
+TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitchesToThem)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* button = window->Button(TEGIS_Commands::CmdObjectData);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), u"Object data"_s);
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    // The query layer's settings offer the five commands on objects, in the table's order.
+    QMenu* menu = window->ObjectDataMenu();
+    Q_EMIT menu->aboutToShow();
+    QStringList captions;
+    QList<int32_t> numbers;
+    for (QAction* entry : menu->actions()) {
+        captions.append(entry->text());
+        numbers.append(entry->data().toInt());
+        EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
+    }
+    EXPECT_EQ(numbers, (QList<int32_t>{1095, 1089, 1090, 1091, 1127}));
+    ASSERT_EQ(captions.size(), 5);
+    EXPECT_EQ(captions[1], LocalizedString(2314));
+    menu->actions()[1]->trigger();
+    Driver.Settle();
+    TWClass_VEZO_LayerElementar* layer = window->Map()->ActiveBorlexLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->CurrentHotlinkMethodID(), 1);
+    EXPECT_EQ(layer->CurrentHotlinkCursorID(), 3432);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+
+    // A map whose layer offers no commands: the menu is empty, the button switches all the same.
+    NoObjectMethods = true;
+    StoreMap(u"Plain map"_s);
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList plain = links.FindDocumentNode(ProjectPath(), u"Plain map"_s);
+    ASSERT_FALSE(plain.isEmpty());
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    links.DoubleClickNode(plain);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        return window->CaptionPanel()->text() == u"Plain map"_s && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
+    }));
+    ASSERT_TRUE(button->isEnabled());
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(menu->actions().isEmpty());
+    Driver.Click(button);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
+    EXPECT_TRUE(button->isChecked());
+}
+
+// A map without layers: the viewer takes no gestures, the wheel does not zoom, and the commands
+// that need a layer stay disabled.
+TEST_P(GisMapWindow, AnEmptyViewerTakesNoMouseAndTheWheelDoesNotZoom)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    auto empty = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    empty->MapSettings()->SetEPSGCode(25832);
+    StoreBytes(u"Empty map"_s, empty->SaveToBytes());
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Empty map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    links.DoubleClickNode(path);
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdFullExtent); }));
+    Driver.Settle();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Empty map"_s);
+    EXPECT_EQ(window->Viewer().LayerCount(), 0);
+    for (const int32_t number : {TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdPan,
+                                 TEGIS_Commands::CmdObjectData, TEGIS_Commands::CmdSaveMap})
+        EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    // A band drawn with the left button shows nothing and the mouse position is not shown.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 200), canvas->mapToGlobal(QPointF(200, 200)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    EXPECT_TRUE(canvas->Overlays().empty());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 200));
+    QWheelEvent wheel(QPointF(150, 150), canvas->mapToGlobal(QPointF(150, 150)), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    Driver.Settle();
+    EXPECT_TRUE(canvas->Overlays().empty());
+    EXPECT_EQ(canvas->PanOffset(), QPointF());
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMin, before.XMin);
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMax, before.XMax);
+    EXPECT_EQ(window->Map()->CurrentScale(), -1);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The pan tool drags the map's kept picture with the mouse, without drawing the map anew, and moves
+// the view by the drag when the button is let go.
+TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    // The whole map shows: nothing to pan. Zoomed in (1:500 typed), the tool is offered.
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdPan)->isEnabled());
+    Driver.Type(window->ScaleEdit(), u"500"_s);
+    QTest::keyClick(window->ScaleEdit(), Qt::Key_Tab);
+    Driver.Settle();
+    ASSERT_TRUE(window->Button(TEGIS_Commands::CmdPan)->isEnabled());
+    Driver.Click(window->Button(TEGIS_Commands::CmdPan));
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdPan)->isChecked());
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    const double zoom = window->Viewer().Zoom();
+    const QPoint from(300, 300);
+    const QPoint to(340, 270);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    canvas->repaint();
+    const int drawings = canvas->RenderCount();
+    for (int step = 1; step <= 4; ++step) {
+        const QPointF at = QPointF(from) + QPointF(to - from) * step / 4.0;
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+        canvas->repaint();
+        EXPECT_EQ(canvas->PanOffset(), at - QPointF(from));
+    }
+    // The view waits for the release; the picture was only moved.
+    EXPECT_EQ(canvas->RenderCount(), drawings);
+    EXPECT_DOUBLE_EQ(window->Viewer().VisibleExtent().CenterX(), before.CenterX());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    Driver.Settle();
+    canvas->repaint();
+    EXPECT_EQ(canvas->PanOffset(), QPointF());
+    EXPECT_EQ(canvas->RenderCount(), drawings + 1);
+    // 40 pixels right and 30 up: the map point under the mouse stays under it.
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), before.CenterX() - 40 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), before.CenterY() - 30 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().Zoom(), zoom, 1e-9);
+
+    // The middle button drags the map whatever the tool, and the tool comes back when it is let go.
+    Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    const TGisExtent panned = window->Viewer().VisibleExtent();
+    QTest::mousePress(canvas, Qt::MiddleButton, {}, from);
+    const QPointF down = QPointF(from) + QPointF(-20, 20);
+    QMouseEvent drag(QEvent::MouseMove, down, canvas->mapToGlobal(down), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &drag);
+    EXPECT_EQ(canvas->PanOffset(), QPointF(-20, 20));
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, down.toPoint());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), panned.CenterX() + 20 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), panned.CenterY() + 20 / zoom, 1e-6);
+    // Nothing was selected on the way.
+    EXPECT_EQ(SelectedCount(*window), 0);
+    Driver.ExpectAllWindowsSeen();
 }
 
 // Digitising is offered with an active layer: the button in a mode that places points, new objects

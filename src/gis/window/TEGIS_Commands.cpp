@@ -12,6 +12,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
         {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},
         {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
+        {CmdObjectData, u"TBtn_Hotlink"_s, 3437, C::ObjectData},
         {CmdDigitize, u"TBtn_Digitize"_s, 11747, C::Digitize},
         {CmdAddLayer, u"TBtn_AddLayer"_s, 4992, C::HasMap},
         {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::HasMap},
@@ -39,6 +40,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
          false, false, true},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
+        {CmdPreferences, u"SBtn_VEZO_Settings"_s, 1545, C::Always, false, false, false, false, false, true},
     };
     return table;
 }
@@ -87,6 +89,10 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
                state.ExistingIsMeasuringPoint;
     case TEGIS_Command::NotBuilt:
         return false;
+    case TEGIS_Command::Always:
+        return true;
+    case TEGIS_Command::ObjectData:
+        return state.HasMap && state.ObjectDataLayer;
     }
     return false;
 }

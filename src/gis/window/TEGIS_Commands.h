@@ -37,6 +37,9 @@ struct TEGIS_ControlState
     bool CanDigitizeExisting = false;
     // The node the window stands on is a measuring point of that object.
     bool ExistingIsMeasuringPoint = false;
+    // The active map layer shows objects that offer their commands: an object-query layer or a
+    // cross-section layer.
+    bool ObjectDataLayer = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -74,6 +77,10 @@ struct TEGIS_Command
         DigitizeExistingMeasuringPoint,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
+        // With or without a map (the user's own settings); only a running load stops it.
+        Always,
+        // The active map layer shows objects that offer their commands.
+        ObjectData,
     };
     int32_t Number = 0;
     // The object name of its tool button; empty for an entry of the selection menu.
@@ -90,6 +97,8 @@ struct TEGIS_Command
     bool InToolMenu = false;
     // An entry of the digitise button's menu of modes.
     bool InDigitizeMenu = false;
+    // A button at the right end of the tool bar, apart from the map's commands.
+    bool AtRightEnd = false;
 };
 
 class TEGIS_Commands
@@ -127,8 +136,11 @@ public:
     static constexpr int32_t CmdSearchAddress = 1163;
     static constexpr int32_t CmdSearchInPolygons = 1164;
     static constexpr int32_t CmdAddTMSLayer = 1159;
+    static constexpr int32_t CmdPreferences = 1135;
+    static constexpr int32_t CmdObjectData = 1082;
 
-    // Every command in tool-bar order, the selection menu's entries and the viewer's views last.
+    // Every command in tool-bar order, the selection menu's entries and the viewer's views after
+    // them, the preferences' button at the right end last.
     static const std::vector<TEGIS_Command>& Table();
     // The command of the number; none.
     static const TEGIS_Command* Find(int32_t number);

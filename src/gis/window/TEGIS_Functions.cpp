@@ -26,6 +26,7 @@ void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
         FPath.clear();
         FPathOpen = false;
         FMoved = false;
+        FPanning = false;
     }
 }
 
@@ -45,9 +46,14 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
         case TWClass_VEZO_Map::methDistance:
             DoGISWayPoint(x, y);
             break;
+        case TWClass_VEZO_Map::methPan:
+            StartPan(x, y);
+            break;
         default:
             break;
         }
+    } else if (button == Qt::MiddleButton && method == TWClass_VEZO_Map::methPan) {
+        StartPan(x, y);
     } else if (method == TWClass_VEZO_Map::methDistance) {
         EndGISWayPoints();
     }
@@ -57,7 +63,10 @@ void TEGIS_Functions::MouseMove(Qt::KeyboardModifiers, double x, double y, bool 
 {
     if (!FMap)
         return;
-    if (FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && leftDown)
+    if (FPanning && leftDown) {
+        FMoved = true;
+        FLast = QPointF(x, y);
+    } else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && leftDown)
         DoRectSelect(x, y);
     else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methDistance)
         DoGISWayPointMove(x, y);
@@ -67,6 +76,10 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
 {
     if (!FMap)
         return;
+    if ((button == Qt::LeftButton || button == Qt::MiddleButton) && FPanning) {
+        FLast = QPointF(x, y);
+        EndPan();
+    }
     if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && FMoved)
         DoFinalRectSelect(modifiers);
     FMoved = false;
@@ -198,6 +211,26 @@ void TEGIS_Functions::DoGISWayPointMove(double x, double y)
     TGisOverlay overlay = TGisOverlay::Polyline(line);
     overlay.Color = DistanceColor();
     FOverlays = {overlay};
+}
+
+void TEGIS_Functions::StartPan(double x, double y)
+{
+    FStart = FLast = QPointF(x, y);
+    FPanning = FMap->GISView() != nullptr;
+}
+
+void TEGIS_Functions::EndPan()
+{
+    const QPointF offset = FLast - FStart;
+    FPanning = false;
+    TW_GisViewer* viewer = FMap->GISView();
+    if (!viewer || offset.isNull())
+        return;
+    // The point under the mouse stays under it: the centre moves against the drag.
+    double x = 0;
+    double y = 0;
+    viewer->ClientToMap(viewer->PixelWidth() / 2.0 - offset.x(), viewer->PixelHeight() / 2.0 - offset.y(), x, y);
+    viewer->SetCenter(x, y);
 }
 
 void TEGIS_Functions::EndGISWayPoints()

@@ -76,6 +76,10 @@ public:
     bool PathOpen() const { return FPathOpen; }
     // The colour of the measuring line (238, 14, 0).
     static QColor DistanceColor() { return QColor(238, 14, 0); }
+    // While the pan method drags the map (with the left button, or the middle one): how far the kept picture is moved (client pixels); the
+    // view itself moves once, when the button is let go.
+    bool Panning() const { return FPanning; }
+    QPointF PanOffset() const { return FPanning ? FLast - FStart : QPointF(); }
 
 private:
     // There is a database node, and the tree may change (no open command refuses).
@@ -89,6 +93,8 @@ private:
     void DoGISWayPoint(double x, double y);
     void DoGISWayPointMove(double x, double y);
     void EndGISWayPoints();
+    void StartPan(double x, double y);
+    void EndPan();
 
     TWClass_VEZO_Map* FMap = nullptr;
     TWOM_Elementar* FDatabaseNode = nullptr;
@@ -98,6 +104,7 @@ private:
     QPointF FLast;
     bool FMoved = false;
     bool FPathOpen = false;
+    bool FPanning = false;
     std::vector<QPointF> FPath;
     std::vector<TGisOverlay> FOverlays;
 };

@@ -34,6 +34,10 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
+#include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/ui/TDlgVEZOCrossSectionView.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
@@ -112,6 +116,15 @@ constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
 constexpr uint16_t TextMapProperties = 4939;
+constexpr uint16_t TextPreferences = 1545;
+constexpr uint16_t TextCoordinateSystem = 8563;
+// The codes the property frames of the map settings, the layers and the preferences report.
+constexpr uint16_t PropertyChangeRepaint = 307;
+constexpr uint16_t PropertyChangePreferences = 308;
+constexpr uint16_t PropertyChangeMiniMap = 309;
+constexpr uint16_t PropertyChangeCoordinateSystem = 310;
+constexpr uint16_t PropertyChangeOverlays = 311;
+constexpr uint16_t PropertyChangeActiveLayer = 312;
 constexpr uint16_t TextQuickSearch = 8164;
 constexpr uint16_t TextShowLegend = 4879;
 constexpr uint16_t TextHideLegend = 11590;
@@ -176,6 +189,8 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdDigitizeObject, GlyphI_DrawBoreHole},
         {TEGIS_Commands::CmdDigitizeExisting, GlyphI_DrawCircle},
         {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, GlyphI_DrawCircle},
+        {TEGIS_Commands::CmdPreferences, GlyphI_Schraubenschluessel},
+        {TEGIS_Commands::CmdObjectData, GlyphI_Hotlink},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -429,6 +444,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FStatusSelection->setObjectName(u"StatusSelection"_s);
     FStatusMouse = new QLabel(status);
     FStatusMouse->setObjectName(u"StatusMouse"_s);
+    FStatusCS = new QLabel(status);
+    FStatusCS->setObjectName(u"StatusCoordinateSystem"_s);
     // The scale section: its picture, "1:" and the number the user may type.
     FScaleIcon = new QLabel(status);
     FScaleIcon->setObjectName(u"ScaleIcon"_s);
@@ -449,6 +466,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     statusLayout->addWidget(FScaleEdit);
     statusLayout->addSpacing(12);
     statusLayout->addWidget(FStatusMouse);
+    statusLayout->addSpacing(12);
+    statusLayout->addWidget(FStatusCS);
     layout->addWidget(status);
 
     FUserSettings = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
@@ -509,6 +528,10 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     };
     FToolMenu = commandMenu(u"Popup_ToolWindows"_s);
     FDigitizeMenu = commandMenu(u"Popup_DigiMode"_s);
+    FObjectDataMenu = new QMenu(this);
+    FObjectDataMenu->setObjectName(u"Popup_Hotlink"_s);
+    connect(FObjectDataMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { FillObjectDataMenu(); }); });
+    std::vector<QToolButton*> rightEnd;
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InHistoryMenu || command.OwnPlace)
@@ -539,8 +562,13 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         button->setAutoRaise(true);
         button->setProperty("Tag", number);
         if (number == TEGIS_Commands::CmdSelect || number == TEGIS_Commands::CmdPan ||
-            number == TEGIS_Commands::CmdZoom || number == TEGIS_Commands::CmdDigitize)
+            number == TEGIS_Commands::CmdZoom || number == TEGIS_Commands::CmdDigitize ||
+            number == TEGIS_Commands::CmdObjectData)
             button->setCheckable(true);
+        if (number == TEGIS_Commands::CmdObjectData) {
+            button->setMenu(FObjectDataMenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
         if (number == TEGIS_Commands::CmdDigitize) {
             button->setMenu(FDigitizeMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -555,10 +583,15 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         }
         connect(button, &QToolButton::clicked, this,
                 [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
-        barLayout->addWidget(button);
+        if (command.AtRightEnd)
+            rightEnd.push_back(button);
+        else
+            barLayout->addWidget(button);
         FButtons[number] = button;
     }
     barLayout->addStretch(1);
+    for (QToolButton* button : rightEnd)
+        barLayout->addWidget(button);
 }
 
 void TMethVEzoWindow::CreateHintsAndTags()
@@ -741,7 +774,7 @@ void TMethVEzoWindow::MapLoadEnded()
             FBorlexMap->ShowStartExtent();
     }
     RecordView();
-    SetupScaleBar();
+    SetupViewerPanel();
     FMiniMap->BuildMiniMap(FBorlexMap.get());
     FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     // What the load made of the map is its saved state.
@@ -1204,7 +1237,7 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
             const QString caption = LocalizedString(1342) + u": "_s + oldName;
             ExecuteClassPropertiesDialog(active, caption, nullptr, QCursor::pos(), ewpt_TopLeft,
                                          TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 600,
-                                         500, 200, {}, this);
+                                         500, 200, PropertyChangeHook(), this);
             FBorlexMap->Hierarchy_RenameLayer(oldName, active->DisplayName());
             FillLegend();
             if (const QModelIndex renamed = LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
@@ -1432,6 +1465,8 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
                           FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
                           FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
+    if (const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer())
+        state.ObjectDataLayer = active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF;
     const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
     state.CanDigitizeExisting = digitize.Possible && !digitize.Done &&
                                 digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
@@ -1470,12 +1505,17 @@ void TMethVEzoWindow::RefreshControlStatus()
     FMenuEntries[TEGIS_Commands::CmdDigitizeExisting]->setVisible(!state.ExistingIsMeasuringPoint);
     FMenuEntries[TEGIS_Commands::CmdDigitizeExistingMeasuringPoint]->setVisible(
         state.ExistingIsMeasuringPoint);
+    // A layer without object commands cannot stay in the object-data method.
+    if (FBorlexMap && FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methHotlink &&
+        !Button(TEGIS_Commands::CmdObjectData)->isEnabled())
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
         {TEGIS_Commands::CmdPan, TWClass_VEZO_Map::methPan},
         {TEGIS_Commands::CmdZoom, TWClass_VEZO_Map::methZoom},
         {TEGIS_Commands::CmdDigitize, TWClass_VEZO_Map::methDigitize},
+        {TEGIS_Commands::CmdObjectData, TWClass_VEZO_Map::methHotlink},
     };
     for (const auto& [number, checked] : checks)
         if (QToolButton* button = Button(number))
@@ -1493,6 +1533,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdMapSettings:
         ChooseMapSettings();
         break;
+    case TEGIS_Commands::CmdPreferences:
+        ChoosePreferences();
+        break;
     case TEGIS_Commands::CmdFullExtent:
         ShowWholeMap();
         break;
@@ -1504,6 +1547,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         break;
     case TEGIS_Commands::CmdSelect:
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+        break;
+    case TEGIS_Commands::CmdObjectData:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methHotlink);
         break;
     case TEGIS_Commands::CmdDigitize:
         // The button toggles digitising in the chosen mode.
@@ -1608,9 +1654,60 @@ void TMethVEzoWindow::ChooseMapSettings()
     ExecuteClassPropertiesDialog(FBorlexMap->MapSettings(), LocalizedString(TextMapProperties), nullptr,
                                  button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
                                  TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550, 200,
-                                 {}, this);
+                                 PropertyChangeHook(), this);
     FViewer->NotifyChanged();
     SetControlStatus();
+}
+
+void TMethVEzoWindow::ChoosePreferences()
+{
+    QToolButton* button = Button(TEGIS_Commands::CmdPreferences);
+    // Every change applies at once; the preferences are the user's, kept when the dialog closes.
+    ExecuteClassPropertiesDialog(FUserSettings.get(), LocalizedString(TextPreferences) + u':', nullptr,
+                                 button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
+                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 500, 400, 200,
+                                 PropertyChangeHook(), this);
+    FUserSettings->SaveToUserRegistry();
+}
+
+TFrameNotifyHook TMethVEzoWindow::PropertyChangeHook()
+{
+    return [this](uint16_t notification, uint16_t param, TW_Borlex*) {
+        if (notification == fnt_PropertyChange)
+            HandlePropertyChange(param);
+    };
+}
+
+void TMethVEzoWindow::HandlePropertyChange(uint16_t code)
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    switch (code) {
+    case PropertyChangeRepaint:
+        FViewer->NotifyChanged();
+        break;
+    case PropertyChangePreferences:
+        SetupViewerPanel();
+        break;
+    case PropertyChangeMiniMap:
+        FMiniMap->BuildMiniMap(FBorlexMap.get());
+        break;
+    case PropertyChangeCoordinateSystem:
+        SetupViewerPanel();
+        FViewer->SetCRS(TW_GisCRS::FromEPSG(int32_t(FBorlexMap->MapSettings()->EPSGCode())));
+        FViewer->NotifyChanged();
+        UpdateStatus();
+        break;
+    case PropertyChangeOverlays:
+        FBorlexMap->OVERLAY_RefreshAll();
+        break;
+    case PropertyChangeActiveLayer:
+        FBorlexMap->RefreshActiveLayerParams();
+        break;
+    default:
+        break;
+    }
+    RefreshControlStatus();
 }
 
 // ---- File layers
@@ -1821,6 +1918,12 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
             FCurrentMapADC ? FCurrentMapADC->GetBorlexProjectID() : QString());
         if (event.button() == Qt::LeftButton)
             FLeftMouseDown = true;
+        if (event.button() == Qt::MiddleButton) {
+            FMiddleMouseDown = true;
+            // The middle button drags the map whatever the tool; the tool comes back on release.
+            FOldGISMethod = FBorlexMap->CurrentMethod();
+            FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+        }
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
         FViewer->NotifyChanged();
@@ -1838,19 +1941,27 @@ void TMethVEzoWindow::ViewerMouseMove(QMouseEvent& event)
         const TWClass_VEZO_Map::TCoordString mouse = FBorlexMap->GetMouse(event.position().x(), event.position().y());
         FStatusMouse->setText(mouse.X + u" / "_s + mouse.Y);
         FFunctions.MouseMove(event.modifiers(), event.position().x(), event.position().y(),
-                             FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton));
+                             (FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton)) ||
+                                 (FMiddleMouseDown && event.buttons().testFlag(Qt::MiddleButton)));
         ShowOverlays();
     });
 }
 
 void TMethVEzoWindow::ViewerMouseUp(QMouseEvent& event)
 {
+    const bool middle = event.button() == Qt::MiddleButton && FMiddleMouseDown;
+    if (middle)
+        FMiddleMouseDown = false;
     if (!FBorlexMap || FViewer->LayerCount() == 0) {
         FLeftMouseDown = false;
         return;
     }
     ApplicationRunGuarded([&] {
         FFunctions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        if (middle) {
+            FBorlexMap->SetCurrentMethod(FOldGISMethod);
+            RefreshControlStatus();
+        }
         ShowOverlays();
         FViewer->NotifyChanged();
     });
@@ -1968,6 +2079,7 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
 void TMethVEzoWindow::ShowOverlays()
 {
     FCanvas->SetOverlays(FFunctions.Overlays());
+    FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
 
 void TMethVEzoWindow::HandleMapSelection()
@@ -2004,8 +2116,11 @@ void TMethVEzoWindow::UpdateStatus()
         FScaleEdit->setEnabled(false);
         FStatusSelection->clear();
         FStatusMouse->clear();
+        FStatusCS->clear();
         return;
     }
+    const TW_GisCRS& crs = FViewer->CRS();
+    FStatusCS->setText(crs.IsSet() ? LocalizedString(TextCoordinateSystem) + u": "_s + crs.Name() : QString());
     const int scale = FBorlexMap->CurrentScale();
     FScaleEdit->setEnabled(scale > 0);
     // What the user is typing stays until the field is left.
@@ -2084,6 +2199,14 @@ void TMethVEzoWindow::ApplyTypedScale()
     SetControlStatus();
 }
 
+void TMethVEzoWindow::SetupViewerPanel()
+{
+    // The user's preferences: selected objects drawn filled or as outline only, and the scale bar.
+    FViewer->SelectionOutlineOnly = FUserSettings->VEZO_BehaviorSelection()->ShowOnlySelectionOutline();
+    SetupScaleBar();
+    FViewer->NotifyChanged();
+}
+
 void TMethVEzoWindow::SetupScaleBar()
 {
     // Only a map with a coordinate system has a scale; the user may do without the bar.
@@ -2092,6 +2215,74 @@ void TMethVEzoWindow::SetupScaleBar()
     FScaleBar->PlaceInViewer();
     FScaleBar->setVisible(show);
     FScaleBar->raise();
+}
+
+// ---- Object data
+
+namespace TMethVEzoWindowDetail {
+
+// The commands the layer offers on its objects: a query layer those of its query's layer
+// settings, a cross-section layer its own; none for other layers.
+const TWClass_VEZO_SingleObjectMethods* ObjectMethodsOf(const TWClass_VEZO_LayerElementar* layer)
+{
+    if (const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(layer)) {
+        const TWClass_WQQuery* wq = query->WQQuery();
+        const auto* config = wq ? dynamic_cast<const TWClass_VEZO_LayerConfig*>(wq->VEZO_LayerConfig()) : nullptr;
+        return config ? config->SingleObjectMethods() : nullptr;
+    }
+    if (const auto* sections = dynamic_cast<const TWClass_VEZO_LayerCrossSection*>(layer))
+        return sections->SingleObjectMethods();
+    return nullptr;
+}
+
+// The entries whose command a click on an object starts.
+bool IsObjectMethodEntry(int32_t number)
+{
+    return number == 1089 || number == 1090 || number == 1091 || number == 1095 || number == 1127;
+}
+
+} // namespace TMethVEzoWindowDetail
+
+void TMethVEzoWindow::FillObjectDataMenu()
+{
+    FObjectDataMenu->clear();
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    const TWClass_VEZO_SingleObjectMethods* methods = ObjectMethodsOf(FBorlexMap->ActiveBorlexLayer());
+    for (qsizetype i = 0; methods && i < methods->Count(); ++i) {
+        const TWClass_VEZO_ObjectMethod* method = methods->Method(i);
+        if (!method)
+            continue;
+        const QString caption = method->GetUserClassName();
+        const int32_t number = method->Tag();
+        QIcon icon = BorlexListIcon(TBorlexPictureList::Methods, method->SmallMethodIcon());
+        // A command whose picture the program's list lacks shows the object-data picture.
+        if (icon.isNull())
+            icon = CommandIcon(TEGIS_Commands::CmdObjectData);
+        QAction* entry = FObjectDataMenu->addAction(icon, caption);
+        entry->setData(number);
+        connect(entry, &QAction::triggered, this, [this, number, caption] {
+            ApplicationRunGuarded([this, number, caption] { ObjectDataMethodChosen(number, caption); });
+        });
+    }
+}
+
+void TMethVEzoWindow::ObjectDataMethodChosen(int32_t number, const QString& caption)
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    TWClass_VEZO_LayerElementar* layer = FBorlexMap->ActiveBorlexLayer();
+    const TWClass_VEZO_SingleObjectMethods* methods = ObjectMethodsOf(layer);
+    for (qsizetype i = 0; IsObjectMethodEntry(number) && methods && i < methods->Count(); ++i) {
+        const TWClass_VEZO_ObjectMethod* method = methods->Method(i);
+        if (method && method->GetUserClassName() == caption) {
+            layer->SetCurrentHotlinkMethodID(method->MethodID());
+            layer->SetCurrentHotlinkCursorID(method->CursorID());
+            break;
+        }
+    }
+    FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methHotlink);
+    RefreshControlStatus();
 }
 
 // ---- Quick search

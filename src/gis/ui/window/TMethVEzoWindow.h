@@ -3,6 +3,7 @@
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gis/window/TEGIS_Functions.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
 
 #include <QPointer>
@@ -94,11 +95,16 @@ public:
     // preferences say); nothing for an entry without object.
     void RunQuickSearch(int index);
     QLabel* StatusSelection() const { return FStatusSelection; }
+    // The status bar's coordinate system of the viewer.
+    QLabel* StatusCoordinateSystem() const { return FStatusCS; }
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
     QMenu* SelectionMenu() const { return FSelectionMenu; }
     // The digitise button's menu of modes.
     QMenu* DigitizeMenu() const { return FDigitizeMenu; }
+    // The object-data button's menu: the commands the active layer offers on its objects, built
+    // each time it opens.
+    QMenu* ObjectDataMenu() const { return FObjectDataMenu; }
     // Digitising ends: the map goes back to selecting.
     void EndDigitizing();
     // The menu of the button "More tools" and the tool windows it opened.
@@ -145,6 +151,8 @@ public:
     bool SelectionToObjectManager();
     // The map settings in the class-property dialog.
     void ChooseMapSettings();
+    // The user's map preferences in the class-property dialog, kept in the user settings.
+    void ChoosePreferences();
     // GIS files chosen by the user become link documents of the map's document set (files it
     // links already keep their documents) and layers of the map.
     void AddFileLayers();
@@ -216,7 +224,16 @@ private:
     void ShowHistoryView(bool back);
     void ApplyTypedScale();
     void SetupScaleBar();
+    // The viewer takes the user's preferences again (selection outline, scale bar).
+    void SetupViewerPanel();
+    // What the property dialogs of the map settings, a layer and the preferences report while they
+    // are open: the frames' change codes.
+    TFrameNotifyHook PropertyChangeHook();
+    void HandlePropertyChange(uint16_t code);
     void FillQuickSearch();
+    void FillObjectDataMenu();
+    // The command of the entry becomes the one a click on an object of the active layer starts.
+    void ObjectDataMethodChosen(int32_t number, const QString& caption);
     // The document set that holds the map document, read from the database; none without map.
     std::unique_ptr<TWClass_DocumentsOfObject> MapRootFolder();
     // The document of the set that links the file, or a new link document of it; none for a
@@ -244,6 +261,9 @@ private:
     bool FFirstInit = true;
     bool FOnLoadingData = false;
     bool FLeftMouseDown = false;
+    bool FMiddleMouseDown = false;
+    // The tool to come back to after a drag with the middle button.
+    uint8_t FOldGISMethod = 0;
     bool FFillingLegend = false;
     bool FLoadEndQueued = false;
     bool FInWOMSelection = false;
@@ -283,11 +303,13 @@ private:
     bool FQuickSearchLayerChanged = true;
     std::vector<TW_GisShape*> FQuickSearchShapes;
     QLabel* FStatusMouse = nullptr;
+    QLabel* FStatusCS = nullptr;
     QLabel* FStatusSelection = nullptr;
     QMenu* FSelectionMenu = nullptr;
     QMenu* FLegendMenu = nullptr;
     QMenu* FToolMenu = nullptr;
     QMenu* FDigitizeMenu = nullptr;
+    QMenu* FObjectDataMenu = nullptr;
     TWOM_Elementar* FDigitizeInfoNode = nullptr;
     bool FDigitizeInfoRead = false;
     TWOMNodeDigitizeInfo FDigitizeInfo;
