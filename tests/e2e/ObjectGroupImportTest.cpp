@@ -73,6 +73,38 @@ QStringList PreviewRows(QWidget& window)
     return rows;
 }
 
+// The file's path typed into the data-source page and Return; the file edit.
+QLineEdit* TypeFileName(TBorlexWindowDriver& driver, QWidget& window, const QString& fileName)
+{
+    auto* file = ChildOf<QLineEdit>(window, u"EDFile"_s);
+    if (!file)
+        return nullptr;
+    driver.Type(file, fileName);
+    QTest::keyClick(file, Qt::Key_Return);
+    return file;
+}
+
+// A click on the file column, then the column dragged onto the database field (by name) of the
+// object-link page; false when either is not offered or the drop is not taken.
+bool DragColumnOntoField(QWidget& window, const QString& columnName, const QString& fieldName)
+{
+    auto* columns = ChildOf<QListWidget>(window, u"LVDataSource"_s);
+    auto* fields = ChildOf<QTreeWidget>(window, u"LVDatabase"_s);
+    const QList<QListWidgetItem*> column = columns->findItems(columnName, Qt::MatchExactly);
+    const QList<QTreeWidgetItem*> field = fields->findItems(fieldName, Qt::MatchExactly, 1);
+    if (column.size() != 1 || field.size() != 1)
+        return false;
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(column[0]).center());
+    const QPoint target = fields->visualItemRect(field[0]).center();
+    QMimeData dragged;
+    dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
+    QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fields->viewport(), &enter);
+    QDropEvent drop(QPointF(target), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fields->viewport(), &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
 QColor RowColour(QWidget& window, int row)
 {
     auto* grid = ChildOf<QTableWidget>(window, u"GRPreview"_s);
@@ -107,10 +139,7 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
     QString question;
     QString protocol;
     Driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
-        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
-        ASSERT_NE(file, nullptr);
-        Driver.Type(file, Workbook());
-        QTest::keyClick(file, Qt::Key_Return);
+        ASSERT_NE(TypeFileName(Driver, form, Workbook()), nullptr);
         EXPECT_EQ(form.windowTitle(), LocalizedStringColon(4484) + u' ' + Workbook());
         auto* rows = ChildOf<QTableWidget>(form, u"GRSource"_s);
         EXPECT_EQ(rows->rowCount(), 5);
@@ -208,37 +237,20 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
     QStringList badFileLines;
     QColor linkColour;
     driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
-        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
-        driver.Type(file, Workbook());
-        QTest::keyClick(file, Qt::Key_Return);
+        TypeFileName(driver, form, Workbook());
         EXPECT_EQ(form.GetHelpID(), 10842);
         driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
         EXPECT_EQ(form.GetHelpID(), 10847) << "the help topic follows the page";
         // The column dragged onto the field of the same name.
         auto* columns = ChildOf<QListWidget>(form, u"LVDataSource"_s);
-        auto* fields = ChildOf<QTreeWidget>(form, u"LVDatabase"_s);
-        const QList<QListWidgetItem*> column = columns->findItems(u"LONGNAME"_s, Qt::MatchExactly);
-        const QList<QTreeWidgetItem*> field = fields->findItems(u"LONGNAME"_s, Qt::MatchExactly, 1);
-        ASSERT_EQ(column.size(), 1);
-        ASSERT_EQ(field.size(), 1);
-        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
-                          columns->visualItemRect(column[0]).center());
-        const QPoint target = fields->visualItemRect(field[0]).center();
-        QMimeData dragged;
-        dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
-        QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fields->viewport(), &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(target), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fields->viewport(), &drop);
+        EXPECT_TRUE(DragColumnOntoField(form, u"LONGNAME"_s, u"LONGNAME"_s));
         dragLinks = ChildOf<QTableWidget>(form, u"GRLinks"_s)->rowCount();
         dragLeftColumns = columns->findItems(u"LONGNAME"_s, Qt::MatchExactly).size();
         driver.OnFileDialog(configuration);
         driver.Click(form, u"BTSaveConfiguration"_s);
         driver.ExpectAllWindowsSeen();
 
-        driver.Type(file, QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/wa.xlsx"_s);
-        QTest::keyClick(file, Qt::Key_Return);
+        TypeFileName(driver, form, QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/wa.xlsx"_s);
         auto* links = ChildOf<QTableWidget>(form, u"GRLinks"_s);
         linksBefore = links->rowCount();
         driver.OnFileDialog(Workbook());
@@ -276,7 +288,8 @@ TEST_P(ObjectGroupImport, TheTypedDateFormatReadsTheFilesDatesAndIsKeptInTheConf
     ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_groupimport"_s, Site, whyNot))
         << whyNot.toStdString();
     // 24 December and 3 January; the file's "01/03/2026" is 1 March read day first.
-    for (const auto& [name, date] : {std::pair{u"B1"_s, u"24.12.2026"_s}, std::pair{u"B2"_s, u"03.01.2026"_s}}) {
+    for (const auto& [name, date] :
+         {std::pair{u"B1"_s, u"24.12.2026"_s}, std::pair{u"B2"_s, u"03.01.2026"_s}}) {
         TBAS_EDITOR* editor = NewBorehole(Driver, Site);
         ASSERT_NE(editor, nullptr);
         StartEditing(Driver, *editor);
@@ -301,10 +314,7 @@ TEST_P(ObjectGroupImport, TheTypedDateFormatReadsTheFilesDatesAndIsKeptInTheConf
     QStringList dayFirst;
     QStringList monthFirst;
     Driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
-        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
-        ASSERT_NE(file, nullptr);
-        Driver.Type(file, list);
-        QTest::keyClick(file, Qt::Key_Return);
+        ASSERT_NE(TypeFileName(Driver, form, list), nullptr);
         auto* format = ChildOf<QLineEdit>(form, u"EDDateFormat"_s);
         ASSERT_NE(format, nullptr);
         formatAtStart = format->text();
@@ -315,21 +325,7 @@ TEST_P(ObjectGroupImport, TheTypedDateFormatReadsTheFilesDatesAndIsKeptInTheConf
         const QStringList entries = ComboBoxItems(*tables).filter(u"(BHHEAD)"_s);
         ASSERT_EQ(entries.size(), 1) << ComboBoxItems(*tables).join(u", "_s).toStdString();
         Driver.Choose(tables, entries.first());
-        auto* fields = ChildOf<QTreeWidget>(form, u"LVDatabase"_s);
-        auto* columns = ChildOf<QListWidget>(form, u"LVDataSource"_s);
-        const QList<QTreeWidgetItem*> field = fields->findItems(u"DRILLDATE"_s, Qt::MatchExactly, 1);
-        const QList<QListWidgetItem*> column = columns->findItems(u"Drilled"_s, Qt::MatchExactly);
-        ASSERT_EQ(field.size(), 1);
-        ASSERT_EQ(column.size(), 1);
-        // The column dragged onto the field.
-        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(column[0]).center());
-        const QPoint target = fields->visualItemRect(field[0]).center();
-        QMimeData dragged;
-        dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
-        QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fields->viewport(), &enter);
-        QDropEvent drop(QPointF(target), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fields->viewport(), &drop);
+        EXPECT_TRUE(DragColumnOntoField(form, u"Drilled"_s, u"DRILLDATE"_s));
         EXPECT_EQ(ChildOf<QTableWidget>(form, u"GRLinks"_s)->rowCount(), 1);
 
         Driver.Click(ChildOf<QToolButton>(form, u"SBImport"_s));
@@ -358,9 +354,7 @@ TEST_P(ObjectGroupImport, TheTypedDateFormatReadsTheFilesDatesAndIsKeptInTheConf
     QStringList loadedRows;
     Driver.SelectNode(objects);
     Driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
-        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
-        Driver.Type(file, list);
-        QTest::keyClick(file, Qt::Key_Return);
+        TypeFileName(Driver, form, list);
         Driver.OnFileDialog(configuration);
         Driver.Click(form, u"BTLoadConfiguration"_s);
         Driver.ExpectAllWindowsSeen();

@@ -681,8 +681,8 @@ TEST(Record, RecordMatchReadsImportedDatesInTheirFormat)
     auto own = TW_Borlex::CreateRoot<TWClass_Record>();
     auto imported = TW_Borlex::CreateRoot<TWClass_Record>();
     for (const DateCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.Type) << " " << QString::fromUtf16(c.Format).toStdString() << " "
-                                        << QString::fromUtf16(c.Own).toStdString() << " / "
+        SCOPED_TRACE(testing::Message() << int(c.Type) << " " << QString::fromUtf16(c.Format).toStdString()
+                                        << " " << QString::fromUtf16(c.Own).toStdString() << " / "
                                         << QString::fromUtf16(c.Imported).toStdString());
         own->SetValue(0, QString::fromUtf16(c.Own));
         imported->SetValue(2, QString::fromUtf16(c.Imported));
