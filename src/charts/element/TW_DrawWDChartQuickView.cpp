@@ -4,7 +4,6 @@
 #include "charts/element/TW_DrawWDChart.h"
 
 #include "automation/links/TW_WLConditionLinks.h"
-#include "commands/TW_MethodIdent.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartCircle.h"
@@ -18,6 +17,7 @@
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "commands/TW_MethodIdent.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
@@ -210,7 +210,7 @@ void TWClass_DrawWDChart::QView_DoPropChange(TW_Borlex* config, int32_t /*theAct
     if (!selector || !params || !QView_IAmQVClassHandler(config))
         return;
     // The quick view's change handler must not end in an exception: a failing load or calculation
-    // goes to the document's list like one of the page's drawing.
+    // goes to the document's messages, as a failure while drawing the page does.
     const auto recalculate = [this] {
         try {
             CreateElementPicturesCalcDrawDC();
