@@ -481,7 +481,8 @@ bool BenchWaterAnalysisPage()
     TChartsHooks::Install();
     InstallGraphicDataServices();
     bool ok = false;
-    {
+    // A failing load or print ends this benchmark only: the hooks are removed on every path.
+    try {
         std::vector<std::unique_ptr<TWClass_WQResult>> results;
         results.push_back(BorlexBenchLogPdf::OneObject(1));
         const std::unique_ptr<TWClass_Graphic> layout =
@@ -509,6 +510,9 @@ bool BenchWaterAnalysisPage()
                 WaterPageAim, BorlexBenchVerdict(drawing <= WaterPageAim));
             ok = points == 2 && pictures.size() == 1 && r.OursBytes > 0;
         }
+    } catch (const std::exception& e) {
+        std::printf("water-analysis page: %s\n", BorlexBenchObjects::ErrorText(e).c_str());
+        ok = false;
     }
     TChartsHooks::Remove();
     program.reset();

@@ -168,9 +168,9 @@ TEST(ChartQuickView, ATimeLineHandlesItsRangeByStartTypeAndTheAssistantOnlyWithN
     EXPECT_FALSE(Handled(*xy).contains(u"assistant"_s));
 }
 
-// Preparing a left axis parameter for a time line whose series use no formula on the left leaves
-// the setting as it is; with a series there the setting shows its formula, the axis' range and
-// title. A changed range goes into the chart, which is calculated again.
+// Preparing a left axis parameter for a time line without a series on the left, or with one
+// without a formula, leaves the setting as it is; with a formula there the setting shows it, the
+// axis' range and title. A changed range goes into the chart, which is calculated again.
 TEST(ChartQuickView, TheLeftAxisParameterIsPreparedOnlyWithASeriesOnTheLeft)
 {
     auto chart = Chart(wdtTimeLine);
@@ -192,8 +192,12 @@ TEST(ChartQuickView, TheLeftAxisParameterIsPreparedOnlyWithASeriesOnTheLeft)
     EXPECT_EQ(selector->AxisLabel(), u"untouched"_s);
     EXPECT_FALSE(selector->UserRange());
 
+    // A series on the left without a formula gives nothing to show either.
     TWClass_WDTimeLineSerie* chloride = series.AddSerie(wdtlsData, u"Chloride"_s);
     chloride->Calculation()->SetAxisType(tlca_aLeft);
+    EXPECT_FALSE(chart->QView_PrepareConfigClass(selector.get()));
+    EXPECT_EQ(selector->AxisLabel(), u"untouched"_s);
+
     chloride->DataSource()->SetFormula(u"$WAN:CL$"_s);
     ASSERT_TRUE(chart->QView_PrepareConfigClass(selector.get()));
     EXPECT_EQ(selector->Formula(), u"$WAN:CL$"_s);

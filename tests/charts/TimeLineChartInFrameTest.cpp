@@ -19,14 +19,17 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/documents/hooks/IBorlexChartSeries.h"
+#include "graphics/documents/quickview/TW_QVC_TimeLineAxisRange.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/legends/TW_GraphicLegend.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -68,6 +71,9 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -161,6 +167,40 @@ protected:
         fixed.Line()->SetColor(0x0000FF);
         fixed.Line()->SetWidth(6);
         return ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
+    }
+
+    // An XY chart of calcium against magnesium of five analyses of the borehole (the points of
+    // fits.R: x 1..5, y 2, 4, 5, 4, 5 in another order), with one series; both axes from 0, the X
+    // axis to the end given, the Y axis to 10.
+    std::unique_ptr<TWClass_DrawWDChart> CalciumMagnesium(const ChartFrameSupport::TBoreholeFrame& borehole,
+                                                          double xEnd)
+    {
+        const std::pair<const char16_t*, const char16_t*> analyses[] = {
+            {u"4", u"4"}, {u"1", u"2"}, {u"5", u"5"}, {u"2", u"4"}, {u"3", u"5"}};
+        int number = 0;
+        for (const auto& [calcium, magnesium] : analyses) {
+            ++number;
+            MesdataListTestSupport::AddLoaded(*borehole.Frame->DATA_GetMesData(), *borehole.Water,
+                                              borehole.Location, u"W"_s + QString::number(number),
+                                              u"0%1.03.2024"_s.arg(number),
+                                              {{u"CA"_s, QString::fromUtf16(calcium)},
+                                               {u"MG"_s, QString::fromUtf16(magnesium)}});
+        }
+        auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+        chart->Basic()->SetLayer(borehole.Layer);
+        chart->SetElementPosition(200, 200, 1000, 800);
+        chart->WDChart()->SetChartType(wdtXY);
+        TWClass_WDChartXY& xy = *chart->WDChart()->XYChart();
+        xy.XParameter()->SetFormula(u"$WAN:CA$"_s);
+        xy.YParameter()->SetFormula(u"$WAN:MG$"_s);
+        for (TWClass_WDChartAxis* axis : {xy.XAxis(), xy.YAxis()}) {
+            axis->AxisParams()->SetUserRange(true);
+            axis->AxisParams()->SetUserVon(0);
+            axis->AxisParams()->SetUserBis(10);
+        }
+        xy.XAxis()->AxisParams()->SetUserBis(xEnd);
+        chart->WDChartParams()->Series()->AddSerie()->DataSource()->SetDataSourceType(1);
+        return chart;
     }
 
     TBorlexWindowDriver Driver;
@@ -441,32 +481,9 @@ TEST_F(TimeLineChartInFrame, TheTimeLineGoesToDxfWithItsTimeAxisAndToTheClipboar
 TEST_F(TimeLineChartInFrame, AnXYChartOfTheAnalysesCalculatesItsTrendLine)
 {
     using ChartTestSupport::FitRef;
-    TWClass_Graphic& graphic = Steps.Graphic();
-    const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(graphic);
-    const std::pair<const char16_t*, const char16_t*> analyses[] = {
-        {u"4", u"4"}, {u"1", u"2"}, {u"5", u"5"}, {u"2", u"4"}, {u"3", u"5"}};
-    int number = 0;
-    for (const auto& [calcium, magnesium] : analyses) {
-        ++number;
-        MesdataListTestSupport::AddLoaded(*borehole.Frame->DATA_GetMesData(), *borehole.Water, borehole.Location,
-                                          u"W"_s + QString::number(number), u"0%1.03.2024"_s.arg(number),
-                                          {{u"CA"_s, QString::fromUtf16(calcium)},
-                                           {u"MG"_s, QString::fromUtf16(magnesium)}});
-    }
-    auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
-    chart->Basic()->SetLayer(borehole.Layer);
-    chart->SetElementPosition(200, 200, 1000, 800);
-    chart->WDChart()->SetChartType(wdtXY);
-    TWClass_WDChartXY& xy = *chart->WDChart()->XYChart();
-    xy.XParameter()->SetFormula(u"$WAN:CA$"_s);
-    xy.YParameter()->SetFormula(u"$WAN:MG$"_s);
-    for (TWClass_WDChartAxis* axis : {xy.XAxis(), xy.YAxis()}) {
-        axis->AxisParams()->SetUserRange(true);
-        axis->AxisParams()->SetUserVon(0);
-        axis->AxisParams()->SetUserBis(10);
-    }
-    TWClass_WDChartSerie& serie = *chart->WDChartParams()->Series()->AddSerie();
-    serie.DataSource()->SetDataSourceType(1);
+    const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(Steps.Graphic());
+    auto chart = CalciumMagnesium(borehole, 10);
+    TWClass_WDChartSerie& serie = *chart->WDChartParams()->Series()->Serie(0);
     auto& trend = *serie.CalculatedLines()->AddClassToCollection<TWClass_WDTimeLineSpecial>();
     trend.SetSLineType(tlsl_TrendLinear);
     trend.SetCalcTimeRange(tlslo_full);
@@ -487,4 +504,64 @@ TEST_F(TimeLineChartInFrame, AnXYChartOfTheAnalysesCalculatesItsTrendLine)
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->Count(), 2);
     EXPECT_TRUE(items->Item(1)->Text().endsWith(LocalizedString(1425))) << items->Item(1)->Text().toStdString();
+}
+
+// The same chart with its X axis to 4, calculated with the layout: a mean line of the points on the
+// chart leaves out x 5 and lies at 3.75, one of all points at 4.0 (python3: statistics.mean of
+// 2, 4, 5, 4 and of 2, 4, 5, 4, 5); both run across the chart.
+TEST_F(TimeLineChartInFrame, AnXYChartOfTheAnalysesMeansThePointsItShowsOrAllOfThem)
+{
+    struct TCase
+    {
+        TtlsCOpt Range;
+        double Mean;
+    };
+    const TCase cases[] = {{tlslo_show, 3.75}, {tlslo_full, 4.0}};
+    const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(Steps.Graphic());
+    auto chart = CalciumMagnesium(borehole, 4);
+    TWClass_WDChartSerie& serie = *chart->WDChartParams()->Series()->Serie(0);
+    for (const TCase& item : cases) {
+        auto& mean = *serie.CalculatedLines()->AddClassToCollection<TWClass_WDTimeLineSpecial>();
+        mean.SetSLineType(tlsl_mean);
+        mean.SetCalcTimeRange(item.Range);
+    }
+    TWClass_DrawWDChart& added = ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
+
+    ASSERT_EQ(added.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 5);
+    const std::optional<TWO_System> world = added.CreateChartWorld();
+    ASSERT_TRUE(world.has_value());
+    QStringList recorded;
+    TWO_DeviceContext dc(nullptr, &recorded);
+    added.IntDrawChartSeries(&dc, nullptr, TWO_System::CreatePage(2100, 2970), *world,
+                             ChartTestSupport::PrintOptions());
+    for (const TCase& item : cases) {
+        SCOPED_TRACE(int(item.Range));
+        const QString mean = u"Line %1 %3 %2 %3"_s.arg(world->ConWX(0)).arg(world->ConWX(1)).arg(
+            world->ConWY(item.Mean / 10));
+        EXPECT_TRUE(recorded.contains(mean)) << mean.toStdString() << "\n" << recorded.join(u'\n').toStdString();
+    }
+}
+
+// A quick-view change of the time window calculates the time line again; a regression added since,
+// whose detailed protocol names a folder that does not exist, fails there: the change still takes
+// effect, the failure goes to the document's list of messages and does not leave the element.
+TEST_F(TimeLineChartInFrame, AFailingCalculationAfterAQuickViewChangeGoesToTheDocumentsMessages)
+{
+    TWClass_DrawWDChart& chart = NitrateTimeLine();
+    TWClass_WDTimeLineSeries& series = *chart.WDChartParams()->TimeLineDrawSeries()->Series();
+    auto* regression =
+        dynamic_cast<TWClass_WDTimeLineRegression*>(series.AddSerie(wdtlsRegression, u"Regression"_s)->Regression());
+    ASSERT_NE(regression, nullptr);
+    const QString missing = Files + u"missing"_s;
+    regression->SetUseDetailProtocol(true);
+    regression->RegressionLogOptions()->SetLogFolder(missing);
+    Steps.Graphic().EXCEPTION_ClearStack();
+
+    auto window = TW_Borlex::CreateRoot<TWClass_QVC_TimeLineAxisRange>();
+    ASSERT_TRUE(chart.QView_PrepareConfigClass(window.get()));
+    window->SetEndAbsolute(YearEnd + 31);
+    EXPECT_NO_THROW(chart.QView_DoPropChange(window.get(), window->ClassChangeMsg()));
+    EXPECT_EQ(chart.WDChart()->TimeLineChart()->TimeAxis()->AxisRange()->EndAbsolute(), YearEnd + 31);
+    const QString messages = Steps.Graphic().ExceptionStack.join(u'\n');
+    EXPECT_TRUE(messages.contains(u"The folder "_s + missing + u" does not exist."_s)) << messages.toStdString();
 }

@@ -354,6 +354,20 @@ TEST(TimeLineAssistant, OnlyWithTheSpecialFunctionItCopiesAndSetsTheSeries)
     EXPECT_EQ(left->UserVon(), 40.0);
     EXPECT_EQ(left->Decimals(), 2);
 
+    // The assistant shows the step the calculation used, whatever the stored one is, and applying
+    // stores that step.
+    left->SetStep(7);
+    left->StepValue = 2.5;
+    left->GesamtMin = 41;
+    left->GesamtMax = 48;
+    ASSERT_TRUE(wizard->PrepareFromChart(*chart));
+    EXPECT_EQ(wizard->YScale_StepValue(), 2.5);
+    EXPECT_EQ(wizard->RT_YScaleStep, 2.5);
+    EXPECT_EQ(wizard->RT_YScaleVon, 41.0);
+    EXPECT_EQ(wizard->RT_YScaleBis, 48.0);
+    ASSERT_TRUE(wizard->ApplyToChart(*chart));
+    EXPECT_EQ(left->Step(), 2.5);
+
     // With the special function the quick-settings group places the assistant last.
     auto group = TW_Borlex::CreateRoot<TWClass_QVC_TimeLines>();
     ASSERT_NE(dynamic_cast<TWClass_QVC_TimeLine_Wizzard*>(group->GetChildObject(5)), nullptr);

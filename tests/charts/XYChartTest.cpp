@@ -105,15 +105,12 @@ TWClass_WDTimeLineSpecial& AddLine(TWClass_WDChartSerie& serie, TtlsLine type, T
     return *line;
 }
 
-// What the element does with the loaded points of an XY chart: the calculated lines on the values,
-// then the points, statistics and trend curves as fractions of the axes.
+// The element's own calculation of the points a load left in the series, then its layout.
 void CalculateLoaded(TXYChart& chart)
 {
-    TWClass_WDChartSeries& series = *chart.Chart->WDChartParams()->Series();
-    series.CalculateSummaryStatistic();
-    series.CalculateChartSpecialsLegendText();
-    series.CalculateTrendStatistics();
-    chart.Calculate();
+    chart.Chart->FinalXYCalculation();
+    TWO_DeviceContext information(nullptr);
+    chart.Chart->CalcDraw(information);
 }
 
 QStringList RecordSeries(TXYChart& chart, const TWO_System& world)

@@ -463,18 +463,29 @@ void TWClass_DrawWDChart::CreateChartPictures()
             loadEvery(objectIndex);
         }
     }
-    if (type == wdtXY) {
-        // The calculated lines work on the values, before they become fractions of the axes.
-        series->CalculateSummaryStatistic();
-        series->CalculateChartSpecialsLegendText();
-        series->CalculateTrendStatistics();
-        FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
-    } else if (type == wdtSchoeller)
+    if (type == wdtXY)
+        FinalXYCalculation();
+    else if (type == wdtSchoeller)
         FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
     else if (type == wdtStiff)
         FinalStiffCalculation();
     else if (type == wdtCircle)
         FinalCircleCalculation(*chart->CircleChart()->RadiusAxis()->AxisParams(), *chart->CircleChart()->AngleParam());
+}
+
+void TWClass_DrawWDChart::FinalXYCalculation()
+{
+    const TWClass_WDChart* chart = WDChart();
+    TWClass_WDChartParams* params = WDChartParams();
+    TWClass_WDChartSeries* series = params ? params->Series() : nullptr;
+    TWClass_WDChartXY* xy = chart ? chart->XYChart() : nullptr;
+    if (!series || !xy || !xy->XAxis() || !xy->YAxis() || !xy->XAxis()->AxisParams() || !xy->YAxis()->AxisParams())
+        return;
+    // The calculated lines work on the values, before they become fractions of the axes.
+    series->CalculateSummaryStatistic();
+    series->CalculateChartSpecialsLegendText();
+    series->CalculateTrendStatistics();
+    FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
 }
 
 bool TWClass_DrawWDChart::PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,

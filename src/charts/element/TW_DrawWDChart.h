@@ -143,6 +143,9 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // axes; a categories chart numbers its points and names its categories after the series with
     // the most points.
     void FinalChartCalculation(TWClass_ValueAxisParams& xAxis, TWClass_ValueAxisParams& yAxis);
+    // An XY chart's loaded points: the statistics, legend texts and trends of the calculated lines
+    // on the values, then the final calculation on its axes. Nothing without both axes.
+    void FinalXYCalculation();
 
     // The radius axis' total from the radius values of every series, then every point as its
     // place in the circle (x and y within -1..1) by its radius fraction and its angle.
@@ -368,11 +371,12 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                const TWO_System& chartWorld, double left, double right, double value,
                                const TWClass_Line* line);
 
-private:
     // The connection's line through device points of the page, smoothed by its curve settings.
     void DrawConnectLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                          const TWL_DrawOptions& drawOpt, const TWClass_WDChartLineConnection& connection,
                          const std::vector<QPoint>& points);
+
+private:
     // The frame object, its investigation ids or query and the texts a series of the data source
     // is built from; false when the source is bound to another object or names nothing there.
     bool PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,

@@ -20,7 +20,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
-#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TScratchPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
@@ -326,27 +326,25 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
     if (!design || !basic)
         return;
     const bool absoluteAllowed = AllowAbsoluteDesigns();
-    auto scratch = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
-    scratch->Basic()->SetLayer(basic->Layer());
+    TScratchPolyLine scratch(world, drawDC, group, drawOpt, basic->Layer());
+    std::vector<QPoint> devicePoints;
     const auto drawPiece = [&](const QPolygonF& piece, const std::vector<bool>& breaks, bool closed) {
-        TWClass_PolyPoints* list = scratch->PolyPoints();
-        list->Clear();
-        for (qsizetype i = 0; i < piece.size(); ++i)
-            list->AddSimplePoint(chartWorld.ConWX(piece.at(i).x()), chartWorld.ConWY(piece.at(i).y()),
-                                 size_t(i) < breaks.size() && breaks[size_t(i)]);
+        devicePoints.clear();
+        for (const QPointF& point : piece)
+            devicePoints.emplace_back(chartWorld.ConWX(point.x()), chartWorld.ConWY(point.y()));
         TWL_DrawFillOptions options = DrawFillOptionBit(WLDT_BackFill) | DrawFillOptionBit(WLDT_OutLine);
         if (closed)
             options |= DrawFillOptionBit(WLDT_ForceClosePoly);
-        scratch->SimpleSignOutLineOut(drawDC, group, world, drawOpt, options);
+        scratch.Draw(devicePoints, options, breaks);
     };
     const auto drawPolyLine = [&](const TWClass_UserPolyLine* polyLine, const TWClass_SignOutLine* signOutLine) {
         const TWClass_PolyPoints* points = polyLine ? polyLine->PolyPoints() : nullptr;
         if (!points || points->Count() == 0)
             return;
         if (signOutLine)
-            scratch->GetSignOutLine()->AssignClass(signOutLine);
-        if (polyLine->PolyCurve() && scratch->PolyCurve())
-            scratch->PolyCurve()->AssignClass(polyLine->PolyCurve());
+            scratch.SignOutLine().AssignClass(signOutLine);
+        if (polyLine->PolyCurve() && scratch.PolyCurve())
+            scratch.PolyCurve()->AssignClass(polyLine->PolyCurve());
         const bool normalise = polyLine->AbsoluteCoords() && absoluteAllowed;
         QPolygonF polygon;
         std::vector<bool> breaks;
@@ -422,7 +420,7 @@ void TWClass_DrawWDChart::DrawChartDesignPolys(TWO_DeviceContext* drawDC, TWClas
     }
     if (polygon.size() < 3)
         return;
-    scratch->GetSignOutLine()->AssignClass(stiff->SignOutLine());
+    scratch.SignOutLine().AssignClass(stiff->SignOutLine());
     drawPiece(polygon, {}, true);
 }
 

@@ -17,6 +17,7 @@
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "commands/TW_MethodIdent.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
@@ -54,6 +55,7 @@
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -73,8 +75,6 @@ constexpr uint16_t TextParameterShort = 3713;
 constexpr uint16_t TextUnit = 7090;
 constexpr int32_t ImageSeriesParameter = 125;
 constexpr int32_t ImageParameter = 110;
-constexpr int32_t ImageDataTypes = 122;
-constexpr int32_t ImageQuery = 90;
 
 template <class T> bool Is(const TW_Borlex* object)
 {
@@ -209,10 +209,19 @@ void TWClass_DrawWDChart::QView_DoPropChange(TW_Borlex* config, int32_t /*theAct
     TWClass_WDChartParams* params = WDChartParams();
     if (!selector || !params || !QView_IAmQVClassHandler(config))
         return;
+    // The quick view's change handler must not end in an exception: a failing load or calculation
+    // goes to the document's messages, as a failure while drawing the page does.
+    const auto recalculate = [this] {
+        try {
+            CreateElementPicturesCalcDrawDC();
+        } catch (const std::exception& error) {
+            INFO_AddGraphicException(error);
+        }
+    };
     if (auto* wizard = dynamic_cast<TWClass_QVC_TimeLine_Wizzard*>(selector)) {
         if (!wizard->ApplyToChart(*params))
             return;
-        CreateElementPicturesCalcDrawDC();
+        recalculate();
         // The assistant shows the left axis' range and step as the new calculation found them.
         const TWClass_WDTimeLineChart* timeLine = TimeLineChart();
         if (const TWClass_ValueAxisParams* left =
@@ -227,7 +236,7 @@ void TWClass_DrawWDChart::QView_DoPropChange(TW_Borlex* config, int32_t /*theAct
                              ? TimeLineQuickSettings::Apply(*selector, *params)
                              : ChartAxisQuickSettings::Apply(*selector, *params);
     if (applied)
-        CreateElementPicturesCalcDrawDC();
+        recalculate();
 }
 
 std::vector<TWClass_PreSelection*> TWClass_DrawWDChart::QuickViewPreSelections() const
@@ -318,7 +327,7 @@ void TWClass_DrawWDChart::TabList_AddListItems(TW_Borlex* source, uint8_t propId
 {
     using namespace TWDrawWDChartQuickViewDetail;
     if (Is<TWClass_Selector>(source)) {
-        TabList_AddDataTypes(list, DATA_GetMeasurementDescription(), TextAllDataTypes, ImageDataTypes);
+        TabList_AddDataTypes(list, DATA_GetMeasurementDescription(), TextAllDataTypes, PR_DatTypes);
         const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
         if (const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr) {
             TBorlexStringList layers;
@@ -328,7 +337,7 @@ void TWClass_DrawWDChart::TabList_AddListItems(TW_Borlex* source, uint8_t propId
         return;
     }
     if (Is<TWClass_WDChartDataSource>(source) || Is<TWClass_WDTimeLineDataSource>(source)) {
-        TabList_AddListItem(list, LocalizedString(TextObjectManagerQuery) + u" [->UTQREP]"_s, ImageQuery);
+        TabList_AddListItem(list, LocalizedString(TextObjectManagerQuery) + u" [->UTQREP]"_s, PR_Query);
         DATA_AddQueryDataSources(list);
         return;
     }

@@ -1,6 +1,7 @@
 #include "charts/model/TW_WDChartCircle.h"
 
 #include "charts/element/TW_ChartTemplates.h"
+#include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "foundation/model/TW_Property.h"
@@ -9,14 +10,11 @@
 #include "foundation/util/TW_Math.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "foundation/graphics/TW_Font.h"
-#include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
-#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
@@ -138,7 +136,7 @@ void TWClass_WDChartCircle::DrawCircleTemplate(TWO_DeviceContext& dc, const TWCl
 
 void TWClass_WDChartCircle::IntDrawCircleChart(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                                                const TWO_System& world, const TWO_System& chartWorld,
-                                               const TWL_DrawOptions& drawOpt, TWClass_GraphicElementar& element,
+                                               const TWL_DrawOptions& drawOpt, TWClass_DrawWDChart& element,
                                                const TWClass_WDChartTemplate& chartTemplate,
                                                const TWClass_WDChartSeries& series)
 {
@@ -208,14 +206,7 @@ void TWClass_WDChartCircle::IntDrawCircleChart(TWO_DeviceContext* drawDC, TWClas
             pointWriter->PrepareSimpleText(&element, layer, pointLabel->Font());
         const TWClass_WDChartLineConnection* connection = serie->LineConnection();
         const bool connect = connection && connection->DrawConnection() && connection->Line();
-        auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
-        polyLine->Basic()->SetLayer(layer);
-        if (connect) {
-            polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
-            if (const TW_Borlex* curve = connection->GetChildObject(TWClass_WDChartLineConnection::PropPolyCurve);
-                curve && polyLine->PolyCurve())
-                polyLine->PolyCurve()->AssignClass(curve);
-        }
+        std::vector<QPoint> connected;
         for (int32_t r = 0; r < pictures->RecordCount(); ++r) {
             const TWClass_Record* record = pictures->GetRecord(r);
             if (!record)
@@ -238,11 +229,10 @@ void TWClass_WDChartCircle::IntDrawCircleChart(TWO_DeviceContext* drawDC, TWClas
                                             world);
             }
             if (connect)
-                polyLine->PolyPoints()->AddSimplePoint(*point);
+                connected.push_back(*point);
         }
-        if (connect && polyLine->PolyPoints()->Count() >= 2)
-            polyLine->SimpleSignOutLineOut(drawDC, parentClass, world, drawOpt,
-                                           DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
+        if (connect)
+            element.DrawConnectLine(drawDC, parentClass, world, drawOpt, *connection, connected);
     }
 }
 

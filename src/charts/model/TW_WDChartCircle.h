@@ -11,7 +11,7 @@
 
 class TWO_DeviceContext;
 class TWO_System;
-class TWClass_GraphicElementar;
+class TWClass_DrawWDChart;
 class TWClass_GrfExpGroup;
 class TWClass_WDChartSeries;
 struct TWL_DrawOptions;
@@ -92,7 +92,7 @@ class TWClass_WDChartCircle : public TW_Borlex
     // the series asks for it. Texts and lines go into the export group when one is given.
     void IntDrawCircleChart(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                             const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
-                            TWClass_GraphicElementar& element, const TWClass_WDChartTemplate& chartTemplate,
+                            TWClass_DrawWDChart& element, const TWClass_WDChartTemplate& chartTemplate,
                             const TWClass_WDChartSeries& series);
     // Calculates the radius axis, then its rings from the outermost inwards.
     std::vector<TCircleRing> CircleRings() const;

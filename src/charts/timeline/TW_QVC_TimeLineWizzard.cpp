@@ -119,7 +119,8 @@ bool TWClass_QVC_TimeLine_Wizzard::PrepareFromChart(const TWClass_WDChartParams&
     SetTimeScale_Auto(true);
     if (const TWClass_ValueAxisParams* left = timeLines->LeftYAxis() ? timeLines->LeftYAxis()->AxisParams() : nullptr) {
         SetYScale_UserRange(left->UserRange());
-        SetYScale_StepValue(left->Step());
+        // The step the last calculation used, not the stored one: applying gives the axis that step.
+        SetYScale_StepValue(left->StepValue);
         SetYScale_UserStart(left->UserVon());
         SetYScale_UserEnd(left->UserBis());
         RT_YScaleVon = left->GesamtMin;

@@ -115,15 +115,6 @@ TParts PartsOf(const TWClass_WDChartParams& chart)
     return parts;
 }
 
-bool HasSerieOn(const TWClass_WDTimeLineSeries* series, Ttlca_axis axis)
-{
-    for (qsizetype i = 0; series && i < series->Count(); ++i)
-        if (const TWClass_WDTimeLineSerie* serie = series->Serie(i);
-            serie && serie->Calculation() && serie->Calculation()->AxisType() == axis)
-            return true;
-    return false;
-}
-
 TWClass_WDTimeLineYAxis* YAxis(const TParts& parts, Ttlca_axis axis)
 {
     return axis == tlca_aLeft ? parts.Chart->LeftYAxis() : parts.Chart->RightYAxis();
@@ -164,9 +155,12 @@ bool Prepare(TWClass_QVC_Elementar& selector, const TWClass_WDChartParams& chart
     if (!params)
         return false;
     if (auto* parameter = dynamic_cast<TWClass_QVC_AxisParamBase*>(&selector)) {
-        if (!HasSerieOn(parts.Series, axis))
+        // Without a formula on that side there is nothing to show, and applying the empty one
+        // would clear the formula of every series there.
+        const QString formula = parts.Series ? parts.Series->FindFormula(axis) : QString();
+        if (formula.isEmpty())
             return false;
-        parameter->SetFormula(parts.Series->FindFormula(axis));
+        parameter->SetFormula(formula);
         parameter->SetDecimals(params->Decimals());
         parameter->SetUserRange(params->UserRange());
         parameter->SetUserVon(params->UserVon());

@@ -22,7 +22,13 @@ TWClass_SignOutLine& TScratchPolyLine::SignOutLine()
     return *FElement->GetSignOutLine();
 }
 
-void TScratchPolyLine::Draw(const std::vector<QPoint>& points, TWL_DrawFillOptions options)
+TWClass_PolyCurve* TScratchPolyLine::PolyCurve()
+{
+    return FElement->PolyCurve();
+}
+
+void TScratchPolyLine::Draw(const std::vector<QPoint>& points, TWL_DrawFillOptions options,
+                            const std::vector<bool>& breaks)
 {
     // The points of the previous list are reused: a drawing of many parts creates each point
     // object once.
@@ -32,12 +38,16 @@ void TScratchPolyLine::Draw(const std::vector<QPoint>& points, TWL_DrawFillOptio
         list->AtFree(list->Count() - 1);
     for (qsizetype i = 0; i < n; ++i) {
         const QPoint& p = points[size_t(i)];
+        const bool breakHere = size_t(i) < breaks.size() && breaks[size_t(i)];
         if (i < list->Count()) {
             TWClass_PolyPoint* point = list->PointAt(i);
             point->SetX(p.x());
             point->SetY(p.y());
+            // A reused point may still carry the break of an earlier list.
+            if (point->Unstetig() != breakHere)
+                point->SetUnstetig(breakHere);
         } else {
-            list->AddSimplePoint(p);
+            list->AddSimplePoint(p, breakHere);
         }
     }
     if (FSwapXY)

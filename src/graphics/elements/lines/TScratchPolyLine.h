@@ -11,6 +11,7 @@
 
 class TWClass_DrawPolyLine;
 class TWClass_GrfExpGroup;
+class TWClass_PolyCurve;
 class TWClass_SignOutLine;
 class TWO_DeviceContext;
 class TWO_System;
@@ -30,7 +31,10 @@ public:
     TScratchPolyLine& operator=(const TScratchPolyLine&) = delete;
 
     TWClass_SignOutLine& SignOutLine();
-    void Draw(const std::vector<QPoint>& points, TWL_DrawFillOptions options);
+    // The curve settings every list is drawn with; none for a polyline without them.
+    TWClass_PolyCurve* PolyCurve();
+    // A point whose entry in breaks is set starts a new piece of the line.
+    void Draw(const std::vector<QPoint>& points, TWL_DrawFillOptions options, const std::vector<bool>& breaks = {});
     // A closed fill without outline; nothing for fewer than three points.
     void DrawFill(const std::vector<QPoint>& points);
 
