@@ -48,9 +48,10 @@ constexpr int ProcessTimeIntervalMs = 5000;
 constexpr int PumpIntervalMs = 100;
 constexpr int ClockSize = 16;
 
-TWAction*& CurrentWindow()
+// Reached at every step and cancel poll of a long loop: inlined within this file.
+inline TWAction*& CurrentWindow()
 {
-    static TWAction* window = nullptr;
+    static constinit TWAction* window = nullptr;
     return window;
 }
 
@@ -328,7 +329,7 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
             window->Start(caption, maxSteps, allowCancel ? wdaOpt_AllowCancel : 0);
     });
     FReplacedHooks->Step = SetProgressStepHook([](const QString& text) {
-        if (TWAction* window = Current())
+        if (TWAction* window = TWActionDetail::CurrentWindow())
             window->SetActionTxtInc(text);
     });
     FReplacedHooks->Stop = SetProgressStopHook([] {
@@ -341,7 +342,7 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
     });
     FReplacedHooks->AbortRequested = SetUserAbortRequestedHook([] {
         // Events first, so that a click on Cancel is seen by the operation that polls.
-        if (TWAction* window = Current())
+        if (TWAction* window = TWActionDetail::CurrentWindow())
             window->Pump();
         return BorlexProgramFlags().ActionCancelRequested;
     });

@@ -127,11 +127,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool AtMainLevel() const;
+    // Inline, and defined in TWAction.cpp alone (they are called there only): they run at every
+    // step of a long loop.
+    inline bool AtMainLevel() const;
     void ShowWindow();
-    void Pump(bool always = false);
+    inline void Pump(bool always = false);
     // The bar or a line changed: the widgets show it at the next handling of events.
-    void DisplayChanged();
+    inline void DisplayChanged();
     // Hands what the operation set to the bar and the lines.
     void ShowPendingDisplay();
     void PlaceOnStartForm();

@@ -28,13 +28,29 @@ struct Silence
     std::vector<bool> Levels;
 };
 
+// Of this file alone, so that the steps and cancel polls of long loops have them inlined.
+namespace {
+
 // The progress window is a widget of the main thread: work on another thread (a loader, a download
 // of its own) runs without it, never cancelled by it, and leaves the levels of the main thread
-// alone.
+// alone. Finding the current thread cost more than the rest of a step: each thread learns its
+// answer once per application (whose thread stays the same for its life).
 bool OffMainThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() != app->thread();
+    if (!app)
+        return false;
+    struct TAnswer
+    {
+        const QCoreApplication* App = nullptr;
+        bool Off = false;
+    };
+    thread_local TAnswer answer;
+    if (answer.App != app) {
+        answer.Off = QThread::currentThread() != app->thread();
+        answer.App = app;
+    }
+    return answer.Off;
 }
 
 Silence& CurrentSilence()
@@ -42,6 +58,8 @@ Silence& CurrentSilence()
     static Silence silence;
     return silence;
 }
+
+} // namespace
 
 } // namespace TWProgressHooksDetail
 
@@ -86,7 +104,7 @@ void ProgressAction_SetActionTxtInc(const QString& text)
     if (TWProgressHooksDetail::OffMainThread())
         return;
     const TProgressStepHook& hook = TWProgressHooksDetail::StepHook.Current();
-    if (hook && !ProgressSilenceFlag())
+    if (hook && !TWProgressHooksDetail::CurrentSilence().Flag)
         hook(text);
 }
 
