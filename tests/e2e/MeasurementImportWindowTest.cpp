@@ -5,6 +5,7 @@
 // the backend's own client.
 #include "MeasurementWalk.h"
 #include "DatabaseClientRows.h"
+#include "HelpIllustrationCheck.h"
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TW_MethodClasses.h"
@@ -756,13 +757,7 @@ TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstr
     const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_help"_s);
     ASSERT_FALSE(invid.isEmpty());
     const QStringList samplesBefore = ClientSamples(Site, invid);
-    struct TShown
-    {
-        QString Button;
-        int Page = -1;
-        QString Help;
-        QStringList Content;
-    };
+    using HelpIllustrationCheck::TShown;
     std::vector<TShown> shown;
     Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
         for (int mode : {1, 2, 3, 4}) {
@@ -808,7 +803,7 @@ TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstr
     const auto counter = [](uint16_t text, int count) -> QString {
         return LocalizedStringColon(text) + u' ' + QString::number(count);
     };
-    const TShown expected[4] = {
+    const std::vector<TShown> expected = {
         {u"TB_DataSource"_s, 0,
          QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936), LocalizedString(8937)}
              .join(u' '),
@@ -829,14 +824,7 @@ TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstr
           QColor(192, 80, 77).name(), counter(8926, 3), counter(8927, 1), counter(8928, 1), counter(8925, 2),
           u"legend"_s}},
     };
-    ASSERT_EQ(shown.size(), 4u);
-    for (int m = 0; m < 4; ++m) {
-        SCOPED_TRACE(m + 1);
-        EXPECT_EQ(shown[m].Button, expected[m].Button);
-        EXPECT_EQ(shown[m].Page, expected[m].Page);
-        EXPECT_EQ(shown[m].Help, expected[m].Help);
-        EXPECT_EQ(shown[m].Content, expected[m].Content) << shown[m].Content.join(u"; "_s).toStdString();
-    }
+    HelpIllustrationCheck::ExpectModes(shown, expected);
     EXPECT_EQ(ClientSamples(Site, invid), samplesBefore);
 }
 

@@ -3,6 +3,7 @@
 // matching preview and "Perform import"; the new group's node and its stored row are checked, the
 // row with plain SQL.
 #include "BoreholeWalk.h"
+#include "HelpIllustrationCheck.h"
 #include "TBorlexWindowDriver.h"
 
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -401,13 +402,7 @@ TEST(ObjectGroupImportHelpIllustration, EachModeShowsItsPageWithDemonstrationCon
     const QString countRows = u"SELECT COUNT(*) FROM BORLEX_SYS_PRJDEFS"_s;
     const QStringList before = PlainRows(site, countRows);
     driver.SelectNode(ObjectsPath(driver, site));
-    struct TShown
-    {
-        QString Button;
-        int Page = -1;
-        QString Help;
-        QStringList Content;
-    };
+    using HelpIllustrationCheck::TShown;
     std::vector<TShown> shown;
     const auto legendVisible = [](QWidget& form, uint16_t text) {
         for (QLabel* label : form.findChildren<QLabel*>())
@@ -462,7 +457,7 @@ TEST(ObjectGroupImportHelpIllustration, EachModeShowsItsPageWithDemonstrationCon
     const QString object = LocalizedString(2385) + u' ';
     const QString found = QColor(215, 228, 188).name();
     const QString none = QColor(Qt::white).name();
-    const TShown expected[3] = {
+    const std::vector<TShown> expected = {
         {u"SBDataSource"_s, 0,
          QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936), LocalizedString(8937)}
              .join(u' '),
@@ -479,14 +474,7 @@ TEST(ObjectGroupImportHelpIllustration, EachModeShowsItsPageWithDemonstrationCon
           u"|||"_s + object + u"14|"_s + none, u"|||"_s + object + u"15|"_s + none,
           u"|||"_s + object + u"16|"_s + none, u"legend"_s, u"legend"_s, u"legend"_s}},
     };
-    ASSERT_EQ(shown.size(), 3u);
-    for (int m = 0; m < 3; ++m) {
-        SCOPED_TRACE(m + 1);
-        EXPECT_EQ(shown[m].Button, expected[m].Button);
-        EXPECT_EQ(shown[m].Page, expected[m].Page);
-        EXPECT_EQ(shown[m].Help, expected[m].Help);
-        EXPECT_EQ(shown[m].Content, expected[m].Content) << shown[m].Content.join(u"; "_s).toStdString();
-    }
+    HelpIllustrationCheck::ExpectModes(shown, expected);
     EXPECT_EQ(PlainRows(site, countRows), before);
 }
 
