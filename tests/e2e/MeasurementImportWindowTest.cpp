@@ -3,9 +3,9 @@
 // its path, the parameters linked automatically, a factor typed with a decimal comma in the number
 // dialog, the preview with its filter and colours, "Perform import"; the records are read back with
 // the backend's own client.
-#include "MeasurementWalk.h"
 #include "DatabaseClientRows.h"
 #include "HelpIllustrationCheck.h"
+#include "MeasurementWalk.h"
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TW_MethodClasses.h"
@@ -765,13 +765,15 @@ TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstr
             TShown entry;
             for (const QString& name :
                  {u"TB_DataSource"_s, u"TB_MesPointLink"_s, u"TB_ParameterLink"_s, u"TB_Execute"_s})
-                if (ChildOf<QToolButton>(form, name)->isChecked() && ChildOf<QToolButton>(form, name)->isVisible())
+                if (ChildOf<QToolButton>(form, name)->isChecked() &&
+                    ChildOf<QToolButton>(form, name)->isVisible())
                     entry.Button = name;
             entry.Page = ChildOf<QStackedWidget>(form, u"PCPages"_s)->currentIndex();
             entry.Help = ChildOf<QLabel>(form, u"LBHelp"_s)->text();
             if (mode == 2 || mode == 3) {
                 const QString prefix = mode == 2 ? u"MesPoint"_s : u"Parameter"_s;
-                auto* choice = ChildOf<QComboBox>(form, mode == 2 ? u"CBMesPointLinkField"_s : u"CBDataType"_s);
+                auto* choice =
+                    ChildOf<QComboBox>(form, mode == 2 ? u"CBMesPointLinkField"_s : u"CBDataType"_s);
                 auto* database = ChildOf<QTreeWidget>(form, u"LV"_s + prefix + u"ListDB"_s);
                 auto* source = ChildOf<QListWidget>(form, u"LV"_s + prefix + u"ListData"_s);
                 entry.Content.append(choice->currentText());
@@ -788,8 +790,8 @@ TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstr
                     entry.Content.append(preview->item(row, column)->background().color().name());
                 for (const QString& counter : {u"LBCNew"_s, u"LBCUpdate"_s, u"LBCKeep"_s, u"LBCNoImport"_s})
                     entry.Content.append(ChildOf<QLabel>(form, counter)->text());
-                entry.Content.append(ChildOf<QWidget>(form, u"PNExecuteLegend"_s)->isVisible() ? u"legend"_s
-                                                                                                 : u"no legend"_s);
+                entry.Content.append(
+                    ChildOf<QWidget>(form, u"PNExecuteLegend"_s)->isVisible() ? u"legend"_s : u"no legend"_s);
             }
             shown.push_back(entry);
         }
@@ -804,19 +806,27 @@ TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstr
         return LocalizedStringColon(text) + u' ' + QString::number(count);
     };
     const std::vector<TShown> expected = {
-        {u"TB_DataSource"_s, 0,
-         QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936), LocalizedString(8937)}
+        {u"TB_DataSource"_s,
+         0,
+         QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
+                     LocalizedString(8937)}
              .join(u' '),
          {}},
-        {u"TB_MesPointLink"_s, 1,
-         LocalizedString(8886) + u' ' + LocalizedStringFmt(8885, {LocalizedString(2379), LocalizedString(3141)}),
+        {u"TB_MesPointLink"_s,
+         1,
+         LocalizedString(8886) + u' ' +
+             LocalizedStringFmt(8885, {LocalizedString(2379), LocalizedString(3141)}),
          {LocalizedString(1287), u"Borlex 3"_s, u"Borlex 4"_s, u"Sample 3"_s, u"Borlex 1|Sample 1"_s,
           u"Borlex 2|Sample 2"_s}},
-        {u"TB_ParameterLink"_s, 2,
-         LocalizedString(8891) + u' ' + LocalizedStringFmt(8892, {LocalizedString(6420), LocalizedString(3141)}),
+        {u"TB_ParameterLink"_s,
+         2,
+         LocalizedString(8891) + u' ' +
+             LocalizedStringFmt(8892, {LocalizedString(6420), LocalizedString(3141)}),
          {u"Borlex"_s, parameter + u'3', column + u'3', parameter + u"1|PARAM1|"_s + column + u"1|m|1"_s,
           parameter + u"2|PARAM2|"_s + column + u"2|mg/l|10"_s}},
-        {u"TB_Execute"_s, 3, QStringList{LocalizedString(8971), LocalizedString(8932)}.join(u' '),
+        {u"TB_Execute"_s,
+         3,
+         QStringList{LocalizedString(8971), LocalizedString(8932)}.join(u' '),
          {u"Borlex 1|03.06.2024|1.25|30"_s, u"Borlex 1|04.06.2024|1.3|40"_s, u"Borlex 1|05.06.2024|1.35|45"_s,
           u"Borlex 2|03.06.2024|2.1|20"_s, u"Borlex 2|04.06.2024|2.15|25"_s, u"Borlex 2||2.2|25"_s,
           u"Borlex 2|06.06.2024|x|30"_s, QColor(166, 194, 107).name(), QColor(149, 179, 215).name(),

@@ -426,7 +426,8 @@ TEST(ObjectGroupImportHelpIllustration, EachModeShowsItsPageWithDemonstrationCon
                 auto* links = ChildOf<QTableWidget>(form, u"GRLinks"_s);
                 entry.Content.append(tables->currentText());
                 for (int i = 0; i < fields->topLevelItemCount(); ++i)
-                    entry.Content.append(fields->topLevelItem(i)->text(0) + u'|' + fields->topLevelItem(i)->text(1));
+                    entry.Content.append(fields->topLevelItem(i)->text(0) + u'|' +
+                                         fields->topLevelItem(i)->text(1));
                 for (int i = 0; i < columns->count(); ++i)
                     entry.Content.append(columns->item(i)->text());
                 for (int r = 0; r < links->rowCount(); ++r) {
@@ -458,21 +459,26 @@ TEST(ObjectGroupImportHelpIllustration, EachModeShowsItsPageWithDemonstrationCon
     const QString found = QColor(215, 228, 188).name();
     const QString none = QColor(Qt::white).name();
     const std::vector<TShown> expected = {
-        {u"SBDataSource"_s, 0,
-         QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936), LocalizedString(8937)}
+        {u"SBDataSource"_s,
+         0,
+         QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
+                     LocalizedString(8937)}
              .join(u' '),
          {}},
-        {u"SBObjectLink"_s, 1,
-         LocalizedString(4521) + u' ' + LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}),
+        {u"SBObjectLink"_s,
+         1,
+         LocalizedString(4521) + u' ' +
+             LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}),
          {LocalizedString(2142), LocalizedString(3849) + u"|XCOORD"_s, LocalizedString(3849),
           LocalizedString(6956) + u"|LONGNAME|LONGNAME"_s}},
-        {u"SBImport"_s, 2,
+        {u"SBImport"_s,
+         2,
          QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '),
          {u"PIDXYZ|2|"_s + object + u"2|"_s + object + u"2|"_s + found,
           u"PIDXYZ|3|"_s + object + u"3|"_s + object + u"3|"_s + found,
-          u"PIDXYZ|4|"_s + object + u"4|"_s + object + u"4|"_s + found,
-          u"|||"_s + object + u"14|"_s + none, u"|||"_s + object + u"15|"_s + none,
-          u"|||"_s + object + u"16|"_s + none, u"legend"_s, u"legend"_s, u"legend"_s}},
+          u"PIDXYZ|4|"_s + object + u"4|"_s + object + u"4|"_s + found, u"|||"_s + object + u"14|"_s + none,
+          u"|||"_s + object + u"15|"_s + none, u"|||"_s + object + u"16|"_s + none, u"legend"_s, u"legend"_s,
+          u"legend"_s}},
     };
     HelpIllustrationCheck::ExpectModes(shown, expected);
     EXPECT_EQ(PlainRows(site, countRows), before);

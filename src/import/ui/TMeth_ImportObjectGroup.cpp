@@ -435,8 +435,9 @@ void TMeth_ImportObjectGroup::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)
         for (int r = 0; r < 6; ++r) {
             const bool found = r < 3;
             const QString name = object + QString::number(found ? r + 2 : r + 11);
-            const QStringList cells{found ? u"PIDXYZ"_s : QString(), found ? QString::number(r + 2) : QString(),
-                                    found ? name : QString(), name};
+            const QStringList cells{found ? u"PIDXYZ"_s : QString(),
+                                    found ? QString::number(r + 2) : QString(), found ? name : QString(),
+                                    name};
             for (int c = 0; c < 4; ++c) {
                 auto* cell = new QTableWidgetItem(cells[c]);
                 cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);

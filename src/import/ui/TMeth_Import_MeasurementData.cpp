@@ -701,7 +701,8 @@ void TMeth_Import_MeasurementData::FillHelpIllustrationLinks(int page)
     FCBDataType->addItem(u"Borlex"_s);
     const QString parameter = LocalizedString(3050) + u' ';
     const QString column = LocalizedString(3596) + u' ';
-    controls.Database->addTopLevelItem(new QTreeWidgetItem(QStringList{parameter + u'3', u"PARAM3"_s, u"m"_s}));
+    controls.Database->addTopLevelItem(
+        new QTreeWidgetItem(QStringList{parameter + u'3', u"PARAM3"_s, u"m"_s}));
     controls.Source->addItem(column + u'3');
     const auto link = TW_Borlex::CreateRoot<TWClass_GMesImportParameterLink>();
     const struct
@@ -764,8 +765,8 @@ void TMeth_Import_MeasurementData::FillHelpIllustrationPreview()
             const bool odd = c == records[r].OddCell;
             cell->setBackground(odd ? records[r].OddColour : records[r].Colour);
             cell->setForeground(odd && records[r].OddColour != calculated ? QColor(Qt::white)
-                                : records[r].Colour == notImported ? QColor(Qt::gray)
-                                                                   : QColor(Qt::black));
+                                : records[r].Colour == notImported        ? QColor(Qt::gray)
+                                                                          : QColor(Qt::black));
             FGRPreview->setItem(r, c, cell);
         }
     }
