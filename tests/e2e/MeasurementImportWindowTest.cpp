@@ -3,8 +3,9 @@
 // its path, the parameters linked automatically, a factor typed with a decimal comma in the number
 // dialog, the preview with its filter and colours, "Perform import"; the records are read back with
 // the backend's own client.
-#include "MeasurementWalk.h"
 #include "DatabaseClientRows.h"
+#include "HelpIllustrationCheck.h"
+#include "MeasurementWalk.h"
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TW_MethodClasses.h"
@@ -39,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -746,6 +748,94 @@ TEST_P(MeasurementImportWindow, ImportSamplesWithoutASampleTableSaysSo)
     EXPECT_EQ(title, LocalizedString(6125));
     EXPECT_FALSE(physical->MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"$SI"_s));
     EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_ImportMeasurementData), nullptr);
+}
+
+// The help pictures' demonstration content, mode by mode, in the window opened from the click on a
+// measuring point: the page each mode shows and what it holds; no sample is written.
+TEST_P(MeasurementImportWindow, EachHelpIllustrationModeShowsItsPageWithDemonstrationContent)
+{
+    const QString invid = StartOnMeasuringPoint(u"borlex_test_mesimport_help"_s);
+    ASSERT_FALSE(invid.isEmpty());
+    const QStringList samplesBefore = ClientSamples(Site, invid);
+    using HelpIllustrationCheck::TShown;
+    std::vector<TShown> shown;
+    Driver.OnWindow<TMeth_Import_MeasurementData>([&](TMeth_Import_MeasurementData& form) {
+        for (int mode : {1, 2, 3, 4}) {
+            form.SetHelpCtrlClassMode(mode);
+            TShown entry;
+            for (const QString& name :
+                 {u"TB_DataSource"_s, u"TB_MesPointLink"_s, u"TB_ParameterLink"_s, u"TB_Execute"_s})
+                if (ChildOf<QToolButton>(form, name)->isChecked() &&
+                    ChildOf<QToolButton>(form, name)->isVisible())
+                    entry.Button = name;
+            entry.Page = ChildOf<QStackedWidget>(form, u"PCPages"_s)->currentIndex();
+            entry.Help = ChildOf<QLabel>(form, u"LBHelp"_s)->text();
+            if (mode == 2 || mode == 3) {
+                const QString prefix = mode == 2 ? u"MesPoint"_s : u"Parameter"_s;
+                auto* choice =
+                    ChildOf<QComboBox>(form, mode == 2 ? u"CBMesPointLinkField"_s : u"CBDataType"_s);
+                auto* database = ChildOf<QTreeWidget>(form, u"LV"_s + prefix + u"ListDB"_s);
+                auto* source = ChildOf<QListWidget>(form, u"LV"_s + prefix + u"ListData"_s);
+                entry.Content.append(choice->currentText());
+                for (int i = 0; i < database->topLevelItemCount(); ++i)
+                    entry.Content.append(database->topLevelItem(i)->text(0));
+                for (int i = 0; i < source->count(); ++i)
+                    entry.Content.append(source->item(i)->text());
+                entry.Content.append(GridRows(*ChildOf<QTableWidget>(form, u"GR"_s + prefix + u"Links"_s)));
+            } else if (mode == 4) {
+                auto* preview = ChildOf<QTableWidget>(form, u"GRExecutePreview"_s);
+                entry.Content.append(GridRows(*preview));
+                // The colour of each row's first cell and of the cell that differs.
+                for (const auto& [row, column] : {std::pair{0, 0}, {2, 3}, {3, 0}, {4, 0}, {5, 1}, {6, 2}})
+                    entry.Content.append(preview->item(row, column)->background().color().name());
+                for (const QString& counter : {u"LBCNew"_s, u"LBCUpdate"_s, u"LBCKeep"_s, u"LBCNoImport"_s})
+                    entry.Content.append(ChildOf<QLabel>(form, counter)->text());
+                entry.Content.append(
+                    ChildOf<QWidget>(form, u"PNExecuteLegend"_s)->isVisible() ? u"legend"_s : u"no legend"_s);
+            }
+            shown.push_back(entry);
+        }
+        Driver.Click(form, u"ButtonCancel"_s);
+    });
+    Driver.ClickCommand(LocalizedString(7125));
+    Driver.ExpectAllWindowsSeen();
+
+    const QString parameter = LocalizedString(3050) + u' ';
+    const QString column = LocalizedString(3596) + u' ';
+    const auto counter = [](uint16_t text, int count) -> QString {
+        return LocalizedStringColon(text) + u' ' + QString::number(count);
+    };
+    const std::vector<TShown> expected = {
+        {u"TB_DataSource"_s,
+         0,
+         QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
+                     LocalizedString(8937)}
+             .join(u' '),
+         {}},
+        {u"TB_MesPointLink"_s,
+         1,
+         LocalizedString(8886) + u' ' +
+             LocalizedStringFmt(8885, {LocalizedString(2379), LocalizedString(3141)}),
+         {LocalizedString(1287), u"Borlex 3"_s, u"Borlex 4"_s, u"Sample 3"_s, u"Borlex 1|Sample 1"_s,
+          u"Borlex 2|Sample 2"_s}},
+        {u"TB_ParameterLink"_s,
+         2,
+         LocalizedString(8891) + u' ' +
+             LocalizedStringFmt(8892, {LocalizedString(6420), LocalizedString(3141)}),
+         {u"Borlex"_s, parameter + u'3', column + u'3', parameter + u"1|PARAM1|"_s + column + u"1|m|1"_s,
+          parameter + u"2|PARAM2|"_s + column + u"2|mg/l|10"_s}},
+        {u"TB_Execute"_s,
+         3,
+         QStringList{LocalizedString(8971), LocalizedString(8932)}.join(u' '),
+         {u"Borlex 1|03.06.2024|1.25|30"_s, u"Borlex 1|04.06.2024|1.3|40"_s, u"Borlex 1|05.06.2024|1.35|45"_s,
+          u"Borlex 2|03.06.2024|2.1|20"_s, u"Borlex 2|04.06.2024|2.15|25"_s, u"Borlex 2||2.2|25"_s,
+          u"Borlex 2|06.06.2024|x|30"_s, QColor(166, 194, 107).name(), QColor(149, 179, 215).name(),
+          QColor(178, 161, 199).name(), QColor(215, 228, 188).name(), QColor(217, 151, 149).name(),
+          QColor(192, 80, 77).name(), counter(8926, 3), counter(8927, 1), counter(8928, 1), counter(8925, 2),
+          u"legend"_s}},
+    };
+    HelpIllustrationCheck::ExpectModes(shown, expected);
+    EXPECT_EQ(ClientSamples(Site, invid), samplesBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MeasurementImportWindow,

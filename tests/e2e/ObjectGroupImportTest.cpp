@@ -3,6 +3,7 @@
 // matching preview and "Perform import"; the new group's node and its stored row are checked, the
 // row with plain SQL.
 #include "BoreholeWalk.h"
+#include "HelpIllustrationCheck.h"
 #include "TBorlexWindowDriver.h"
 
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -17,10 +18,12 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -385,6 +388,100 @@ TEST_P(ObjectGroupImport, TheTypedDateFormatReadsTheFilesDatesAndIsKeptInTheConf
     EXPECT_EQ(members.size(), 2) << members.join(u", "_s).toStdString();
     EXPECT_EQ(members.filter(u"B1"_s).size(), 1) << members.join(u", "_s).toStdString();
     EXPECT_EQ(members.filter(u"B2"_s).size(), 1) << members.join(u", "_s).toStdString();
+}
+
+// The help pictures' demonstration content, mode by mode, in the window opened from the click: the
+// page each mode shows and what it holds; the project's stored rows are the same afterwards.
+TEST(ObjectGroupImportHelpIllustration, EachModeShowsItsPageWithDemonstrationContentAndWritesNothing)
+{
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(driver, TTestBackend::SQLite, QString(), site, whyNot))
+        << whyNot.toStdString();
+    const QString countRows = u"SELECT COUNT(*) FROM BORLEX_SYS_PRJDEFS"_s;
+    const QStringList before = PlainRows(site, countRows);
+    driver.SelectNode(ObjectsPath(driver, site));
+    using HelpIllustrationCheck::TShown;
+    std::vector<TShown> shown;
+    const auto legendVisible = [](QWidget& form, uint16_t text) {
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label->text() == LocalizedString(text))
+                return label->isVisible();
+        return false;
+    };
+    driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
+        for (int mode : {1, 2, 3}) {
+            form.SetHelpCtrlClassMode(mode);
+            TShown entry;
+            for (const QString& name : {u"SBDataSource"_s, u"SBObjectLink"_s, u"SBImport"_s})
+                if (ChildOf<QToolButton>(form, name)->isChecked())
+                    entry.Button = name;
+            entry.Page = ChildOf<QStackedWidget>(form, u"PCPages"_s)->currentIndex();
+            entry.Help = ChildOf<QLabel>(form, u"LBHelp"_s)->text();
+            if (mode == 2) {
+                auto* tables = ChildOf<QComboBox>(form, u"CBTables"_s);
+                auto* fields = ChildOf<QTreeWidget>(form, u"LVDatabase"_s);
+                auto* columns = ChildOf<QListWidget>(form, u"LVDataSource"_s);
+                auto* links = ChildOf<QTableWidget>(form, u"GRLinks"_s);
+                entry.Content.append(tables->currentText());
+                for (int i = 0; i < fields->topLevelItemCount(); ++i)
+                    entry.Content.append(fields->topLevelItem(i)->text(0) + u'|' +
+                                         fields->topLevelItem(i)->text(1));
+                for (int i = 0; i < columns->count(); ++i)
+                    entry.Content.append(columns->item(i)->text());
+                for (int r = 0; r < links->rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < links->columnCount(); ++c)
+                        cells.append(links->item(r, c)->text());
+                    entry.Content.append(cells.join(u'|'));
+                }
+            } else if (mode == 3) {
+                auto* grid = ChildOf<QTableWidget>(form, u"GRPreview"_s);
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    QStringList cells;
+                    for (int c = 0; c < grid->columnCount(); ++c)
+                        cells.append(grid->item(r, c)->text());
+                    cells.append(RowColour(form, r).name());
+                    entry.Content.append(cells.join(u'|'));
+                }
+                for (uint16_t text : {4488, 4499, 4503})
+                    entry.Content.append(legendVisible(form, text) ? u"legend"_s : u"no legend"_s);
+            }
+            shown.push_back(entry);
+        }
+        driver.Click(form, u"BTClose"_s);
+    });
+    driver.ClickCommand(LocalizedString(4484));
+    driver.ExpectAllWindowsSeen();
+
+    const QString object = LocalizedString(2385) + u' ';
+    const QString found = QColor(215, 228, 188).name();
+    const QString none = QColor(Qt::white).name();
+    const std::vector<TShown> expected = {
+        {u"SBDataSource"_s,
+         0,
+         QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
+                     LocalizedString(8937)}
+             .join(u' '),
+         {}},
+        {u"SBObjectLink"_s,
+         1,
+         LocalizedString(4521) + u' ' +
+             LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}),
+         {LocalizedString(2142), LocalizedString(3849) + u"|XCOORD"_s, LocalizedString(3849),
+          LocalizedString(6956) + u"|LONGNAME|LONGNAME"_s}},
+        {u"SBImport"_s,
+         2,
+         QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '),
+         {u"PIDXYZ|2|"_s + object + u"2|"_s + object + u"2|"_s + found,
+          u"PIDXYZ|3|"_s + object + u"3|"_s + object + u"3|"_s + found,
+          u"PIDXYZ|4|"_s + object + u"4|"_s + object + u"4|"_s + found, u"|||"_s + object + u"14|"_s + none,
+          u"|||"_s + object + u"15|"_s + none, u"|||"_s + object + u"16|"_s + none, u"legend"_s, u"legend"_s,
+          u"legend"_s}},
+    };
+    HelpIllustrationCheck::ExpectModes(shown, expected);
+    EXPECT_EQ(PlainRows(site, countRows), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectGroupImport,

@@ -140,6 +140,7 @@ void TMeth_ImportObjectGroup::BuildPages()
     pageRow->addStretch(1);
     layout->addLayout(pageRow);
     FPages = new QStackedWidget(this);
+    FPages->setObjectName(u"PCPages"_s);
     layout->addWidget(FPages, 1);
 
     // The data source: the file, its table and its rows.
@@ -372,18 +373,7 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
 {
     if (!FController)
         return;
-    FPageButtons[page]->setChecked(true);
-    FPages->setCurrentIndex(page);
-    if (page == 0)
-        FLBHelp->setText(QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
-                                     LocalizedString(8937)}
-                             .join(u' '));
-    else if (page == 1)
-        FLBHelp->setText(LocalizedString(4521) + u' ' +
-                         LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}));
-    else
-        FLBHelp->setText(
-            QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '));
+    ShowPageButtonAndHelp(page);
     if (page == 1) {
         FillLinkLists();
         FillLinkGrid();
@@ -397,6 +387,68 @@ void TMeth_ImportObjectGroup::ShowPage(int page)
         BuildPreview();
     }
     UpdateButtons();
+}
+
+void TMeth_ImportObjectGroup::ShowPageButtonAndHelp(int page)
+{
+    FPageButtons[page]->setChecked(true);
+    FPages->setCurrentIndex(page);
+    if (page == 0)
+        FLBHelp->setText(QStringList{LocalizedString(8935), LocalizedString(8938), LocalizedString(8936),
+                                     LocalizedString(8937)}
+                             .join(u' '));
+    else if (page == 1)
+        FLBHelp->setText(LocalizedString(4521) + u' ' +
+                         LocalizedStringFmt(8892, {LocalizedString(1137), LocalizedString(3141)}));
+    else
+        FLBHelp->setText(
+            QStringList{LocalizedString(8971), LocalizedString(4535), LocalizedString(4536)}.join(u' '));
+}
+
+void TMeth_ImportObjectGroup::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)
+{
+    const int page = std::clamp(helpCtrlClassMode, 1, 3) - 1;
+    FInSetup = true;
+    if (page == 1) {
+        FCBTables->clear();
+        FCBTables->addItem(LocalizedString(2142));
+        FLVDatabase->clear();
+        FLVDatabase->addTopLevelItem(new QTreeWidgetItem(QStringList{LocalizedString(3849), u"XCOORD"_s}));
+        FLVSource->clear();
+        FLVSource->addItem(LocalizedString(3849));
+        // The link grid shows the columns of a real link table, with one demonstration link.
+        const auto link = TW_Borlex::CreateRoot<TWClass_ImportObjectGroupObjectLink>();
+        TWClass_Record* item = link->LinkItems()->AppendRecord();
+        item->SetValue(TWClass_ImportObjectGroupObjectLink::LinkLong, LocalizedString(6956));
+        item->SetValue(TWClass_ImportObjectGroupObjectLink::LinkField, u"LONGNAME"_s);
+        item->SetValue(TWClass_ImportObjectGroupObjectLink::LinkSource, u"LONGNAME"_s);
+        TBorlexImportFilePreview::FillGrid(*FGRLinks, link->LinkItems(), {0},
+                                           TBorlexImportFilePreview::AllColumns(link->LinkItems()));
+    } else if (page == 2) {
+        // Three objects found in the project, three names the project does not have.
+        const QString object = LocalizedString(2385) + u' ';
+        FGRPreview->clear();
+        FGRPreview->setColumnCount(4);
+        FGRPreview->setRowCount(6);
+        FGRPreview->setHorizontalHeaderLabels(
+            {u"PRJ_ID"_s, u"LOCID"_s, u"LONGNAME"_s, LocalizedStringColon(3141) + LocalizedString(6956)});
+        for (int r = 0; r < 6; ++r) {
+            const bool found = r < 3;
+            const QString name = object + QString::number(found ? r + 2 : r + 11);
+            const QStringList cells{found ? u"PIDXYZ"_s : QString(),
+                                    found ? QString::number(r + 2) : QString(), found ? name : QString(),
+                                    name};
+            for (int c = 0; c < 4; ++c) {
+                auto* cell = new QTableWidgetItem(cells[c]);
+                cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+                cell->setBackground(found ? OneFoundColour : QColor(Qt::white));
+                FGRPreview->setItem(r, c, cell);
+            }
+        }
+        FResult->setCurrentIndex(0);
+    }
+    FInSetup = false;
+    ShowPageButtonAndHelp(page);
 }
 
 int32_t TMeth_ImportObjectGroup::GetHelpID() const

@@ -42,6 +42,9 @@ public:
 
     // The help topic of the page shown.
     int32_t GetHelpID() const override;
+    // Demonstration content for the help pictures (1 data source, 2 object links, 3 import),
+    // filled into the controls alone: no model and no database.
+    void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
     bool AcceptWOMClass() override;
     void LoadWOMClass() override;
 
@@ -53,6 +56,7 @@ protected:
 private:
     void BuildPages();
     void ShowPage(int page);
+    void ShowPageButtonAndHelp(int page);
     void ShowLoadedConfiguration();
     void FillLinkLists();
     void FillLinkGrid();

@@ -194,6 +194,7 @@ void TMeth_Import_MeasurementData::BuildPages()
     FLBHelp->setWordWrap(true);
     layout->addWidget(FLBHelp);
     FPages = new QStackedWidget(this);
+    FPages->setObjectName(u"PCPages"_s);
     FPages->addWidget(BuildSourcePage());
     FPages->addWidget(BuildLinkPage(PageMesPoints));
     FPages->addWidget(BuildLinkPage(PageParameters));
@@ -607,6 +608,36 @@ void TMeth_Import_MeasurementData::ShowPage(int page)
         return;
     if (FPages->currentIndex() == PageImport && page != PageImport)
         FController->ResetExecuted();
+    ShowPageButtonAndHelp(page);
+    switch (page) {
+    case PageMesPoints:
+        FInSetup = true;
+        FCBMesPointLinkField->clear();
+        FCBMesPointLinkField->addItems(FController->SourceColumns());
+        FCBMesPointLinkField->setCurrentText(FController->Model().MesPointLink()->LinkField());
+        FInSetup = false;
+        FillLinkLists(page);
+        FillLinkGrid(page);
+        break;
+    case PageParameters:
+        FillLinkLists(page);
+        FillLinkGrid(page);
+        break;
+    case PageImport:
+        if (!FController->Executed()) {
+            FResult->setCurrentIndex(0);
+            LoadOptions();
+            BuildPreview();
+        }
+        break;
+    default:
+        break;
+    }
+    UpdateButtons();
+}
+
+void TMeth_Import_MeasurementData::ShowPageButtonAndHelp(int page)
+{
     FPageButtons[page]->setChecked(true);
     FPages->setCurrentIndex(page);
     switch (page) {
@@ -618,30 +649,134 @@ void TMeth_Import_MeasurementData::ShowPage(int page)
     case PageMesPoints:
         FLBHelp->setText(LocalizedString(8886) + u' ' +
                          LocalizedStringFmt(8885, {LocalizedString(2379), LocalizedString(3141)}));
-        FInSetup = true;
-        FCBMesPointLinkField->clear();
-        FCBMesPointLinkField->addItems(FController->SourceColumns());
-        FCBMesPointLinkField->setCurrentText(FController->Model().MesPointLink()->LinkField());
-        FInSetup = false;
-        FillLinkLists(page);
-        FillLinkGrid(page);
         break;
     case PageParameters:
         FLBHelp->setText(LocalizedString(8891) + u' ' +
                          LocalizedStringFmt(8892, {LocalizedString(6420), LocalizedString(3141)}));
-        FillLinkLists(page);
-        FillLinkGrid(page);
         break;
     default:
         FLBHelp->setText(QStringList{LocalizedString(8971), LocalizedString(8932)}.join(u' '));
-        if (!FController->Executed()) {
-            FResult->setCurrentIndex(0);
-            LoadOptions();
-            BuildPreview();
-        }
         break;
     }
-    UpdateButtons();
+}
+
+void TMeth_Import_MeasurementData::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)
+{
+    const int page = std::clamp(helpCtrlClassMode, 1, 4) - 1;
+    FInSetup = true;
+    FPageButtons[PageMesPoints]->setVisible(true);
+    if (page == PageMesPoints || page == PageParameters)
+        FillHelpIllustrationLinks(page);
+    else if (page == PageImport)
+        FillHelpIllustrationPreview();
+    FInSetup = false;
+    ShowPageButtonAndHelp(page);
+}
+
+void TMeth_Import_MeasurementData::FillHelpIllustrationLinks(int page)
+{
+    TLinkPage& controls = FLinkPages[page];
+    controls.Database->clear();
+    controls.Source->clear();
+    if (page == PageMesPoints) {
+        FCBMesPointLinkField->clear();
+        FCBMesPointLinkField->addItem(LocalizedString(1287));
+        for (const QString& name : {u"Borlex 3"_s, u"Borlex 4"_s})
+            controls.Database->addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+        controls.Source->addItem(u"Sample 3"_s);
+        // The grid shows the columns of a real link table, the points by their names.
+        const auto link = TW_Borlex::CreateRoot<TWClass_GMesImportMesPointLink>();
+        for (const QString& n : {u"1"_s, u"2"_s}) {
+            TWClass_Record* item = link->LinkItems()->AppendRecord();
+            item->SetValue(0, u"Borlex "_s + n);
+            item->SetValue(1, u"Sample "_s + n);
+        }
+        std::vector<qsizetype> columns = TBorlexImportFilePreview::AllColumns(link->LinkItems());
+        if (columns.size() > 2)
+            columns.resize(2);
+        TBorlexImportFilePreview::FillGrid(*controls.Links, link->LinkItems(), {0, 1}, columns);
+        return;
+    }
+    FCBDataType->clear();
+    FCBDataType->addItem(u"Borlex"_s);
+    const QString parameter = LocalizedString(3050) + u' ';
+    const QString column = LocalizedString(3596) + u' ';
+    controls.Database->addTopLevelItem(
+        new QTreeWidgetItem(QStringList{parameter + u'3', u"PARAM3"_s, u"m"_s}));
+    controls.Source->addItem(column + u'3');
+    const auto link = TW_Borlex::CreateRoot<TWClass_GMesImportParameterLink>();
+    const struct
+    {
+        QString Number;
+        QString Unit;
+        double Factor;
+    } links[2] = {{u"1"_s, u"m"_s, 1.0}, {u"2"_s, u"mg/l"_s, 10.0}};
+    for (const auto& entry : links) {
+        TWClass_Record* item = link->LinkItems()->AppendRecord();
+        item->SetValue(TWClass_GMesImportParameterLink::LinkLong, parameter + entry.Number);
+        item->SetValue(TWClass_GMesImportParameterLink::LinkField, u"PARAM"_s + entry.Number);
+        item->SetValue(TWClass_GMesImportParameterLink::LinkSource, column + entry.Number);
+        item->SetValue(TWClass_GMesImportParameterLink::LinkUnit, entry.Unit);
+        item->SetValue(TWClass_GMesImportParameterLink::LinkFactor, Ext_FloatToStrLocal(entry.Factor));
+    }
+    TBorlexImportFilePreview::FillGrid(*controls.Links, link->LinkItems(), {0, 1},
+                                       TBorlexImportFilePreview::AllColumns(link->LinkItems()));
+}
+
+void TMeth_Import_MeasurementData::FillHelpIllustrationPreview()
+{
+    // Seven records: new ones (one with a calculated value), an update, a kept one, and two not
+    // imported, one without a date and one with an invalid value; painted as the preview paints.
+    const QColor newRecord(166, 194, 107);
+    const QColor updated(178, 161, 199);
+    const QColor kept(215, 228, 188);
+    const QColor calculated(149, 179, 215);
+    const QColor missing(217, 151, 149);
+    const QColor invalid(192, 80, 77);
+    const QColor notImported(Qt::white);
+    const struct
+    {
+        QString Point;
+        QString Date;
+        QString First;
+        QString Second;
+        QColor Colour;
+        int OddCell;
+        QColor OddColour;
+    } records[7] = {
+        {u"Borlex 1"_s, u"03.06.2024"_s, Ext_FloatToStrLocal(1.25), u"30"_s, newRecord, -1, {}},
+        {u"Borlex 1"_s, u"04.06.2024"_s, Ext_FloatToStrLocal(1.3), u"40"_s, newRecord, -1, {}},
+        {u"Borlex 1"_s, u"05.06.2024"_s, Ext_FloatToStrLocal(1.35), u"45"_s, newRecord, 3, calculated},
+        {u"Borlex 2"_s, u"03.06.2024"_s, Ext_FloatToStrLocal(2.1), u"20"_s, updated, -1, {}},
+        {u"Borlex 2"_s, u"04.06.2024"_s, Ext_FloatToStrLocal(2.15), u"25"_s, kept, -1, {}},
+        {u"Borlex 2"_s, QString(), Ext_FloatToStrLocal(2.2), u"25"_s, notImported, 1, missing},
+        {u"Borlex 2"_s, u"06.06.2024"_s, u"x"_s, u"30"_s, notImported, 2, invalid},
+    };
+    FGRPreview->clear();
+    FGRPreview->setColumnCount(4);
+    FGRPreview->setRowCount(7);
+    FGRPreview->setHorizontalHeaderLabels({LocalizedString(1287), LocalizedString(2053),
+                                           LocalizedString(3050) + u" 1"_s, LocalizedString(3050) + u" 2"_s});
+    for (int r = 0; r < 7; ++r) {
+        const QStringList cells{records[r].Point, records[r].Date, records[r].First, records[r].Second};
+        for (int c = 0; c < 4; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            const bool odd = c == records[r].OddCell;
+            cell->setBackground(odd ? records[r].OddColour : records[r].Colour);
+            cell->setForeground(odd && records[r].OddColour != calculated ? QColor(Qt::white)
+                                : records[r].Colour == notImported        ? QColor(Qt::gray)
+                                                                          : QColor(Qt::black));
+            FGRPreview->setItem(r, c, cell);
+        }
+    }
+    const int32_t counts[4] = {3, 1, 1, 2};
+    const uint16_t texts[4] = {8926, 8927, 8928, 8925};
+    for (int i = 0; i < 4; ++i)
+        FLBCounters[i]->setText(LocalizedStringColon(texts[i]) + u' ' + QString::number(counts[i]));
+    FCBShowLegend->setChecked(true);
+    FPNLegend->setVisible(true);
+    FResult->setCurrentIndex(0);
 }
 
 void TMeth_Import_MeasurementData::LoadOptions()

@@ -33,6 +33,9 @@ public:
     static TNodeReader SetNodeReader(TNodeReader reader);
 
     int32_t GetHelpID() const override;
+    // Demonstration content for the help pictures (1 data source, 2 measuring points, 3
+    // parameters, 4 preview), filled into the controls alone: no model and no database.
+    void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
     // The measurement editor's start parameters: "DATATYPE", "Name", "PARSMPID"; "EXECUTE" = "1"
     // is set in them after an import.
     void AssignStartParams(TW_Borlex* params) override;
@@ -69,6 +72,9 @@ private:
     QWidget* BuildLinkPage(int page);
     QWidget* BuildImportPage();
     void ShowPage(int page);
+    void ShowPageButtonAndHelp(int page);
+    void FillHelpIllustrationLinks(int page);
+    void FillHelpIllustrationPreview();
     void FillLinkLists(int page);
     void FillLinkGrid(int page);
     void LinkSelected(int page);
