@@ -27,6 +27,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -900,6 +901,54 @@ TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutA
         Driver.Settle();
         ASSERT_EQ(FindWindow(), nullptr);
     }
+}
+
+TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerMakesAMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const int32_t id = StoreBytes(u"Noise map"_s, QByteArray(64, 'x'));
+    ASSERT_GT(id, 0);
+    Driver.OnErrorDialog([&](const QStringList&) {});
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Noise map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    links.DoubleClickNode(path);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Map(), nullptr);
+    for (const int32_t number : {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdToolWindows,
+                                 TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer,
+                                 TEGIS_Commands::CmdPreferences})
+        EXPECT_TRUE(window->Button(number)->isEnabled()) << number;
+    for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdPan,
+                                 TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdObjectData})
+        EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    // Full extent of nothing shows nothing and leaves the window without a map.
+    Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
+    Driver.Settle();
+    EXPECT_EQ(window->Map(), nullptr);
+    // The tile dialog opens on an empty map of the window's own (its service list is not fetched).
+    bool opened = false;
+    QString asked;
+    Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"No"_s);
+    Driver.OnWindow<TDlgVEZOOpenTMS>([&](TDlgVEZOOpenTMS& dialog) {
+        opened = true;
+        EXPECT_NE(window->Map(), nullptr);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddTMSLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(asked.contains(u"TMSConfig.cfg"_s)) << asked.toStdString();
+    ASSERT_NE(window->Map(), nullptr);
+    // A map without document has nothing to be saved into.
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    EXPECT_EQ(FindWindow(), nullptr);
 }
 
 TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
