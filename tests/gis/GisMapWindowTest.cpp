@@ -27,6 +27,8 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "commands/TW_OpenMethods.h"
+#include "commands/TW_MethodIdent.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
@@ -104,6 +106,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <functional>
 
@@ -2890,10 +2894,13 @@ TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map no command is offered but the preferences, which are the user's: each of the
-    // others works on the map.
+    // Without a map only the preferences (the user's), the full extent, the tool menu and the web
+    // layers (which make a map) are offered: each of the others works on a map.
+    const std::set<int32_t> withoutMap{TEGIS_Commands::CmdPreferences, TEGIS_Commands::CmdFullExtent,
+                                       TEGIS_Commands::CmdToolWindows, TEGIS_Commands::CmdAddWMSLayer,
+                                       TEGIS_Commands::CmdAddTMSLayer};
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
-        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), command.Number == TEGIS_Commands::CmdPreferences)
+        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), withoutMap.count(command.Number) == 1)
             << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
     // The views need one before or after the view shown.
@@ -3094,6 +3101,27 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
     EXPECT_TRUE(button->isChecked());
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    // A click on G2 selects its node and runs the chosen command on it: the object editor opens.
+    const auto objectEditor = [] {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (form->MIdent == CWT_BASEditor)
+                return form;
+        return static_cast<TBorlexMethodForm*>(nullptr);
+    };
+    ASSERT_EQ(objectEditor(), nullptr);
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s));
+    Driver.Settle();
+    const QStringList selected = Driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_TRUE(selected.last().contains(u"G 2"_s) || selected.last().contains(u"G2"_s))
+        << selected.join(u" / "_s).toStdString();
+    ASSERT_TRUE(Driver.WaitFor([&] { return objectEditor() != nullptr; }));
+    TBorlexMethodForm* editor = objectEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->close();
+    Driver.Settle();
+    BorlexMethods().BringChildToFront(window->MIdent);
+    Driver.Settle();
     Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 

@@ -2109,8 +2109,17 @@ void TMethVEzoWindow::HandleMapSelection()
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
-    if (method == TWClass_VEZO_Map::methSelect || method == TWClass_VEZO_Map::methHotlink)
-        SelectionToObjectManager();
+    if (method != TWClass_VEZO_Map::methSelect && method != TWClass_VEZO_Map::methHotlink)
+        return;
+    if (!SelectionToObjectManager() || method != TWClass_VEZO_Map::methHotlink)
+        return;
+    // The object command chosen in the object-data menu runs on the node the click selected.
+    const TWClass_VEZO_LayerElementar* layer = FBorlexMap->ActiveBorlexLayer();
+    if (!layer || layer->HasLoadErrors())
+        return;
+    const int32_t command = layer->CurrentHotlinkMethodID();
+    if (command == 1 || command == 3 || command == 8 || (command == 2 && !layer->IsCrossSectionLayer()))
+        BorlexMethodHandler().InternalExecuteMethodParams(command, QString());
 }
 
 bool TMethVEzoWindow::SelectionToObjectManager()
