@@ -27,6 +27,9 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "commands/TW_OpenMethods.h"
+#include "commands/TW_MethodIdent.h"
+#include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -103,6 +106,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <functional>
 
@@ -900,6 +905,54 @@ TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutA
         Driver.Settle();
         ASSERT_EQ(FindWindow(), nullptr);
     }
+}
+
+TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerMakesAMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const int32_t id = StoreBytes(u"Noise map"_s, QByteArray(64, 'x'));
+    ASSERT_GT(id, 0);
+    Driver.OnErrorDialog([&](const QStringList&) {});
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Noise map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    links.DoubleClickNode(path);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Map(), nullptr);
+    for (const int32_t number : {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdToolWindows,
+                                 TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer,
+                                 TEGIS_Commands::CmdPreferences})
+        EXPECT_TRUE(window->Button(number)->isEnabled()) << number;
+    for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdPan,
+                                 TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdObjectData})
+        EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    // Full extent of nothing shows nothing and leaves the window without a map.
+    Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
+    Driver.Settle();
+    EXPECT_EQ(window->Map(), nullptr);
+    // The tile dialog opens on an empty map of the window's own (its service list is not fetched).
+    bool opened = false;
+    QString asked;
+    Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"No"_s);
+    Driver.OnWindow<TDlgVEZOOpenTMS>([&](TDlgVEZOOpenTMS& dialog) {
+        opened = true;
+        EXPECT_NE(window->Map(), nullptr);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddTMSLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(asked.contains(u"TMSConfig.cfg"_s)) << asked.toStdString();
+    ASSERT_NE(window->Map(), nullptr);
+    // A map without document has nothing to be saved into.
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    EXPECT_EQ(FindWindow(), nullptr);
 }
 
 TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
@@ -2841,10 +2894,13 @@ TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map no command is offered but the preferences, which are the user's: each of the
-    // others works on the map.
+    // Without a map only the preferences (the user's), the full extent, the tool menu and the web
+    // layers (which make a map) are offered: each of the others works on a map.
+    const std::set<int32_t> withoutMap{TEGIS_Commands::CmdPreferences, TEGIS_Commands::CmdFullExtent,
+                                       TEGIS_Commands::CmdToolWindows, TEGIS_Commands::CmdAddWMSLayer,
+                                       TEGIS_Commands::CmdAddTMSLayer};
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
-        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), command.Number == TEGIS_Commands::CmdPreferences)
+        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), withoutMap.count(command.Number) == 1)
             << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
     // The views need one before or after the view shown.
@@ -3045,6 +3101,27 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
     EXPECT_TRUE(button->isChecked());
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    // A click on G2 selects its node and runs the chosen command on it: the object editor opens.
+    const auto objectEditor = [] {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (form->MIdent == CWT_BASEditor)
+                return form;
+        return static_cast<TBorlexMethodForm*>(nullptr);
+    };
+    ASSERT_EQ(objectEditor(), nullptr);
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s));
+    Driver.Settle();
+    const QStringList selected = Driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_TRUE(selected.last().contains(u"G 2"_s) || selected.last().contains(u"G2"_s))
+        << selected.join(u" / "_s).toStdString();
+    ASSERT_TRUE(Driver.WaitFor([&] { return objectEditor() != nullptr; }));
+    TBorlexMethodForm* editor = objectEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->close();
+    Driver.Settle();
+    BorlexMethods().BringChildToFront(window->MIdent);
+    Driver.Settle();
     Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 

@@ -26,6 +26,7 @@
 #include "gis/layout/TW_VEZO_OverlayManager.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexVEZOConditionPanel.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -97,6 +98,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -802,6 +805,101 @@ TEST_P(GisQueryLayer, AnOldMapWhoseLayerSettingsCannotBeAppliedReportsTheLayerAn
     ASSERT_EQ(lines.size(), 2) << layer->ErrorText().toStdString();
     EXPECT_EQ(lines.at(0), u"The layer Boreholes could not be created."_s);
     EXPECT_EQ(lines.at(1), u"internal Error: 5253/050814"_s);
+}
+
+// The entries of a completion list, in list order.
+QStringList ListEntries(const QListWidget& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries.append(list.item(i)->text());
+    return entries;
+}
+
+TEST_P(GisQueryLayer, TheConditionEditorOffersTheQuotedValuesOfTheFieldTypedBeforeTheComparison)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = BoreholeQuery(single);
+    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+    LoadMap();
+    ASSERT_EQ(layer->ErrorText(), QString());
+    QWidget frame;
+    frame.resize(400, 200);
+    TBorlexVEZOConditionPanel panel;
+    panel.SetupEdits(&frame);
+    frame.show();
+    panel.ConnectLayer(layer);
+    ASSERT_TRUE(panel.Connected());
+    QPlainTextEdit& memo = *panel.Memo();
+    memo.setFocus();
+    EXPECT_EQ(memo.toolTip(), u"Press Ctrl+Space view list of fields"_s);
+
+    // Ctrl+Space lists the fields; Return completes the word begun.
+    QTest::keyClicks(&memo, u"locreg.short"_s);
+    QTest::keyClick(&memo, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(panel.FieldList()->isVisible());
+    EXPECT_TRUE(ListEntries(*panel.FieldItems()).contains(u"LOCREG.LONGNAME"_s));
+    panel.FieldItems()->setCurrentRow(int(ListEntries(*panel.FieldItems()).indexOf(u"LOCREG.SHORTNAME"_s)));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_FALSE(panel.FieldList()->isVisible());
+    EXPECT_EQ(panel.ConditionText(), u"LOCREG.SHORTNAME"_s);
+
+    // A field name typed with a comparison: nothing at once, the values after the pause. The
+    // stored names, quoted (the inner quote doubled) and sorted.
+    memo.clear();
+    QTest::keyClicks(&memo, u"LOCREG.LONGNAME ="_s);
+    EXPECT_FALSE(panel.ValueList()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(panel.ValueList()->isVisible(), 5000);
+    EXPECT_EQ(ListEntries(*panel.ValueItems()),
+              (QStringList{u"'G 1'"_s, u"'G 2'"_s, u"'G 4'"_s, u"'G 5'"_s, u"'G 6'"_s, u"'O''Brien'"_s}));
+    QTest::keyClick(&memo, Qt::Key_Down);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_EQ(panel.ConditionText(), u"LOCREG.LONGNAME ='G 2'"_s);
+
+    // After a word that is no field, and after a bare comparison, no list opens.
+    for (const QString& typed : {u"REMARK ="_s, u"LOCREG.LONGNAME = 'G 1' AND >"_s}) {
+        SCOPED_TRACE(typed.toStdString());
+        memo.clear();
+        QTest::keyClicks(&memo, typed);
+        QTest::qWait(800);
+        EXPECT_FALSE(panel.ValueList()->isVisible());
+    }
+}
+
+TEST_P(GisQueryLayer, TheConditionEditorOffersAtMostAHundredValuesOfAField)
+{
+    BORLEX_OPEN_GIS_DATABASE();
+    NewMap();
+    LoadMap();
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    fields->AddDoubleFieldDef(u"XCOORD"_s, QString());
+    fields->AddDoubleFieldDef(u"YCOORD"_s, QString());
+    fields->AddLongFieldDef(u"EPSG"_s, QString());
+    fields->AddTextFieldDef(u"INVID"_s, 16, QString());
+    fields->AddTextFieldDef(u"NAME"_s, 20, QString());
+    for (int i = 0; i < 150; ++i) {
+        TWClass_Record* record = table->TableData()->AppendRecord();
+        const QStringList row{QString::number(500000 + i), u"5800000"_s, u"25832"_s,
+                              u"GIS001%1BOH000"_s.arg(i, 4, 10, QChar(u'0')), u"P %1"_s.arg(i, 3, 10, QChar(u'0'))};
+        for (qsizetype c = 0; c < row.size(); ++c)
+            record->SetValue(c, row[c]);
+    }
+    TWClass_VEZO_LayerQuery* layer = FMap->PrepareBorlexQueryLayerFromTable(*table, 0);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->TatukVectorLayer()->ShapeCount(), 150);
+    QWidget frame;
+    TBorlexVEZOConditionPanel panel;
+    panel.SetupEdits(&frame);
+    frame.show();
+    panel.ConnectLayer(layer);
+    QTest::keyClicks(panel.Memo(), u"name <"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.ValueList()->isVisible(), 5000);
+    const QStringList values = ListEntries(*panel.ValueItems());
+    ASSERT_EQ(values.size(), 100);
+    EXPECT_EQ(values.front(), u"'P 000'"_s);
+    EXPECT_EQ(values.back(), u"'P 099'"_s);
 }
 
 TEST_P(GisQueryLayer, AnAttributeThatCannotBeWrittenIsReportedAndTheFeatureStays)

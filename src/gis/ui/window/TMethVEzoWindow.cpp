@@ -738,6 +738,25 @@ void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
         MapLoaded();
 }
 
+bool TMethVEzoWindow::EnsureMap()
+{
+    if (FBorlexMap)
+        return !FOnLoadingData;
+    // A web layer needs no document: the first one added makes an empty map of its own, which
+    // has no document to be saved into.
+    FBorlexMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    FBorlexMap->SetCurrentDB(FDatabase);
+    FBorlexMap->InitUserSettings(FUserSettings.get());
+    FBorlexMap->OnMapLoaded = [this] { MapLoaded(); };
+    FBorlexMap->OnMapSelectionChanged = [this] { HandleMapSelection(); };
+    FCanvas->SetViewer(FViewer.get());
+    FBorlexMap->LoadMapSettings(FViewer.get(), UseCompleteLoading);
+    FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
+    FFunctions.SetCurrentMap(FBorlexMap.get());
+    FOnLoadingData = false;
+    return true;
+}
+
 void TMethVEzoWindow::MapLoaded()
 {
     // The map ends its load pass after this event: the window takes the loaded map from the
@@ -1626,13 +1645,13 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         break;
     }
     case TEGIS_Commands::CmdAddWMSLayer:
-        if (FBorlexMap) {
+        if (EnsureMap()) {
             QToolButton* button = Button(number);
             ShowVEZOOpenWMSDialog(*FBorlexMap, button->mapToGlobal(button->rect().bottomLeft()), this);
         }
         break;
     case TEGIS_Commands::CmdAddTMSLayer:
-        if (FBorlexMap) {
+        if (EnsureMap()) {
             QToolButton* button = Button(number);
             TDlgVEZOOpenTMS dialog(this);
             dialog.SetupEdits(FBorlexMap.get(), button->mapToGlobal(button->rect().bottomLeft()));
@@ -2090,8 +2109,17 @@ void TMethVEzoWindow::HandleMapSelection()
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
-    if (method == TWClass_VEZO_Map::methSelect || method == TWClass_VEZO_Map::methHotlink)
-        SelectionToObjectManager();
+    if (method != TWClass_VEZO_Map::methSelect && method != TWClass_VEZO_Map::methHotlink)
+        return;
+    if (!SelectionToObjectManager() || method != TWClass_VEZO_Map::methHotlink)
+        return;
+    // The object command chosen in the object-data menu runs on the node the click selected.
+    const TWClass_VEZO_LayerElementar* layer = FBorlexMap->ActiveBorlexLayer();
+    if (!layer || layer->HasLoadErrors())
+        return;
+    const int32_t command = layer->CurrentHotlinkMethodID();
+    if (command == 1 || command == 3 || command == 8 || (command == 2 && !layer->IsCrossSectionLayer()))
+        BorlexMethodHandler().InternalExecuteMethodParams(command, QString());
 }
 
 bool TMethVEzoWindow::SelectionToObjectManager()

@@ -180,6 +180,8 @@ private:
     void SetColumnWidths(int legend);
     void HandleNodeChange(TWOM_Elementar* node);
     void LoadMapFromDocument(const TMapNodeInfo& info);
+    // The window's map, an empty one without document when none is open; false while one loads.
+    bool EnsureMap();
     void MapLoaded();
     void MapLoadEnded();
     void FillLegend();
