@@ -8,6 +8,7 @@
 #include "automation/links/TW_WLLink.h"
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_QVC_TimeLineWizzard.h"
@@ -32,6 +33,11 @@
 #include "graphics/documents/quickview/TW_QVC_YAxisRange.h"
 #include "graphics/documents/quickview/TW_QVC_YAxisScale.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/lines/TW_UserPolyLine.h"
+#include "graphics/elements/lines/TW_UserPolyLines.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -302,6 +308,84 @@ TEST(ChartQuickView, TheAssistantShowsAndHidesTheLinesOfTheMeasuredSeries)
     EXPECT_EQ(range.StartType(), tiaxt_absolut);
     EXPECT_EQ(range.StartAbsolute(), 43831.0);
     EXPECT_EQ(range.EndAbsolute(), 44196.0);
+}
+
+// Preparing the assistant writes it back to the chart: the left axis takes 2 decimals and an
+// automatic division, and the time window stays as the chart had it, an absolute one with its
+// dates, an automatic one automatic, a relative one ending now (which the assistant cannot show)
+// untouched.
+TEST(ChartQuickView, PreparingTheAssistantWritesItBackAndKeepsTheTimeWindow)
+{
+    struct TCase
+    {
+        const char* Name;
+        TTisType Start;
+        TTisType End;
+        bool WizardAuto;
+    };
+    const TCase cases[] = {
+        {"absolute", tiaxt_absolut, tiaxt_absolut, false},
+        {"automatic", tiaxt_auto, tiaxt_auto, true},
+        {"relative to now", tiaxt_relativ, tiaxt_now, true},
+        {"absolute to now", tiaxt_absolut, tiaxt_now, true},
+    };
+    const ChartTestSupport::TPlenkScope plenk;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto chart = Chart(wdtTimeLine);
+        chart->WDChartParams()->TimeLineDrawSeries()->Series()->AddSerie(wdtlsData, u"Messwertserie"_s);
+        TWClass_WDTimeAxisRange& range = *chart->WDChart()->TimeLineChart()->TimeAxis()->AxisRange();
+        range.SetStartType(test.Start);
+        range.SetEndType(test.End);
+        range.SetStartAbsolute(43831.0);
+        range.SetEndAbsolute(44196.0);
+        range.SetStartRelative(6);
+        TWClass_ValueAxisParams& left = *chart->WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+        left.SetDecimals(0);
+        left.SetUserRange(true);
+        left.SetUserVon(5);
+        left.SetUserBis(25);
+
+        auto wizard = TW_Borlex::CreateRoot<TWClass_QVC_TimeLine_Wizzard>();
+        ASSERT_TRUE(chart->QView_PrepareConfigClass(wizard.get()));
+        EXPECT_EQ(wizard->TimeScale_Auto(), test.WizardAuto);
+        EXPECT_EQ(wizard->TimeScale_UserStart(), 43831.0);
+        EXPECT_EQ(wizard->TimeScale_UserEnd(), 44196.0);
+        EXPECT_EQ(range.StartType(), test.Start);
+        EXPECT_EQ(range.EndType(), test.End);
+        EXPECT_EQ(range.StartAbsolute(), 43831.0);
+        EXPECT_EQ(range.EndAbsolute(), 44196.0);
+        EXPECT_EQ(range.StartRelative(), 6u);
+        EXPECT_EQ(left.Decimals(), 2);
+        EXPECT_FALSE(left.UseAnzahlHaupt());
+        EXPECT_TRUE(left.UserRange());
+        EXPECT_EQ(left.UserVon(), 5.0);
+        EXPECT_EQ(left.UserBis(), 25.0);
+    }
+}
+
+// A chart's design loads the sign libraries of its areas, renamed first when a replacement is
+// given, and keeps the names without one.
+TEST(ChartQuickView, TheDesignsAreasTakeTheReplacementSignLibrary)
+{
+    auto chart = Chart(wdtPiper);
+    TWClass_UserPolyLines* areas = chart->WDChartParams()->ChartDesign()->UserPolyLines();
+    ASSERT_NE(areas, nullptr);
+    TWClass_MergedSign* signs[2] = {};
+    for (TWClass_MergedSign*& sign : signs) {
+        TWClass_UserPolyLine* area = areas->AddArea();
+        ASSERT_NE(area->SignOutLine(), nullptr);
+        ASSERT_NE(area->SignOutLine()->Sign(), nullptr);
+        sign = area->SignOutLine()->Sign()->SignDefs();
+        ASSERT_NE(sign, nullptr);
+        sign->SetSignTab(u"OLDSIGNS"_s);
+    }
+    chart->LoadSgnSymTabs(QString());
+    for (const TWClass_MergedSign* sign : signs)
+        EXPECT_EQ(sign->SignTab(), u"OLDSIGNS"_s);
+    chart->LoadSgnSymTabs(u"BRLXDEF"_s);
+    for (const TWClass_MergedSign* sign : signs)
+        EXPECT_EQ(sign->SignTab(), u"BRLXDEF"_s);
 }
 
 // Without a linked object every tree stays empty and still answers, with hint 2715; the chart

@@ -19,6 +19,13 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
+#include "automation/links/TW_WLQueryParam.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "logs/params/TW_LegendMacro.h"
@@ -68,6 +75,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -397,6 +405,57 @@ TEST_P(ChartSeriesDatabase, TheParameterTreeOfAChartLinkedToTheBoreholeListsTheW
     ASSERT_NE(limit.LegendMacros(), nullptr);
     auto* legend = limit.LegendMacros()->AddClassToCollection<TWClass_LegendMacro>();
     EXPECT_EQ(tree(legend).filter(u"%FIXEDLINEVALUE"_s).size(), 1) << tree(legend).join(u" | "_s).toStdString();
+
+    // A legend of an XY chart offers the axis macros: long names only for data sequences, all six
+    // otherwise; one on dynamic measurement data also the borehole's own tables.
+    chart.WDChart()->SetChartType(wdtXY);
+    struct TLegendCase
+    {
+        const char16_t* Formula;
+        qsizetype AxisMacros;
+        bool ObjectTables;
+    };
+    const TLegendCase legends[] = {
+        {u"$WAN:CA$", 6, false}, {u"$>DYM:GW:LEVEL$", 6, true}, {u"$>DS:LEVEL$", 2, true}};
+    auto xyLegend = TW_Borlex::CreateRoot<TWClass_LegendMacro>();
+    for (const TLegendCase& test : legends) {
+        chart.WDChart()->XYChart()->XParameter()->SetFormula(QString::fromUtf16(test.Formula));
+        chart.WDChart()->XYChart()->YParameter()->SetFormula(QString::fromUtf16(test.Formula));
+        const QStringList offered = tree(xyLegend.get());
+        const std::string shown = offered.join(u" | "_s).toStdString();
+        const qsizetype axisMacros =
+            offered.filter(LocalizedString(1279) + u' ').size() + offered.filter(LocalizedString(1275) + u' ').size();
+        EXPECT_EQ(axisMacros, test.AxisMacros) << shown;
+        // The series-parameter node and its macros, and the tables when they are offered.
+        EXPECT_EQ(offered.size() > test.AxisMacros + 1, test.ObjectTables) << shown;
+    }
+    chart.WDChart()->SetChartType(wdtTimeLine);
+
+    // A link and its query parameters offer the borehole's location variables and its run-time
+    // portal variable, not its other variables.
+    TWClass_ObjectTypeDefinitions* definitions = chart.DATA_GetObject()->ObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    TWClass_ObjectType* borehole = definitions->FindObjectType(chart.DATA_GetObject()->ObjectDescriptor());
+    ASSERT_NE(borehole, nullptr);
+    const std::tuple<int32_t, const char16_t*, const char16_t*> variables[] = {
+        {3, u"LOCNAME", u"Location name"}, {26, u"PORTALID", u"Portal object"}, {13, u"LOGRULE", u"Log rule"}};
+    for (const auto& [varType, descriptor, name] : variables) {
+        auto* var = borehole->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+        var->SetVarType(varType);
+        var->SetDescriptor(QString::fromUtf16(descriptor));
+        var->SetDisplayNameCLDefault(QString::fromUtf16(name));
+    }
+    auto goToUrl = TW_Borlex::CreateRoot<TWClass_WLGoToURL>();
+    auto link = TW_Borlex::CreateRoot<TWClass_WLLink>();
+    auto queryParam = TW_Borlex::CreateRoot<TWClass_WLQueryParam>();
+    for (TW_Borlex* edited : std::initializer_list<TW_Borlex*>{goToUrl.get(), link.get(), queryParam.get()}) {
+        const QStringList offered = tree(edited);
+        const std::string shown = offered.join(u" | "_s).toStdString();
+        EXPECT_EQ(offered.filter(u"Location name"_s).size(), 1) << shown;
+        EXPECT_EQ(offered.filter(u"Portal object"_s).size(), 1) << shown;
+        EXPECT_TRUE(offered.filter(u"Log rule"_s).isEmpty()) << shown;
+        EXPECT_TRUE(offered.filter(u"WAN:"_s).isEmpty()) << shown;
+    }
 }
 
 // The installed water-analysis layout printed for S1 of the stored database: its Piper and Durov

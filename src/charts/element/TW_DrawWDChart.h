@@ -236,6 +236,7 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
     // Renames the frame query in the time-line series and in the chart series.
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+    void LoadSgnSymTabs(const QString& changeBRLXDEF) override;
     // A chart offers nothing to the clipboard.
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
 

@@ -4,6 +4,9 @@
 #include "charts/element/TW_DrawWDChart.h"
 
 #include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
+#include "automation/links/TW_WLQueryParam.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartCircle.h"
@@ -75,6 +78,9 @@ constexpr uint16_t TextParameterShort = 3713;
 constexpr uint16_t TextUnit = 7090;
 constexpr int32_t ImageSeriesParameter = 125;
 constexpr int32_t ImageParameter = 110;
+// The variable types links offer: the location variables and the run-time portal variable.
+constexpr int32_t LocationVariables = 3;
+constexpr int32_t PortalRuntimeVariable = 26;
 
 template <class T> bool Is(const TW_Borlex* object)
 {
@@ -187,8 +193,19 @@ bool TWClass_DrawWDChart::QView_PrepareConfigClass(TW_Borlex* config)
     TWClass_WDChartParams* params = WDChartParams();
     if (!selector || !params || !QView_IAmQVClassHandler(config))
         return false;
-    if (auto* wizard = dynamic_cast<TWClass_QVC_TimeLine_Wizzard*>(selector))
-        return wizard->PrepareFromChart(*params);
+    if (auto* wizard = dynamic_cast<TWClass_QVC_TimeLine_Wizzard*>(selector)) {
+        if (!wizard->PrepareFromChart(*params))
+            return false;
+        // The assistant knows an automatic and an absolute window only: a relative one or one that
+        // ends now is kept rather than turned automatic.
+        const TWClass_WDTimeLineChart* timeLine = TimeLineChart();
+        const TWClass_WDTimeAxisRange* range =
+            timeLine && timeLine->TimeAxis() ? timeLine->TimeAxis()->AxisRange() : nullptr;
+        const bool shown = range && range->StartType() == range->EndType() &&
+                           (range->StartType() == tiaxt_absolut || range->StartType() == tiaxt_auto);
+        wizard->AssignToChart(*params, shown);
+        return true;
+    }
     if (WDChart()->ChartType() == wdtTimeLine) {
         if (!TimeLineQuickSettings::Prepare(*selector, *params))
             return false;
@@ -379,9 +396,12 @@ void TWClass_DrawWDChart::AddChartParameterTree(TWClass_BorlexTree& tree, bool c
     AddQueryTemplateStructures(query, tree, queryOptions.toInt());
     const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
     const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
-    if (object && WDChart() && WDChart()->ChartType() == wdtXY)
+    if (object && WDChart() && WDChart()->ChartType() == wdtXY) {
         object->DATASEQ_BuildParameters(tree, nullptr, INFO_UnitSystem(),
                                         O::lbtvo_SndForXY | O::lbtvo_SndAddDepth);
+        object->DYNMESDATA_BuildParameters(tree, nullptr, O::lbtvo_DynForXY | O::lbtvo_NumberFieldsOnly,
+                                           QString());
+    }
 }
 
 bool TWClass_DrawWDChart::BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
@@ -401,6 +421,10 @@ bool TWClass_DrawWDChart::BuildParameterTree(TW_Borlex* source, uint8_t propId, 
         if (definitions)
             definitions->BuildObjectTypeParameters(*tree, nullptr, QString(), options, -1, -1, table,
                                                    loaded->ObjectDescriptor());
+    };
+    const auto addDynamicParameters = [&](TLTO_BuildFieldListOptions options) {
+        if (const TWClass_BorlexObject* object = loaded->LoadedObject())
+            object->DYNMESDATA_BuildParameters(*tree, nullptr, options, QString());
     };
     const TWClass_WDTimeLineDrawSeries* timeLineDrawSeries =
         WDChartParams() ? WDChartParams()->TimeLineDrawSeries() : nullptr;
@@ -494,6 +518,10 @@ bool TWClass_DrawWDChart::BuildParameterTree(TW_Borlex* source, uint8_t propId, 
                 object->DATASEQ_BuildParameters(*tree, nullptr, INFO_UnitSystem(), {});
             addObjectTypeParameters(
                 O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable | O::lbtvo_AppendTabDesc, QString());
+        } else if (type == wdtXY && chart->IsDynamicMeasurementDataXYChart()) {
+            addDynamicParameters(O::lbtvo_DynForXY);
+            addObjectTypeParameters(
+                O::lbtvo_addallheadtables | O::lbtvo_addsummaryheadtable | O::lbtvo_AppendTabDesc, QString());
         } else {
             addOwningSerie(investigation | O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader);
         }
@@ -513,6 +541,12 @@ bool TWClass_DrawWDChart::BuildParameterTree(TW_Borlex* source, uint8_t propId, 
         if (type == wdtXY && chart->IsDataSeqXYChart()) {
             addObjectTypeParameters(O::lbtvo_addallheadtables, QString());
             AddAxisMacros(*tree, true);
+            return true;
+        }
+        if (type == wdtXY && chart->IsDynamicMeasurementDataXYChart()) {
+            addObjectTypeParameters(O::lbtvo_addallheadtables, QString());
+            addDynamicParameters(O::lbtvo_DynForXY);
+            AddAxisMacros(*tree, false);
             return true;
         }
         addOwningSerie(investigation);
@@ -535,10 +569,23 @@ bool TWClass_DrawWDChart::BuildParameterTree(TW_Borlex* source, uint8_t propId, 
     }
     if (Is<TWClass_TableSelection>(source)) {
         addOwningSerie(O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader);
+        if (type == wdtXY)
+            addDynamicParameters(O::lbtvo_DynForXY);
         return true;
     }
     if (Is<TWClass_WDChartLineConnection>(source)) {
         addOwningSerie(O::lbtvo_AddMesswerte | O::lbtvo_AddMesswerteHeader | O::lbtvo_AppendDatTypeDesc);
+        if (type == wdtXY)
+            addDynamicParameters(O::lbtvo_DynForXY);
+        return true;
+    }
+    // Links and their query parameters name the location variables of the object type.
+    if (Is<TWClass_WLQueryParam>(source) || Is<TWClass_WLGoToURL>(source) || Is<TWClass_WLLink>(source)) {
+        if (definitions)
+            definitions->BuildObjectTypeParameters(*tree, nullptr, QString(),
+                                                   TLTO_BuildFieldListOptions(O::lbtvo_locvars),
+                                                   PortalRuntimeVariable, LocationVariables, QString(),
+                                                   loaded->ObjectDescriptor());
         return true;
     }
     // The portal links of a time line's axis labels, as every element's links offer them.
@@ -577,6 +624,12 @@ void TWClass_DrawWDChart::DATA_HandleFrameQueryNames(const QString& oldName, con
         series->DATA_HandleFrameQueryNames(oldName, newName, &list);
     if (TWClass_WDChartSeries* series = WDChartParams() ? WDChartParams()->Series() : nullptr)
         series->DATA_HandleFrameQueryNames(oldName, newName, &list);
+}
+
+void TWClass_DrawWDChart::LoadSgnSymTabs(const QString& changeBRLXDEF)
+{
+    if (const TWClass_WDChartParams* params = WDChartParams())
+        params->LoadSgnSymTabs(changeBRLXDEF);
 }
 
 void TWClass_DrawWDChart::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,

@@ -12,6 +12,15 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/lines/TW_UserPolyLine.h"
+#include "graphics/elements/lines/TW_UserPolyLines.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
+#include "graphics/elements/symbols/TW_UserSymbol.h"
+#include "graphics/elements/symbols/TW_UserSymbols.h"
+#include "reports/definition/TW_ReportSigns.h"
 
 using namespace Qt::StringLiterals;
 
@@ -381,6 +390,28 @@ QString TWClass_WDChartParams::GetFrameQueryName() const
     const TWClass_WDChartSeries* series = Series();
     const TWClass_WDChartSerie* first = series ? series->Serie(0) : nullptr;
     return first && first->DataSource() ? first->DataSource()->QueryName() : QString();
+}
+
+void TWClass_WDChartParams::LoadSgnSymTabs(const QString& changeBRLXDEF) const
+{
+    const TWClass_WDChartDesign* design = ChartDesign();
+    if (!design)
+        return;
+    const TWClass_UserPolyLines* polyLines = design->UserPolyLines();
+    for (qsizetype i = 0; polyLines && i < polyLines->Count(); ++i) {
+        const TWClass_UserPolyLine* polyLine = polyLines->Area(i);
+        const TWClass_SignOutLine* outline = polyLine ? polyLine->SignOutLine() : nullptr;
+        // A chart area's fill loads like a report's.
+        ReportLoadSignLibrary(outline ? outline->Sign() : nullptr, changeBRLXDEF);
+    }
+    const TWClass_UserSymbols* symbols = design->UserSymbols();
+    for (qsizetype i = 0; symbols && i < symbols->Count(); ++i) {
+        const TWClass_UserSymbol* symbol = symbols->Symbol(i);
+        const TWClass_GraphicSymbol* graphicSymbol = symbol ? symbol->Symbol() : nullptr;
+        const TWClass_SingleSymbol* defs = graphicSymbol ? graphicSymbol->SymbolDefs() : nullptr;
+        if (TSGN_SymReg* registry = SymbolRegistry(); registry && defs && !defs->SymbTab().isEmpty())
+            registry->LoadSymbolLib(defs->SymbTab(), true);
+    }
 }
 
 TCTO_DiagrammTyp TWDChartTypeSource::GetChartType(const TW_Borlex& chartParams) const

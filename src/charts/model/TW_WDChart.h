@@ -217,6 +217,9 @@ class TWClass_WDChartParams : public TW_Borlex
     void TreeViewUI_CreateChildNodes() override;
     // The query name of the first series' data source; empty without series.
     QString GetFrameQueryName() const;
+    // Loads the sign libraries of the design's polylines (first renamed to changeBRLXDEF when that
+    // is given) and the symbol libraries of its symbols.
+    void LoadSgnSymTabs(const QString& changeBRLXDEF) const;
 };
 
 // The chart settings an item lies below; none outside a chart.

@@ -116,7 +116,9 @@ bool TWClass_QVC_TimeLine_Wizzard::PrepareFromChart(const TWClass_WDChartParams&
         chart.TimeLineDrawSeries() ? chart.TimeLineDrawSeries()->Series() : nullptr;
     if (!Offered() || !timeLines || !chartSeries || !Series())
         return false;
-    SetTimeScale_Auto(true);
+    const TWClass_WDTimeAxisRange* range = timeLines->TimeAxis() ? timeLines->TimeAxis()->AxisRange() : nullptr;
+    // A window of the user's own stays his own: automatic would drop it at the first write-back.
+    SetTimeScale_Auto(!range || range->StartType() != tiaxt_absolut || range->EndType() != tiaxt_absolut);
     if (const TWClass_ValueAxisParams* left = timeLines->LeftYAxis() ? timeLines->LeftYAxis()->AxisParams() : nullptr) {
         SetYScale_UserRange(left->UserRange());
         // The step the last calculation used, not the stored one: applying gives the axis that step.
@@ -127,7 +129,7 @@ bool TWClass_QVC_TimeLine_Wizzard::PrepareFromChart(const TWClass_WDChartParams&
         RT_YScaleBis = left->GesamtMax;
         RT_YScaleStep = left->StepValue;
     }
-    if (const TWClass_WDTimeAxisRange* range = timeLines->TimeAxis() ? timeLines->TimeAxis()->AxisRange() : nullptr) {
+    if (range) {
         SetTimeScale_UserStart(range->StartAbsolute());
         SetTimeScale_UserEnd(range->EndAbsolute());
     }
@@ -147,6 +149,29 @@ bool TWClass_QVC_TimeLine_Wizzard::PrepareFromChart(const TWClass_WDChartParams&
     return true;
 }
 
+bool TWClass_QVC_TimeLine_Wizzard::AssignToChart(TWClass_WDChartParams& chart, bool timeWindow) const
+{
+    TWClass_WDTimeLineChart* timeLines = chart.WDChart() ? chart.WDChart()->TimeLineChart() : nullptr;
+    if (!Offered() || !timeLines)
+        return false;
+    if (TWClass_ValueAxisParams* left = timeLines->LeftYAxis() ? timeLines->LeftYAxis()->AxisParams() : nullptr) {
+        left->SetDecimals(2);
+        left->SetUseAnzahlHaupt(!YScale_UserRange());
+        left->StepValue = YScale_StepValue();
+        left->SetUserRange(YScale_UserRange());
+        left->SetUserVon(YScale_UserStart());
+        left->SetUserBis(YScale_UserEnd());
+    }
+    TWClass_WDTimeAxisRange* range = timeLines->TimeAxis() ? timeLines->TimeAxis()->AxisRange() : nullptr;
+    if (range && timeWindow) {
+        range->SetStartType(TimeScaleType());
+        range->SetEndType(TimeScaleType());
+        range->SetStartAbsolute(TimeScale_UserStart());
+        range->SetEndAbsolute(TimeScale_UserEnd());
+    }
+    return true;
+}
+
 bool TWClass_QVC_TimeLine_Wizzard::ApplyToChart(TWClass_WDChartParams& chart)
 {
     using namespace TWQVCTimeLineWizzardDetail;
@@ -157,20 +182,8 @@ bool TWClass_QVC_TimeLine_Wizzard::ApplyToChart(TWClass_WDChartParams& chart)
     chartSeries->AssignClass(Series());
     chartSeries->ShowSymbols(ShowSymbols());
     TWClass_ValueAxisParams* left = timeLines->LeftYAxis() ? timeLines->LeftYAxis()->AxisParams() : nullptr;
-    if (left) {
-        left->SetDecimals(2);
-        left->SetUseAnzahlHaupt(!YScale_UserRange());
-        left->SetUserRange(YScale_UserRange());
+    if (left)
         left->SetStep(YScale_StepValue());
-        left->SetUserVon(YScale_UserStart());
-        left->SetUserBis(YScale_UserEnd());
-    }
-    if (TWClass_WDTimeAxisRange* range = timeLines->TimeAxis() ? timeLines->TimeAxis()->AxisRange() : nullptr) {
-        range->SetStartType(TimeScaleType());
-        range->SetEndType(TimeScaleType());
-        range->SetStartAbsolute(TimeScale_UserStart());
-        range->SetEndAbsolute(TimeScale_UserEnd());
-    }
     chartSeries->BreakCurves(BreakCurve(), BreakValue(), BreakTime());
     if (TWClass_WDTimeLineSerie* measured = chartSeries->SERIES_GetSerieByTypeAndCaption(wdtlsData, MeasuredSerie)) {
         if (TWClass_WDTimeLineSpecial* line = CalculatedLine(*measured, GroundLevelLine))
@@ -178,6 +191,7 @@ bool TWClass_QVC_TimeLine_Wizzard::ApplyToChart(TWClass_WDChartParams& chart)
         if (TWClass_WDTimeLineSpecial* line = CalculatedLine(*measured, MaximumLine))
             line->SetShowLine(ShowMaximum());
     }
+    AssignToChart(chart, true);
     if (left) {
         RT_YScaleVon = left->StartValue;
         RT_YScaleBis = left->EndValue;

@@ -91,4 +91,7 @@ class TWClass_QVC_TimeLine_Wizzard : public TWClass_QVC_Elementar
     // "Geländehöhe" and "Maximum" of its measured series stand for the two line switches.
     bool PrepareFromChart(const TWClass_WDChartParams& chart);
     bool ApplyToChart(TWClass_WDChartParams& chart);
+    // The chart's left axis range and step and, with timeWindow, its time window set from the
+    // assistant; what preparing writes back and what applying ends with.
+    bool AssignToChart(TWClass_WDChartParams& chart, bool timeWindow) const;
 };

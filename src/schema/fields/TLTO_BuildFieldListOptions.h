@@ -42,6 +42,9 @@ enum class TLTO_BuildFieldListOption : uint32_t
     lbtvo_FieldNames = 1u << 26,
     lbtvo_FieldNamesDollar = 1u << 27,
     lbtvo_FieldLongOnly = 1u << 28,
+    // Dynamic measurement parameters: the field names prefixed ">DYM:" + table code, as XY charts
+    // read them.
+    lbtvo_DynForXY = 1u << 29,
     lbtvo_WithoutReadOnlyField = 1u << 30,
 };
 Q_DECLARE_FLAGS(TLTO_BuildFieldListOptions, TLTO_BuildFieldListOption)
