@@ -24,6 +24,9 @@
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TExtMemIniFile.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gis/kernel/TW_GisLayerVector.h"
@@ -60,6 +63,8 @@
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
@@ -80,6 +85,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -126,7 +132,8 @@ protected:
     // The program started on a database of the backend with project GIS001, its boreholes and the
     // map document "Site map" in the project's documents; false with the reason when the server
     // cannot be reached.
-    bool Open(QString& whyNot)
+    // adjustType changes the boreholes' object type before the database takes it.
+    bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
         Driver.Start();
         Driver.Window().resize(1280, 800);
@@ -140,6 +147,8 @@ protected:
         TPJO_Database& physical = *Database->WDODatabase();
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+        if (adjustType)
+            adjustType(*definitions);
         physical.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
         TObjectDatabaseAccess access(physical);
         access.OBJECT_PrepareObjectType(u"BOREHOLE"_s, definitions.get(), ProjectID,
@@ -216,6 +225,32 @@ protected:
         item->SetIsReadOnly(readOnly);
         Database->DOCUMENTS_AddDocument(*item, true);
         return item->ADC_ID();
+    }
+
+    // A map of one object-query layer "Outlines" over the boreholes whose type keeps outlines in
+    // its geometry table (the layer reads them with its rows), stored as a document of the project.
+    int32_t StoreOutlineMap(const QString& name)
+    {
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        map->SetCurrentDB(Database);
+        map->MapSettings()->SetEPSGCode(31467);
+        auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Outlines"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        TWClass_WQQuery* query = layer->WQQuery();
+        query->InitLocTypeQuery(u"BOREHOLE"_s, Database->WDODatabase()->OneTableSetPrefix());
+        query->SetQueryType(wqwqt_LocTypes);
+        query->ObjectDescriptor = u"BOREHOLE"_s;
+        TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
+        dest->SetDestXCOORDField(QString());
+        dest->SetDestYCOORDField(QString());
+        // A first build joins the geometry table into the layer's query, which the document keeps.
+        TW_GisViewer viewer;
+        map->LoadMapSettings(&viewer, UseCompleteLoading);
+        EXPECT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+        return StoreBytes(name, map->SaveToBytes());
     }
 
     // A document of the project that names the file (its content stays in the file).
@@ -2300,6 +2335,183 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     Driver.ExpectAllWindowsSeen();
 }
 
+// Edit in the Digitize button's menu: a click takes an outline of the geometry table, a drag moves
+// its corner, a double click stores it under the object's id; Del on the viewer deletes the outline
+// being edited, and Stop editing then stores nothing and says why.
+TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsNot)
+{
+    QString whyNot;
+    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TPJO_Database& physical = *Database->WDODatabase();
+    {
+        TObjectDatabaseAccess access(physical);
+        GisTestSupport::StoreSquares(access, physical, ProjectID, {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    MapDocumentID = StoreOutlineMap(u"Outline map"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+    const QString table = layer->GetBlobTableName();
+    ASSERT_FALSE(table.isEmpty());
+    const GisTestSupport::TVertices second = {
+        {3500140, 5800100}, {3500160, 5800100}, {3500160, 5800120}, {3500140, 5800120}};
+    ASSERT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
+
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->DigitizeMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    QToolButton* digitize = window->Button(TEGIS_Commands::CmdDigitize);
+    QToolButton* stop = window->Button(TEGIS_Commands::CmdStopEditing);
+    ASSERT_NE(digitize, nullptr);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->toolTip(), u"Stop editing"_s);
+    EXPECT_FALSE(stop->icon().isNull());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_TRUE(digitize->isEnabled());
+    QAction* edit = entry(TEGIS_Commands::CmdEditShapes);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), u"Edit"_s);
+    EXPECT_FALSE(edit->icon().isNull());
+    // Polygon digitising is the customer network's.
+    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizePolygon), nullptr);
+    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizePolygon)->isVisible());
+
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const auto pixel = [&](double x, double y) {
+        double px = 0;
+        double py = 0;
+        window->Viewer().MapToClient(x, y, px, py);
+        return QPoint(qRound(px), qRound(py));
+    };
+    const auto drag = [&](const QPoint& from, const QPoint& to) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        Driver.Settle();
+    };
+    edit->trigger();
+    Driver.Settle();
+    EXPECT_TRUE(digitize->isChecked());
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+    // G 1's square taken at its east side; its north-east corner dragged 20 pixels east and 30 up.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel(3500110, 5800100));
+    Driver.Settle();
+    EXPECT_TRUE(stop->isVisible());
+    ASSERT_TRUE(stop->isEnabled());
+    // Its four corners marked, its outline drawn.
+    EXPECT_EQ(canvas->Overlays().size(), 5u);
+    const QPoint corner = pixel(3500110, 5800110);
+    const QPoint to = corner + QPoint(20, -30);
+    drag(corner, to);
+    double x = 0;
+    double y = 0;
+    window->Viewer().ClientToMap(to.x(), to.y(), x, y);
+    // A double click inside the square, away from its corners, ends the edit.
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, pixel(3500100, 5800100));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const GisTestSupport::TVertices moved = {{3500090, 5800090}, {3500110, 5800090}, {x, y}, {3500090, 5800110}};
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010001BOH000"_s), moved);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
+    // Done: the map selects again and the editor's command goes.
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_TRUE(canvas->Overlays().empty());
+
+    // G 2's square taken once the rest of the double click is over, its corner moved, then Del on
+    // the viewer: stopping stores nothing.
+    ASSERT_TRUE(Driver.WaitFor([&] { return !window->Functions().InDoubleClick(); }));
+    edit->trigger();
+    Driver.Settle();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel(3500160, 5800110));
+    Driver.Settle();
+    ASSERT_TRUE(stop->isVisible());
+    drag(pixel(3500160, 5800120), pixel(3500160, 5800120) + QPoint(15, -15));
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    Driver.Settle();
+    EXPECT_TRUE(canvas->Overlays().empty());
+    // The legend keeps its layer.
+    EXPECT_EQ(window->Viewer().LayerCount(), 1);
+    QString note;
+    Driver.OnMessageBox([&](const QString& text) { note = text.simplified(); }, u"OK"_s);
+    Driver.Click(stop);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(note, u"Removing areas is not allowed here. The will be hidden only."_s);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010001BOH000"_s), moved);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+}
+
+// With the customer network's special function the Digitize button's menu offers Digitize
+// polygon (Plenk); in a layer of lines a click of it is refused with its error, and the layer keeps
+// its one line.
+TEST_P(GisMapWindow, APolygonDigitisedInALineLayerIsRefused)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    for (const QString& extension : {u".shp"_s, u".shx"_s, u".dbf"_s, u".prj"_s})
+        ASSERT_TRUE(QFile::copy(Fixture(u"paths"_s + extension), Driver.Folder() + u"paths"_s + extension));
+    // The special function as BORLEX.INI switches it on, for this test only.
+    const auto plenk = [](bool on) {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
+        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
+    };
+    plenk(true);
+    const auto off = qScopeGuard([&] { plenk(false); });
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(Driver.Folder() + u"paths.shp"_s);
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    // The file's layer is on top, and the active one.
+    TW_GisLayerVector* paths = window->Map()->ActiveLayer() ? window->Map()->ActiveLayer()->AsVector() : nullptr;
+    ASSERT_NE(paths, nullptr);
+    ASSERT_EQ(paths->ShapeCount(), 1);
+    ASSERT_TRUE(paths->HasLines());
+
+    QAction* polygon = nullptr;
+    for (QAction* action : window->DigitizeMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
+            polygon = action;
+    ASSERT_NE(polygon, nullptr);
+    window->DigitizeMenu()->popup(QPoint(0, 0));
+    Driver.Settle();
+    EXPECT_TRUE(polygon->isVisible());
+    EXPECT_TRUE(polygon->isEnabled());
+    EXPECT_EQ(polygon->text(), u"Digitize polygon (Plenk)"_s);
+    EXPECT_FALSE(polygon->icon().isNull());
+    window->DigitizeMenu()->hide();
+    polygon->trigger();
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    QString error;
+    Driver.OnErrorDialog([&](const QStringList& lines) { error = lines.join(u"\n"_s); });
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(error.contains(u"Polygons can't be digitised in a line shape."_s)) << error.toStdString();
+    EXPECT_EQ(paths->ShapeCount(), 1);
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdStopEditing)->isVisible());
+    EXPECT_TRUE(canvas->Overlays().empty());
+}
+
 TEST_P(GisMapWindow, AMapWithoutCoordinateSystemHasNoScaleBar)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -2621,6 +2833,55 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedOnlyWhereAClickStoresAPosition)
         EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state)) << which;
         state.Loading = true;
         EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state)) << which;
+    }
+}
+
+// The entries of shapes in the Digitize button's menu and the editor's Stop editing: shown and
+// offered by the active layer, the special function and the editor.
+TEST(GisMapWindowCommands, TheShapeEntriesFollowTheLayerTheSpecialFunctionAndTheEditor)
+{
+    struct TCase
+    {
+        bool QueryLayer;
+        bool EditableLayer;
+        bool NetworkPlenk;
+        bool ShapeModeWorks;
+        bool Editing;
+        // Digitize; polygon shown, offered; Edit shown, offered; Stop editing shown, offered.
+        bool Digitize, PolygonShown, Polygon, EditShown, Edit, StopShown, Stop;
+    };
+    const TCase cases[] = {
+        {false, false, false, false, false, false, false, false, false, false, false, false},
+        {true, false, false, false, false, false, false, false, true, false, false, false},
+        {true, true, false, false, false, true, false, false, true, true, false, false},
+        {false, false, true, false, false, false, true, true, false, false, false, false},
+        {false, false, true, true, true, true, true, true, false, false, true, true},
+        {true, true, false, true, true, true, false, false, true, true, true, true},
+    };
+    for (const TCase& row : cases) {
+        TEGIS_ControlState state{false, true, true, false, false, false};
+        state.ActiveMapLayer = true;
+        state.QueryLayer = row.QueryLayer;
+        state.EditableLayer = row.EditableLayer;
+        state.NetworkPlenk = row.NetworkPlenk;
+        state.ShapeModeWorks = row.ShapeModeWorks;
+        state.Editing = row.Editing;
+        const std::string which = std::to_string(row.QueryLayer) + std::to_string(row.EditableLayer) +
+                                  std::to_string(row.NetworkPlenk) + std::to_string(row.ShapeModeWorks) +
+                                  std::to_string(row.Editing);
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdDigitizePolygon, state), row.PolygonShown) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizePolygon, state), row.Polygon) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdEditShapes, state), row.EditShown) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdEditShapes, state), row.Edit) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdStopEditing, state), row.StopShown) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdStopEditing, state), row.Stop) << which;
+        // Every other command is shown.
+        EXPECT_TRUE(TEGIS_Commands::Visible(TEGIS_Commands::CmdSaveMap, state)) << which;
+        // Without an active layer there is nothing to digitise in.
+        state.ActiveMapLayer = false;
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state)) << which;
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizePolygon, state)) << which;
     }
 }
 

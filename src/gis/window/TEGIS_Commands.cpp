@@ -35,6 +35,9 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdSearchInPolygons, QString(), 10171, C::NotEmpty, false, false, false, true},
         {CmdDigitizeObject, QString(), 11748, C::NotBuilt, false, false, false, false, true},
         {CmdDigitizeExisting, QString(), 11749, C::DigitizeExisting, false, false, false, false, true},
+        {CmdDigitizePolygon, QString(), 11263, C::DigitizePolygon, false, false, false, false, true},
+        {CmdEditShapes, QString(), 2427, C::EditShapes, false, false, false, false, true},
+        {CmdStopEditing, u"SBtn_EditMode"_s, 2445, C::Editing},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
@@ -74,13 +77,36 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     case TEGIS_Command::CrossSection:
         return state.HasMap && state.NotEmpty && state.HasCrossSection;
     case TEGIS_Command::Digitize:
-        return state.HasMap && state.ActiveMapLayer && (state.DigitizingPosition || state.CanDigitizeExisting);
+        return state.HasMap && state.ActiveMapLayer &&
+               (state.DigitizingPosition || state.CanDigitizeExisting || state.ShapeModeWorks ||
+                (state.QueryLayer && state.EditableLayer));
     case TEGIS_Command::DigitizeExisting:
         return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting;
+    case TEGIS_Command::DigitizePolygon:
+        return state.HasMap && state.ActiveMapLayer && state.NetworkPlenk;
+    case TEGIS_Command::EditShapes:
+        return state.HasMap && state.QueryLayer && state.EditableLayer;
+    case TEGIS_Command::Editing:
+        return state.HasMap && state.Editing;
     case TEGIS_Command::NotBuilt:
         return false;
     }
     return false;
+}
+
+bool TEGIS_Commands::Visible(int32_t number, const TEGIS_ControlState& state)
+{
+    switch (number) {
+    case CmdDigitizePolygon:
+        return state.NetworkPlenk;
+    case CmdEditShapes:
+        return state.QueryLayer;
+    case CmdStopEditing:
+        // The editor's command is shown only while a shape is edited.
+        return state.Editing;
+    default:
+        return true;
+    }
 }
 
 bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& state)

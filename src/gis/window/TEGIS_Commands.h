@@ -35,6 +35,17 @@ struct TEGIS_ControlState
     // The window stands on an object of the map's database that takes its position from the map:
     // it has coordinate fields and no position yet.
     bool CanDigitizeExisting = false;
+    // The active map layer is an object-query layer.
+    bool QueryLayer = false;
+    // Its shapes can be edited: the active layer is a vector layer that takes polygons and whose
+    // records carry a stored geometry.
+    bool EditableLayer = false;
+    // The map's digitising mode is one of shapes (polygon or edit) and works on the active layer.
+    bool ShapeModeWorks = false;
+    // The shape editor edits a shape.
+    bool Editing = false;
+    // The special function of the customer's network that offers polygon digitising.
+    bool NetworkPlenk = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -67,6 +78,12 @@ struct TEGIS_Command
         Digitize,
         // The window stands on an object that can take its position from the map.
         DigitizeExisting,
+        // Polygon digitising, offered with the customer's network.
+        DigitizePolygon,
+        // Editing the shapes of an object-query layer whose records carry a stored geometry.
+        EditShapes,
+        // A shape is being edited.
+        Editing,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
     };
@@ -97,6 +114,9 @@ public:
     static constexpr int32_t CmdPan = 1083;
     static constexpr int32_t CmdDigitizeObject = 1113;
     static constexpr int32_t CmdDigitizeExisting = 1141;
+    static constexpr int32_t CmdDigitizePolygon = 1114;
+    static constexpr int32_t CmdEditShapes = 1115;
+    static constexpr int32_t CmdStopEditing = 1121;
     static constexpr int32_t CmdSelectNew = 1092;
     static constexpr int32_t CmdSelectAdd = 1093;
     static constexpr int32_t CmdSelectRemove = 1094;
@@ -129,6 +149,10 @@ public:
     // The rule of the number in the state: false while a load runs and for a number without a
     // command; a rule that needs the map is false without one.
     static bool Enabled(int32_t number, const TEGIS_ControlState& state);
+    // Whether the entry is shown at all: polygon digitising with the customer's network only,
+    // editing for object-query layers only, "Stop editing" while a shape is edited; every other
+    // command is.
+    static bool Visible(int32_t number, const TEGIS_ControlState& state);
 };
 
 // What the legend's context menu looks at: the active kernel layer and its map layer.

@@ -31,6 +31,7 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
@@ -105,6 +106,9 @@ constexpr uint16_t TextSaveQuestion = 11576;
 constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextCloseDigitizingFirst = 11750;
 constexpr uint16_t TextStorePositionQuestion = 11751;
+constexpr uint16_t TextPlenkSuffix = 11264;
+// How long the end of an edit keeps a click from starting a new one (the rest of a double click).
+constexpr int DoubleClickMilliseconds = 300;
 constexpr uint16_t TextLayerMode = 11578;
 constexpr uint16_t TextFormatNotSupported = 10976;
 constexpr uint16_t TextGroupMode = 11579;
@@ -174,6 +178,9 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdDigitize, GlyphI_DrawPolyLine},
         {TEGIS_Commands::CmdDigitizeObject, GlyphI_DrawBoreHole},
         {TEGIS_Commands::CmdDigitizeExisting, GlyphI_DrawCircle},
+        {TEGIS_Commands::CmdDigitizePolygon, GlyphI_Polygon},
+        {TEGIS_Commands::CmdEditShapes, GlyphI_PolygonStift},
+        {TEGIS_Commands::CmdStopEditing, GlyphI_Stop},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -457,6 +464,15 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
     FFunctions.OnSubsequentPoint = [this](double x, double y) { DigitizeSubsequentPoint(x, y); };
+    // A double click ends the shape being edited; otherwise its second press is a press.
+    FCanvas->OnDoubleClick = [this](QMouseEvent& event) {
+        if (FFunctions.Editor().Editing())
+            ViewerDoubleClick();
+        else
+            ViewerMouseDown(event);
+    };
+    FFunctions.OnStartEdit = [this] { RefreshControlStatus(); };
+    FFunctions.OnEndEdit = [this] { ShapeEditEnded(); };
 
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
@@ -553,6 +569,8 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
                 [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
         barLayout->addWidget(button);
         FButtons[number] = button;
+        if (!TEGIS_Commands::Visible(number, TEGIS_ControlState()))
+            button->hide();
     }
     barLayout->addStretch(1);
 }
@@ -577,7 +595,10 @@ void TMethVEzoWindow::CreateHintsAndTags()
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
         if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end()) {
-            entry->second->setText(LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()));
+            entry->second->setText(LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()) +
+                                   (command.Number == TEGIS_Commands::CmdDigitizePolygon
+                                        ? LocalizedString(TextPlenkSuffix)
+                                        : QString()));
             if (command.Rule == TEGIS_Command::NotBuilt)
                 entry->second->setToolTip(NotBuiltHint());
         }
@@ -919,6 +940,18 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
         FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize) {
         // Escape gives up digitising before anything is stored.
         ApplicationRunGuarded([this] { EndDigitizing(); });
+        return true;
+    }
+    if (watched == FCanvas && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        // Del on the viewer deletes the shape being digitised, never a layer.
+        ApplicationRunGuarded([this] {
+            if (!FBorlexMap)
+                return;
+            FFunctions.DoDelete();
+            ShowOverlays();
+        });
         return true;
     }
     if (watched == FCanvas && event->type() == QEvent::Resize)
@@ -1430,6 +1463,18 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
     state.CanDigitizeExisting = digitize.Possible && !digitize.Done &&
                                 digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+    const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
+    const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(active);
+    const TW_GisLayerVector* vector = FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
+    state.QueryLayer = query && query->IsBorlexQueryLayer();
+    state.EditableLayer = vector && vector->SupportsPolygons() && query && query->ContainsClassBlob();
+    const auto* basic = active ? active->LayerBasic() : nullptr;
+    state.ShapeModeWorks =
+        (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && state.EditableLayer) ||
+        (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon && state.EditableLayer && basic &&
+         basic->UseForDigitize());
+    state.Editing = FFunctions.Editor().Editing();
+    state.NetworkPlenk = VEZONetworkPlenk();
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
@@ -1450,10 +1495,14 @@ void TMethVEzoWindow::SetControlStatus()
 void TMethVEzoWindow::RefreshControlStatus()
 {
     const TEGIS_ControlState state = ControlState();
-    for (const auto& [number, button] : FButtons)
+    for (const auto& [number, button] : FButtons) {
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
+        if (number == TEGIS_Commands::CmdStopEditing)
+            button->setVisible(TEGIS_Commands::Visible(number, state));
+    }
     const int target = FUserSettings->VEZO_BehaviorSelection()->TargetMode();
     for (const auto& [number, entry] : FMenuEntries) {
+        entry->setVisible(TEGIS_Commands::Visible(number, state));
         entry->setEnabled(TEGIS_Commands::Enabled(number, state));
         if (entry->isCheckable())
             entry->setChecked(TargetOf(number) == target);
@@ -1495,7 +1544,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
     case TEGIS_Commands::CmdDigitize:
-        if (FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint) {
+        if (FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
+            FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon ||
+            FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Edit) {
             // The button toggles digitising in the chosen mode.
             if (FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize)
                 EndDigitizing();
@@ -1509,6 +1560,19 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdDigitizeExisting:
         FBorlexMap->DigiMode = TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
+        break;
+    case TEGIS_Commands::CmdDigitizePolygon:
+    case TEGIS_Commands::CmdEditShapes:
+        // A shape begun in the other mode is given up.
+        FFunctions.CancelEdit();
+        FBorlexMap->DigiMode = number == TEGIS_Commands::CmdDigitizePolygon ? TWClass_VEZO_Map::digimode_Polygon
+                                                                            : TWClass_VEZO_Map::digimode_Edit;
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
+        break;
+    case TEGIS_Commands::CmdStopEditing:
+        FFunctions.EndEdit();
+        ShowOverlays();
+        FViewer->NotifyChanged();
         break;
     case TEGIS_Commands::CmdSelectNew:
     case TEGIS_Commands::CmdSelectAdd:
@@ -1866,10 +1930,32 @@ const TWOMNodeDigitizeInfo& TMethVEzoWindow::DigitizeInfoOfNode()
     return FDigitizeInfo;
 }
 
+void TMethVEzoWindow::ViewerDoubleClick()
+{
+    if (!FBorlexMap || FViewer->LayerCount() == 0 || FOnLoadingData)
+        return;
+    ApplicationRunGuarded([this] {
+        FFunctions.SetCurrentMap(FBorlexMap.get());
+        FFunctions.DblClick();
+        ShowOverlays();
+        FViewer->NotifyChanged();
+    });
+}
+
+void TMethVEzoWindow::ShapeEditEnded()
+{
+    QTimer::singleShot(DoubleClickMilliseconds, this, [this] { FFunctions.ClearDoubleClick(); });
+    if (FBorlexMap)
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+    RefreshControlStatus();
+}
+
 void TMethVEzoWindow::EndDigitizing()
 {
     if (!FBorlexMap)
         return;
+    FFunctions.CancelEdit();
+    ShowOverlays();
     FBorlexMap->DigiMode = TWClass_VEZO_Map::digimode_Point;
     FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     RefreshControlStatus();
@@ -1935,6 +2021,7 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
 
 void TMethVEzoWindow::ShowOverlays()
 {
+    FFunctions.UpdateEditOverlays();
     FCanvas->SetOverlays(FFunctions.Overlays());
 }
 
@@ -1999,6 +2086,9 @@ void TMethVEzoWindow::ViewerChanged()
         RecordView();
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
+    // The shape being edited follows the view.
+    if (FFunctions.Editor().Editing())
+        ShowOverlays();
 }
 
 void TMethVEzoWindow::RecordView()

@@ -206,6 +206,10 @@ private:
     // The clicked pixel, after the question, becomes the coordinates of the object the window
     // stands on: in the object's own system where it has one, else in the map's.
     void DigitizeSubsequentPoint(double px, double py);
+    // A double click on the viewer ends the shape being edited.
+    void ViewerDoubleClick();
+    // The function library ended an edit: the map selects again.
+    void ShapeEditEnded();
     // After every change of the viewer: the view recorded in the history (unless the window
     // moves through it or the change is one step of a larger one), the scale bar and status.
     void ViewerChanged();
