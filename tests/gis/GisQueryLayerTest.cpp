@@ -238,6 +238,29 @@ protected:
     }
     void LoadMap() { FMap->LoadMapSettings(&FViewer, UseCompleteLoading); }
 
+    // The database with the boreholes' geometry table, where G 1 and G 2 keep a square of 20 m
+    // about their points, and a map of one layer of the type's query, built; none when the server
+    // cannot be reached.
+    TWClass_VEZO_LayerQuery* OpenOutlineLayer(QString& whyNot)
+    {
+        if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+            return nullptr;
+        TObjectDatabaseAccess access(Database());
+        GisTestSupport::StoreSquares(access, Database(), ProjectID, {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
+        query->SetQueryType(wqwqt_LocTypes);
+        query->ObjectDescriptor = u"BOREHOLE"_s;
+        // Without coordinate fields: the geometry table stands in for them.
+        TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
+        dest->SetDestXCOORDField(QString());
+        dest->SetDestYCOORDField(QString());
+        TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+        layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
+        LoadMap();
+        return layer;
+    }
+
     // A mini graphic "Mini" of the query: a white page of 10 x 6 mm with a red frame drawn of the
     // outline width; none (and a failed test) when the query has no place for it.
     TWClass_VEZO_MiniLayout* AddMiniGraphic(TWClass_WQQuery& query, TPlacementCorner corner, int32_t outlineWidth)
@@ -1189,23 +1212,11 @@ TEST_P(GisQueryLayer, TheInteractiveMapPaintsTheMiniGraphicsAtTheirObjects)
 TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordinateFields)
 {
     QString whyNot;
-    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+    TWClass_VEZO_LayerQuery* layer = OpenOutlineLayer(whyNot);
+    if (!layer)
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    // G 1 and G 2 get a square of 20 m about their points, stored with the objects.
-    TObjectDatabaseAccess access(Database());
-    GisTestSupport::StoreSquares(access, Database(), ProjectID, {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
     ASSERT_FALSE(HasFatalFailure());
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
-    query->SetQueryType(wqwqt_LocTypes);
-    query->ObjectDescriptor = u"BOREHOLE"_s;
-    // Without coordinate fields: the geometry table stands in for them.
-    TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
-    dest->SetDestXCOORDField(QString());
-    dest->SetDestYCOORDField(QString());
-    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
-    layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
-    LoadMap();
+    TObjectDatabaseAccess access(Database());
     EXPECT_EQ(layer->ErrorText(), QString()) << layer->ErrorText().toStdString();
     EXPECT_TRUE(layer->ContainsClassBlob());
     EXPECT_EQ(layer->GetBlobTableName(), Database().OneTableSetPrefix() + u"_LOC_BHGEOM"_s);
@@ -1276,20 +1287,10 @@ TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordina
 TEST_P(GisQueryLayer, AnEditedOutlineIsStoredInItsObjectsRowAndBuildsTheLayerAnew)
 {
     QString whyNot;
-    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+    TWClass_VEZO_LayerQuery* layer = OpenOutlineLayer(whyNot);
+    if (!layer)
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    TObjectDatabaseAccess access(Database());
-    GisTestSupport::StoreSquares(access, Database(), ProjectID, {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
     ASSERT_FALSE(HasFatalFailure());
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
-    query->SetQueryType(wqwqt_LocTypes);
-    TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
-    dest->SetDestXCOORDField(QString());
-    dest->SetDestYCOORDField(QString());
-    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
-    layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
-    LoadMap();
     ASSERT_EQ(layer->ErrorText(), QString()) << layer->ErrorText().toStdString();
     const QString table = layer->GetBlobTableName();
     ASSERT_FALSE(table.isEmpty());
