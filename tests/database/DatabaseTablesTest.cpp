@@ -436,8 +436,8 @@ TEST_P(Tables, ABlobWrittenByItsKeyTakesTheKeyAsAValue)
     database->CreateTableInDB(*fields, table);
     const QString keys[] = {u"GIS0010001BOH000"_s, u"O'Brien"_s, u"GIS0010002BOH000"_s};
     for (const QString& key : keys)
-        database->ExecuteSQL(u"INSERT INTO BORLEX_KEYBLOBS (INVID) VALUES ('"_s + QString(key).replace(u"'"_s, u"''"_s) +
-                             u"')"_s);
+        database->ExecuteSQL(u"INSERT INTO BORLEX_KEYBLOBS (INVID) VALUES ('"_s +
+                             QString(key).replace(u"'"_s, u"''"_s) + u"')"_s);
     const auto stored = [&](const QString& key) {
         TWDO_DF_SQLCmd select;
         select.SQLCmd = u"SELECT EGISCLSDAT FROM BORLEX_KEYBLOBS WHERE INVID = '"_s +

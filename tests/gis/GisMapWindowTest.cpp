@@ -2346,7 +2346,8 @@ TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsN
     TPJO_Database& physical = *Database->WDODatabase();
     {
         TObjectDatabaseAccess access(physical);
-        GisTestSupport::StoreSquares(access, physical, ProjectID, {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+        GisTestSupport::StoreSquares(access, physical, ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
     }
     ASSERT_FALSE(HasFatalFailure());
     MapDocumentID = StoreOutlineMap(u"Outline map"_s);
@@ -2422,7 +2423,8 @@ TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsN
     QTest::mouseDClick(canvas, Qt::LeftButton, {}, pixel(3500100, 5800100));
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    const GisTestSupport::TVertices moved = {{3500090, 5800090}, {3500110, 5800090}, {x, y}, {3500090, 5800110}};
+    const GisTestSupport::TVertices moved = {
+        {3500090, 5800090}, {3500110, 5800090}, {x, y}, {3500090, 5800110}};
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010001BOH000"_s), moved);
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
     // Done: the map selects again and the editor's command goes.
@@ -2480,7 +2482,8 @@ TEST_P(GisMapWindow, APolygonDigitisedInALineLayerIsRefused)
     Driver.ExpectAllWindowsSeen();
     ASSERT_EQ(window->Viewer().LayerCount(), 2);
     // The file's layer is on top, and the active one.
-    TW_GisLayerVector* paths = window->Map()->ActiveLayer() ? window->Map()->ActiveLayer()->AsVector() : nullptr;
+    TW_GisLayerVector* paths =
+        window->Map()->ActiveLayer() ? window->Map()->ActiveLayer()->AsVector() : nullptr;
     ASSERT_NE(paths, nullptr);
     ASSERT_EQ(paths->ShapeCount(), 1);
     ASSERT_TRUE(paths->HasLines());
@@ -2870,7 +2873,8 @@ TEST(GisMapWindowCommands, TheShapeEntriesFollowTheLayerTheSpecialFunctionAndThe
                                   std::to_string(row.NetworkPlenk) + std::to_string(row.ShapeModeWorks) +
                                   std::to_string(row.Editing);
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
-        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdDigitizePolygon, state), row.PolygonShown) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdDigitizePolygon, state), row.PolygonShown)
+            << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizePolygon, state), row.Polygon) << which;
         EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdEditShapes, state), row.EditShown) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdEditShapes, state), row.Edit) << which;

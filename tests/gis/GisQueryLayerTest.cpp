@@ -246,7 +246,8 @@ protected:
         if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
             return nullptr;
         TObjectDatabaseAccess access(Database());
-        GisTestSupport::StoreSquares(access, Database(), ProjectID, {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+        GisTestSupport::StoreSquares(access, Database(), ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
         auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
         query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
         query->SetQueryType(wqwqt_LocTypes);

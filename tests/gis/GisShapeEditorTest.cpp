@@ -30,15 +30,15 @@ struct TStep
 {
     enum TKind : uint8_t
     {
-        Click,   // press and release
+        Click, // press and release
         Press,
-        Move,    // with the left button held
+        Move, // with the left button held
         Release,
-        Double,  // the second press of a double click
-        End,     // "Stop editing"
-        Delete,  // Del on the viewer
-        Cancel,  // Escape
-        Clear,   // the double-click timer has run out
+        Double, // the second press of a double click
+        End,    // "Stop editing"
+        Delete, // Del on the viewer
+        Cancel, // Escape
+        Clear,  // the double-click timer has run out
     };
     TKind Kind;
     double X = 0;
@@ -70,6 +70,8 @@ const std::vector<std::pair<double, double>> Square = {{0, 0}, {100, 0}, {100, 1
 constexpr auto ModePolygon = TWClass_VEZO_Map::digimode_Polygon;
 constexpr auto ModeEdit = TWClass_VEZO_Map::digimode_Edit;
 
+// One case a line: gestures, then what they leave.
+// clang-format off
 const TCase Cases[] = {
     {"three clicks and Stop editing make a polygon of three vertices", ModePolygon, false,
      {{S::Click, 10, 120}, {S::Click, 60, 120}, {S::Click, 60, 140}, {S::End}},
@@ -107,6 +109,7 @@ const TCase Cases[] = {
      {{S::Click, 100, 50}, {S::Press, 100, 100}, {S::Move, 120, 120}, {S::Release, 120, 120}, {S::Delete}, {S::End}},
      false, 1, -1, {}, true, 0, 11262},
 };
+// clang-format on
 
 class TShapeEditorFixture : public ::testing::Test
 {
@@ -116,7 +119,8 @@ protected:
         RegisterBorlexClasses(Registry);
         RegisterGISClasses(Registry);
         RegisterShapeLayer(Registry);
-        Areas = AddShapeLayer(*Map, u"Areas"_s, {u"NAME"_s}, {Polygon({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {u"A"_s})});
+        Areas = AddShapeLayer(*Map, u"Areas"_s, {u"NAME"_s},
+                              {Polygon({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, {u"A"_s})});
         Roads = AddShapeLayer(*Map, u"Roads"_s, {u"NAME"_s}, {Line({{0, 150, 0}, {150, 150, 0}}, {u"R1"_s})});
         Map->LoadMapSettings(&Viewer, UseCompleteLoading);
         Viewer.SetPixelSize(200, 200);

@@ -114,12 +114,14 @@ void StoreSquares(TObjectDatabaseAccess& access, TPJO_Database& database, const 
         access.OBJECT_LoadData(*object, projectID, number);
         auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
         const auto [x, y] = centre;
-        geometry->SetPoints({{x - 10, y - 10, 0}, {x + 10, y - 10, 0}, {x + 10, y + 10, 0}, {x - 10, y + 10, 0}});
+        geometry->SetPoints(
+            {{x - 10, y - 10, 0}, {x + 10, y - 10, 0}, {x + 10, y + 10, 0}, {x - 10, y + 10, 0}});
         TWClass_Table* table = object->TABLES_TableNeeded(u"BHGEOM"_s);
         ASSERT_NE(table, nullptr);
         table->SetTableClassData(std::move(geometry));
         object->TABLES_SetAllUpdStatus();
-        database.WDO_RunInTransaction([&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+        database.WDO_RunInTransaction(
+            [&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
         ASSERT_FALSE(access.LastSaveObjectFailed());
     }
 }

@@ -63,7 +63,8 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
             // A press on a vertex of the shape being edited takes it for the drag.
             if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && FEditor.Editing() && FMap->GISView()) {
                 const QPointF at = MapPoint(x, y);
-                FEditor.GrabVertex(at.x(), at.y(), TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
+                FEditor.GrabVertex(at.x(), at.y(),
+                                   TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
             }
             break;
         default:
@@ -159,7 +160,8 @@ void TEGIS_Functions::EditShapeAtPoint(double x, double y)
     if (FEditor.Editing() || FInDoubleClick || !layer || !FMap->GISView())
         return;
     const QPointF at = MapPoint(x, y);
-    TW_GisShape* shape = layer->Locate(at.x(), at.y(), TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
+    TW_GisShape* shape =
+        layer->Locate(at.x(), at.y(), TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
     if (!shape)
         return;
     FEditor.EditShape(*layer, *shape);

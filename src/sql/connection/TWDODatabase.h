@@ -333,8 +333,8 @@ private:
     struct TParameter;
 
     // UPDATE of the blob field in the rows of the condition; a valid key is bound to ":P2".
-    void PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel, const QVariant& key,
-                 TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
+    void PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                 const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
 
     // The busy cursor and the trace lines around a command set; the cursor is restored on every
     // way out, the end line written by End.

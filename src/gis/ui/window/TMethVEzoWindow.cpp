@@ -595,10 +595,10 @@ void TMethVEzoWindow::CreateHintsAndTags()
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
         if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end()) {
-            entry->second->setText(LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()) +
-                                   (command.Number == TEGIS_Commands::CmdDigitizePolygon
-                                        ? LocalizedString(TextPlenkSuffix)
-                                        : QString()));
+            entry->second->setText(
+                LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()) +
+                (command.Number == TEGIS_Commands::CmdDigitizePolygon ? LocalizedString(TextPlenkSuffix)
+                                                                      : QString()));
             if (command.Rule == TEGIS_Command::NotBuilt)
                 entry->second->setToolTip(NotBuiltHint());
         }
@@ -1465,14 +1465,14 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
                                 digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
     const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
     const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(active);
-    const TW_GisLayerVector* vector = FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
+    const TW_GisLayerVector* vector =
+        FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
     state.QueryLayer = query && query->IsBorlexQueryLayer();
     state.EditableLayer = vector && vector->SupportsPolygons() && query && query->ContainsClassBlob();
     const auto* basic = active ? active->LayerBasic() : nullptr;
-    state.ShapeModeWorks =
-        (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && state.EditableLayer) ||
-        (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon && state.EditableLayer && basic &&
-         basic->UseForDigitize());
+    state.ShapeModeWorks = (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && state.EditableLayer) ||
+                           (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon &&
+                            state.EditableLayer && basic && basic->UseForDigitize());
     state.Editing = FFunctions.Editor().Editing();
     state.NetworkPlenk = VEZONetworkPlenk();
     state.CanGoBack = FHistory.CanGoBack();
@@ -1565,8 +1565,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdEditShapes:
         // A shape begun in the other mode is given up.
         FFunctions.CancelEdit();
-        FBorlexMap->DigiMode = number == TEGIS_Commands::CmdDigitizePolygon ? TWClass_VEZO_Map::digimode_Polygon
-                                                                            : TWClass_VEZO_Map::digimode_Edit;
+        FBorlexMap->DigiMode = number == TEGIS_Commands::CmdDigitizePolygon
+                                   ? TWClass_VEZO_Map::digimode_Polygon
+                                   : TWClass_VEZO_Map::digimode_Edit;
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         break;
     case TEGIS_Commands::CmdStopEditing:
