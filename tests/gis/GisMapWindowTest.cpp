@@ -2411,6 +2411,15 @@ TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsN
     Driver.Settle();
     EXPECT_TRUE(stop->isVisible());
     ASSERT_TRUE(stop->isEnabled());
+    // The editor's Save and Cancel edits come with it, disabled: ending the edit stores.
+    for (const int32_t number : {TEGIS_Commands::CmdSaveEdits, TEGIS_Commands::CmdCancelEdits}) {
+        QToolButton* button = window->Button(number);
+        ASSERT_NE(button, nullptr) << number;
+        EXPECT_TRUE(button->isVisible()) << number;
+        EXPECT_FALSE(button->isEnabled()) << number;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << number;
+        EXPECT_FALSE(button->icon().isNull()) << number;
+    }
     // Its four corners marked, its outline drawn.
     EXPECT_EQ(canvas->Overlays().size(), 5u);
     const QPoint corner = pixel(3500110, 5800110);
@@ -2880,6 +2889,11 @@ TEST(GisMapWindowCommands, TheShapeEntriesFollowTheLayerTheSpecialFunctionAndThe
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdEditShapes, state), row.Edit) << which;
         EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdStopEditing, state), row.StopShown) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdStopEditing, state), row.Stop) << which;
+        // Saving and cancelling come with the editor and are never offered: ending stores.
+        for (const int32_t number : {TEGIS_Commands::CmdSaveEdits, TEGIS_Commands::CmdCancelEdits}) {
+            EXPECT_EQ(TEGIS_Commands::Visible(number, state), row.StopShown) << which;
+            EXPECT_FALSE(TEGIS_Commands::Enabled(number, state)) << which;
+        }
         // Every other command is shown.
         EXPECT_TRUE(TEGIS_Commands::Visible(TEGIS_Commands::CmdSaveMap, state)) << which;
         // Without an active layer there is nothing to digitise in.

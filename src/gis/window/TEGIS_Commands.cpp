@@ -38,6 +38,8 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdDigitizePolygon, QString(), 11263, C::DigitizePolygon, false, false, false, false, true},
         {CmdEditShapes, QString(), 2427, C::EditShapes, false, false, false, false, true},
         {CmdStopEditing, u"SBtn_EditMode"_s, 2445, C::Editing},
+        {CmdSaveEdits, u"SBtn_SaveEdits"_s, 1374, C::Never},
+        {CmdCancelEdits, u"SBtn_EditCancel"_s, 2136, C::Never},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
     };
@@ -88,6 +90,8 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return state.HasMap && state.QueryLayer && state.EditableLayer;
     case TEGIS_Command::Editing:
         return state.HasMap && state.Editing;
+    case TEGIS_Command::Never:
+        return false;
     case TEGIS_Command::NotBuilt:
         return false;
     }
@@ -102,7 +106,9 @@ bool TEGIS_Commands::Visible(int32_t number, const TEGIS_ControlState& state)
     case CmdEditShapes:
         return state.QueryLayer;
     case CmdStopEditing:
-        // The editor's command is shown only while a shape is edited.
+    case CmdSaveEdits:
+    case CmdCancelEdits:
+        // The editor's commands are shown only while a shape is edited.
         return state.Editing;
     default:
         return true;

@@ -84,6 +84,8 @@ struct TEGIS_Command
         EditShapes,
         // A shape is being edited.
         Editing,
+        // Shown with the editor and never offered: edits are stored when the edit ends.
+        Never,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
     };
@@ -117,6 +119,8 @@ public:
     static constexpr int32_t CmdDigitizePolygon = 1114;
     static constexpr int32_t CmdEditShapes = 1115;
     static constexpr int32_t CmdStopEditing = 1121;
+    static constexpr int32_t CmdSaveEdits = 1122;
+    static constexpr int32_t CmdCancelEdits = 1123;
     static constexpr int32_t CmdSelectNew = 1092;
     static constexpr int32_t CmdSelectAdd = 1093;
     static constexpr int32_t CmdSelectRemove = 1094;
@@ -150,8 +154,8 @@ public:
     // command; a rule that needs the map is false without one.
     static bool Enabled(int32_t number, const TEGIS_ControlState& state);
     // Whether the entry is shown at all: polygon digitising with the customer's network only,
-    // editing for object-query layers only, "Stop editing" while a shape is edited; every other
-    // command is.
+    // editing for object-query layers only, the editor's commands while a shape is edited; every
+    // other command is.
     static bool Visible(int32_t number, const TEGIS_ControlState& state);
 };
 

@@ -181,6 +181,8 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdDigitizePolygon, GlyphI_Polygon},
         {TEGIS_Commands::CmdEditShapes, GlyphI_PolygonStift},
         {TEGIS_Commands::CmdStopEditing, GlyphI_Stop},
+        {TEGIS_Commands::CmdSaveEdits, GlyphI_Save},
+        {TEGIS_Commands::CmdCancelEdits, GlyphI_Undo},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -1497,7 +1499,8 @@ void TMethVEzoWindow::RefreshControlStatus()
     const TEGIS_ControlState state = ControlState();
     for (const auto& [number, button] : FButtons) {
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
-        if (number == TEGIS_Commands::CmdStopEditing)
+        if (number == TEGIS_Commands::CmdStopEditing || number == TEGIS_Commands::CmdSaveEdits ||
+            number == TEGIS_Commands::CmdCancelEdits)
             button->setVisible(TEGIS_Commands::Visible(number, state));
     }
     const int target = FUserSettings->VEZO_BehaviorSelection()->TargetMode();
