@@ -1,9 +1,11 @@
 #pragma once
 
 // The databases the database benchmarks run on: a SQLite file and, when BORLEX_TEST_PG_* name a
-// server (see scripts/dbservers), PostgreSQL. Each comes with the connection string of the
-// database layer and a plain Qt connection to the same database for the limit to compare with.
+// server (see scripts/dbservers), PostgreSQL; a benchmark that asks for it also MariaDB, when
+// BORLEX_TEST_MYSQL_* name a server. Each comes with the connection string of the database layer
+// and a plain Qt connection to the same database for the limit to compare with.
 
+#include "sql/TSQLDialect.h"
 #include "sql/connection/TWDODatabase.h"
 
 #include <QDir>
@@ -31,6 +33,8 @@
 struct TBenchBackend
 {
     std::string Name;
+    // SQLite, PostgreSQL or MySQL (a MariaDB server).
+    TSQLDialect Dialect = TSQLDialect::SQLite;
     QString ConnectionString;
     // Opens a plain Qt connection named "plain" to the same database.
     std::function<QSqlDatabase()> OpenPlain;
@@ -65,28 +69,43 @@ inline TBenchBackend BenchSQLiteBackend(const QString& sqliteFile, const std::st
     return backend;
 }
 
-// PostgreSQL, when BORLEX_TEST_PG_* name a server.
-inline void BenchAddServerBackends(std::vector<TBenchBackend>& backends)
+// The servers a benchmark runs on besides SQLite: PostgreSQL, and MariaDB for the benchmarks that
+// compare with its C connector.
+enum class TBenchServers
+{
+    PostgreSQL,
+    PostgreSQLAndMariaDB,
+};
+
+// The server whose settings the variables of its prefix (BORLEX_TEST_PG_, BORLEX_TEST_MYSQL_) give;
+// a line saying so, when they are not set.
+inline void BenchAddServerBackend(std::vector<TBenchBackend>& backends, TSQLDialect dialect)
 {
     using namespace Qt::StringLiterals;
-    const QString host = qEnvironmentVariable("BORLEX_TEST_PG_HOST");
+    const bool postgres = dialect == TSQLDialect::PostgreSQL;
+    const std::string prefix = postgres ? "BORLEX_TEST_PG_" : "BORLEX_TEST_MYSQL_";
+    const char* name = postgres ? "PostgreSQL" : "MariaDB";
+    const auto setting = [&prefix](const char* key) { return qEnvironmentVariable((prefix + key).c_str()); };
+    const QString host = setting("HOST");
     if (host.isEmpty()) {
-        std::printf("PostgreSQL left out: BORLEX_TEST_PG_* not set (start scripts/dbservers)\n");
+        std::printf("%s left out: %s* not set (start scripts/dbservers)\n", name, prefix.c_str());
         return;
     }
-    const int port = qEnvironmentVariableIntValue("BORLEX_TEST_PG_PORT");
-    const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
-    const QString password = qEnvironmentVariable("BORLEX_TEST_PG_PASSWORD");
-    const QString name = qEnvironmentVariable("BORLEX_TEST_PG_DB");
+    const int port = setting("PORT").toInt();
+    const QString user = setting("USER");
+    const QString password = setting("PASSWORD");
+    const QString database = setting("DB");
     TBenchBackend added;
-    added.Name = "PostgreSQL";
-    added.ConnectionString = u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
-                             u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password;
+    added.Name = name;
+    added.Dialect = dialect;
+    added.ConnectionString = (postgres ? u"DriverID=PG"_s : u"DriverID=MySQL"_s) + u";Server="_s + host +
+                             u";Port="_s + QString::number(port) + u";Database="_s + database +
+                             u";User_Name="_s + user + u";Password="_s + password;
     added.OpenPlain = [=] {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
+        QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? u"QPSQL"_s : u"QMYSQL"_s, u"plain"_s);
         db.setHostName(host);
         db.setPort(port);
-        db.setDatabaseName(name);
+        db.setDatabaseName(database);
         db.setUserName(user);
         db.setPassword(password);
         db.open();
@@ -96,8 +115,18 @@ inline void BenchAddServerBackends(std::vector<TBenchBackend>& backends)
     added.Port = port;
     added.User = user;
     added.Password = password;
-    added.Database = name;
+    added.Database = database;
     backends.push_back(std::move(added));
+}
+
+// PostgreSQL, when BORLEX_TEST_PG_* name a server; then MariaDB, when asked for and
+// BORLEX_TEST_MYSQL_* name one.
+inline void BenchAddServerBackends(std::vector<TBenchBackend>& backends,
+                                   TBenchServers servers = TBenchServers::PostgreSQL)
+{
+    BenchAddServerBackend(backends, TSQLDialect::PostgreSQL);
+    if (servers == TBenchServers::PostgreSQLAndMariaDB)
+        BenchAddServerBackend(backends, TSQLDialect::MySQL);
 }
 
 // BORLEX_BENCH_ONLY keeps the backends whose names begin with its text (a run of one backend).
@@ -111,11 +140,12 @@ inline std::vector<TBenchBackend> BenchSelectedBackends(std::vector<TBenchBacken
     return backends;
 }
 
-// The SQLite file is created empty; PostgreSQL follows when BORLEX_TEST_PG_* name a server.
-inline std::vector<TBenchBackend> BenchBackends(const QString& sqliteFile)
+// The SQLite file is created empty; the servers follow where their settings name them.
+inline std::vector<TBenchBackend> BenchBackends(const QString& sqliteFile,
+                                                TBenchServers servers = TBenchServers::PostgreSQL)
 {
     std::vector<TBenchBackend> backends{BenchSQLiteBackend(sqliteFile)};
-    BenchAddServerBackends(backends);
+    BenchAddServerBackends(backends, servers);
     return BenchSelectedBackends(std::move(backends));
 }
 
@@ -137,8 +167,9 @@ struct TBenchSQLiteFolders
 
 // The backends of BenchBackends with the SQLite file on disk, then (where /dev/shm can hold it) a
 // second SQLite file in memory, named "SQLite (tmpfs)"; the disk one is "SQLite (disk)".
-inline std::vector<TBenchBackend> BenchBackendsDiskAndMemory(const TBenchSQLiteFolders& folders,
-                                                             const QString& fileName);
+inline std::vector<TBenchBackend>
+BenchBackendsDiskAndMemory(const TBenchSQLiteFolders& folders, const QString& fileName,
+                           TBenchServers servers = TBenchServers::PostgreSQL);
 
 // The best rate of each named work over the runs: what the machine's other load leaves of it.
 inline std::map<std::string, double>& BenchBestRates()
@@ -166,8 +197,8 @@ class TBenchPlainStatements
 {
 public:
     virtual ~TBenchPlainStatements() = default;
-    // Its SQL follows PostgreSQL's dialect where the dialects differ.
-    virtual bool PostgreSQL() const = 0;
+    // The dialect its SQL follows where the dialects differ.
+    virtual TSQLDialect Dialect() const = 0;
     // The number of the statement ("?" marks its values); -1 when it does not prepare.
     virtual int Prepare(const QString& sql) = 0;
     virtual bool Execute(int statement, const std::vector<QVariant>& values) = 0;
@@ -195,7 +226,13 @@ class TBenchQtStatements : public TBenchPlainStatements
 {
 public:
     explicit TBenchQtStatements(QSqlDatabase db) : FDb(std::move(db)) {}
-    bool PostgreSQL() const override { return FDb.driverName() == QStringLiteral("QPSQL"); }
+    TSQLDialect Dialect() const override
+    {
+        const QString driver = FDb.driverName();
+        return driver == QStringLiteral("QPSQL")    ? TSQLDialect::PostgreSQL
+               : driver == QStringLiteral("QMYSQL") ? TSQLDialect::MySQL
+                                                    : TSQLDialect::SQLite;
+    }
     int Prepare(const QString& sql) override
     {
         QSqlQuery query(FDb);
@@ -342,13 +379,13 @@ bool BenchInsertLocations(QSqlQuery& query, int projectCount, int objectsPerProj
 }
 
 inline std::vector<TBenchBackend> BenchBackendsDiskAndMemory(const TBenchSQLiteFolders& folders,
-                                                             const QString& fileName)
+                                                             const QString& fileName, TBenchServers servers)
 {
     std::vector<TBenchBackend> backends{BenchSQLiteBackend(folders.Disk.filePath(fileName), "SQLite (disk)")};
     if (folders.Memory.isValid())
         backends.push_back(BenchSQLiteBackend(folders.Memory.filePath(fileName), "SQLite (tmpfs)"));
     else
         std::printf("SQLite in memory left out: /dev/shm cannot hold a folder\n");
-    BenchAddServerBackends(backends);
+    BenchAddServerBackends(backends, servers);
     return BenchSelectedBackends(std::move(backends));
 }

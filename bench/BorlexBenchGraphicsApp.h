@@ -1,8 +1,9 @@
 #pragma once
 
 // What a benchmark of graphics with a main of its own sets up, as the program does at start-up:
-// the memory setting of BorlexBenchMain.h, a headless application for fonts and painting, every
-// class number, and the graphics palettes, which go again when it ends.
+// the memory setting of BorlexBenchMain.h, a headless application for fonts and painting (or the
+// one the benchmark makes, for one that shows widgets), every class number, and the graphics
+// palettes, which go again when it ends.
 
 #include "BorlexBenchMain.h"
 
@@ -12,10 +13,15 @@
 
 #include <QGuiApplication>
 
+#include <functional>
+#include <memory>
+
 class TBorlexBenchGraphicsApp
 {
 public:
-    TBorlexBenchGraphicsApp(int& argc, char** argv) : FApplication((Prepare(), argc), argv)
+    using TMakeApplication = std::function<std::unique_ptr<QGuiApplication>(int& argc, char** argv)>;
+    TBorlexBenchGraphicsApp(int& argc, char** argv, const TMakeApplication& make = {})
+        : FApplication((Prepare(), make ? make(argc, argv) : std::make_unique<QGuiApplication>(argc, argv)))
     {
         RegisterBorlexClasses(TW_ClassRegistry::Current());
         RegisterGISClasses(TW_ClassRegistry::Current());
@@ -33,5 +39,5 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
-    QGuiApplication FApplication;
+    std::unique_ptr<QGuiApplication> FApplication;
 };

@@ -8,6 +8,7 @@
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchObjects.h"
 #include "BorlexBenchPdfReplay.h"
+#include "BorlexBenchTiming.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -104,6 +105,30 @@ inline size_t ReplayPdf(const std::vector<std::unique_ptr<QPicture>>& pictures, 
     return BorlexBenchReplayPdf(pictures, pdf);
 }
 
+// The interleaved rounds of a print against the replay of its recorded pages: ours (calculation
+// and drawing), the limit and the calculation alone, with the sizes of the last PDFs.
+struct TPrintRounds
+{
+    TBenchSide Ours;
+    TBenchSide Limit;
+    TBenchSide Calculation;
+    size_t OursBytes = 0;
+    size_t LimitBytes = 0;
+};
+
+inline TPrintRounds MeasurePrintRounds(int rounds, const std::function<size_t()>& print,
+                                       const std::vector<std::unique_ptr<QPicture>>& pictures,
+                                       const std::function<void()>& calculate)
+{
+    TPrintRounds r;
+    for (int round = 0; round < rounds; ++round)
+        BorlexBenchRotate(
+            round, {[&] { r.Ours.Add(BorlexBenchMeasure([&] { r.OursBytes = print(); })); },
+                    [&] { r.Limit.Add(BorlexBenchMeasure([&] { r.LimitBytes = ReplayPdf(pictures); })); },
+                    [&] { r.Calculation.Add(BorlexBenchMeasure(calculate)); }});
+    return r;
+}
+
 // The program as the log prints run in it: the system library and layouts in a temporary folder,
 // the boreholes stored as objects 1, 2 ... of a registered SQLite database "One". The boreholes
 // are stored by `store`; the object type may be adjusted before it is registered.
@@ -111,9 +136,18 @@ class TLogBenchProgram
 {
 public:
     using TStore = std::function<void(TObjectDatabaseAccess&)>;
+    // A store that also reads the installed system library (its folder, with a trailing "/").
+    using TStoreWithLibrary = std::function<void(TObjectDatabaseAccess&, const QString&)>;
     using TAdjustType = std::function<void(TWClass_ObjectTypeDefinitions&)>;
 
     explicit TLogBenchProgram(const TStore& store, const TAdjustType& adjustType = {})
+        : TLogBenchProgram(
+              TStoreWithLibrary([store](TObjectDatabaseAccess& access, const QString&) { store(access); }),
+              adjustType)
+    {
+    }
+
+    explicit TLogBenchProgram(const TStoreWithLibrary& store, const TAdjustType& adjustType = {})
     {
         using namespace Qt::StringLiterals;
         BorlexBenchObjects::PrepareProgram();
@@ -129,7 +163,7 @@ public:
             database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
             BoreholeLogStore::PrepareBoreholeDatabase(database, adjustType);
             TObjectDatabaseAccess access(database);
-            store(access);
+            store(access, syslib);
         }
         QFile write(FDir.filePath(u"BORLEX.INI"_s));
         write.open(QIODevice::WriteOnly);
@@ -152,7 +186,9 @@ public:
     TLogBenchProgram& operator=(const TLogBenchProgram&) = delete;
 
     // The installed default borehole-log layout.
-    QString LayoutFile() const { return FDir.filePath(QStringLiteral("LAYOUTS/BOREHOLE_LOG.WLO")); }
+    QString LayoutFile() const { return LayoutFile(QStringLiteral("BOREHOLE_LOG.WLO")); }
+    // An installed default layout by its file name.
+    QString LayoutFile(const QString& name) const { return FDir.filePath(QStringLiteral("LAYOUTS/") + name); }
 
 private:
     QTemporaryDir FDir;

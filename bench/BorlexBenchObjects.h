@@ -427,14 +427,33 @@ public:
     // which no measurement reads. False when a statement failed.
     bool Fill(int first, int last, int layerCount, const QStringList& sides = {ProductProject, PlainProject})
     {
-        const bool postgres = FStatements.PostgreSQL();
-        const auto padded = [postgres](const QString& number) -> QString {
-            return postgres ? u"lpad(CAST("_s + number + u" AS TEXT), 4, '0')"_s
-                            : u"substr('0000' || "_s + number + u", -4)"_s;
+        const TSQLDialect dialect = FStatements.Dialect();
+        const bool mysql = dialect == TSQLDialect::MySQL;
+        const auto padded = [dialect](const QString& number) -> QString {
+            switch (dialect) {
+            case TSQLDialect::PostgreSQL:
+                return u"lpad(CAST("_s + number + u" AS TEXT), 4, '0')"_s;
+            case TSQLDialect::MySQL:
+                return u"lpad("_s + number + u", 4, '0')"_s;
+            default:
+                return u"substr('0000' || "_s + number + u", -4)"_s;
+            }
         };
-        const auto run = [this](const QString& sql) { return FStatements.Run(sql); };
+        // MySQL's "||" is an OR.
+        const auto joined = [mysql](const QStringList& parts) {
+            return mysql ? u"CONCAT("_s + parts.join(u", "_s) + u")"_s : parts.join(u" || "_s);
+        };
+        // The rows of the select inserted: MySQL takes the WITH after the INSERT, the others before it.
+        const auto insert = [this, mysql](const QString& with, const QString& table,
+                                          const QStringList& columns, const QString& select) {
+            const QString into = u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") "_s;
+            return FStatements.Run(mysql ? QString(into + with + u' ' + select)
+                                         : QString(with + u' ' + into + select));
+        };
+        // MariaDB stops a recursion at 1,000 rows unless the session allows more.
+        bool ok = !mysql || FStatements.Run(u"SET SESSION max_recursive_iterations = "_s +
+                                            QString::number(std::max(ObjectsPerBenchProject, layerCount)));
         FStatements.Begin();
-        bool ok = true;
         for (int n = first; ok && n <= last;) {
             // One project at a time: the numbers up to the end of the project or of the range.
             const auto [project, id] = BenchObjectKey(ProductProject, n);
@@ -445,11 +464,12 @@ public:
             for (const QString& side : sides) {
                 const QString projectID = BenchObjectKey(side, n).first;
                 const QString quoted = u"'"_s + projectID + u"'"_s;
-                ok = ok && run(numbers + u" INSERT INTO "_s + FRegistryName + u" ("_s +
-                               FRegistryColumns.join(u", "_s) + u") SELECT "_s + quoted + u", i, '"_s +
-                               ObjectType + u"', "_s + quoted + u" || "_s + padded(u"i"_s) +
-                               u" || 'BOH000', 0, 3512345.25 + i, 5612345.5 + i, 112.35, 'B' || "_s +
-                               padded(u"i"_s) + u", 'Filling borehole', '20240117' FROM n"_s);
+                ok = ok && insert(numbers, FRegistryName, FRegistryColumns,
+                                  u"SELECT "_s + quoted + u", i, '"_s + ObjectType + u"', "_s +
+                                      joined({quoted, padded(u"i"_s), u"'BOH000'"_s}) +
+                                      u", 0, 3512345.25 + i, 5612345.5 + i, 112.35, "_s +
+                                      joined({u"'B'"_s, padded(u"i"_s)}) +
+                                      u", 'Filling borehole', '20240117' FROM n"_s);
                 for (const TPlainTable& table : FTables) {
                     const bool layers = !table.OrderBy.isEmpty();
                     QStringList values = {quoted, u"i"_s, layers ? u"j"_s : u"1"_s};
@@ -461,9 +481,9 @@ public:
                     if (layers)
                         rows += u", l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < "_s +
                                 QString::number(layerCount) + u")"_s;
-                    ok = ok && run(rows + u" INSERT INTO "_s + table.Name + u" ("_s +
-                                   table.Columns.join(u", "_s) + u") SELECT "_s + values.join(u", "_s) +
-                                   (layers ? u" FROM n, l"_s : u" FROM n"_s));
+                    ok = ok && insert(rows, table.Name, table.Columns,
+                                      u"SELECT "_s + values.join(u", "_s) +
+                                          (layers ? u" FROM n, l"_s : u" FROM n"_s));
                 }
             }
             n += lastID - id + 1;

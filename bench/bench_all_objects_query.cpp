@@ -1,11 +1,12 @@
 // The object query "All objects" of a database (every object of every project, as the database's
 // objects folder runs it) over 1,000, 10,000 and 100,000 objects in projects of 100 objects each,
-// on a SQLite file and (when BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL.
+// on a SQLite file and (when BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_* name servers, see
+// scripts/dbservers) on PostgreSQL and MariaDB.
 // The limit is the same SELECT written by hand and read plainly into a list of object idents and
-// names: through the database's own C interface (sqlite3, libpq; the statement prepared once), on
-// which the aim is judged, and through QSqlQuery, printed beside it. The sides take turns in going
-// first; the program prints the median processor time per object of each (wall time beside), their
-// ratio ours / limit (the median of the rounds' ratios) and the aim of at most 1.25.
+// names: through the database's own C interface (sqlite3, libpq, libmariadb; the statement prepared
+// once), on which the aim is judged, and through QSqlQuery, printed beside it. The sides take turns
+// in going first; the program prints the median processor time per object of each (wall time
+// beside), their ratio ours / limit (the median of the rounds' ratios) and the aim of at most 1.25.
 //
 //   bench_all_objects_query [largest size]
 #include "BorlexBenchCInterface.h"
@@ -206,7 +207,8 @@ int main(int argc, char** argv)
         ObjectsPerProject, Rounds);
     QTemporaryDir dir;
     int exitCode = 0;
-    for (const TBenchBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s)))
+    for (const TBenchBackend& backend :
+         BenchBackends(dir.filePath(u"bench.db"_s), TBenchServers::PostgreSQLAndMariaDB))
         if (!RunBackend(backend, sizes))
             exitCode = 1;
     DoneStringResources();

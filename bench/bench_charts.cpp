@@ -11,8 +11,26 @@
 // Time-line page: a time line of 5 series of 20,000 points each drawn by the chart element to a PDF
 // page, against the same device points drawn as bare QPainter polylines into a QPdfWriter. Prints
 // ours / limit with the aim <= 3.
+// Water-analysis page: the default layout "WATER_ANALYSIS.WLO" given borehole S1 of a registered
+// SQLite database with its three analyses (W1, W1 without Cl, W1 without Ca and Mg), calculated
+// (Piper, Durov, Schoeller, the nitrate time line with its trend and legend) and printed to PDF,
+// against the same calculated page recorded once as a picture and replayed into a bare QPdfWriter.
+// Prints ours / limit with the aim <= 2, and the drawing alone beside it.
 #include "BorlexBenchGraphicsApp.h"
+#include "BorlexBenchLogPdf.h"
 #include "BorlexBenchTiming.h"
+#include "WaterAnalysisStore.h"
+
+#include "charts/hooks/TChartsHooks.h"
+#include "charts/model/TW_WDChartSeries.h"
+#include "database/schema/measurements/TW_MeasurementSystemLoader.h"
+#include "foundation/graphics/TBorlexPdfJob.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/output/TBorlexLayoutPrint.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/THydroAnalysis.h"
@@ -395,6 +413,111 @@ void BenchTimeLinePage()
                 ratio <= TimeLinePageAim ? "" : "  NOT MET");
 }
 
+constexpr double WaterPageAim = 2.0;
+
+// Borehole S1 and its three analyses, stored as the chart tests store them.
+void StoreWaterAnalyses(TObjectDatabaseAccess& access, const QString& systemLibrary)
+{
+    using namespace Qt::StringLiterals;
+    LayerColumnFixture::TFixtureBorehole borehole;
+    borehole.Name = u"S1"_s;
+    borehole.Title = u"S1"_s;
+    borehole.FinalDepth = u"10.00"_s;
+    BorlexBenchLogPdf::StoreOrThrow(access, 1, borehole);
+    auto probe = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    probe->RUNTIME_InitialisationNewInProject(u"Bench"_s, BoreholeLogStore::Project(), 1,
+                                              *access.Database().DatabaseOTD(), u"BOREHOLE"_s);
+    const QString location = probe->INVID_GetLocationINVID();
+    LoadSystemMeasurementDescription(systemLibrary);
+    const TWClass_MeasurementDataType* wan =
+        SystemMeasurementDescription() ? SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"WAN"_s)
+                                       : nullptr;
+    if (!wan)
+        throw std::runtime_error("the system library has no water analysis");
+    WaterAnalysisStore::StoreW1Samples(access.Database(), *wan, {location});
+}
+
+// Ours: the layout given S1, calculated and printed into a PDF job.
+size_t PrintWaterPage(TWClass_Graphic& layout, TWClass_WQResult& result)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TBorlexPdfJob job;
+    job.SetTitle(layout.Description());
+    job.SetCreator(QStringLiteral("Borlex-System"));
+    job.SetOutputDevice(&buffer);
+    job.SetPageParams(layout.GetPageSizeX(), layout.GetPageSizeY());
+    job.BeginDoc();
+    layout.SetQueryResultToLayout(&result);
+    layout.SetGRLPagesC();
+    layout.PrintGraph(job);
+    job.EndDoc();
+    return size_t(buffer.size());
+}
+
+// The Piper points the page shows: W1 and W1 without Cl when the analyses were read.
+int32_t PiperPoints(TWClass_Graphic& layout)
+{
+    const auto* frame = dynamic_cast<const TWClass_MObjectFrame*>(layout.GraphicObjects()->ElementAt(1));
+    const auto* piper = frame ? dynamic_cast<const TWClass_DrawWDChart*>(frame->ChildAt(2)) : nullptr;
+    const TWClass_WDChartSerie* serie = piper ? piper->WDChartParams()->Series()->Serie(0) : nullptr;
+    return serie && serie->Pictures() ? serie->Pictures()->RecordCount() : 0;
+}
+
+bool BenchWaterAnalysisPage()
+{
+    // The program's start registers every class itself: into a registry of its own, beside the one
+    // the benchmarks above filled.
+    TW_ClassRegistry registry;
+    const TW_ClassRegistryScope registryScope(registry);
+    std::unique_ptr<BorlexBenchLogPdf::TLogBenchProgram> program;
+    try {
+        program = std::make_unique<BorlexBenchLogPdf::TLogBenchProgram>(
+            BorlexBenchLogPdf::TLogBenchProgram::TStoreWithLibrary(StoreWaterAnalyses));
+    } catch (const std::exception& e) {
+        std::printf("water-analysis page: %s\n", BorlexBenchObjects::ErrorText(e).c_str());
+        return false;
+    }
+    TChartsHooks::Install();
+    InstallGraphicDataServices();
+    bool ok = false;
+    {
+        std::vector<std::unique_ptr<TWClass_WQResult>> results;
+        results.push_back(BorlexBenchLogPdf::OneObject(1));
+        const std::unique_ptr<TWClass_Graphic> layout =
+            LoadLayoutForObjects(program->LayoutFile(QStringLiteral("WATER_ANALYSIS.WLO")), nullptr);
+        if (layout) {
+            PrintWaterPage(*layout, *results.front());
+            const int32_t points = PiperPoints(*layout);
+            const auto pictures = BorlexBenchLogPdf::RecordPages(*layout, results);
+            const auto calculate = [&] {
+                layout->SetQueryResultToLayout(results.front().get());
+                layout->SetGRLPagesC();
+            };
+            const BorlexBenchLogPdf::TPrintRounds r = BorlexBenchLogPdf::MeasurePrintRounds(
+                Rounds, [&] { return PrintWaterPage(*layout, *results.front()); }, pictures, calculate);
+            std::printf(
+                "water-analysis page: S1 with 3 analyses, %d Piper points, %zu page(s); PDF of %zu bytes "
+                "(limit %zu bytes)\n",
+                points, pictures.size(), r.OursBytes, r.LimitBytes);
+            BorlexBenchPrintCost("water-analysis page, calculation and drawing", r.Ours, r.Limit, "PDF",
+                                 WaterPageAim);
+            const double drawing = (r.Ours.CPU() - r.Calculation.CPU()) / r.Limit.CPU();
+            std::printf(
+                "%-44s calculation %.1f ms of ours %.1f ms; drawing alone ours/limit %.2f  aim <= %.2f  %s\n",
+                "water-analysis page, drawing", r.Calculation.CPU() * 1000, r.Ours.CPU() * 1000, drawing,
+                WaterPageAim, BorlexBenchVerdict(drawing <= WaterPageAim));
+            ok = points == 2 && pictures.size() == 1 && r.OursBytes > 0;
+        }
+    }
+    TChartsHooks::Remove();
+    program.reset();
+    FreeSystemMeasurementDescription();
+    if (!ok)
+        std::printf("water-analysis page: the page did not show the stored analyses\n");
+    return ok;
+}
+
 } // namespace BenchChartsDetail
 
 int main(int argc, char** argv)
@@ -443,5 +566,5 @@ int main(int argc, char** argv)
     BenchTimeLines();
     BenchRegressions();
     BenchTimeLinePage();
-    return 0;
+    return BenchWaterAnalysisPage() ? 0 : 1;
 }

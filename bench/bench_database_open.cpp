@@ -1,6 +1,7 @@
 // Opening a registered project database and listing its projects and their objects, as the object
 // manager does when the user expands the database and its projects, on a SQLite file and (when
-// BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL. The open runs the whole
+// BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_* name servers, see scripts/dbservers) on PostgreSQL and
+// MariaDB. The open runs the whole
 // sequence: connect, check the system tables, the version, the rights, load the object types and
 // the stored definitions of the database, read the project manager in the user's order; then every
 // project opens (its stored queries and the registry rows of its objects).
@@ -8,7 +9,7 @@
 // The limit is the same work done plainly: connect, read the columns of every system table, the
 // version row, the object-type tables and the definitions, the project rows ordered by name, then
 // per project its definitions and its registry rows (by selects prepared once per open). It runs
-// through the database's own C interface (sqlite3, libpq), on which the goal is judged, and over
+// through the database's own C interface (sqlite3, libpq, libmariadb), on which the goal is judged, and over
 // Qt Sql, printed beside it.
 //
 // The database holds 50 projects; it grows from 1,000 to 10,000, 50,000 and 100,000 objects and
@@ -326,7 +327,8 @@ int main(int argc, char** argv)
     PrepareProgram();
     QTemporaryDir dir;
     const TBenchSQLiteFolders folders;
-    const std::vector<TBackend> backends = BenchBackendsDiskAndMemory(folders, u"bench.db"_s);
+    const std::vector<TBackend> backends =
+        BenchBackendsDiskAndMemory(folders, u"bench.db"_s, TBenchServers::PostgreSQLAndMariaDB);
     std::vector<TBackend> prepared;
     QString ini = u"[SystemDataBases]\n"_s;
     for (const TBackend& backend : backends) {

@@ -16,8 +16,13 @@
 //   intersects loop over the candidates in B's order (aim: at most 1.5 times its time).
 // - the map window's rectangle selection over 200,000 points, against a GEOS STRtree of the points
 //   queried with the rectangle's box alone (aim: at most 1.5 times its time).
+// - the map window's viewer panned over 200,000 points: each mouse move goes through the function
+//   library and repaints the widget from the kept picture of the map plus the marker over it; the
+//   longest of 200 frames is printed (aim: below 16 ms), against a bare widget whose paint draws the
+//   same picture moved by the drag and the same marker, repainted for the same moves.
 // Each side runs three times interleaved; the ratio of the medians of processor time is printed
-// with its aim, and "NOT MET" where the aim is missed.
+// with its aim, and "NOT MET" where the aim is missed (the pan: the median of the longest frames,
+// in wall-clock time, as the user sees them).
 #include "BorlexBenchGraphicsApp.h"
 #include "BorlexBenchTiming.h"
 
@@ -62,10 +67,18 @@
 #include "gis/query/TW_VEZO_TSQLayerSource.h"
 #include "gis/query/TW_VEZO_TSQSource.h"
 #include "gis/query/TW_VEZO_TSQSources.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "gis/window/TEGIS_Functions.h"
 
 #include "foundation/geo/GeosHandles.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QWindow>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -653,6 +666,40 @@ namespace BenchGisWindowDetail {
 constexpr int SelectedGridWidth = 500;
 constexpr int SelectedPoints = 200000;
 
+// A map of 200,000 points on a grid, their objects selectable, in a class registry that knows
+// the layer class, for as long as it lives.
+struct TBenchPointMap
+{
+    TBenchPointMap()
+    {
+        RegisterBorlexClasses(Registry);
+        RegisterGISClasses(Registry);
+        Registry.RegisterBorlexClass(TWClass_BenchPointLayer::StaticClass(), 65101);
+        Scope = std::make_unique<TW_ClassRegistryScope>(Registry);
+        Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        Layer = Map->VEZO_Layers()->AddClassToCollection<TWClass_BenchPointLayer>();
+        Layer->SetDisplayName(u"Points"_s);
+        Layer->LayerBasic()->SetLayerType(lt_SHP);
+        Layer->LayerBasic()->SetActive(true);
+        Layer->LayerBasic()->SetObjectsSelectable(true);
+        for (int i = 0; i < SelectedPoints; ++i)
+            Layer->Points.emplace_back(500000 + (i % SelectedGridWidth) * 10.0,
+                                       5800000 + (i / SelectedGridWidth) * 10.0);
+    }
+    ~TBenchPointMap()
+    {
+        // The map goes while its classes are still known.
+        Map.reset();
+    }
+    TBenchPointMap(const TBenchPointMap&) = delete;
+    TBenchPointMap& operator=(const TBenchPointMap&) = delete;
+
+    TW_ClassRegistry Registry;
+    std::unique_ptr<TW_ClassRegistryScope> Scope;
+    std::unique_ptr<TWClass_VEZO_Map> Map;
+    TWClass_BenchPointLayer* Layer = nullptr;
+};
+
 // The points found in the box by the tree alone.
 size_t LimitRectangle(GEOSSTRtree* tree, const GEOSGeometry* box)
 {
@@ -665,19 +712,9 @@ size_t LimitRectangle(GEOSSTRtree* tree, const GEOSGeometry* box)
 // over 200,000 points, against a GEOS STRtree of the points queried with the rectangle's box.
 void SelectRectangle()
 {
-    TW_ClassRegistry registry;
-    RegisterBorlexClasses(registry);
-    RegisterGISClasses(registry);
-    registry.RegisterBorlexClass(TWClass_BenchPointLayer::StaticClass(), 65101);
-    TW_ClassRegistryScope scope(registry);
-    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_BenchPointLayer>();
-    layer->SetDisplayName(u"Points"_s);
-    layer->LayerBasic()->SetLayerType(lt_SHP);
-    layer->LayerBasic()->SetActive(true);
-    layer->LayerBasic()->SetObjectsSelectable(true);
-    for (int i = 0; i < SelectedPoints; ++i)
-        layer->Points.emplace_back(500000 + (i % SelectedGridWidth) * 10.0, 5800000 + (i / SelectedGridWidth) * 10.0);
+    TBenchPointMap grid;
+    TWClass_VEZO_Map* map = grid.Map.get();
+    TWClass_BenchPointLayer* layer = grid.Layer;
     TW_GisViewer viewer;
     viewer.SetPixelSize(1000, 800);
     map->LoadMapSettings(&viewer, UseCompleteLoading);
@@ -728,13 +765,163 @@ void SelectRectangle()
         geos.GeomDestroy(context, point);
 }
 
+constexpr int PanFrames = 200;
+constexpr int PanStep = 2;
+const QSize PanSize(1000, 800);
+
+// The simplest widget that pans a map: the kept picture drawn moved by the drag and a marker over it.
+class TBenchBarePanWidget : public QWidget
+{
+public:
+    QImage Picture;
+    QPointF Offset;
+    QPointF Marker;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawImage(Offset, Picture);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(255, 0, 0), 2));
+        painter.drawLine(QPointF(Marker.x() - 5, Marker.y()), QPointF(Marker.x() + 5, Marker.y()));
+        painter.drawLine(QPointF(Marker.x(), Marker.y() - 5), QPointF(Marker.x(), Marker.y() + 5));
+    }
+};
+
+// The longest of the frames: each a move of the mouse with the left button held, handled and
+// painted at once; the press before and the release after are not timed.
+double LongestPanFrame(QWidget& widget, const std::function<void(QEvent::Type, const QPointF&)>& mouse)
+{
+    const QPointF start(PanSize.width() / 2.0, PanSize.height() / 2.0);
+    mouse(QEvent::MouseButtonPress, start);
+    widget.repaint();
+    double longest = 0;
+    QElapsedTimer timer;
+    for (int frame = 1; frame <= PanFrames; ++frame) {
+        timer.start();
+        mouse(QEvent::MouseMove, start + QPointF(frame * PanStep, frame * PanStep / 2.0));
+        widget.repaint();
+        longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+    }
+    mouse(QEvent::MouseButtonRelease, start + QPointF(PanFrames * PanStep, PanFrames * PanStep / 2.0));
+    widget.repaint();
+    return longest;
+}
+
+// A widget paints only once its window is shown on the screen (offscreen too).
+void ShowAndWait(QWidget& widget)
+{
+    widget.show();
+    for (int i = 0; i < 1000 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, const QPointF& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The map window's pan over 200,000 points, against the bare widget.
+void PanFrames200000()
+{
+    TBenchPointMap grid;
+    TWClass_VEZO_Map* map = grid.Map.get();
+    TW_GisViewer viewer;
+    TW_MapCanvas canvas;
+    canvas.resize(PanSize);
+    canvas.SetViewer(&viewer);
+    ShowAndWait(canvas);
+    map->LoadMapSettings(&viewer, UseCompleteLoading);
+    map->FullExtent();
+    map->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+    // The mouse as the map window hands it on: to the function library, whose overlays and drag
+    // the canvas then shows, with the search marker the window paints over every frame.
+    TEGIS_Functions functions;
+    functions.SetCurrentMap(map);
+    const QPointF marker(300, 200);
+    const auto show = [&] {
+        std::vector<TGisOverlay> overlays = functions.Overlays();
+        TGisOverlay cross = TGisOverlay::Cross(marker, 5);
+        cross.Color = QColor(255, 0, 0);
+        overlays.push_back(cross);
+        canvas.SetOverlays(std::move(overlays));
+        canvas.SetPanOffset(functions.PanOffset());
+    };
+    canvas.OnMouseDown = [&](QMouseEvent& event) {
+        functions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        show();
+    };
+    canvas.OnMouseMove = [&](QMouseEvent& event) {
+        functions.MouseMove(event.modifiers(), event.position().x(), event.position().y(),
+                            event.buttons().testFlag(Qt::LeftButton));
+        show();
+    };
+    canvas.OnMouseUp = [&](QMouseEvent& event) {
+        functions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        show();
+    };
+    canvas.repaint();
+
+    TBenchBarePanWidget bare;
+    bare.resize(PanSize);
+    bare.Picture = canvas.ViewerImage();
+    bare.Marker = marker;
+    ShowAndWait(bare);
+    QPointF pressed;
+    const auto bareMouse = [&](QEvent::Type type, const QPointF& at) {
+        if (type == QEvent::MouseButtonPress)
+            pressed = at;
+        bare.Offset = type == QEvent::MouseButtonRelease ? QPointF() : at - pressed;
+    };
+    bare.repaint();
+
+    std::vector<double> ours;
+    std::vector<double> limit;
+    const TGisExtent before = viewer.VisibleExtent();
+    const double zoom = viewer.Zoom();
+    const int renders = canvas.RenderCount();
+    for (int round = 0; round < 3; ++round) {
+        const auto oursRound = [&] {
+            ours.push_back(LongestPanFrame(
+                canvas, [&](QEvent::Type type, const QPointF& at) { SendMouse(canvas, type, at); }));
+        };
+        const auto limitRound = [&] { limit.push_back(LongestPanFrame(bare, bareMouse)); };
+        if (round % 2 == 0) {
+            oursRound();
+            limitRound();
+        } else {
+            limitRound();
+            oursRound();
+        }
+    }
+    const double oursMs = BorlexBenchMedian(ours);
+    const double limitMs = BorlexBenchMedian(limit);
+    std::printf("%-52s ours %.2f ms / limit %.2f ms = %.2f   aim < 16 ms   %s\n",
+                "pan over 200,000 points, longest frame", oursMs, limitMs, limitMs > 0 ? oursMs / limitMs : 0,
+                oursMs < 16 ? "met" : "NOT MET");
+    // Each round draws the map once more, after its release, and moves the view by the drag.
+    const double movedX = before.CenterX() - viewer.VisibleExtent().CenterX();
+    if (canvas.RenderCount() != renders + 3 || zoom <= 0 ||
+        std::abs(movedX - 3 * PanFrames * PanStep / zoom) > 1e-6 * std::abs(before.CenterX()))
+        std::printf("the pan differs: %d drawings after %d, the view moved %.3f map units\n", canvas.RenderCount(),
+                    renders, movedX);
+}
+
 } // namespace BenchGisWindowDetail
 
 using namespace BenchGisDetail;
 
 int main(int argc, char** argv)
 {
-    TBorlexBenchGraphicsApp application(argc, argv);
+    // The pan shows the map window's viewer widget.
+    TBorlexBenchGraphicsApp application(
+        argc, argv, [](int& count, char** values) { return std::make_unique<QApplication>(count, values); });
     // "bench_gis query" times the query layer alone.
     if (argc > 1 && std::string(argv[1]) == "query") {
         QueryLayerRatio();
@@ -743,6 +930,11 @@ int main(int argc, char** argv)
     // "bench_gis select" times the map window's rectangle selection alone.
     if (argc > 1 && std::string(argv[1]) == "select") {
         BenchGisWindowDetail::SelectRectangle();
+        return 0;
+    }
+    // "bench_gis pan" times the map window's pan alone.
+    if (argc > 1 && std::string(argv[1]) == "pan") {
+        BenchGisWindowDetail::PanFrames200000();
         return 0;
     }
     // "bench_gis match" times the match comparison alone.
@@ -792,5 +984,6 @@ int main(int argc, char** argv)
 
     QueryLayerRatio();
     BenchGisWindowDetail::SelectRectangle();
+    BenchGisWindowDetail::PanFrames200000();
     return 0;
 }

@@ -9,18 +9,19 @@
 // the median counts.
 //
 // The same borehole (with 30 pipe rows) in a project database, on a SQLite file and (when
-// BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL, with the soundings as rows
-// and as one blob per sounding: loading it with all tables (OBJECT_LoadData), the edit of one layer
-// and its incremental save, the full rewrite of the sounding rows, and the write of a copy as a new
-// object (registry row and first save, the writing part of OBJECT_Import). The limit of each is the
-// same rows (and blobs) read or written with plain statements, each prepared once for the work's
-// rounds, in one transaction: through the database's own C interface (sqlite3, libpq), on which the
-// aim is judged, and through Qt's driver, printed beside it. The load's limit reads every table's
-// rows as texts, and with blobs unzips each sounding's blob into the records of its text; the
-// edit's updates the one layer's row; the rewrite's deletes and writes the same 40,000 sounding rows
-// (under another object number, checked by a count after each round); the copy's writes the copy's
-// rows. Product and limits take turns in going first; the program prints the medians of their
-// processor times (wall time beside), ours / limit (the median of the rounds' ratios) and the aim.
+// BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_* name servers, see scripts/dbservers) on PostgreSQL and
+// MariaDB, with the soundings as rows and as one blob per sounding: loading it with all tables
+// (OBJECT_LoadData), the edit of one layer and its incremental save, the full rewrite of the
+// sounding rows, and the write of a copy as a new object (registry row and first save, the writing
+// part of OBJECT_Import). The limit of each is the same rows (and blobs) read or written with plain
+// statements, each prepared once for the work's rounds, in one transaction: through the database's
+// own C interface (sqlite3, libpq, libmariadb), on which the aim is judged, and through Qt's driver,
+// printed beside it. The load's limit reads every table's rows as texts, and with blobs unzips each
+// sounding's blob into the records of its text; the edit's updates the one layer's row; the
+// rewrite's deletes and writes the same 40,000 sounding rows (under another object number, checked
+// by a count after each round); the copy's writes the copy's rows. Product and limits take turns in
+// going first; the program prints the medians of their processor times (wall time beside), ours /
+// limit (the median of the rounds' ratios) and the aim.
 #include "BorlexBenchCInterface.h"
 #include "BorlexBenchDatabases.h"
 #include "database/model/TObjectLOCRegistry.h"
@@ -865,8 +866,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TPrepared>> prepared;
     for (const bool blobs : {false, true})
-        for (const TBenchBackend& backend :
-             BenchBackends(dir.filePath(blobs ? u"blobs.db"_s : u"records.db"_s)))
+        for (const TBenchBackend& backend : BenchBackends(
+                 dir.filePath(blobs ? u"blobs.db"_s : u"records.db"_s), TBenchServers::PostgreSQLAndMariaDB))
             prepared.push_back(Prepare(backend, blobs));
     for (const auto& ready : prepared)
         RegisterPrepared(ready.get());

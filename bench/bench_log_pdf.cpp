@@ -136,14 +136,13 @@ int main(int argc, char** argv)
                 layout->SetGRLPagesC();
             }
         };
-        TBenchSide ours, limit, calculation;
-        size_t oursBytes = 0;
-        size_t limitBytes = 0;
-        for (int round = 0; round < Rounds; ++round)
-            BorlexBenchRotate(
-                round, {[&] { ours.Add(BorlexBenchMeasure([&] { oursBytes = PrintAll(*layout, results); })); },
-                        [&] { limit.Add(BorlexBenchMeasure([&] { limitBytes = ReplayPdf(pictures); })); },
-                        [&] { calculation.Add(BorlexBenchMeasure(calculateAll)); }});
+        const BorlexBenchLogPdf::TPrintRounds rounds = BorlexBenchLogPdf::MeasurePrintRounds(
+            Rounds, [&] { return PrintAll(*layout, results); }, pictures, calculateAll);
+        const TBenchSide& ours = rounds.Ours;
+        const TBenchSide& limit = rounds.Limit;
+        const TBenchSide& calculation = rounds.Calculation;
+        const size_t oursBytes = rounds.OursBytes;
+        const size_t limitBytes = rounds.LimitBytes;
         std::printf("%d boreholes of B1's shape, %zu pages; PDF of %zu bytes (limit %zu bytes)\n", boreholes,
                     pictures.size(), oursBytes, limitBytes);
         ok = pictures.size() == size_t(boreholes) && oursBytes > 0;

@@ -1,14 +1,16 @@
 // Saving and loading location objects through the project database (boreholes with master data and
 // 20 layers) in databases that hold 1,000, 10,000 and 100,000 such objects on each side, on a SQLite
 // file on disk (beside the program's data folder), the same in memory (tmpfs) and (when
-// BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL. A save registers the new
+// BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_* name servers, see scripts/dbservers) on PostgreSQL and
+// MariaDB. A save registers the new
 // object and writes its rows as the program does, one transaction per object; a load reads the
 // registry row and every table of the object into a fresh object.
 //
 // The limit is the same work done plainly on the same tables: the same rows inserted by statements
 // prepared once, one transaction per object, and read back by prepared selects, each value as a
 // text; once through the database's own C interface (sqlite3_prepare_v2 and sqlite3_step, libpq's
-// PQprepare and PQexecPrepared), on which the goal is judged, and once through Qt's driver, printed
+// PQprepare and PQexecPrepared, the MariaDB connector's mysql_stmt_prepare and mysql_stmt_execute),
+// on which the goal is judged, and once through Qt's driver, printed
 // beside it. Every side works in the same tables (in projects of its own); the objects that fill the
 // database up to each size are written by a few statements beforehand. The three sides take turns
 // in going first; the program prints the median processor time per object of each (wall time
@@ -265,7 +267,8 @@ int main(int argc, char** argv)
                 "object, medians of the rounds\n",
                 layerCount, Rounds, ObjectsPerRound);
     int exitCode = 0;
-    for (const TBenchBackend& backend : BenchBackendsDiskAndMemory(folders, u"bench.db"_s))
+    for (const TBenchBackend& backend :
+         BenchBackendsDiskAndMemory(folders, u"bench.db"_s, TBenchServers::PostgreSQLAndMariaDB))
         if (!RunBackend(backend, sizes, layerCount))
             exitCode = 1;
     return exitCode;

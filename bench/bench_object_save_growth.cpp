@@ -2,13 +2,14 @@
 // layers (N = 4,000 to 64,000, doubling) is stored and loaded as the editor loads it; then one
 // layer is changed and the object saved, several times. The limit is the same change written by a
 // plain UPDATE of that one row, prepared once, in a transaction of its own: through the database's
-// own C interface (sqlite3, libpq), on which the aims are judged, and through Qt's driver, printed
-// beside it; each limit's row is read back afterwards to check it was written. The three take turns
-// in going first. For each N the medians, and per doubling the growth 2N/N of the time of one save
-// (1 when the save does not grow with the table; at most 1.5 from 4,000 to 64,000 rows is the
-// aim). Wall time and the processor time of the process are taken for every side; a processor time
-// within 2 of the limit's is the aim of a save. On a SQLite file and (when BORLEX_TEST_PG_* name a
-// server, see scripts/dbservers) on PostgreSQL.
+// own C interface (sqlite3, libpq, libmariadb), on which the aims are judged, and through Qt's
+// driver, printed beside it; each limit's row is read back afterwards to check it was written. The
+// three take turns in going first. For each N the medians, and per doubling the growth 2N/N of the
+// time of one save (1 when the save does not grow with the table; at most 1.5 from 4,000 to 64,000
+// rows is the aim). Wall time and the processor time of the process are taken for every side; a
+// processor time within 2 of the limit's is the aim of a save. On a SQLite file and (when
+// BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_* name servers, see scripts/dbservers) on PostgreSQL and
+// MariaDB.
 //
 //   bench_object_save_growth [largest N] [saves per N]
 #include "BorlexBenchCInterface.h"
@@ -173,7 +174,8 @@ int main(int argc, char** argv)
     PrepareProgram();
     QTemporaryDir dir;
     std::printf("one changed layer saved %d times per size; medians in milliseconds\n", saves);
-    for (const TBenchBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s))) {
+    for (const TBenchBackend& backend :
+         BenchBackends(dir.filePath(u"bench.db"_s), TBenchServers::PostgreSQLAndMariaDB)) {
         TPJO_Database database(FDC_DataBase, u"Bench"_s);
         try {
             database.WDO_OpenConnection(backend.ConnectionString, QString(), true);

@@ -14,6 +14,7 @@
 
 class TBorlexMethodForm;
 class TW_Borlex;
+struct TDigitizeData;
 class TWOM_Elementar;
 
 // The command handler: starts a command for a node. It brings an open window of the command to
@@ -51,6 +52,9 @@ struct TMethodStartRequest
     TMethodOnCreate OnCreate;
     // Start parameters handed to the window (not owned); none.
     TW_Borlex* MethodParams = nullptr;
+    // A point digitised on the map with its object's values, for the window that creates the
+    // object (not owned); none.
+    const TDigitizeData* DigitizeData = nullptr;
 };
 
 // What the window side does for the handler.

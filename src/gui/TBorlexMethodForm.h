@@ -12,6 +12,7 @@
 
 class TWOM_Elementar;
 class TW_Borlex;
+struct TDigitizeData;
 
 // The base of the command windows. The command handler creates the window, sets its identity and
 // binds it to the object-manager node it works on; the open-command list drives it through the
@@ -75,6 +76,9 @@ public:
     virtual bool CrossSection_CanShowMethod() { return true; }
     // Start parameters (for example a text property); none for a start without them.
     virtual void AssignStartParams(TW_Borlex* /*params*/) {}
+    // A point digitised on the map for the object the window creates, handed over with the start
+    // parameters.
+    virtual void AssignDigitizeData(const TDigitizeData& /*data*/) {}
     // False stops a non-modal window before it is shown.
     virtual bool CanShowNoModalMethod() { return true; }
     virtual bool CanAddToGroup(TWOM_Elementar* /*node*/) { return false; }

@@ -6,6 +6,7 @@
 #include "TW_FakeGraphic.h"
 #include "TW_SignRegistriesScope.h"
 #include "TW_TestObjectFrame.h"
+#include "WaterAnalysisStore.h"
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "foundation/resources/LocalizedString.h"
@@ -16,7 +17,12 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
@@ -29,6 +35,7 @@
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/output/TBorlexLayoutPrint.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "querymodel/TW_Selector.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -72,23 +79,7 @@ using ChartTestSupport::TInstalledChartHooks;
 
 const QList<std::pair<QString, QString>>& W1 = ChartTestSupport::W1Analysis();
 
-// The program's loading of measurement data, as the start installs it, for the scope.
-struct TProgramDataServices
-{
-    TProgramDataServices() : Previous(IBorlexGraphicDataServices::Install(nullptr)) { InstallGraphicDataServices(); }
-    ~TProgramDataServices() { IBorlexGraphicDataServices::Install(Previous); }
-    TProgramDataServices(const TProgramDataServices&) = delete;
-    TProgramDataServices& operator=(const TProgramDataServices&) = delete;
-    IBorlexGraphicDataServices* Previous;
-};
-
-// The chart hooks, the sign registries and the measurement-data loading of the running program.
-struct TProgramChartLoading
-{
-    TInstalledChartHooks Hooks;
-    TW_SignRegistriesScope Registries;
-    TProgramDataServices Services;
-};
+using ChartTestSupport::TProgramChartLoading;
 
 class ChartSeriesDatabase : public RegisteredDatabaseTest
 {
@@ -132,30 +123,7 @@ protected:
                                            : nullptr;
         if (!wan)
             throw EBorlexError::CreateStr(u"the default library has no water analysis"_s);
-        setup->MEASUREMENTS_LoadSystemData();
-        if (!setup->MEASUREMENTS_ROOT_AddDataType(*wan, {}, nullptr, {}))
-            throw EBorlexError::CreateStr(u"the water analysis was refused"_s);
-        const TWClass_MeasurementDataType& stored =
-            *setup->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WAN"_s);
-        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-        stored.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
-        const QList<QPair<QString, QStringList>> samples = {
-            {u"W1"_s, {}}, {u"W1-Cl"_s, {u"CL"_s}}, {u"W1-CaMg"_s, {u"CA"_s, u"MG"_s}}};
-        for (const QString& location : locations) {
-            int day = 1;
-            for (const auto& [name, without] : samples) {
-                TWClass_Record* record = table->AppendRecord();
-                record->SetValue(0, location);
-                record->SetValue(1, location.mid(10, 3));
-                record->SetValue(3, name);
-                record->SetValue(4, QString::number(day++).rightJustified(2, u'0') + u".02.2024"_s);
-                for (const auto& [field, value] : W1)
-                    if (!without.contains(field))
-                        record->SetValue(field, value);
-            }
-        }
-        if (!setup->MEASUREMENTS_InsertTable(stored, *table, msop_NewSMPID, 6573))
-            throw EBorlexError::CreateStr(u"the analyses were not stored"_s);
+        WaterAnalysisStore::StoreW1Samples(*setup, *wan, locations);
         setup.reset();
         TWClass_Database* database =
             Start(IniOf(u"Test"_s, BackendConnection())).OpenDB(u"Test"_s, QString(), QString(), true);
@@ -359,6 +327,76 @@ TEST_P(ChartSeriesDatabase, ATimeLineInTheFrameOfTheBoreholeLoadsItsStoredSeries
         EXPECT_NEAR(points.GetRecord(i)->GetValueReal(qsizetype(0)), times[i], 1e-6);
         EXPECT_NEAR(points.GetRecord(i)->GetValueReal(qsizetype(1)), 0.355, 1e-6);
     }
+}
+
+// Every node text of the tree, depth first.
+QStringList TreeTexts(const TWClass_BorlexTree& tree)
+{
+    QStringList texts;
+    for (const TWClass_BorlexTreeNode* node = tree.RootNode(); node; node = node->GetNext())
+        texts.append(node->Text());
+    return texts;
+}
+
+// Linked to S1, the chart's parameter trees list what the edited part may name: an XY axis
+// parameter and a time-line series' data source the water analysis' values, a calculated line
+// the borehole's own fields and no measured value, a fixed line's legend its value macro; the lists
+// of a data source and a selector their queries and data types.
+TEST_P(ChartSeriesDatabase, TheParameterTreeOfAChartLinkedToTheBoreholeListsTheWaterAnalysis)
+{
+    QString whyNot;
+    if (!Store(whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const TProgramChartLoading loading;
+    std::unique_ptr<TW_FakeGraphic> graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = FrameOfS1(*graphic);
+    ASSERT_NE(frame, nullptr);
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    element->SetElementPosition(200, 200, 1600, 900);
+    element->WDChart()->SetChartType(wdtXY);
+    TWClass_WDTimeLineSeries& series = *element->WDChartParams()->TimeLineDrawSeries()->Series();
+    TWClass_WDTimeLineSerie& nitrate = *series.AddSerie(wdtlsData, u"Nitrate"_s);
+    nitrate.DataSource()->SetDataSourceType(1);
+    auto* lines = dynamic_cast<TWClass_WDTimeLineSpecials*>(nitrate.CalculatedLines());
+    ASSERT_NE(lines, nullptr);
+    auto* mean = lines->AddClassToCollection<TWClass_WDTimeLineSpecial>();
+    TWClass_WDTimeLineSerie& limit = *series.AddSerie(wdtlsFixedLine, u"Limit"_s);
+    auto& chart = static_cast<TWClass_DrawWDChart&>(*frame->Add(std::move(element)));
+    frame->SetGroupElementParams();
+    ASSERT_NE(chart.DATA_GetObject(), nullptr);
+
+    const auto tree = [&chart](TW_Borlex* edited, uint8_t propId = 0) {
+        auto built = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        QString hint;
+        EXPECT_TRUE(chart.BuildParameterTree(edited, propId, hint, built.get()));
+        EXPECT_EQ(hint, LocalizedString(2715));
+        return TreeTexts(*built);
+    };
+    const QStringList axis = tree(chart.WDChart()->XYChart()->XParameter());
+    for (const QString& field : {u"WAN:CA"_s, u"WAN:NO3"_s, u"WAN:HCO3"_s})
+        EXPECT_FALSE(axis.filter(field).isEmpty()) << field.toStdString() << " in " << axis.join(u" | "_s).toStdString();
+
+    chart.WDChart()->SetChartType(wdtTimeLine);
+    const QStringList source = tree(nitrate.DataSource());
+    EXPECT_FALSE(source.filter(u"WAN:NO3"_s).isEmpty()) << source.join(u" | "_s).toStdString();
+    const QStringList calculated = tree(mean);
+    EXPECT_FALSE(calculated.isEmpty());
+    EXPECT_TRUE(calculated.filter(u"WAN:"_s).isEmpty()) << calculated.join(u" | "_s).toStdString();
+    // The lists: a data source offers the object manager's query first, a selector all data types
+    // and the water analysis.
+    QStringList sources;
+    chart.TabList_AddListItems(nitrate.DataSource(), 0, sources);
+    ASSERT_FALSE(sources.isEmpty());
+    EXPECT_TRUE(sources.first().endsWith(LocalizedString(5884) + u" [->UTQREP]"_s)) << sources.first().toStdString();
+    auto selector = TW_Borlex::CreateRoot<TWClass_Selector>();
+    QStringList types;
+    chart.TabList_AddListItems(selector.get(), 0, types);
+    ASSERT_FALSE(types.isEmpty());
+    EXPECT_TRUE(types.first().endsWith(u"(All data types)"_s)) << types.first().toStdString();
+    EXPECT_FALSE(types.filter(u"[WAN]"_s).isEmpty()) << types.join(u" | "_s).toStdString();
+    ASSERT_NE(limit.LegendMacros(), nullptr);
+    auto* legend = limit.LegendMacros()->AddClassToCollection<TWClass_LegendMacro>();
+    EXPECT_EQ(tree(legend).filter(u"%FIXEDLINEVALUE"_s).size(), 1) << tree(legend).join(u" | "_s).toStdString();
 }
 
 // The installed water-analysis layout printed for S1 of the stored database: its Piper and Durov

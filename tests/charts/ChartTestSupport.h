@@ -1,16 +1,24 @@
 #pragma once
 
+#include "TW_SignRegistriesScope.h"
+
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 
 // What the chart tests share: the reference values of tests/fixtures/charts/ref/hydro.R and the
 // charts' hooks installed for one test.
 
+#include "WaterAnalysisStore.h"
+#include "MainIniConfiguration.h"
+
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -23,6 +31,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -153,6 +162,22 @@ inline QString FirstLineStartingWith(const QString& output, const QString& start
     return QString();
 }
 
+// "NetworkPlenk" switched on for one test, through the main configuration file.
+class TPlenkScope
+{
+public:
+    TPlenkScope()
+    {
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), QStringLiteral("[SpecialFunctions]\nNetworkPlenk=1\n")));
+    }
+    ~TPlenkScope() { FreeConfiguration(); }
+    TPlenkScope(const TPlenkScope&) = delete;
+    TPlenkScope& operator=(const TPlenkScope&) = delete;
+
+private:
+    QTemporaryDir FDir;
+};
+
 class TInstalledChartHooks
 {
 public:
@@ -162,15 +187,47 @@ public:
     TInstalledChartHooks& operator=(const TInstalledChartHooks&) = delete;
 };
 
+// The program's loading of measurement data, as the start installs it, for the scope.
+struct TProgramDataServices
+{
+    TProgramDataServices() : Previous(IBorlexGraphicDataServices::Install(nullptr))
+    {
+        InstallGraphicDataServices();
+    }
+    ~TProgramDataServices() { IBorlexGraphicDataServices::Install(Previous); }
+    TProgramDataServices(const TProgramDataServices&) = delete;
+    TProgramDataServices& operator=(const TProgramDataServices&) = delete;
+    IBorlexGraphicDataServices* Previous;
+};
+
+// The chart hooks, the sign registries and the measurement-data loading of the running program.
+struct TProgramChartLoading
+{
+    TInstalledChartHooks Hooks;
+    TW_SignRegistriesScope Registries;
+    TProgramDataServices Services;
+};
+
+// The sieve curve of G1 (GrainAnalysisG1Text of the grain-size database fixture: 1000 g with
+// residues 0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40 g on the sieves 63 to 0.063 mm), the
+// smallest grain first as the grain series gives it: diameter, passing percentage, and their
+// places on the axes of a new grain-size chart (log10 of 0.001 to 100 mm; 0 to 100 %), worked out
+// with python3 as (log10(d) + 3) / 5 and p / 100.
+struct TSieveCurvePoint
+{
+    double Diameter, Passing, X, Y;
+};
+inline constexpr TSieveCurvePoint G1SieveCurve[] = {
+    {0.063, 3, 0.359868, 0.030000},  {0.125, 7, 0.419382, 0.070000}, {0.25, 15, 0.479588, 0.150000},
+    {0.5, 30, 0.539794, 0.300000},   {1, 50, 0.600000, 0.500000},    {2, 65, 0.660206, 0.650000},
+    {4, 77, 0.720412, 0.770000},     {8, 87, 0.780618, 0.870000},    {16, 95, 0.840824, 0.950000},
+    {31.5, 100, 0.899662, 1.000000}, {63, 100, 0.959868, 1.000000},
+};
+
 // W1 of hydro.R in mg/l, by the fields of the default library's water analysis.
 inline const QList<std::pair<QString, QString>>& W1Analysis()
 {
-    static const QList<std::pair<QString, QString>> values = {
-        {QStringLiteral("CA"), QStringLiteral("80")},    {QStringLiteral("MG"), QStringLiteral("24")},  {QStringLiteral("NA"), QStringLiteral("23")},
-        {QStringLiteral("K"), QStringLiteral("3.9")},    {QStringLiteral("HCO3"), QStringLiteral("244")}, {QStringLiteral("CL"), QStringLiteral("35.5")},
-        {QStringLiteral("SO4"), QStringLiteral("96")},   {QStringLiteral("NO3"), QStringLiteral("6.2")}, {QStringLiteral("PH"), QStringLiteral("7.5")},
-    };
-    return values;
+    return WaterAnalysisStore::W1Analysis();
 }
 
 // The parameters of an ion diagram read the default library's water analysis ("WAN:").

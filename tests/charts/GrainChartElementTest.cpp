@@ -37,19 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace GrainChartElementTestDetail {
 
-// A sieve analysis of 1000 g with residues 0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40 g on
-// the sieves 63 to 0.063 mm: diameter, passing percentage, and their places on the default axes
-// (log10 of 0.001 to 100 mm; 0 to 100 %), worked out with python3.
-struct TCurvePoint
-{
-    double Diameter, Passing, X, Y;
-};
-constexpr TCurvePoint SieveCurve[] = {
-    {63, 100, 0.959868, 1.000000}, {31.5, 100, 0.899662, 1.000000}, {16, 95, 0.840824, 0.950000},
-    {8, 87, 0.780618, 0.870000},   {4, 77, 0.720412, 0.770000},     {2, 65, 0.660206, 0.650000},
-    {1, 50, 0.600000, 0.500000},   {0.5, 30, 0.539794, 0.300000},   {0.25, 15, 0.479588, 0.150000},
-    {0.125, 7, 0.419382, 0.070000}, {0.063, 3, 0.359868, 0.030000},
-};
+using TCurvePoint = ChartTestSupport::TSieveCurvePoint;
+constexpr const auto& SieveCurve = ChartTestSupport::G1SieveCurve;
 
 // A grain-size chart of 1200 x 900 at 100, 100 with the default axes of a new chart.
 struct TGrainChart

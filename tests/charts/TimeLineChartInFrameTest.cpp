@@ -23,6 +23,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/documents/hooks/IBorlexChartSeries.h"
@@ -432,4 +433,58 @@ TEST_F(TimeLineChartInFrame, TheTimeLineGoesToDxfWithItsTimeAxisAndToTheClipboar
     const QString texts = SvgTexts(svg);
     for (const QString& label : {u"NO3 [mg/l]"_s, u"01.01.2024"_s})
         EXPECT_TRUE(texts.contains(label)) << label.toStdString() << "\n" << texts.left(2000).toStdString();
+}
+
+// An XY chart of calcium against magnesium of the borehole's analyses (the points of fits.R: x 1..5,
+// y 2, 4, 5, 4, 5), calculated with the layout: its linear trend is R's lm() of the points, as
+// fractions of the axes (0 to 10), and the legend lists it after its series.
+TEST_F(TimeLineChartInFrame, AnXYChartOfTheAnalysesCalculatesItsTrendLine)
+{
+    using ChartTestSupport::FitRef;
+    TWClass_Graphic& graphic = Steps.Graphic();
+    const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(graphic);
+    const std::pair<const char16_t*, const char16_t*> analyses[] = {
+        {u"4", u"4"}, {u"1", u"2"}, {u"5", u"5"}, {u"2", u"4"}, {u"3", u"5"}};
+    int number = 0;
+    for (const auto& [calcium, magnesium] : analyses) {
+        ++number;
+        MesdataListTestSupport::AddLoaded(*borehole.Frame->DATA_GetMesData(), *borehole.Water, borehole.Location,
+                                          u"W"_s + QString::number(number), u"0%1.03.2024"_s.arg(number),
+                                          {{u"CA"_s, QString::fromUtf16(calcium)},
+                                           {u"MG"_s, QString::fromUtf16(magnesium)}});
+    }
+    auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    chart->Basic()->SetLayer(borehole.Layer);
+    chart->SetElementPosition(200, 200, 1000, 800);
+    chart->WDChart()->SetChartType(wdtXY);
+    TWClass_WDChartXY& xy = *chart->WDChart()->XYChart();
+    xy.XParameter()->SetFormula(u"$WAN:CA$"_s);
+    xy.YParameter()->SetFormula(u"$WAN:MG$"_s);
+    for (TWClass_WDChartAxis* axis : {xy.XAxis(), xy.YAxis()}) {
+        axis->AxisParams()->SetUserRange(true);
+        axis->AxisParams()->SetUserVon(0);
+        axis->AxisParams()->SetUserBis(10);
+    }
+    TWClass_WDChartSerie& serie = *chart->WDChartParams()->Series()->AddSerie();
+    serie.DataSource()->SetDataSourceType(1);
+    auto& trend = *serie.CalculatedLines()->AddClassToCollection<TWClass_WDTimeLineSpecial>();
+    trend.SetSLineType(tlsl_TrendLinear);
+    trend.SetCalcTimeRange(tlslo_full);
+    TWClass_DrawWDChart& added = ChartFrameSupport::AddChartAndCalculate(borehole, std::move(chart), Steps, Driver);
+
+    ASSERT_EQ(added.WDChartParams()->Series()->Serie(0)->Pictures()->RecordCount(), 5);
+    EXPECT_EQ(trend.TrendLineInfo.Formula, u"y = 0.6x + 2.2"_s);
+    const TWClass_Table& curve = trend.CalcResultPictures();
+    ASSERT_EQ(curve.RecordCount(), 5);
+    for (int32_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const double x = i + 1;
+        EXPECT_NEAR(curve.GetRecord(i)->GetValueReal(qsizetype(0)), x / 10, 1e-9);
+        EXPECT_NEAR(curve.GetRecord(i)->GetValueReal(qsizetype(1)),
+                    (FitRef(u"lin_c0"_s) + FitRef(u"lin_c1"_s) * x) / 10, 1e-9);
+    }
+    const TWClass_LegendItems* items = added.LEGEND_GetItems();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->Count(), 2);
+    EXPECT_TRUE(items->Item(1)->Text().endsWith(LocalizedString(1425))) << items->Item(1)->Text().toStdString();
 }

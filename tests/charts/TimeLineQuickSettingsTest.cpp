@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ChartTestSupport.h"
 
 #include "charts/model/TW_WDChart.h"
 #include "RegisteredDatabaseTestSupport.h"
@@ -297,19 +298,6 @@ TEST(ChartAxisQuickSettings, XYAndSchoellerSelectorsActOnTheirAxes)
     EXPECT_FALSE(ChartAxisQuickSettings::Apply(*yScale, *chart));
 }
 
-namespace {
-// "NetworkPlenk" switched on for one test, through the main configuration file.
-class TPlenkScope
-{
-public:
-    TPlenkScope() { EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), u"[SpecialFunctions]\nNetworkPlenk=1\n"_s)); }
-    ~TPlenkScope() { FreeConfiguration(); }
-
-private:
-    QTemporaryDir FDir;
-};
-} // namespace
-
 TEST(TimeLineAssistant, OnlyWithTheSpecialFunctionItCopiesAndSetsTheSeries)
 {
     auto wizard = TW_Borlex::CreateRoot<TWClass_QVC_TimeLine_Wizzard>();
@@ -331,7 +319,7 @@ TEST(TimeLineAssistant, OnlyWithTheSpecialFunctionItCopiesAndSetsTheSeries)
     EXPECT_FALSE(wizard->PrepareFromChart(*chart));
     EXPECT_EQ(wizard->Series()->Count(), 0);
 
-    TPlenkScope plenk;
+    ChartTestSupport::TPlenkScope plenk;
     ASSERT_TRUE(wizard->PrepareFromChart(*chart));
     EXPECT_TRUE(wizard->BreakCurve());
     EXPECT_EQ(wizard->BreakValue(), 14u);

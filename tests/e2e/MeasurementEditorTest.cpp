@@ -7,6 +7,7 @@
 #include "GridTyping.h"
 #include "MeasurementTestSupport.h"
 #include "MeasurementWalk.h"
+#include "MeasuringPointGroup.h"
 
 #include "TBorlexWindowDriver.h"
 #include "TestChildProcess.h"
@@ -629,24 +630,9 @@ TEST(MeasurementEditor, AMeasuringPointNodeOpensTheEditorOnThatPoint)
     TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
     ASSERT_NE(folder, nullptr);
 
-    auto definition = std::make_unique<TPJO_PrjDefObj>();
-    definition->Obj_Ident = 77;
-    definition->Obj_Desc = u"MESGROUP"_s;
-    definition->Obj_Name = u"Wells"_s;
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->SetQueryName(u"Wells"_s);
-    query->SetQueryExecuteType(wqqet_group);
-    query->SetQueryResultType(wqqrt_mes);
-    query->QueryResult()->CheckAddProject(boreholeNode->PRJ_ID(), site.ProjectCaption);
-    auto* member = query->QueryResult()->Objects()->AddClassToCollection<TWClass_WQResultObject>();
-    member->SetObjectType(tmofot_mespoint);
-    member->SetObjectIdent(invid);
-    member->SetVisName(Name);
-    query->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
-    definition->Obj_TWData = std::move(query);
-    TWOMDB_MesQuery* group = folder->AddMesQueryKnoten(definition.get(), -1);
+    TWOMDB_MesQuery* group =
+        MeasuringPointGroup::AddGroup(*folder, boreholeNode->PRJ_ID(), site.ProjectCaption, invid, Name);
     ASSERT_NE(group, nullptr);
-    group->SetOwnedPrjDefObj(std::move(definition));
     driver.ExpandNode(PathOf(ItemOf(projectItem, group)));
     TWOMDB_MesPoint* point = group->GetMesPointNode(invid);
     ASSERT_NE(point, nullptr);

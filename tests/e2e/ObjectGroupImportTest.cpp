@@ -8,10 +8,14 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "foundation/resources/LocalizedString.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
+#include "measurementdata/import/TW_ImportObjectGroup.h"
+#include "measurements/import/TW_ImportObjectGroupDataSource.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +28,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace BoreholeWalk;
@@ -67,6 +73,38 @@ QStringList PreviewRows(QWidget& window)
     return rows;
 }
 
+// The file's path typed into the data-source page and Return; the file edit.
+QLineEdit* TypeFileName(TBorlexWindowDriver& driver, QWidget& window, const QString& fileName)
+{
+    auto* file = ChildOf<QLineEdit>(window, u"EDFile"_s);
+    if (!file)
+        return nullptr;
+    driver.Type(file, fileName);
+    QTest::keyClick(file, Qt::Key_Return);
+    return file;
+}
+
+// A click on the file column, then the column dragged onto the database field (by name) of the
+// object-link page; false when either is not offered or the drop is not taken.
+bool DragColumnOntoField(QWidget& window, const QString& columnName, const QString& fieldName)
+{
+    auto* columns = ChildOf<QListWidget>(window, u"LVDataSource"_s);
+    auto* fields = ChildOf<QTreeWidget>(window, u"LVDatabase"_s);
+    const QList<QListWidgetItem*> column = columns->findItems(columnName, Qt::MatchExactly);
+    const QList<QTreeWidgetItem*> field = fields->findItems(fieldName, Qt::MatchExactly, 1);
+    if (column.size() != 1 || field.size() != 1)
+        return false;
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(column[0]).center());
+    const QPoint target = fields->visualItemRect(field[0]).center();
+    QMimeData dragged;
+    dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
+    QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fields->viewport(), &enter);
+    QDropEvent drop(QPointF(target), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fields->viewport(), &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
 QColor RowColour(QWidget& window, int row)
 {
     auto* grid = ChildOf<QTableWidget>(window, u"GRPreview"_s);
@@ -101,10 +139,7 @@ TEST_P(ObjectGroupImport, AWorkbookOfNamesBecomesAGroupOfTheFoundObjects)
     QString question;
     QString protocol;
     Driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
-        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
-        ASSERT_NE(file, nullptr);
-        Driver.Type(file, Workbook());
-        QTest::keyClick(file, Qt::Key_Return);
+        ASSERT_NE(TypeFileName(Driver, form, Workbook()), nullptr);
         EXPECT_EQ(form.windowTitle(), LocalizedStringColon(4484) + u' ' + Workbook());
         auto* rows = ChildOf<QTableWidget>(form, u"GRSource"_s);
         EXPECT_EQ(rows->rowCount(), 5);
@@ -202,37 +237,20 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
     QStringList badFileLines;
     QColor linkColour;
     driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
-        auto* file = ChildOf<QLineEdit>(form, u"EDFile"_s);
-        driver.Type(file, Workbook());
-        QTest::keyClick(file, Qt::Key_Return);
+        TypeFileName(driver, form, Workbook());
         EXPECT_EQ(form.GetHelpID(), 10842);
         driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
         EXPECT_EQ(form.GetHelpID(), 10847) << "the help topic follows the page";
         // The column dragged onto the field of the same name.
         auto* columns = ChildOf<QListWidget>(form, u"LVDataSource"_s);
-        auto* fields = ChildOf<QTreeWidget>(form, u"LVDatabase"_s);
-        const QList<QListWidgetItem*> column = columns->findItems(u"LONGNAME"_s, Qt::MatchExactly);
-        const QList<QTreeWidgetItem*> field = fields->findItems(u"LONGNAME"_s, Qt::MatchExactly, 1);
-        ASSERT_EQ(column.size(), 1);
-        ASSERT_EQ(field.size(), 1);
-        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
-                          columns->visualItemRect(column[0]).center());
-        const QPoint target = fields->visualItemRect(field[0]).center();
-        QMimeData dragged;
-        dragged.setData(u"application/x-qabstractitemmodeldatalist"_s, QByteArray());
-        QDragEnterEvent enter(target, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fields->viewport(), &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(target), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(fields->viewport(), &drop);
+        EXPECT_TRUE(DragColumnOntoField(form, u"LONGNAME"_s, u"LONGNAME"_s));
         dragLinks = ChildOf<QTableWidget>(form, u"GRLinks"_s)->rowCount();
         dragLeftColumns = columns->findItems(u"LONGNAME"_s, Qt::MatchExactly).size();
         driver.OnFileDialog(configuration);
         driver.Click(form, u"BTSaveConfiguration"_s);
         driver.ExpectAllWindowsSeen();
 
-        driver.Type(file, QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/wa.xlsx"_s);
-        QTest::keyClick(file, Qt::Key_Return);
+        TypeFileName(driver, form, QStringLiteral(BORLEX_FIXTURES_DIR) + u"/import/wa.xlsx"_s);
         auto* links = ChildOf<QTableWidget>(form, u"GRLinks"_s);
         linksBefore = links->rowCount();
         driver.OnFileDialog(Workbook());
@@ -259,6 +277,114 @@ TEST(ObjectGroupImportConfiguration, ALoadedConfigurationWithoutItsSheetLeavesNo
     EXPECT_EQ(linksAfterBadFile, 1) << "a file that is no configuration changes nothing";
     EXPECT_EQ(rowsAfterLoad, 0);
     EXPECT_EQ(linkColour, QColor(255, 199, 206));
+}
+
+// The dates of a text file written month first: with the format the edit starts with they find no
+// object; typed key by key as "MM/DD/YYYY" they find the boreholes drilled on those days. The format
+// goes into the saved configuration and comes back with it in another window.
+TEST_P(ObjectGroupImport, TheTypedDateFormatReadsTheFilesDatesAndIsKeptInTheConfiguration)
+{
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_groupimport"_s, Site, whyNot))
+        << whyNot.toStdString();
+    // 24 December and 3 January; the file's "01/03/2026" is 1 March read day first.
+    for (const auto& [name, date] :
+         {std::pair{u"B1"_s, u"24.12.2026"_s}, std::pair{u"B2"_s, u"03.01.2026"_s}}) {
+        TBAS_EDITOR* editor = NewBorehole(Driver, Site);
+        ASSERT_NE(editor, nullptr);
+        StartEditing(Driver, *editor);
+        TypeField(Driver, *editor, u"LONGNAME"_s, name);
+        TypeField(Driver, *editor, u"DRILLDATE"_s, date);
+        ClickButton(Driver, *editor, TB_Save);
+        CloseEditor(Driver);
+    }
+    QTemporaryDir folder;
+    const QString list = folder.filePath(u"drilled.csv"_s);
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Borehole,Drilled\r\nB1,12/24/2026\r\nB2,01/03/2026\r\n");
+    }
+    const QString configuration = folder.filePath(u"drilled.iog"_s);
+    const QStringList objects = ObjectsPath(Driver, Site);
+    Driver.CollapseNode(objects);
+    Driver.SelectNode(objects);
+
+    QString formatAtStart;
+    QStringList dayFirst;
+    QStringList monthFirst;
+    Driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
+        ASSERT_NE(TypeFileName(Driver, form, list), nullptr);
+        auto* format = ChildOf<QLineEdit>(form, u"EDDateFormat"_s);
+        ASSERT_NE(format, nullptr);
+        formatAtStart = format->text();
+
+        // The file's dates linked to the date of drilling of the general data.
+        Driver.Click(ChildOf<QToolButton>(form, u"SBObjectLink"_s));
+        auto* tables = ChildOf<QComboBox>(form, u"CBTables"_s);
+        const QStringList entries = ComboBoxItems(*tables).filter(u"(BHHEAD)"_s);
+        ASSERT_EQ(entries.size(), 1) << ComboBoxItems(*tables).join(u", "_s).toStdString();
+        Driver.Choose(tables, entries.first());
+        EXPECT_TRUE(DragColumnOntoField(form, u"Drilled"_s, u"DRILLDATE"_s));
+        EXPECT_EQ(ChildOf<QTableWidget>(form, u"GRLinks"_s)->rowCount(), 1);
+
+        Driver.Click(ChildOf<QToolButton>(form, u"SBImport"_s));
+        dayFirst = PreviewRows(form);
+
+        Driver.Click(ChildOf<QToolButton>(form, u"SBDataSource"_s));
+        Driver.Type(format, u"MM/DD/YYYY"_s);
+        QTest::keyClick(format, Qt::Key_Tab);
+        Driver.Click(ChildOf<QToolButton>(form, u"SBImport"_s));
+        monthFirst = PreviewRows(form);
+
+        Driver.OnFileDialog(configuration);
+        Driver.Click(form, u"BTSaveConfiguration"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Type(form, u"EDGroupName"_s, u"Drilled"_s);
+        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        Driver.Click(form, u"BTImport"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"BTClose"_s);
+    });
+    Driver.ClickCommand(LocalizedString(4484));
+    Driver.ExpectAllWindowsSeen();
+
+    // A new window over the same file takes the format back from the configuration.
+    QString formatLoaded;
+    QStringList loadedRows;
+    Driver.SelectNode(objects);
+    Driver.OnWindow<TMeth_ImportObjectGroup>([&](TMeth_ImportObjectGroup& form) {
+        TypeFileName(Driver, form, list);
+        Driver.OnFileDialog(configuration);
+        Driver.Click(form, u"BTLoadConfiguration"_s);
+        Driver.ExpectAllWindowsSeen();
+        formatLoaded = ChildOf<QLineEdit>(form, u"EDDateFormat"_s)->text();
+        Driver.Click(ChildOf<QToolButton>(form, u"SBImport"_s));
+        loadedRows = PreviewRows(form);
+        Driver.Click(form, u"BTClose"_s);
+    });
+    Driver.ClickCommand(LocalizedString(4484));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_FALSE(formatAtStart.isEmpty());
+    EXPECT_NE(formatAtStart, u"MM/DD/YYYY"_s);
+    EXPECT_EQ(dayFirst, (QStringList{u"|12/24/2026|3"_s, u"|01/03/2026|3"_s}));
+    EXPECT_EQ(monthFirst, (QStringList{u"B1|12/24/2026|1"_s, u"B2|01/03/2026|1"_s}));
+    EXPECT_EQ(formatLoaded, u"MM/DD/YYYY"_s);
+    EXPECT_EQ(loadedRows, monthFirst);
+    // The configuration file holds the format as typed.
+    auto stored = TW_Borlex::CreateRoot<TWClass_ImportObjectGroup>();
+    stored->LoadBorlexClassFromFile(configuration, true);
+    EXPECT_EQ(stored->DataSource()->DateFormat(), u"MM/DD/YYYY"_s);
+
+    QStringList group = objects;
+    group.append(u"Drilled"_s);
+    Driver.ExpandNode(group);
+    QStringList members = Driver.ChildCaptions(group);
+    members.sort();
+    EXPECT_EQ(members.size(), 2) << members.join(u", "_s).toStdString();
+    EXPECT_EQ(members.filter(u"B1"_s).size(), 1) << members.join(u", "_s).toStdString();
+    EXPECT_EQ(members.filter(u"B2"_s).size(), 1) << members.join(u", "_s).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectGroupImport,

@@ -4,9 +4,10 @@
 
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
-#include "GisTestSupport.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
+#include "GisTestSupport.h"
+#include "MeasuringPointGroup.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
@@ -16,24 +17,27 @@
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "database/model/TW_BorlexApplication.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "editor/ui/TDlg_TWProp.h"
-#include "foundation/errors/EBorlexError.h"
-#include "foundation/config/TW_Registry.h"
-#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
-#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TExtMemIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_DigitizeField.h"
+#include "gis/map/TW_VEZO_DigitizeFields.h"
+#include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -42,19 +46,24 @@
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
-#include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
+#include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
-#include "gui/TBorlexCxNumericEdit.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
+#include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgGetName.h"
-#include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
@@ -63,39 +72,48 @@
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTables.h"
-#include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QTabBar>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
-#include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
+using GisTestSupport::Fixture;
 
 namespace GisMapWindowTestDetail {
 
@@ -137,8 +155,8 @@ protected:
     {
         Driver.Start();
         Driver.Window().resize(1280, 800);
-        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s, ProjectID,
-                                     whyNot))
+        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s,
+                                     ProjectID, whyNot))
             return false;
         Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
         EXPECT_TRUE(Database && Database->WDODatabase());
@@ -187,8 +205,10 @@ protected:
     }
     // With quickSearch the layer offers its long names in the quick search.
     // A hierarchy is the map's stored groups.
-    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832, bool quickSearch = false,
-                     const QString& hierarchy = QString())
+    // Prepare adds to the map before it is stored.
+    int32_t StoreMap(const QString& name, bool readOnly = false, uint32_t epsg = 25832,
+                     bool quickSearch = false, const QString& hierarchy = QString(),
+                     const std::function<void(TWClass_VEZO_Map& map)>& prepare = {})
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         map->MapSettings()->SetEPSGCode(epsg);
@@ -210,8 +230,14 @@ protected:
             single->ResultFields()->AddResultField(field);
         TWClass_WQOr* where = single->Where()->AddOr();
         where->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
-        if (!LeftOffTheMap.isEmpty())
-            where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'"_s + LeftOffTheMap + u"'"_s, true);
+        for (const QString& leftOff : LeftOffTheMap)
+            where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'"_s + leftOff + u"'"_s, true);
+        if (prepare)
+            prepare(*map);
+        // A query's layer settings offer every command on its objects unless they are taken away.
+        if (NoObjectMethods)
+            if (auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(query->VEZO_LayerConfig()))
+                config->SingleObjectMethods()->Clear();
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
         item->SetADC_NAME(name);
         item->SetADC_TYPE(u"WGM"_s);
@@ -275,7 +301,8 @@ protected:
         for (const QString& caption : Driver.ChildCaptions(database))
             if (caption.contains(u"Site"_s))
                 return database + QStringList{caption};
-        ADD_FAILURE() << "no project node below " << Driver.ChildCaptions(database).join(u", "_s).toStdString();
+        ADD_FAILURE() << "no project node below "
+                      << Driver.ChildCaptions(database).join(u", "_s).toStdString();
         return database;
     }
 
@@ -294,8 +321,8 @@ protected:
     // with its legend in group mode.
     TMethVEzoWindow* OpenGroupedMap()
     {
-        MapDocumentID =
-            StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+        MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false,
+                                 u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
         TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
         if (!window)
             return nullptr;
@@ -362,6 +389,37 @@ protected:
         return int(objects.size());
     }
 
+    // The box of the legend's first layer clicked, as the user switches the layer on or off.
+    void ClickFirstLegendBox(TMethVEzoWindow& window)
+    {
+        QTreeView* legend = window.Legend();
+        QStyleOptionViewItem option;
+        option.initFrom(legend);
+        option.rect = legend->visualRect(legend->model()->index(0, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
+        QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
+        Driver.Settle();
+    }
+    // Whether the stored map document still shows its borehole layer.
+    bool StoredLayerActive()
+    {
+        std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(MapDocumentID);
+        EXPECT_NE(stored, nullptr);
+        if (!stored)
+            return false;
+        Database->DOCUMENTS_ReadDocumentData(*stored, true);
+        EXPECT_TRUE(stored->ADC_DATA);
+        if (!stored->ADC_DATA)
+            return false;
+        auto reread = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        reread->LoadFromBytes(stored->ADC_DATA->Data());
+        const TWClass_VEZO_LayerElementar* layer = reread->GetBorlexLayer(u"Boreholes"_s);
+        EXPECT_NE(layer, nullptr);
+        return layer && layer->LayerBasic()->Active();
+    }
+
     // "Save map" pressed, and the map as the document holds it now; none when it cannot be read.
     std::unique_ptr<TWClass_VEZO_Map> SaveAndReadBack(TMethVEzoWindow& window)
     {
@@ -381,8 +439,10 @@ protected:
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
     int32_t MapDocumentID = 0;
-    // The long name of a borehole the maps stored from now on leave out.
-    QString LeftOffTheMap;
+    // The long names of boreholes the maps stored from now on leave out.
+    QStringList LeftOffTheMap;
+    // The maps stored from now on offer no commands on their objects.
+    bool NoObjectMethods = false;
 };
 
 #define BORLEX_OPEN_MAP_DATABASE()                                                                           \
@@ -468,9 +528,9 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     ASSERT_NE(window, nullptr);
     // A loaded, unchanged map: nothing to save; the map commands are offered.
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
-    for (const int32_t number : {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect,
-                                 TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdAddWMSLayer,
-                                 TEGIS_Commands::CmdAddTMSLayer})
+    for (const int32_t number :
+         {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect,
+          TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer})
         EXPECT_TRUE(window->Button(number)->isEnabled()) << number;
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
     // "Map properties" opens the class-property dialog on the map's settings.
@@ -490,7 +550,8 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     // The tree shows the object below the map's selection node.
     QStringList selected = Driver.SelectedPath();
     ASSERT_GE(selected.size(), 2);
-    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s)
+        << selected.join(u" / "_s).toStdString();
     EXPECT_TRUE(selected.last().contains(u"G 2"_s) || selected.last().contains(u"G2"_s))
         << selected.join(u" / "_s).toStdString();
     // Shift and a click on G3 adds it: the group node is selected with both.
@@ -500,7 +561,8 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     selected = Driver.SelectedPath();
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last(), u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
-    EXPECT_EQ(Driver.ChildCaptions(selected).size(), 2) << Driver.ChildCaptions(selected).join(u", "_s).toStdString();
+    EXPECT_EQ(Driver.ChildCaptions(selected).size(), 2)
+        << Driver.ChildCaptions(selected).join(u", "_s).toStdString();
     const QStringList group = selected;
 
     // "Delete selection" of the selection button's menu empties it.
@@ -547,8 +609,8 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     const QPoint from(std::min(g1.x(), g4.x()) - 10, std::max(g1.y(), g4.y()) + 10);
     const QPoint to(std::max(g1.x(), g4.x()) + 10, std::min(g1.y(), g4.y()) - 10);
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &move);
     ASSERT_EQ(canvas->Overlays().size(), 1u);
     EXPECT_EQ(canvas->Overlays().front().Color, QColor(255, 0, 0));
@@ -576,23 +638,16 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     // The layer's box in the legend, clicked off.
-    QTreeView* legend = window->Legend();
-    const QRect row = legend->visualRect(legend->model()->index(0, 0));
-    auto* model = qobject_cast<QStandardItemModel*>(legend->model());
-    QStyleOptionViewItem option;
-    option.initFrom(legend);
-    option.rect = row;
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
-    Driver.Settle();
+    ClickFirstLegendBox(*window);
+    auto* model = qobject_cast<QStandardItemModel*>(window->Legend()->model());
     ASSERT_EQ(model->item(0)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(window->MapChanged());
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
 
     // Closing asks to save: Cancel keeps the window.
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)) << text.toStdString(); },
-                        u"Cancel"_s);
+    Driver.OnMessageBox(
+        [](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)) << text.toStdString(); },
+        u"Cancel"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     ASSERT_EQ(FindWindow(), window);
@@ -618,7 +673,6 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     Driver.ExpectAllWindowsSeen();
 }
 
-
 TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -637,7 +691,8 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     Driver.Settle();
     TMethVEzoWindow* window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
@@ -665,7 +720,8 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     Driver.ExpectAllWindowsSeen();
     window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
     EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, second));
 
@@ -674,7 +730,8 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     const auto chooseFirst = [&] {
         Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
             ASSERT_EQ(dialog.MapNames()->topLevelItemCount(), 2);
-            const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Site map"_s, Qt::MatchExactly);
+            const QList<QTreeWidgetItem*> rows =
+                dialog.MapNames()->findItems(u"Site map"_s, Qt::MatchExactly);
             ASSERT_EQ(rows.size(), 1);
             const QRect rect = dialog.MapNames()->visualItemRect(rows.front());
             QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
@@ -699,6 +756,83 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     ASSERT_TRUE(Driver.WaitFor([&] { return window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+}
+
+// "Maps Modul" in the command list of a map document's node opens that map.
+TEST_P(GisMapWindow, MapsModulOnTheDocumentNodeOpensItsMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Site map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    Driver.SelectNode(path);
+    bool offered = false;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : Driver.CommandList())
+        if (entry.Caption == u"Maps Modul"_s) {
+            offered = true;
+            EXPECT_TRUE(entry.Enabled);
+        }
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(FindWindow(), nullptr);
+    Driver.ClickCommand(u"Maps Modul"_s);
+    Driver.Settle();
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+    EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
+}
+
+// A changed map is offered for saving before another map replaces it: Cancel stops there, before
+// the switch question. Closing it, No gives the changes up and leaves the document as it was.
+TEST_P(GisMapWindow, CancelOnTheSaveQuestionKeepsTheChangedMapAndNoOnClosingDiscardsIt)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    StoreMap(u"Second map"_s);
+    ClickFirstLegendBox(*window);
+    ASSERT_TRUE(window->MapChanged());
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList second = links.FindDocumentNode(ProjectPath(), u"Second map"_s);
+    ASSERT_FALSE(second.isEmpty());
+    QStringList asked;
+    Driver.OnMessageBox([&](const QString& text) { asked.append(text); }, u"Cancel"_s);
+    links.DoubleClickNode(second);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(u"non saved data"_s)) << asked.front().toStdString();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->MapChanged());
+
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)); },
+                        u"No"_s);
+    Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FindWindow(), nullptr);
+    EXPECT_TRUE(StoredLayerActive());
+}
+
+// With a map open, the nodes of another database are nothing to it: selecting them keeps the map.
+TEST_P(GisMapWindow, ANodeOfAnotherDatabaseLeavesTheOpenMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s,
+                              u"GIS009"_s);
+    Driver.SelectNode({u"Databases"_s, u"Other"_s});
+    Driver.Settle();
+    ASSERT_EQ(FindWindow(), window);
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
+    EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
+    EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
+    Driver.ExpectAllWindowsSeen();
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
@@ -740,7 +874,8 @@ TEST_P(GisMapWindow, AReadOnlyMapSaysSoAndIsNeverSaved)
     Driver.Settle();
     TMethVEzoWindow* window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(note.contains(u"read-only"_s)) << note.toStdString();
     EXPECT_EQ(window->CaptionPanel()->text(), u"Fixed map (read-only)"_s);
@@ -792,14 +927,15 @@ TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutA
         Driver.Settle();
         Driver.ExpectAllWindowsSeen();
         const QString text = lines.join(u' ');
-        EXPECT_TRUE(text.contains(LocalizedString(1631)) || text.contains(LocalizedString(1633).section(u'%', 0, 0)) ||
+        EXPECT_TRUE(text.contains(LocalizedString(1631)) ||
+                    text.contains(LocalizedString(1633).section(u'%', 0, 0)) ||
                     text.contains(LocalizedString(1627).section(u'%', 0, 0)))
             << text.toStdString();
         TMethVEzoWindow* window = FindWindow();
         ASSERT_NE(window, nullptr) << "the window stays";
         EXPECT_EQ(window->Map(), nullptr);
-        for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdZoom,
-                                     TEGIS_Commands::CmdMapSettings})
+        for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdSelect,
+                                     TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdMapSettings})
             EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
         // The document is as it was.
         std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(id);
@@ -849,7 +985,8 @@ TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     QTreeView* legend = window->Legend();
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(legend->model()->index(0, 0)).center());
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {},
+                      legend->visualRect(legend->model()->index(0, 0)).center());
     Driver.Settle();
     ASSERT_NE(window->Map()->ActiveLayer(), nullptr);
     EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), u"Boreholes"_s);
@@ -859,7 +996,8 @@ TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
     QTest::keyClick(legend, Qt::Key_Delete);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(QString(question).replace(u"\r\n"_s, u" "_s), u"Shall the layer Boreholes really be deleted from the map?"_s);
+    EXPECT_EQ(QString(question).replace(u"\r\n"_s, u" "_s),
+              u"Shall the layer Boreholes really be deleted from the map?"_s);
     EXPECT_EQ(legend->model()->rowCount(), 1);
     // Yes removes it from the map, the viewer and the legend.
     Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
@@ -1017,8 +1155,9 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdFullExtent)->isEnabled());
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
     TW_MapCanvas* canvas = window->ViewerCanvas();
-    const QRectF visible = QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
-                                  window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height());
+    const QRectF visible =
+        QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
+               window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height());
     const QPointF middle = canvas->rect().center();
     QWheelEvent wheel(middle, canvas->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -1035,8 +1174,9 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     QWidget* handle = splitter->handle(1);
     const QPoint grip = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QMouseEvent wider(QEvent::MouseMove, QPointF(grip + QPoint(90, 0)), handle->mapToGlobal(QPointF(grip + QPoint(90, 0))),
-                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent wider(QEvent::MouseMove, QPointF(grip + QPoint(90, 0)),
+                      handle->mapToGlobal(QPointF(grip + QPoint(90, 0))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &wider);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(90, 0));
     driver.Settle();
@@ -1054,8 +1194,8 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     handle = splitter->handle(1);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     const QPoint narrow = grip - QPoint(widened - 160, 0);
-    QMouseEvent narrower(QEvent::MouseMove, QPointF(narrow), handle->mapToGlobal(QPointF(narrow)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent narrower(QEvent::MouseMove, QPointF(narrow), handle->mapToGlobal(QPointF(narrow)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &narrower);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, narrow);
     driver.Settle();
@@ -1106,8 +1246,8 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     const auto dragDetails = [&](int by) {
         QTest::mousePress(detailsHandle, Qt::LeftButton, {}, detailsGrip);
         const QPoint to = detailsGrip + QPoint(by, 0);
-        QMouseEvent moved(QEvent::MouseMove, QPointF(to), detailsHandle->mapToGlobal(QPointF(to)), Qt::NoButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent moved(QEvent::MouseMove, QPointF(to), detailsHandle->mapToGlobal(QPointF(to)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(detailsHandle, &moved);
         QTest::mouseRelease(detailsHandle, Qt::LeftButton, {}, to);
         driver.Settle();
@@ -1176,7 +1316,8 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     // The scale written whole, and a scale beyond the start view, are refused at the field; the
     // scale stays.
     const QString beyond = QString::number(start + 1);
-    const QString outside = u"This value lies outside the range from 1  to "_s + QString::number(start) + u"."_s;
+    const QString outside =
+        u"This value lies outside the range from 1  to "_s + QString::number(start) + u"."_s;
     const std::vector<std::pair<QString, QString>> refused = {
         {u"1:300"_s, u"This is not a valid real number!"_s}, {beyond, outside}, {u"0"_s, outside}};
     for (const auto& [typed, message] : refused) {
@@ -1218,7 +1359,8 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     EXPECT_FALSE(forward->icon().isNull());
     EXPECT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
-    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {},
+                      window->HistoryMenu()->actionGeometry(back).center());
     Driver.Settle();
     EXPECT_EQ(window->Map()->CurrentScale(), 500);
     EXPECT_NEAR(viewer.VisibleExtent().XMin, second.XMin, 1e-6);
@@ -1227,7 +1369,8 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     EXPECT_EQ(edit->text(), u"500"_s);
     // Back to the start, then forward again.
     openViews();
-    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {},
+                      window->HistoryMenu()->actionGeometry(back).center());
     Driver.Settle();
     EXPECT_EQ(window->Map()->CurrentScale(), start);
     EXPECT_EQ(history.Cursor(), 1);
@@ -1269,7 +1412,8 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     EXPECT_EQ(legend->currentIndex(), legend->model()->index(0, 0));
     EXPECT_TRUE(legend->selectionModel()->isSelected(legend->model()->index(0, 0)));
     ASSERT_NE(window->Map()->ActiveBorlexLayer(), nullptr);
-    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), legend->model()->index(0, 0).data().toString());
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(),
+              legend->model()->index(0, 0).data().toString());
     EXPECT_TRUE(search->isEnabled());
     EXPECT_TRUE(box->isEnabled());
     // Tab into the box fills it with the names, sorted.
@@ -1302,7 +1446,8 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     EXPECT_EQ(SelectedCount(*window), 1);
     QStringList selected = Driver.SelectedPath();
     ASSERT_GE(selected.size(), 2);
-    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s)
+        << selected.join(u" / "_s).toStdString();
     EXPECT_TRUE(selected.last().contains(u"G3"_s) || selected.last().contains(u"O'Brien"_s))
         << selected.join(u" / "_s).toStdString();
     // Elsewhere on the map, the button shows the chosen name's object again.
@@ -1369,7 +1514,9 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     map->MapSettings()->SetEPSGCode(25832);
     const QString areasFile = Fixture(u"areas.shp"_s);
-    map->AddLayerFromDocument(LinkFile(areasFile, u"SHP"_s), u"SHP"_s, u"Areas"_s)->LayerBasic()->SetUseForMiniMap(true);
+    map->AddLayerFromDocument(LinkFile(areasFile, u"SHP"_s), u"SHP"_s, u"Areas"_s)
+        ->LayerBasic()
+        ->SetUseForMiniMap(true);
     map->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s)
         ->LayerBasic()
         ->SetUseForMiniMap(false);
@@ -1390,7 +1537,8 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, areasFile});
     ASSERT_TRUE(OutsideToolSucceeded(info));
     const QRegularExpressionMatch extent =
-        QRegularExpression(u"Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"_s).match(info.Output);
+        QRegularExpression(u"Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"_s)
+            .match(info.Output);
     ASSERT_TRUE(extent.hasMatch()) << info.Output.toStdString();
     const TGisExtent full = mini->Viewer().FullExtent();
     EXPECT_NEAR(full.XMin, extent.captured(1).toDouble(), 1e-6);
@@ -1412,8 +1560,8 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     const QRectF area = canvas->Overlays().front().Rect;
     double ax = 0;
     double ay = 0;
-    mini->Viewer().MapToClient(window->Viewer().VisibleExtent().CenterX(), window->Viewer().VisibleExtent().CenterY(),
-                               ax, ay);
+    mini->Viewer().MapToClient(window->Viewer().VisibleExtent().CenterX(),
+                               window->Viewer().VisibleExtent().CenterY(), ax, ay);
     EXPECT_NEAR(area.center().x(), ax, 1.0);
     EXPECT_NEAR(area.center().y(), ay, 1.0);
     double tx = 0;
@@ -1454,10 +1602,13 @@ QStringList LayerDocumentRows(TTestBackend backend, TBorlexWindowDriver& driver,
 {
     TPJO_Database& physical = *database.WDODatabase();
     QString sql = u"SELECT d.ADC_NAME, d.ADC_TYPE FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
-                  u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) + u" l ON d.ADC_ID = l.ADC_ID"_s;
+                  u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) +
+                  u" l ON d.ADC_ID = l.ADC_ID"_s;
     if (withDescription)
-        sql += u" INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) + u" t ON t.ADC_ID = d.ADC_ID"_s;
-    sql += u" WHERE d.ADC_TYPE = 'shp' AND l.PRJ_ID = '"_s + ProjectID + u"' AND l.INVID = 'PROJECT' ORDER BY d.ADC_NAME"_s;
+        sql += u" INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+               u" t ON t.ADC_ID = d.ADC_ID"_s;
+    sql += u" WHERE d.ADC_TYPE = 'shp' AND l.PRJ_ID = '"_s + ProjectID +
+           u"' AND l.INVID = 'PROJECT' ORDER BY d.ADC_NAME"_s;
     return DatabaseClientRows(backend, driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
 }
 
@@ -1498,7 +1649,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     ASSERT_EQ(window->Viewer().LayerCount(), 3);
-    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
     QTreeView* legend = window->Legend();
     QStringList captions;
     for (int row = 0; row < legend->model()->rowCount(); ++row)
@@ -1521,7 +1673,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(window->Viewer().LayerCount(), 5);
-    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
 
     // Saved and opened again, the map keeps the layers of the documents.
     std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
@@ -1570,7 +1723,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     EXPECT_EQ(refusal, LocalizedString(10976).replace(u"%s"_s, QDir::toNativeSeparators(notes.fileName())));
     EXPECT_EQ(window->Viewer().LayerCount(), 6);
     EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
-                                 u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                                 u"SELECT COUNT(*) FROM "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
                                      u" WHERE ADC_NAME = 'notes.txt'"_s,
                                  u"borlex_test_gis_window"_s),
               QStringList{u"0"_s});
@@ -1603,7 +1757,8 @@ bool DragSelectedNode(TBorlexWindowDriver& driver, QWidget& target, bool drop = 
 }
 
 // The first node below the path whose caption holds the text, its folders opened on the way.
-QStringList FindNodeBelow(TBorlexWindowDriver& driver, const QStringList& path, const QString& text, int depth = 6)
+QStringList FindNodeBelow(TBorlexWindowDriver& driver, const QStringList& path, const QString& text,
+                          int depth = 6)
 {
     if (depth == 0)
         return {};
@@ -1647,7 +1802,8 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
         bool found = false;
         for (qsizetype i = 0; i < points.ShapeCount(); ++i) {
             const TGisExtent extent = points.Shape(i)->Extent();
-            found = found || (std::abs(extent.XMin - expected.X) <= 0.01 && std::abs(extent.YMin - expected.Y) <= 0.01);
+            found = found || (std::abs(extent.XMin - expected.X) <= 0.01 &&
+                              std::abs(extent.YMin - expected.Y) <= 0.01);
         }
         EXPECT_TRUE(found) << QString::fromUtf16(expected.LongName).toStdString();
     }
@@ -1694,21 +1850,23 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
     Driver.SelectNode(hexagon);
     EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
     EXPECT_EQ(window->AlertHintCount(), 1);
-    EXPECT_EQ(window->AlertHint(), u"The selected document is not included in the document folder. \n Use only documents "
-                                   u"from the document branch that contains your map directory.Documents from other "
-                                   u"databases or projects cannot be used here."_s);
+    EXPECT_EQ(window->AlertHint(),
+              u"The selected document is not included in the document folder. \n Use only documents "
+              u"from the document branch that contains your map directory.Documents from other "
+              u"databases or projects cannot be used here."_s);
     EXPECT_FALSE(DragSelectedNode(Driver, *window->Legend()->viewport()));
     EXPECT_EQ(window->AlertHintCount(), 1);
 
     // A node of another database gives the database's alert.
-    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"OTH001"_s);
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s,
+                              u"OTH001"_s);
     Driver.ExpectAllWindowsSeen();
     Driver.SelectNode({u"Databases"_s, u"Other"_s});
     EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
     EXPECT_EQ(window->AlertHintCount(), 2);
-    EXPECT_EQ(window->AlertHint(),
-              u"You can only add elements (for example GIS layers, Borlex queries) to the map, if they are contained in "
-              u"the same database as the GIS map, which is stored as a document."_s);
+    EXPECT_EQ(window->AlertHint(), u"You can only add elements (for example GIS layers, Borlex queries) to "
+                                   u"the map, if they are contained in "
+                                   u"the same database as the GIS map, which is stored as a document."_s);
     EXPECT_EQ(window->Viewer().LayerCount(), 3);
 
     // The dropped layers are kept with the map.
@@ -1728,7 +1886,8 @@ TEST_P(GisMapWindow, ADragIsJudgedAsItComesInAndItsMovesKeepTheAnswer)
     const int32_t areasID = LinkFile(files.front(), u"SHP"_s);
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
-    const QStringList areas = FindNodeBelow(Driver, ProjectPath() + QStringList{u"Documents"_s}, u"areas.shp"_s);
+    const QStringList areas =
+        FindNodeBelow(Driver, ProjectPath() + QStringList{u"Documents"_s}, u"areas.shp"_s);
     ASSERT_FALSE(areas.isEmpty());
     Driver.SelectNode(areas);
     TBorlexTreeView* tree = Driver.Window().DB_TreeView();
@@ -1744,7 +1903,8 @@ TEST_P(GisMapWindow, ADragIsJudgedAsItComesInAndItsMovesKeepTheAnswer)
     ASSERT_NE(stored, nullptr);
     Database->DOCUMENTS_DeleteDocument(*stored);
     for (int step = 0; step < 3; ++step) {
-        QDragMoveEvent move(at + QPoint(step, step), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at + QPoint(step, step), Qt::CopyAction, data.get(), Qt::LeftButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(&canvas, &move);
         EXPECT_TRUE(move.isAccepted()) << step;
     }
@@ -1770,7 +1930,8 @@ QString RefusingTriggerSQL(TTestBackend backend, const QString& table, bool drop
                           u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s;
     case TTestBackend::PostgreSQL:
         return drop ? u"DROP TRIGGER refuse_change ON "_s + table + u"; DROP FUNCTION refuse_change()"_s
-                    : u"CREATE FUNCTION refuse_change() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                    : u"CREATE FUNCTION refuse_change() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                      u"'refused'; END $$ "
                       u"LANGUAGE plpgsql; CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s +
                           table + u" FOR EACH ROW EXECUTE FUNCTION refuse_change()"_s;
     default:
@@ -1799,8 +1960,8 @@ TEST_P(GisMapWindow, AddLayerThatFailsOnTheWayLeavesNoDocument)
     // before them, goes with them.
     TPJO_Database& physical = *Database->WDODatabase();
     const QString structures = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
-    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, false),
-                       u"borlex_test_gis_window"_s);
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                       RefusingTriggerSQL(GetParam(), structures, false), u"borlex_test_gis_window"_s);
     Driver.OnFileDialog(files.last());
     bool told = false;
     Driver.OnErrorDialog([&](const QStringList& lines) {
@@ -1813,22 +1974,25 @@ TEST_P(GisMapWindow, AddLayerThatFailsOnTheWayLeavesNoDocument)
     EXPECT_TRUE(told);
     const QString hexagonRows = u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
                                 u" WHERE ADC_NAME = 'hexagon.shp'"_s;
-    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, hexagonRows, u"borlex_test_gis_window"_s),
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, hexagonRows,
+                                 u"borlex_test_gis_window"_s),
               QStringList{u"0"_s});
     EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
                                  u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s),
                                  u"borlex_test_gis_window"_s),
-              QStringList{u"2"_s}) << "the map's and the first file's";
+              QStringList{u"2"_s})
+        << "the map's and the first file's";
     EXPECT_EQ(window->Viewer().LayerCount(), 2);
 
     // Once the folders can be written again, the same file is added whole.
-    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, true),
-                       u"borlex_test_gis_window"_s);
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                       RefusingTriggerSQL(GetParam(), structures, true), u"borlex_test_gis_window"_s);
     Driver.OnFileDialog(files.last());
     Driver.Click(add);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
     EXPECT_EQ(window->Viewer().LayerCount(), 3);
 }
 
@@ -1880,7 +2044,8 @@ QMenu* OpenLegendMenu(TMethVEzoWindow& window, const QModelIndex& index, TBorlex
 }
 
 // Runs the menu's entry as a click on it does, the menu closing first.
-void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver, const QString& text = QString())
+void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver,
+                       const QString& text = QString())
 {
     QAction* entry = LegendEntry(menu, number, text);
     ASSERT_NE(entry, nullptr) << number;
@@ -1941,7 +2106,8 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     // user; then a new name.
     Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
         EXPECT_EQ(dialog.Edit()->text(), u"Wells"_s);
-        Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString(); });
+        Driver.OnMessageBox(
+            [](const QString& text) { EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString(); });
         Driver.Type(dialog.Edit(), u"all layer"_s);
         Driver.Click(dialog.ButtonOK());
         EXPECT_TRUE(dialog.isVisible());
@@ -1949,12 +2115,14 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
         Driver.Type(dialog.Edit(), u"Drill sites"_s);
         Driver.Click(dialog.ButtonOK());
     });
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup,
+                      Driver);
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"All Layer"_s, u"Drill sites"_s, u"  Boreholes"_s}));
 
     // The empty group goes without a question.
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup,
+                      Driver);
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Drill sites"_s, u"  Boreholes"_s}));
 
     // Saved, the map keeps its groups.
@@ -1965,12 +2133,15 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     EXPECT_EQ(lines[1], u"Drill sites\tDrill sites\tBoreholes"_s);
 
     // A group with layers goes only after the question: No keeps it, Yes removes it with them.
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Drill sites"_s)) << text.toStdString(); },
-                        u"No"_s);
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    Driver.OnMessageBox(
+        [](const QString& text) { EXPECT_TRUE(text.contains(u"Drill sites"_s)) << text.toStdString(); },
+        u"No"_s);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup,
+                      Driver);
     EXPECT_EQ(window->Viewer().LayerCount(), 1);
     Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup,
+                      Driver);
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(window->Viewer().LayerCount(), 0);
     EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 0);
@@ -2001,7 +2172,8 @@ TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
     QTabBar* tabs = window->LegendTabs();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     Driver.Settle();
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Site"_s)) << text.toStdString(); }, u"Yes"_s);
+    Driver.OnMessageBox(
+        [](const QString& text) { EXPECT_TRUE(text.contains(u"Site"_s)) << text.toStdString(); }, u"Yes"_s);
     ChooseLegendEntry(*OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver),
                       TEGIS_LegendCommands::CmdDeleteGroup, Driver);
     Driver.ExpectAllWindowsSeen();
@@ -2035,7 +2207,12 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
     };
     const TCase cases[] = {
         {L::CmdNewGroup, false, u"site", 1644, u"Dr&ills", {u"Wells"_s, u"  Boreholes"_s, u"Drills"_s}},
-        {L::CmdMoveToNewGroup, true, u"&&", 1643, u"Quarry", {u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}},
+        {L::CmdMoveToNewGroup,
+         true,
+         u"&&",
+         1643,
+         u"Quarry",
+         {u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Taken).toStdString());
@@ -2078,7 +2255,8 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
         EXPECT_TRUE(dialog.isVisible());
         Driver.Dismiss(dialog);
     });
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup,
+                      Driver);
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(told);
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}));
@@ -2086,7 +2264,8 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
     std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
-              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s, u"Quarry\tQuarry\tBoreholes"_s}));
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s,
+                           u"Quarry\tQuarry\tBoreholes"_s}));
 }
 
 TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName)
@@ -2109,7 +2288,8 @@ TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     Driver.Settle();
-    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s})) << LegendTree(*legend).join(u'|').toStdString();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s}))
+        << LegendTree(*legend).join(u'|').toStdString();
     // Chosen, its menu knows its group: no move into it is offered.
     const QModelIndex drills = legend->model()->index(0, 0, legend->model()->index(0, 0));
     QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(drills).center());
@@ -2183,8 +2363,9 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
         EXPECT_FALSE(entry->isEnabled()) << number;
         EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
     }
-    for (const int32_t number : {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML,
-                                 L::CmdExportKML, L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
+    for (const int32_t number :
+         {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML, L::CmdExportKML,
+          L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
         EXPECT_TRUE(entry->isEnabled()) << number;
@@ -2199,7 +2380,8 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     ASSERT_TRUE(OutsideToolSucceeded(info)) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Feature Count: 4"_s)) << info.Output.toStdString();
     for (const TExpectedPoint& point : Expected) {
-        EXPECT_TRUE(info.Output.contains(QString::fromUtf16(point.LongName))) << QString::fromUtf16(point.LongName).toStdString();
+        EXPECT_TRUE(info.Output.contains(QString::fromUtf16(point.LongName)))
+            << QString::fromUtf16(point.LongName).toStdString();
         // The points as the map shows them, in its system (two decimals of a metre at least).
         EXPECT_TRUE(info.Output.contains(u"POINT ("_s + QString::number(point.X, 'f', 2).chopped(1)))
             << point.X;
@@ -2324,9 +2506,9 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     Driver.Click(tools);
     Driver.Settle();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(numbers, (QList<int32_t>{C::CmdInformation, C::CmdMeasureDistance, C::CmdAttributeTable, C::CmdGoTo,
-                                       C::CmdCrossSectionPreview, C::CmdElevation, C::CmdSearchAddress,
-                                       C::CmdSearchInPolygons}));
+    EXPECT_EQ(numbers, (QList<int32_t>{C::CmdInformation, C::CmdMeasureDistance, C::CmdAttributeTable,
+                                       C::CmdGoTo, C::CmdCrossSectionPreview, C::CmdElevation,
+                                       C::CmdSearchAddress, C::CmdSearchInPolygons}));
     ASSERT_NE(window->SearchInPolygons(), nullptr);
     EXPECT_TRUE(window->SearchInPolygons()->isVisible());
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
@@ -2566,22 +2748,73 @@ QPointF Cs2csTo31467(const QString& folder, double x, double y)
     return values.size() >= 2 ? QPointF(values[1].toDouble(), values[0].toDouble()) : QPointF();
 }
 
+// The tree path of the object's own measuring point (the object's id with "BOH000"), in a
+// measurement group of the project's measuring points made as the tree makes a stored one.
+QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringList& project,
+                                   const QString& invid, const QString& caption)
+{
+    driver.ExpandNode(project);
+    auto* projectNode = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(driver.Node(project)));
+    TWOMDB_MesPoints* folder = projectNode ? projectNode->GetMesPointsNode() : nullptr;
+    if (!folder) {
+        ADD_FAILURE() << "no measuring points below " << project.join(u'/').toStdString();
+        return {};
+    }
+    // The child of the path whose node is the one given.
+    const auto childOf = [&driver](const QStringList& path, const TW_Borlex* node) {
+        for (const QString& child : driver.ChildCaptions(path))
+            if (TBorlexTreeView::NodeData(driver.Node(path + QStringList{child})) == node)
+                return path + QStringList{child};
+        return QStringList();
+    };
+    const QStringList folderPath = childOf(project, folder);
+    EXPECT_FALSE(folderPath.isEmpty()) << "the measuring points' folder";
+    driver.ExpandNode(folderPath);
+    TWOMDB_MesQuery* group =
+        MeasuringPointGroup::AddGroup(*folder, projectNode->PRJ_ID(), project.last(), invid, caption);
+    if (!group) {
+        ADD_FAILURE() << "no measurement group";
+        return {};
+    }
+    const QStringList groupPath = childOf(folderPath, group);
+    driver.ExpandNode(groupPath);
+    const QStringList pointPath = childOf(groupPath, group->GetMesPointNode(invid));
+    EXPECT_FALSE(pointPath.isEmpty()) << "the measuring point's node";
+    return pointPath;
+}
+
+// The node an object without position is placed from: its own node ("Digitize existing objects"
+// numbered 1141), or a measuring point of it (1142), which places its object.
+struct TPlaceCase
+{
+    int32_t Number;
+    const char16_t* LongName;
+    bool MeasuringPoint;
+    TWClass_VEZO_Map::TEGIS_DigiMode Mode;
+};
+constexpr TPlaceCase PlaceCases[] = {
+    {5, u"G 5", false, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
+    {7, u"G 7", true, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
+};
+
 TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
 {
     BORLEX_OPEN_MAP_DATABASE();
-    // G5 has coordinate fields, its system, but no position yet.
+    // G5 and G7 have coordinate fields, their system, but no position yet.
     {
         TObjectDatabaseAccess access(*Database->WDODatabase());
-        BoreholeLogStore::TFixtureBorehole borehole;
-        borehole.Name = u"G5"_s;
-        borehole.Title = u"G 5"_s;
-        borehole.East = u"0"_s;
-        borehole.North = u"0"_s;
-        borehole.FinalDepth = u"5.00"_s;
-        borehole.HeadValues = {{u"EPSG"_s, u"31467"_s}};
-        ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 5, borehole, ProjectID));
+        for (const TPlaceCase& place : PlaceCases) {
+            BoreholeLogStore::TFixtureBorehole borehole;
+            borehole.Name = u"G"_s + QString::number(place.Number);
+            borehole.Title = QString::fromUtf16(place.LongName);
+            borehole.East = u"0"_s;
+            borehole.North = u"0"_s;
+            borehole.FinalDepth = u"5.00"_s;
+            borehole.HeadValues = {{u"EPSG"_s, u"31467"_s}};
+            ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, place.Number, borehole, ProjectID));
+            LeftOffTheMap.append(borehole.Title);
+        }
     }
-    LeftOffTheMap = u"G 5"_s;
     StoreMap(u"Digitize map"_s);
     TMethVEzoWindow* window = OpenMapFromTree(u"Digitize map"_s);
     ASSERT_NE(window, nullptr);
@@ -2596,96 +2829,207 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
                 return action;
         return static_cast<QAction*>(nullptr);
     };
-    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizeObject), nullptr);
-    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizeExisting), nullptr);
-    EXPECT_EQ(entry(TEGIS_Commands::CmdDigitizeExisting)->text(), u"Digitize existing objects"_s);
-    // Creating objects from the map is not offered yet: shown disabled with its hint.
-    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizeObject)->isEnabled());
-    EXPECT_EQ(entry(TEGIS_Commands::CmdDigitizeObject)->toolTip(), LocalizedString(10250));
-    // On the map's document node nothing can take a position.
-    EXPECT_FALSE(digitize->isEnabled());
+    QAction* objectEntry = entry(TEGIS_Commands::CmdDigitizeExisting);
+    QAction* pointEntry = entry(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint);
+    ASSERT_NE(objectEntry, nullptr);
+    ASSERT_NE(pointEntry, nullptr);
+    EXPECT_EQ(objectEntry->text(), u"Digitize existing objects"_s);
+    EXPECT_EQ(pointEntry->text(), u"Digitize existing objects"_s);
+    // On the map's document node only new objects can be digitised.
+    EXPECT_TRUE(digitize->isEnabled());
+    EXPECT_FALSE(objectEntry->isEnabled());
+    EXPECT_TRUE(objectEntry->isVisible());
+    EXPECT_FALSE(pointEntry->isVisible());
 
-    // G1 has its position: nothing to digitise either.
+    // G1 has its position: nothing to place.
     const QStringList project = ProjectPath();
     const QStringList g1 = ObjectNodePath(Driver, project, u"G 1"_s);
     ASSERT_FALSE(g1.isEmpty()) << Driver.ChildCaptions(project).join(u", "_s).toStdString();
     Driver.SelectNode(g1);
-    EXPECT_FALSE(digitize->isEnabled());
-    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizeExisting)->isEnabled());
+    EXPECT_FALSE(objectEntry->isEnabled());
 
-    const QStringList g5 = ObjectNodePath(Driver, project, u"G 5"_s);
-    ASSERT_FALSE(g5.isEmpty());
-    Driver.SelectNode(g5);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const QPoint g2 = PixelOf(*window, u"G 2"_s);
+    const QPoint g3 = PixelOf(*window, u"O'Brien"_s);
+    TPJO_Database& physical = *Database->WDODatabase();
+    for (const TPlaceCase& place : PlaceCases) {
+        const QString longName = QString::fromUtf16(place.LongName);
+        SCOPED_TRACE(longName.toStdString());
+        const QStringList node =
+            place.MeasuringPoint
+                ? MeasuringPointNodePath(Driver, project,
+                                         ProjectID + QString::number(place.Number).rightJustified(4, u'0') +
+                                             u"BOH000"_s,
+                                         longName)
+                : ObjectNodePath(Driver, project, longName);
+        ASSERT_FALSE(node.isEmpty());
+        Driver.SelectNode(node);
+        QAction* placeEntry = place.MeasuringPoint ? pointEntry : objectEntry;
+        QAction* other = place.MeasuringPoint ? objectEntry : pointEntry;
+        EXPECT_TRUE(placeEntry->isVisible());
+        EXPECT_FALSE(other->isVisible());
+        ASSERT_TRUE(digitize->isEnabled());
+        ASSERT_TRUE(placeEntry->isEnabled());
+        placeEntry->trigger();
+        Driver.Settle();
+        EXPECT_TRUE(digitize->isChecked());
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+        EXPECT_EQ(window->Map()->DigiMode, place.Mode);
+
+        // Escape gives the mode up; the entry takes it up again.
+        QTest::keyClick(canvas, Qt::Key_Escape);
+        Driver.Settle();
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+        EXPECT_FALSE(digitize->isChecked());
+        placeEntry->trigger();
+        Driver.Settle();
+        ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+        // While it waits for the click the tree keeps its node.
+        QTreeWidgetItem* g1Node = Driver.Node(g1);
+        ASSERT_NE(g1Node, nullptr);
+        QTreeWidget* tree = g1Node->treeWidget();
+        tree->scrollToItem(g1Node);
+        const int alerts = window->AlertHintCount();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(g1Node).center());
+        Driver.Settle();
+        EXPECT_EQ(Driver.SelectedPath(), node);
+        EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
+        EXPECT_GT(window->AlertHintCount(), alerts);
+
+        // A click between G2 and G3, answered No, stores nothing; answered Yes, the point in the
+        // object's own system (cs2cs) with its EPSG.
+        const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+        double mapX = 0;
+        double mapY = 0;
+        window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
+        const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
+        const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s +
+                            physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE LONGNAME = '"_s +
+                            longName + u"'"_s;
+        const auto stored = [&] {
+            return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                      u"borlex_test_gis_window"_s);
+        };
+        const QStringList before = stored();
+        QString question;
+        Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        question = question.simplified();
+        EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(longName))
+            << question.toStdString();
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+        Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+        const QStringList rows = stored();
+        ASSERT_EQ(rows.size(), 1);
+        const QStringList values = rows.front().split(u'|');
+        ASSERT_EQ(values.size(), 3) << rows.front().toStdString();
+        EXPECT_NEAR(values[0].toDouble(), expected.x(), 0.01) << rows.front().toStdString();
+        EXPECT_NEAR(values[1].toDouble(), expected.y(), 0.01) << rows.front().toStdString();
+        EXPECT_EQ(values[2].toInt(), 31467);
+        // Done: the map selects again, and the object has nothing more to place.
+        EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+        EXPECT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Point);
+        EXPECT_FALSE(digitize->isChecked());
+        EXPECT_FALSE(placeEntry->isEnabled());
+        Driver.SelectNode(g1);
+        EXPECT_EQ(Driver.SelectedPath(), g1);
+    }
+}
+
+// A point digitised on the map becomes a new object of the map's project: "Digitize object" makes
+// a click open the object creation with the point, the map's system and the value the digitising
+// field reads from the sheet under the point ("12,5" of a numeric field through "$%FieldValue$ m"),
+// and OK stores them.
+TEST_P(GisMapWindow, ANewObjectDigitisedOnTheMapTakesThePointTheSystemAndTheSheetsValue)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    const int32_t sheets = LinkFile(Fixture(u"sheets.shp"_s), u"SHP"_s);
+    StoreMap(u"Digitize map"_s, false, 25832, false, QString(), [&](TWClass_VEZO_Map& map) {
+        map.AddLayerFromDocument(sheets, u"SHP"_s, u"Sheets"_s);
+        TWClass_VEZO_DigitizeField* field =
+            map.MapSettings()->DigitizeSettings()->VEZO_DigitizeFields()->AddField();
+        field->SetGISLayerName(u"Sheets"_s);
+        field->SetGISFieldName(u"DEPTH"_s);
+        field->SetBorlexFieldName(u"CONTRACTOR"_s);
+        field->SetBorlexFieldMacro(u"$%FieldValue$ m"_s);
+        field->SetBorlexFieldType(fld_num);
+    });
+    TMethVEzoWindow* window = OpenMapFromTree(u"Digitize map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    QToolButton* digitize = window->Button(TEGIS_Commands::CmdDigitize);
+    ASSERT_NE(digitize, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : window->DigitizeMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDigitizeObject)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), u"Digitize object"_s);
+    EXPECT_FALSE(entry->icon().isNull());
     ASSERT_TRUE(digitize->isEnabled());
-    ASSERT_TRUE(entry(TEGIS_Commands::CmdDigitizeExisting)->isEnabled());
-    entry(TEGIS_Commands::CmdDigitizeExisting)->trigger();
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
     Driver.Settle();
     EXPECT_TRUE(digitize->isChecked());
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    EXPECT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Point);
 
-    // Escape gives the mode up; the button takes it up again.
-    TW_MapCanvas* canvas = window->ViewerCanvas();
-    QTest::keyClick(canvas, Qt::Key_Escape);
-    Driver.Settle();
-    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
-    EXPECT_FALSE(digitize->isChecked());
-    entry(TEGIS_Commands::CmdDigitizeExisting)->trigger();
-    Driver.Settle();
-    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
-
-    // While it waits for the click the tree keeps its node.
-    QTreeWidgetItem* g1Node = Driver.Node(g1);
-    ASSERT_NE(g1Node, nullptr);
-    QTreeWidget* tree = g1Node->treeWidget();
-    tree->scrollToItem(g1Node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(g1Node).center());
-    Driver.Settle();
-    EXPECT_EQ(Driver.SelectedPath(), g5);
-    EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
-
-    // A click between G2 and G3, answered No, stores nothing; answered Yes, the point in G5's own
-    // system (cs2cs) with its EPSG.
-    const QPoint g2 = PixelOf(*window, u"G 2"_s);
-    const QPoint g3 = PixelOf(*window, u"O'Brien"_s);
-    const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+    // A click beside G2, on the sheet.
+    const QPoint at = PixelOf(*window, u"G 2"_s) + QPoint(12, -9);
     double mapX = 0;
     double mapY = 0;
     window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
-    const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
-    TPJO_Database& physical = *Database->WDODatabase();
-    const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
-                        u" WHERE LONGNAME = 'G 5'"_s;
-    const auto stored = [&] {
-        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
-    };
-    const QStringList before = stored();
-    QString question;
-    Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    bool opened = false;
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        opened = true;
+        EXPECT_TRUE(form.VEZODigitize());
+        EXPECT_TRUE(form.PNDigitize()->isVisible());
+        EXPECT_NEAR(form.SpinX()->Value(), mapX, 0.001);
+        EXPECT_NEAR(form.SpinY()->Value(), mapY, 0.001);
+        EXPECT_EQ(form.EDName()->text(), u"New object"_s);
+        const TDigitizeData& data = form.DigitizeData();
+        EXPECT_EQ(data.DigPRJID, ProjectID);
+        EXPECT_EQ(data.FieldValue(u"EPSG"_s), u"25832"_s);
+        EXPECT_EQ(data.FieldValue(u"CONTRACTOR"_s), u"12.5 m"_s);
+        // The map names no type: the user picks it.
+        ASSERT_TRUE(form.PNTypes()->isVisible());
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        Driver.Click(form.ButtonOK());
+    });
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, at);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    question = question.simplified();
-    EXPECT_TRUE(question.contains(u"EPSG 31467"_s) && question.contains(u"G 5"_s)) << question.toStdString();
-    EXPECT_EQ(stored(), before);
-    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    EXPECT_TRUE(opened) << "the object creation opened";
 
-    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
-    Driver.Settle();
-    Driver.ExpectAllWindowsSeen();
-    const QStringList rows = stored();
-    ASSERT_EQ(rows.size(), 1);
+    TPJO_Database& physical = *Database->WDODatabase();
+    const auto read = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
+    };
+    const QStringList rows =
+        read(u"SELECT XCOORD, YCOORD, EPSG FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+             u" WHERE LONGNAME = 'New object' AND PRJ_ID = 'GIS001'"_s);
+    ASSERT_EQ(rows.size(), 1) << rows.join(u", "_s).toStdString();
     const QStringList values = rows.front().split(u'|');
     ASSERT_EQ(values.size(), 3) << rows.front().toStdString();
-    EXPECT_NEAR(values[0].toDouble(), expected.x(), 0.01) << rows.front().toStdString();
-    EXPECT_NEAR(values[1].toDouble(), expected.y(), 0.01) << rows.front().toStdString();
-    EXPECT_EQ(values[2].toInt(), 31467);
-    // Done: the map selects again, and G5 has nothing more to digitise.
-    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
-    EXPECT_FALSE(digitize->isChecked());
-    EXPECT_FALSE(digitize->isEnabled());
-    Driver.SelectNode(g1);
-    EXPECT_EQ(Driver.SelectedPath(), g1);
+    EXPECT_NEAR(values[0].toDouble(), mapX, 0.001) << rows.front().toStdString();
+    EXPECT_NEAR(values[1].toDouble(), mapY, 0.001) << rows.front().toStdString();
+    EXPECT_EQ(values[2].trimmed(), u"25832"_s);
+    EXPECT_EQ(read(u"SELECT CONTRACTOR FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                   u" WHERE LONGNAME = 'New object'"_s),
+              QStringList{u"12.5 m"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
@@ -2779,9 +3123,12 @@ TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map no command is offered: each of them works on the map.
+    // Without a map no command is offered but the preferences, which are the user's: each of the
+    // others works on the map.
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
-        EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, none)) << command.Number;
+        EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none),
+                  command.Number == TEGIS_Commands::CmdPreferences)
+            << command.Number;
     TEGIS_ControlState loaded{false, true, true, false, false, false};
     // The views need one before or after the view shown.
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdPreviousView, loaded));
@@ -2816,35 +3163,350 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
 }
 
-// Digitising is offered where a click of it stores something: an active layer, and an object the
-// window stands on that has no position yet, or the mode of placing it already chosen.
-TEST(GisMapWindowCommands, DigitisingIsOfferedOnlyWhereAClickStoresAPosition)
+// The property dialogs of the map settings, of a layer and of the preferences report their frames'
+// changes by code while they are open; the window acts on each code as it stands for, and any
+// other code only brings the commands up to date.
+TEST_P(GisMapWindow, ThePropertyDialogsChangeCodesActAsTheyStandForAndAnyOtherOnlyRefreshes)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A map of two shapefile documents, neither marked for the overview.
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetEPSGCode(25832);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"areas.shp"_s), u"SHP"_s), u"SHP"_s, u"Areas"_s);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s);
+    MapDocumentID = StoreBytes(u"Settings map"_s, stored->SaveToBytes());
+    TMethVEzoWindow* window = OpenMapFromTree(u"Settings map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    ASSERT_EQ(window->MiniMap()->Viewer().LayerCount(), 0);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    // What the window did after a report: the drawings of the map (the canvas draws the map anew
+    // only when it was told to), the overview, the viewer's system, the commands.
+    struct TSeen
+    {
+        int Drawings = 0;
+        qsizetype Overview = 0;
+        int32_t EPSG = 0;
+        bool SaveOffered = false;
+    };
+    const auto seen = [&] {
+        canvas->repaint();
+        return TSeen{canvas->RenderCount(), window->MiniMap()->Viewer().LayerCount(),
+                     window->Viewer().CRS().EPSG(), window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled()};
+    };
+    // A frame of the open dialog reports its code, as its property change does; the window's answer
+    // is looked at while the dialog is still open (its closing refreshes in any case).
+    const auto report = [&](TDlg_TWProp& dialog, uint16_t code) {
+        const TSeen before = seen();
+        dialog.ClassEditPanel()->FrameHandler().Notify(fnt_PropertyChange, code, dialog.WorkParams);
+        Driver.Settle();
+        return std::make_pair(before, seen());
+    };
+
+    // "Map properties": the areas switched off behind the commands' back leave "Save map" stale
+    // until a refresh; another code gives only that, 307 and 311 draw the map anew, 310 takes the
+    // system of the settings.
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Map properties"_s);
+        window->Viewer().FindLayer(u"Areas"_s)->Active = false;
+        for (const uint16_t other : {uint16_t(306), uint16_t(313), uint16_t(0)}) {
+            SCOPED_TRACE(other);
+            const auto [before, after] = report(dialog, other);
+            EXPECT_EQ(after.Drawings, before.Drawings);
+            EXPECT_EQ(after.Overview, 0);
+            EXPECT_EQ(after.EPSG, 25832);
+            EXPECT_TRUE(after.SaveOffered);
+        }
+        for (const uint16_t repaint : {uint16_t(307), uint16_t(311)}) {
+            SCOPED_TRACE(repaint);
+            const auto [before, after] = report(dialog, repaint);
+            EXPECT_EQ(after.Drawings, before.Drawings + 1);
+            EXPECT_EQ(after.EPSG, 25832);
+            EXPECT_EQ(after.Overview, 0);
+        }
+        auto* settings = dynamic_cast<TWClass_VEZO_MapSettings*>(dialog.WorkParams);
+        ASSERT_NE(settings, nullptr);
+        settings->SetEPSGCode(31467);
+        const auto [before, after] = report(dialog, 310);
+        EXPECT_EQ(after.EPSG, 31467);
+        EXPECT_EQ(after.Drawings, before.Drawings + 1);
+        // As projinfo names EPSG:31467.
+        EXPECT_EQ(window->StatusCoordinateSystem()->text(),
+                  u"Coordinate system: DHDN / 3-degree Gauss-Kruger zone 3"_s);
+        settings->SetEPSGCode(25832);
+        EXPECT_EQ(report(dialog, 310).second.EPSG, 25832);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdMapSettings));
+    Driver.ExpectAllWindowsSeen();
+    window->Viewer().FindLayer(u"Areas"_s)->Active = true;
+
+    // The layer's "Properties": 309 builds the overview of the layers marked for it, 312 gives the
+    // kernel layer the stored parameter text.
+    QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
+    ASSERT_NE(menu, nullptr);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerElementar*>(dialog.WorkParams);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->DisplayName(), u"Hexagon"_s);
+        layer->LayerBasic()->SetUseForMiniMap(true);
+        const auto [before, after] = report(dialog, 309);
+        ASSERT_EQ(after.Overview, 1);
+        EXPECT_EQ(window->MiniMap()->Viewer().Layer(0)->Name(), u"Hexagon"_s);
+        TW_GisLayer* kernel = window->Viewer().FindLayer(u"Hexagon"_s);
+        ASSERT_NE(kernel, nullptr);
+        layer->LayerBasic()->SetLayerConfigString(u"[TatukGIS Layer]\r\nArea.Color=BLUE\r\n"_s);
+        EXPECT_NE(kernel->Params().Value(u"Area.Color"_s), u"BLUE"_s);
+        const auto [beforeParams, afterParams] = report(dialog, 312);
+        EXPECT_EQ(kernel->Params().Value(u"Area.Color"_s), u"BLUE"_s);
+        EXPECT_EQ(afterParams.Drawings, beforeParams.Drawings + 1);
+        Driver.Dismiss(dialog);
+    });
+    ChooseLegendEntry(*menu, 1087, Driver);
+    Driver.ExpectAllWindowsSeen();
+
+    // "Preferences", offered beside the map's commands: 308 applies them to the viewer (outline
+    // only, no scale bar); closed, they are the user's.
+    QToolButton* preferences = window->Button(TEGIS_Commands::CmdPreferences);
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_EQ(preferences->toolTip(), u"Preferences"_s);
+    EXPECT_TRUE(preferences->isEnabled());
+    EXPECT_TRUE(window->ScaleBar()->isVisible());
+    EXPECT_FALSE(window->Viewer().SelectionOutlineOnly);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Preferences:"_s);
+        auto* behaviour = dynamic_cast<TWClass_VEZO_Behavior*>(dialog.WorkParams);
+        ASSERT_NE(behaviour, nullptr);
+        behaviour->SetShowScalebar(false);
+        behaviour->VEZO_BehaviorSelection()->SetShowOnlySelectionOutline(true);
+        const auto [before, after] = report(dialog, 308);
+        EXPECT_FALSE(window->ScaleBar()->isVisible());
+        EXPECT_TRUE(window->Viewer().SelectionOutlineOnly);
+        EXPECT_EQ(after.Drawings, before.Drawings + 1);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(preferences);
+    Driver.ExpectAllWindowsSeen();
+    auto user = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+    user->LoadFromUserRegistry();
+    EXPECT_FALSE(user->ShowScalebar());
+    EXPECT_TRUE(user->VEZO_BehaviorSelection()->ShowOnlySelectionOutline());
+}
+
+// The object-data button offers the commands the active layer has for its objects; the one chosen
+// is what a click on an object starts. A layer without commands offers none, and the button still
+// switches to the object-data method.
+TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitchesToThem)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* button = window->Button(TEGIS_Commands::CmdObjectData);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), u"Object data"_s);
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    // The query layer's settings offer the five commands on objects, in the table's order.
+    QMenu* menu = window->ObjectDataMenu();
+    Q_EMIT menu->aboutToShow();
+    QStringList captions;
+    QList<int32_t> numbers;
+    for (QAction* entry : menu->actions()) {
+        captions.append(entry->text());
+        numbers.append(entry->data().toInt());
+        EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
+    }
+    EXPECT_EQ(numbers, (QList<int32_t>{1095, 1089, 1090, 1091, 1127}));
+    ASSERT_EQ(captions.size(), 5);
+    EXPECT_EQ(captions[1], LocalizedString(2314));
+    menu->actions()[1]->trigger();
+    Driver.Settle();
+    TWClass_VEZO_LayerElementar* layer = window->Map()->ActiveBorlexLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->CurrentHotlinkMethodID(), 1);
+    EXPECT_EQ(layer->CurrentHotlinkCursorID(), 3432);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+
+    // A map whose layer offers no commands: the menu is empty, the button switches all the same.
+    NoObjectMethods = true;
+    StoreMap(u"Plain map"_s);
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList plain = links.FindDocumentNode(ProjectPath(), u"Plain map"_s);
+    ASSERT_FALSE(plain.isEmpty());
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    links.DoubleClickNode(plain);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        return window->CaptionPanel()->text() == u"Plain map"_s &&
+               window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
+    }));
+    ASSERT_TRUE(button->isEnabled());
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(menu->actions().isEmpty());
+    Driver.Click(button);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
+    EXPECT_TRUE(button->isChecked());
+}
+
+// A map without layers: the viewer takes no gestures, the wheel does not zoom, and the commands
+// that need a layer stay disabled.
+TEST_P(GisMapWindow, AnEmptyViewerTakesNoMouseAndTheWheelDoesNotZoom)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    auto empty = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    empty->MapSettings()->SetEPSGCode(25832);
+    StoreBytes(u"Empty map"_s, empty->SaveToBytes());
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList path = links.FindDocumentNode(ProjectPath(), u"Empty map"_s);
+    ASSERT_FALSE(path.isEmpty());
+    links.DoubleClickNode(path);
+    TMethVEzoWindow* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Driver.WaitFor(
+        [&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdFullExtent); }));
+    Driver.Settle();
+    EXPECT_EQ(window->CaptionPanel()->text(), u"Empty map"_s);
+    EXPECT_EQ(window->Viewer().LayerCount(), 0);
+    for (const int32_t number : {TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdPan,
+                                 TEGIS_Commands::CmdObjectData, TEGIS_Commands::CmdSaveMap})
+        EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    // A band drawn with the left button shows nothing and the mouse position is not shown.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 200), canvas->mapToGlobal(QPointF(200, 200)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+    EXPECT_TRUE(canvas->Overlays().empty());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 200));
+    QWheelEvent wheel(QPointF(150, 150), canvas->mapToGlobal(QPointF(150, 150)), {}, QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(canvas, &wheel);
+    Driver.Settle();
+    EXPECT_TRUE(canvas->Overlays().empty());
+    EXPECT_EQ(canvas->PanOffset(), QPointF());
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMin, before.XMin);
+    EXPECT_EQ(window->Viewer().VisibleExtent().XMax, before.XMax);
+    EXPECT_EQ(window->Map()->CurrentScale(), -1);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The pan tool drags the map's kept picture with the mouse, without drawing the map anew, and moves
+// the view by the drag when the button is let go.
+TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    // The whole map shows: nothing to pan. Zoomed in (1:500 typed), the tool is offered.
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdPan)->isEnabled());
+    Driver.Type(window->ScaleEdit(), u"500"_s);
+    QTest::keyClick(window->ScaleEdit(), Qt::Key_Tab);
+    Driver.Settle();
+    ASSERT_TRUE(window->Button(TEGIS_Commands::CmdPan)->isEnabled());
+    Driver.Click(window->Button(TEGIS_Commands::CmdPan));
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdPan)->isChecked());
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    const double zoom = window->Viewer().Zoom();
+    const QPoint from(300, 300);
+    const QPoint to(340, 270);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    canvas->repaint();
+    const int drawings = canvas->RenderCount();
+    for (int step = 1; step <= 4; ++step) {
+        const QPointF at = QPointF(from) + QPointF(to - from) * step / 4.0;
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+        canvas->repaint();
+        EXPECT_EQ(canvas->PanOffset(), at - QPointF(from));
+    }
+    // The view waits for the release; the picture was only moved.
+    EXPECT_EQ(canvas->RenderCount(), drawings);
+    EXPECT_DOUBLE_EQ(window->Viewer().VisibleExtent().CenterX(), before.CenterX());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    Driver.Settle();
+    canvas->repaint();
+    EXPECT_EQ(canvas->PanOffset(), QPointF());
+    EXPECT_EQ(canvas->RenderCount(), drawings + 1);
+    // 40 pixels right and 30 up: the map point under the mouse stays under it.
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), before.CenterX() - 40 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), before.CenterY() - 30 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().Zoom(), zoom, 1e-9);
+
+    // The middle button drags the map whatever the tool, and the tool comes back when it is let go.
+    Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    const TGisExtent panned = window->Viewer().VisibleExtent();
+    QTest::mousePress(canvas, Qt::MiddleButton, {}, from);
+    const QPointF down = QPointF(from) + QPointF(-20, 20);
+    QMouseEvent drag(QEvent::MouseMove, down, canvas->mapToGlobal(down), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &drag);
+    EXPECT_EQ(canvas->PanOffset(), QPointF(-20, 20));
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, down.toPoint());
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), panned.CenterX() + 20 / zoom, 1e-6);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), panned.CenterY() + 20 / zoom, 1e-6);
+    // Nothing was selected on the way.
+    EXPECT_EQ(SelectedCount(*window), 0);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Digitising is offered with an active layer: the button in a mode that places points, new objects
+// always, and the placing of the object the window stands on when that has no position yet, in
+// the form of its node (an object's, 1141, or a measuring point's, 1142).
+TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
 {
     struct TCase
     {
         bool ActiveMapLayer;
-        bool DigitizingPosition;
+        bool PointDigiMode;
         bool CanDigitizeExisting;
+        bool MeasuringPoint;
         bool Digitize;
+        bool Object;
         bool Existing;
+        bool ExistingMeasuringPoint;
     };
     const TCase cases[] = {
-        {false, false, false, false, false}, {true, false, false, false, false}, {false, false, true, false, false},
-        {true, false, true, true, true},     {true, true, false, true, false},   {false, true, false, false, false},
+        {false, true, true, false, false, false, false, false},
+        {false, true, true, true, false, false, false, false},
+        {true, false, false, false, false, true, false, false},
+        {true, true, false, false, true, true, false, false},
+        {true, true, true, false, true, true, true, false},
+        {true, true, true, true, true, true, false, true},
+        {true, false, true, true, false, true, false, true},
+        {true, true, false, true, true, true, false, false},
     };
     for (const TCase& row : cases) {
         TEGIS_ControlState state{false, true, true, false, false, false};
         state.ActiveMapLayer = row.ActiveMapLayer;
-        state.DigitizingPosition = row.DigitizingPosition;
+        state.PointDigiMode = row.PointDigiMode;
         state.CanDigitizeExisting = row.CanDigitizeExisting;
-        const std::string which = std::to_string(row.ActiveMapLayer) + std::to_string(row.DigitizingPosition) +
-                                  std::to_string(row.CanDigitizeExisting);
+        state.ExistingIsMeasuringPoint = row.MeasuringPoint;
+        const std::string which = std::to_string(row.ActiveMapLayer) + std::to_string(row.PointDigiMode) +
+                                  std::to_string(row.CanDigitizeExisting) +
+                                  std::to_string(row.MeasuringPoint);
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state), row.Object) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExisting, state), row.Existing) << which;
-        // Objects are not created from the map yet.
-        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state)) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state),
+                  row.ExistingMeasuringPoint)
+            << which;
         state.Loading = true;
-        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state)) << which;
+        for (const int32_t number :
+             {TEGIS_Commands::CmdDigitize, TEGIS_Commands::CmdDigitizeObject,
+              TEGIS_Commands::CmdDigitizeExisting, TEGIS_Commands::CmdDigitizeExistingMeasuringPoint})
+            EXPECT_FALSE(TEGIS_Commands::Enabled(number, state)) << which << " " << number;
     }
 }
 
@@ -2865,7 +3527,8 @@ TEST(GisMapWindowCommands, TheShapeEntriesFollowTheLayerTheSpecialFunctionAndThe
     const TCase cases[] = {
         {false, false, false, false, false, false, false, false, false, false, false, false},
         {true, false, false, false, false, false, false, false, true, false, false, false},
-        {true, true, false, false, false, true, false, false, true, true, false, false},
+        // An editable layer offers Edit; the button waits for a mode that works on it.
+        {true, true, false, false, false, false, false, false, true, true, false, false},
         {false, false, true, false, false, false, true, true, false, false, false, false},
         {false, false, true, true, true, true, true, true, false, false, true, true},
         {true, true, false, true, true, true, false, false, true, true, true, true},

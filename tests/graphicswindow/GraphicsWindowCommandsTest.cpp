@@ -1,4 +1,6 @@
 #include "BorlexTestSupport.h"
+#include "TLegacyGraphicComposer.h"
+#include "TLegacyStreamComposer.h"
 #include "ObjectTestSupport.h"
 #include "TW_TestObjectFrame.h"
 #include "TBorlexWindowDriver.h"
@@ -7,10 +9,15 @@
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Format.h"
@@ -1069,18 +1076,27 @@ TEST_F(GraphicsWindowCommands_, TheWindowWithTheTwoBoxesLooksAsReviewed)
 // ---- Files of the oldest format -------------------------------------------------------------------
 
 // File > Open takes a graphic of the oldest format whole onto the page; one holding a part this
-// version does not convert opens with the rest and names what it left out, and File > Save then asks
-// for a new name, so that the old file stays as it was.
+// version does not convert (a line whose attribute set is no record) opens with the rest and names
+// what it left out, and File > Save then asks for a new name, so that the old file stays as it was.
 TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicAndNamesWhatItLeftOut)
 {
+    namespace G = LegacyGraphicComposer;
     TGRF_MAIN& window = Open();
     Show(window);
     const QString corpus = QStringLiteral(BORLEX_FIXTURES_DIR "/legacy_stream_corpus/");
     const QString shapes = Files + u"OLDPLAN.WLO"_s;
-    const QString chart = Files + u"OLDCHART.WLO"_s;
+    const QString lines = Files + u"OLDLINES.WLO"_s;
     ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_shapes.bin"_s, shapes));
-    ASSERT_TRUE(QFile::copy(corpus + u"cadgrf_0_1_chart.bin"_s, chart));
-    const QByteArray chartBefore = ReadFileBytes(chart);
+    TLegacyStreamComposer c;
+    G::Document(c, 0, 15, 2, [&] {
+        G::Rectangle(c, 15, 10, 20, 30, 40, 5);
+        c.Obj(3015);
+        G::BaseRectangle(c, 15, 10, 0, 0, 50, 50);
+        G::BaseLine(c);
+        c.Obj(71).I16(3);
+    });
+    c.SaveToFile(lines);
+    const QByteArray linesBefore = ReadFileBytes(lines);
 
     Driver.OnFileDialog(shapes);
     window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
@@ -1092,26 +1108,82 @@ TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatGraphicAndNamesWhatIt
     EXPECT_FALSE(Doc(window).IsNewGraph);
 
     QStringList errors;
-    Driver.OnFileDialog(chart);
-    Driver.OnErrorDialog([&errors](const QStringList& lines) { errors = lines; });
+    Driver.OnFileDialog(lines);
+    Driver.OnErrorDialog([&errors](const QStringList& shown) { errors = shown; });
     window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10654), {LocalizedString(10653)})))
+    EXPECT_TRUE(errors.contains(Ext_Format(LocalizedString(10654), {LocalizedString(2814)})))
         << errors.join(u'\n').toStdString();
-    // The picture beside the chart is on the page.
-    EXPECT_EQ(Count(window), 1);
+    // The rectangle and the line are on the page.
+    EXPECT_EQ(Count(window), 2);
     EXPECT_TRUE(Doc(window).IsNewGraph);
 
-    const QString saved = Files + u"NEWCHART.WGF"_s;
+    const QString saved = Files + u"NEWLINES.WGF"_s;
     Driver.OnFileDialog(saved);
     window.MenuAction(TGRF_Commands::CmdFileSave)->trigger();
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), saved);
-    EXPECT_EQ(ReadFileBytes(chart), chartBefore);
+    EXPECT_EQ(ReadFileBytes(lines), linesBefore);
     auto reopened = TW_Borlex::CreateRoot<TWClass_Graphic>();
     reopened->LoadFromFileExt(saved, nullptr);
-    EXPECT_EQ(reopened->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(reopened->GraphicObjects()->Count(), 2);
+}
+
+// File > Open takes an oldest-format layout with a time-series chart of A, B (data series of
+// nitrate) and C (their sum, its formula inside both) as a time-line chart: C sums series 1 and 2
+// and reads no formula of its own; the window shows the note on converted charts, and the
+// document is saved under its own name.
+TEST_F(GraphicsWindowCommands_, FileOpenTakesAnOldestFormatTimeSeriesChartAsATimeLineChart)
+{
+    namespace G = LegacyGraphicComposer;
+    TGRF_MAIN& window = Open();
+    Show(window);
+    G::TChartSeries a;
+    a.Title = u"A"_s;
+    a.DataType = u"WAN"_s;
+    a.Field = u"NO3"_s;
+    G::TChartSeries b = a;
+    b.Title = u"B"_s;
+    b.Factor = 0.5;
+    G::TChartSeries sum = a;
+    sum.Title = u"C"_s;
+    sum.Kind = 1;
+    TLegacyStreamComposer c;
+    G::Document(c, 0, 15, 1, [&] {
+        c.Obj(3070);
+        G::BaseRectangle(c, 15, 43, 100, 100, 1000, 600);
+        G::NoPicture(c);
+        G::TimeSeries(c, 693594 + 45000, 693594 + 45365, {a, b, sum});
+        c.Zeros(4);
+    });
+    const QString file = Files + u"NITRATE.WLO"_s;
+    c.SaveToFile(file);
+
+    QStringList notes;
+    Driver.OnFileDialog(file);
+    Driver.OnErrorDialog([&notes](const QStringList& shown) { notes = shown; });
+    window.MenuAction(TGRF_Commands::CmdFileOpen)->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(notes.contains(LocalizedString(3438))) << notes.join(u'\n').toStdString();
+    ASSERT_EQ(Count(window), 1);
+    const auto* chart = dynamic_cast<const TWClass_DrawWDChart*>(Doc(window).GraphicObjects()->ElementAt(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->WDChart()->ChartType(), wdtTimeLine);
+    const TWClass_WDTimeLineSeries& series = *chart->WDChartParams()->TimeLineDrawSeries()->Series();
+    ASSERT_EQ(series.Count(), 3);
+    EXPECT_EQ(series.Serie(0)->DataSource()->Formula(), u"$WAN:NO3@B1.00$"_s);
+    EXPECT_EQ(series.Serie(1)->DataSource()->Formula(), u"$WAN:NO3@B0.50$"_s);
+    const TWClass_WDTimeLineSerie& aggregation = *series.Serie(2);
+    EXPECT_EQ(aggregation.SerieType(), wdtlsAggregation);
+    EXPECT_EQ(aggregation.DataSource()->Formula(), QString());
+    EXPECT_EQ(dynamic_cast<const TWClass_WDTimeLineAggregation*>(aggregation.Aggregation())
+                  ->SourceSeries()
+                  ->GetSeparatedIDs(u','),
+              u"1,2"_s);
+    EXPECT_FALSE(Doc(window).IsNewGraph);
+    EXPECT_EQ(window.ActSurface()->Model().GetGraphicFullFileName(), file);
 }

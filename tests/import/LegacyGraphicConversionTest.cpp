@@ -1,6 +1,12 @@
 #include "BorlexTestSupport.h"
 #include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
@@ -9,6 +15,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
+#include "foundation/util/W3_TC.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
@@ -27,6 +34,7 @@
 #include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/groups/TW_ProjectionUnit.h"
 #include "graphics/elements/groups/TW_ProjectionUnits.h"
+#include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
 #include "graphics/elements/layouts/TW_LayoutListPicture.h"
@@ -55,6 +63,7 @@
 #include "graphics/elements/symbols/TW_SingleSign.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "import/legacy/TLegacyDrawing.h"
@@ -397,8 +406,9 @@ TEST(LegacyGraphicConversion, DamagedFilesAreRefusedAndLeaveAll)
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
 }
 
-// A graphic with a chart, two tables and a section opens with the rest and its section; the chart
-// is named once, and the document is saved only under a new name, so the old file keeps it.
+// A graphic with a line whose attribute set is no record, two tables and a section opens with the
+// rest and its section; the attribute set is named once, and the document is saved only under a
+// new name, so the old file keeps it.
 TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNew)
 {
     namespace G = LegacyGraphicComposer;
@@ -407,10 +417,10 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
         // A group of the rectangle kind (21) gives its rectangle (5).
         G::Group(
             c, 15, 3032, 1, [&] { G::Rectangle(c, 15, 10, 20, 30, 40, 5); }, 21);
-        c.Obj(3070);
-        G::BaseRectangle(c, 15, 43, 0, 0, 50, 50);
-        G::NoPicture(c);
-        c.Nil().Zeros(4);
+        c.Obj(3015);
+        G::BaseRectangle(c, 15, 10, 0, 0, 50, 50);
+        G::BaseLine(c);
+        c.Obj(71).I16(3);
         G::LogElement(
             c, 15, 3073, [&] { G::LTableParam(c, 15); }, 45);
         G::LogElement(
@@ -423,12 +433,13 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
 
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->LoadFromFileExt(file, nullptr);
-    ASSERT_EQ(graphic->GraphicObjects()->Count(), 3);
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 4);
     EXPECT_NE(dynamic_cast<const TWClass_DrawRectangle*>(graphic->GraphicObjects()->ElementAt(0)), nullptr);
-    for (int i = 1; i < 3; ++i)
+    EXPECT_NE(dynamic_cast<const TWClass_DrawLine*>(graphic->GraphicObjects()->ElementAt(1)), nullptr);
+    for (int i = 2; i < 4; ++i)
         EXPECT_NE(dynamic_cast<const TWClass_DrawReport*>(graphic->GraphicObjects()->ElementAt(i)), nullptr);
     EXPECT_EQ(graphic->ExceptionStack,
-              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(10653)})});
+              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(2814)})});
     // The section's three placed objects in the file's order, each drawn with its scene 3; the
     // section has no scenes of its own and gets the default four, for every object.
     const auto* section = dynamic_cast<const TWClass_Section*>(graphic->MasterCross());
@@ -463,8 +474,282 @@ TEST(LegacyGraphicConversion, PartsNotConvertedAreLeftOutNamedAndTheDocumentIsNe
     reopened->LoadFromFileExt(saved, nullptr);
     EXPECT_TRUE(reopened->ExceptionStack.isEmpty());
     EXPECT_FALSE(reopened->IsNewGraph);
-    EXPECT_EQ(reopened->GraphicObjects()->Count(), 3);
+    EXPECT_EQ(reopened->GraphicObjects()->Count(), 4);
     EXPECT_EQ(ReadFileBytes(file), fileBefore);
+}
+
+namespace {
+
+// The time-series chart of an oldest-format layout: A and B read nitrate (A through a parameter
+// text with a unit, B divided by 1000, inverted, monthly means on the right axis of object 2), C
+// sums what reads nitrate, D is a bar of chloride of the element's own object, E an area of
+// sulphate; a maximum line of A, a mean line of the bar D and a minimum line of no series.
+std::vector<LegacyGraphicComposer::TChartSeries> NitrateSeries()
+{
+    using S = LegacyGraphicComposer::TChartSeries;
+    S a;
+    a.Id = 1;
+    a.Title = u"A"_s;
+    a.DataType = u"WAN"_s;
+    a.Field = u"NO3|mg/l"_s;
+    a.Factor = 0.5;
+    a.Divisor = 1;
+    a.Color = 0x0000FF;
+    a.PenStyle = 1;
+    a.PointerStyle = 2;
+    S b = a;
+    b.Id = 2;
+    b.Title = u"B"_s;
+    b.Field = u"NO3"_s;
+    b.Factor = 1;
+    b.Divisor = 1000;
+    b.Invert = true;
+    b.RightAxis = 1;
+    b.Statistic = 1;
+    b.Index = u"INDEX=2"_s;
+    b.PointerStyle = 9;
+    S c = b;
+    c.Kind = 1;
+    c.Id = 3;
+    c.Title = u"C"_s;
+    c.Statistic = 0;
+    c.RightAxis = 0;
+    c.Index = u"INDEX=x"_s;
+    S d;
+    d.ClassNumber = 3553;
+    d.Id = 4;
+    d.Title = u"D"_s;
+    d.DataType = u"WAN"_s;
+    d.Field = u"CL"_s;
+    d.Index = u"INDEX=0"_s;
+    d.Color = 0x808080;
+    d.BrushStyle = 2;
+    S e = d;
+    e.ClassNumber = 3554;
+    e.Id = 5;
+    e.Title = u"E"_s;
+    e.Field = u"SO4"_s;
+    e.Index = QString();
+    e.BrushStyle = 9;
+    S maximum = a;
+    maximum.Kind = 3;
+    maximum.Color = 0x00FF00;
+    maximum.PointerStyle = -1;
+    S mean = d;
+    mean.Kind = 4;
+    S minimum = a;
+    minimum.Kind = 5;
+    minimum.Id = 9;
+    return {a, b, c, maximum, d, e, mean, minimum};
+}
+
+// The layout file with the chart at 10, 20 of 500 x 300; the dates stored as days from the first
+// day of year 1 (45000 and 45365 after the correction of the reader).
+QString WriteChartLayout(const QString& folder)
+{
+    namespace G = LegacyGraphicComposer;
+    G::TTimeSeriesAxes axes;
+    axes.Bottom.Caption = u"Sampling date"_s;
+    axes.Bottom.LabelsAngle = 45;
+    axes.Left = G::TChartAxis{u"mg/l"_s, true, false, false, 0, 50, 0};
+    axes.Right = G::TChartAxis{u"g/l"_s, false, true, true, 0.1, 10, 0};
+    axes.BrushStyle = 0;
+    axes.DateAutomatic = false;
+    TLegacyStreamComposer c;
+    G::Document(c, 0, 15, 1, [&] {
+        c.Obj(3070);
+        G::BaseRectangle(c, 15, 43, 10, 20, 500, 300);
+        G::NoPicture(c);
+        G::TimeSeries(c, 693594 + 45000, 693594 + 45365, NitrateSeries(), axes);
+        c.Zeros(4);
+    });
+    const QString file = folder + u"/nitrate.WLO"_s;
+    c.SaveToFile(file);
+    return file;
+}
+
+const TWClass_WDTimeLineAggregation& ChartAggregationOf(const TWClass_WDTimeLineSerie& serie)
+{
+    return *dynamic_cast<const TWClass_WDTimeLineAggregation*>(serie.Aggregation());
+}
+
+const TWClass_WDTimeLineSpecials& ChartLinesOf(const TWClass_WDTimeLineSerie& serie)
+{
+    return *dynamic_cast<const TWClass_WDTimeLineSpecials*>(serie.CalculatedLines());
+}
+
+} // namespace
+
+// An oldest-format layout with a time-series chart opens as a time-line chart: its data series
+// with their formulas, objects, statistics and axes, the aggregation C with the sources that read
+// its field and no formula of its own, the statistic lines at the series of their id, the time
+// axis and both value axes; the document carries the note on converted charts and is no new one.
+// Saved, it opens as any current file.
+TEST(LegacyGraphicConversion, ATimeSeriesChartOpensAsATimeLineChart)
+{
+    QTemporaryDir dir;
+    const QString file = WriteChartLayout(dir.path());
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->LoadFromFileExt(file, nullptr);
+    EXPECT_EQ(graphic->ExceptionStack, QStringList{LocalizedString(3438)});
+    EXPECT_FALSE(graphic->IsNewGraph);
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
+    const auto* chart = dynamic_cast<const TWClass_DrawWDChart*>(graphic->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Basic()->XPos(), 20);
+    EXPECT_EQ(chart->Basic()->XWide(), 500);
+    EXPECT_EQ(chart->Basic()->YWide(), 300);
+    EXPECT_EQ(chart->WDChart()->ChartType(), wdtTimeLine);
+
+    const TWClass_WDTimeLineSeries& series = *chart->WDChartParams()->TimeLineDrawSeries()->Series();
+    ASSERT_EQ(series.Count(), 5);
+    struct TExpectedSerie
+    {
+        const char16_t* Caption;
+        TWDTimeLineSerieType Type;
+        const char16_t* Formula;
+        uint16_t ObjectIndex;
+        uint8_t SourceType;
+        Ttlca_calc Calc;
+        Ttlca_axis Axis;
+        bool Curve, Bar, Symbols;
+    };
+    const TExpectedSerie expected[] = {
+        // A new data source reads object 1 by type 8; "INDEX=0" is type 1, "INDEX=x" nothing.
+        {u"A", wdtlsData, u"$WAN:NO3@B0.50$", 1, 8, tlca_cData, tlca_aLeft, true, false, true},
+        {u"B", wdtlsData, u"$WAN:NO3@B1.00$ / 1000.0000 * (-1)", 2, 8, tlca_CStatistic, tlca_aRight, true,
+         false, false},
+        {u"C", wdtlsAggregation, u"", 1, 8, tlca_cData, tlca_aLeft, true, false, false},
+        {u"D", wdtlsData, u"$WAN:CL@B1.00$", 1, 1, tlca_cData, tlca_aLeft, false, true, false},
+        {u"E", wdtlsData, u"$WAN:SO4@B1.00$", 1, 8, tlca_cData, tlca_aLeft, true, false, false},
+    };
+    for (qsizetype i = 0; i < series.Count(); ++i) {
+        const TExpectedSerie& want = expected[i];
+        SCOPED_TRACE(QString::fromUtf16(want.Caption).toStdString());
+        const TWClass_WDTimeLineSerie& serie = *series.Serie(i);
+        EXPECT_EQ(serie.UserCaption(), QString::fromUtf16(want.Caption));
+        EXPECT_EQ(serie.SerieType(), want.Type);
+        EXPECT_EQ(serie.DataSource()->Formula(), QString::fromUtf16(want.Formula));
+        EXPECT_EQ(serie.DataSource()->INVObjIndex(), want.ObjectIndex);
+        EXPECT_EQ(serie.DataSource()->DataSourceType(), want.SourceType);
+        EXPECT_EQ(serie.Calculation()->CalcType(), want.Calc);
+        EXPECT_EQ(serie.Calculation()->AxisType(), want.Axis);
+        EXPECT_EQ(serie.Graphic()->DrawCurve(), want.Curve);
+        EXPECT_EQ(serie.Graphic()->DrawBar(), want.Bar);
+        EXPECT_EQ(serie.Graphic()->DrawSymbols(), want.Symbols);
+    }
+    // C sums the two series whose formula holds its own; B is a monthly mean.
+    EXPECT_EQ(ChartAggregationOf(*series.Serie(2)).SourceSeries()->GetSeparatedIDs(u','), u"1,2"_s);
+    EXPECT_EQ(ChartAggregationOf(*series.Serie(2)).StatisticType(), tsm_Sum);
+    EXPECT_EQ(series.Serie(1)->Calculation()->StatisticType(), tsm_Mean);
+    EXPECT_EQ(series.Serie(1)->Calculation()->TimeRangeType(), tiaxrt_months);
+    // A's dashed blue pen and its triangle pointer (type 2: symbol 68, 3 x 2 times 4).
+    const TWClass_WDTimeLineGraphic& a = *series.Serie(0)->Graphic();
+    const TWClass_Line& curve = *dynamic_cast<const TWClass_SignOutLine*>(a.CurveSignOutLine())->OutLine();
+    EXPECT_EQ(curve.Color(), 0x0000FF);
+    EXPECT_EQ(curve.Width(), 2);
+    // Dash is the palette's line type 2.
+    EXPECT_EQ(curve.Style(), 2);
+    const auto& symbol = *dynamic_cast<const TWClass_DataSeqSymbol*>(a.Symbol());
+    EXPECT_EQ(symbol.Symbol()->SymbolDefs()->Index(), 68);
+    EXPECT_EQ(symbol.XWide(), 12);
+    EXPECT_EQ(symbol.YWide(), 8);
+    EXPECT_EQ(symbol.Symbol()->SignOutLine()->Sign()->Colors()->SignColor(), 0x0000FFu);
+    EXPECT_EQ(symbol.Symbol()->SignOutLine()->OutLine()->Color(), 0x00FF00);
+    // D's bar: horizontal hatch (brush 6) in grey; E's area of an unknown style is solid.
+    const auto& bar = *dynamic_cast<const TWClass_SignOutLine*>(series.Serie(3)->Graphic()->BarSignOutLine());
+    EXPECT_EQ(bar.Sign()->SignDefs()->SignType(), FTWL_Brush);
+    EXPECT_EQ(bar.Sign()->SignDefs()->MainSign(1)->Index(), 6);
+    EXPECT_EQ(bar.Sign()->Colors()->BackColor(), 0x808080u);
+    EXPECT_EQ(bar.OutLine()->Color(), 0x0000FF);
+    const auto& area =
+        *dynamic_cast<const TWClass_SignOutLine*>(series.Serie(4)->Graphic()->CurveSignOutLine());
+    EXPECT_EQ(area.Sign()->SignDefs()->MainSign(1)->Index(), 1);
+    // The maximum line at A with its green pen, the mean line at D; the minimum line of id 9 has
+    // no series.
+    ASSERT_EQ(ChartLinesOf(*series.Serie(0)).Count(), 1);
+    EXPECT_EQ(ChartLinesOf(*series.Serie(0)).Line(0)->SLineType(), tlsl_max);
+    EXPECT_EQ(ChartLinesOf(*series.Serie(0)).Line(0)->Line()->Color(), 0x00FF00);
+    ASSERT_EQ(ChartLinesOf(*series.Serie(3)).Count(), 1);
+    EXPECT_EQ(ChartLinesOf(*series.Serie(3)).Line(0)->SLineType(), tlsl_mean);
+    for (qsizetype i : {1, 2, 4})
+        EXPECT_EQ(ChartLinesOf(*series.Serie(i)).Count(), 0) << i;
+
+    const TWClass_WDTimeLineChart& timeLine = *chart->WDChart()->TimeLineChart();
+    const TWClass_WDTimeLineAxis& time = *timeLine.TimeAxis();
+    EXPECT_EQ(time.Title(), u"Sampling date"_s);
+    EXPECT_EQ(time.AxisText()->DateTimeFormat(), u"dd.mm.yyyy"_s);
+    EXPECT_EQ(time.AxisText()->Font()->FontAngle(), 450);
+    EXPECT_EQ(time.AxisRange()->StartType(), tiaxt_absolut);
+    EXPECT_EQ(time.AxisRange()->EndType(), tiaxt_absolut);
+    EXPECT_DOUBLE_EQ(time.AxisRange()->StartAbsolute(), 45000);
+    EXPECT_DOUBLE_EQ(time.AxisRange()->EndAbsolute(), 45365);
+    EXPECT_EQ(time.AxisScale()->AnzahlHaupt(), 5);
+    EXPECT_EQ(time.AxisScale()->AnzahlTeil(), 0);
+    const TWClass_WDTimeLineYAxis& left = *timeLine.LeftYAxis();
+    EXPECT_TRUE(left.DrawAxis());
+    EXPECT_EQ(left.Title(), u"mg/l"_s);
+    EXPECT_TRUE(left.AxisParams()->UserRange());
+    EXPECT_DOUBLE_EQ(left.AxisParams()->UserBis(), 50);
+    EXPECT_FALSE(left.AxisParams()->LogScale());
+    const TWClass_WDTimeLineYAxis& right = *timeLine.RightYAxis();
+    EXPECT_FALSE(right.DrawAxis());
+    EXPECT_EQ(right.Title(), u"g/l"_s);
+    EXPECT_FALSE(right.AxisParams()->UserRange());
+    EXPECT_TRUE(right.AxisParams()->LogScale());
+    // The template: labels in the left axis' font (10 pixels are 8 points), the parameters in its
+    // title font (bold and italic) in black, the background opaque.
+    const TWClass_WDChartTemplate& chartTemplate = *chart->WDChartParams()->ChartTemplate();
+    EXPECT_EQ(chartTemplate.Labels()->Font()->FontName(), u"Arial"_s);
+    EXPECT_EQ(chartTemplate.Labels()->Font()->FontSize(), 8);
+    EXPECT_TRUE(chartTemplate.Parameters()->Font()->FontBold());
+    EXPECT_TRUE(chartTemplate.Parameters()->Font()->FontItalic());
+    EXPECT_EQ(chartTemplate.Parameters()->Font()->FontColor(), 0);
+    EXPECT_TRUE(chartTemplate.BackGroundOpaque());
+
+    // A current file of it opens with the same chart and without the note.
+    const QString saved = dir.filePath(u"new.WLO"_s);
+    graphic->SaveToFile(saved);
+    auto reopened = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    reopened->LoadFromFileExt(saved, nullptr);
+    EXPECT_TRUE(reopened->ExceptionStack.isEmpty());
+    const auto* again = dynamic_cast<const TWClass_DrawWDChart*>(reopened->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(again, nullptr);
+    const TWClass_WDTimeLineSeries& reread = *again->WDChartParams()->TimeLineDrawSeries()->Series();
+    ASSERT_EQ(reread.Count(), 5);
+    EXPECT_EQ(ChartAggregationOf(*reread.Serie(2)).SourceSeries()->GetSeparatedIDs(u','), u"1,2"_s);
+    EXPECT_EQ(reread.Serie(2)->DataSource()->Formula(), QString());
+    // The chart's settings are stored as they were converted.
+    EXPECT_EQ(again->WDChartParams()->SaveToBytes(), chart->WDChartParams()->SaveToBytes());
+}
+
+// A chart of another class than a time series, or none, gives an empty time-line chart; a file
+// without charts carries no note.
+TEST(LegacyGraphicConversion, OtherChartsGiveAnEmptyTimeLineChart)
+{
+    TWL_Coll legacy;
+    auto element = std::make_unique<TWLO_EWGL>();
+    element->Ident = 43;
+    element->GRFChart = std::make_unique<TCTO_WDChart>();
+    legacy.Insert(std::move(element));
+    auto none = std::make_unique<TWLO_EWGL>();
+    none->Ident = 43;
+    legacy.Insert(std::move(none));
+    EXPECT_TRUE(LegacyGraphicPartsNotConverted(legacy).isEmpty());
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    ConvertLegacyGraphic(legacy, *graphic);
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        const auto* chart = dynamic_cast<const TWClass_DrawWDChart*>(graphic->GraphicObjects()->ElementAt(i));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->WDChart()->ChartType(), wdtTimeLine);
+        EXPECT_EQ(chart->WDChartParams()->TimeLineDrawSeries()->Series()->Count(), 0);
+    }
+    // The converter itself adds no note: the load does, for a file.
+    EXPECT_TRUE(graphic->ExceptionStack.isEmpty());
+    auto plain = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    plain->LoadFromFileExt(CorpusFile(u"cadgrf_0_1_shapes.bin"_s), nullptr);
+    EXPECT_TRUE(plain->ExceptionStack.isEmpty());
 }
 
 namespace {
@@ -641,22 +926,20 @@ TEST(LegacyGraphicConversion, LayoutListsOpenWithLayoutsGroupsReportsAndPictures
     EXPECT_EQ(reopened->SaveToBytes(), list->SaveToBytes());
 }
 
-// A list whose layout holds a part that is not converted is refused with its name and leaves the
-// list as it was.
-TEST(LegacyGraphicConversion, LayoutListsWithPartsNotConvertedAreRefused)
+// A list whose layout holds a chart opens with the chart as an empty time-line chart (the chart
+// object of the file is none).
+TEST(LegacyGraphicConversion, LayoutListsWithAChartOpenWithATimeLineChart)
 {
     auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
-    list->LoadFromFileExt(CorpusFile(u"laylst_0_13.bin"_s));
-    const QByteArray before = list->SaveToBytes();
-    try {
-        list->LoadFromFileExt(CorpusFile(u"laylst_0_13_chart.bin"_s));
-        ADD_FAILURE() << "the load did not fail";
-    } catch (const EBorlexError& e) {
-        EXPECT_TRUE(e.Errors().contains(Ext_Format(LocalizedString(10651), {LocalizedString(10653)})))
-            << e.what();
-        EXPECT_TRUE(e.Errors().contains(LocalizedString(1631))) << e.what();
-    }
-    EXPECT_EQ(list->SaveToBytes(), before);
+    list->LoadFromFileExt(CorpusFile(u"laylst_0_13_chart.bin"_s));
+    ASSERT_EQ(list->Layouts()->Count(), 1);
+    const auto* layout = dynamic_cast<const TWClass_Graphic*>(list->Layouts()->Layout(0));
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->GraphicObjects()->Count(), 1);
+    const auto* chart = dynamic_cast<const TWClass_DrawWDChart*>(layout->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->WDChart()->ChartType(), wdtTimeLine);
+    EXPECT_EQ(chart->WDChartParams()->TimeLineDrawSeries()->Series()->Count(), 0);
 }
 
 // Sample columns: a height of 0 draws each sample as high as its interval and keeps the default
@@ -1169,15 +1452,17 @@ TEST(LegacyGraphicConversion, EmbeddedGraphicsAndBitmapsAreConvertedWithTheirPic
     inner->Ident = 5;
     inner->XPos = 7;
     embedded->PictParam.AnBorlex->Insert(std::move(inner));
-    auto chart = std::make_unique<TWLO_EPicture>();
-    chart->Ident = 43;
-    embedded->PictParam.AnBorlex->Insert(std::move(chart));
+    // A line whose attribute set is no record.
+    auto line = std::make_unique<TWLO_ELine>();
+    line->Ident = 10;
+    line->AttrDS = std::make_unique<TInt16Obj>();
+    embedded->PictParam.AnBorlex->Insert(std::move(line));
     legacy.Insert(std::move(embedded));
     auto bitmap = picture(1);
     bitmap->PictParam.AnBitmap = std::make_unique<TSBitmap>();
     bitmap->PictParam.AnBitmap->FImage = QByteArray("BM-bytes");
     legacy.Insert(std::move(bitmap));
-    EXPECT_EQ(LegacyGraphicPartsNotConverted(legacy), QStringList{LocalizedString(10653)});
+    EXPECT_EQ(LegacyGraphicPartsNotConverted(legacy), QStringList{LocalizedString(2814)});
 
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     ConvertLegacyGraphic(legacy, *graphic);
@@ -1189,14 +1474,14 @@ TEST(LegacyGraphicConversion, EmbeddedGraphicsAndBitmapsAreConvertedWithTheirPic
     auto stored = TW_Borlex::CreateRoot<TWClass_Graphic>();
     stored->LoadFromBytes(source->PictureData()->Data());
     EXPECT_EQ(stored->Description(), u"Inner"_s);
-    ASSERT_EQ(stored->GraphicObjects()->Count(), 1);
+    ASSERT_EQ(stored->GraphicObjects()->Count(), 2);
     EXPECT_EQ(stored->GraphicObjects()->ElementAt(0)->Basic()->XPos(), 7);
     const auto* second = dynamic_cast<const TWClass_DrawPicture*>(graphic->GraphicObjects()->ElementAt(1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->PictureDataSource()->PictureType(), gpt_mcm);
     EXPECT_EQ(second->PictureDataSource()->PictureData()->Data(), QByteArray("BM-bytes"));
     EXPECT_EQ(graphic->ExceptionStack,
-              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(10653)})});
+              QStringList{Ext_Format(LocalizedString(10654), {LocalizedString(2814)})});
 }
 
 // The scenes of a section keep their names and offsets; log (29), data sequence (36) and text (34)

@@ -649,6 +649,49 @@ TEST(Record, RecordMatchComparesByFieldType)
     }
 }
 
+// The imported texts of dates read in the file's format; a text that is no date of it stays as it
+// came (a spreadsheet's date cell, already "dd.mm.yyyy").
+TEST(Record, RecordMatchReadsImportedDatesInTheirFormat)
+{
+    struct DateCase
+    {
+        TBorlexFieldType Type;
+        const char16_t* Format;
+        const char16_t* Own;
+        const char16_t* Imported;
+        bool Match;
+    };
+    const DateCase cases[] = {
+        {brlxft_Date, u"MM/DD/YYYY", u"24.12.2026", u"12/24/2026", true},
+        {brlxft_Date, u"MM/DD/YYYY", u"03.01.2026", u"01/03/2026", true},
+        {brlxft_Date, u"DD/MM/YYYY", u"03.01.2026", u"01/03/2026", false},
+        {brlxft_Date, u"DD/MM/YYYY", u"01.03.2026", u"01/03/2026", true},
+        {brlxft_Date, u"YYYY-MM-DD", u"24.12.2026", u"2026-12-24", true},
+        {brlxft_Date, u"YYYYMMDD", u"24.12.2026", u"20261224", true},
+        {brlxft_Date, u"MM/DD/YYYY", u"24.12.2026", u"24.12.2026", true},
+        {brlxft_Date, u"MM/DD/YYYY", u"24.12.2026", u"24/12/2026", false},
+        {brlxft_Date, u"MM/DD/YYYY", u"", u"13/45/2026", false},
+        {brlxft_Date, u"MM/DD/YYYY", u"", u"", true},
+        {brlxft_TimeStamp, u"MM/DD/YYYY", u"24.12.2026 10:30:00", u"12/24/2026 10:30", true},
+        {brlxft_TimeStamp, u"MM/DD/YYYY", u"24.12.2026 10:30:00", u"12/24/2026 10:31", false},
+        {brlxft_TimeStamp, u"MM/DD/YYYY", u"24.12.2026", u"12/24/2026", true},
+        // Without a format the texts are "dd.mm.yyyy" already.
+        {brlxft_Date, u"", u"24.12.2026", u"12/24/2026", false},
+    };
+    auto own = TW_Borlex::CreateRoot<TWClass_Record>();
+    auto imported = TW_Borlex::CreateRoot<TWClass_Record>();
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Type) << " " << QString::fromUtf16(c.Format).toStdString()
+                                        << " " << QString::fromUtf16(c.Own).toStdString() << " / "
+                                        << QString::fromUtf16(c.Imported).toStdString());
+        own->SetValue(0, QString::fromUtf16(c.Own));
+        imported->SetValue(2, QString::fromUtf16(c.Imported));
+        TRecordMatchItems items;
+        items.Add(2, 0, c.Type, false, QString::fromUtf16(c.Format));
+        EXPECT_EQ(own->RecordMatch(*imported, items), c.Match);
+    }
+}
+
 TEST(Record, RecordMatchNeedsEveryItem)
 {
     auto own = TW_Borlex::CreateRoot<TWClass_Record>();

@@ -404,39 +404,108 @@ void ChartFont(TLegacyStreamComposer& c, uint8_t bold)
     c.Obj(3502).Str(u"Arial"_s).I16(10).U32(0).U8(bold).U8(1).U8(0).U8(0);
 }
 
+namespace {
+
+void ChartPen(TLegacyStreamComposer& c, uint32_t color = 0, uint8_t style = 0, int16_t width = 1)
+{
+    c.Obj(3501).U32(color).U8(4).U8(style).I16(width).Bool(true);
+}
+
+void ChartAxis(TLegacyStreamComposer& c, const TChartAxis& axis)
+{
+    c.Obj(3509).Bool(axis.Automatic).Bool(true).Bool(true);
+    ChartPen(c);
+    c.Str(u"#.##"_s).Str(u"dd.mm.yyyy"_s).Bool(false);
+    ChartPen(c);
+    c.F64(1).Bool(false).Bool(true).I16(axis.LabelsAngle);
+    ChartFont(c, 0);
+    c.Bool(true)
+        .I16(10)
+        .I16(0)
+        .U8(2)
+        .Bool(axis.Logarithmic)
+        .F64(axis.Maximum)
+        .F64(axis.Minimum)
+        .I16(1)
+        .I16(2);
+    ChartPen(c);
+    c.Bool(false).I16(0).I16(4).Bool(false).Nil();
+    ChartPen(c);
+    c.Obj(3507).I16(0).Str(axis.Caption);
+    ChartFont(c, 1);
+    c.I16(0).Bool(axis.Visible);
+}
+
+void ChartSeries(TLegacyStreamComposer& c, const TChartSeries& series)
+{
+    c.Obj(series.ClassNumber).D4(series.DataType).Str(series.Field).Str(series.Title).I16(1).I16(series.Id);
+    c.Bool(false).I16(series.Statistic).I16(series.Kind).R48(series.Factor).R48(series.Divisor).Bool(true);
+    c.Bool(true).Bool(false).I16(0).I16(series.RightAxis).Str({}).Bool(series.Invert).S16(series.Index);
+    switch (series.ClassNumber) {
+    case 3552:
+        ChartPen(c, series.Color, series.PenStyle, 2);
+        c.U8(0);
+        if (series.PointerStyle >= 0) {
+            c.Obj(3503);
+            ChartPen(c, 0x00FF00);
+            c.Obj(3500).U32(series.Color).U8(0);
+            c.U8(uint8_t(series.PointerStyle)).I16(3).I16(2).Bool(true).Bool(false).Bool(false);
+        } else {
+            c.Nil();
+        }
+        c.Bool(false).Bool(false);
+        break;
+    case 3553:
+        c.Obj(3500).U32(series.Color).U8(series.BrushStyle);
+        ChartPen(c, 0x0000FF);
+        c.U8(0).U8(0);
+        break;
+    case 3554:
+        c.Obj(3500).U32(series.Color).U8(series.BrushStyle);
+        ChartPen(c, 0x0000FF);
+        break;
+    default:
+        c.Nil();
+        break;
+    }
+}
+
+} // namespace
+
 void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate, uint8_t titleBold)
 {
-    auto pen = [&c] { c.Obj(3501).U32(0).U8(4).U8(0).I16(1).Bool(true); };
+    TChartSeries level;
+    level.Title = u"Level"_s;
+    TimeSeries(c, firstDate, lastDate, {level}, {}, titleBold);
+}
+
+void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate,
+                const std::vector<TChartSeries>& series, const TTimeSeriesAxes& axes, uint8_t titleBold)
+{
     c.Obj(3556).Header(u"Borlex30-Chart"_s, 1, 0).U32(0xFFFFFF);
-    c.Obj(3500).U32(0).U8(1);
+    c.Obj(3500).U32(0).U8(axes.BrushStyle);
     c.U8(0).U8(1).I16(1).I16(0).U8(0).Bool(true).U32(0);
-    // The bottom axis in full; the others are left out.
-    c.Obj(3509).Bool(true).Bool(true).Bool(true);
-    pen();
-    c.Str(u"#.##"_s).Str(u"dd.mm.yyyy"_s).Bool(false);
-    pen();
-    c.F64(1).Bool(false).Bool(true).I16(90);
-    ChartFont(c, 0);
-    c.Bool(true).I16(10).I16(0).U8(2).Bool(false).F64(100).F64(0).I16(1).I16(2);
-    pen();
-    c.Bool(false).I16(0).I16(4).Bool(false).Nil();
-    pen();
-    c.Obj(3507).I16(0).Str(u"Date"_s);
-    ChartFont(c, 1);
-    c.I16(0).Bool(true);
-    c.Nil().I16(15).Bool(false).Nil().Nil().Nil().Nil().Nil().Nil();
-    c.I16(1).I16(2).I16(3).I16(4).Nil();
+    ChartAxis(c, axes.Bottom);
+    c.Nil().I16(15).Bool(false).Nil().Nil().Nil();
+    if (axes.Left)
+        ChartAxis(c, *axes.Left);
+    else
+        c.Nil();
+    c.Nil().Nil();
+    c.I16(1).I16(2).I16(3).I16(4);
+    if (axes.Right)
+        ChartAxis(c, *axes.Right);
+    else
+        c.Nil();
     c.Obj(3506).Bool(false).U8(2).Nil();
     ChartFont(c, titleBold);
     c.Nil().List({u"Water levels"_s}).Bool(true);
     c.Nil().Bool(false).Bool(false);
-    c.Coll(1).Obj(3552).D4(u"GW"_s).Str(u"LEVEL"_s).Str(u"Level"_s).I16(1).I16(0).Bool(false);
-    c.I16(0).I16(0).R48(1).R48(0).Bool(true).Bool(true).Bool(false).I16(0).I16(0).Str({}).Bool(false);
-    c.S16(u"GWM1"_s);
-    pen();
-    c.U8(0).Nil().Bool(false).Bool(false);
+    c.Coll(uint32_t(series.size()));
+    for (const TChartSeries& one : series)
+        ChartSeries(c, one);
     c.Str(u"Comment"_s).I16(96).I16(96);
-    c.Header(u"Borlex30-Z-Layout"_s, 1, 0).U8(1).F64(firstDate).F64(lastDate).Bool(true);
+    c.Header(u"Borlex30-Z-Layout"_s, 1, 0).U8(1).F64(firstDate).F64(lastDate).Bool(axes.DateAutomatic);
 }
 
 } // namespace LegacyGraphicComposer

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Composes the records and roots of the older generation's graphic families (graphic documents,
@@ -90,8 +91,59 @@ struct TLegacySceneOfKind
 };
 void SitePlanScenes(TLegacyStreamComposer& c, uint8_t minor, const std::vector<TLegacySceneOfKind>& scenes);
 
-// A chart font (bold byte as given) and a time series chart with the two dates.
+// A chart font (bold byte as given) and a time series chart with the two dates and one line
+// series "Level" of "GW:LEVEL", its dates automatic, its bottom axis "Date" alone.
 void ChartFont(TLegacyStreamComposer& c, uint8_t bold);
 void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate, uint8_t titleBold = 1);
+
+// An axis of a time-series chart; the other values fixed.
+struct TChartAxis
+{
+    QString Caption = QStringLiteral("Date");
+    bool Visible = true;
+    bool Automatic = true;
+    bool Logarithmic = false;
+    double Minimum = 0;
+    double Maximum = 100;
+    int16_t LabelsAngle = 90;
+};
+
+// A series of a time-series chart: its class (3551 point, 3552 line, 3553 bar, 3554 area), kind
+// (0 data, 1 sum, 2 mean, 3 maximum, 4 mean and 5 minimum line), id, title, data type, field,
+// factor and divisor, statistic, axis, inversion and object index; the colour of its pen or brush,
+// the pen style of a line and the pointer style (-1 none), the brush style of a bar or area.
+struct TChartSeries
+{
+    int16_t ClassNumber = 3552;
+    int16_t Kind = 0;
+    int16_t Id = 0;
+    QString Title;
+    QString DataType = QStringLiteral("GW");
+    QString Field = QStringLiteral("LEVEL");
+    double Factor = 1;
+    double Divisor = 0;
+    int16_t Statistic = 0;
+    int16_t RightAxis = 0;
+    bool Invert = false;
+    QString Index = QStringLiteral("GWM1");
+    uint32_t Color = 0;
+    uint8_t PenStyle = 0;
+    int PointerStyle = -1;
+    uint8_t BrushStyle = 0;
+};
+
+// The axes and background of a time-series chart: the bottom (time) axis, the value axes when
+// given, the chart brush style (1 is clear) and whether the dates are automatic.
+struct TTimeSeriesAxes
+{
+    TChartAxis Bottom;
+    std::optional<TChartAxis> Left;
+    std::optional<TChartAxis> Right;
+    uint8_t BrushStyle = 1;
+    bool DateAutomatic = true;
+};
+void TimeSeries(TLegacyStreamComposer& c, double firstDate, double lastDate,
+                const std::vector<TChartSeries>& series, const TTimeSeriesAxes& axes = {},
+                uint8_t titleBold = 1);
 
 } // namespace LegacyGraphicComposer

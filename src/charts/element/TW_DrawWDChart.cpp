@@ -12,6 +12,7 @@
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_NumberChars.h"
@@ -462,9 +463,13 @@ void TWClass_DrawWDChart::CreateChartPictures()
             loadEvery(objectIndex);
         }
     }
-    if (type == wdtXY)
+    if (type == wdtXY) {
+        // The calculated lines work on the values, before they become fractions of the axes.
+        series->CalculateSummaryStatistic();
+        series->CalculateChartSpecialsLegendText();
+        series->CalculateTrendStatistics();
         FinalChartCalculation(*xy->XAxis()->AxisParams(), *xy->YAxis()->AxisParams());
-    else if (type == wdtSchoeller)
+    } else if (type == wdtSchoeller)
         FinalChartCalculation(*chart->SchoellerChart()->XAxis(), *chart->SchoellerChart()->YAxis());
     else if (type == wdtStiff)
         FinalStiffCalculation();
@@ -1070,29 +1075,24 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
     for (qsizetype s = 0; s < series->Count(); ++s) {
         const TWClass_WDChartSerie* serie = series->Serie(s);
         const TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
-        const TWClass_WDChartLineConnection* connection = serie ? serie->LineConnection() : nullptr;
-        if (pictures && connection && connection->Line() &&
-            (type == wdtGrain || (type == wdtXY && connection->DrawConnection()))) {
-            auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
-            polyLine->Basic()->SetLayer(layer);
-            polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
-            forEachPoint(*pictures, 0, 1, [&](const TWClass_Record&, int32_t px, int32_t py) {
-                polyLine->PolyPoints()->AddSimplePoint(px, py);
-            });
-            if (polyLine->PolyPoints()->Count() >= 2)
-                polyLine->SimpleSignOutLineOut(drawDC, group, world, drawOpt,
-                                               DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
-        }
-        const TWClass_DataSeqSymbol* symbol = serie ? serie->Symbol() : nullptr;
-        const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr;
-        if (!pictures || !drawn)
+        if (!pictures)
             continue;
-        const int32_t w = symbol->XWide();
-        const int32_t h = symbol->YWide();
-        for (const auto& [xColumn, yColumn] : columns)
-            forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record&, int32_t px, int32_t py) {
-                drawn->DrawSymbolToWorld(drawDC, group, world, layer, px - w / 2, py - h / 2, w, h);
-            });
+        const TWClass_WDChartLineConnection* connection = serie->LineConnection();
+        if (connection && (type == wdtGrain || (type == wdtXY && connection->DrawConnection())))
+            IntDrawConnectPoints(drawDC, group, world, chartWorld, drawOpt, *pictures, 0, 1, *connection);
+        const TWClass_DataSeqSymbol* symbol = serie->Symbol();
+        if (const TWClass_GraphicSymbol* drawn = symbol ? symbol->Symbol() : nullptr) {
+            const int32_t w = symbol->XWide();
+            const int32_t h = symbol->YWide();
+            for (const auto& [xColumn, yColumn] : columns)
+                forEachPoint(*pictures, xColumn, yColumn, [&](const TWClass_Record&, int32_t px, int32_t py) {
+                    drawn->DrawSymbolToWorld(drawDC, group, world, layer, px - w / 2, py - h / 2, w, h);
+                });
+        }
+        if (type == wdtXY && pictures->RecordCount() > 0)
+            if (const TWClass_WDTimeLineSpecials* lines = serie->CalculatedLines())
+                IntDrawLineSpecials(*lines, drawDC, group, world, chartWorld, drawOpt, serie->FullStatisticResults,
+                                    serie->RangeStatisticResults);
     }
     for (qsizetype s = 0; s < series->Count(); ++s) {
         const TWClass_WDChartSerie* serie = series->Serie(s);
@@ -1104,6 +1104,43 @@ void TWClass_DrawWDChart::IntDrawChartSeries(TWO_DeviceContext* drawDC, TWClass_
             IntDrawPointLabels(drawDC, group, world, chartWorld, *pictures, xColumn, yColumn, 2, serie->Symbol(),
                                *label, drawOpt);
     }
+}
+
+void TWClass_DrawWDChart::IntDrawConnectPoints(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
+                                               const TWO_System& world, const TWO_System& chartWorld,
+                                               const TWL_DrawOptions& drawOpt, const TWClass_Table& pictures,
+                                               qsizetype xColumn, qsizetype yColumn,
+                                               const TWClass_WDChartLineConnection& connection)
+{
+    using namespace TWDrawWDChartDetail;
+    const TWClass_WDChart* chart = WDChart();
+    if (!chart)
+        return;
+    const TCTO_DiagrammTyp type = chart->ChartType();
+    const bool clipped = type == wdtXY || type == wdtGrain || type == wdtSchoeller || type == wdtTimeLine;
+    std::vector<QPoint> points;
+    ForEachChartPoint(pictures, xColumn, yColumn, clipped, chartWorld,
+                      [&](const TWClass_Record&, int32_t px, int32_t py) { points.emplace_back(px, py); });
+    DrawConnectLine(drawDC, group, world, drawOpt, connection, points);
+}
+
+void TWClass_DrawWDChart::DrawConnectLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
+                                          const TWO_System& world, const TWL_DrawOptions& drawOpt,
+                                          const TWClass_WDChartLineConnection& connection,
+                                          const std::vector<QPoint>& points)
+{
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!basic || !connection.Line() || points.size() < 2)
+        return;
+    auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
+    polyLine->Basic()->SetLayer(basic->Layer());
+    polyLine->GetSignOutLine()->OutLine()->AssignClass(connection.Line());
+    if (connection.PolyCurve() && polyLine->PolyCurve())
+        polyLine->PolyCurve()->AssignClass(connection.PolyCurve());
+    for (const QPoint& point : points)
+        polyLine->PolyPoints()->AddSimplePoint(point);
+    polyLine->SimpleSignOutLineOut(drawDC, group, world, drawOpt,
+                                   DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
 }
 
 void TWClass_DrawWDChart::IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,

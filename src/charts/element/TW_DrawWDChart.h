@@ -39,6 +39,13 @@ class TWClass_WDChartParams;
 class TWClass_WDChartDataSource;
 class TWClass_WDChartPointLabel;
 class TWClass_WDChartSerie;
+class TWClass_WDChartLineConnection;
+class TWClass_WDTimeLineSpecials;
+class TSummaryStatisticResults;
+class QPoint;
+class TWClass_BorlexTree;
+class TWClass_LinkMapItems;
+class TWClass_PreSelection;
 
 // How a value axis is drawn: where it stands and which of its parts are drawn (bits of one byte).
 enum Tvap_DrawOption : uint8_t
@@ -197,6 +204,38 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     void DrawChartDesignSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt);
 
+    // --- Quick view, parameter lists and links ---
+    // The quick settings of the chart's type (time line, XY, Schoeller), and the selection
+    // parameters of its data sources when they offer quick-view selectors. A categories XY chart
+    // takes only the range of its Y axis; the time-line assistant only with "NetworkPlenk".
+    TWClass_GraphicElementar* QView_IAmQVClassHandler(TW_Borlex* config) override;
+    // Fills the setting from the chart, then sets the chart from it so that the chart takes the
+    // setting's normalised values; true only for the time-line settings.
+    bool QView_PrepareConfigClass(TW_Borlex* config) override;
+    // The chart takes the user's setting and is calculated and laid out again.
+    void QView_DoPropChange(TW_Borlex* config, int32_t theAction) override;
+    // The quick-view selectors of the pre-selections of the data sources: the time-line series',
+    // the single charts' or the chart series'.
+    bool QView_HasQVSelectors(QStringList& list) const override;
+    TW_Borlex* QView_GetQVSelector(const QString& selectorName) const override;
+    // Those pre-selections take the changed parameter; true when one of them had the selector.
+    bool QView_SelectorParamChange(const QString& selectorName, const QString& selectorParam) override;
+    // Text 2715: without an object the lists and trees stay empty.
+    QString TabList_GetInfoHint(uint8_t propId) const override;
+    // A selector's data types after "(All data types)" and the object's layer tables; a data
+    // source's "Object manager query [->UTQREP]" and the frame's queries; a quick-view link's
+    // quick-view configurations of the layout.
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
+    // The fields, parameters and macros offered for the edited part of the chart, by its class and
+    // the chart type; empty (with the hint) without an object.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint, TWClass_BorlexTree* tree) override;
+    // A time line whose time axis has condition links: the areas of the axis labels.
+    void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
+    // Renames the frame query in the time-line series and in the chart series.
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+    // A chart offers nothing to the clipboard.
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+
     // --- Drawing ---
     // Through the screen buffer of the base (or directly when the options ask for it).
     void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
@@ -299,6 +338,19 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                  const TWL_DrawOptions& drawOpt, bool mirrorTime);
     void IntDrawTimeLineSymbols(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
                                 const TWO_System& chartWorld, const TWClass_WDTimeLineSerie& serie);
+    // The connection line through the points of a pictures table in table order (only the points
+    // on the chart for charts with value axes), straight or smoothed as the connection says.
+    void IntDrawConnectPoints(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                              const TWClass_Table& pictures, qsizetype xColumn, qsizetype yColumn,
+                              const TWClass_WDChartLineConnection& connection);
+    // The calculated lines of a series: trend curves with their bands and texts, and horizontal
+    // lines at their statistic across the series' extent. Nothing when the series lies beside the
+    // chart.
+    void IntDrawLineSpecials(const TWClass_WDTimeLineSpecials& lines, TWO_DeviceContext* drawDC,
+                             TWClass_GrfExpGroup* group, const TWO_System& world, const TWO_System& chartWorld,
+                             const TWL_DrawOptions& drawOpt, const TSummaryStatisticResults& full,
+                             const TSummaryStatisticResults& range);
     // A label with its tick beside the symbol of each point of a pictures table (only the points on
     // the chart for charts with value axes).
     void IntDrawPointLabels(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
@@ -317,6 +369,10 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
                                const TWClass_Line* line);
 
 private:
+    // The connection's line through device points of the page, smoothed by its curve settings.
+    void DrawConnectLine(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt, const TWClass_WDChartLineConnection& connection,
+                         const std::vector<QPoint>& points);
     // The frame object, its investigation ids or query and the texts a series of the data source
     // is built from; false when the source is bound to another object or names nothing there.
     bool PrepareSeriesSource(int32_t objectIndex, const QStringList& dataTypes,
@@ -349,6 +405,15 @@ private:
     // The margins of the charts with value axes from their range texts and titles.
     void CalcAxisOffsets(const TWO_System& page);
     bool BackGroundOpaque() const;
+    // The pre-selections whose quick-view selectors the chart offers, by its type.
+    std::vector<TWClass_PreSelection*> QuickViewPreSelections() const;
+    // The parameters a chart parameter, an axis or a series parameter may name: the measured
+    // values and the frame query's number fields (a category label's also its texts); XY charts
+    // add the object's data-sequence parameters.
+    void AddChartParameterTree(TWClass_BorlexTree& tree, bool categoriesLabel) const;
+    // The measured values of the object's tables of an investigation kind and, with the query's
+    // name, the query's number fields; a kind of 0 takes the query only.
+    void AddSourceParameterTree(TWClass_BorlexTree& tree, uint8_t dataSourceType, const QString& queryName) const;
     void DrawBackGround(TWO_DeviceContext* drawDC, const TWO_System& world) const;
 
     std::unique_ptr<TWClass_LegendItems> FLegendItems;

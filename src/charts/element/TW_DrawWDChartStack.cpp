@@ -2,15 +2,15 @@
 // regressions, generators and trend lines.
 #include "charts/element/TW_DrawWDChart.h"
 
+#include "charts/element/TChartBarPainter.h"
+
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
-#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
@@ -48,37 +48,6 @@ double StepMaximum(const TWClass_Table& pictures, int32_t first, int32_t count, 
     }
     return maximum;
 }
-
-// A scratch polyline on the element's layer that fills and outlines device point lists.
-class TStackPainter
-{
-public:
-    TStackPainter(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group, const TWO_System& world,
-                  const TWL_DrawOptions& drawOpt, uint8_t layer)
-        : FDrawDC(drawDC), FGroup(group), FWorld(world), FDrawOpt(drawOpt),
-          FElement(TW_Borlex::CreateRoot<TWClass_DrawPolyLine>())
-    {
-        FElement->Basic()->SetLayer(layer);
-    }
-
-    void Draw(const TWClass_SignOutLine& outline, const std::vector<QPoint>& points, TWL_DrawFillOptions options)
-    {
-        FElement->GetSignOutLine()->AssignClass(&outline);
-        TWClass_PolyPoints* list = FElement->PolyPoints();
-        while (list->Count() > 0)
-            list->AtFree(list->Count() - 1);
-        for (const QPoint& point : points)
-            list->AddSimplePoint(point);
-        FElement->SimpleSignOutLineOut(FDrawDC, FGroup, FWorld, FDrawOpt, options);
-    }
-
-private:
-    TWO_DeviceContext* FDrawDC;
-    TWClass_GrfExpGroup* FGroup;
-    const TWO_System& FWorld;
-    const TWL_DrawOptions& FDrawOpt;
-    std::unique_ptr<TWClass_DrawPolyLine> FElement;
-};
 
 } // namespace TWDrawWDChartStackDetail
 
@@ -121,7 +90,7 @@ void TWClass_DrawWDChart::IntDrawStack(TWO_DeviceContext* drawDC, TWClass_GrfExp
     const int32_t chartRight = std::max(chartWorld.ConWX(0), chartWorld.ConWX(1));
     // World y grows upwards from the base; a mirrored axis stacks down from its top.
     const auto deviceY = [&](double y) { return chartWorld.ConWY(mirrored ? 1.0 - y : y); };
-    TStackPainter painter(drawDC, group, world, drawOpt, basic->Layer());
+    TChartBarPainter painter(drawDC, group, world, drawOpt, basic->Layer());
     for (int32_t step = 0; step < steps; ++step) {
         const double maximum = StepMaximum(pictures, step * n, n, false);
         if (maximum == 0)
@@ -161,20 +130,7 @@ void TWClass_DrawWDChart::IntDrawStack(TWO_DeviceContext* drawDC, TWClass_GrfExp
             if (!outline || bottom >= 1)
                 continue;
             const bool cut = top > 1;
-            const int32_t y1 = deviceY(bottom);
-            const int32_t y2 = deviceY(cut ? 1.0 : top);
-            painter.Draw(*outline, {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}},
-                         DrawFillOptionBit(WLDT_BackFill) | DrawFillOptionBit(WLDT_ForceClosePoly));
-            const TWClass_Line* line = outline->OutLine();
-            if (!line || line->Style() == 0)
-                continue;
-            if (cut) {
-                line->DrawWorld(drawDC, group, world, basic->Layer(), x1, y1, x1, y2);
-                line->DrawWorld(drawDC, group, world, basic->Layer(), x2, y1, x2, y2);
-            } else {
-                painter.Draw(*outline, {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}},
-                             DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
-            }
+            painter.DrawBar(*outline, x1, x2, deviceY(bottom), deviceY(cut ? 1.0 : top), cut);
         }
     }
 }
@@ -194,7 +150,7 @@ void TWClass_DrawWDChart::IntDrawStackFull(TWO_DeviceContext* drawDC, TWClass_Gr
     const int32_t steps = pictures.RecordCount() / n;
     if (steps < 2)
         return;
-    TStackPainter painter(drawDC, group, world, drawOpt, basic->Layer());
+    TChartBarPainter painter(drawDC, group, world, drawOpt, basic->Layer());
     // Source k's running total, written last source first by the aggregation.
     const auto value = [&](int32_t step, int32_t k, double maximum, double& x, double& y) {
         if (!StackPoint(pictures.GetRecord(step * n + (n - 1 - k)), x, y))
@@ -229,11 +185,10 @@ void TWClass_DrawWDChart::IntDrawStackFull(TWO_DeviceContext* drawDC, TWClass_Gr
             const QPoint ua(chartWorld.ConWX(xa), chartWorld.ConWY(upperA));
             const QPoint lb(chartWorld.ConWX(xb), chartWorld.ConWY(lowerB));
             const QPoint ub(chartWorld.ConWX(xb), chartWorld.ConWY(upperB));
-            const TWL_DrawFillOptions fill = DrawFillOptionBit(WLDT_BackFill) | DrawFillOptionBit(WLDT_ForceClosePoly);
             // The crossing quadrilateral covers the triangles at both sides, the eight points the
             // whole band under either fill rule.
-            painter.Draw(*outline, {la, ua, lb, ub}, fill);
-            painter.Draw(*outline, {la, ua, lb, ub, la, lb, ua, ub}, fill);
+            painter.Fill(*outline, {la, ua, lb, ub});
+            painter.Fill(*outline, {la, ua, lb, ub, la, lb, ua, ub});
         }
     }
 }

@@ -2,6 +2,7 @@
 // fractions of the time and value axes, its margins, and drawing its axes and series.
 #include "charts/element/TW_DrawWDChart.h"
 
+#include "charts/element/TChartBarPainter.h"
 #include "charts/element/TW_ChartTemplates.h"
 
 #include "charts/model/TW_WDChart.h"
@@ -76,6 +77,16 @@ double RoundToDigits(double value, int32_t digits)
 {
     const double factor = std::pow(10.0, std::clamp(digits, -15, 15));
     return std::nearbyint(value * factor) / factor;
+}
+
+// Bars, symbols, labels, lines and texts of a time line stand on the fractions of the time axis,
+// mirrored with it; the curves take the chart's world for their clip and are mirrored by their
+// painter.
+TWO_System TimeFractionWorld(const TWO_System& chartWorld, bool mirrorTime)
+{
+    return mirrorTime ? TWO_System(1, 0, 0, 1, chartWorld.ConWX(0), chartWorld.ConWY(0), chartWorld.ConWX(1),
+                                   chartWorld.ConWY(1), false, UnFit)
+                      : chartWorld;
 }
 
 struct TAxisTick
@@ -730,12 +741,7 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                       ? static_cast<TWClass_GrfExpGroup*>(CheckExportBlock(parentClass, u"ChartSeries"_s))
                       : nullptr;
     const bool mirrorTime = timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
-    // Bars, symbols, labels, lines and texts stand on the mirrored fractions of the time axis; the
-    // curves take the chart's world for their clip and are mirrored by their painter.
-    const TWO_System timeWorld =
-        mirrorTime ? TWO_System(1, 0, 0, 1, chartWorld.ConWX(0), chartWorld.ConWY(0), chartWorld.ConWX(1),
-                                chartWorld.ConWY(1), false, UnFit)
-                   : chartWorld;
+    const TWO_System timeWorld = TimeFractionWorld(chartWorld, mirrorTime);
     const auto fixedLine = [&](const TWClass_WDTimeLineSerie& serie) {
         const auto* fixed = ChildOf<TWClass_WDTimeLineFixedLine>(serie.FixedLine());
         TWClass_ValueAxisParams* axis = TimeLineAxisOf(serie);
@@ -746,57 +752,9 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
                               axis->NormiereEinzelWert(fixed->FixedValue()), fixed->Line());
     };
     const auto specialLines = [&](const TWClass_WDTimeLineSerie& serie) {
-        const auto* lines = ChildOf<TWClass_WDTimeLineSpecials>(serie.CalculatedLines());
-        const TSummaryStatisticResults& full = serie.FullStatisticResults;
-        if (!lines || full.NSerieMinX >= 1 || full.NSerieMaxX <= 0)
-            return;
-        for (qsizetype i = 0; i < lines->Count(); ++i) {
-            const TWClass_WDTimeLineSpecial* line = lines->Line(i);
-            if (!line || !line->ShowLine())
-                continue;
-            if (line->IsTrendLine()) {
-                if (const TWClass_Line* style = line->Line()) {
-                    auto outline = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
-                    if (outline->OutLine())
-                        outline->OutLine()->AssignClass(style);
-                    IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, line->CalcResultPictures(),
-                                 *outline, false, false, mirrorTime, false);
-                }
-                if (line->CurveVisualResults())
-                    IntDrawVisResultsTables(*line->CurveVisualResults(), drawDC, group, world, chartWorld, drawOpt,
-                                            mirrorTime);
-                if (line->RegressionTextResults())
-                    IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, timeWorld, drawOpt);
-                continue;
-            }
-            const TSummaryStatisticResults& statistic =
-                line->CalcTimeRange() == tlslo_full ? full : serie.RangeStatisticResults;
-            double value = -1;
-            switch (line->SLineType()) {
-            case tlsl_min:
-                value = statistic.NRes_Min;
-                break;
-            case tlsl_mean:
-                value = statistic.NRes_Mean;
-                break;
-            case tlsl_max:
-                value = statistic.NRes_Max;
-                break;
-            case tlsl_median:
-                value = statistic.NRes_Median;
-                break;
-            case tlsl_weightedAvarage:
-                value = statistic.NRes_WeightedAvarage;
-                break;
-            case tlsl_macro:
-                value = line->MacroValueOK ? line->NMacroValue : -1;
-                break;
-            default:
-                break;
-            }
-            IntDrawHorizontalLine(drawDC, group, world, timeWorld, full.NSerieMinX, full.NSerieMaxX, value,
-                                  line->Line());
-        }
+        if (const auto* lines = ChildOf<TWClass_WDTimeLineSpecials>(serie.CalculatedLines()))
+            IntDrawLineSpecials(*lines, drawDC, group, world, chartWorld, drawOpt, serie.FullStatisticResults,
+                                serie.RangeStatisticResults);
     };
     // Curves and bars first, then the frame over them, lines, symbols and labels on top.
     const int passes[] = {0, -1, 3, 4, 5, 1, 2};
@@ -882,6 +840,68 @@ void TWClass_DrawWDChart::IntDrawTimeLineSeries(TWO_DeviceContext* drawDC, TWCla
     }
 }
 
+void TWClass_DrawWDChart::IntDrawLineSpecials(const TWClass_WDTimeLineSpecials& lines, TWO_DeviceContext* drawDC,
+                                              TWClass_GrfExpGroup* group, const TWO_System& world,
+                                              const TWO_System& chartWorld, const TWL_DrawOptions& drawOpt,
+                                              const TSummaryStatisticResults& full,
+                                              const TSummaryStatisticResults& range)
+{
+    using namespace TWDrawWDChartTimeLineDetail;
+    if (full.NSerieMinX >= 1 || full.NSerieMaxX <= 0)
+        return;
+    // Only a time line runs its x along a time axis that may be mirrored.
+    const TWClass_WDChart* chart = WDChart();
+    const TWClass_WDTimeLineChart* timeLine = chart && chart->ChartType() == wdtTimeLine ? TimeLineChart() : nullptr;
+    const TWClass_WDTimeLineAxis* timeAxis = timeLine ? timeLine->TimeAxis() : nullptr;
+    const bool mirrorTime = timeAxis && timeAxis->AxisScale() && timeAxis->AxisScale()->Spiegel();
+    const TWO_System lineWorld = TimeFractionWorld(chartWorld, mirrorTime);
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const TWClass_WDTimeLineSpecial* line = lines.Line(i);
+        if (!line || !line->ShowLine())
+            continue;
+        if (line->IsTrendLine()) {
+            if (const TWClass_Line* style = line->Line()) {
+                auto outline = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
+                if (outline->OutLine())
+                    outline->OutLine()->AssignClass(style);
+                IntDrawCurve(drawDC, group, world, chartWorld, drawOpt, line->CalcResultPictures(), *outline, false,
+                             false, mirrorTime, false);
+            }
+            if (line->CurveVisualResults())
+                IntDrawVisResultsTables(*line->CurveVisualResults(), drawDC, group, world, chartWorld, drawOpt,
+                                        mirrorTime);
+            if (line->RegressionTextResults())
+                IntDrawRegressionTexts(*line->RegressionTextResults(), drawDC, group, world, lineWorld, drawOpt);
+            continue;
+        }
+        const TSummaryStatisticResults& statistic = line->CalcTimeRange() == tlslo_full ? full : range;
+        double value = -1;
+        switch (line->SLineType()) {
+        case tlsl_min:
+            value = statistic.NRes_Min;
+            break;
+        case tlsl_mean:
+            value = statistic.NRes_Mean;
+            break;
+        case tlsl_max:
+            value = statistic.NRes_Max;
+            break;
+        case tlsl_median:
+            value = statistic.NRes_Median;
+            break;
+        case tlsl_weightedAvarage:
+            value = statistic.NRes_WeightedAvarage;
+            break;
+        case tlsl_macro:
+            value = line->MacroValueOK ? line->NMacroValue : -1;
+            break;
+        default:
+            break;
+        }
+        IntDrawHorizontalLine(drawDC, group, world, lineWorld, full.NSerieMinX, full.NSerieMaxX, value, line->Line());
+    }
+}
+
 void TWClass_DrawWDChart::IntDrawCurve(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,
                                        const TWO_System& world, const TWO_System& chartWorld,
                                        const TWL_DrawOptions& drawOpt, const TWClass_Table& pictures,
@@ -933,19 +953,7 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
     const int32_t right = std::max(chartWorld.ConWX(0), chartWorld.ConWX(1));
     const int32_t base = chartWorld.ConWY(0);
     const int32_t top = chartWorld.ConWY(1);
-    auto bar = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
-    bar->Basic()->SetLayer(basic->Layer());
-    bar->GetSignOutLine()->AssignClass(outline);
-    const TWClass_Line* line = outline->OutLine();
-    const bool withOutline = line && line->Style() != 0;
-    const auto draw = [&](std::initializer_list<QPoint> points, TWL_DrawFillOptions options) {
-        TWClass_PolyPoints* list = bar->PolyPoints();
-        while (list->Count() > 0)
-            list->AtFree(list->Count() - 1);
-        for (const QPoint& point : points)
-            list->AddSimplePoint(point);
-        bar->SimpleSignOutLineOut(drawDC, group, world, drawOpt, options);
-    };
+    TChartBarPainter painter(drawDC, group, world, drawOpt, basic->Layer());
     const TWClass_Table& pictures = serie.Pictures();
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
@@ -961,18 +969,7 @@ void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfEx
             x2 = std::clamp(x2, left, right);
         }
         const bool cut = y > 1;
-        const int32_t y2 = cut ? top : chartWorld.ConWY(y);
-        draw({{x1, base}, {x1, y2}, {x2, y2}, {x2, base}},
-             DrawFillOptionBit(WLDT_BackFill) | DrawFillOptionBit(WLDT_ForceClosePoly));
-        if (!withOutline)
-            continue;
-        if (cut) {
-            line->DrawWorld(drawDC, group, world, basic->Layer(), x1, base, x1, top);
-            line->DrawWorld(drawDC, group, world, basic->Layer(), x2, base, x2, top);
-        } else {
-            draw({{x1, base}, {x1, y2}, {x2, y2}, {x2, base}},
-                 DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
-        }
+        painter.DrawBar(*outline, x1, x2, base, cut ? top : chartWorld.ConWY(y), cut);
     }
 }
 

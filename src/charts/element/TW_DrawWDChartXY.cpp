@@ -7,15 +7,13 @@
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/lines/TW_UserPolyLines.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
-#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyPoints.h"
-#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "logs/params/TW_ValueAxisParams.h"
@@ -96,6 +94,18 @@ void TWClass_DrawWDChart::FinalChartCalculation(TWClass_ValueAxisParams& xAxis, 
         TWClass_Table* pictures = serie ? serie->Pictures() : nullptr;
         if (!pictures || pictures->RecordCount() == 0)
             continue;
+        if (chart->ChartType() == wdtXY) {
+            xAxis.NormiereWerte(pictures, 0);
+            // The range's statistic takes the points on the chart by their X, with their values.
+            serie->CalculateShowRangeStatistic(true);
+            yAxis.NormiereWerte(pictures, 1);
+            serie->FullStatisticResults.NSerieMinX = 0;
+            serie->FullStatisticResults.NSerieMaxX = 1;
+            serie->NormiereStatistic(yAxis);
+            if (TWClass_WDTimeLineSpecials* lines = serie->CalculatedLines())
+                lines->NormiereTrendLines(xAxis, yAxis);
+            continue;
+        }
         for (qsizetype k = 0; k < pairs; ++k) {
             xAxis.NormiereWerte(pictures, 2 * k);
             yAxis.NormiereWerte(pictures, 2 * k + 1);
@@ -296,15 +306,8 @@ void TWClass_DrawWDChart::IntDrawSchoellerSeries(TWO_DeviceContext* drawDC, TWCl
             }
             // A Schoeller chart always connects an analysis' points: unlike the XY chart it has no
             // switch for it, only the connection's line (like the grain-size chart).
-            if (connection && connection->Line() && points.size() >= 2) {
-                auto polyLine = TW_Borlex::CreateRoot<TWClass_DrawPolyLine>();
-                polyLine->Basic()->SetLayer(layer);
-                polyLine->GetSignOutLine()->OutLine()->AssignClass(connection->Line());
-                for (const QPoint& point : points)
-                    polyLine->PolyPoints()->AddSimplePoint(point);
-                polyLine->SimpleSignOutLineOut(drawDC, group, world, drawOpt,
-                                               DrawFillOptionBit(WLDT_OutLine) | DrawFillOptionBit(WLDT_ForceOpenPoly));
-            }
+            if (connection)
+                DrawConnectLine(drawDC, group, world, drawOpt, *connection, points);
             if (!drawn)
                 continue;
             for (const QPoint& point : points)

@@ -1,6 +1,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/model/TCollectionOptions.h"
@@ -37,7 +38,6 @@ namespace TWWDChartSeriesDetail {
 
 // Classes of other parts of the charts, kept as they were stored until they are built.
 constexpr uint16_t ClassGrainConfCurveAreas = 719;
-constexpr uint16_t ClassTimeLineSpecials = 393;
 constexpr uint16_t ClassWDChartTriangle = 311;
 
 const TW_MetaClass& ChildClass(uint16_t number)
@@ -158,6 +158,11 @@ TWClass_Line* TWClass_WDChartLineConnection::Line() const
     return ChildAs<TWClass_Line>(PropLine);
 }
 
+TWClass_PolyCurve* TWClass_WDChartLineConnection::PolyCurve() const
+{
+    return ChildAs<TWClass_PolyCurve>(PropPolyCurve);
+}
+
 QString TWClass_WDChartLineConnection::GetUserClassName() const
 {
     return LocalizedString(5840);
@@ -176,7 +181,7 @@ void TWClass_WDChartSerie::InitProperties()
     InitBorlexClass<TWClass_LegendMacros>(PropLegendMacros);
     InitBorlexClass<TWClass_WDChartLineConnection>(PropWDChartLineConnection);
     InitBorlexClass(ChildClass(ClassGrainConfCurveAreas), PropCurveAreas);
-    InitBorlexClass(ChildClass(ClassTimeLineSpecials), PropCalculatedLines);
+    InitBorlexClass<TWClass_WDTimeLineSpecials>(PropCalculatedLines);
     if (InitProperty<TW_PropertyByte>(PropShowInLegend))
         SetPVBoolean(PropShowInLegend, true);
     InitBorlexClass<TWClass_WDChartXYSeriesParameters>(PropXYSeriesParameters);
@@ -187,12 +192,19 @@ TWClass_DataSeqSymbol* TWClass_WDChartSerie::Symbol() const
     return ChildAs<TWClass_DataSeqSymbol>(PropSymbol);
 }
 
+TWClass_WDTimeLineSpecials* TWClass_WDChartSerie::CalculatedLines() const
+{
+    return ChildAs<TWClass_WDTimeLineSpecials>(PropCalculatedLines);
+}
+
 void TWClass_WDChartSerie::InitRuntimeFields()
 {
     TW_Borlex::InitRuntimeFields();
     FPictures = CreateRoot<TWClass_Table>();
     DataMinValue = 0.0;
     DataMaxValue = 0.0;
+    FullStatisticResults = TSummaryStatisticResults();
+    RangeStatisticResults = TSummaryStatisticResults();
 }
 
 void TWClass_WDChartSerie::DoneRuntimeFields()
@@ -291,6 +303,65 @@ void TWClass_WDChartSerie::GetUsedDatTypes(QStringList& list) const
         Ext_MacroTablePrefixes(xy->XFormula(), list);
         Ext_MacroTablePrefixes(xy->YFormula(), list);
     }
+}
+
+void TWClass_WDChartSerie::CalculateSummaryStatistic()
+{
+    // The series' X extent is no span of the chart: only the serie's own statistic counts.
+    double minX = std::numeric_limits<double>::max();
+    double maxX = std::numeric_limits<double>::lowest();
+    FPictures->CalculateParameterStatistic(0, 1, minX, maxX, FullStatisticResults);
+}
+
+int32_t TWClass_WDChartSerie::CalculateShowRangeStatistic(bool useNormValues)
+{
+    return FPictures->CalculateRangeStatistic(0, 1, useNormValues, RangeStatisticResults);
+}
+
+void TWClass_WDChartSerie::NormiereStatistic(TWClass_ValueAxisParams& valueAxisParams)
+{
+    valueAxisParams.NormiereStatisticResults(FullStatisticResults);
+    valueAxisParams.NormiereStatisticResults(RangeStatisticResults);
+}
+
+void TWClass_WDChartSerie::CalculateChartSpecialsLegendText()
+{
+    TWClass_WDTimeLineSpecials* lines = CalculatedLines();
+    if (!lines)
+        return;
+    if (lines->HasTimeRangeUser())
+        CalculateShowRangeStatistic(false);
+    lines->CalculateLegendsText(*FPictures, FullStatisticResults, RangeStatisticResults);
+}
+
+void TWClass_WDChartSerie::CalculateTrendStatistics()
+{
+    TWClass_WDTimeLineSpecials* lines = CalculatedLines();
+    if (!lines)
+        return;
+    CalculateDataMinMax(0);
+    lines->CalculateTrends(*FPictures, DataMinValue, DataMaxValue, true);
+}
+
+void TWClass_WDChartSeries::CalculateSummaryStatistic()
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TWClass_WDChartSerie* serie = Serie(i))
+            serie->CalculateSummaryStatistic();
+}
+
+void TWClass_WDChartSeries::CalculateChartSpecialsLegendText()
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TWClass_WDChartSerie* serie = Serie(i))
+            serie->CalculateChartSpecialsLegendText();
+}
+
+void TWClass_WDChartSeries::CalculateTrendStatistics()
+{
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (TWClass_WDChartSerie* serie = Serie(i))
+            serie->CalculateTrendStatistics();
 }
 
 void TWClass_WDChartSeries::InitProperties()

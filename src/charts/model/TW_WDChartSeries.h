@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TSummaryStatisticResults.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,13 @@
 class TWClass_DataSeqSymbol;
 class TWClass_Line;
 class TWClass_Font;
+class TWClass_PolyCurve;
 class TWClass_PreSelection;
 class TWClass_Table;
 class TWClass_TableSelection;
 class TWClass_TickLine;
 class TWClass_ValueAxisParams;
+class TWClass_WDTimeLineSpecials;
 
 // The tree name of a chart's parameter: its title, else its formula, else "Parameter".
 QString WDChart_ParameterTreeName(const QString& title, const QString& formula);
@@ -143,6 +146,8 @@ class TWClass_WDChartLineConnection : public TW_Borlex
     QString SortField() const { return GetPVString(PropSortField); }
     // The line the points are connected with.
     TWClass_Line* Line() const;
+    // Straight, spline or Bezier, and the steps per segment.
+    TWClass_PolyCurve* PolyCurve() const;
 };
 
 // One series of a chart: where its records come from, how its points look, and the points
@@ -194,6 +199,8 @@ class TWClass_WDChartSerie : public TW_Borlex
     }
     // The symbol the points are drawn with.
     TWClass_DataSeqSymbol* Symbol() const;
+    // The trend and statistic lines of an XY series.
+    TWClass_WDTimeLineSpecials* CalculatedLines() const;
 
     TWClass_Table* Pictures() const { return FPictures.get(); }
     // Frees the points and starts an empty table.
@@ -207,8 +214,23 @@ class TWClass_WDChartSerie : public TW_Borlex
     // The table prefixes of the X and Y formula.
     void GetUsedDatTypes(QStringList& list) const;
 
+    // The statistics of the Y values (column 1) of all points, by their X (column 0).
+    void CalculateSummaryStatistic();
+    // The same of the points whose X lies on the chart (0..1) when useNormValues is set, else of
+    // all; the number of points used.
+    int32_t CalculateShowRangeStatistic(bool useNormValues);
+    // Both statistics as fractions of the value axis.
+    void NormiereStatistic(TWClass_ValueAxisParams& valueAxisParams);
+    // The legend texts of the calculated lines (first the statistic of the range when one of them
+    // is computed over it).
+    void CalculateChartSpecialsLegendText();
+    // The trend curves of the calculated lines over the X extent of the points, sorted by X.
+    void CalculateTrendStatistics();
+
     double DataMinValue = 0.0;
     double DataMaxValue = 0.0;
+    TSummaryStatisticResults FullStatisticResults;
+    TSummaryStatisticResults RangeStatisticResults;
 
 private:
     std::unique_ptr<TWClass_Table> FPictures;
@@ -237,6 +259,10 @@ class TWClass_WDChartSeries : public TW_Borlex
     // Grain-size series read investigations of kind 9.
     void SetGrainDefaults();
     void GetUsedDatTypes(QStringList& list) const;
+    // The series' operations of the same name, series by series.
+    void CalculateSummaryStatistic();
+    void CalculateChartSpecialsLegendText();
+    void CalculateTrendStatistics();
 };
 
 // The holder of the series collection.

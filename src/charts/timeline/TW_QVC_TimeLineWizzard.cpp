@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_WDChart.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
@@ -16,17 +17,29 @@ BORLEX_CLASS_IMPL(TWClass_QVC_TimeLine_Wizzard, TWClass_QVC_Elementar)
 
 namespace TWQVCTimeLineWizzardDetail {
 
-bool NetworkPlenk()
+// The measured series the assistant reads its switches from, and its two lines it shows or hides.
+const QString MeasuredSerie = u"Messwertserie"_s;
+const QString GroundLevelLine = u"Geländehöhe"_s;
+const QString MaximumLine = u"Maximum"_s;
+
+// The calculated line of the series with that legend text; none without one.
+TWClass_WDTimeLineSpecial* CalculatedLine(const TWClass_WDTimeLineSerie& serie, const QString& legendText)
+{
+    const auto* lines = dynamic_cast<const TWClass_WDTimeLineSpecials*>(serie.CalculatedLines());
+    for (qsizetype i = 0; lines && i < lines->Count(); ++i)
+        if (TWClass_WDTimeLineSpecial* line = lines->Line(i); line && line->LegendText() == legendText)
+            return line;
+    return nullptr;
+}
+
+} // namespace TWQVCTimeLineWizzardDetail
+
+bool TWClass_QVC_TimeLine_Wizzard::Offered()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
     const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
     return special && special->NetworkPlenk();
 }
-
-// The measured series the assistant reads its switches from.
-const QString MeasuredSerie = u"Messwertserie"_s;
-
-} // namespace TWQVCTimeLineWizzardDetail
 
 void TWClass_QVC_TimeLine_Wizzard::InitProperties()
 {
@@ -101,7 +114,7 @@ bool TWClass_QVC_TimeLine_Wizzard::PrepareFromChart(const TWClass_WDChartParams&
     const TWClass_WDTimeLineChart* timeLines = chart.WDChart() ? chart.WDChart()->TimeLineChart() : nullptr;
     const TWClass_WDTimeLineSeries* chartSeries =
         chart.TimeLineDrawSeries() ? chart.TimeLineDrawSeries()->Series() : nullptr;
-    if (!NetworkPlenk() || !timeLines || !chartSeries || !Series())
+    if (!Offered() || !timeLines || !chartSeries || !Series())
         return false;
     SetTimeScale_Auto(true);
     if (const TWClass_ValueAxisParams* left = timeLines->LeftYAxis() ? timeLines->LeftYAxis()->AxisParams() : nullptr) {
@@ -109,20 +122,25 @@ bool TWClass_QVC_TimeLine_Wizzard::PrepareFromChart(const TWClass_WDChartParams&
         SetYScale_StepValue(left->Step());
         SetYScale_UserStart(left->UserVon());
         SetYScale_UserEnd(left->UserBis());
-        RT_YScaleVon = left->StartValue;
-        RT_YScaleBis = left->EndValue;
+        RT_YScaleVon = left->GesamtMin;
+        RT_YScaleBis = left->GesamtMax;
         RT_YScaleStep = left->StepValue;
     }
     if (const TWClass_WDTimeAxisRange* range = timeLines->TimeAxis() ? timeLines->TimeAxis()->AxisRange() : nullptr) {
         SetTimeScale_UserStart(range->StartAbsolute());
         SetTimeScale_UserEnd(range->EndAbsolute());
     }
-    if (const TWClass_WDTimeLineSerie* measured = chartSeries->SERIES_GetSerieByTypeAndCaption(wdtlsData, MeasuredSerie);
-        measured && measured->Graphic()) {
-        SetShowSymbols(measured->Graphic()->DrawSymbols());
-        SetBreakCurve(measured->Graphic()->BreakCurve());
-        SetBreakValue(measured->Graphic()->BreakCurveValue());
-        SetBreakTime(measured->Graphic()->BreakCurveTime());
+    if (const TWClass_WDTimeLineSerie* measured = chartSeries->SERIES_GetSerieByTypeAndCaption(wdtlsData, MeasuredSerie)) {
+        if (const TWClass_WDTimeLineGraphic* graphic = measured->Graphic()) {
+            SetShowSymbols(graphic->DrawSymbols());
+            SetBreakCurve(graphic->BreakCurve());
+            SetBreakValue(graphic->BreakCurveValue());
+            SetBreakTime(graphic->BreakCurveTime());
+        }
+        if (const TWClass_WDTimeLineSpecial* line = CalculatedLine(*measured, GroundLevelLine))
+            SetShowGelaendehoehe(line->ShowLine());
+        if (const TWClass_WDTimeLineSpecial* line = CalculatedLine(*measured, MaximumLine))
+            SetShowMaximum(line->ShowLine());
     }
     Series()->AssignClass(chartSeries);
     return true;
@@ -133,7 +151,7 @@ bool TWClass_QVC_TimeLine_Wizzard::ApplyToChart(TWClass_WDChartParams& chart)
     using namespace TWQVCTimeLineWizzardDetail;
     TWClass_WDTimeLineChart* timeLines = chart.WDChart() ? chart.WDChart()->TimeLineChart() : nullptr;
     TWClass_WDTimeLineSeries* chartSeries = chart.TimeLineDrawSeries() ? chart.TimeLineDrawSeries()->Series() : nullptr;
-    if (!NetworkPlenk() || !timeLines || !chartSeries || !Series())
+    if (!Offered() || !timeLines || !chartSeries || !Series())
         return false;
     chartSeries->AssignClass(Series());
     chartSeries->ShowSymbols(ShowSymbols());
@@ -153,6 +171,12 @@ bool TWClass_QVC_TimeLine_Wizzard::ApplyToChart(TWClass_WDChartParams& chart)
         range->SetEndAbsolute(TimeScale_UserEnd());
     }
     chartSeries->BreakCurves(BreakCurve(), BreakValue(), BreakTime());
+    if (TWClass_WDTimeLineSerie* measured = chartSeries->SERIES_GetSerieByTypeAndCaption(wdtlsData, MeasuredSerie)) {
+        if (TWClass_WDTimeLineSpecial* line = CalculatedLine(*measured, GroundLevelLine))
+            line->SetShowLine(ShowGelaendehoehe());
+        if (TWClass_WDTimeLineSpecial* line = CalculatedLine(*measured, MaximumLine))
+            line->SetShowLine(ShowMaximum());
+    }
     if (left) {
         RT_YScaleVon = left->StartValue;
         RT_YScaleBis = left->EndValue;

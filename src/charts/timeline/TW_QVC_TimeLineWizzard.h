@@ -83,8 +83,12 @@ class TWClass_QVC_TimeLine_Wizzard : public TWClass_QVC_Elementar
     double RT_YScaleBis = 0.0;
     double RT_YScaleStep = 0.0;
 
+    // Whether the configuration's special function "NetworkPlenk" offers the assistant.
+    static bool Offered();
+
     // Fills the assistant from the chart, and sets the chart from it; both only with
-    // "NetworkPlenk" (false otherwise, or without a time-line chart).
+    // "NetworkPlenk" (false otherwise, or without a time-line chart). The chart's lines
+    // "Geländehöhe" and "Maximum" of its measured series stand for the two line switches.
     bool PrepareFromChart(const TWClass_WDChartParams& chart);
     bool ApplyToChart(TWClass_WDChartParams& chart);
 };

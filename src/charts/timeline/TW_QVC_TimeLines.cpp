@@ -6,8 +6,6 @@
 #include "charts/timeline/TW_QVC_TimeLineWizzard.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
-#include "foundation/config/TW_BorlexConfig.h"
-#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/quickview/TW_QVC_AxisParamBase.h"
 #include "graphics/documents/quickview/TW_QVC_AxisRangeBase.h"
@@ -33,26 +31,14 @@ BORLEX_CLASS_IMPL(TWClass_QVC_TimeLines, TWClass_QVC_Group)
 BORLEX_CLASS_IMPL(TWClass_QVC_XYChart, TWClass_QVC_Group)
 BORLEX_CLASS_IMPL(TWClass_QVC_SchoellerChart, TWClass_QVC_Group)
 
-namespace TWQVCTimeLinesDetail {
-
-bool NetworkPlenk()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
-    return special && special->NetworkPlenk();
-}
-
-} // namespace TWQVCTimeLinesDetail
-
 void TWClass_QVC_TimeLines::InitProperties()
 {
-    using namespace TWQVCTimeLinesDetail;
     TWClass_QVC_Group::InitProperties();
     InitBorlexClass<TWClass_QVC_TimeLineStartRelative>(1, 1);
     InitBorlexClass<TWClass_QVC_TimeLineLeftAxisParam>(2, 4);
     InitBorlexClass<TWClass_QVC_TimeLineRightAxisParam>(3, 6);
     InitBorlexClass<TWClass_QVC_TimeLineAxisRange>(4, 2);
-    InitBorlexClass<TWClass_QVC_TimeLine_Wizzard>(5, NetworkPlenk() ? 8 : 0);
+    InitBorlexClass<TWClass_QVC_TimeLine_Wizzard>(5, TWClass_QVC_TimeLine_Wizzard::Offered() ? 8 : 0);
     InitBorlexClass<TWClass_QVC_TimeLineYAxisScaleLeft>(6, 5);
     InitBorlexClass<TWClass_QVC_TimeLineYAxisScaleRight>(7, 7);
     InitBorlexClass<TWClass_QVC_TimeLineTimeAxisScale>(8, 3);
@@ -161,8 +147,11 @@ bool Prepare(TWClass_QVC_Elementar& selector, const TWClass_WDChartParams& chart
         scale->SetHelpTick(timeAxis.AxisScale()->AnzahlTeil());
         return true;
     }
-    if (dynamic_cast<TWClass_QVC_TimeLineStartRelative*>(&selector))
-        return true; // nothing taken from the chart
+    if (auto* relative = dynamic_cast<TWClass_QVC_TimeLineStartRelative*>(&selector)) {
+        relative->SetStartRelativeType(timeAxis.AxisRange()->StartRelativeType());
+        relative->SetStartRelative(timeAxis.AxisRange()->StartRelative());
+        return true;
+    }
     const bool left = dynamic_cast<TWClass_QVC_TimeLineLeftAxisParam*>(&selector) ||
                       dynamic_cast<TWClass_QVC_TimeLineYAxisScaleLeft*>(&selector);
     const bool right = dynamic_cast<TWClass_QVC_TimeLineRightAxisParam*>(&selector) ||

@@ -937,6 +937,12 @@ QString Ext_NormalizeDateTimeText(const QString& text, const QString& picture, b
     return result;
 }
 
+QString Ext_ImportDateTimeText(const QString& text, const QString& picture, bool withTime)
+{
+    const QString result = Ext_NormalizeDateTimeText(text, picture, withTime);
+    return result.left(10).trimmed().isEmpty() ? text : result;
+}
+
 // ---- Checks
 
 bool Ext_IsValidDateText(const QString& text)

@@ -108,6 +108,10 @@ QString Ext_NormalizeDateText(const QString& text, const QString& picture, QChar
 QChar Ext_DateSeparatorOf(const QString& text);
 QString Ext_ReformatDateText(const QString& text, const QString& picture);
 QString Ext_NormalizeDateTimeText(const QString& text, const QString& picture, bool withTime);
+// A date of an import file in the file's format (picture) as "dd.mm.yyyy", with the time as
+// Ext_NormalizeDateTimeText writes it; the text unchanged when it is no date of that format (or
+// the picture is empty), so that a check of the value still shows what the file held.
+QString Ext_ImportDateTimeText(const QString& text, const QString& picture, bool withTime);
 
 // ---- Checks (an empty text is valid)
 

@@ -609,6 +609,14 @@ void TWClass_VEZO_Map::OVERLAY_RefreshAll()
         FGISView->NotifyChanged();
 }
 
+void TWClass_VEZO_Map::RefreshActiveLayerParams()
+{
+    if (TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer())
+        layer->ReloadLayerParams();
+    if (FGISView)
+        FGISView->NotifyChanged();
+}
+
 void TWClass_VEZO_Map::GetMapLoadErrors(QStringList& lines) const
 {
     for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {

@@ -290,6 +290,9 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     TBorlexVEZOOverlayHelper* OverlayHelper() const { return FOverlayHelper.get(); }
     // Every mini graphic's objects made anew for the view, and the viewer repainted.
     void OVERLAY_RefreshAll();
+    // The active map layer's stored settings go to its kernel layer again where they differ (a
+    // property frame changed them), and the viewer is repainted.
+    void RefreshActiveLayerParams();
     // How often the map was printed into a picture or device (the screen buffer saves the rest).
     int PrintCount() const { return FPrintCount; }
 

@@ -45,6 +45,14 @@ void TW_MapCanvas::SetOverlays(std::vector<TGisOverlay> overlays)
     update();
 }
 
+void TW_MapCanvas::SetPanOffset(const QPointF& offset)
+{
+    if (offset == FPanOffset)
+        return;
+    FPanOffset = offset;
+    update();
+}
+
 void TW_MapCanvas::Invalidate()
 {
     FImageValid = false;
@@ -86,9 +94,12 @@ void TW_MapCanvas::paintEvent(QPaintEvent*)
             });
         }
         if (!FImage.isNull())
-            painter.drawImage(0, 0, FImage);
+            painter.drawImage(FPanOffset, FImage);
+    } else if (!FPanOffset.isNull() && !FImage.isNull()) {
+        // While dragged the map shows its kept picture only.
+        painter.drawImage(FPanOffset, FImage);
     } else {
-        painter.drawImage(0, 0, ViewerImage());
+        painter.drawImage(FPanOffset, ViewerImage());
     }
     if (FViewer && FViewer->OnPaintOverlays)
         FViewer->OnPaintOverlays(painter);

@@ -27,6 +27,10 @@ public:
     void SetOverlays(std::vector<TGisOverlay> overlays);
     const std::vector<TGisOverlay>& Overlays() const { return FOverlays; }
     void ClearOverlays() { SetOverlays({}); }
+    // The kept picture drawn moved by the offset (client pixels), as while the map is dragged: no
+    // new drawing of the viewer until the offset goes back to none.
+    void SetPanOffset(const QPointF& offset);
+    const QPointF& PanOffset() const { return FPanOffset; }
 
     // The kept picture of the viewer (drawn anew first when it is out of date).
     const QImage& ViewerImage();
@@ -62,4 +66,5 @@ private:
     // loop of their own).
     bool FRenderPending = false;
     std::vector<TGisOverlay> FOverlays;
+    QPointF FPanOffset;
 };

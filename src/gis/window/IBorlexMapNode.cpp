@@ -50,6 +50,12 @@ bool IBorlexMapNode::SelectionToTree(TWOM_Elementar* databases, const QString& d
            steps.SelectionToTree(databases, databaseName, objectIDs, measuringPointIDs, documentIDs);
 }
 
+TWOM_Elementar* IBorlexMapNode::DatabaseNode(TWOM_Elementar* databases, const QString& databaseName)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return databases && steps.DatabaseNode ? steps.DatabaseNode(databases, databaseName) : nullptr;
+}
+
 TMapNodeSteps IBorlexMapNode::Install(TMapNodeSteps steps)
 {
     return IBorlexMapNodeDetail::StepsHook.Install(std::move(steps));

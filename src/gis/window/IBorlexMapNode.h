@@ -51,6 +51,8 @@ struct TMapNodeSteps
     std::function<bool(TWOM_Elementar* databases, const QString& databaseName, const QStringList& objectIDs,
                        const QStringList& measuringPointIDs, const QStringList& documentIDs)>
         SelectionToTree;
+    // The node of the database of the name below the databases' root; none.
+    std::function<TWOM_Elementar*(TWOM_Elementar* databases, const QString& databaseName)> DatabaseNode;
 };
 
 class IBorlexMapNode
@@ -64,6 +66,7 @@ public:
     static std::unique_ptr<TWQ_CommandNode> CommandNode(TWOM_Elementar* node);
     static bool SelectionToTree(TWOM_Elementar* databases, const QString& databaseName, const QStringList& objectIDs,
                                 const QStringList& measuringPointIDs, const QStringList& documentIDs);
+    static TWOM_Elementar* DatabaseNode(TWOM_Elementar* databases, const QString& databaseName);
     // Returns the steps installed before.
     static TMapNodeSteps Install(TMapNodeSteps steps);
 };

@@ -12,6 +12,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
         {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},
         {CmdSelect, u"TBtn_Select"_s, 4891, C::NotEmpty},
+        {CmdObjectData, u"TBtn_Hotlink"_s, 3437, C::ObjectData},
         {CmdDigitize, u"TBtn_Digitize"_s, 11747, C::Digitize},
         {CmdAddLayer, u"TBtn_AddLayer"_s, 4992, C::HasMap},
         {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::HasMap},
@@ -33,8 +34,10 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdElevation, QString(), 8428, C::NotBuilt, false, false, false, true},
         {CmdSearchAddress, QString(), 11738, C::NotBuilt, false, false, false, true},
         {CmdSearchInPolygons, QString(), 10171, C::NotEmpty, false, false, false, true},
-        {CmdDigitizeObject, QString(), 11748, C::NotBuilt, false, false, false, false, true},
+        {CmdDigitizeObject, QString(), 11748, C::DigitizeObject, false, false, false, false, true},
         {CmdDigitizeExisting, QString(), 11749, C::DigitizeExisting, false, false, false, false, true},
+        {CmdDigitizeExistingMeasuringPoint, QString(), 11749, C::DigitizeExistingMeasuringPoint, false, false,
+         false, false, true},
         {CmdDigitizePolygon, QString(), 11263, C::DigitizePolygon, false, false, false, false, true},
         {CmdEditShapes, QString(), 2427, C::EditShapes, false, false, false, false, true},
         {CmdStopEditing, u"SBtn_EditMode"_s, 2445, C::Editing},
@@ -42,6 +45,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdCancelEdits, u"SBtn_EditCancel"_s, 2136, C::Never},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
+        {CmdPreferences, u"SBtn_VEZO_Settings"_s, 1545, C::Always, false, false, false, false, false, true},
     };
     return table;
 }
@@ -79,11 +83,15 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     case TEGIS_Command::CrossSection:
         return state.HasMap && state.NotEmpty && state.HasCrossSection;
     case TEGIS_Command::Digitize:
-        return state.HasMap && state.ActiveMapLayer &&
-               (state.DigitizingPosition || state.CanDigitizeExisting || state.ShapeModeWorks ||
-                (state.QueryLayer && state.EditableLayer));
+        return state.HasMap && state.ActiveMapLayer && (state.PointDigiMode || state.ShapeModeWorks);
+    case TEGIS_Command::DigitizeObject:
+        return state.HasMap && state.ActiveMapLayer;
     case TEGIS_Command::DigitizeExisting:
-        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting;
+        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting &&
+               !state.ExistingIsMeasuringPoint;
+    case TEGIS_Command::DigitizeExistingMeasuringPoint:
+        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting &&
+               state.ExistingIsMeasuringPoint;
     case TEGIS_Command::DigitizePolygon:
         return state.HasMap && state.ActiveMapLayer && state.NetworkPlenk;
     case TEGIS_Command::EditShapes:
@@ -94,6 +102,10 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return false;
     case TEGIS_Command::NotBuilt:
         return false;
+    case TEGIS_Command::Always:
+        return true;
+    case TEGIS_Command::ObjectData:
+        return state.HasMap && state.ObjectDataLayer;
     }
     return false;
 }
@@ -101,6 +113,12 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
 bool TEGIS_Commands::Visible(int32_t number, const TEGIS_ControlState& state)
 {
     switch (number) {
+    // The existing object's digitising is offered in the form of the node: an object's or a
+    // measuring point's.
+    case CmdDigitizeExisting:
+        return !state.ExistingIsMeasuringPoint;
+    case CmdDigitizeExistingMeasuringPoint:
+        return state.ExistingIsMeasuringPoint;
     case CmdDigitizePolygon:
         return state.NetworkPlenk;
     case CmdEditShapes:

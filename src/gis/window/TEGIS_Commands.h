@@ -29,9 +29,9 @@ struct TEGIS_ControlState
     bool HasCrossSection = false;
     // The map has an active map layer (without load errors).
     bool ActiveMapLayer = false;
-    // The map's method is digitising in the mode of taking the position of the object the window
-    // stands on.
-    bool DigitizingPosition = false;
+    // The map's digitising mode places points: new objects, or the position of the object the
+    // window stands on (or of the object of its measuring point).
+    bool PointDigiMode = false;
     // The window stands on an object of the map's database that takes its position from the map:
     // it has coordinate fields and no position yet.
     bool CanDigitizeExisting = false;
@@ -46,6 +46,11 @@ struct TEGIS_ControlState
     bool Editing = false;
     // The special function of the customer's network that offers polygon digitising.
     bool NetworkPlenk = false;
+    // The node the window stands on is a measuring point of that object.
+    bool ExistingIsMeasuringPoint = false;
+    // The active map layer shows objects that offer their commands: an object-query layer or a
+    // cross-section layer.
+    bool ObjectDataLayer = false;
 };
 
 // One command of the map window: its number (the tag of its button or menu entry), the object
@@ -73,9 +78,11 @@ struct TEGIS_Command
         QuickSearch,
         // The map holds a cross-section layer.
         CrossSection,
-        // Digitising: a mode of it is chosen that works, or the window stands on an object that
-        // can take its position from the map.
+        // Digitising in the map's mode, with an active layer: a mode that places points, or a mode
+        // of shapes that works on the active layer.
         Digitize,
+        // New objects digitised as points: an active layer.
+        DigitizeObject,
         // The window stands on an object that can take its position from the map.
         DigitizeExisting,
         // Polygon digitising, offered with the customer's network.
@@ -86,8 +93,14 @@ struct TEGIS_Command
         Editing,
         // Shown with the editor and never offered: edits are stored when the edit ends.
         Never,
+        // The window stands on a measuring point whose object can take its position from the map.
+        DigitizeExistingMeasuringPoint,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
+        // With or without a map (the user's own settings); only a running load stops it.
+        Always,
+        // The active map layer shows objects that offer their commands.
+        ObjectData,
     };
     int32_t Number = 0;
     // The object name of its tool button; empty for an entry of the selection menu.
@@ -104,6 +117,8 @@ struct TEGIS_Command
     bool InToolMenu = false;
     // An entry of the digitise button's menu of modes.
     bool InDigitizeMenu = false;
+    // A button at the right end of the tool bar, apart from the map's commands.
+    bool AtRightEnd = false;
 };
 
 class TEGIS_Commands
@@ -121,6 +136,7 @@ public:
     static constexpr int32_t CmdStopEditing = 1121;
     static constexpr int32_t CmdSaveEdits = 1122;
     static constexpr int32_t CmdCancelEdits = 1123;
+    static constexpr int32_t CmdDigitizeExistingMeasuringPoint = 1142;
     static constexpr int32_t CmdSelectNew = 1092;
     static constexpr int32_t CmdSelectAdd = 1093;
     static constexpr int32_t CmdSelectRemove = 1094;
@@ -145,15 +161,19 @@ public:
     static constexpr int32_t CmdSearchAddress = 1163;
     static constexpr int32_t CmdSearchInPolygons = 1164;
     static constexpr int32_t CmdAddTMSLayer = 1159;
+    static constexpr int32_t CmdPreferences = 1135;
+    static constexpr int32_t CmdObjectData = 1082;
 
-    // Every command in tool-bar order, the selection menu's entries and the viewer's views last.
+    // Every command in tool-bar order, the selection menu's entries and the viewer's views after
+    // them, the preferences' button at the right end last.
     static const std::vector<TEGIS_Command>& Table();
     // The command of the number; none.
     static const TEGIS_Command* Find(int32_t number);
     // The rule of the number in the state: false while a load runs and for a number without a
     // command; a rule that needs the map is false without one.
     static bool Enabled(int32_t number, const TEGIS_ControlState& state);
-    // Whether the entry is shown at all: polygon digitising with the customer's network only,
+    // Whether the entry is shown at all: the existing object's digitising in the form of the node
+    // (an object's or a measuring point's), polygon digitising with the customer's network only,
     // editing for object-query layers only, the editor's commands while a shape is edited; every
     // other command is.
     static bool Visible(int32_t number, const TEGIS_ControlState& state);

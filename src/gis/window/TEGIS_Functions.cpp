@@ -1,16 +1,23 @@
 #include "gis/window/TEGIS_Functions.h"
 
-#include "database/model/TW_Database.h"
-#include "foundation/errors/EBorlexError.h"
-#include "foundation/text/Ext_CodeTexts.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_DigitizeField.h"
+#include "gis/map/TW_VEZO_DigitizeFields.h"
+#include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
@@ -40,6 +47,7 @@ void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
         FPath.clear();
         FPathOpen = false;
         FMoved = false;
+        FPanning = false;
     }
 }
 
@@ -67,9 +75,14 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
                                    TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
             }
             break;
+        case TWClass_VEZO_Map::methPan:
+            StartPan(x, y);
+            break;
         default:
             break;
         }
+    } else if (button == Qt::MiddleButton && method == TWClass_VEZO_Map::methPan) {
+        StartPan(x, y);
     } else if (method == TWClass_VEZO_Map::methDistance) {
         EndGISWayPoints();
     }
@@ -79,7 +92,10 @@ void TEGIS_Functions::MouseMove(Qt::KeyboardModifiers, double x, double y, bool 
 {
     if (!FMap)
         return;
-    if (FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && leftDown)
+    if (FPanning && leftDown) {
+        FMoved = true;
+        FLast = QPointF(x, y);
+    } else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && leftDown)
         DoRectSelect(x, y);
     else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methDistance)
         DoGISWayPointMove(x, y);
@@ -94,13 +110,22 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
 {
     if (!FMap)
         return;
+    if ((button == Qt::LeftButton || button == Qt::MiddleButton) && FPanning) {
+        FLast = QPointF(x, y);
+        EndPan();
+    }
     if (button == Qt::LeftButton && FMap->CurrentMethod() == TWClass_VEZO_Map::methSelect && FMoved)
         DoFinalRectSelect(modifiers);
     FMoved = false;
     if (button != Qt::LeftButton || FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize)
         return;
     switch (FMap->DigiMode) {
+    case TWClass_VEZO_Map::digimode_Point:
+        CreateObjectAtPoint(x, y);
+        break;
     case TWClass_VEZO_Map::digiMode_SubSeqDigiPoint:
+    case TWClass_VEZO_Map::digiMode_SubSeqDigiPoly:
+        // A measuring point places its object: the click is the object's position.
         if (OnSubsequentPoint)
             OnSubsequentPoint(x, y);
         break;
@@ -113,7 +138,6 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
         }
         break;
     case TWClass_VEZO_Map::digimode_Polygon:
-    case TWClass_VEZO_Map::digiMode_SubSeqDigiPoly:
         DigitizePolygonPoint(x, y);
         break;
     default:
@@ -248,7 +272,59 @@ void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t 
         [&] { physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob); });
 }
 
-TWOMNodeDigitizeInfo TEGIS_Functions::Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID)
+void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)
+{
+    FDatabaseNode = databaseNode;
+    FProjectID = projectID;
+}
+
+bool TEGIS_Functions::CanCreateObject() const
+{
+    return FDatabaseNode && BorlexMethods().CheckAllowChange(false, true);
+}
+
+void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
+{
+    if (!CanCreateObject() || !FMap->GISView())
+        return;
+    TW_GisViewer& viewer = *FMap->GISView();
+    FDigitizeData = TDigitizeData();
+    viewer.ClientToMap(x, y, FDigitizeData.DigXM, FDigitizeData.DigYM);
+    FDigitizeData.DigName = LocalizedString(2318);
+    FDigitizeData.DigPRJID = FProjectID;
+    const TWClass_VEZO_DigitizeSettings* settings = FMap->MapSettings()->DigitizeSettings();
+    const TWClass_VEZO_DigitizeFields* fields = settings ? settings->VEZO_DigitizeFields() : nullptr;
+    for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
+        const TWClass_VEZO_DigitizeField* field = fields->Field(i);
+        if (!field)
+            continue;
+        // A layer that is missing or holds no features gives nothing.
+        const auto* layer =
+            dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FMap->GetBorlexLayer(field->GISLayerName()));
+        if (layer && layer->IsVectorLayer())
+            AddDigitizeFieldValue(
+                layer->GetFieldValuesAtPoint(FDigitizeData.DigXM, FDigitizeData.DigYM, field->GISFieldName()),
+                *field);
+    }
+    if (viewer.CRS().IsSet())
+        FDigitizeData.SetFieldValue(u"EPSG"_s, QString::number(viewer.CRS().EPSG()));
+    if (OnCreateObject)
+        OnCreateObject(FDatabaseNode, FDigitizeData, x, y);
+}
+
+void TEGIS_Functions::AddDigitizeFieldValue(const QString& value, const TWClass_VEZO_DigitizeField& field)
+{
+    if (value.isEmpty())
+        return;
+    const QString text = field.FieldValue(value);
+    if (!field.BorlexFieldName().isEmpty())
+        FDigitizeData.FieldValues.append(field.BorlexFieldName() + u'=' + text);
+    if (field.PrjIDGenerator())
+        FDigitizeData.DigPRJID = text;
+}
+
+TWOMNodeDigitizeInfo TEGIS_Functions::Digitize_CollectWOMObjectInfo(TWClass_Database& database,
+                                                                    const QString& invID)
 {
     TWOMNodeDigitizeInfo info;
     QString projectID;
@@ -315,6 +391,27 @@ void TEGIS_Functions::DoGISWayPointMove(double x, double y)
     TGisOverlay overlay = TGisOverlay::Polyline(line);
     overlay.Color = DistanceColor();
     FOverlays = {overlay};
+}
+
+void TEGIS_Functions::StartPan(double x, double y)
+{
+    FStart = FLast = QPointF(x, y);
+    FPanning = FMap->GISView() != nullptr;
+}
+
+void TEGIS_Functions::EndPan()
+{
+    const QPointF offset = FLast - FStart;
+    FPanning = false;
+    TW_GisViewer* viewer = FMap->GISView();
+    if (!viewer || offset.isNull())
+        return;
+    // The point under the mouse stays under it: the centre moves against the drag.
+    double x = 0;
+    double y = 0;
+    viewer->ClientToMap(viewer->PixelWidth() / 2.0 - offset.x(), viewer->PixelHeight() / 2.0 - offset.y(), x,
+                        y);
+    viewer->SetCenter(x, y);
 }
 
 void TEGIS_Functions::EndGISWayPoints()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/TDigitizeData.h"
 #include "gis/kernel/TGisOverlay.h"
 #include "gis/window/TEGIS_ShapeEditor.h"
 
@@ -13,7 +14,9 @@
 
 class TW_GisLayerVector;
 class TWClass_Database;
+class TWClass_VEZO_DigitizeField;
 class TWClass_VEZO_Map;
+class TWOM_Elementar;
 
 // What digitising can do for an object that lies on no map yet.
 struct TWOMNodeDigitizeInfo
@@ -51,10 +54,6 @@ public:
     // A double click: it ends the shape being edited.
     void DblClick();
 
-    // A click of the mode that takes the position of an existing object: the client pixel, for
-    // the window to convert and store.
-    std::function<void(double x, double y)> OnSubsequentPoint;
-
     // Ends the shape being digitised or edited and stores it as the digitising mode says (also
     // the window's "Stop editing"). Afterwards InDoubleClick holds until ClearDoubleClick (the
     // window's timer of 300 ms), so that the rest of a double click starts nothing new.
@@ -74,10 +73,28 @@ public:
     // The overlays of the shape being edited made anew, after the view changed.
     void UpdateEditOverlays();
 
+    // A click of the modes that take the position of an existing object (or of the object of a
+    // measuring point): the client pixel, for the window to convert and store.
+    std::function<void(double x, double y)> OnSubsequentPoint;
+
+    // Where new objects digitised on the map go: the node of the map's database (not owned; none:
+    // a click that digitises a point does nothing) and the project of the map's document.
+    void SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID);
+    TWOM_Elementar* CurrentWOMDB() const { return FDatabaseNode; }
+    // A click that digitises a point, once the tree may change: the database node and the data of
+    // the new object (its point in map units, name, project and the values the digitising fields
+    // read from the layers there), with the client pixel, for the window to start the object's
+    // creation.
+    std::function<void(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y)>
+        OnCreateObject;
+    // The data of the last digitised point.
+    const TDigitizeData& DigitizeData() const { return FDigitizeData; }
+
     // Whether the object of the id (project id and object number) in the database can take its
     // position from the map: it has coordinate fields; done when they hold a position (not both
     // 0). An id that names no object, or an object that cannot be read, is not possible.
-    static TWOMNodeDigitizeInfo Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID);
+    static TWOMNodeDigitizeInfo Digitize_CollectWOMObjectInfo(TWClass_Database& database,
+                                                              const QString& invID);
 
     // What is drawn over the map now.
     const std::vector<TGisOverlay>& Overlays() const { return FOverlays; }
@@ -86,8 +103,17 @@ public:
     bool PathOpen() const { return FPathOpen; }
     // The colour of the measuring line (238, 14, 0).
     static QColor DistanceColor() { return QColor(238, 14, 0); }
+    // While the pan method drags the map (with the left button, or the middle one): how far the kept picture
+    // is moved (client pixels); the view itself moves once, when the button is let go.
+    bool Panning() const { return FPanning; }
+    QPointF PanOffset() const { return FPanning ? FLast - FStart : QPointF(); }
 
 private:
+    // There is a database node, and the tree may change (no open command refuses).
+    bool CanCreateObject() const;
+    void CreateObjectAtPoint(double x, double y);
+    // The field's text of a layer value: a field value line, or the project id.
+    void AddDigitizeFieldValue(const QString& value, const TWClass_VEZO_DigitizeField& field);
     void DoGISSelect(Qt::KeyboardModifiers modifiers, double x, double y);
     void DoRectSelect(double x, double y);
     void DoFinalRectSelect(Qt::KeyboardModifiers modifiers);
@@ -101,12 +127,18 @@ private:
     // The geometry of the query layer's shape into the layer's geometry table, in the row of the
     // shape's object; a deleted shape gives the note and stores nothing.
     void StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted);
+    void StartPan(double x, double y);
+    void EndPan();
 
     TWClass_VEZO_Map* FMap = nullptr;
+    TWOM_Elementar* FDatabaseNode = nullptr;
+    QString FProjectID;
+    TDigitizeData FDigitizeData;
     QPointF FStart;
     QPointF FLast;
     bool FMoved = false;
     bool FPathOpen = false;
+    bool FPanning = false;
     std::vector<QPointF> FPath;
     std::vector<TGisOverlay> FOverlays;
     TEGIS_ShapeEditor FEditor;

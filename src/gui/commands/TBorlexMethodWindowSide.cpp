@@ -1,5 +1,6 @@
 #include "gui/commands/TBorlexMethodWindowSide.h"
 
+#include "commands/TDigitizeData.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_OpenMethods.h"
@@ -30,7 +31,7 @@ TBorlexMethodForm* TBorlexMethodWindowSide::ShowMethod(const TMethodStartRequest
     // An open window comes to the front with the new start parameters; it keeps its node.
     if (TBorlexMethodForm* open = BorlexMethods().FindMethodForm(request.MethodIdent)) {
         open->BringMeToFront();
-        open->AssignStartParams(request.MethodParams);
+        AssignStartParams(*open, request);
         return open;
     }
     const TW3_MethodReferenz* record = TBorlexMethodWindowSideDetail::RecordOf(request);
@@ -59,7 +60,14 @@ void TBorlexMethodWindowSide::InitMethodForm(TBorlexMethodForm& form, const TW3_
     form.WOMDB_Databases = BorlexMethodHandler().DatabasesRoot();
     form.WOMSY_System = BorlexMethodHandler().SystemRoot();
     form.GlobalMethodIndex = request.GlbIndex;
+    AssignStartParams(form, request);
+}
+
+void TBorlexMethodWindowSide::AssignStartParams(TBorlexMethodForm& form, const TMethodStartRequest& request)
+{
     form.AssignStartParams(request.MethodParams);
+    if (request.DigitizeData)
+        form.AssignDigitizeData(*request.DigitizeData);
 }
 
 void TBorlexMethodWindowSide::CallOnCreate(TBorlexMethodForm& form, const TMethodStartRequest& request)

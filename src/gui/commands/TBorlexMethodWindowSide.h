@@ -17,6 +17,8 @@ private:
     // Identity, tree roots and start parameters, before anything else runs on the window.
     static void InitMethodForm(TBorlexMethodForm& form, const TW3_MethodReferenz& record,
                                const TMethodStartRequest& request);
+    // The start parameters and the digitised point of the request.
+    static void AssignStartParams(TBorlexMethodForm& form, const TMethodStartRequest& request);
     static void CallOnCreate(TBorlexMethodForm& form, const TMethodStartRequest& request);
     static TBorlexMethodForm* ShowNoModal(const TMethodStartRequest& request,
                                           const TW3_MethodReferenz& record,

@@ -144,6 +144,11 @@ void TImportObjectGroupController::SetFirstLineHeader(bool firstLineHeader)
     TakeDataSource();
 }
 
+void TImportObjectGroupController::SetDateFormat(const QString& dateFormat)
+{
+    FModel->DataSource()->SetDateFormat(dateFormat);
+}
+
 QString TImportObjectGroupController::Caption() const
 {
     if (FHelper->SelectedFile().isEmpty())
@@ -231,6 +236,9 @@ void TImportObjectGroupController::BuildPreview()
     ProgressAction_Start(TextImportGroups, 2, true);
     try {
         ProgressAction_SetActionTxtInc(LocalizedString(TextMakeQuery));
+        // Only spreadsheets and text files hold dates as texts of the edited format.
+        const TBorlexImportFileType kind = FHelper->SelectedFileType();
+        FModel->SourceUsesDateFormat = kind == wift_xls || kind == wift_txt || kind == wift_xls2007;
         FModel->BuildImportData(FDatabase, FHelper->HasImportData() ? FHelper->ImportData() : nullptr,
                                 FProjectID);
     } catch (...) {

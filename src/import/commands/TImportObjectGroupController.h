@@ -55,6 +55,8 @@ public:
     void OpenFile(const QString& fileName);
     void SelectTable(const QString& tableName);
     void SetFirstLineHeader(bool firstLineHeader);
+    // The format of the file's date texts, as typed into the data source's edit.
+    void SetDateFormat(const QString& dateFormat);
     // "Import groups", with ": " and the file once one is open.
     QString Caption() const;
 

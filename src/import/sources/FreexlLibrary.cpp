@@ -9,6 +9,7 @@ TFreexlLibrary Open()
     const TSharedLibrary library(BORLEX_FREEXL_LIBRARY_NAME);
     TFreexlLibrary freexl{};
     library.Take("freexl_open", freexl.open);
+    library.Take("freexl_open_info", freexl.open_info);
     library.Take("freexl_close", freexl.close);
     library.Take("freexl_get_info", freexl.get_info);
     library.Take("freexl_get_worksheet_name", freexl.get_worksheet_name);

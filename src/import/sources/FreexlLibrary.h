@@ -9,6 +9,7 @@
 struct TFreexlLibrary
 {
     decltype(&::freexl_open) open;
+    decltype(&::freexl_open_info) open_info;
     decltype(&::freexl_close) close;
     decltype(&::freexl_get_info) get_info;
     decltype(&::freexl_get_worksheet_name) get_worksheet_name;

@@ -8,12 +8,14 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_RowSource.h"
 
 #include <QDate>
 #include <QSet>
 #include <QTime>
 
 #include <cmath>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -57,13 +59,23 @@ void TImportSheetBuilder::CheckDimension(int64_t rows, int64_t columns) const
     CheckImportTableSize(FFileName, rows, columns);
 }
 
-void TImportSheetBuilder::Put(int64_t row, int64_t column, TCell cell)
+TImportSheetBuilder::TCell& TImportSheetBuilder::Put(int64_t row, int64_t column, TCellKind kind)
 {
     if (row < 0 || column < 0 || column >= FMaxColumns)
         RaiseTableFileTooLarge(FFileName, u"column %1"_s.arg(column + 1));
     if (row >= FMaxCells)
         RaiseTableFileTooLarge(FFileName, u"row %1"_s.arg(row + 1));
-    std::vector<TCell>& cells = FRows[row];
+    // Readers go row by row: the row of the last cell is found without a search.
+    if (!FLastCells || row != FLastRow) {
+        // A new row takes the room the row before needed: the rows of a sheet are mostly alike,
+        // and the room stays within twice the cells kept.
+        const size_t before = FLastCells ? FLastCells->size() : 0;
+        FLastCells = &FRows.try_emplace(FRows.end(), row)->second;
+        FLastRow = row;
+        if (FLastCells->empty())
+            FLastCells->reserve(before);
+    }
+    std::vector<TCell>& cells = *FLastCells;
     if (column >= qsizetype(cells.size())) {
         FSlots += column + 1 - int64_t(cells.size());
         if (FSlots > FMaxCells)
@@ -71,7 +83,11 @@ void TImportSheetBuilder::Put(int64_t row, int64_t column, TCell cell)
         cells.resize(size_t(column + 1));
     }
     FColumns = std::max(FColumns, column + 1);
-    cells[size_t(column)] = std::move(cell);
+    TCell& cell = cells[size_t(column)];
+    cell = TCell();
+    cell.Kind = kind;
+    cell.Offset = FTexts.size();
+    return cell;
 }
 
 bool TImportSheetBuilder::IsDayNumber(double dayNumber) const
@@ -80,31 +96,65 @@ bool TImportSheetBuilder::IsDayNumber(double dayNumber) const
     return std::isfinite(dayNumber) && dayNumber >= 0 && dayNumber + FDateOffset < 2958466.0;
 }
 
-void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, const QString& number)
+void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, QStringView number)
 {
-    TCell cell;
-    cell.Kind = ick_Number;
-    cell.Text = number;
-    Put(row, column, std::move(cell));
+    TCell& cell = Put(row, column, ick_Number);
+    FTexts.append(number);
+    cell.Length = int32_t(number.size());
+}
+
+QString TImportSheetBuilder::Text(const TCell& cell) const
+{
+    if (cell.Latin1)
+        return QString::fromLatin1(FLatin1Texts.constData() + cell.Offset, cell.Length);
+    return QStringView(FTexts).mid(cell.Offset, cell.Length).toString();
+}
+
+void TImportSheetBuilder::AppendLatin1(TCell& cell, QLatin1StringView text)
+{
+    cell.Latin1 = true;
+    cell.Offset = FLatin1Texts.size();
+    cell.Length = int32_t(text.size());
+    FLatin1Texts.append(text.data(), text.size());
+}
+
+void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, QLatin1StringView number)
+{
+    AppendLatin1(Put(row, column, ick_Number), number);
 }
 
 void TImportSheetBuilder::SetDate(int64_t row, int64_t column, double dayNumber)
 {
-    TCell cell;
-    cell.Kind = ick_Date;
+    TCell& cell = Put(row, column, ick_Date);
     cell.Value = dayNumber + FDateOffset;
-    cell.Text = ImportSheetBuilderDetail::DateText(cell.Value);
-    Put(row, column, std::move(cell));
+    const QString text = ImportSheetBuilderDetail::DateText(cell.Value);
+    FTexts.append(text);
+    cell.Length = int32_t(text.size());
 }
 
-void TImportSheetBuilder::SetText(int64_t row, int64_t column, const QString& text)
+void TImportSheetBuilder::SetText(int64_t row, int64_t column, QStringView text)
 {
     if (text.isEmpty())
         return;
-    TCell cell;
-    cell.Kind = ick_Text;
-    cell.Text = text;
-    Put(row, column, std::move(cell));
+    TCell& cell = Put(row, column, ick_Text);
+    FTexts.append(text);
+    cell.Length = int32_t(text.size());
+}
+
+void TImportSheetBuilder::SetTextUtf8(int64_t row, int64_t column, const char* text)
+{
+    const qsizetype size = text ? qsizetype(std::strlen(text)) : 0;
+    if (size == 0)
+        return;
+    // Mostly ASCII: taken as it is, without a decoder.
+    bool ascii = true;
+    for (qsizetype i = 0; i < size && ascii; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (!ascii) {
+        SetText(row, column, QString::fromUtf8(text, size));
+        return;
+    }
+    AppendLatin1(Put(row, column, ick_Text), QLatin1StringView(text, size));
 }
 
 void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) const
@@ -144,7 +194,7 @@ void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) cons
     for (int64_t column = 0; column < FColumns; ++column) {
         QString name;
         if (header && column < int64_t(header->size()))
-            name = (*header)[size_t(column)].Text.trimmed();
+            name = Text((*header)[size_t(column)]).trimmed();
         if (name.isEmpty())
             name = ColumnName(column);
         // Two columns of one name would read as one: the later ones are numbered.
@@ -161,12 +211,32 @@ void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) cons
         fields->AddField(name, type, name, uint8_t(kind == ick_Number ? 10 : 0), 255);
     }
 
+    std::vector<TWDO_ReadValue> texts;
+    auto it = FRows.lower_bound(firstDataRow);
     for (int64_t row = firstDataRow; row <= lastRow; ++row) {
         TWClass_Record* record = data->AppendRecord();
-        const auto it = FRows.find(row);
-        if (it == FRows.end())
+        if (it == FRows.end() || it->first != row)
             continue;
         const std::vector<TCell>& cells = it->second;
+        ++it;
+        // A row without dates of a date column takes its texts in one step.
+        texts.assign(cells.size(), TWDO_ReadValue());
+        bool stamps = false;
+        for (size_t column = 0; column < cells.size() && !stamps; ++column) {
+            const TCell& cell = cells[column];
+            stamps = kinds[column] == ick_Date && cell.Kind == ick_Date;
+            if (cell.Kind == ick_None)
+                continue;
+            if (cell.Latin1)
+                texts[column] = {FLatin1Texts.constData() + cell.Offset, nullptr, cell.Length};
+            else
+                texts[column] = {nullptr, reinterpret_cast<const char16_t*>(FTexts.utf16()) + cell.Offset,
+                                 cell.Length};
+        }
+        if (!stamps) {
+            record->SetReadValues(texts.data(), 0, qsizetype(texts.size()), 0);
+            continue;
+        }
         for (size_t column = 0; column < cells.size(); ++column) {
             const TCell& cell = cells[column];
             if (cell.Kind == ick_None)
@@ -174,7 +244,7 @@ void TImportSheetBuilder::Build(bool firstLineHeader, TWClass_Table& table) cons
             if (kinds[column] == ick_Date && cell.Kind == ick_Date)
                 record->SetValueTimeStamp(qsizetype(column), cell.Value);
             else
-                record->SetValue(qsizetype(column), cell.Text);
+                record->SetValue(qsizetype(column), Text(cell));
         }
     }
     table.DeleteLastEmptyRecords();

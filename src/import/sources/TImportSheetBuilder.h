@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <map>
@@ -28,9 +31,13 @@ public:
     TImportSheetBuilder(const QString& fileName, bool date1904);
 
     // Rows and columns from 0. The limits of the import are checked before the cell is kept.
-    void SetNumber(int64_t row, int64_t column, const QString& number);
+    void SetNumber(int64_t row, int64_t column, QStringView number);
+    // A number as Latin-1 characters (what a number formatter writes).
+    void SetNumber(int64_t row, int64_t column, QLatin1StringView number);
     void SetDate(int64_t row, int64_t column, double dayNumber);
-    void SetText(int64_t row, int64_t column, const QString& text);
+    void SetText(int64_t row, int64_t column, QStringView text);
+    // A text in UTF-8.
+    void SetTextUtf8(int64_t row, int64_t column, const char* text);
     // Whether a day number of a date-styled cell is a date a field can hold (finite, from
     // 30.12.1899 up to 31.12.9999); anything else stays the number it is.
     bool IsDayNumber(double dayNumber) const;
@@ -42,13 +49,20 @@ public:
     void Build(bool firstLineHeader, TWClass_Table& table) const;
 
 private:
+    // A cell's text lies in FTexts, or in FLatin1Texts when it has Latin-1 characters only (the
+    // numbers, most texts), so that a sheet of many cells takes no allocation per cell.
     struct TCell
     {
         TCellKind Kind = ick_None;
-        QString Text;
+        bool Latin1 = false;
+        int32_t Length = 0;
+        qsizetype Offset = 0;
         double Value = 0;
     };
-    void Put(int64_t row, int64_t column, TCell cell);
+    // The cell of the place, after the limits were checked; its text is to be appended to FTexts.
+    TCell& Put(int64_t row, int64_t column, TCellKind kind);
+    QString Text(const TCell& cell) const;
+    void AppendLatin1(TCell& cell, QLatin1StringView text);
 
     QString FFileName;
     double FDateOffset = 0;
@@ -59,4 +73,9 @@ private:
     int64_t FSlots = 0;
     // Each row's cells by column; rows without a cell are not kept.
     std::map<int64_t, std::vector<TCell>> FRows;
+    // The row of the last cell kept (map nodes stay where they are).
+    int64_t FLastRow = -1;
+    std::vector<TCell>* FLastCells = nullptr;
+    QString FTexts;
+    QByteArray FLatin1Texts;
 };

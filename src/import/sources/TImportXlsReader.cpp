@@ -1,7 +1,7 @@
 #include "import/sources/TImportXlsReader.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_NumberChars.h"
 #include "import/sources/FreexlLibrary.h"
 #include "import/sources/TImportSheetBuilder.h"
 #include "import/sources/TImportSourceLimits.h"
@@ -10,17 +10,20 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 
 using namespace Qt::StringLiterals;
 
 namespace ImportXlsReaderDetail {
 
-FreexlHandlePtr OpenWorkbook(const QString& fileName)
+FreexlHandlePtr OpenWorkbook(const QString& fileName, bool infoOnly = false)
 {
     if (!QFile::exists(fileName))
         throw EBorlexError::CreateResFmt(3692, {fileName});
     const void* handle = nullptr;
-    const int result = Freexl().open(QFile::encodeName(fileName).constData(), &handle);
+    const QByteArray path = QFile::encodeName(fileName);
+    const int result =
+        infoOnly ? Freexl().open_info(path.constData(), &handle) : Freexl().open(path.constData(), &handle);
     FreexlHandlePtr workbook(handle);
     if (result != FREEXL_OK || !handle)
         throw EBorlexError::CreateResFmt(11654, {fileName, u"freexl error %1"_s.arg(result)});
@@ -46,7 +49,8 @@ TImportXlsReader::TImportXlsReader(const QString& fileName) : FFileName(fileName
 QStringList TImportXlsReader::TableNames()
 {
     using namespace ImportXlsReaderDetail;
-    const FreexlHandlePtr workbook = OpenWorkbook(FFileName);
+    // The sheets' names need no cells: the workbook is opened for its metadata alone.
+    const FreexlHandlePtr workbook = OpenWorkbook(FFileName, true);
     unsigned int count = 0;
     if (Freexl().get_info(workbook.get(), FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
         throw EBorlexError::CreateResFmt(11654, {FFileName, u"no sheets"_s});
@@ -86,6 +90,8 @@ void TImportXlsReader::ReadTable(const QString& tableName, bool firstLineHeader,
     // The dates come as texts in the workbook's date system already.
     TImportSheetBuilder builder(FFileName, false);
     builder.CheckDimension(rows, columns);
+    // Numbers are written as Ext_FloatToStrPrecisionDot writes them, without a text of their own.
+    char number[Ext_NumberCharsCapacity];
     for (unsigned int row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
@@ -93,15 +99,19 @@ void TImportXlsReader::ReadTable(const QString& tableName, bool firstLineHeader,
                 throw EBorlexError::CreateResFmt(11654,
                                                  {FFileName, u"cell %1/%2"_s.arg(row + 1).arg(column + 1)});
             switch (cell.type) {
-            case FREEXL_CELL_INT:
-                builder.SetNumber(row, column, QString::number(cell.value.int_value));
+            case FREEXL_CELL_INT: {
+                const auto written = std::to_chars(number, number + sizeof number, cell.value.int_value);
+                builder.SetNumber(row, column, QLatin1StringView(number, written.ptr - number));
                 break;
+            }
             case FREEXL_CELL_DOUBLE:
-                builder.SetNumber(row, column, Ext_FloatToStrPrecisionDot(cell.value.double_value, 15));
+                builder.SetNumber(
+                    row, column,
+                    QLatin1StringView(number, Ext_FloatToGeneralChars(cell.value.double_value, 15, number)));
                 break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
-                builder.SetText(row, column, QString::fromUtf8(cell.value.text_value));
+                builder.SetTextUtf8(row, column, cell.value.text_value);
                 break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:

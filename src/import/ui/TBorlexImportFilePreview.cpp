@@ -70,9 +70,10 @@ TBorlexImportFilePreview::TBorlexImportFilePreview(QWidget* parent, const QStrin
         FEDDateFormat = new QLineEdit(this);
         FEDDateFormat->setObjectName(u"EDDateFormat"_s);
         tableRow->addWidget(FEDDateFormat);
-        connect(FEDDateFormat, &QLineEdit::editingFinished, this, [this] {
+        // Every change is taken at once, so that a configuration saved next holds it.
+        connect(FEDDateFormat, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (!FInSetup && FActions.SetDateFormat)
-                ApplicationRunGuarded([this] { FActions.SetDateFormat(FEDDateFormat->text().trimmed()); });
+                ApplicationRunGuarded([this, text] { FActions.SetDateFormat(text.trimmed()); });
         });
     }
     FBTFormatOptions = TBorlexButton::AddToRow(this, *tableRow, u"BTFormatOptions"_s, TextFormatOptions,

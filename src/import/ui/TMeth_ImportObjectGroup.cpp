@@ -14,6 +14,7 @@
 #include "import/ui/TBorlexImportFilePreview.h"
 #include "import/ui/TImportProtocolPanel.h"
 #include "measurementdata/import/TW_ImportObjectGroup.h"
+#include "measurements/import/TW_ImportObjectGroupDataSource.h"
 #include "measurements/import/TW_ImportObjectGroupObjectLink.h"
 #include "measurements/import/TW_ImportObjectGroupOptions.h"
 #include "querymodel/TW_WQQuery.h"
@@ -108,8 +109,10 @@ void TMeth_ImportObjectGroup::LoadWOMClass()
     actions.OpenFile = [controller](const QString& file) { controller->OpenFile(file); };
     actions.SelectTable = [controller](const QString& table) { controller->SelectTable(table); };
     actions.SetFirstLineHeader = [controller](bool header) { controller->SetFirstLineHeader(header); };
+    actions.SetDateFormat = [controller](const QString& format) { controller->SetDateFormat(format); };
     actions.Changed = [this] { setWindowTitle(FController->Caption()); };
     FFilePreview->Bind(&FController->Helper(), std::move(actions));
+    FFilePreview->SetDateFormat(FController->Model().DataSource()->DateFormat());
     setWindowTitle(FController->Caption());
     ShowPage(0);
 }
@@ -140,7 +143,7 @@ void TMeth_ImportObjectGroup::BuildPages()
     layout->addWidget(FPages, 1);
 
     // The data source: the file, its table and its rows.
-    FFilePreview = new TBorlexImportFilePreview(FPages, u"OBJECTGROUPIMPORT"_s, false);
+    FFilePreview = new TBorlexImportFilePreview(FPages, u"OBJECTGROUPIMPORT"_s, true);
     FPages->addWidget(FFilePreview);
 
     // The links between fields of the database and columns of the file.
@@ -353,6 +356,7 @@ void TMeth_ImportObjectGroup::BuildPages()
 void TMeth_ImportObjectGroup::ShowLoadedConfiguration()
 {
     FFilePreview->Refill();
+    FFilePreview->SetDateFormat(FController->Model().DataSource()->DateFormat());
     setWindowTitle(FController->Caption());
     FInSetup = true;
     FCBTables->setCurrentIndex(FController->SelectedTable());

@@ -27,6 +27,7 @@
 #include "logs/params/TW_ValueAxis.h"
 #include "logs/params/TW_ValueAxisParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurements/model/TDataTypeTabList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
@@ -76,16 +77,8 @@ void TWClass_DrawDataSequence::TabList_AddListItems(TW_Borlex* source, uint8_t p
         // A selector of a series read from measurement data offers its data types; with an object
         // the layer tables follow.
         const TWClass_DataSeqParam* param = SerieAbove(source)->ParamDef();
-        if (param && param->ParamFromMeasurement()) {
-            TabList_AddListItem(list, u'(' + LocalizedString(TextAllDataTypes) + u')', PR_DatTypes);
-            if (const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription()) {
-                TBorlexStringList types;
-                description->GUI_BuildDataTypesList(QString(), types,
-                                                    TDataTypeListOption::datatlopt_ComplexDataTypes |
-                                                        TDataTypeListOption::datatlopt_AddImage);
-                list.append(types.ToQStringList());
-            }
-        }
+        if (param && param->ParamFromMeasurement())
+            TabList_AddDataTypes(list, DATA_GetMeasurementDescription(), TextAllDataTypes, PR_DatTypes);
         if (const TWClass_BorlexObject* object = EditedParameterObject(source)) {
             if (list.isEmpty())
                 TabList_AddListItem(list, u'(' + LocalizedString(TextNotChosen) + u')', PR_TreeLine);

@@ -676,10 +676,8 @@ void TWClass_GMesImport::ConvertValue(const QString& sourceValue, double factor,
     }
     case brlxft_Date:
     case brlxft_TimeStamp: {
-        result = Ext_NormalizeDateTimeText(sourceValue, DataSource()->DateFormat(), type == brlxft_TimeStamp);
         // A text that is no date stays as it came, so that the field check shows it.
-        if (result.left(10).trimmed().isEmpty())
-            result = sourceValue;
+        result = Ext_ImportDateTimeText(sourceValue, DataSource()->DateFormat(), type == brlxft_TimeStamp);
         break;
     }
     case brlxft_Text:

@@ -173,6 +173,7 @@ void TWClass_ImportObjectGroup::BuildImportData(TWClass_Database& database, cons
     FDatabaseColumns = fields->Count();
     const TWClass_FieldDefs* resultFields = result->TableStructure()->FieldDefs();
     const bool caseSensitive = Options()->MatchCaseSensitive();
+    const QString dateFormat = SourceUsesDateFormat ? DataSource()->DateFormat() : QString();
     for (int32_t r = 0; r < links->RecordCount(); ++r) {
         const TWClass_Record& item = *links->GetRecord(r);
         if (!link.IsValidLink(item))
@@ -184,7 +185,7 @@ void TWClass_ImportObjectGroup::BuildImportData(TWClass_Database& database, cons
         if (sourceIndex < 0 || resultIndex < 0)
             continue;
         FMatchItems->Add(static_cast<int32_t>(sourceIndex), static_cast<int32_t>(resultIndex),
-                         resultFields->FieldDef(resultIndex)->FieldTypeType(), caseSensitive);
+                         resultFields->FieldDef(resultIndex)->FieldTypeType(), caseSensitive, dateFormat);
         auto* copy = static_cast<TWClass_FieldDef*>(
             fields->AddClassCopyToCollection(sourceFields->FieldDef(sourceIndex)));
         copy->SetField_Long(LocalizedStringColon(3141) +

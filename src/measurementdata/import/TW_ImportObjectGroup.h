@@ -59,8 +59,9 @@ class TWClass_ImportObjectGroup : public TW_Borlex
 
     // The preview of the source rows' matches (the project's objects when a project id is given).
     // The link table must be "LOCREG" or a table of the database's object types (8502 otherwise);
-    // links whose field or source column is missing are left out. Database errors pass on; a
-    // cancel in the progress window ends the matching with the rows matched so far.
+    // links whose field or source column is missing are left out. Date and time-stamp fields are
+    // compared with the source's texts read in the data source's date format. Database errors
+    // pass on; a cancel in the progress window ends the matching with the rows matched so far.
     void BuildImportData(TWClass_Database& database, const TWClass_Table* sourceTable,
                          const QString& projectID);
     // Adds the found objects to the group and writes the protocol.
@@ -69,6 +70,9 @@ class TWClass_ImportObjectGroup : public TW_Borlex
     TWClass_Table* ImportData() const { return FImportData.get(); }
     const QStringList& ImportProtocol() const { return FImportProtocol; }
     qsizetype StateFieldIndex = -1;
+    // Whether the source's date texts are written in the data source's date format: spreadsheets
+    // and text files. Database and shape files give their dates as the program keeps them.
+    bool SourceUsesDateFormat = true;
     bool ObjectsFounded() const { return FObjectsFounded; }
     // The number of the preview's columns that come from the database.
     qsizetype DatabaseColumnCount() const { return FDatabaseColumns; }

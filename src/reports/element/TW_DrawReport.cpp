@@ -33,6 +33,7 @@
 #include "logs/params/TW_TableSelection.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TDataTypeTabList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -568,14 +569,7 @@ void TWClass_DrawReport::TabList_AddListItems(TW_Borlex* source, uint8_t propId,
     if (!description)
         description = SystemMeasurementDescription();
     const auto addDataTypes = [&](uint16_t firstText, int32_t firstImage) {
-        TabList_AddListItem(list, u'(' + LocalizedString(firstText) + u')', firstImage);
-        if (!description)
-            return;
-        TBorlexStringList names;
-        description->GUI_BuildDataTypesList(QString(), names,
-                                            TDataTypeListOption::datatlopt_ComplexDataTypes |
-                                                TDataTypeListOption::datatlopt_AddImage);
-        list.append(names.ToQStringList());
+        TabList_AddDataTypes(list, description, firstText, firstImage);
     };
     switch (kind) {
     case ClassDataSource:

@@ -3,6 +3,8 @@
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 
+#include <QString>
+
 #include <cstdint>
 
 // One pair of fields compared between an existing record and an imported one.
@@ -16,6 +18,9 @@ struct TRecordMatchItem
     TBorlexFieldType DestFieldType = brlxft_Text;
     // Texts and memos only.
     bool MatchCaseSensitive = false;
+    // Dates and time stamps only: the format of the imported texts (an import file's); empty when
+    // they are "dd.mm.yyyy" already.
+    QString SourceDateFormat;
 };
 
 // The field pairs that decide whether an imported record matches an existing one; owned.
@@ -25,5 +30,5 @@ public:
     TRecordMatchItems() : TBorlexObjectCollection<TRecordMatchItem>(true) {}
 
     TRecordMatchItem* Add(int32_t sourceValueIndex, int32_t destValueIndex, TBorlexFieldType destFieldType,
-                          bool matchCaseSensitive);
+                          bool matchCaseSensitive, const QString& sourceDateFormat = QString());
 };

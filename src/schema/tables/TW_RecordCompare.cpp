@@ -218,15 +218,23 @@ bool TWClass_Record::RecordMatch(const TWClass_Record& importRecord,
         case brlxft_Double:
             match = Ext_SameFloatText(own, imported);
             break;
-        case brlxft_Date:
-            match = Ext_IsValidDateText(own) && Ext_IsValidDateText(imported) &&
-                    Ext_StrToDateDMY(own) == Ext_StrToDateDMY(imported);
+        case brlxft_Date: {
+            const QString date = item->SourceDateFormat.isEmpty()
+                                     ? imported
+                                     : Ext_ImportDateTimeText(imported, item->SourceDateFormat, false);
+            match = Ext_IsValidDateText(own) && Ext_IsValidDateText(date) &&
+                    Ext_StrToDateDMY(own) == Ext_StrToDateDMY(date);
             break;
-        case brlxft_TimeStamp:
-            match = Ext_IsValidDateTimeText(own) && Ext_IsValidDateTimeText(imported) &&
+        }
+        case brlxft_TimeStamp: {
+            const QString stamp = item->SourceDateFormat.isEmpty()
+                                      ? imported
+                                      : Ext_ImportDateTimeText(imported, item->SourceDateFormat, true);
+            match = Ext_IsValidDateTimeText(own) && Ext_IsValidDateTimeText(stamp) &&
                     GetValueTimeStamp(item->DestValueIndex) ==
-                        importRecord.GetValueTimeStamp(item->SourceValueIndex);
+                        (stamp.isEmpty() ? 0.0 : Ext_StrToDateTimeDMY(stamp));
             break;
+        }
         case brlxft_Blob:
         case brlxft_Unknown:
             break;

@@ -12,9 +12,11 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableConversionHooks.h"
 #include "schema/tables/TW_TableData.h"
+#include "sql/TWDO_RowSource.h"
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -156,39 +158,159 @@ QStringList SplitRecord(const QString& line, QChar delimiter, qint64 maxParts)
     return parts;
 }
 
-// Lines of a loaded text; a line break inside a quoted field belongs to the field.
-QStringList SplitTextLines(const QString& text, QChar delimiter)
+// fn(QStringView line) for each line of a loaded text; a line break inside a quoted field belongs
+// to the field. A line without a quote is handed over where it stands in the text, uncopied.
+template <class Fn> void ForEachTextLine(const QString& text, QChar delimiter, Fn&& fn)
 {
-    QStringList lines;
     QString current;
+    bool joining = false;
     TQuoteState quotes(delimiter);
     const QStringView view(text);
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
         qsizetype end = i;
-        while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
-            ++end;
-        current += view.mid(i, end - i);
-        quotes.Feed(view.mid(i, end - i));
+        bool quoted = false;
+        for (; end < n; ++end) {
+            const char16_t c = units[end];
+            if (c == u'\r' || c == u'\n')
+                break;
+            quoted = quoted || c == u'"';
+        }
         qsizetype next = end;
-        if (next < n && text.at(next) == u'\r')
+        if (next < n && units[next] == u'\r')
             ++next;
-        if (next < n && text.at(next) == u'\n' && (next == end || text.at(end) == u'\r'))
+        if (next < n && units[next] == u'\n' && (next == end || units[end] == u'\r'))
             ++next;
+        const QStringView segment = view.mid(i, end - i);
+        // Only a quote opens a quoted part, so a line without one, begun afresh, ends at its break.
+        if (!joining && !quoted) {
+            fn(segment);
+            i = next;
+            continue;
+        }
+        current += segment;
+        quotes.Feed(segment);
         if (end < n && quotes.InQuotes()) {
             current += view.mid(end, next - end);
             quotes.Feed(view.mid(end, next - end));
+            joining = true;
         } else {
-            lines.append(current);
+            fn(QStringView(current));
             current.clear();
+            joining = false;
             quotes = TQuoteState(delimiter);
         }
         i = next;
     }
     if (!current.isEmpty())
-        lines.append(current);
-    return lines;
+        fn(QStringView(current));
+}
+
+// The records of delimited lines, one line at a time (see ReadFromASCII). A refused text leaves
+// the table as it was.
+class TDelimitedLineReader
+{
+public:
+    TDelimitedLineReader(TWClass_TableData& data, QChar delimiter, bool hasHeader,
+                         const TTableTextReadLimits& limits, const QString& fileName)
+        : FData(data), FDelimiter(delimiter), FHasHeader(hasHeader), FLimits(limits), FFileName(fileName),
+          FFirstNew(data.Count())
+    {
+    }
+
+    // lineIndex names the line in the message of a refusal without a file name.
+    void Line(QStringView line, qsizetype lineIndex)
+    {
+        FLineIndex = lineIndex;
+        const qint64 maxParts =
+            std::max<qint64>(std::min<qint64>(FLimits.MaxColumns, FLimits.MaxCells - FCellCount), 0);
+        const bool header = FFirstLine && FHasHeader;
+        FFirstLine = false;
+        if (header || FDelimiter == u' ' || line.contains(u'"')) {
+            const QString text = line.toString();
+            const QStringList parts =
+                SplitRecord(FDelimiter == u' ' ? CollapseBlankPairs(text) : text, FDelimiter, maxParts);
+            Count(parts.size());
+            if (header) {
+                FHeader = parts;
+            } else {
+                TWClass_Record* record = FData.AppendRecord();
+                record->SetValues(parts, 0, parts.size(), 0);
+            }
+            return;
+        }
+        // Without quotes every part is the trimmed text between two delimiters, taken where it
+        // stands; as with SplitRecord, splitting stops after more than maxParts parts.
+        FParts.clear();
+        if (!line.isEmpty()) {
+            const char16_t delimiter = FDelimiter.unicode();
+            const char16_t* units = line.utf16();
+            const qsizetype n = line.size();
+            qsizetype from = 0;
+            for (;;) {
+                qsizetype to = from;
+                while (to < n && units[to] != delimiter)
+                    ++to;
+                const QStringView part = line.mid(from, to - from).trimmed();
+                FParts.append({nullptr, part.utf16(), part.size()});
+                if (to >= n || FParts.size() > maxParts)
+                    break;
+                from = to + 1;
+                if (from == n) {
+                    FParts.append({});
+                    break;
+                }
+            }
+        }
+        Count(FParts.size());
+        FData.AppendRecord()->SetReadValues(FParts.constData(), 0, FParts.size(), 0);
+    }
+
+    const QStringList& Header() const { return FHeader; }
+    qsizetype ColumnCount() const { return FColumnCount; }
+
+private:
+    void Count(qsizetype parts)
+    {
+        if (parts > FLimits.MaxColumns)
+            TooLarge(u"%1 columns"_s.arg(parts));
+        FCellCount += parts;
+        if (FCellCount > FLimits.MaxCells)
+            TooLarge(u"%1 cells"_s.arg(FCellCount));
+        FColumnCount = std::max(FColumnCount, parts);
+    }
+
+    [[noreturn]] void TooLarge(const QString& what)
+    {
+        while (FData.Count() > FFirstNew)
+            FData.DeleteRecord(FData.Count() - 1);
+        RaiseTableFileTooLarge(FFileName.isEmpty() ? u"(line %1)"_s.arg(FLineIndex + 1) : FFileName, what);
+    }
+
+    TWClass_TableData& FData;
+    QChar FDelimiter;
+    bool FHasHeader;
+    const TTableTextReadLimits& FLimits;
+    QString FFileName;
+    qsizetype FFirstNew;
+    qsizetype FLineIndex = 0;
+    bool FFirstLine = true;
+    QStringList FHeader;
+    qsizetype FColumnCount = 0;
+    qint64 FCellCount = 0;
+    QVarLengthArray<TWDO_ReadValue, 64> FParts;
+};
+
+// The text fields of delimited lines: the header's names, else "Col 1", "Col 2", ...
+void AddDelimitedFields(TWClass_FieldDefs& fields, const QStringList& header, qsizetype columnCount)
+{
+    for (qsizetype i = 0; i < columnCount; ++i) {
+        const QString name =
+            i < header.size() && !header.at(i).isEmpty() ? header.at(i) : u"Col "_s + QString::number(i + 1);
+        fields.AddField(name, u"C"_s, uint8_t(0), ImportedTextLength);
+    }
 }
 
 QString LoadText(const QString& fileName, qint64 maxBytes)
@@ -287,8 +409,14 @@ void TWClass_Table::ReadFromASCII(const QString& fileName, QChar delimiter, bool
                                   const TTableTextReadLimits& limits)
 {
     using namespace TWTableConversionDetail;
-    ReadDelimitedLines(SplitTextLines(LoadText(fileName, limits.MaxBytes), delimiter), delimiter, hasHeader,
-                       limits, fileName);
+    const QString text = LoadText(fileName, limits.MaxBytes);
+    TWClass_TableData* data = TableData();
+    if (!data || !FieldDefs())
+        return;
+    TDelimitedLineReader reader(*data, delimiter, hasHeader, limits, fileName);
+    qsizetype lineIndex = 0;
+    ForEachTextLine(text, delimiter, [&](QStringView line) { reader.Line(line, lineIndex++); });
+    AddDelimitedFields(*FieldDefs(), reader.Header(), reader.ColumnCount());
 }
 
 void TWClass_Table::ReadDelimitedLines(const QStringList& asciiData, QChar delimiter, bool hasHeader,
@@ -296,20 +424,9 @@ void TWClass_Table::ReadDelimitedLines(const QStringList& asciiData, QChar delim
 {
     using namespace TWTableConversionDetail;
     TWClass_TableData* data = TableData();
-    TWClass_FieldDefs* fields = FieldDefs();
-    if (!data || !fields)
+    if (!data || !FieldDefs())
         return;
-    // A refused text leaves the table as it was.
-    const qsizetype firstNew = data->Count();
-    const auto tooLarge = [&](qsizetype lineIndex, const QString& what) {
-        while (data->Count() > firstNew)
-            data->DeleteRecord(data->Count() - 1);
-        RaiseTableFileTooLarge(fileName.isEmpty() ? u"(line %1)"_s.arg(lineIndex + 1) : fileName, what);
-    };
-    QStringList header;
-    qsizetype columnCount = 0;
-    qint64 cellCount = 0;
-    bool firstLine = true;
+    TDelimitedLineReader reader(*data, delimiter, hasHeader, limits, fileName);
     QString line;
     bool joining = false;
     TQuoteState quotes(delimiter);
@@ -326,31 +443,10 @@ void TWClass_Table::ReadDelimitedLines(const QStringList& asciiData, QChar delim
         }
         quotes.Feed(part);
         joining = quotes.InQuotes() && lineIndex + 1 < asciiData.size();
-        if (joining)
-            continue;
-        const qint64 maxParts = std::min<qint64>(limits.MaxColumns, limits.MaxCells - cellCount);
-        const QStringList parts =
-            SplitRecord(delimiter == u' ' ? CollapseBlankPairs(line) : line, delimiter, std::max<qint64>(maxParts, 0));
-        if (parts.size() > limits.MaxColumns)
-            tooLarge(lineIndex, u"%1 columns"_s.arg(parts.size()));
-        cellCount += parts.size();
-        if (cellCount > limits.MaxCells)
-            tooLarge(lineIndex, u"%1 cells"_s.arg(cellCount));
-        columnCount = std::max(columnCount, parts.size());
-        if (firstLine && hasHeader) {
-            header = parts;
-        } else {
-            TWClass_Record* record = data->AppendRecord();
-            for (qsizetype i = 0; i < parts.size(); ++i)
-                record->SetValue(i, parts.at(i));
-        }
-        firstLine = false;
+        if (!joining)
+            reader.Line(line, lineIndex);
     }
-    for (qsizetype i = 0; i < columnCount; ++i) {
-        const QString name =
-            i < header.size() && !header.at(i).isEmpty() ? header.at(i) : u"Col "_s + QString::number(i + 1);
-        fields->AddField(name, u"C"_s, uint8_t(0), ImportedTextLength);
-    }
+    AddDelimitedFields(*FieldDefs(), reader.Header(), reader.ColumnCount());
 }
 
 void TWClass_Table::CreateASCII(QStringList& destination, QChar delimiter, TMESExportHeaderType headerType,

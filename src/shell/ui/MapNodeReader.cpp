@@ -159,6 +159,9 @@ void MapNodeReader_Install()
         return std::make_unique<TWOM_CommandNode>(*node);
     };
     steps.SelectionToTree = &MapNodeReaderDetail::SelectionToTree;
+    steps.DatabaseNode = [](TWOM_Elementar* databases, const QString& databaseName) -> TWOM_Elementar* {
+        return MapNodeReaderDetail::FindDatabaseNode(*databases, databaseName);
+    };
     IBorlexMapNode::Install(std::move(steps));
 }
 

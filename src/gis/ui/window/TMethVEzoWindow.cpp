@@ -4,6 +4,7 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -11,82 +12,86 @@
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentsOfObject.h"
-#include "gis/map/TW_VEZO_LayerADC.h"
-#include "gui/Ext_FileDialogs.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "gis/formats/TEGISFormatConverter.h"
 #include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_LayerElementar.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
-#include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
-#include "gis/query/TW_VEZO_Behavior.h"
-#include "gis/query/TW_VEZO_BehaviorSelection.h"
-#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
-#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/map/TW_VEZO_QuickSearchParams.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/ui/TDlgVEZOCrossSectionView.h"
-#include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
+#include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
-#include "gis/kernel/TW_GisLayerVector.h"
-#include "gis/formats/TEGISFormatConverter.h"
-#include "gui/TDlgGetName.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/Ext_NotBuilt.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TDlgGetName.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "queries/commands/TWQ_CommandNode.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSingleQuery.h"
-#include "gui/Ext_NotBuilt.h"
-#include "gui/CPR_GlyphsImages1.h"
-#include "gui/TBorlexCxNumericEdit.h"
-#include "gui/TBorlexEditRefusal.h"
-#include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/Ext_CodeTexts.h"
-#include "foundation/geo/TW_CoordinateSystems.h"
-#include "objects/TObjectDatabaseAccess.h"
-#include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QToolTip>
-#include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +120,15 @@ constexpr uint16_t TextGroupMode = 11579;
 constexpr uint16_t TextLayerColumn = 11580;
 constexpr uint16_t TextSelected = 11581;
 constexpr uint16_t TextMapProperties = 4939;
+constexpr uint16_t TextPreferences = 1545;
+constexpr uint16_t TextCoordinateSystem = 8563;
+// The codes the property frames of the map settings, the layers and the preferences report.
+constexpr uint16_t PropertyChangeRepaint = 307;
+constexpr uint16_t PropertyChangePreferences = 308;
+constexpr uint16_t PropertyChangeMiniMap = 309;
+constexpr uint16_t PropertyChangeCoordinateSystem = 310;
+constexpr uint16_t PropertyChangeOverlays = 311;
+constexpr uint16_t PropertyChangeActiveLayer = 312;
 constexpr uint16_t TextQuickSearch = 8164;
 constexpr uint16_t TextShowLegend = 4879;
 constexpr uint16_t TextHideLegend = 11590;
@@ -178,11 +192,14 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdDigitize, GlyphI_DrawPolyLine},
         {TEGIS_Commands::CmdDigitizeObject, GlyphI_DrawBoreHole},
         {TEGIS_Commands::CmdDigitizeExisting, GlyphI_DrawCircle},
+        {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, GlyphI_DrawCircle},
         {TEGIS_Commands::CmdDigitizePolygon, GlyphI_Polygon},
         {TEGIS_Commands::CmdEditShapes, GlyphI_PolygonStift},
         {TEGIS_Commands::CmdStopEditing, GlyphI_Stop},
         {TEGIS_Commands::CmdSaveEdits, GlyphI_Save},
         {TEGIS_Commands::CmdCancelEdits, GlyphI_Undo},
+        {TEGIS_Commands::CmdPreferences, GlyphI_Schraubenschluessel},
+        {TEGIS_Commands::CmdObjectData, GlyphI_Hotlink},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -247,7 +264,8 @@ constexpr uint16_t TextInputControl = 1635;
 
 using namespace TMethVEzoWindowDetail;
 
-TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), FViewer(std::make_unique<TW_GisViewer>())
+TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
+    : TBorlexMethodForm(parent), FViewer(std::make_unique<TW_GisViewer>())
 {
     setObjectName(u"TMethVEzoWindow"_s);
     auto* layout = new QVBoxLayout(this);
@@ -270,7 +288,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     leftOuter->setContentsMargins(0, 0, 0, 0);
     leftOuter->setSpacing(0);
     // The side bar shown while the legend column is collapsed.
-    FLegendSideBar = SideBar(left, u"Panel_TOC_Left"_s, SideBarWidth, u"SBtn_ShowTOC"_s, GlyphI_RightSmall, FShowLegend);
+    FLegendSideBar =
+        SideBar(left, u"Panel_TOC_Left"_s, SideBarWidth, u"SBtn_ShowTOC"_s, GlyphI_RightSmall, FShowLegend);
     leftOuter->addWidget(FLegendSideBar);
     FLegendSideBar->hide();
     FLegendColumn = new QWidget(left);
@@ -286,8 +305,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FHideLegend->setFixedWidth(16);
     header->addWidget(FHideLegend);
     leftLayout->addLayout(header);
-    connect(FHideLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HideTOC(); }); });
-    connect(FShowLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowTOC(); }); });
+    connect(FHideLegend, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { HideTOC(); }); });
+    connect(FShowLegend, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ShowTOC(); }); });
     FLegendTabs->setObjectName(u"Legend_Tabs"_s);
     FLegendTabs->setUsesScrollButtons(false);
     FLegendTabs->setExpanding(true);
@@ -342,13 +363,17 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
         SetControlStatus();
     };
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        ApplicationRunGuarded([this, item] { LegendItemChanged(item->index(), item->checkState() == Qt::Checked); });
+        ApplicationRunGuarded(
+            [this, item] { LegendItemChanged(item->index(), item->checkState() == Qt::Checked); });
     });
     // A click on a layer makes it the active layer; Del removes the active layer.
     connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current); }); });
-    connect(FLegend, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); }); });
+            [this](const QModelIndex& current) {
+                ApplicationRunGuarded([this, current] { LegendLayerChosen(current); });
+            });
+    connect(FLegend, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); });
+    });
     FLegend->installEventFilter(this);
     // Nodes of the tree dragged onto the legend are taken as onto the map.
     FLegend->setAcceptDrops(true);
@@ -364,7 +389,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
                 FLegendMenu->popup(FLegend->viewport()->mapToGlobal(at));
         });
     });
-    connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
+    connect(FLegendTabs, &QTabBar::currentChanged, this,
+            [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
     auto* area = new QWidget(FSplitter);
     area->setObjectName(u"Panel_MapArea"_s);
@@ -408,8 +434,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     detailsLayout->addWidget(notYet);
     detailsLayout->addStretch(1);
     rightLayout->addWidget(FDetailsPanel, 1);
-    connect(FShowDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
-    connect(FHideDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
+    connect(FShowDetails, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
+    connect(FHideDetails, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
 
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
@@ -436,6 +464,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FStatusSelection->setObjectName(u"StatusSelection"_s);
     FStatusMouse = new QLabel(status);
     FStatusMouse->setObjectName(u"StatusMouse"_s);
+    FStatusCS = new QLabel(status);
+    FStatusCS->setObjectName(u"StatusCoordinateSystem"_s);
     // The scale section: its picture, "1:" and the number the user may type.
     FScaleIcon = new QLabel(status);
     FScaleIcon->setObjectName(u"ScaleIcon"_s);
@@ -448,7 +478,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FScaleEdit->Properties().CheckedByOwner = true;
     FScaleEdit->setFixedWidth(90);
     FScaleEdit->setEnabled(false);
-    connect(FScaleEdit, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { ApplyTypedScale(); }); });
+    connect(FScaleEdit, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { ApplyTypedScale(); }); });
     statusLayout->addWidget(FStatusSelection);
     statusLayout->addStretch(1);
     statusLayout->addWidget(FScaleIcon);
@@ -456,6 +487,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     statusLayout->addWidget(FScaleEdit);
     statusLayout->addSpacing(12);
     statusLayout->addWidget(FStatusMouse);
+    statusLayout->addSpacing(12);
+    statusLayout->addWidget(FStatusCS);
     layout->addWidget(status);
 
     FUserSettings = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
@@ -475,6 +508,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     };
     FFunctions.OnStartEdit = [this] { RefreshControlStatus(); };
     FFunctions.OnEndEdit = [this] { ShapeEditEnded(); };
+    FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
+                                       double y) { CreateDigitizedObject(databaseNode, data, x, y); };
 
     FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
     FScaleBar->hide();
@@ -493,7 +528,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
         FMenuEntries[number] = entry;
     }
     // The entries follow the history each time the menu opens.
-    connect(FHistoryMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+    connect(FHistoryMenu, &QMenu::aboutToShow, this,
+            [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
     FViewerListener = FViewer->AddListener([this](TW_GisViewer&) { ViewerChanged(); });
 }
 
@@ -518,17 +554,24 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         menu->setObjectName(name);
         // The hints tell why an entry is disabled.
         menu->setToolTipsVisible(true);
-        connect(menu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+        connect(menu, &QMenu::aboutToShow, this,
+                [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
         return menu;
     };
     FToolMenu = commandMenu(u"Popup_ToolWindows"_s);
     FDigitizeMenu = commandMenu(u"Popup_DigiMode"_s);
+    FObjectDataMenu = new QMenu(this);
+    FObjectDataMenu->setObjectName(u"Popup_Hotlink"_s);
+    connect(FObjectDataMenu, &QMenu::aboutToShow, this,
+            [this] { ApplicationRunGuarded([this] { FillObjectDataMenu(); }); });
+    std::vector<QToolButton*> rightEnd;
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InHistoryMenu || command.OwnPlace)
             continue;
         if (command.InToolMenu || command.InDigitizeMenu) {
-            QAction* entry = (command.InToolMenu ? FToolMenu : FDigitizeMenu)->addAction(CommandIcon(number), QString());
+            QAction* entry =
+                (command.InToolMenu ? FToolMenu : FDigitizeMenu)->addAction(CommandIcon(number), QString());
             entry->setData(number);
             connect(entry, &QAction::triggered, this,
                     [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
@@ -553,8 +596,13 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         button->setAutoRaise(true);
         button->setProperty("Tag", number);
         if (number == TEGIS_Commands::CmdSelect || number == TEGIS_Commands::CmdPan ||
-            number == TEGIS_Commands::CmdZoom || number == TEGIS_Commands::CmdDigitize)
+            number == TEGIS_Commands::CmdZoom || number == TEGIS_Commands::CmdDigitize ||
+            number == TEGIS_Commands::CmdObjectData)
             button->setCheckable(true);
+        if (number == TEGIS_Commands::CmdObjectData) {
+            button->setMenu(FObjectDataMenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
         if (number == TEGIS_Commands::CmdDigitize) {
             button->setMenu(FDigitizeMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -569,12 +617,17 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         }
         connect(button, &QToolButton::clicked, this,
                 [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
-        barLayout->addWidget(button);
+        if (command.AtRightEnd)
+            rightEnd.push_back(button);
+        else
+            barLayout->addWidget(button);
         FButtons[number] = button;
         if (!TEGIS_Commands::Visible(number, TEGIS_ControlState()))
             button->hide();
     }
     barLayout->addStretch(1);
+    for (QToolButton* button : rightEnd)
+        barLayout->addWidget(button);
 }
 
 void TMethVEzoWindow::CreateHintsAndTags()
@@ -696,7 +749,8 @@ void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
 {
     TWClass_DocumentItem& document = *FCurrentMapADC;
     // The node's item is prepared (its content read from the archive); the window keeps a copy.
-    info.Database->DOCUMENTS_ADCPrepare(*info.Document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
+    info.Database->DOCUMENTS_ADCPrepare(*info.Document,
+                                        TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
     if (!info.Document->ADC_DATA)
         return;
     QString caption = document.ADC_NAME();
@@ -760,9 +814,10 @@ void TMethVEzoWindow::MapLoadEnded()
             FBorlexMap->ShowStartExtent();
     }
     RecordView();
-    SetupScaleBar();
+    SetupViewerPanel();
     FMiniMap->BuildMiniMap(FBorlexMap.get());
-    FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
+    FBorlexMap->GetCurrentMapSettingsFromGIS(
+        {TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     // What the load made of the map is its saved state.
     FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
     UpdateStatus();
@@ -788,13 +843,14 @@ void TMethVEzoWindow::ShowWholeMap()
     if (zoom <= 0 || extent.Empty)
         return;
     const double margin = WholeMapMarginPixels / zoom;
-    FViewer->SetVisibleExtent(
-        TGisExtent::Of(extent.XMin - margin, extent.YMin - margin, extent.XMax + margin, extent.YMax + margin));
+    FViewer->SetVisibleExtent(TGisExtent::Of(extent.XMin - margin, extent.YMin - margin, extent.XMax + margin,
+                                             extent.YMax + margin));
 }
 
 QStandardItem* TMethVEzoWindow::LegendLayerItem(TW_GisLayer& layer) const
 {
-    TWClass_VEZO_LayerElementar* borlexLayer = FBorlexMap ? FBorlexMap->GetBorlexLayerByTatukLayer(&layer) : nullptr;
+    TWClass_VEZO_LayerElementar* borlexLayer =
+        FBorlexMap ? FBorlexMap->GetBorlexLayerByTatukLayer(&layer) : nullptr;
     auto* item = new QStandardItem(borlexLayer ? borlexLayer->DisplayName() : layer.Caption());
     item->setCheckable(true);
     item->setCheckState(layer.Active ? Qt::Checked : Qt::Unchecked);
@@ -825,7 +881,8 @@ void TMethVEzoWindow::FillLegend()
         // Each group with its layers, then the layers of no group. Groups name their layers by
         // display name, which a rename in the layer's properties changes, not the kernel's name.
         for (const QString& caption : FBorlexMap->Hierarchy_GetGroupNames()) {
-            auto* group = new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
+            auto* group =
+                new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
             group->setData(caption, GroupRole);
             for (TWClass_VEZO_LayerElementar* member : FBorlexMap->Hierarchy_GetGroupLayers(caption))
                 if (TW_GisLayer* layer = member->TatukLayer(); layer && inViewer(layer) && !isPlaced(layer)) {
@@ -890,7 +947,8 @@ void TMethVEzoWindow::ShowLayerPresentation(const QModelIndex& index)
     if (!FBorlexMap || FOnLoadingData)
         return;
     TW_GisLayer* layer = LegendLayer(index);
-    TWClass_VEZO_LayerElementar* borlexLayer = layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
+    TWClass_VEZO_LayerElementar* borlexLayer =
+        layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
     if (!borlexLayer)
         return;
     LegendLayerChosen(index);
@@ -971,15 +1029,18 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::DragLeave)
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
+        event->type() == QEvent::DragLeave)
         ForgetDrag();
-    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::Drop) {
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
+        event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         ApplicationRunGuarded([&] { GISDragDrop(*drop); });
         return true;
     }
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
             if (FBorlexMap && !FOnLoadingData)
                 RemoveActiveLayer();
@@ -1099,17 +1160,21 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         groups->addSeparator();
     add(*groups, L::CmdMoveToNewGroup, 2350, GlyphI_Folder, true);
     FLegendMenu->addSeparator();
-    QMenu* exports = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export), LocalizedString(2438));
+    QMenu* exports = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export),
+                                          LocalizedString(2438));
     exports->setObjectName(u"Popup_Legend_Export"_s);
     exports->menuAction()->setData(L::CmdExport);
     exports->setEnabled(L::Enabled(L::CmdExport, state));
     if (state.Vector) {
-        const std::pair<int32_t, uint16_t> formats[] = {{L::CmdExportSHP, 8518}, {L::CmdExportGML, 8519},
-                                                        {L::CmdExportMIF, 8521}, {L::CmdExportKML, 8525},
+        const std::pair<int32_t, uint16_t> formats[] = {{L::CmdExportSHP, 8518},
+                                                        {L::CmdExportGML, 8519},
+                                                        {L::CmdExportMIF, 8521},
+                                                        {L::CmdExportKML, 8525},
                                                         {L::CmdExportJSON, 5024}};
         for (const auto& [number, text] : formats)
             add(*exports, number, text, GlyphI_Export, true);
-        QMenu* actions = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Gear), LocalizedString(10191));
+        QMenu* actions = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Gear),
+                                              LocalizedString(10191));
         actions->setObjectName(u"Popup_Legend_Actions"_s);
         actions->menuAction()->setData(L::CmdActions);
         actions->setEnabled(L::Enabled(L::CmdActions, state));
@@ -1129,10 +1194,12 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     return true;
 }
 
-bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own, const std::function<bool(const QString&)>& take)
+bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own,
+                                   const std::function<bool(const QString&)>& take)
 {
     QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
-    names.removeIf([&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
+    names.removeIf(
+        [&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
     bool changed = false;
     // The map has the last word (it compares stored names too, and drops "&"): a name it refuses
     // is told at the dialog, which keeps what was typed.
@@ -1155,14 +1222,16 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     switch (number) {
     case L::CmdNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (AskGroupName(name, QString(), [this](const QString& typed) { return FBorlexMap->Hierarchy_AddGroup(typed); }))
+        if (AskGroupName(name, QString(),
+                         [this](const QString& typed) { return FBorlexMap->Hierarchy_AddGroup(typed); }))
             FillLegend();
         break;
     }
     case L::CmdRenameGroup: {
         QString name = argument;
-        if (AskGroupName(name, argument,
-                         [&](const QString& typed) { return FBorlexMap->Hierarchy_RenameGroup(argument, typed); }))
+        if (AskGroupName(name, argument, [&](const QString& typed) {
+                return FBorlexMap->Hierarchy_RenameGroup(argument, typed);
+            }))
             FillLegend();
         break;
     }
@@ -1234,11 +1303,12 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
             const QString oldName = active->DisplayName();
             const QString caption = LocalizedString(1342) + u": "_s + oldName;
             ExecuteClassPropertiesDialog(active, caption, nullptr, QCursor::pos(), ewpt_TopLeft,
-                                         TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 600,
-                                         500, 200, {}, this);
+                                         TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup,
+                                         600, 500, 200, PropertyChangeHook(), this);
             FBorlexMap->Hierarchy_RenameLayer(oldName, active->DisplayName());
             FillLegend();
-            if (const QModelIndex renamed = LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
+            if (const QModelIndex renamed =
+                    LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
                 renamed.isValid())
                 FLegend->setCurrentIndex(renamed);
             FViewer->NotifyChanged();
@@ -1265,7 +1335,8 @@ bool TMethVEzoWindow::MapChanged()
 {
     if (!FBorlexMap || !FBorlexMapOld || FOnLoadingData)
         return false;
-    FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
+    FBorlexMap->GetCurrentMapSettingsFromGIS(
+        {TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     return !FBorlexMap->Compare_ClassIdenticalWith(FBorlexMapOld.get());
 }
 
@@ -1277,8 +1348,8 @@ bool TMethVEzoWindow::SaveMapIfChanged(bool silent)
         return true;
     if (!silent) {
         raise();
-        const int answer = MessageDialogRes(TextSaveQuestion, TextConfirmation, {mbYes, mbNo, mbCancel}, mbYes,
-                                            mtConfirmation);
+        const int answer = MessageDialogRes(TextSaveQuestion, TextConfirmation, {mbYes, mbNo, mbCancel},
+                                            mbYes, mtConfirmation);
         if (answer == mrCancel || answer == mrNone) {
             SetControlStatus();
             return false;
@@ -1291,7 +1362,8 @@ bool TMethVEzoWindow::SaveMapIfChanged(bool silent)
     // Not stored (no database, the size limit, a cancel) is never reported as saved: the window stays.
     bool saved = false;
     if (FDatabase) {
-        saved = FDatabase->DOCUMENTS_UpdateDocumentData(*FCurrentMapADC, FBorlexMap->SaveToBytes(), Ext_NowDateTime());
+        saved = FDatabase->DOCUMENTS_UpdateDocumentData(*FCurrentMapADC, FBorlexMap->SaveToBytes(),
+                                                        Ext_NowDateTime());
         if (saved)
             FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
     }
@@ -1355,13 +1427,13 @@ void TMethVEzoWindow::Splitter_PortalDisplayMoved()
 
 void TMethVEzoWindow::RestoreWindowLayout()
 {
-    FSavedTOCWidth = std::max(LegendMinimumWidth,
-                              ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
+    FSavedTOCWidth = std::max(LegendMinimumWidth, ExtReg_ReadInteger(RegistryKey, RegistrySection,
+                                                                     u"TOCWidth"_s, LegendMinimumWidth));
     // The object details start folded; a map may open them.
     FPortalDisplayOpen = true;
     HidePortalDisplay();
-    FSavedPDWidth = std::max(DetailsMinimumWidth,
-                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
+    FSavedPDWidth = std::max(DetailsMinimumWidth, ExtReg_ReadInteger(RegistryKey, RegistrySection,
+                                                                     u"PDWidth"_s, DetailsMinimumWidth));
     SetColumnWidths(FSavedTOCWidth);
     if (!ExtReg_ReadBool(RegistryKey, RegistrySection, u"TOCState"_s, true))
         HideTOC();
@@ -1412,9 +1484,11 @@ void TMethVEzoWindow::Splitter_TOCMoved()
 
 void TMethVEzoWindow::DoneMethod()
 {
-    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, FTOCOpen ? LegendWidth() : FSavedTOCWidth);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s,
+                        FTOCOpen ? LegendWidth() : FSavedTOCWidth);
     ExtReg_WriteBool(RegistryKey, RegistrySection, u"TOCState"_s, FTOCOpen);
-    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"PDWidth"_s, FPortalDisplayOpen ? DetailsWidth() : FSavedPDWidth);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"PDWidth"_s,
+                        FPortalDisplayOpen ? DetailsWidth() : FSavedPDWidth);
     FreeMap();
     FCanvas->SetViewer(nullptr);
 }
@@ -1455,17 +1529,20 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.ReadOnly = ReadOnly();
     const TGisExtent full = FViewer->FullExtent();
     const TGisExtent visible = FViewer->VisibleExtent();
-    if (auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
-        state.CanQuickSearch = active->LayerBasic() && active->LayerBasic()->QuickSearchParams() &&
-                               active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
+    if (auto* searchable = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
+        state.CanQuickSearch = searchable->LayerBasic() && searchable->LayerBasic()->QuickSearchParams() &&
+                               searchable->LayerBasic()->QuickSearchParams()->CanQuickSearch();
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
-    state.DigitizingPosition = FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize &&
-                               FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
-    const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
-    state.CanDigitizeExisting = digitize.Possible && !digitize.Done &&
-                                digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+    state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
     const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
+    state.ObjectDataLayer =
+        active && (active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF);
+    const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
+    state.CanDigitizeExisting =
+        digitize.Possible && !digitize.Done && digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
     const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(active);
     const TW_GisLayerVector* vector =
         FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
@@ -1477,6 +1554,7 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
                             state.EditableLayer && basic && basic->UseForDigitize());
     state.Editing = FFunctions.Editor().Editing();
     state.NetworkPlenk = VEZONetworkPlenk();
+    state.ExistingIsMeasuringPoint = FDigitizeInfoOfMeasuringPoint;
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
     state.CanPan = full.XMin < visible.XMin || full.YMin < visible.YMin || full.XMax > visible.XMax ||
@@ -1511,12 +1589,17 @@ void TMethVEzoWindow::RefreshControlStatus()
             entry->setChecked(TargetOf(number) == target);
     }
     FQuickSearchBox->setEnabled(Button(TEGIS_Commands::CmdQuickSearch)->isEnabled());
+    // A layer without object commands cannot stay in the object-data method.
+    if (FBorlexMap && FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methHotlink &&
+        !Button(TEGIS_Commands::CmdObjectData)->isEnabled())
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_CurrentMethod> checks[] = {
         {TEGIS_Commands::CmdSelect, TWClass_VEZO_Map::methSelect},
         {TEGIS_Commands::CmdPan, TWClass_VEZO_Map::methPan},
         {TEGIS_Commands::CmdZoom, TWClass_VEZO_Map::methZoom},
         {TEGIS_Commands::CmdDigitize, TWClass_VEZO_Map::methDigitize},
+        {TEGIS_Commands::CmdObjectData, TWClass_VEZO_Map::methHotlink},
     };
     for (const auto& [number, checked] : checks)
         if (QToolButton* button = Button(number))
@@ -1534,6 +1617,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdMapSettings:
         ChooseMapSettings();
         break;
+    case TEGIS_Commands::CmdPreferences:
+        ChoosePreferences();
+        break;
     case TEGIS_Commands::CmdFullExtent:
         ShowWholeMap();
         break;
@@ -1546,33 +1632,36 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdSelect:
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
+    case TEGIS_Commands::CmdObjectData:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methHotlink);
+        break;
     case TEGIS_Commands::CmdDigitize:
-        if (FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
-            FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon ||
-            FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Edit) {
-            // The button toggles digitising in the chosen mode.
-            if (FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize)
-                EndDigitizing();
-            else
-                FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
-        } else {
-            // No mode that works is chosen yet: the button offers the modes.
-            Button(number)->showMenu();
-        }
+        // The button toggles digitising in the chosen mode.
+        if (FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize)
+            EndDigitizing();
+        else
+            FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         break;
+    case TEGIS_Commands::CmdDigitizeObject:
     case TEGIS_Commands::CmdDigitizeExisting:
-        FBorlexMap->DigiMode = TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
-        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
-        break;
+    case TEGIS_Commands::CmdDigitizeExistingMeasuringPoint:
     case TEGIS_Commands::CmdDigitizePolygon:
-    case TEGIS_Commands::CmdEditShapes:
-        // A shape begun in the other mode is given up.
+    case TEGIS_Commands::CmdEditShapes: {
+        const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_DigiMode> modes[] = {
+            {TEGIS_Commands::CmdDigitizeObject, TWClass_VEZO_Map::digimode_Point},
+            {TEGIS_Commands::CmdDigitizeExisting, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
+            {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
+            {TEGIS_Commands::CmdDigitizePolygon, TWClass_VEZO_Map::digimode_Polygon},
+            {TEGIS_Commands::CmdEditShapes, TWClass_VEZO_Map::digimode_Edit},
+        };
+        // A shape begun in another mode is given up.
         FFunctions.CancelEdit();
-        FBorlexMap->DigiMode = number == TEGIS_Commands::CmdDigitizePolygon
-                                   ? TWClass_VEZO_Map::digimode_Polygon
-                                   : TWClass_VEZO_Map::digimode_Edit;
+        for (const auto& [entry, mode] : modes)
+            if (entry == number)
+                FBorlexMap->DigiMode = mode;
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
         break;
+    }
     case TEGIS_Commands::CmdStopEditing:
         FFunctions.EndEdit();
         ShowOverlays();
@@ -1590,7 +1679,8 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdTargetActiveOnly:
     case TEGIS_Commands::CmdTargetTopMost:
         // The target is the user's: written at once.
-        FUserSettings->VEZO_BehaviorSelection()->SetTargetMode(static_cast<TTargetModeEnum>(TargetOf(number)));
+        FUserSettings->VEZO_BehaviorSelection()->SetTargetMode(
+            static_cast<TTargetModeEnum>(TargetOf(number)));
         FUserSettings->SaveToUserRegistry();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
@@ -1664,10 +1754,61 @@ void TMethVEzoWindow::ChooseMapSettings()
     // Every change applies at once; the dialog offers only its close button.
     ExecuteClassPropertiesDialog(FBorlexMap->MapSettings(), LocalizedString(TextMapProperties), nullptr,
                                  button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
-                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550, 200,
-                                 {}, this);
+                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550,
+                                 200, PropertyChangeHook(), this);
     FViewer->NotifyChanged();
     SetControlStatus();
+}
+
+void TMethVEzoWindow::ChoosePreferences()
+{
+    QToolButton* button = Button(TEGIS_Commands::CmdPreferences);
+    // Every change applies at once; the preferences are the user's, kept when the dialog closes.
+    ExecuteClassPropertiesDialog(FUserSettings.get(), LocalizedString(TextPreferences) + u':', nullptr,
+                                 button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
+                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 500, 400,
+                                 200, PropertyChangeHook(), this);
+    FUserSettings->SaveToUserRegistry();
+}
+
+TFrameNotifyHook TMethVEzoWindow::PropertyChangeHook()
+{
+    return [this](uint16_t notification, uint16_t param, TW_Borlex*) {
+        if (notification == fnt_PropertyChange)
+            HandlePropertyChange(param);
+    };
+}
+
+void TMethVEzoWindow::HandlePropertyChange(uint16_t code)
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    switch (code) {
+    case PropertyChangeRepaint:
+        FViewer->NotifyChanged();
+        break;
+    case PropertyChangePreferences:
+        SetupViewerPanel();
+        break;
+    case PropertyChangeMiniMap:
+        FMiniMap->BuildMiniMap(FBorlexMap.get());
+        break;
+    case PropertyChangeCoordinateSystem:
+        SetupViewerPanel();
+        FViewer->SetCRS(TW_GisCRS::FromEPSG(int32_t(FBorlexMap->MapSettings()->EPSGCode())));
+        FViewer->NotifyChanged();
+        UpdateStatus();
+        break;
+    case PropertyChangeOverlays:
+        FBorlexMap->OVERLAY_RefreshAll();
+        break;
+    case PropertyChangeActiveLayer:
+        FBorlexMap->RefreshActiveLayerParams();
+        break;
+    default:
+        break;
+    }
+    RefreshControlStatus();
 }
 
 // ---- File layers
@@ -1774,8 +1915,8 @@ TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info,
     // Told once for each document, however often it is dragged.
     if (explain && FDraggedDoc != item->ADC_ID()) {
         FDraggedDoc = item->ADC_ID();
-        ShowAlertHint(LocalizedString(TextDocumentNotInFolder) + u'\n' + LocalizedString(TextDocumentBranchOnly) +
-                      LocalizedString(TextDocumentsOfOthers));
+        ShowAlertHint(LocalizedString(TextDocumentNotInFolder) + u'\n' +
+                      LocalizedString(TextDocumentBranchOnly) + LocalizedString(TextDocumentsOfOthers));
     }
     return nullptr;
 }
@@ -1809,11 +1950,13 @@ void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
         if (query->QueryExecuteType() != wqqet_group) {
             const TWClass_WQSingleQuery* first = query->FirstSingleQuery();
             if (!first) {
-                ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' + LocalizedString(TextCreateSubQuery));
+                ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' +
+                              LocalizedString(TextCreateSubQuery));
                 return;
             }
             if (first->QueryType() == wqsqt_UserSQL) {
-                ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' + LocalizedString(TextUseQueryAssistant));
+                ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' +
+                              LocalizedString(TextUseQueryAssistant));
                 return;
             }
         }
@@ -1870,13 +2013,26 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         return;
     ApplicationRunGuarded([&] {
         FFunctions.SetCurrentMap(FBorlexMap.get());
+        // New objects go into the map's database, in the project of its document.
+        FFunctions.SetDigitizeTarget(
+            FCurrentMapADC
+                ? IBorlexMapNode::DatabaseNode(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName())
+                : nullptr,
+            FCurrentMapADC ? FCurrentMapADC->GetBorlexProjectID() : QString());
         if (event.button() == Qt::LeftButton)
             FLeftMouseDown = true;
+        if (event.button() == Qt::MiddleButton) {
+            FMiddleMouseDown = true;
+            // The middle button drags the map whatever the tool; the tool comes back on release.
+            FOldGISMethod = FBorlexMap->CurrentMethod();
+            FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+        }
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
         FViewer->NotifyChanged();
         // The right button opens the views, except while measuring, where it ends the path.
-        if (event.button() == Qt::RightButton && FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDistance)
+        if (event.button() == Qt::RightButton &&
+            FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDistance)
             FHistoryMenu->popup(event.globalPosition().toPoint());
     });
 }
@@ -1886,22 +2042,31 @@ void TMethVEzoWindow::ViewerMouseMove(QMouseEvent& event)
     if (!FBorlexMap || FViewer->LayerCount() == 0 || FOnLoadingData)
         return;
     ApplicationRunGuarded([&] {
-        const TWClass_VEZO_Map::TCoordString mouse = FBorlexMap->GetMouse(event.position().x(), event.position().y());
+        const TWClass_VEZO_Map::TCoordString mouse =
+            FBorlexMap->GetMouse(event.position().x(), event.position().y());
         FStatusMouse->setText(mouse.X + u" / "_s + mouse.Y);
         FFunctions.MouseMove(event.modifiers(), event.position().x(), event.position().y(),
-                             FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton));
+                             (FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton)) ||
+                                 (FMiddleMouseDown && event.buttons().testFlag(Qt::MiddleButton)));
         ShowOverlays();
     });
 }
 
 void TMethVEzoWindow::ViewerMouseUp(QMouseEvent& event)
 {
+    const bool middle = event.button() == Qt::MiddleButton && FMiddleMouseDown;
+    if (middle)
+        FMiddleMouseDown = false;
     if (!FBorlexMap || FViewer->LayerCount() == 0) {
         FLeftMouseDown = false;
         return;
     }
     ApplicationRunGuarded([&] {
         FFunctions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
+        if (middle) {
+            FBorlexMap->SetCurrentMethod(FOldGISMethod);
+            RefreshControlStatus();
+        }
         ShowOverlays();
         FViewer->NotifyChanged();
     });
@@ -1929,7 +2094,10 @@ const TWOMNodeDigitizeInfo& TMethVEzoWindow::DigitizeInfoOfNode()
     FDigitizeInfoNode = node;
     FDigitizeInfo = TWOMNodeDigitizeInfo();
     const TMapNodeInfo info = IBorlexMapNode::Read(node);
-    if (FDatabase && info.Database == FDatabase && info.IsObject && !info.InvID.isEmpty())
+    FDigitizeInfoOfMeasuringPoint = info.IsMeasuringPoint;
+    // A measuring point's id begins with its object's: the object is the one placed.
+    if (FDatabase && info.Database == FDatabase && (info.IsObject || info.IsMeasuringPoint) &&
+        !info.InvID.isEmpty())
         FDigitizeInfo = TEGIS_Functions::Digitize_CollectWOMObjectInfo(*FDatabase, info.InvID);
     return FDigitizeInfo;
 }
@@ -1952,6 +2120,18 @@ void TMethVEzoWindow::ShapeEditEnded()
     if (FBorlexMap)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     RefreshControlStatus();
+}
+
+void TMethVEzoWindow::CreateDigitizedObject(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
+                                            double y)
+{
+    TMethodStartRequest request;
+    request.MethodIdent = CWT_CreateLoc;
+    request.Pos = FCanvas->mapToGlobal(QPoint(qRound(x), qRound(y)));
+    request.PosType = ewpt_TopLeft;
+    request.WOMClass = databaseNode;
+    request.DigitizeData = &data;
+    BorlexMethodHandler().ShowBorlexMethod(request);
 }
 
 void TMethVEzoWindow::EndDigitizing()
@@ -1981,8 +2161,8 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
     const TMapNodeInfo info = IBorlexMapNode::Read(WOMClass());
     QString projectID;
     int objectID = 0;
-    if (!FDatabase || info.Database != FDatabase || !info.IsObject || !FDatabase->WDODatabase() ||
-        !SplitSVObjectID(info.InvID, projectID, objectID))
+    if (!FDatabase || info.Database != FDatabase || !(info.IsObject || info.IsMeasuringPoint) ||
+        !FDatabase->WDODatabase() || !SplitSVObjectID(info.InvID, projectID, objectID))
         return;
     double x = 0;
     double y = 0;
@@ -2006,13 +2186,13 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
     }
     const QString xText = Ext_FloatToStrGeneralDot(x);
     const QString yText = Ext_FloatToStrGeneralDot(y);
-    if (MessageDialogResFmt(TextStorePositionQuestion,
-                            {TWVariant::FromString(xText), TWVariant::FromString(yText),
-                             TWVariant::FromString(epsg > 0 ? QString::number(epsg) : u"-"_s),
-                             TWVariant::FromString(object->GENDATA_GetLongName().isEmpty()
-                                                       ? object->GENDATA_GetShortName()
-                                                       : object->GENDATA_GetLongName())},
-                            TextConfirmation, {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+    if (MessageDialogResFmt(
+            TextStorePositionQuestion,
+            {TWVariant::FromString(xText), TWVariant::FromString(yText),
+             TWVariant::FromString(epsg > 0 ? QString::number(epsg) : u"-"_s),
+             TWVariant::FromString(object->GENDATA_GetLongName().isEmpty() ? object->GENDATA_GetShortName()
+                                                                           : object->GENDATA_GetLongName())},
+            TextConfirmation, {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
         return;
     QStringList lines{u"XCOORD="_s + xText, u"YCOORD="_s + yText};
     if (hasEPSG && epsg > 0)
@@ -2027,12 +2207,14 @@ void TMethVEzoWindow::ShowOverlays()
 {
     FFunctions.UpdateEditOverlays();
     FCanvas->SetOverlays(FFunctions.Overlays());
+    FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
 
 void TMethVEzoWindow::HandleMapSelection()
 {
     UpdateStatus();
-    if (FCrossSecViewDlg && FBorlexMap && FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methShowCrossSection)
+    if (FCrossSecViewDlg && FBorlexMap &&
+        FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methShowCrossSection)
         FCrossSecViewDlg->MapSelectionChanged();
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
@@ -2052,8 +2234,8 @@ bool TMethVEzoWindow::SelectionToObjectManager()
     // The tree's selection changes below: the window keeps its map meanwhile.
     FInWOMSelection = true;
     const auto restore = qScopeGuard([this] { FInWOMSelection = false; });
-    return IBorlexMapNode::SelectionToTree(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName(), objects, points,
-                                           documents);
+    return IBorlexMapNode::SelectionToTree(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName(), objects,
+                                           points, documents);
 }
 
 void TMethVEzoWindow::UpdateStatus()
@@ -2063,8 +2245,12 @@ void TMethVEzoWindow::UpdateStatus()
         FScaleEdit->setEnabled(false);
         FStatusSelection->clear();
         FStatusMouse->clear();
+        FStatusCS->clear();
         return;
     }
+    const TW_GisCRS& crs = FViewer->CRS();
+    FStatusCS->setText(crs.IsSet() ? LocalizedString(TextCoordinateSystem) + u": "_s + crs.Name()
+                                   : QString());
     const int scale = FBorlexMap->CurrentScale();
     FScaleEdit->setEnabled(scale > 0);
     // What the user is typing stays until the field is left.
@@ -2146,14 +2332,92 @@ void TMethVEzoWindow::ApplyTypedScale()
     SetControlStatus();
 }
 
+void TMethVEzoWindow::SetupViewerPanel()
+{
+    // The user's preferences: selected objects drawn filled or as outline only, and the scale bar.
+    FViewer->SelectionOutlineOnly = FUserSettings->VEZO_BehaviorSelection()->ShowOnlySelectionOutline();
+    SetupScaleBar();
+    FViewer->NotifyChanged();
+}
+
 void TMethVEzoWindow::SetupScaleBar()
 {
     // Only a map with a coordinate system has a scale; the user may do without the bar.
-    const bool show = FBorlexMap && FUserSettings->ShowScalebar() && FBorlexMap->MapSettings()->EPSGCode() != 0;
+    const bool show =
+        FBorlexMap && FUserSettings->ShowScalebar() && FBorlexMap->MapSettings()->EPSGCode() != 0;
     FScaleBar->SetViewer(show ? FViewer.get() : nullptr);
     FScaleBar->PlaceInViewer();
     FScaleBar->setVisible(show);
     FScaleBar->raise();
+}
+
+// ---- Object data
+
+namespace TMethVEzoWindowDetail {
+
+// The commands the layer offers on its objects: a query layer those of its query's layer
+// settings, a cross-section layer its own; none for other layers.
+const TWClass_VEZO_SingleObjectMethods* ObjectMethodsOf(const TWClass_VEZO_LayerElementar* layer)
+{
+    if (const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(layer)) {
+        const TWClass_WQQuery* wq = query->WQQuery();
+        const auto* config =
+            wq ? dynamic_cast<const TWClass_VEZO_LayerConfig*>(wq->VEZO_LayerConfig()) : nullptr;
+        return config ? config->SingleObjectMethods() : nullptr;
+    }
+    if (const auto* sections = dynamic_cast<const TWClass_VEZO_LayerCrossSection*>(layer))
+        return sections->SingleObjectMethods();
+    return nullptr;
+}
+
+// The entries whose command a click on an object starts.
+bool IsObjectMethodEntry(int32_t number)
+{
+    return number == 1089 || number == 1090 || number == 1091 || number == 1095 || number == 1127;
+}
+
+} // namespace TMethVEzoWindowDetail
+
+void TMethVEzoWindow::FillObjectDataMenu()
+{
+    FObjectDataMenu->clear();
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    const TWClass_VEZO_SingleObjectMethods* methods = ObjectMethodsOf(FBorlexMap->ActiveBorlexLayer());
+    for (qsizetype i = 0; methods && i < methods->Count(); ++i) {
+        const TWClass_VEZO_ObjectMethod* method = methods->Method(i);
+        if (!method)
+            continue;
+        const QString caption = method->GetUserClassName();
+        const int32_t number = method->Tag();
+        QIcon icon = BorlexListIcon(TBorlexPictureList::Methods, method->SmallMethodIcon());
+        // A command whose picture the program's list lacks shows the object-data picture.
+        if (icon.isNull())
+            icon = CommandIcon(TEGIS_Commands::CmdObjectData);
+        QAction* entry = FObjectDataMenu->addAction(icon, caption);
+        entry->setData(number);
+        connect(entry, &QAction::triggered, this, [this, number, caption] {
+            ApplicationRunGuarded([this, number, caption] { ObjectDataMethodChosen(number, caption); });
+        });
+    }
+}
+
+void TMethVEzoWindow::ObjectDataMethodChosen(int32_t number, const QString& caption)
+{
+    if (!FBorlexMap || FOnLoadingData)
+        return;
+    TWClass_VEZO_LayerElementar* layer = FBorlexMap->ActiveBorlexLayer();
+    const TWClass_VEZO_SingleObjectMethods* methods = ObjectMethodsOf(layer);
+    for (qsizetype i = 0; IsObjectMethodEntry(number) && methods && i < methods->Count(); ++i) {
+        const TWClass_VEZO_ObjectMethod* method = methods->Method(i);
+        if (method && method->GetUserClassName() == caption) {
+            layer->SetCurrentHotlinkMethodID(method->MethodID());
+            layer->SetCurrentHotlinkCursorID(method->CursorID());
+            break;
+        }
+    }
+    FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methHotlink);
+    RefreshControlStatus();
 }
 
 // ---- Quick search
@@ -2181,7 +2445,8 @@ void TMethVEzoWindow::FillQuickSearch()
                      [&](qsizetype a, qsizetype b) { return values[a].localeAwareCompare(values[b]) < 0; });
     for (const qsizetype i : order) {
         FQuickSearchBox->addItem(values[i]);
-        FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)] : nullptr);
+        FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)]
+                                                                            : nullptr);
     }
     FQuickSearchBox->setCurrentIndex(-1);
 }

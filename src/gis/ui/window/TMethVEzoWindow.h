@@ -3,6 +3,7 @@
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gis/window/TEGIS_Functions.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
 
 #include <QPointer>
@@ -71,7 +72,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
-
     // ---- What the window shows
     TWClass_VEZO_Map* Map() const { return FBorlexMap.get(); }
     TW_GisViewer& Viewer() const { return *FViewer; }
@@ -94,11 +94,16 @@ public:
     // preferences say); nothing for an entry without object.
     void RunQuickSearch(int index);
     QLabel* StatusSelection() const { return FStatusSelection; }
+    // The status bar's coordinate system of the viewer.
+    QLabel* StatusCoordinateSystem() const { return FStatusCS; }
     // The tool button of the command number; none.
     QToolButton* Button(int32_t number) const;
     QMenu* SelectionMenu() const { return FSelectionMenu; }
     // The digitise button's menu of modes.
     QMenu* DigitizeMenu() const { return FDigitizeMenu; }
+    // The object-data button's menu: the commands the active layer offers on its objects, built
+    // each time it opens.
+    QMenu* ObjectDataMenu() const { return FObjectDataMenu; }
     // Digitising ends: the map goes back to selecting.
     void EndDigitizing();
     // The menu of the button "More tools" and the tool windows it opened.
@@ -145,6 +150,8 @@ public:
     bool SelectionToObjectManager();
     // The map settings in the class-property dialog.
     void ChooseMapSettings();
+    // The user's map preferences in the class-property dialog, kept in the user settings.
+    void ChoosePreferences();
     // GIS files chosen by the user become link documents of the map's document set (files it
     // links already keep their documents) and layers of the map.
     void AddFileLayers();
@@ -210,6 +217,9 @@ private:
     void ViewerDoubleClick();
     // The function library ended an edit: the map selects again.
     void ShapeEditEnded();
+    // The object creation started on the map's database node with the digitised point, placed at
+    // the clicked pixel.
+    void CreateDigitizedObject(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y);
     // After every change of the viewer: the view recorded in the history (unless the window
     // moves through it or the change is one step of a larger one), the scale bar and status.
     void ViewerChanged();
@@ -217,12 +227,22 @@ private:
     void ShowHistoryView(bool back);
     void ApplyTypedScale();
     void SetupScaleBar();
+    // The viewer takes the user's preferences again (selection outline, scale bar).
+    void SetupViewerPanel();
+    // What the property dialogs of the map settings, a layer and the preferences report while they
+    // are open: the frames' change codes.
+    TFrameNotifyHook PropertyChangeHook();
+    void HandlePropertyChange(uint16_t code);
     void FillQuickSearch();
+    void FillObjectDataMenu();
+    // The command of the entry becomes the one a click on an object of the active layer starts.
+    void ObjectDataMethodChosen(int32_t number, const QString& caption);
     // The document set that holds the map document, read from the database; none without map.
     std::unique_ptr<TWClass_DocumentsOfObject> MapRootFolder();
     // The document of the set that links the file, or a new link document of it; none for a
     // missing file.
-    std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set, const QString& fileName,
+    std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set,
+                                                              const QString& fileName,
                                                               const QString& displaySetting);
     TWOM_Elementar* DraggedNode(const QDropEvent& event) const;
     // The document of the node when the map takes it: a GIS file type of the map's document set.
@@ -245,6 +265,9 @@ private:
     bool FFirstInit = true;
     bool FOnLoadingData = false;
     bool FLeftMouseDown = false;
+    bool FMiddleMouseDown = false;
+    // The tool to come back to after a drag with the middle button.
+    uint8_t FOldGISMethod = 0;
     bool FFillingLegend = false;
     bool FLoadEndQueued = false;
     bool FInWOMSelection = false;
@@ -284,14 +307,17 @@ private:
     bool FQuickSearchLayerChanged = true;
     std::vector<TW_GisShape*> FQuickSearchShapes;
     QLabel* FStatusMouse = nullptr;
+    QLabel* FStatusCS = nullptr;
     QLabel* FStatusSelection = nullptr;
     QMenu* FSelectionMenu = nullptr;
     QMenu* FLegendMenu = nullptr;
     QMenu* FToolMenu = nullptr;
     QMenu* FDigitizeMenu = nullptr;
+    QMenu* FObjectDataMenu = nullptr;
     TWOM_Elementar* FDigitizeInfoNode = nullptr;
     bool FDigitizeInfoRead = false;
     TWOMNodeDigitizeInfo FDigitizeInfo;
+    bool FDigitizeInfoOfMeasuringPoint = false;
     // The tool windows, made when first asked for (children of the window).
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;

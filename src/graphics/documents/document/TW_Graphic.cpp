@@ -26,7 +26,10 @@
 #include "graphics/documents/document/TW_MultiSelectedObjects.h"
 #include "graphics/documents/hooks/IBorlexGraphicNotify.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -59,6 +62,8 @@ constexpr uint16_t TextUntitled = 1042;
 constexpr uint16_t TextOpenGraphic = 1078;
 // "The file is stored in the oldest graphic format, which this program version does not read."
 constexpr uint16_t TextOldestFormat = 10650;
+// "Note: The file opened contains Borlex 4 time series elements. ..."
+constexpr uint16_t TextTimeSeriesConverted = 3438;
 
 // Class numbers of the children and of the parents that change what a document is.
 constexpr uint16_t ClassSection = 223;
@@ -141,6 +146,20 @@ private:
     error.SetErrors(lines);
     error.SetMessage(GetErrorMessageText(error, true));
     throw error;
+}
+
+// Some element of the list, or of a group or frame within it, is a chart.
+bool HoldsCharts(const TWClass_GraphicObjects* objects)
+{
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        const TWClass_GraphicElementar* element = objects->ElementAt(i);
+        if (element && element->Basic() && element->Basic()->Ident() == WLOT_DrawWDChart)
+            return true;
+        if (const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(element);
+            group && HoldsCharts(group->Children()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace TWGraphicDetail
@@ -605,6 +624,7 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
 
     std::unique_ptr<TWClass_Graphic> loaded;
     QStringList leftOut;
+    bool convertedCharts = false;
     try {
         const QString& family = (layout ? LayoutIdf() : GraphicIdf()).STM_ID;
         if (TW_LegacyHandOver::IsLegacy(family, version)) {
@@ -614,6 +634,7 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
             TW_LegacyHandOver::LoadOrRefuseAsBadBlock(family, version, stream, *loaded, TextOldestFormat);
             // The converter names the parts it left out; the document then is no copy of its file.
             leftOut = loaded->ExceptionStack;
+            convertedCharts = HoldsCharts(loaded->GraphicObjects());
         } else {
             // Read into a document of its own, so that a failure leaves this one as it was; it is
             // declared from the stream alone, without defaults made first.
@@ -647,6 +668,9 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
     // name: a plain save would destroy them in the old file.
     ExceptionStack = leftOut;
     IsNewGraph = !leftOut.isEmpty();
+    // Converted charts are whole, but their axes may read otherwise than they did: a note only.
+    if (convertedCharts)
+        ExceptionStack.append(LocalizedString(TextTimeSeriesConverted));
 }
 
 void TWClass_Graphic::TakeItemsFrom(TWClass_Graphic& loaded)

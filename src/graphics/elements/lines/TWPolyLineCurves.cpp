@@ -1,12 +1,10 @@
 #include "graphics/elements/lines/TWPolyLineCurves.h"
 
+#include "graphics/elements/lines/TScratchPolyLine.h"
+
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/TW_Math.h"
-#include "graphics/elements/base/TW_GraphicBasic.h"
-#include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/lines/TW_PolyPoint.h"
-#include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "schema/tables/TW_Record.h"
@@ -18,7 +16,6 @@
 #include <cmath>
 #include <deque>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,59 +76,6 @@ std::optional<int32_t> CrossingY(const QPoint& p, const QPoint& q, int32_t c, in
         return std::nullopt;
     return y;
 }
-
-// Draws point lists through one scratch polyline that lives as long as the drawing operation.
-class TScratchPolyLine
-{
-public:
-    TScratchPolyLine(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
-                     const TWL_DrawOptions& drawOpt, uint8_t layer, bool swapXY, int32_t swapBase)
-        : FWorld(world), FDrawDC(drawDC), FParent(parentClass), FDrawOpt(drawOpt), FSwapXY(swapXY),
-          FSwapBase(swapBase), FElement(TW_Borlex::CreateRoot<TWClass_DrawPolyLine>())
-    {
-        FElement->Basic()->SetLayer(layer);
-    }
-
-    TWClass_SignOutLine& SignOutLine() { return *FElement->GetSignOutLine(); }
-
-    void Draw(const std::vector<QPoint>& points, TWL_DrawFillOptions options)
-    {
-        // The points of the previous part are reused: a curve of many parts creates each point
-        // object once.
-        TWClass_PolyPoints* list = FElement->PolyPoints();
-        const auto n = qsizetype(points.size());
-        while (list->Count() > n)
-            list->AtFree(list->Count() - 1);
-        for (qsizetype i = 0; i < n; ++i) {
-            const QPoint& p = points[size_t(i)];
-            if (i < list->Count()) {
-                TWClass_PolyPoint* point = list->PointAt(i);
-                point->SetX(p.x());
-                point->SetY(p.y());
-            } else {
-                list->AddSimplePoint(p);
-            }
-        }
-        if (FSwapXY)
-            list->SwitchXY(FSwapBase);
-        FElement->SimpleSignOutLineOut(FDrawDC, FParent, FWorld, FDrawOpt, options);
-    }
-
-    void DrawFill(const std::vector<QPoint>& points)
-    {
-        if (points.size() >= 3)
-            Draw(points, DrawFillOptionBit(WLDT_BackFill) | DrawFillOptionBit(WLDT_ForceClosePoly));
-    }
-
-private:
-    const TWO_System& FWorld;
-    TWO_DeviceContext* FDrawDC;
-    TWClass_GrfExpGroup* FParent;
-    const TWL_DrawOptions& FDrawOpt;
-    bool FSwapXY;
-    int32_t FSwapBase;
-    std::unique_ptr<TWClass_DrawPolyLine> FElement;
-};
 
 // The fill and outline lists of DrawCurveFromTable and the rules that fill them.
 class TCurveBuilder

@@ -1,5 +1,6 @@
 #include "import/legacy/convert/TLegacyGraphicConverter.h"
 
+#include "charts/element/TW_DrawWDChart.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
@@ -64,6 +65,7 @@
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "import/legacy/TLegacyRead.h"
 #include "import/legacy/TLegacyScenes.h"
+#include "import/legacy/convert/TLegacyChartConverter.h"
 #include "import/legacy/convert/TLegacyDrawingConverter.h"
 #include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
@@ -190,21 +192,19 @@ constexpr uint16_t TextPartsLeftOut = 10654;
 
 enum class TKindRole : uint8_t
 {
-    Converted,    // an element of its own
-    Group,        // a group: its members go into it
-    KindGroup,    // a group of one element kind: its members go where the group would
-    NotConverted, // has a counterpart this version does not convert yet
+    Converted, // an element of its own
+    Group,     // a group: its members go into it
+    KindGroup, // a group of one element kind: its members go where the group would
 };
 
 using TMakeElement = TWClass_GraphicElementar* (*)(const TWLO_EBasis& legacy, TW_Borlex& list);
 
-// A legacy element kind: its role, its name (for the kinds not converted) and, for the kinds
-// converted, what makes the current element from it.
+// A legacy element kind: its role and, for the kinds converted, what makes the current element
+// from it.
 struct TKindRow
 {
     uint8_t Kind;
     TKindRole Role;
-    uint16_t NameText;
     TMakeElement Make = nullptr;
 };
 
@@ -254,11 +254,9 @@ void CollectNotConverted(const TColl* elements, QStringList& names)
         const std::optional<TKindRow> row = RowOf(element->Ident);
         if (!row)
             continue;
-        if (row->Role == TKindRole::NotConverted)
-            AddName(names, row->NameText);
         // An attribute set of a form that holds no record of field numbers and values is left out.
-        else if (const auto* line = dynamic_cast<const TWLO_ELine*>(element);
-                 line && line->AttrDS && !IsAttributeRecordForm(line->AttrDS.get()))
+        if (const auto* line = dynamic_cast<const TWLO_ELine*>(element);
+            line && line->AttrDS && !IsAttributeRecordForm(line->AttrDS.get()))
             AddName(names, TextLineAttributes);
         else if (const auto* polyline = dynamic_cast<const TWLO_EPolyline*>(element);
                  polyline && polyline->AttrDS && !IsAttributeRecordForm(polyline->AttrDS.get()))
@@ -869,6 +867,11 @@ void FillPicture(const TWLO_EPicture& legacy, TWClass_DrawPicture& picture)
     ConvertPicture(legacy.PictParam, Need(picture.Picture()));
 }
 
+void FillChart(const TWLO_EWGL& legacy, TWClass_DrawWDChart& chart)
+{
+    ConvertLegacyChart(legacy.GRFChart.get(), chart);
+}
+
 void FillVarPicture(const TWLO_EVarPict& legacy, TWClass_DrawVarPicture& picture)
 {
     FillPicture(legacy, picture);
@@ -917,46 +920,45 @@ constexpr TMakeElement MakeBasedColumn =
 // The element kinds of the older generation that have a counterpart now, one row each. A kind not
 // listed has none and is left out silently, as no current element draws it.
 constexpr TKindRow KindTable[] = {
-    {5, TKindRole::Converted, 1004,
-     &Make<TWLO_ERectangle, TWClass_DrawRectangle, &FillShape<TWLO_ERectangle>>},
-    {7, TKindRole::Converted, 1006, &Make<TWLO_EEllipse, TWClass_DrawEllipse, &FillShape<TWLO_EEllipse>>},
-    {8, TKindRole::Converted, 1007, &Make<TWLO_ECircle, TWClass_DrawCircle, &FillCircle, false>},
-    {9, TKindRole::Converted, 1008, &Make<TWLO_EText, TWClass_DrawText, &FillText>},
-    {10, TKindRole::Converted, 1027, &Make<TWLO_ELine, TWClass_DrawLine, &FillLine>},
-    {11, TKindRole::Converted, 1005, &Make<TWLO_EPolyline, TWClass_DrawPolyLine, &FillPolyline>},
-    {13, TKindRole::Converted, 1200, &Make<TWLO_EPicture, TWClass_DrawPicture, &FillPicture>},
-    {14, TKindRole::Converted, 1064,
+    {5, TKindRole::Converted, &Make<TWLO_ERectangle, TWClass_DrawRectangle, &FillShape<TWLO_ERectangle>>},
+    {7, TKindRole::Converted, &Make<TWLO_EEllipse, TWClass_DrawEllipse, &FillShape<TWLO_EEllipse>>},
+    {8, TKindRole::Converted, &Make<TWLO_ECircle, TWClass_DrawCircle, &FillCircle, false>},
+    {9, TKindRole::Converted, &Make<TWLO_EText, TWClass_DrawText, &FillText>},
+    {10, TKindRole::Converted, &Make<TWLO_ELine, TWClass_DrawLine, &FillLine>},
+    {11, TKindRole::Converted, &Make<TWLO_EPolyline, TWClass_DrawPolyLine, &FillPolyline>},
+    {13, TKindRole::Converted, &Make<TWLO_EPicture, TWClass_DrawPicture, &FillPicture>},
+    {14, TKindRole::Converted,
      MakeBasedColumn<TWLO_EDinCol, TWClass_DrawLog, &TWClass_DrawLog::LogParams, &ConvertLog>},
-    {15, TKindRole::Converted, 1065,
+    {15, TKindRole::Converted,
      MakeBasedColumn<TWLO_EAusbau, TWClass_DrawWell, &TWClass_DrawWell::WellParams, &ConvertWell>},
-    {16, TKindRole::Converted, 1214,
+    {16, TKindRole::Converted,
      MakeColumn<TWLO_EMSkala, TWClass_DrawDepthScale, &TWClass_DrawDepthScale::DrawParam,
                 &ConvertDepthScale>},
-    {17, TKindRole::Converted, 1068,
+    {17, TKindRole::Converted,
      MakeColumn<TWLO_EGrundW, TWClass_DrawGWater, &TWClass_DrawGWater::GWaterParams, &ConvertGWater>},
-    {18, TKindRole::Converted, 1069,
+    {18, TKindRole::Converted,
      MakeColumn<TWLO_EProben, TWClass_DrawSamples, &TWClass_DrawSamples::SampleParams, &ConvertSamples>},
-    {19, TKindRole::Converted, 1155, &Make<TWLO_EText, TWClass_DrawVarText, &FillText>},
-    {20, TKindRole::Group, 1063, &Make<TWLO_EGroup, TWClass_GraphicGroup, &FillGroup>},
-    {21, TKindRole::KindGroup, 0},
-    {22, TKindRole::KindGroup, 0},
-    {23, TKindRole::KindGroup, 0},
-    {24, TKindRole::KindGroup, 0},
-    {25, TKindRole::KindGroup, 0},
-    {26, TKindRole::KindGroup, 0},
-    {27, TKindRole::KindGroup, 0},
-    {28, TKindRole::Group, 1032, &Make<TWLO_Profil, TWClass_SObjectFrame, &FillFrame>},
-    {35, TKindRole::Converted, 1066,
+    {19, TKindRole::Converted, &Make<TWLO_EText, TWClass_DrawVarText, &FillText>},
+    {20, TKindRole::Group, &Make<TWLO_EGroup, TWClass_GraphicGroup, &FillGroup>},
+    {21, TKindRole::KindGroup},
+    {22, TKindRole::KindGroup},
+    {23, TKindRole::KindGroup},
+    {24, TKindRole::KindGroup},
+    {25, TKindRole::KindGroup},
+    {26, TKindRole::KindGroup},
+    {27, TKindRole::KindGroup},
+    {28, TKindRole::Group, &Make<TWLO_Profil, TWClass_SObjectFrame, &FillFrame>},
+    {35, TKindRole::Converted,
      MakeBasedColumn<TWLO_ESondi, TWClass_DrawDataSequence, &TWClass_DrawDataSequence::SOParams,
                      &ConvertLegacyDataSeqParams>},
-    {37, TKindRole::Converted, 1061, &Make<TWLO_ESymbol, TWClass_DrawSymbol, &FillSymbol>},
-    {38, TKindRole::KindGroup, 0},
-    {39, TKindRole::Converted, 10652,
+    {37, TKindRole::Converted, &Make<TWLO_ESymbol, TWClass_DrawSymbol, &FillSymbol>},
+    {38, TKindRole::KindGroup},
+    {39, TKindRole::Converted,
      MakeColumn<TWLO_ESonder, TWClass_DrawSymbolLog, &TWClass_DrawSymbolLog::SymbolLogParams,
                 &ConvertSymbolLog>},
-    {41, TKindRole::Converted, 1511, &Make<TWLO_EVarPict, TWClass_DrawVarPicture, &FillVarPicture>},
-    {43, TKindRole::NotConverted, 10653},
-    {45, TKindRole::Converted, 3033,
+    {41, TKindRole::Converted, &Make<TWLO_EVarPict, TWClass_DrawVarPicture, &FillVarPicture>},
+    {43, TKindRole::Converted, &Make<TWLO_EWGL, TWClass_DrawWDChart, &FillChart>},
+    {45, TKindRole::Converted,
      MakeColumn<TWLO_ELTable, TWClass_DrawReport, &TWClass_DrawReport::ReportParams, &ConvertReport>},
 };
 
@@ -977,9 +979,6 @@ void ConvertElement(const TWLO_EBasis& legacy, TW_Borlex& list)
         ConvertElements(LegacyCastOrBad<const TWLO_EGroup>(legacy)->TheObjects.get(), list);
         return;
     }
-    // A kind not converted yet is left out; the document names it.
-    if (!row->Make)
-        return;
     row->Make(legacy, list)->SetExtention();
 }
 

@@ -10,22 +10,23 @@ class TWL_Coll;
 
 // The graphic documents and layouts of the oldest format (TWL_Coll) in a current TWClass_Graphic.
 
-// The names of the parts of a legacy document this version does not convert yet: element kinds
-// (also inside groups and embedded graphics), attribute sets of lines that hold no record, site
-// plans that hold objects or scenes, attribute definitions that are no object-type definitions. Each name once, in the order met. Kinds that have no counterpart at all are not named.
+// The names of the parts of a legacy document this version does not convert yet: attribute sets
+// of lines that hold no record (also inside groups and embedded graphics), site plans that hold
+// objects or scenes, attribute definitions that are no object-type definitions. Each name once, in
+// the order met. Element kinds that have no counterpart at all are not named.
 QStringList LegacyGraphicPartsNotConverted(const TWL_Coll& legacy);
 
 // Fills a fresh TWClass_Graphic from a legacy document: layout-list number, description, layers
 // with their visibility and the active layer, page size and projection, units, and the elements
 // (rectangles, ellipses, circles, texts, lines, polylines, symbols, pictures with their embedded
 // pictures and graphics, variable texts and pictures, logs, wells, depth scales, groundwater,
-// sample and symbol-log columns, groups and single-object frames; the kind groups of the older
-// generation give their members) with the attribute records of lines and polylines, the master
-// section (placed objects with their scene ids, projects, parameters, line points and the scenes
-// of the kinds that have a counterpart, each with its object) and the attribute tables of the
-// first object type of its attribute definitions. The parts named by LegacyGraphicPartsNotConverted are left out
-// and named in one line of the document's ExceptionStack (10654), which the load keeps, so that
-// the document is saved only under a new name. Another root or target is a damaged file.
+// sample and symbol-log columns, time-line charts, groups and single-object frames; the kind groups of the
+// older generation give their members) with the attribute records of lines and polylines, the master section
+// (placed objects with their scene ids, projects, parameters, line points and the scenes of the kinds that
+// have a counterpart, each with its object) and the attribute tables of the first object type of its
+// attribute definitions. The parts named by LegacyGraphicPartsNotConverted are left out and named in one line
+// of the document's ExceptionStack (10654), which the load keeps, so that the document is saved only under a
+// new name. Another root or target is a damaged file.
 void ConvertLegacyGraphic(TSObject& root, TW_Borlex& target);
 
 // Fills a TWClass_LayoutList from a legacy layout list (TWL_LayoutList): each layout a graphic

@@ -110,28 +110,6 @@ TBorlexLabel* LCWrappedLabel(QWidget* parent, const QString& name)
 
 using namespace TMethLocationCreateDetail;
 
-QString TDigitizeData::FieldValue(const QString& name) const
-{
-    for (const QString& line : FieldValues) {
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.mid(equals + 1);
-    }
-    return QString();
-}
-
-void TDigitizeData::SetFieldValue(const QString& name, const QString& value)
-{
-    for (QString& line : FieldValues) {
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-            line = name + u'=' + value;
-            return;
-        }
-    }
-    FieldValues.append(name + u'=' + value);
-}
-
 TMethLocationCreate::TMethLocationCreate(QWidget* parent) : TBorlexMethodForm(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -320,6 +298,12 @@ void TMethLocationCreate::AssignStartParams(TW_Borlex* params)
 {
     if (auto* text = dynamic_cast<TWClass_String*>(params))
         ReadStartParams(text->GetStringValue());
+}
+
+void TMethLocationCreate::AssignDigitizeData(const TDigitizeData& data)
+{
+    FVEZODigitize = true;
+    FDigitizeData = std::make_unique<TDigitizeData>(data);
 }
 
 void TMethLocationCreate::ReadStartParams(const QString& text)
@@ -651,7 +635,7 @@ bool TMethLocationCreate::CreateObject()
                 }
             }
             if (data.OnDigitizeReady)
-                data.OnDigitizeReady(this);
+                data.OnDigitizeReady(data);
         } else if (!data.DigPRJID.isEmpty()) {
             CreateAndFill(data.DigPRJID, true);
         } else if (!FPrjView->SelectedDesc().isEmpty()) {

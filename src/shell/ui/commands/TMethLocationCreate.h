@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/TDigitizeData.h"
 #include "gui/TBorlexMethodForm.h"
 
 #include <QList>
@@ -27,31 +28,6 @@ class TWOMDB_Object;
 class TWOMDB_ObjectQuery;
 class TWOMDB_Project;
 
-// What the map window or a start-parameter text hands over for a digitized object.
-struct TDigitizeData
-{
-    double DigXM = 0.0;
-    double DigYM = 0.0;
-    // Destination project: may be empty, longer than 6 characters or a list with commas.
-    QString DigPRJID;
-    QString DigName;
-    // The proposed object type's descriptor, or the caption of the information-request variant.
-    QString ObjectTypeDescriptor;
-    // name=value lines of master-data fields.
-    QStringList FieldValues;
-    // Information-request variant: the request's investigation id, "A" or "B", the request id.
-    QString Invid;
-    QString Typ;
-    QString AuskunftKennung;
-    // After an object of the information-request variant was created.
-    std::function<void(QWidget* sender)> OnDigitizeReady;
-
-    // The value of the name in FieldValues (names ignore case); empty when missing.
-    QString FieldValue(const QString& name) const;
-    // Sets the name's line in FieldValues (replacing an existing one).
-    void SetFieldValue(const QString& name, const QString& value);
-};
-
 // Creates a new object in a project, or in a database with unique location ids in the database:
 // the user picks the object type, the object is inserted with its defaults, selected in the tree
 // and opened for editing. With a digitized point (from the map window or start parameters) the
@@ -71,6 +47,8 @@ public:
     void ShowsAfterAll() override;
     void ExecuteModalOK(bool& treeFocus) override;
     void AssignStartParams(TW_Borlex* params) override;
+    // The point the map window digitised, with the name, project and field values it read there.
+    void AssignDigitizeData(const TDigitizeData& data) override;
     int32_t GetHelpID() const override { return 143; }
 
     // Reads a start-parameter text (INI form, sections "Params" and "FieldValues"); raises the
