@@ -423,6 +423,52 @@ TEST_P(Tables, BlobsAndObjectStreamsTravelAsBytes)
     DropTestTable(*database, table);
 }
 
+// The blob written by its key: the key is a value of the statement, so quotes in it are its own
+// characters and never end the SQL text.
+TEST_P(Tables, ABlobWrittenByItsKeyTakesTheKeyAsAValue)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_KEYBLOBS"_s;
+    DropTestTable(*database, table);
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    fields->AddTextFieldDef(u"INVID"_s, 40, QString());
+    fields->AddTextFieldDef(u"EGISCLSDAT"_s, 10, QString())->SetFieldTypeType(brlxft_Blob);
+    database->CreateTableInDB(*fields, table);
+    const QString keys[] = {u"GIS0010001BOH000"_s, u"O'Brien"_s, u"GIS0010002BOH000"_s};
+    for (const QString& key : keys)
+        database->ExecuteSQL(u"INSERT INTO BORLEX_KEYBLOBS (INVID) VALUES ('"_s +
+                             QString(key).replace(u"'"_s, u"''"_s) + u"')"_s);
+    const auto stored = [&](const QString& key) {
+        TWDO_DF_SQLCmd select;
+        select.SQLCmd = u"SELECT EGISCLSDAT FROM BORLEX_KEYBLOBS WHERE INVID = '"_s +
+                        QString(key).replace(u"'"_s, u"''"_s) + u"'"_s;
+        TBorlexStream back;
+        return database->WDO_GetBlobData(select, back) ? back.Data() : QByteArray("(no row)");
+    };
+    const struct
+    {
+        QString Key;
+        QByteArray Bytes;
+        // The blobs of the three rows afterwards.
+        QByteArray Expected[3];
+    } writes[] = {
+        {u"O'Brien"_s, "brien", {"", "brien", ""}},
+        // Spliced into the text this would be true for every row.
+        {u"x' OR 'a'='a"_s, "every", {"", "brien", ""}},
+        {u"GIS0010002BOH000"_s, "second", {"", "brien", "second"}},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.Key.toStdString());
+        database->WDO_RunInTransaction([&] {
+            database->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, write.Key, brlxft_Blob,
+                                      TBorlexStream(write.Bytes));
+        });
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(stored(keys[i]), write.Expected[i]) << keys[i].toStdString();
+    }
+    DropTestTable(*database, table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Tables,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
                                            TTestBackend::MariaDB),

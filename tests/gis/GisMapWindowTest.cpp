@@ -4,10 +4,10 @@
 
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
-#include "GisTestSupport.h"
-#include "MeasuringPointGroup.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
+#include "GisTestSupport.h"
+#include "MeasuringPointGroup.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
@@ -17,14 +17,16 @@
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "database/model/TW_BorlexApplication.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "editor/ui/TDlg_TWProp.h"
-#include "foundation/errors/EBorlexError.h"
+#include "foundation/config/TExtMemIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "commands/TW_OpenMethods.h"
@@ -33,13 +35,12 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
-#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
-#include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -48,19 +49,24 @@
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
-#include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
+#include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
-#include "gui/TBorlexCxNumericEdit.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
+#include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgGetName.h"
-#include "gis/window/TEGIS_Commands.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
@@ -69,41 +75,41 @@
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "gui/TBorlexEdit.h"
-#include "gui/TBorlexListView.h"
-#include "gui/TBorlexListViewItem.h"
-#include "gui/TBorlexSpinEdit.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QTabBar>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -149,12 +155,13 @@ protected:
     // The program started on a database of the backend with project GIS001, its boreholes and the
     // map document "Site map" in the project's documents; false with the reason when the server
     // cannot be reached.
-    bool Open(QString& whyNot)
+    // adjustType changes the boreholes' object type before the database takes it.
+    bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
         Driver.Start();
         Driver.Window().resize(1280, 800);
-        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s, ProjectID,
-                                     whyNot))
+        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s,
+                                     ProjectID, whyNot))
             return false;
         Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
         EXPECT_TRUE(Database && Database->WDODatabase());
@@ -163,6 +170,8 @@ protected:
         TPJO_Database& physical = *Database->WDODatabase();
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+        if (adjustType)
+            adjustType(*definitions);
         physical.LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
         TObjectDatabaseAccess access(physical);
         access.OBJECT_PrepareObjectType(u"BOREHOLE"_s, definitions.get(), ProjectID,
@@ -249,6 +258,32 @@ protected:
         return item->ADC_ID();
     }
 
+    // A map of one object-query layer "Outlines" over the boreholes whose type keeps outlines in
+    // its geometry table (the layer reads them with its rows), stored as a document of the project.
+    int32_t StoreOutlineMap(const QString& name)
+    {
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        map->SetCurrentDB(Database);
+        map->MapSettings()->SetEPSGCode(31467);
+        auto* layer = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Outlines"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        TWClass_WQQuery* query = layer->WQQuery();
+        query->InitLocTypeQuery(u"BOREHOLE"_s, Database->WDODatabase()->OneTableSetPrefix());
+        query->SetQueryType(wqwqt_LocTypes);
+        query->ObjectDescriptor = u"BOREHOLE"_s;
+        TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
+        dest->SetDestXCOORDField(QString());
+        dest->SetDestYCOORDField(QString());
+        // A first build joins the geometry table into the layer's query, which the document keeps.
+        TW_GisViewer viewer;
+        map->LoadMapSettings(&viewer, UseCompleteLoading);
+        EXPECT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+        return StoreBytes(name, map->SaveToBytes());
+    }
+
     // A document of the project that names the file (its content stays in the file).
     int32_t LinkFile(const QString& file, const QString& type)
     {
@@ -271,7 +306,8 @@ protected:
         for (const QString& caption : Driver.ChildCaptions(database))
             if (caption.contains(u"Site"_s))
                 return database + QStringList{caption};
-        ADD_FAILURE() << "no project node below " << Driver.ChildCaptions(database).join(u", "_s).toStdString();
+        ADD_FAILURE() << "no project node below "
+                      << Driver.ChildCaptions(database).join(u", "_s).toStdString();
         return database;
     }
 
@@ -290,8 +326,8 @@ protected:
     // with its legend in group mode.
     TMethVEzoWindow* OpenGroupedMap()
     {
-        MapDocumentID =
-            StoreMap(u"Grouped map"_s, false, 25832, false, u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
+        MapDocumentID = StoreMap(u"Grouped map"_s, false, 25832, false,
+                                 u"BorlexMapHierarchy 1\r\nSite\tWells\tBoreholes\r\n"_s);
         TMethVEzoWindow* window = OpenMapFromTree(u"Grouped map"_s);
         if (!window)
             return nullptr;
@@ -366,7 +402,8 @@ protected:
         option.initFrom(legend);
         option.rect = legend->visualRect(legend->model()->index(0, 0));
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
+        const QRect box =
+            legend->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, legend);
         QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, box.center());
         Driver.Settle();
     }
@@ -496,9 +533,9 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     ASSERT_NE(window, nullptr);
     // A loaded, unchanged map: nothing to save; the map commands are offered.
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
-    for (const int32_t number : {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect,
-                                 TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdAddWMSLayer,
-                                 TEGIS_Commands::CmdAddTMSLayer})
+    for (const int32_t number :
+         {TEGIS_Commands::CmdFullExtent, TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect,
+          TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer})
         EXPECT_TRUE(window->Button(number)->isEnabled()) << number;
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
     // "Map properties" opens the class-property dialog on the map's settings.
@@ -518,7 +555,8 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     // The tree shows the object below the map's selection node.
     QStringList selected = Driver.SelectedPath();
     ASSERT_GE(selected.size(), 2);
-    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s)
+        << selected.join(u" / "_s).toStdString();
     EXPECT_TRUE(selected.last().contains(u"G 2"_s) || selected.last().contains(u"G2"_s))
         << selected.join(u" / "_s).toStdString();
     // Shift and a click on G3 adds it: the group node is selected with both.
@@ -528,7 +566,8 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     selected = Driver.SelectedPath();
     ASSERT_FALSE(selected.isEmpty());
     EXPECT_EQ(selected.last(), u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
-    EXPECT_EQ(Driver.ChildCaptions(selected).size(), 2) << Driver.ChildCaptions(selected).join(u", "_s).toStdString();
+    EXPECT_EQ(Driver.ChildCaptions(selected).size(), 2)
+        << Driver.ChildCaptions(selected).join(u", "_s).toStdString();
     const QStringList group = selected;
 
     // "Delete selection" of the selection button's menu empties it.
@@ -575,8 +614,8 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     const QPoint from(std::min(g1.x(), g4.x()) - 10, std::max(g1.y(), g4.y()) + 10);
     const QPoint to(std::max(g1.x(), g4.x()) + 10, std::min(g1.y(), g4.y()) - 10);
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &move);
     ASSERT_EQ(canvas->Overlays().size(), 1u);
     EXPECT_EQ(canvas->Overlays().front().Color, QColor(255, 0, 0));
@@ -611,8 +650,9 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
 
     // Closing asks to save: Cancel keeps the window.
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)) << text.toStdString(); },
-                        u"Cancel"_s);
+    Driver.OnMessageBox(
+        [](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)) << text.toStdString(); },
+        u"Cancel"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     ASSERT_EQ(FindWindow(), window);
@@ -638,7 +678,6 @@ TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
     Driver.ExpectAllWindowsSeen();
 }
 
-
 TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -657,7 +696,8 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     Driver.Settle();
     TMethVEzoWindow* window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
@@ -685,7 +725,8 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     Driver.ExpectAllWindowsSeen();
     window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Second map"_s);
     EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, second));
 
@@ -694,7 +735,8 @@ TEST_P(GisMapWindow, AvailableMapsOpensTheOnlyMapAtOnceAndListsSeveral)
     const auto chooseFirst = [&] {
         Driver.OnWindow<TMethVEZOChooseMap>([&](TMethVEZOChooseMap& dialog) {
             ASSERT_EQ(dialog.MapNames()->topLevelItemCount(), 2);
-            const QList<QTreeWidgetItem*> rows = dialog.MapNames()->findItems(u"Site map"_s, Qt::MatchExactly);
+            const QList<QTreeWidgetItem*> rows =
+                dialog.MapNames()->findItems(u"Site map"_s, Qt::MatchExactly);
             ASSERT_EQ(rows.size(), 1);
             const QRect rect = dialog.MapNames()->visualItemRect(rows.front());
             QTest::mouseClick(dialog.MapNames()->viewport(), Qt::LeftButton, {}, rect.center());
@@ -741,7 +783,8 @@ TEST_P(GisMapWindow, MapsModulOnTheDocumentNodeOpensItsMap)
     Driver.Settle();
     TMethVEzoWindow* window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     EXPECT_TRUE(window->ADCUsedInMethod(u"Maps"_s, MapDocumentID));
     EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
@@ -770,7 +813,8 @@ TEST_P(GisMapWindow, CancelOnTheSaveQuestionKeepsTheChangedMapAndNoOnClosingDisc
     EXPECT_EQ(window->CaptionPanel()->text(), u"Site map"_s);
     EXPECT_TRUE(window->MapChanged());
 
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)); }, u"No"_s);
+    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"non saved data"_s)); },
+                        u"No"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
@@ -784,7 +828,8 @@ TEST_P(GisMapWindow, ANodeOfAnotherDatabaseLeavesTheOpenMap)
     BORLEX_OPEN_MAP_DATABASE();
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
-    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"GIS009"_s);
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s,
+                              u"GIS009"_s);
     Driver.SelectNode({u"Databases"_s, u"Other"_s});
     Driver.Settle();
     ASSERT_EQ(FindWindow(), window);
@@ -834,7 +879,8 @@ TEST_P(GisMapWindow, AReadOnlyMapSaysSoAndIsNeverSaved)
     Driver.Settle();
     TMethVEzoWindow* window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
+    ASSERT_TRUE(
+        Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect); }));
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(note.contains(u"read-only"_s)) << note.toStdString();
     EXPECT_EQ(window->CaptionPanel()->text(), u"Fixed map (read-only)"_s);
@@ -886,14 +932,15 @@ TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutA
         Driver.Settle();
         Driver.ExpectAllWindowsSeen();
         const QString text = lines.join(u' ');
-        EXPECT_TRUE(text.contains(LocalizedString(1631)) || text.contains(LocalizedString(1633).section(u'%', 0, 0)) ||
+        EXPECT_TRUE(text.contains(LocalizedString(1631)) ||
+                    text.contains(LocalizedString(1633).section(u'%', 0, 0)) ||
                     text.contains(LocalizedString(1627).section(u'%', 0, 0)))
             << text.toStdString();
         TMethVEzoWindow* window = FindWindow();
         ASSERT_NE(window, nullptr) << "the window stays";
         EXPECT_EQ(window->Map(), nullptr);
-        for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdZoom,
-                                     TEGIS_Commands::CmdMapSettings})
+        for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdSelect,
+                                     TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdMapSettings})
             EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
         // The document is as it was.
         std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(id);
@@ -991,7 +1038,8 @@ TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     QTreeView* legend = window->Legend();
-    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(legend->model()->index(0, 0)).center());
+    QTest::mouseClick(legend->viewport(), Qt::LeftButton, {},
+                      legend->visualRect(legend->model()->index(0, 0)).center());
     Driver.Settle();
     ASSERT_NE(window->Map()->ActiveLayer(), nullptr);
     EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), u"Boreholes"_s);
@@ -1001,7 +1049,8 @@ TEST_P(GisMapWindow, DelInTheLegendRemovesTheChosenLayerAfterTheQuestion)
     QTest::keyClick(legend, Qt::Key_Delete);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(QString(question).replace(u"\r\n"_s, u" "_s), u"Shall the layer Boreholes really be deleted from the map?"_s);
+    EXPECT_EQ(QString(question).replace(u"\r\n"_s, u" "_s),
+              u"Shall the layer Boreholes really be deleted from the map?"_s);
     EXPECT_EQ(legend->model()->rowCount(), 1);
     // Yes removes it from the map, the viewer and the legend.
     Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
@@ -1159,8 +1208,9 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdFullExtent)->isEnabled());
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
     TW_MapCanvas* canvas = window->ViewerCanvas();
-    const QRectF visible = QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
-                                  window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height());
+    const QRectF visible =
+        QRectF(window->Viewer().VisibleExtent().XMin, window->Viewer().VisibleExtent().YMin,
+               window->Viewer().VisibleExtent().Width(), window->Viewer().VisibleExtent().Height());
     const QPointF middle = canvas->rect().center();
     QWheelEvent wheel(middle, canvas->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -1177,8 +1227,9 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     QWidget* handle = splitter->handle(1);
     const QPoint grip = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QMouseEvent wider(QEvent::MouseMove, QPointF(grip + QPoint(90, 0)), handle->mapToGlobal(QPointF(grip + QPoint(90, 0))),
-                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent wider(QEvent::MouseMove, QPointF(grip + QPoint(90, 0)),
+                      handle->mapToGlobal(QPointF(grip + QPoint(90, 0))), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &wider);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(90, 0));
     driver.Settle();
@@ -1196,8 +1247,8 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     handle = splitter->handle(1);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     const QPoint narrow = grip - QPoint(widened - 160, 0);
-    QMouseEvent narrower(QEvent::MouseMove, QPointF(narrow), handle->mapToGlobal(QPointF(narrow)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent narrower(QEvent::MouseMove, QPointF(narrow), handle->mapToGlobal(QPointF(narrow)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &narrower);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, narrow);
     driver.Settle();
@@ -1248,8 +1299,8 @@ TEST(GisMapWindowLegend, TheLegendColumnKeepsItsWidthAndCollapsesAtItsLeastWidth
     const auto dragDetails = [&](int by) {
         QTest::mousePress(detailsHandle, Qt::LeftButton, {}, detailsGrip);
         const QPoint to = detailsGrip + QPoint(by, 0);
-        QMouseEvent moved(QEvent::MouseMove, QPointF(to), detailsHandle->mapToGlobal(QPointF(to)), Qt::NoButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent moved(QEvent::MouseMove, QPointF(to), detailsHandle->mapToGlobal(QPointF(to)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(detailsHandle, &moved);
         QTest::mouseRelease(detailsHandle, Qt::LeftButton, {}, to);
         driver.Settle();
@@ -1318,7 +1369,8 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     // The scale written whole, and a scale beyond the start view, are refused at the field; the
     // scale stays.
     const QString beyond = QString::number(start + 1);
-    const QString outside = u"This value lies outside the range from 1  to "_s + QString::number(start) + u"."_s;
+    const QString outside =
+        u"This value lies outside the range from 1  to "_s + QString::number(start) + u"."_s;
     const std::vector<std::pair<QString, QString>> refused = {
         {u"1:300"_s, u"This is not a valid real number!"_s}, {beyond, outside}, {u"0"_s, outside}};
     for (const auto& [typed, message] : refused) {
@@ -1360,7 +1412,8 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     EXPECT_FALSE(forward->icon().isNull());
     EXPECT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
-    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {},
+                      window->HistoryMenu()->actionGeometry(back).center());
     Driver.Settle();
     EXPECT_EQ(window->Map()->CurrentScale(), 500);
     EXPECT_NEAR(viewer.VisibleExtent().XMin, second.XMin, 1e-6);
@@ -1369,7 +1422,8 @@ TEST_P(GisMapWindow, TheTypedScaleAndTheViewsBackAndForthMoveTheViewer)
     EXPECT_EQ(edit->text(), u"500"_s);
     // Back to the start, then forward again.
     openViews();
-    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {}, window->HistoryMenu()->actionGeometry(back).center());
+    QTest::mouseClick(window->HistoryMenu(), Qt::LeftButton, {},
+                      window->HistoryMenu()->actionGeometry(back).center());
     Driver.Settle();
     EXPECT_EQ(window->Map()->CurrentScale(), start);
     EXPECT_EQ(history.Cursor(), 1);
@@ -1411,7 +1465,8 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     EXPECT_EQ(legend->currentIndex(), legend->model()->index(0, 0));
     EXPECT_TRUE(legend->selectionModel()->isSelected(legend->model()->index(0, 0)));
     ASSERT_NE(window->Map()->ActiveBorlexLayer(), nullptr);
-    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(), legend->model()->index(0, 0).data().toString());
+    EXPECT_EQ(window->Map()->ActiveBorlexLayer()->DisplayName(),
+              legend->model()->index(0, 0).data().toString());
     EXPECT_TRUE(search->isEnabled());
     EXPECT_TRUE(box->isEnabled());
     // Tab into the box fills it with the names, sorted.
@@ -1444,7 +1499,8 @@ TEST_P(GisMapWindow, TheQuickSearchShowsTheObjectOfTheChosenName)
     EXPECT_EQ(SelectedCount(*window), 1);
     QStringList selected = Driver.SelectedPath();
     ASSERT_GE(selected.size(), 2);
-    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s)
+        << selected.join(u" / "_s).toStdString();
     EXPECT_TRUE(selected.last().contains(u"G3"_s) || selected.last().contains(u"O'Brien"_s))
         << selected.join(u" / "_s).toStdString();
     // Elsewhere on the map, the button shows the chosen name's object again.
@@ -1511,7 +1567,9 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
     map->MapSettings()->SetEPSGCode(25832);
     const QString areasFile = Fixture(u"areas.shp"_s);
-    map->AddLayerFromDocument(LinkFile(areasFile, u"SHP"_s), u"SHP"_s, u"Areas"_s)->LayerBasic()->SetUseForMiniMap(true);
+    map->AddLayerFromDocument(LinkFile(areasFile, u"SHP"_s), u"SHP"_s, u"Areas"_s)
+        ->LayerBasic()
+        ->SetUseForMiniMap(true);
     map->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s)
         ->LayerBasic()
         ->SetUseForMiniMap(false);
@@ -1532,7 +1590,8 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-so"_s, u"-al"_s, areasFile});
     ASSERT_TRUE(OutsideToolSucceeded(info));
     const QRegularExpressionMatch extent =
-        QRegularExpression(u"Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"_s).match(info.Output);
+        QRegularExpression(u"Extent: \\(([-\\d.]+), ([-\\d.]+)\\) - \\(([-\\d.]+), ([-\\d.]+)\\)"_s)
+            .match(info.Output);
     ASSERT_TRUE(extent.hasMatch()) << info.Output.toStdString();
     const TGisExtent full = mini->Viewer().FullExtent();
     EXPECT_NEAR(full.XMin, extent.captured(1).toDouble(), 1e-6);
@@ -1554,8 +1613,8 @@ TEST_P(GisMapWindow, TheMiniMapShowsTheMarkedShapefileAndItsAreaMovesTheMainView
     const QRectF area = canvas->Overlays().front().Rect;
     double ax = 0;
     double ay = 0;
-    mini->Viewer().MapToClient(window->Viewer().VisibleExtent().CenterX(), window->Viewer().VisibleExtent().CenterY(),
-                               ax, ay);
+    mini->Viewer().MapToClient(window->Viewer().VisibleExtent().CenterX(),
+                               window->Viewer().VisibleExtent().CenterY(), ax, ay);
     EXPECT_NEAR(area.center().x(), ax, 1.0);
     EXPECT_NEAR(area.center().y(), ay, 1.0);
     double tx = 0;
@@ -1596,10 +1655,13 @@ QStringList LayerDocumentRows(TTestBackend backend, TBorlexWindowDriver& driver,
 {
     TPJO_Database& physical = *database.WDODatabase();
     QString sql = u"SELECT d.ADC_NAME, d.ADC_TYPE FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
-                  u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) + u" l ON d.ADC_ID = l.ADC_ID"_s;
+                  u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) +
+                  u" l ON d.ADC_ID = l.ADC_ID"_s;
     if (withDescription)
-        sql += u" INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) + u" t ON t.ADC_ID = d.ADC_ID"_s;
-    sql += u" WHERE d.ADC_TYPE = 'shp' AND l.PRJ_ID = '"_s + ProjectID + u"' AND l.INVID = 'PROJECT' ORDER BY d.ADC_NAME"_s;
+        sql += u" INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+               u" t ON t.ADC_ID = d.ADC_ID"_s;
+    sql += u" WHERE d.ADC_TYPE = 'shp' AND l.PRJ_ID = '"_s + ProjectID +
+           u"' AND l.INVID = 'PROJECT' ORDER BY d.ADC_NAME"_s;
     return DatabaseClientRows(backend, driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
 }
 
@@ -1640,7 +1702,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     ASSERT_EQ(window->Viewer().LayerCount(), 3);
-    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
     QTreeView* legend = window->Legend();
     QStringList captions;
     for (int row = 0; row < legend->model()->rowCount(); ++row)
@@ -1663,7 +1726,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(window->Viewer().LayerCount(), 5);
-    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
 
     // Saved and opened again, the map keeps the layers of the documents.
     std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
@@ -1712,7 +1776,8 @@ TEST_P(GisMapWindow, AddLayerLinksTheChosenShapefilesOnceAndAddsTheirLayers)
     EXPECT_EQ(refusal, LocalizedString(10976).replace(u"%s"_s, QDir::toNativeSeparators(notes.fileName())));
     EXPECT_EQ(window->Viewer().LayerCount(), 6);
     EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
-                                 u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                                 u"SELECT COUNT(*) FROM "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
                                      u" WHERE ADC_NAME = 'notes.txt'"_s,
                                  u"borlex_test_gis_window"_s),
               QStringList{u"0"_s});
@@ -1745,7 +1810,8 @@ bool DragSelectedNode(TBorlexWindowDriver& driver, QWidget& target, bool drop = 
 }
 
 // The first node below the path whose caption holds the text, its folders opened on the way.
-QStringList FindNodeBelow(TBorlexWindowDriver& driver, const QStringList& path, const QString& text, int depth = 6)
+QStringList FindNodeBelow(TBorlexWindowDriver& driver, const QStringList& path, const QString& text,
+                          int depth = 6)
 {
     if (depth == 0)
         return {};
@@ -1789,7 +1855,8 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
         bool found = false;
         for (qsizetype i = 0; i < points.ShapeCount(); ++i) {
             const TGisExtent extent = points.Shape(i)->Extent();
-            found = found || (std::abs(extent.XMin - expected.X) <= 0.01 && std::abs(extent.YMin - expected.Y) <= 0.01);
+            found = found || (std::abs(extent.XMin - expected.X) <= 0.01 &&
+                              std::abs(extent.YMin - expected.Y) <= 0.01);
         }
         EXPECT_TRUE(found) << QString::fromUtf16(expected.LongName).toStdString();
     }
@@ -1836,21 +1903,23 @@ TEST_P(GisMapWindow, NodesDraggedFromTheTreeBecomeLayersOrExplainWhyNot)
     Driver.SelectNode(hexagon);
     EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
     EXPECT_EQ(window->AlertHintCount(), 1);
-    EXPECT_EQ(window->AlertHint(), u"The selected document is not included in the document folder. \n Use only documents "
-                                   u"from the document branch that contains your map directory.Documents from other "
-                                   u"databases or projects cannot be used here."_s);
+    EXPECT_EQ(window->AlertHint(),
+              u"The selected document is not included in the document folder. \n Use only documents "
+              u"from the document branch that contains your map directory.Documents from other "
+              u"databases or projects cannot be used here."_s);
     EXPECT_FALSE(DragSelectedNode(Driver, *window->Legend()->viewport()));
     EXPECT_EQ(window->AlertHintCount(), 1);
 
     // A node of another database gives the database's alert.
-    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s, u"OTH001"_s);
+    CreateDatabaseWithProject(Driver, u"Other"_s, Driver.Folder() + u"other.db"_s, u"Elsewhere"_s,
+                              u"OTH001"_s);
     Driver.ExpectAllWindowsSeen();
     Driver.SelectNode({u"Databases"_s, u"Other"_s});
     EXPECT_FALSE(DragSelectedNode(Driver, *window->ViewerCanvas()));
     EXPECT_EQ(window->AlertHintCount(), 2);
-    EXPECT_EQ(window->AlertHint(),
-              u"You can only add elements (for example GIS layers, Borlex queries) to the map, if they are contained in "
-              u"the same database as the GIS map, which is stored as a document."_s);
+    EXPECT_EQ(window->AlertHint(), u"You can only add elements (for example GIS layers, Borlex queries) to "
+                                   u"the map, if they are contained in "
+                                   u"the same database as the GIS map, which is stored as a document."_s);
     EXPECT_EQ(window->Viewer().LayerCount(), 3);
 
     // The dropped layers are kept with the map.
@@ -1870,7 +1939,8 @@ TEST_P(GisMapWindow, ADragIsJudgedAsItComesInAndItsMovesKeepTheAnswer)
     const int32_t areasID = LinkFile(files.front(), u"SHP"_s);
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
-    const QStringList areas = FindNodeBelow(Driver, ProjectPath() + QStringList{u"Documents"_s}, u"areas.shp"_s);
+    const QStringList areas =
+        FindNodeBelow(Driver, ProjectPath() + QStringList{u"Documents"_s}, u"areas.shp"_s);
     ASSERT_FALSE(areas.isEmpty());
     Driver.SelectNode(areas);
     TBorlexTreeView* tree = Driver.Window().DB_TreeView();
@@ -1886,7 +1956,8 @@ TEST_P(GisMapWindow, ADragIsJudgedAsItComesInAndItsMovesKeepTheAnswer)
     ASSERT_NE(stored, nullptr);
     Database->DOCUMENTS_DeleteDocument(*stored);
     for (int step = 0; step < 3; ++step) {
-        QDragMoveEvent move(at + QPoint(step, step), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at + QPoint(step, step), Qt::CopyAction, data.get(), Qt::LeftButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(&canvas, &move);
         EXPECT_TRUE(move.isAccepted()) << step;
     }
@@ -1912,7 +1983,8 @@ QString RefusingTriggerSQL(TTestBackend backend, const QString& table, bool drop
                           u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_s;
     case TTestBackend::PostgreSQL:
         return drop ? u"DROP TRIGGER refuse_change ON "_s + table + u"; DROP FUNCTION refuse_change()"_s
-                    : u"CREATE FUNCTION refuse_change() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                    : u"CREATE FUNCTION refuse_change() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                      u"'refused'; END $$ "
                       u"LANGUAGE plpgsql; CREATE TRIGGER refuse_change BEFORE UPDATE ON "_s +
                           table + u" FOR EACH ROW EXECUTE FUNCTION refuse_change()"_s;
     default:
@@ -1941,8 +2013,8 @@ TEST_P(GisMapWindow, AddLayerThatFailsOnTheWayLeavesNoDocument)
     // before them, goes with them.
     TPJO_Database& physical = *Database->WDODatabase();
     const QString structures = physical.WDO_GetPrefixTabName(u"ADC_ADCSTRUC"_s);
-    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, false),
-                       u"borlex_test_gis_window"_s);
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                       RefusingTriggerSQL(GetParam(), structures, false), u"borlex_test_gis_window"_s);
     Driver.OnFileDialog(files.last());
     bool told = false;
     Driver.OnErrorDialog([&](const QStringList& lines) {
@@ -1955,22 +2027,25 @@ TEST_P(GisMapWindow, AddLayerThatFailsOnTheWayLeavesNoDocument)
     EXPECT_TRUE(told);
     const QString hexagonRows = u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
                                 u" WHERE ADC_NAME = 'hexagon.shp'"_s;
-    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, hexagonRows, u"borlex_test_gis_window"_s),
+    EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, hexagonRows,
+                                 u"borlex_test_gis_window"_s),
               QStringList{u"0"_s});
     EXPECT_EQ(DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
                                  u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s),
                                  u"borlex_test_gis_window"_s),
-              QStringList{u"2"_s}) << "the map's and the first file's";
+              QStringList{u"2"_s})
+        << "the map's and the first file's";
     EXPECT_EQ(window->Viewer().LayerCount(), 2);
 
     // Once the folders can be written again, the same file is added whole.
-    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, RefusingTriggerSQL(GetParam(), structures, true),
-                       u"borlex_test_gis_window"_s);
+    DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                       RefusingTriggerSQL(GetParam(), structures, true), u"borlex_test_gis_window"_s);
     Driver.OnFileDialog(files.last());
     Driver.Click(add);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database), (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
+    EXPECT_EQ(LayerDocumentRows(GetParam(), Driver, *Database),
+              (QStringList{u"areas.shp|shp"_s, u"hexagon.shp|shp"_s}));
     EXPECT_EQ(window->Viewer().LayerCount(), 3);
 }
 
@@ -2022,7 +2097,8 @@ QMenu* OpenLegendMenu(TMethVEzoWindow& window, const QModelIndex& index, TBorlex
 }
 
 // Runs the menu's entry as a click on it does, the menu closing first.
-void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver, const QString& text = QString())
+void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver,
+                       const QString& text = QString())
 {
     QAction* entry = LegendEntry(menu, number, text);
     ASSERT_NE(entry, nullptr) << number;
@@ -2083,7 +2159,8 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     // user; then a new name.
     Driver.OnWindow<TDlgGetName>([&](TDlgGetName& dialog) {
         EXPECT_EQ(dialog.Edit()->text(), u"Wells"_s);
-        Driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString(); });
+        Driver.OnMessageBox(
+            [](const QString& text) { EXPECT_EQ(text, LocalizedString(1644)) << text.toStdString(); });
         Driver.Type(dialog.Edit(), u"all layer"_s);
         Driver.Click(dialog.ButtonOK());
         EXPECT_TRUE(dialog.isVisible());
@@ -2091,12 +2168,14 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
         Driver.Type(dialog.Edit(), u"Drill sites"_s);
         Driver.Click(dialog.ButtonOK());
     });
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup,
+                      Driver);
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"All Layer"_s, u"Drill sites"_s, u"  Boreholes"_s}));
 
     // The empty group goes without a question.
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup,
+                      Driver);
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Drill sites"_s, u"  Boreholes"_s}));
 
     // Saved, the map keeps its groups.
@@ -2107,12 +2186,15 @@ TEST_P(GisMapWindow, TheLegendsGroupModeMakesRenamesAndRemovesGroupsThatTheMapKe
     EXPECT_EQ(lines[1], u"Drill sites\tDrill sites\tBoreholes"_s);
 
     // A group with layers goes only after the question: No keeps it, Yes removes it with them.
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Drill sites"_s)) << text.toStdString(); },
-                        u"No"_s);
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    Driver.OnMessageBox(
+        [](const QString& text) { EXPECT_TRUE(text.contains(u"Drill sites"_s)) << text.toStdString(); },
+        u"No"_s);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup,
+                      Driver);
     EXPECT_EQ(window->Viewer().LayerCount(), 1);
     Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(0, 0), Driver), L::CmdDeleteGroup,
+                      Driver);
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(window->Viewer().LayerCount(), 0);
     EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 0);
@@ -2143,7 +2225,8 @@ TEST_P(GisMapWindow, AGroupDeletedWithItsLayersLeavesNoneOfThemInTheSavedMap)
     QTabBar* tabs = window->LegendTabs();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     Driver.Settle();
-    Driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Site"_s)) << text.toStdString(); }, u"Yes"_s);
+    Driver.OnMessageBox(
+        [](const QString& text) { EXPECT_TRUE(text.contains(u"Site"_s)) << text.toStdString(); }, u"Yes"_s);
     ChooseLegendEntry(*OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver),
                       TEGIS_LegendCommands::CmdDeleteGroup, Driver);
     Driver.ExpectAllWindowsSeen();
@@ -2177,7 +2260,12 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
     };
     const TCase cases[] = {
         {L::CmdNewGroup, false, u"site", 1644, u"Dr&ills", {u"Wells"_s, u"  Boreholes"_s, u"Drills"_s}},
-        {L::CmdMoveToNewGroup, true, u"&&", 1643, u"Quarry", {u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}},
+        {L::CmdMoveToNewGroup,
+         true,
+         u"&&",
+         1643,
+         u"Quarry",
+         {u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Taken).toStdString());
@@ -2220,7 +2308,8 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
         EXPECT_TRUE(dialog.isVisible());
         Driver.Dismiss(dialog);
     });
-    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup, Driver);
+    ChooseLegendEntry(*OpenLegendMenu(*window, legend->model()->index(1, 0), Driver), L::CmdRenameGroup,
+                      Driver);
     Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(told);
     EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"Drills"_s, u"Quarry"_s, u"  Boreholes"_s}));
@@ -2228,7 +2317,8 @@ TEST_P(GisMapWindow, AGroupNameTheMapRefusesIsToldAtTheDialogWhichKeepsTheTypedN
     std::unique_ptr<TWClass_VEZO_Map> reread = SaveAndReadBack(*window);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->MapSettings()->Hierarchy().split(u"\r\n"_s, Qt::SkipEmptyParts),
-              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s, u"Quarry\tQuarry\tBoreholes"_s}));
+              (QStringList{u"BorlexMapHierarchy 1"_s, u"Site\tWells"_s, u"Drills\tDrills"_s,
+                           u"Quarry\tQuarry\tBoreholes"_s}));
 }
 
 TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName)
@@ -2251,7 +2341,8 @@ TEST_P(GisMapWindow, ALayerRenamedStaysInItsGroupWhileTheKernelKeepsItsFirstName
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     Driver.Settle();
-    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s})) << LegendTree(*legend).join(u'|').toStdString();
+    EXPECT_EQ(LegendTree(*legend), (QStringList{u"Wells"_s, u"  Drills"_s}))
+        << LegendTree(*legend).join(u'|').toStdString();
     // Chosen, its menu knows its group: no move into it is offered.
     const QModelIndex drills = legend->model()->index(0, 0, legend->model()->index(0, 0));
     QTest::mouseClick(legend->viewport(), Qt::LeftButton, {}, legend->visualRect(drills).center());
@@ -2325,8 +2416,9 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
         EXPECT_FALSE(entry->isEnabled()) << number;
         EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
     }
-    for (const int32_t number : {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML,
-                                 L::CmdExportKML, L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
+    for (const int32_t number :
+         {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML, L::CmdExportKML,
+          L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
         EXPECT_TRUE(entry->isEnabled()) << number;
@@ -2341,7 +2433,8 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     ASSERT_TRUE(OutsideToolSucceeded(info)) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Feature Count: 4"_s)) << info.Output.toStdString();
     for (const TExpectedPoint& point : Expected) {
-        EXPECT_TRUE(info.Output.contains(QString::fromUtf16(point.LongName))) << QString::fromUtf16(point.LongName).toStdString();
+        EXPECT_TRUE(info.Output.contains(QString::fromUtf16(point.LongName)))
+            << QString::fromUtf16(point.LongName).toStdString();
         // The points as the map shows them, in its system (two decimals of a metre at least).
         EXPECT_TRUE(info.Output.contains(u"POINT ("_s + QString::number(point.X, 'f', 2).chopped(1)))
             << point.X;
@@ -2466,15 +2559,204 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     Driver.Click(tools);
     Driver.Settle();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(numbers, (QList<int32_t>{C::CmdInformation, C::CmdMeasureDistance, C::CmdAttributeTable, C::CmdGoTo,
-                                       C::CmdCrossSectionPreview, C::CmdElevation, C::CmdSearchAddress,
-                                       C::CmdSearchInPolygons}));
+    EXPECT_EQ(numbers, (QList<int32_t>{C::CmdInformation, C::CmdMeasureDistance, C::CmdAttributeTable,
+                                       C::CmdGoTo, C::CmdCrossSectionPreview, C::CmdElevation,
+                                       C::CmdSearchAddress, C::CmdSearchInPolygons}));
     ASSERT_NE(window->SearchInPolygons(), nullptr);
     EXPECT_TRUE(window->SearchInPolygons()->isVisible());
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
     // Its lists offer the map's layers: the object-query layer among them.
     EXPECT_GE(window->SearchInPolygons()->CBQueryLayer->findText(u"Boreholes"_s), 0);
     Driver.ExpectAllWindowsSeen();
+}
+
+// Edit in the Digitize button's menu: a click takes an outline of the geometry table, a drag moves
+// its corner, a double click stores it under the object's id; Del on the viewer deletes the outline
+// being edited, and Stop editing then stores nothing and says why.
+TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsNot)
+{
+    QString whyNot;
+    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TPJO_Database& physical = *Database->WDODatabase();
+    {
+        TObjectDatabaseAccess access(physical);
+        GisTestSupport::StoreSquares(access, physical, ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    MapDocumentID = StoreOutlineMap(u"Outline map"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+    const QString table = layer->GetBlobTableName();
+    ASSERT_FALSE(table.isEmpty());
+    const GisTestSupport::TVertices second = {
+        {3500140, 5800100}, {3500160, 5800100}, {3500160, 5800120}, {3500140, 5800120}};
+    ASSERT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
+
+    const auto entry = [&](int32_t number) {
+        for (QAction* action : window->DigitizeMenu()->actions())
+            if (action->data().toInt() == number)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    QToolButton* digitize = window->Button(TEGIS_Commands::CmdDigitize);
+    QToolButton* stop = window->Button(TEGIS_Commands::CmdStopEditing);
+    ASSERT_NE(digitize, nullptr);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->toolTip(), u"Stop editing"_s);
+    EXPECT_FALSE(stop->icon().isNull());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_TRUE(digitize->isEnabled());
+    QAction* edit = entry(TEGIS_Commands::CmdEditShapes);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), u"Edit"_s);
+    EXPECT_FALSE(edit->icon().isNull());
+    // Polygon digitising is the customer network's.
+    ASSERT_NE(entry(TEGIS_Commands::CmdDigitizePolygon), nullptr);
+    EXPECT_FALSE(entry(TEGIS_Commands::CmdDigitizePolygon)->isVisible());
+
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const auto pixel = [&](double x, double y) {
+        double px = 0;
+        double py = 0;
+        window->Viewer().MapToClient(x, y, px, py);
+        return QPoint(qRound(px), qRound(py));
+    };
+    const auto drag = [&](const QPoint& from, const QPoint& to) {
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        Driver.Settle();
+    };
+    edit->trigger();
+    Driver.Settle();
+    EXPECT_TRUE(digitize->isChecked());
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+    // G 1's square taken at its east side; its north-east corner dragged 20 pixels east and 30 up.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel(3500110, 5800100));
+    Driver.Settle();
+    EXPECT_TRUE(stop->isVisible());
+    ASSERT_TRUE(stop->isEnabled());
+    // The editor's Save and Cancel edits come with it, disabled: ending the edit stores.
+    for (const int32_t number : {TEGIS_Commands::CmdSaveEdits, TEGIS_Commands::CmdCancelEdits}) {
+        QToolButton* button = window->Button(number);
+        ASSERT_NE(button, nullptr) << number;
+        EXPECT_TRUE(button->isVisible()) << number;
+        EXPECT_FALSE(button->isEnabled()) << number;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << number;
+        EXPECT_FALSE(button->icon().isNull()) << number;
+    }
+    // Its four corners marked, its outline drawn.
+    EXPECT_EQ(canvas->Overlays().size(), 5u);
+    const QPoint corner = pixel(3500110, 5800110);
+    const QPoint to = corner + QPoint(20, -30);
+    drag(corner, to);
+    double x = 0;
+    double y = 0;
+    window->Viewer().ClientToMap(to.x(), to.y(), x, y);
+    // A double click inside the square, away from its corners, ends the edit.
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, pixel(3500100, 5800100));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const GisTestSupport::TVertices moved = {
+        {3500090, 5800090}, {3500110, 5800090}, {x, y}, {3500090, 5800110}};
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010001BOH000"_s), moved);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
+    // Done: the map selects again and the editor's command goes.
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_TRUE(canvas->Overlays().empty());
+
+    // G 2's square taken once the rest of the double click is over, its corner moved, then Del on
+    // the viewer: stopping stores nothing.
+    ASSERT_TRUE(Driver.WaitFor([&] { return !window->Functions().InDoubleClick(); }));
+    edit->trigger();
+    Driver.Settle();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel(3500160, 5800110));
+    Driver.Settle();
+    ASSERT_TRUE(stop->isVisible());
+    drag(pixel(3500160, 5800120), pixel(3500160, 5800120) + QPoint(15, -15));
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    Driver.Settle();
+    EXPECT_TRUE(canvas->Overlays().empty());
+    // The legend keeps its layer.
+    EXPECT_EQ(window->Viewer().LayerCount(), 1);
+    QString note;
+    Driver.OnMessageBox([&](const QString& text) { note = text.simplified(); }, u"OK"_s);
+    Driver.Click(stop);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(note, u"Removing areas is not allowed here. The will be hidden only."_s);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010002BOH000"_s), second);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, u"GIS0010001BOH000"_s), moved);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+}
+
+// With the customer network's special function the Digitize button's menu offers Digitize
+// polygon (Plenk); in a layer of lines a click of it is refused with its error, and the layer keeps
+// its one line.
+TEST_P(GisMapWindow, APolygonDigitisedInALineLayerIsRefused)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    for (const QString& extension : {u".shp"_s, u".shx"_s, u".dbf"_s, u".prj"_s})
+        ASSERT_TRUE(QFile::copy(Fixture(u"paths"_s + extension), Driver.Folder() + u"paths"_s + extension));
+    // The special function as BORLEX.INI switches it on, for this test only.
+    const auto plenk = [](bool on) {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
+        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
+    };
+    plenk(true);
+    const auto off = qScopeGuard([&] { plenk(false); });
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnFileDialog(Driver.Folder() + u"paths.shp"_s);
+    Driver.Click(window->Button(TEGIS_Commands::CmdAddLayer));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    // The file's layer is on top, and the active one.
+    TW_GisLayerVector* paths =
+        window->Map()->ActiveLayer() ? window->Map()->ActiveLayer()->AsVector() : nullptr;
+    ASSERT_NE(paths, nullptr);
+    ASSERT_EQ(paths->ShapeCount(), 1);
+    ASSERT_TRUE(paths->HasLines());
+
+    QAction* polygon = nullptr;
+    for (QAction* action : window->DigitizeMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
+            polygon = action;
+    ASSERT_NE(polygon, nullptr);
+    window->DigitizeMenu()->popup(QPoint(0, 0));
+    Driver.Settle();
+    EXPECT_TRUE(polygon->isVisible());
+    EXPECT_TRUE(polygon->isEnabled());
+    EXPECT_EQ(polygon->text(), u"Digitize polygon (Plenk)"_s);
+    EXPECT_FALSE(polygon->icon().isNull());
+    window->DigitizeMenu()->hide();
+    polygon->trigger();
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    QString error;
+    Driver.OnErrorDialog([&](const QStringList& lines) { error = lines.join(u"\n"_s); });
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(error.contains(u"Polygons can't be digitised in a line shape."_s)) << error.toStdString();
+    EXPECT_EQ(paths->ShapeCount(), 1);
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdStopEditing)->isVisible());
+    EXPECT_TRUE(canvas->Overlays().empty());
 }
 
 TEST_P(GisMapWindow, AMapWithoutCoordinateSystemHasNoScaleBar)
@@ -2964,8 +3246,8 @@ TEST_P(GisMapWindow, ThePropertyDialogsChangeCodesActAsTheyStandForAndAnyOtherOn
     };
     const auto seen = [&] {
         canvas->repaint();
-        return TSeen{canvas->RenderCount(), window->MiniMap()->Viewer().LayerCount(), window->Viewer().CRS().EPSG(),
-                     window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled()};
+        return TSeen{canvas->RenderCount(), window->MiniMap()->Viewer().LayerCount(),
+                     window->Viewer().CRS().EPSG(), window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled()};
     };
     // A frame of the open dialog reports its code, as its property change does; the window's answer
     // is looked at while the dialog is still open (its closing refreshes in any case).
@@ -3136,7 +3418,8 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     ASSERT_TRUE(Driver.WaitFor([&] {
-        return window->CaptionPanel()->text() == u"Plain map"_s && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
+        return window->CaptionPanel()->text() == u"Plain map"_s &&
+               window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
     }));
     ASSERT_TRUE(button->isEnabled());
     Q_EMIT menu->aboutToShow();
@@ -3160,7 +3443,8 @@ TEST_P(GisMapWindow, AnEmptyViewerTakesNoMouseAndTheWheelDoesNotZoom)
     links.DoubleClickNode(path);
     TMethVEzoWindow* window = FindWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Driver.WaitFor([&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdFullExtent); }));
+    ASSERT_TRUE(Driver.WaitFor(
+        [&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdFullExtent); }));
     Driver.Settle();
     EXPECT_EQ(window->CaptionPanel()->text(), u"Empty map"_s);
     EXPECT_EQ(window->Viewer().LayerCount(), 0);
@@ -3171,13 +3455,13 @@ TEST_P(GisMapWindow, AnEmptyViewerTakesNoMouseAndTheWheelDoesNotZoom)
     const TGisExtent before = window->Viewer().VisibleExtent();
     // A band drawn with the left button shows nothing and the mouse position is not shown.
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
-    QMouseEvent move(QEvent::MouseMove, QPointF(200, 200), canvas->mapToGlobal(QPointF(200, 200)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 200), canvas->mapToGlobal(QPointF(200, 200)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &move);
     EXPECT_TRUE(canvas->Overlays().empty());
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(200, 200));
-    QWheelEvent wheel(QPointF(150, 150), canvas->mapToGlobal(QPointF(150, 150)), {}, QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(150, 150), canvas->mapToGlobal(QPointF(150, 150)), {}, QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(canvas, &wheel);
     Driver.Settle();
     EXPECT_TRUE(canvas->Overlays().empty());
@@ -3213,7 +3497,8 @@ TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
     const int drawings = canvas->RenderCount();
     for (int step = 1; step <= 4; ++step) {
         const QPointF at = QPointF(from) + QPointF(to - from) * step / 4.0;
-        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(canvas, &move);
         canvas->repaint();
         EXPECT_EQ(canvas->PanOffset(), at - QPointF(from));
@@ -3237,7 +3522,8 @@ TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
     const TGisExtent panned = window->Viewer().VisibleExtent();
     QTest::mousePress(canvas, Qt::MiddleButton, {}, from);
     const QPointF down = QPointF(from) + QPointF(-20, 20);
-    QMouseEvent drag(QEvent::MouseMove, down, canvas->mapToGlobal(down), Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, down, canvas->mapToGlobal(down), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &drag);
     EXPECT_EQ(canvas->PanOffset(), QPointF(-20, 20));
     QTest::mouseRelease(canvas, Qt::MiddleButton, {}, down.toPoint());
@@ -3297,6 +3583,62 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
              {TEGIS_Commands::CmdDigitize, TEGIS_Commands::CmdDigitizeObject,
               TEGIS_Commands::CmdDigitizeExisting, TEGIS_Commands::CmdDigitizeExistingMeasuringPoint})
             EXPECT_FALSE(TEGIS_Commands::Enabled(number, state)) << which << " " << number;
+    }
+}
+
+// The entries of shapes in the Digitize button's menu and the editor's Stop editing: shown and
+// offered by the active layer, the special function and the editor.
+TEST(GisMapWindowCommands, TheShapeEntriesFollowTheLayerTheSpecialFunctionAndTheEditor)
+{
+    struct TCase
+    {
+        bool QueryLayer;
+        bool EditableLayer;
+        bool NetworkPlenk;
+        bool ShapeModeWorks;
+        bool Editing;
+        // Digitize; polygon shown, offered; Edit shown, offered; Stop editing shown, offered.
+        bool Digitize, PolygonShown, Polygon, EditShown, Edit, StopShown, Stop;
+    };
+    const TCase cases[] = {
+        {false, false, false, false, false, false, false, false, false, false, false, false},
+        {true, false, false, false, false, false, false, false, true, false, false, false},
+        // An editable layer offers Edit; the button waits for a mode that works on it.
+        {true, true, false, false, false, false, false, false, true, true, false, false},
+        {false, false, true, false, false, false, true, true, false, false, false, false},
+        {false, false, true, true, true, true, true, true, false, false, true, true},
+        {true, true, false, true, true, true, false, false, true, true, true, true},
+    };
+    for (const TCase& row : cases) {
+        TEGIS_ControlState state{false, true, true, false, false, false};
+        state.ActiveMapLayer = true;
+        state.QueryLayer = row.QueryLayer;
+        state.EditableLayer = row.EditableLayer;
+        state.NetworkPlenk = row.NetworkPlenk;
+        state.ShapeModeWorks = row.ShapeModeWorks;
+        state.Editing = row.Editing;
+        const std::string which = std::to_string(row.QueryLayer) + std::to_string(row.EditableLayer) +
+                                  std::to_string(row.NetworkPlenk) + std::to_string(row.ShapeModeWorks) +
+                                  std::to_string(row.Editing);
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdDigitizePolygon, state), row.PolygonShown)
+            << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizePolygon, state), row.Polygon) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdEditShapes, state), row.EditShown) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdEditShapes, state), row.Edit) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdStopEditing, state), row.StopShown) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdStopEditing, state), row.Stop) << which;
+        // Saving and cancelling come with the editor and are never offered: ending stores.
+        for (const int32_t number : {TEGIS_Commands::CmdSaveEdits, TEGIS_Commands::CmdCancelEdits}) {
+            EXPECT_EQ(TEGIS_Commands::Visible(number, state), row.StopShown) << which;
+            EXPECT_FALSE(TEGIS_Commands::Enabled(number, state)) << which;
+        }
+        // Every other command is shown.
+        EXPECT_TRUE(TEGIS_Commands::Visible(TEGIS_Commands::CmdSaveMap, state)) << which;
+        // Without an active layer there is nothing to digitise in.
+        state.ActiveMapLayer = false;
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state)) << which;
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizePolygon, state)) << which;
     }
 }
 

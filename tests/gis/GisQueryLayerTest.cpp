@@ -67,6 +67,8 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "foundation/errors/EBorlexError.h"
 #include "gis/query/TW_WQGISQuery.h"
+#include "gis/window/TEGIS_Functions.h"
+#include "commands/TW_MessageDialogs.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
@@ -101,6 +103,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -237,6 +240,30 @@ protected:
         return layer;
     }
     void LoadMap() { FMap->LoadMapSettings(&FViewer, UseCompleteLoading); }
+
+    // The database with the boreholes' geometry table, where G 1 and G 2 keep a square of 20 m
+    // about their points, and a map of one layer of the type's query, built; none when the server
+    // cannot be reached.
+    TWClass_VEZO_LayerQuery* OpenOutlineLayer(QString& whyNot)
+    {
+        if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+            return nullptr;
+        TObjectDatabaseAccess access(Database());
+        GisTestSupport::StoreSquares(access, Database(), ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
+        query->SetQueryType(wqwqt_LocTypes);
+        query->ObjectDescriptor = u"BOREHOLE"_s;
+        // Without coordinate fields: the geometry table stands in for them.
+        TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
+        dest->SetDestXCOORDField(QString());
+        dest->SetDestYCOORDField(QString());
+        TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
+        layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
+        LoadMap();
+        return layer;
+    }
 
     // A mini graphic "Mini" of the query: a white page of 10 x 6 mm with a red frame drawn of the
     // outline width; none (and a failed test) when the query has no place for it.
@@ -1284,44 +1311,11 @@ TEST_P(GisQueryLayer, TheInteractiveMapPaintsTheMiniGraphicsAtTheirObjects)
 TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordinateFields)
 {
     QString whyNot;
-    if (!Open(whyNot, [](TWClass_ObjectTypeDefinitions& definitions) {
-            // The columns of a geometry table: object number, id and the stored geometry.
-            TWClass_FieldDefs* fields =
-                definitions.AddRuntimeStructure(u"BOREHOLE"_s, u"BHGEOM"_s, 0, 34, 0, u"Geometry"_s)->FieldDefs();
-            fields->FreeAll();
-            TWClass_FieldDef* number = fields->AddSmallFieldDef(u"LOCID"_s, QString());
-            number->SetField_Opt(1);
-            fields->AddTextFieldDef(u"INVID"_s, 16, QString())->SetField_Opt(3);
-            fields->AddTextFieldDef(u"EGISCLSDAT"_s, 10, QString())->SetFieldTypeType(brlxft_Blob);
-        }))
+    TWClass_VEZO_LayerQuery* layer = OpenOutlineLayer(whyNot);
+    if (!layer)
         BORLEX_END_UNREACHABLE(GetParam(), whyNot);
-    // G 1 and G 2 get a square of 20 m about their points, stored with the objects.
+    ASSERT_FALSE(HasFatalFailure());
     TObjectDatabaseAccess access(Database());
-    const std::pair<int32_t, std::pair<double, double>> squares[] = {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}};
-    for (const auto& [number, centre] : squares) {
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, ProjectID, number);
-        auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
-        const auto [x, y] = centre;
-        geometry->SetPoints({{x - 10, y - 10, 0}, {x + 10, y - 10, 0}, {x + 10, y + 10, 0}, {x - 10, y + 10, 0}});
-        TWClass_Table* table = object->TABLES_TableNeeded(u"BHGEOM"_s);
-        ASSERT_NE(table, nullptr);
-        table->SetTableClassData(std::move(geometry));
-        object->TABLES_SetAllUpdStatus();
-        Database().WDO_RunInTransaction([&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
-        ASSERT_FALSE(access.LastSaveObjectFailed());
-    }
-    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-    query->InitLocTypeQuery(u"BOREHOLE"_s, Database().OneTableSetPrefix());
-    query->SetQueryType(wqwqt_LocTypes);
-    query->ObjectDescriptor = u"BOREHOLE"_s;
-    // Without coordinate fields: the geometry table stands in for them.
-    TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
-    dest->SetDestXCOORDField(QString());
-    dest->SetDestYCOORDField(QString());
-    TWClass_VEZO_LayerQuery* layer = AddLayer(*query);
-    layer->WQQuery()->ObjectDescriptor = u"BOREHOLE"_s;
-    LoadMap();
     EXPECT_EQ(layer->ErrorText(), QString()) << layer->ErrorText().toStdString();
     EXPECT_TRUE(layer->ContainsClassBlob());
     EXPECT_EQ(layer->GetBlobTableName(), Database().OneTableSetPrefix() + u"_LOC_BHGEOM"_s);
@@ -1384,6 +1378,101 @@ TEST_P(GisQueryLayer, AnObjectTypeWithAGeometryTableGivesPolygonsWithoutCoordina
     TWClass_WQSingleQuery* single = nullptr;
     auto plain = BoreholeQuery(single);
     EXPECT_EQ(AddLayer(*plain)->GetBlobTableName(), QString());
+}
+
+// An outline of the boreholes' geometry table moved by the function library's shape editor goes
+// back into the table, under the object's id, and the layer built anew shows it; one deleted while
+// edited is never stored.
+TEST_P(GisQueryLayer, AnEditedOutlineIsStoredInItsObjectsRowAndBuildsTheLayerAnew)
+{
+    QString whyNot;
+    TWClass_VEZO_LayerQuery* layer = OpenOutlineLayer(whyNot);
+    if (!layer)
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(layer->ErrorText(), QString()) << layer->ErrorText().toStdString();
+    const QString table = layer->GetBlobTableName();
+    ASSERT_FALSE(table.isEmpty());
+    // One pixel per metre over both squares.
+    FViewer.SetPixelSize(200, 200);
+    FViewer.SetVisibleExtent(TGisExtent::Of(3500050, 5800000, 3500250, 5800200));
+    ASSERT_DOUBLE_EQ(FViewer.Zoom(), 1.0);
+    FMap->SetActiveLayer(layer->TatukLayer());
+    FMap->DigiMode = TWClass_VEZO_Map::digimode_Edit;
+    FMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
+    std::vector<QString> notes;
+    const TMessageDialogHook old = SetMessageDialogHook([&](const TMessageDialogRequest& request) {
+        notes.push_back(request.Text.simplified());
+        return 1;
+    });
+    const auto restore = qScopeGuard([&] { SetMessageDialogHook(old); });
+    TEGIS_Functions functions;
+    functions.SetCurrentMap(FMap.get());
+    // A press, a move with the button held, a release, or a click, at the map point.
+    enum TGesture
+    {
+        Press,
+        Move,
+        Release,
+        Click
+    };
+    const auto gesture = [&](TGesture kind, double x, double y) {
+        double px = 0;
+        double py = 0;
+        FViewer.MapToClient(x, y, px, py);
+        if (kind == Press || kind == Click)
+            functions.MouseDown(Qt::LeftButton, {}, px, py);
+        if (kind == Move)
+            functions.MouseMove({}, px, py, true);
+        if (kind == Release || kind == Click)
+            functions.MouseUp(Qt::LeftButton, {}, px, py);
+    };
+    // G 1's square taken at its east side, its north-east corner dragged 10 m east and 15 m north.
+    gesture(Click, 3500110, 5800100);
+    ASSERT_TRUE(functions.Editor().Editing());
+    gesture(Press, 3500110, 5800110);
+    gesture(Move, 3500120, 5800125);
+    gesture(Release, 3500120, 5800125);
+    functions.EndEdit();
+    EXPECT_TRUE(notes.empty());
+    const GisTestSupport::TVertices moved = {
+        {3500090, 5800090}, {3500110, 5800090}, {3500120, 5800125}, {3500090, 5800110}};
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
+    const GisTestSupport::TVertices second = {
+        {3500140, 5800100}, {3500160, 5800100}, {3500160, 5800120}, {3500140, 5800120}};
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010002BOH000"_s), second);
+
+    // Built anew, the layer shows the moved corner.
+    functions.SetCurrentMap(nullptr);
+    LoadMap();
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 2);
+    std::vector<GisTestSupport::TVertices> shown;
+    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
+        GisTestSupport::TVertices vertices;
+        for (const TGisPoint3D& p : vector->Shape(i)->Parts().front())
+            vertices.emplace_back(p.X, p.Y);
+        shown.push_back(vertices);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<GisTestSupport::TVertices>{moved, second}));
+
+    // G 2's square taken, a corner moved, then deleted: the note, and the table keeps the square.
+    FViewer.SetPixelSize(200, 200);
+    FViewer.SetVisibleExtent(TGisExtent::Of(3500050, 5800000, 3500250, 5800200));
+    FMap->SetActiveLayer(layer->TatukLayer());
+    functions.SetCurrentMap(FMap.get());
+    gesture(Click, 3500160, 5800110);
+    ASSERT_TRUE(functions.Editor().Editing());
+    gesture(Press, 3500160, 5800120);
+    gesture(Move, 3500180, 5800130);
+    gesture(Release, 3500180, 5800130);
+    functions.DoDelete();
+    functions.EndEdit();
+    EXPECT_EQ(notes, std::vector<QString>{LocalizedString(11262)});
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010002BOH000"_s), second);
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);

@@ -2,7 +2,16 @@
 
 #include <QFile>
 
+#include "database/schema/TPJO_Database.h"
+#include "graphics/elements/portal/TW_WorldPoint3D.h"
+#include "graphics/elements/portal/TW_WorldPoints3D.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
+#include "gis/map/TW_VEZO_Geometry.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "sql/TWDO_DF_SQLCmd.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -84,6 +93,53 @@ std::vector<TGisObject> ReadGisObjects()
             objects.push_back({cells[0], cells[1], cells[2], cells[3], cells[4].trimmed()});
     }
     return objects;
+}
+
+void AddBoreholeGeometryTable(TWClass_ObjectTypeDefinitions& definitions)
+{
+    TWClass_FieldDefs* fields =
+        definitions.AddRuntimeStructure(u"BOREHOLE"_s, u"BHGEOM"_s, 0, 34, 0, u"Geometry"_s)->FieldDefs();
+    fields->FreeAll();
+    TWClass_FieldDef* number = fields->AddSmallFieldDef(u"LOCID"_s, QString());
+    number->SetField_Opt(1);
+    fields->AddTextFieldDef(u"INVID"_s, 16, QString())->SetField_Opt(3);
+    fields->AddTextFieldDef(u"EGISCLSDAT"_s, 10, QString())->SetFieldTypeType(brlxft_Blob);
+}
+
+void StoreSquares(TObjectDatabaseAccess& access, TPJO_Database& database, const QString& projectID,
+                  const std::vector<std::pair<int32_t, std::pair<double, double>>>& centres)
+{
+    for (const auto& [number, centre] : centres) {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, projectID, number);
+        auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+        const auto [x, y] = centre;
+        geometry->SetPoints(
+            {{x - 10, y - 10, 0}, {x + 10, y - 10, 0}, {x + 10, y + 10, 0}, {x - 10, y + 10, 0}});
+        TWClass_Table* table = object->TABLES_TableNeeded(u"BHGEOM"_s);
+        ASSERT_NE(table, nullptr);
+        table->SetTableClassData(std::move(geometry));
+        object->TABLES_SetAllUpdStatus();
+        database.WDO_RunInTransaction(
+            [&] { access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags); });
+        ASSERT_FALSE(access.LastSaveObjectFailed());
+    }
+}
+
+TVertices StoredVertices(TPJO_Database& database, const QString& table, const QString& invID)
+{
+    TWDO_DF_SQLCmd select;
+    select.SQLCmd = u"SELECT EGISCLSDAT FROM "_s + table + u" WHERE INVID = '"_s + invID + u"'"_s;
+    TBorlexStream blob;
+    TVertices vertices;
+    if (!database.WDO_GetBlobData(select, blob) || blob.Size() == 0)
+        return vertices;
+    auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+    geometry->LoadBorlexClassFromStream(blob);
+    const TWClass_WorldPoints3D* points = geometry->WorldPoints3D();
+    for (qsizetype i = 0; points && i < points->Count(); ++i)
+        vertices.emplace_back(points->Point(i)->X(), points->Point(i)->Y());
+    return vertices;
 }
 
 } // namespace GisTestSupport

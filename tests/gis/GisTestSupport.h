@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+class TObjectDatabaseAccess;
+class TPJO_Database;
+class TWClass_ObjectTypeDefinitions;
 class TWClass_Table;
 
 namespace GisTestSupport {
@@ -44,5 +47,17 @@ struct TGisObject
 };
 // Every object of G.tsv, in file order.
 std::vector<TGisObject> ReadGisObjects();
+
+// The geometry table of boreholes, "BHGEOM" of table type 34: object number, id and the stored
+// geometry.
+void AddBoreholeGeometryTable(TWClass_ObjectTypeDefinitions& definitions);
+using TVertices = std::vector<std::pair<double, double>>;
+// The objects of the numbers get a square of 20 m about the centre as their stored geometry, saved
+// with the objects.
+void StoreSquares(TObjectDatabaseAccess& access, TPJO_Database& database, const QString& projectID,
+                  const std::vector<std::pair<int32_t, std::pair<double, double>>>& centres);
+// The vertices of the geometry stored in the table's row of the object id, read by plain SQL; none
+// for a row without one.
+TVertices StoredVertices(TPJO_Database& database, const QString& table, const QString& invID);
 
 } // namespace GisTestSupport

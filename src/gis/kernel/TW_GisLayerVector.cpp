@@ -266,6 +266,11 @@ bool TW_GisLayerVector::HasPolygons() const
                        [](const std::unique_ptr<TW_GisShape>& s) { return s->ShapeType() == TGisShapeType::Polygon; });
 }
 
+bool TW_GisLayerVector::SupportsPolygons() const
+{
+    return FShapes.empty() || HasPolygons();
+}
+
 void TW_GisLayerVector::DeselectAll()
 {
     for (const auto& shape : FShapes)

@@ -96,6 +96,9 @@ public:
     bool HasPoints() const;
     bool HasLines() const;
     bool HasPolygons() const;
+    // Whether a polygon may be added: a layer of lines or points only (as a file of one shape type
+    // is) takes none; an empty layer and one that holds polygons do.
+    bool SupportsPolygons() const;
 
     void DeselectAll();
 

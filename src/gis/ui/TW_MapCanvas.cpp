@@ -166,6 +166,15 @@ void TW_MapCanvas::mousePressEvent(QMouseEvent* event)
         ApplicationRunGuarded([this, event] { OnMouseDown(*event); });
 }
 
+void TW_MapCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!OnDoubleClick) {
+        mousePressEvent(event);
+        return;
+    }
+    ApplicationRunGuarded([this, event] { OnDoubleClick(*event); });
+}
+
 void TW_MapCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (OnMouseMove)

@@ -40,6 +40,8 @@ public:
     std::function<void(QMouseEvent&)> OnMouseDown;
     std::function<void(QMouseEvent&)> OnMouseMove;
     std::function<void(QMouseEvent&)> OnMouseUp;
+    // The second press of a double click; without it the press goes to OnMouseDown.
+    std::function<void(QMouseEvent&)> OnDoubleClick;
     // The wheel at the client point: in for a turn away from the user.
     std::function<void(bool zoomIn, double x, double y)> OnWheel;
 
@@ -49,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

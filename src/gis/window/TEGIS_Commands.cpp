@@ -38,6 +38,11 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdDigitizeExisting, QString(), 11749, C::DigitizeExisting, false, false, false, false, true},
         {CmdDigitizeExistingMeasuringPoint, QString(), 11749, C::DigitizeExistingMeasuringPoint, false, false,
          false, false, true},
+        {CmdDigitizePolygon, QString(), 11263, C::DigitizePolygon, false, false, false, false, true},
+        {CmdEditShapes, QString(), 2427, C::EditShapes, false, false, false, false, true},
+        {CmdStopEditing, u"SBtn_EditMode"_s, 2445, C::Editing},
+        {CmdSaveEdits, u"SBtn_SaveEdits"_s, 1374, C::Never},
+        {CmdCancelEdits, u"SBtn_EditCancel"_s, 2136, C::Never},
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
         {CmdPreferences, u"SBtn_VEZO_Settings"_s, 1545, C::Always, false, false, false, false, false, true},
@@ -78,7 +83,7 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     case TEGIS_Command::CrossSection:
         return state.HasMap && state.NotEmpty && state.HasCrossSection;
     case TEGIS_Command::Digitize:
-        return state.HasMap && state.ActiveMapLayer && state.PointDigiMode;
+        return state.HasMap && state.ActiveMapLayer && (state.PointDigiMode || state.ShapeModeWorks);
     case TEGIS_Command::DigitizeObject:
         return state.HasMap && state.ActiveMapLayer;
     case TEGIS_Command::DigitizeExisting:
@@ -87,6 +92,14 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     case TEGIS_Command::DigitizeExistingMeasuringPoint:
         return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting &&
                state.ExistingIsMeasuringPoint;
+    case TEGIS_Command::DigitizePolygon:
+        return state.HasMap && state.ActiveMapLayer && state.NetworkPlenk;
+    case TEGIS_Command::EditShapes:
+        return state.HasMap && state.QueryLayer && state.EditableLayer;
+    case TEGIS_Command::Editing:
+        return state.HasMap && state.Editing;
+    case TEGIS_Command::Never:
+        return false;
     case TEGIS_Command::NotBuilt:
         return false;
     case TEGIS_Command::Always:
@@ -95,6 +108,29 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
         return state.HasMap && state.ObjectDataLayer;
     }
     return false;
+}
+
+bool TEGIS_Commands::Visible(int32_t number, const TEGIS_ControlState& state)
+{
+    switch (number) {
+    // The existing object's digitising is offered in the form of the node: an object's or a
+    // measuring point's.
+    case CmdDigitizeExisting:
+        return !state.ExistingIsMeasuringPoint;
+    case CmdDigitizeExistingMeasuringPoint:
+        return state.ExistingIsMeasuringPoint;
+    case CmdDigitizePolygon:
+        return state.NetworkPlenk;
+    case CmdEditShapes:
+        return state.QueryLayer;
+    case CmdStopEditing:
+    case CmdSaveEdits:
+    case CmdCancelEdits:
+        // The editor's commands are shown only while a shape is edited.
+        return state.Editing;
+    default:
+        return true;
+    }
 }
 
 bool TEGIS_LegendCommands::Enabled(int32_t number, const TEGIS_LegendState& state)

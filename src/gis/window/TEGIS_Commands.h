@@ -30,11 +30,22 @@ struct TEGIS_ControlState
     // The map has an active map layer (without load errors).
     bool ActiveMapLayer = false;
     // The map's digitising mode places points: new objects, or the position of the object the
-    // window stands on.
+    // window stands on (or of the object of its measuring point).
     bool PointDigiMode = false;
     // The window stands on an object of the map's database that takes its position from the map:
     // it has coordinate fields and no position yet.
     bool CanDigitizeExisting = false;
+    // The active map layer is an object-query layer.
+    bool QueryLayer = false;
+    // Its shapes can be edited: the active layer is a vector layer that takes polygons and whose
+    // records carry a stored geometry.
+    bool EditableLayer = false;
+    // The map's digitising mode is one of shapes (polygon or edit) and works on the active layer.
+    bool ShapeModeWorks = false;
+    // The shape editor edits a shape.
+    bool Editing = false;
+    // The special function of the customer's network that offers polygon digitising.
+    bool NetworkPlenk = false;
     // The node the window stands on is a measuring point of that object.
     bool ExistingIsMeasuringPoint = false;
     // The active map layer shows objects that offer their commands: an object-query layer or a
@@ -67,12 +78,21 @@ struct TEGIS_Command
         QuickSearch,
         // The map holds a cross-section layer.
         CrossSection,
-        // Digitising in the map's mode, with an active layer: a mode that places points.
+        // Digitising in the map's mode, with an active layer: a mode that places points, or a mode
+        // of shapes that works on the active layer.
         Digitize,
         // New objects digitised as points: an active layer.
         DigitizeObject,
         // The window stands on an object that can take its position from the map.
         DigitizeExisting,
+        // Polygon digitising, offered with the customer's network.
+        DigitizePolygon,
+        // Editing the shapes of an object-query layer whose records carry a stored geometry.
+        EditShapes,
+        // A shape is being edited.
+        Editing,
+        // Shown with the editor and never offered: edits are stored when the edit ends.
+        Never,
         // The window stands on a measuring point whose object can take its position from the map.
         DigitizeExistingMeasuringPoint,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
@@ -111,6 +131,11 @@ public:
     static constexpr int32_t CmdPan = 1083;
     static constexpr int32_t CmdDigitizeObject = 1113;
     static constexpr int32_t CmdDigitizeExisting = 1141;
+    static constexpr int32_t CmdDigitizePolygon = 1114;
+    static constexpr int32_t CmdEditShapes = 1115;
+    static constexpr int32_t CmdStopEditing = 1121;
+    static constexpr int32_t CmdSaveEdits = 1122;
+    static constexpr int32_t CmdCancelEdits = 1123;
     static constexpr int32_t CmdDigitizeExistingMeasuringPoint = 1142;
     static constexpr int32_t CmdSelectNew = 1092;
     static constexpr int32_t CmdSelectAdd = 1093;
@@ -147,6 +172,11 @@ public:
     // The rule of the number in the state: false while a load runs and for a number without a
     // command; a rule that needs the map is false without one.
     static bool Enabled(int32_t number, const TEGIS_ControlState& state);
+    // Whether the entry is shown at all: the existing object's digitising in the form of the node
+    // (an object's or a measuring point's), polygon digitising with the customer's network only,
+    // editing for object-query layers only, the editor's commands while a shape is edited; every
+    // other command is.
+    static bool Visible(int32_t number, const TEGIS_ControlState& state);
 };
 
 // What the legend's context menu looks at: the active kernel layer and its map layer.

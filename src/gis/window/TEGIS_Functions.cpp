@@ -1,27 +1,48 @@
 #include "gis/window/TEGIS_Functions.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "gis/formats/TEGISFormatConverter.h"
+#include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
+#include "gis/map/TW_VEZO_Geometry.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
+
+namespace TEGIS_FunctionsDetail {
+constexpr uint16_t TextPolygonInLineLayer = 11260;
+constexpr uint16_t TextObjectIdFieldMissing = 11261;
+constexpr uint16_t TextAreasOnlyHidden = 11262;
+constexpr uint16_t TextNote = 3189;
+// How near a press must be to a vertex or shape to take it.
+constexpr double PickPixels = 5;
+} // namespace TEGIS_FunctionsDetail
 
 void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
 {
     FMap = map;
     if (!map) {
+        // The layers went with the map: the edit is dropped, not undone.
+        FEditor.EndEdit();
+        FInDoubleClick = false;
         FOverlays.clear();
         FPath.clear();
         FPathOpen = false;
@@ -45,6 +66,14 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
             break;
         case TWClass_VEZO_Map::methDistance:
             DoGISWayPoint(x, y);
+            break;
+        case TWClass_VEZO_Map::methDigitize:
+            // A press on a vertex of the shape being edited takes it for the drag.
+            if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && FEditor.Editing() && FMap->GISView()) {
+                const QPointF at = MapPoint(x, y);
+                FEditor.GrabVertex(at.x(), at.y(),
+                                   TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
+            }
             break;
         case TWClass_VEZO_Map::methPan:
             StartPan(x, y);
@@ -70,6 +99,11 @@ void TEGIS_Functions::MouseMove(Qt::KeyboardModifiers, double x, double y, bool 
         DoRectSelect(x, y);
     else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methDistance)
         DoGISWayPointMove(x, y);
+    else if (FMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize && leftDown && FEditor.Dragging()) {
+        const QPointF at = MapPoint(x, y);
+        FEditor.DragTo(at.x(), at.y());
+        UpdateEditOverlays();
+    }
 }
 
 void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y)
@@ -85,12 +119,157 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
     FMoved = false;
     if (button != Qt::LeftButton || FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize)
         return;
-    if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Point)
+    switch (FMap->DigiMode) {
+    case TWClass_VEZO_Map::digimode_Point:
         CreateObjectAtPoint(x, y);
-    else if ((FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
-              FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly) &&
-             OnSubsequentPoint)
-        OnSubsequentPoint(x, y);
+        break;
+    case TWClass_VEZO_Map::digiMode_SubSeqDigiPoint:
+    case TWClass_VEZO_Map::digiMode_SubSeqDigiPoly:
+        // A measuring point places its object: the click is the object's position.
+        if (OnSubsequentPoint)
+            OnSubsequentPoint(x, y);
+        break;
+    case TWClass_VEZO_Map::digimode_Edit:
+        if (FEditor.Dragging()) {
+            FEditor.Release();
+            UpdateEditOverlays();
+        } else {
+            EditShapeAtPoint(x, y);
+        }
+        break;
+    case TWClass_VEZO_Map::digimode_Polygon:
+        DigitizePolygonPoint(x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void TEGIS_Functions::DblClick()
+{
+    EndEdit();
+}
+
+QPointF TEGIS_Functions::MapPoint(double x, double y) const
+{
+    double mx = x;
+    double my = y;
+    if (FMap && FMap->GISView())
+        FMap->GISView()->ClientToMap(x, y, mx, my);
+    return QPointF(mx, my);
+}
+
+void TEGIS_Functions::DigitizePolygonPoint(double x, double y)
+{
+    TW_GisLayerVector* layer = FMap->ActiveLayer() ? FMap->ActiveLayer()->AsVector() : nullptr;
+    if (!layer || !FMap->GISView())
+        return;
+    if (!layer->SupportsPolygons())
+        throw EBorlexError::CreateRes(TEGIS_FunctionsDetail::TextPolygonInLineLayer);
+    const QPointF at = MapPoint(x, y);
+    if (FEditor.Editing()) {
+        FEditor.AddPoint(at.x(), at.y());
+    } else if (!FInDoubleClick) {
+        // The rest of the double click that ended the last polygon starts none.
+        FEditor.CreatePolygon(*layer, at.x(), at.y());
+        if (OnStartEdit)
+            OnStartEdit();
+    }
+    UpdateEditOverlays();
+}
+
+void TEGIS_Functions::EditShapeAtPoint(double x, double y)
+{
+    TW_GisLayerVector* layer = FMap->ActiveLayer() ? FMap->ActiveLayer()->AsVector() : nullptr;
+    if (FEditor.Editing() || FInDoubleClick || !layer || !FMap->GISView())
+        return;
+    const QPointF at = MapPoint(x, y);
+    TW_GisShape* shape =
+        layer->Locate(at.x(), at.y(), TEGIS_FunctionsDetail::PickPixels / FMap->GISView()->Zoom());
+    if (!shape)
+        return;
+    FEditor.EditShape(*layer, *shape);
+    UpdateEditOverlays();
+    if (OnStartEdit)
+        OnStartEdit();
+}
+
+void TEGIS_Functions::EndEdit()
+{
+    if (!FMap || !FEditor.Editing())
+        return;
+    TW_GisLayerVector* layer = FEditor.Layer();
+    const int64_t uid = FEditor.ShapeUid();
+    const bool deleted = FEditor.Deleted();
+    FEditor.EndEdit();
+    FOverlays.clear();
+    // The window goes back to selecting also when storing fails.
+    const auto ended = qScopeGuard([this] {
+        if (OnEndEdit)
+            OnEndEdit();
+    });
+    if (FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize)
+        return;
+    FInDoubleClick = true;
+    if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit)
+        StoreQueryLayerGeometry(*layer, uid, deleted);
+}
+
+void TEGIS_Functions::DoDelete()
+{
+    if (!FMap || FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize || !FEditor.Shape())
+        return;
+    FEditor.DeleteShape();
+    UpdateEditOverlays();
+    if (FMap->GISView())
+        FMap->GISView()->NotifyChanged();
+}
+
+void TEGIS_Functions::CancelEdit()
+{
+    if (!FEditor.Editing())
+        return;
+    FEditor.CancelEdit();
+    FOverlays.clear();
+    if (FMap && FMap->GISView())
+        FMap->GISView()->NotifyChanged();
+}
+
+void TEGIS_Functions::UpdateEditOverlays()
+{
+    if (FEditor.Editing() && FMap && FMap->GISView())
+        FOverlays = FEditor.Overlays(*FMap->GISView());
+}
+
+void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
+{
+    using namespace TEGIS_FunctionsDetail;
+    const TW_GisShape* shape = layer.ShapeByUid(uid);
+    if (deleted || !shape) {
+        MessageBoxRes(TextAreasOnlyHidden, TextNote, mtInformation);
+        return;
+    }
+    auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(FMap->GetBorlexLayerByTatukLayer(&layer));
+    if (!query || !query->IsBorlexQueryLayer())
+        return;
+    const QString field = query->ObjIDFldName();
+    const qsizetype index = field.isEmpty() ? -1 : layer.FindField(field);
+    if (index < 0)
+        throw EBorlexError::CreateResFmt(TextObjectIdFieldMissing, {TWVariant::FromString(field)});
+    const QString objectID = layer.ValueText(*shape, index).trimmed();
+    const QString table = query->GetBlobTableName();
+    TWClass_Database* database = FMap->Database();
+    TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+    if (objectID.isEmpty() || table.isEmpty() || !physical)
+        return;
+    auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
+    geometry->SetGeometryType(gbt_polygon);
+    // The layer shows the stored vertices as they are: they go back the same way.
+    ShapeToWorldPoints3D(shape, geometry.get(), 0, 0);
+    TBorlexStream blob;
+    geometry->SaveBorlexClassToStream(blob);
+    physical->WDO_RunInTransaction(
+        [&] { physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob); });
 }
 
 void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)
@@ -144,7 +323,8 @@ void TEGIS_Functions::AddDigitizeFieldValue(const QString& value, const TWClass_
         FDigitizeData.DigPRJID = text;
 }
 
-TWOMNodeDigitizeInfo TEGIS_Functions::Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID)
+TWOMNodeDigitizeInfo TEGIS_Functions::Digitize_CollectWOMObjectInfo(TWClass_Database& database,
+                                                                    const QString& invID)
 {
     TWOMNodeDigitizeInfo info;
     QString projectID;
@@ -229,7 +409,8 @@ void TEGIS_Functions::EndPan()
     // The point under the mouse stays under it: the centre moves against the drag.
     double x = 0;
     double y = 0;
-    viewer->ClientToMap(viewer->PixelWidth() / 2.0 - offset.x(), viewer->PixelHeight() / 2.0 - offset.y(), x, y);
+    viewer->ClientToMap(viewer->PixelWidth() / 2.0 - offset.x(), viewer->PixelHeight() / 2.0 - offset.y(), x,
+                        y);
     viewer->SetCenter(x, y);
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/TDigitizeData.h"
 #include "gis/kernel/TGisOverlay.h"
+#include "gis/window/TEGIS_ShapeEditor.h"
 
 #include <QPointF>
 #include <Qt>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class TW_GisLayerVector;
 class TWClass_Database;
 class TWClass_VEZO_DigitizeField;
 class TWClass_VEZO_Map;
@@ -34,8 +36,10 @@ struct TWOMNodeDigitizeInfo
 
 // The mouse logic of the map window: the window hands every gesture on the viewer to it, and it
 // turns them, by the map's current method, into selections at a point or in a drawn rectangle and
-// into measured paths. What it draws over the map picture (the red rubber band, the measuring
-// line) it keeps as overlays in client pixels; the window shows them after each gesture.
+// into measured paths, and in the digitising modes of shapes into polygons drawn vertex by vertex or
+// vertices moved (its shape editor), stored where the layer keeps geometries. What it draws over
+// the map picture (the red rubber band, the measuring line, the shape being edited) it keeps as
+// overlays in client pixels; the window shows them after each gesture.
 class TEGIS_Functions
 {
 public:
@@ -46,6 +50,28 @@ public:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
     void MouseMove(Qt::KeyboardModifiers modifiers, double x, double y, bool leftDown);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+
+    // A double click: it ends the shape being edited.
+    void DblClick();
+
+    // Ends the shape being digitised or edited and stores it as the digitising mode says (also
+    // the window's "Stop editing"). Afterwards InDoubleClick holds until ClearDoubleClick (the
+    // window's timer of 300 ms), so that the rest of a double click starts nothing new.
+    void EndEdit();
+    // Deletes the shape being digitised or edited (the viewer's Del key); ending the edit then
+    // stores nothing.
+    void DoDelete();
+    // Gives the edit up: nothing is stored, the shape is as it was before.
+    void CancelEdit();
+    bool InDoubleClick() const { return FInDoubleClick; }
+    void ClearDoubleClick() { FInDoubleClick = false; }
+    const TEGIS_ShapeEditor& Editor() const { return FEditor; }
+    // An edit starts (the window shows the command that stops it) and ends (the window goes back
+    // to selecting).
+    std::function<void()> OnStartEdit;
+    std::function<void()> OnEndEdit;
+    // The overlays of the shape being edited made anew, after the view changed.
+    void UpdateEditOverlays();
 
     // A click of the modes that take the position of an existing object (or of the object of a
     // measuring point): the client pixel, for the window to convert and store.
@@ -67,7 +93,8 @@ public:
     // Whether the object of the id (project id and object number) in the database can take its
     // position from the map: it has coordinate fields; done when they hold a position (not both
     // 0). An id that names no object, or an object that cannot be read, is not possible.
-    static TWOMNodeDigitizeInfo Digitize_CollectWOMObjectInfo(TWClass_Database& database, const QString& invID);
+    static TWOMNodeDigitizeInfo Digitize_CollectWOMObjectInfo(TWClass_Database& database,
+                                                              const QString& invID);
 
     // What is drawn over the map now.
     const std::vector<TGisOverlay>& Overlays() const { return FOverlays; }
@@ -76,8 +103,8 @@ public:
     bool PathOpen() const { return FPathOpen; }
     // The colour of the measuring line (238, 14, 0).
     static QColor DistanceColor() { return QColor(238, 14, 0); }
-    // While the pan method drags the map (with the left button, or the middle one): how far the kept picture is moved (client pixels); the
-    // view itself moves once, when the button is let go.
+    // While the pan method drags the map (with the left button, or the middle one): how far the kept picture
+    // is moved (client pixels); the view itself moves once, when the button is let go.
     bool Panning() const { return FPanning; }
     QPointF PanOffset() const { return FPanning ? FLast - FStart : QPointF(); }
 
@@ -93,6 +120,13 @@ private:
     void DoGISWayPoint(double x, double y);
     void DoGISWayPointMove(double x, double y);
     void EndGISWayPoints();
+    // Map units of the client pixel.
+    QPointF MapPoint(double x, double y) const;
+    void DigitizePolygonPoint(double x, double y);
+    void EditShapeAtPoint(double x, double y);
+    // The geometry of the query layer's shape into the layer's geometry table, in the row of the
+    // shape's object; a deleted shape gives the note and stores nothing.
+    void StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted);
     void StartPan(double x, double y);
     void EndPan();
 
@@ -107,4 +141,6 @@ private:
     bool FPanning = false;
     std::vector<QPointF> FPath;
     std::vector<TGisOverlay> FOverlays;
+    TEGIS_ShapeEditor FEditor;
+    bool FInDoubleClick = false;
 };

@@ -226,6 +226,10 @@ public:
     bool WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& theBlob);
     void WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
                          TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
+    // The same for the rows whose key field equals the key: the key is bound, never part of the
+    // SQL text.
+    void WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& keyField,
+                         const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
     void WDO_LOGTime() const;
     void WDO_LOGMemory() const;
 
@@ -327,6 +331,10 @@ protected:
 
 private:
     struct TParameter;
+
+    // UPDATE of the blob field in the rows of the condition; a valid key is bound to ":P2".
+    void PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                 const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
 
     // The busy cursor and the trace lines around a command set; the cursor is restored on every
     // way out, the end line written by End.

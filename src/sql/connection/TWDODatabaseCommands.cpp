@@ -2125,6 +2125,18 @@ bool TWDODatabase::WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& 
 void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
                                    TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
 {
+    PutBlob(sqlTabName, fldName, clausel, {}, fldTyp, theBlob);
+}
+
+void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& keyField,
+                                   const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
+{
+    PutBlob(sqlTabName, fldName, WDO_SQLName(keyField) + u"=:P2"_s, key, fldTyp, theBlob);
+}
+
+void TWDODatabase::PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                           const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
+{
     const TCommandSetFrame frame(*this, u"WRITEBLOB:"_s);
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO12");
@@ -2141,6 +2153,8 @@ void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fld
             query.bindValue(u":P1"_s, QString::fromUtf8(theBlob.Data()));
         else
             query.bindValue(u":P1"_s, theBlob.Data());
+        if (key.isValid())
+            query.bindValue(u":P2"_s, key);
         if (!query.exec())
             connection.RaiseDriverError(query.lastError());
     } catch (const std::exception& e) {

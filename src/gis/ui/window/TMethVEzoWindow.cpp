@@ -3,8 +3,8 @@
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
 
 #include "commands/TW_BorlexMessages.h"
-#include "commands/TW_MethodHandler.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -12,85 +12,86 @@
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentsOfObject.h"
-#include "gis/map/TW_VEZO_LayerADC.h"
-#include "gui/Ext_FileDialogs.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "gis/formats/TEGISFormatConverter.h"
 #include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
-#include "gis/map/TW_VEZO_LayerElementar.h"
-#include "gis/map/TW_VEZO_LayerElementarVector.h"
-#include "gis/map/TW_VEZO_QuickSearchParams.h"
-#include "gis/map/TW_VEZO_Layers.h"
-#include "gis/map/TW_VEZO_Map.h"
-#include "gis/query/TW_VEZO_Behavior.h"
-#include "gis/query/TW_VEZO_BehaviorSelection.h"
-#include "gis/query/TW_VEZO_LayerQuery.h"
-#include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_LayerCrossSection.h"
+#include "gis/map/TW_VEZO_LayerElementar.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/TW_VEZO_MapStartView.h"
+#include "gis/map/TW_VEZO_QuickSearchParams.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
-#include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/ui/TDlgVEZOCrossSectionView.h"
-#include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
+#include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
-#include "gis/kernel/TW_GisLayerVector.h"
-#include "gis/formats/TEGISFormatConverter.h"
-#include "gui/TDlgGetName.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/Ext_NotBuilt.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TDlgGetName.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "queries/commands/TWQ_CommandNode.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSingleQuery.h"
-#include "gui/Ext_NotBuilt.h"
-#include "gui/CPR_GlyphsImages1.h"
-#include "gui/TBorlexCxNumericEdit.h"
-#include "gui/TBorlexEditRefusal.h"
-#include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/Ext_CodeTexts.h"
-#include "foundation/geo/TW_CoordinateSystems.h"
-#include "objects/TObjectDatabaseAccess.h"
-#include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QToolTip>
-#include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,9 @@ constexpr uint16_t TextSaveQuestion = 11576;
 constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextCloseDigitizingFirst = 11750;
 constexpr uint16_t TextStorePositionQuestion = 11751;
+constexpr uint16_t TextPlenkSuffix = 11264;
+// How long the end of an edit keeps a click from starting a new one (the rest of a double click).
+constexpr int DoubleClickMilliseconds = 300;
 constexpr uint16_t TextLayerMode = 11578;
 constexpr uint16_t TextFormatNotSupported = 10976;
 constexpr uint16_t TextGroupMode = 11579;
@@ -189,6 +193,11 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdDigitizeObject, GlyphI_DrawBoreHole},
         {TEGIS_Commands::CmdDigitizeExisting, GlyphI_DrawCircle},
         {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, GlyphI_DrawCircle},
+        {TEGIS_Commands::CmdDigitizePolygon, GlyphI_Polygon},
+        {TEGIS_Commands::CmdEditShapes, GlyphI_PolygonStift},
+        {TEGIS_Commands::CmdStopEditing, GlyphI_Stop},
+        {TEGIS_Commands::CmdSaveEdits, GlyphI_Save},
+        {TEGIS_Commands::CmdCancelEdits, GlyphI_Undo},
         {TEGIS_Commands::CmdPreferences, GlyphI_Schraubenschluessel},
         {TEGIS_Commands::CmdObjectData, GlyphI_Hotlink},
     };
@@ -255,7 +264,8 @@ constexpr uint16_t TextInputControl = 1635;
 
 using namespace TMethVEzoWindowDetail;
 
-TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), FViewer(std::make_unique<TW_GisViewer>())
+TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
+    : TBorlexMethodForm(parent), FViewer(std::make_unique<TW_GisViewer>())
 {
     setObjectName(u"TMethVEzoWindow"_s);
     auto* layout = new QVBoxLayout(this);
@@ -278,7 +288,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     leftOuter->setContentsMargins(0, 0, 0, 0);
     leftOuter->setSpacing(0);
     // The side bar shown while the legend column is collapsed.
-    FLegendSideBar = SideBar(left, u"Panel_TOC_Left"_s, SideBarWidth, u"SBtn_ShowTOC"_s, GlyphI_RightSmall, FShowLegend);
+    FLegendSideBar =
+        SideBar(left, u"Panel_TOC_Left"_s, SideBarWidth, u"SBtn_ShowTOC"_s, GlyphI_RightSmall, FShowLegend);
     leftOuter->addWidget(FLegendSideBar);
     FLegendSideBar->hide();
     FLegendColumn = new QWidget(left);
@@ -294,8 +305,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FHideLegend->setFixedWidth(16);
     header->addWidget(FHideLegend);
     leftLayout->addLayout(header);
-    connect(FHideLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HideTOC(); }); });
-    connect(FShowLegend, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowTOC(); }); });
+    connect(FHideLegend, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { HideTOC(); }); });
+    connect(FShowLegend, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ShowTOC(); }); });
     FLegendTabs->setObjectName(u"Legend_Tabs"_s);
     FLegendTabs->setUsesScrollButtons(false);
     FLegendTabs->setExpanding(true);
@@ -350,13 +363,17 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
         SetControlStatus();
     };
     connect(FLegendModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        ApplicationRunGuarded([this, item] { LegendItemChanged(item->index(), item->checkState() == Qt::Checked); });
+        ApplicationRunGuarded(
+            [this, item] { LegendItemChanged(item->index(), item->checkState() == Qt::Checked); });
     });
     // A click on a layer makes it the active layer; Del removes the active layer.
     connect(FLegend->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { ApplicationRunGuarded([this, current] { LegendLayerChosen(current); }); });
-    connect(FLegend, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& index) { ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); }); });
+            [this](const QModelIndex& current) {
+                ApplicationRunGuarded([this, current] { LegendLayerChosen(current); });
+            });
+    connect(FLegend, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        ApplicationRunGuarded([this, index] { ShowLayerPresentation(index); });
+    });
     FLegend->installEventFilter(this);
     // Nodes of the tree dragged onto the legend are taken as onto the map.
     FLegend->setAcceptDrops(true);
@@ -372,7 +389,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
                 FLegendMenu->popup(FLegend->viewport()->mapToGlobal(at));
         });
     });
-    connect(FLegendTabs, &QTabBar::currentChanged, this, [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
+    connect(FLegendTabs, &QTabBar::currentChanged, this,
+            [this](int) { ApplicationRunGuarded([this] { FillLegend(); }); });
 
     auto* area = new QWidget(FSplitter);
     area->setObjectName(u"Panel_MapArea"_s);
@@ -416,8 +434,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     detailsLayout->addWidget(notYet);
     detailsLayout->addStretch(1);
     rightLayout->addWidget(FDetailsPanel, 1);
-    connect(FShowDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
-    connect(FHideDetails, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
+    connect(FShowDetails, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ShowPortalDisplay(); }); });
+    connect(FHideDetails, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { HidePortalDisplay(); }); });
 
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
@@ -458,7 +478,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FScaleEdit->Properties().CheckedByOwner = true;
     FScaleEdit->setFixedWidth(90);
     FScaleEdit->setEnabled(false);
-    connect(FScaleEdit, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { ApplyTypedScale(); }); });
+    connect(FScaleEdit, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { ApplyTypedScale(); }); });
     statusLayout->addWidget(FStatusSelection);
     statusLayout->addStretch(1);
     statusLayout->addWidget(FScaleIcon);
@@ -478,6 +499,15 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
     FCanvas->OnMouseUp = [this](QMouseEvent& event) { ViewerMouseUp(event); };
     FCanvas->OnWheel = [this](bool zoomIn, double x, double y) { ViewerWheel(zoomIn, x, y); };
     FFunctions.OnSubsequentPoint = [this](double x, double y) { DigitizeSubsequentPoint(x, y); };
+    // A double click ends the shape being edited; otherwise its second press is a press.
+    FCanvas->OnDoubleClick = [this](QMouseEvent& event) {
+        if (FFunctions.Editor().Editing())
+            ViewerDoubleClick();
+        else
+            ViewerMouseDown(event);
+    };
+    FFunctions.OnStartEdit = [this] { RefreshControlStatus(); };
+    FFunctions.OnEndEdit = [this] { ShapeEditEnded(); };
     FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
                                        double y) { CreateDigitizedObject(databaseNode, data, x, y); };
 
@@ -498,7 +528,8 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent) : TBorlexMethodForm(parent), F
         FMenuEntries[number] = entry;
     }
     // The entries follow the history each time the menu opens.
-    connect(FHistoryMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+    connect(FHistoryMenu, &QMenu::aboutToShow, this,
+            [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
     FViewerListener = FViewer->AddListener([this](TW_GisViewer&) { ViewerChanged(); });
 }
 
@@ -523,21 +554,24 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         menu->setObjectName(name);
         // The hints tell why an entry is disabled.
         menu->setToolTipsVisible(true);
-        connect(menu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
+        connect(menu, &QMenu::aboutToShow, this,
+                [this] { ApplicationRunGuarded([this] { RefreshControlStatus(); }); });
         return menu;
     };
     FToolMenu = commandMenu(u"Popup_ToolWindows"_s);
     FDigitizeMenu = commandMenu(u"Popup_DigiMode"_s);
     FObjectDataMenu = new QMenu(this);
     FObjectDataMenu->setObjectName(u"Popup_Hotlink"_s);
-    connect(FObjectDataMenu, &QMenu::aboutToShow, this, [this] { ApplicationRunGuarded([this] { FillObjectDataMenu(); }); });
+    connect(FObjectDataMenu, &QMenu::aboutToShow, this,
+            [this] { ApplicationRunGuarded([this] { FillObjectDataMenu(); }); });
     std::vector<QToolButton*> rightEnd;
     for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
         const int32_t number = command.Number;
         if (command.InHistoryMenu || command.OwnPlace)
             continue;
         if (command.InToolMenu || command.InDigitizeMenu) {
-            QAction* entry = (command.InToolMenu ? FToolMenu : FDigitizeMenu)->addAction(CommandIcon(number), QString());
+            QAction* entry =
+                (command.InToolMenu ? FToolMenu : FDigitizeMenu)->addAction(CommandIcon(number), QString());
             entry->setData(number);
             connect(entry, &QAction::triggered, this,
                     [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
@@ -588,6 +622,8 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         else
             barLayout->addWidget(button);
         FButtons[number] = button;
+        if (!TEGIS_Commands::Visible(number, TEGIS_ControlState()))
+            button->hide();
     }
     barLayout->addStretch(1);
     for (QToolButton* button : rightEnd)
@@ -614,7 +650,10 @@ void TMethVEzoWindow::CreateHintsAndTags()
         if (QToolButton* button = Button(command.Number))
             button->setToolTip(LocalizedString(command.HintNumber));
         if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end()) {
-            entry->second->setText(LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()));
+            entry->second->setText(
+                LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()) +
+                (command.Number == TEGIS_Commands::CmdDigitizePolygon ? LocalizedString(TextPlenkSuffix)
+                                                                      : QString()));
             if (command.Rule == TEGIS_Command::NotBuilt)
                 entry->second->setToolTip(NotBuiltHint());
         }
@@ -710,7 +749,8 @@ void TMethVEzoWindow::LoadMapFromDocument(const TMapNodeInfo& info)
 {
     TWClass_DocumentItem& document = *FCurrentMapADC;
     // The node's item is prepared (its content read from the archive); the window keeps a copy.
-    info.Database->DOCUMENTS_ADCPrepare(*info.Document, TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
+    info.Database->DOCUMENTS_ADCPrepare(*info.Document,
+                                        TADC_PrepareOptions(TADC_PrepareOption::AdcPo_RaiseException));
     if (!info.Document->ADC_DATA)
         return;
     QString caption = document.ADC_NAME();
@@ -795,7 +835,8 @@ void TMethVEzoWindow::MapLoadEnded()
     RecordView();
     SetupViewerPanel();
     FMiniMap->BuildMiniMap(FBorlexMap.get());
-    FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
+    FBorlexMap->GetCurrentMapSettingsFromGIS(
+        {TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     // What the load made of the map is its saved state.
     FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
     UpdateStatus();
@@ -821,13 +862,14 @@ void TMethVEzoWindow::ShowWholeMap()
     if (zoom <= 0 || extent.Empty)
         return;
     const double margin = WholeMapMarginPixels / zoom;
-    FViewer->SetVisibleExtent(
-        TGisExtent::Of(extent.XMin - margin, extent.YMin - margin, extent.XMax + margin, extent.YMax + margin));
+    FViewer->SetVisibleExtent(TGisExtent::Of(extent.XMin - margin, extent.YMin - margin, extent.XMax + margin,
+                                             extent.YMax + margin));
 }
 
 QStandardItem* TMethVEzoWindow::LegendLayerItem(TW_GisLayer& layer) const
 {
-    TWClass_VEZO_LayerElementar* borlexLayer = FBorlexMap ? FBorlexMap->GetBorlexLayerByTatukLayer(&layer) : nullptr;
+    TWClass_VEZO_LayerElementar* borlexLayer =
+        FBorlexMap ? FBorlexMap->GetBorlexLayerByTatukLayer(&layer) : nullptr;
     auto* item = new QStandardItem(borlexLayer ? borlexLayer->DisplayName() : layer.Caption());
     item->setCheckable(true);
     item->setCheckState(layer.Active ? Qt::Checked : Qt::Unchecked);
@@ -858,7 +900,8 @@ void TMethVEzoWindow::FillLegend()
         // Each group with its layers, then the layers of no group. Groups name their layers by
         // display name, which a rename in the layer's properties changes, not the kernel's name.
         for (const QString& caption : FBorlexMap->Hierarchy_GetGroupNames()) {
-            auto* group = new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
+            auto* group =
+                new QStandardItem(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Folder), caption);
             group->setData(caption, GroupRole);
             for (TWClass_VEZO_LayerElementar* member : FBorlexMap->Hierarchy_GetGroupLayers(caption))
                 if (TW_GisLayer* layer = member->TatukLayer(); layer && inViewer(layer) && !isPlaced(layer)) {
@@ -923,7 +966,8 @@ void TMethVEzoWindow::ShowLayerPresentation(const QModelIndex& index)
     if (!FBorlexMap || FOnLoadingData)
         return;
     TW_GisLayer* layer = LegendLayer(index);
-    TWClass_VEZO_LayerElementar* borlexLayer = layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
+    TWClass_VEZO_LayerElementar* borlexLayer =
+        layer ? FBorlexMap->GetBorlexLayerByTatukLayer(layer) : nullptr;
     if (!borlexLayer)
         return;
     LegendLayerChosen(index);
@@ -977,6 +1021,18 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
         ApplicationRunGuarded([this] { EndDigitizing(); });
         return true;
     }
+    if (watched == FCanvas && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        // Del on the viewer deletes the shape being digitised, never a layer.
+        ApplicationRunGuarded([this] {
+            if (!FBorlexMap)
+                return;
+            FFunctions.DoDelete();
+            ShowOverlays();
+        });
+        return true;
+    }
     if (watched == FCanvas && event->type() == QEvent::Resize)
         FScaleBar->PlaceInViewer();
     if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
@@ -992,15 +1048,18 @@ bool TMethVEzoWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::DragLeave)
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
+        event->type() == QEvent::DragLeave)
         ForgetDrag();
-    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) && event->type() == QEvent::Drop) {
+    if ((watched == FCanvas || (FLegend && watched == FLegend->viewport())) &&
+        event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         ApplicationRunGuarded([&] { GISDragDrop(*drop); });
         return true;
     }
     if (watched == FLegend && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
         ApplicationRunGuarded([this] {
             if (FBorlexMap && !FOnLoadingData)
                 RemoveActiveLayer();
@@ -1120,17 +1179,21 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         groups->addSeparator();
     add(*groups, L::CmdMoveToNewGroup, 2350, GlyphI_Folder, true);
     FLegendMenu->addSeparator();
-    QMenu* exports = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export), LocalizedString(2438));
+    QMenu* exports = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Export),
+                                          LocalizedString(2438));
     exports->setObjectName(u"Popup_Legend_Export"_s);
     exports->menuAction()->setData(L::CmdExport);
     exports->setEnabled(L::Enabled(L::CmdExport, state));
     if (state.Vector) {
-        const std::pair<int32_t, uint16_t> formats[] = {{L::CmdExportSHP, 8518}, {L::CmdExportGML, 8519},
-                                                        {L::CmdExportMIF, 8521}, {L::CmdExportKML, 8525},
+        const std::pair<int32_t, uint16_t> formats[] = {{L::CmdExportSHP, 8518},
+                                                        {L::CmdExportGML, 8519},
+                                                        {L::CmdExportMIF, 8521},
+                                                        {L::CmdExportKML, 8525},
                                                         {L::CmdExportJSON, 5024}};
         for (const auto& [number, text] : formats)
             add(*exports, number, text, GlyphI_Export, true);
-        QMenu* actions = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Gear), LocalizedString(10191));
+        QMenu* actions = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Gear),
+                                              LocalizedString(10191));
         actions->setObjectName(u"Popup_Legend_Actions"_s);
         actions->menuAction()->setData(L::CmdActions);
         actions->setEnabled(L::Enabled(L::CmdActions, state));
@@ -1150,10 +1213,12 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     return true;
 }
 
-bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own, const std::function<bool(const QString&)>& take)
+bool TMethVEzoWindow::AskGroupName(QString& name, const QString& own,
+                                   const std::function<bool(const QString&)>& take)
 {
     QStringList names = FBorlexMap->Hierarchy_GetGroupNames();
-    names.removeIf([&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
+    names.removeIf(
+        [&](const QString& other) { return !own.isEmpty() && other.compare(own, Qt::CaseInsensitive) == 0; });
     bool changed = false;
     // The map has the last word (it compares stored names too, and drops "&"): a name it refuses
     // is told at the dialog, which keeps what was typed.
@@ -1176,14 +1241,16 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     switch (number) {
     case L::CmdNewGroup: {
         QString name = LocalizedString(TextUntitled);
-        if (AskGroupName(name, QString(), [this](const QString& typed) { return FBorlexMap->Hierarchy_AddGroup(typed); }))
+        if (AskGroupName(name, QString(),
+                         [this](const QString& typed) { return FBorlexMap->Hierarchy_AddGroup(typed); }))
             FillLegend();
         break;
     }
     case L::CmdRenameGroup: {
         QString name = argument;
-        if (AskGroupName(name, argument,
-                         [&](const QString& typed) { return FBorlexMap->Hierarchy_RenameGroup(argument, typed); }))
+        if (AskGroupName(name, argument, [&](const QString& typed) {
+                return FBorlexMap->Hierarchy_RenameGroup(argument, typed);
+            }))
             FillLegend();
         break;
     }
@@ -1255,11 +1322,12 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
             const QString oldName = active->DisplayName();
             const QString caption = LocalizedString(1342) + u": "_s + oldName;
             ExecuteClassPropertiesDialog(active, caption, nullptr, QCursor::pos(), ewpt_TopLeft,
-                                         TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 600,
-                                         500, 200, PropertyChangeHook(), this);
+                                         TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup,
+                                         600, 500, 200, PropertyChangeHook(), this);
             FBorlexMap->Hierarchy_RenameLayer(oldName, active->DisplayName());
             FillLegend();
-            if (const QModelIndex renamed = LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
+            if (const QModelIndex renamed =
+                    LegendIndexOf(active->TatukLayer() ? active->TatukLayer()->Name() : QString());
                 renamed.isValid())
                 FLegend->setCurrentIndex(renamed);
             FViewer->NotifyChanged();
@@ -1286,7 +1354,8 @@ bool TMethVEzoWindow::MapChanged()
 {
     if (!FBorlexMap || !FBorlexMapOld || FOnLoadingData)
         return false;
-    FBorlexMap->GetCurrentMapSettingsFromGIS({TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
+    FBorlexMap->GetCurrentMapSettingsFromGIS(
+        {TWClass_VEZO_Map::scs_AllLayers, TWClass_VEZO_Map::scs_LayerGroup});
     return !FBorlexMap->Compare_ClassIdenticalWith(FBorlexMapOld.get());
 }
 
@@ -1298,8 +1367,8 @@ bool TMethVEzoWindow::SaveMapIfChanged(bool silent)
         return true;
     if (!silent) {
         raise();
-        const int answer = MessageDialogRes(TextSaveQuestion, TextConfirmation, {mbYes, mbNo, mbCancel}, mbYes,
-                                            mtConfirmation);
+        const int answer = MessageDialogRes(TextSaveQuestion, TextConfirmation, {mbYes, mbNo, mbCancel},
+                                            mbYes, mtConfirmation);
         if (answer == mrCancel || answer == mrNone) {
             SetControlStatus();
             return false;
@@ -1312,7 +1381,8 @@ bool TMethVEzoWindow::SaveMapIfChanged(bool silent)
     // Not stored (no database, the size limit, a cancel) is never reported as saved: the window stays.
     bool saved = false;
     if (FDatabase) {
-        saved = FDatabase->DOCUMENTS_UpdateDocumentData(*FCurrentMapADC, FBorlexMap->SaveToBytes(), Ext_NowDateTime());
+        saved = FDatabase->DOCUMENTS_UpdateDocumentData(*FCurrentMapADC, FBorlexMap->SaveToBytes(),
+                                                        Ext_NowDateTime());
         if (saved)
             FBorlexMapOld.reset(static_cast<TWClass_VEZO_Map*>(FBorlexMap->CreateRootClassCopy().release()));
     }
@@ -1376,13 +1446,13 @@ void TMethVEzoWindow::Splitter_PortalDisplayMoved()
 
 void TMethVEzoWindow::RestoreWindowLayout()
 {
-    FSavedTOCWidth = std::max(LegendMinimumWidth,
-                              ExtReg_ReadInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, LegendMinimumWidth));
+    FSavedTOCWidth = std::max(LegendMinimumWidth, ExtReg_ReadInteger(RegistryKey, RegistrySection,
+                                                                     u"TOCWidth"_s, LegendMinimumWidth));
     // The object details start folded; a map may open them.
     FPortalDisplayOpen = true;
     HidePortalDisplay();
-    FSavedPDWidth = std::max(DetailsMinimumWidth,
-                             ExtReg_ReadInteger(RegistryKey, RegistrySection, u"PDWidth"_s, DetailsMinimumWidth));
+    FSavedPDWidth = std::max(DetailsMinimumWidth, ExtReg_ReadInteger(RegistryKey, RegistrySection,
+                                                                     u"PDWidth"_s, DetailsMinimumWidth));
     SetColumnWidths(FSavedTOCWidth);
     if (!ExtReg_ReadBool(RegistryKey, RegistrySection, u"TOCState"_s, true))
         HideTOC();
@@ -1433,9 +1503,11 @@ void TMethVEzoWindow::Splitter_TOCMoved()
 
 void TMethVEzoWindow::DoneMethod()
 {
-    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s, FTOCOpen ? LegendWidth() : FSavedTOCWidth);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TOCWidth"_s,
+                        FTOCOpen ? LegendWidth() : FSavedTOCWidth);
     ExtReg_WriteBool(RegistryKey, RegistrySection, u"TOCState"_s, FTOCOpen);
-    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"PDWidth"_s, FPortalDisplayOpen ? DetailsWidth() : FSavedPDWidth);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"PDWidth"_s,
+                        FPortalDisplayOpen ? DetailsWidth() : FSavedPDWidth);
     FreeMap();
     FCanvas->SetViewer(nullptr);
 }
@@ -1476,19 +1548,31 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.ReadOnly = ReadOnly();
     const TGisExtent full = FViewer->FullExtent();
     const TGisExtent visible = FViewer->VisibleExtent();
-    if (auto* active = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
-        state.CanQuickSearch = active->LayerBasic() && active->LayerBasic()->QuickSearchParams() &&
-                               active->LayerBasic()->QuickSearchParams()->CanQuickSearch();
+    if (auto* searchable = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(FBorlexMap->ActiveBorlexLayer()))
+        state.CanQuickSearch = searchable->LayerBasic() && searchable->LayerBasic()->QuickSearchParams() &&
+                               searchable->LayerBasic()->QuickSearchParams()->CanQuickSearch();
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
     state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
                           FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
                           FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
-    if (const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer())
-        state.ObjectDataLayer = active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF;
+    const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
+    state.ObjectDataLayer =
+        active && (active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF);
     const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
-    state.CanDigitizeExisting = digitize.Possible && !digitize.Done &&
-                                digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+    state.CanDigitizeExisting =
+        digitize.Possible && !digitize.Done && digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+    const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(active);
+    const TW_GisLayerVector* vector =
+        FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
+    state.QueryLayer = query && query->IsBorlexQueryLayer();
+    state.EditableLayer = vector && vector->SupportsPolygons() && query && query->ContainsClassBlob();
+    const auto* basic = active ? active->LayerBasic() : nullptr;
+    state.ShapeModeWorks = (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && state.EditableLayer) ||
+                           (FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon &&
+                            state.EditableLayer && basic && basic->UseForDigitize());
+    state.Editing = FFunctions.Editor().Editing();
+    state.NetworkPlenk = VEZONetworkPlenk();
     state.ExistingIsMeasuringPoint = FDigitizeInfoOfMeasuringPoint;
     state.CanGoBack = FHistory.CanGoBack();
     state.CanGoForward = FHistory.CanGoForward();
@@ -1510,20 +1594,20 @@ void TMethVEzoWindow::SetControlStatus()
 void TMethVEzoWindow::RefreshControlStatus()
 {
     const TEGIS_ControlState state = ControlState();
-    for (const auto& [number, button] : FButtons)
+    for (const auto& [number, button] : FButtons) {
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
+        if (number == TEGIS_Commands::CmdStopEditing || number == TEGIS_Commands::CmdSaveEdits ||
+            number == TEGIS_Commands::CmdCancelEdits)
+            button->setVisible(TEGIS_Commands::Visible(number, state));
+    }
     const int target = FUserSettings->VEZO_BehaviorSelection()->TargetMode();
     for (const auto& [number, entry] : FMenuEntries) {
+        entry->setVisible(TEGIS_Commands::Visible(number, state));
         entry->setEnabled(TEGIS_Commands::Enabled(number, state));
         if (entry->isCheckable())
             entry->setChecked(TargetOf(number) == target);
     }
     FQuickSearchBox->setEnabled(Button(TEGIS_Commands::CmdQuickSearch)->isEnabled());
-    // The menu offers the existing object's digitising in the form of the node: a measuring point's
-    // or an object's.
-    FMenuEntries[TEGIS_Commands::CmdDigitizeExisting]->setVisible(!state.ExistingIsMeasuringPoint);
-    FMenuEntries[TEGIS_Commands::CmdDigitizeExistingMeasuringPoint]->setVisible(
-        state.ExistingIsMeasuringPoint);
     // A layer without object commands cannot stay in the object-data method.
     if (FBorlexMap && FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methHotlink &&
         !Button(TEGIS_Commands::CmdObjectData)->isEnabled())
@@ -1580,11 +1664,27 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdDigitizeObject:
     case TEGIS_Commands::CmdDigitizeExisting:
     case TEGIS_Commands::CmdDigitizeExistingMeasuringPoint:
-        FBorlexMap->DigiMode = number == TEGIS_Commands::CmdDigitizeObject ? TWClass_VEZO_Map::digimode_Point
-                               : number == TEGIS_Commands::CmdDigitizeExisting
-                                   ? TWClass_VEZO_Map::digiMode_SubSeqDigiPoint
-                                   : TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
+    case TEGIS_Commands::CmdDigitizePolygon:
+    case TEGIS_Commands::CmdEditShapes: {
+        const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_DigiMode> modes[] = {
+            {TEGIS_Commands::CmdDigitizeObject, TWClass_VEZO_Map::digimode_Point},
+            {TEGIS_Commands::CmdDigitizeExisting, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
+            {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
+            {TEGIS_Commands::CmdDigitizePolygon, TWClass_VEZO_Map::digimode_Polygon},
+            {TEGIS_Commands::CmdEditShapes, TWClass_VEZO_Map::digimode_Edit},
+        };
+        // A shape begun in another mode is given up.
+        FFunctions.CancelEdit();
+        for (const auto& [entry, mode] : modes)
+            if (entry == number)
+                FBorlexMap->DigiMode = mode;
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDigitize);
+        break;
+    }
+    case TEGIS_Commands::CmdStopEditing:
+        FFunctions.EndEdit();
+        ShowOverlays();
+        FViewer->NotifyChanged();
         break;
     case TEGIS_Commands::CmdSelectNew:
     case TEGIS_Commands::CmdSelectAdd:
@@ -1598,7 +1698,8 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdTargetActiveOnly:
     case TEGIS_Commands::CmdTargetTopMost:
         // The target is the user's: written at once.
-        FUserSettings->VEZO_BehaviorSelection()->SetTargetMode(static_cast<TTargetModeEnum>(TargetOf(number)));
+        FUserSettings->VEZO_BehaviorSelection()->SetTargetMode(
+            static_cast<TTargetModeEnum>(TargetOf(number)));
         FUserSettings->SaveToUserRegistry();
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         break;
@@ -1672,8 +1773,8 @@ void TMethVEzoWindow::ChooseMapSettings()
     // Every change applies at once; the dialog offers only its close button.
     ExecuteClassPropertiesDialog(FBorlexMap->MapSettings(), LocalizedString(TextMapProperties), nullptr,
                                  button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
-                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550, 200,
-                                 PropertyChangeHook(), this);
+                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 650, 550,
+                                 200, PropertyChangeHook(), this);
     FViewer->NotifyChanged();
     SetControlStatus();
 }
@@ -1684,8 +1785,8 @@ void TMethVEzoWindow::ChoosePreferences()
     // Every change applies at once; the preferences are the user's, kept when the dialog closes.
     ExecuteClassPropertiesDialog(FUserSettings.get(), LocalizedString(TextPreferences) + u':', nullptr,
                                  button->mapToGlobal(button->rect().bottomRight()), ewpt_TopLeft,
-                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 500, 400, 200,
-                                 PropertyChangeHook(), this);
+                                 TPropertyEditOptions(trpop_EffectDesign) | trpop_EditWithoutBackup, 500, 400,
+                                 200, PropertyChangeHook(), this);
     FUserSettings->SaveToUserRegistry();
 }
 
@@ -1833,8 +1934,8 @@ TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info,
     // Told once for each document, however often it is dragged.
     if (explain && FDraggedDoc != item->ADC_ID()) {
         FDraggedDoc = item->ADC_ID();
-        ShowAlertHint(LocalizedString(TextDocumentNotInFolder) + u'\n' + LocalizedString(TextDocumentBranchOnly) +
-                      LocalizedString(TextDocumentsOfOthers));
+        ShowAlertHint(LocalizedString(TextDocumentNotInFolder) + u'\n' +
+                      LocalizedString(TextDocumentBranchOnly) + LocalizedString(TextDocumentsOfOthers));
     }
     return nullptr;
 }
@@ -1868,11 +1969,13 @@ void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
         if (query->QueryExecuteType() != wqqet_group) {
             const TWClass_WQSingleQuery* first = query->FirstSingleQuery();
             if (!first) {
-                ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' + LocalizedString(TextCreateSubQuery));
+                ShowAlertHint(LocalizedString(TextNoSubQueries) + u'\n' +
+                              LocalizedString(TextCreateSubQuery));
                 return;
             }
             if (first->QueryType() == wqsqt_UserSQL) {
-                ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' + LocalizedString(TextUseQueryAssistant));
+                ShowAlertHint(LocalizedString(TextUserSQLQuery) + u'\n' +
+                              LocalizedString(TextUseQueryAssistant));
                 return;
             }
         }
@@ -1947,7 +2050,8 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
         ShowOverlays();
         FViewer->NotifyChanged();
         // The right button opens the views, except while measuring, where it ends the path.
-        if (event.button() == Qt::RightButton && FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDistance)
+        if (event.button() == Qt::RightButton &&
+            FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDistance)
             FHistoryMenu->popup(event.globalPosition().toPoint());
     });
 }
@@ -1957,7 +2061,8 @@ void TMethVEzoWindow::ViewerMouseMove(QMouseEvent& event)
     if (!FBorlexMap || FViewer->LayerCount() == 0 || FOnLoadingData)
         return;
     ApplicationRunGuarded([&] {
-        const TWClass_VEZO_Map::TCoordString mouse = FBorlexMap->GetMouse(event.position().x(), event.position().y());
+        const TWClass_VEZO_Map::TCoordString mouse =
+            FBorlexMap->GetMouse(event.position().x(), event.position().y());
         FStatusMouse->setText(mouse.X + u" / "_s + mouse.Y);
         FFunctions.MouseMove(event.modifiers(), event.position().x(), event.position().y(),
                              (FLeftMouseDown && event.buttons().testFlag(Qt::LeftButton)) ||
@@ -2016,6 +2121,26 @@ const TWOMNodeDigitizeInfo& TMethVEzoWindow::DigitizeInfoOfNode()
     return FDigitizeInfo;
 }
 
+void TMethVEzoWindow::ViewerDoubleClick()
+{
+    if (!FBorlexMap || FViewer->LayerCount() == 0 || FOnLoadingData)
+        return;
+    ApplicationRunGuarded([this] {
+        FFunctions.SetCurrentMap(FBorlexMap.get());
+        FFunctions.DblClick();
+        ShowOverlays();
+        FViewer->NotifyChanged();
+    });
+}
+
+void TMethVEzoWindow::ShapeEditEnded()
+{
+    QTimer::singleShot(DoubleClickMilliseconds, this, [this] { FFunctions.ClearDoubleClick(); });
+    if (FBorlexMap)
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
+    RefreshControlStatus();
+}
+
 void TMethVEzoWindow::CreateDigitizedObject(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
                                             double y)
 {
@@ -2032,6 +2157,8 @@ void TMethVEzoWindow::EndDigitizing()
 {
     if (!FBorlexMap)
         return;
+    FFunctions.CancelEdit();
+    ShowOverlays();
     FBorlexMap->DigiMode = TWClass_VEZO_Map::digimode_Point;
     FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     RefreshControlStatus();
@@ -2078,13 +2205,13 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
     }
     const QString xText = Ext_FloatToStrGeneralDot(x);
     const QString yText = Ext_FloatToStrGeneralDot(y);
-    if (MessageDialogResFmt(TextStorePositionQuestion,
-                            {TWVariant::FromString(xText), TWVariant::FromString(yText),
-                             TWVariant::FromString(epsg > 0 ? QString::number(epsg) : u"-"_s),
-                             TWVariant::FromString(object->GENDATA_GetLongName().isEmpty()
-                                                       ? object->GENDATA_GetShortName()
-                                                       : object->GENDATA_GetLongName())},
-                            TextConfirmation, {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+    if (MessageDialogResFmt(
+            TextStorePositionQuestion,
+            {TWVariant::FromString(xText), TWVariant::FromString(yText),
+             TWVariant::FromString(epsg > 0 ? QString::number(epsg) : u"-"_s),
+             TWVariant::FromString(object->GENDATA_GetLongName().isEmpty() ? object->GENDATA_GetShortName()
+                                                                           : object->GENDATA_GetLongName())},
+            TextConfirmation, {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
         return;
     QStringList lines{u"XCOORD="_s + xText, u"YCOORD="_s + yText};
     if (hasEPSG && epsg > 0)
@@ -2097,6 +2224,7 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
 
 void TMethVEzoWindow::ShowOverlays()
 {
+    FFunctions.UpdateEditOverlays();
     FCanvas->SetOverlays(FFunctions.Overlays());
     FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
@@ -2104,7 +2232,8 @@ void TMethVEzoWindow::ShowOverlays()
 void TMethVEzoWindow::HandleMapSelection()
 {
     UpdateStatus();
-    if (FCrossSecViewDlg && FBorlexMap && FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methShowCrossSection)
+    if (FCrossSecViewDlg && FBorlexMap &&
+        FBorlexMap->CurrentMethod() == TWClass_VEZO_Map::methShowCrossSection)
         FCrossSecViewDlg->MapSelectionChanged();
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
@@ -2133,8 +2262,8 @@ bool TMethVEzoWindow::SelectionToObjectManager()
     // The tree's selection changes below: the window keeps its map meanwhile.
     FInWOMSelection = true;
     const auto restore = qScopeGuard([this] { FInWOMSelection = false; });
-    return IBorlexMapNode::SelectionToTree(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName(), objects, points,
-                                           documents);
+    return IBorlexMapNode::SelectionToTree(WOMDB_Databases, FCurrentMapADC->ADCLink_DatabaseName(), objects,
+                                           points, documents);
 }
 
 void TMethVEzoWindow::UpdateStatus()
@@ -2148,7 +2277,8 @@ void TMethVEzoWindow::UpdateStatus()
         return;
     }
     const TW_GisCRS& crs = FViewer->CRS();
-    FStatusCS->setText(crs.IsSet() ? LocalizedString(TextCoordinateSystem) + u": "_s + crs.Name() : QString());
+    FStatusCS->setText(crs.IsSet() ? LocalizedString(TextCoordinateSystem) + u": "_s + crs.Name()
+                                   : QString());
     const int scale = FBorlexMap->CurrentScale();
     FScaleEdit->setEnabled(scale > 0);
     // What the user is typing stays until the field is left.
@@ -2174,6 +2304,9 @@ void TMethVEzoWindow::ViewerChanged()
         RecordView();
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
+    // The shape being edited follows the view.
+    if (FFunctions.Editor().Editing())
+        ShowOverlays();
 }
 
 void TMethVEzoWindow::RecordView()
@@ -2238,7 +2371,8 @@ void TMethVEzoWindow::SetupViewerPanel()
 void TMethVEzoWindow::SetupScaleBar()
 {
     // Only a map with a coordinate system has a scale; the user may do without the bar.
-    const bool show = FBorlexMap && FUserSettings->ShowScalebar() && FBorlexMap->MapSettings()->EPSGCode() != 0;
+    const bool show =
+        FBorlexMap && FUserSettings->ShowScalebar() && FBorlexMap->MapSettings()->EPSGCode() != 0;
     FScaleBar->SetViewer(show ? FViewer.get() : nullptr);
     FScaleBar->PlaceInViewer();
     FScaleBar->setVisible(show);
@@ -2255,7 +2389,8 @@ const TWClass_VEZO_SingleObjectMethods* ObjectMethodsOf(const TWClass_VEZO_Layer
 {
     if (const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(layer)) {
         const TWClass_WQQuery* wq = query->WQQuery();
-        const auto* config = wq ? dynamic_cast<const TWClass_VEZO_LayerConfig*>(wq->VEZO_LayerConfig()) : nullptr;
+        const auto* config =
+            wq ? dynamic_cast<const TWClass_VEZO_LayerConfig*>(wq->VEZO_LayerConfig()) : nullptr;
         return config ? config->SingleObjectMethods() : nullptr;
     }
     if (const auto* sections = dynamic_cast<const TWClass_VEZO_LayerCrossSection*>(layer))
@@ -2338,7 +2473,8 @@ void TMethVEzoWindow::FillQuickSearch()
                      [&](qsizetype a, qsizetype b) { return values[a].localeAwareCompare(values[b]) < 0; });
     for (const qsizetype i : order) {
         FQuickSearchBox->addItem(values[i]);
-        FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)] : nullptr);
+        FQuickSearchShapes.push_back(static_cast<size_t>(i) < shapes.size() ? shapes[static_cast<size_t>(i)]
+                                                                            : nullptr);
     }
     FQuickSearchBox->setCurrentIndex(-1);
 }

@@ -72,7 +72,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
-
     // ---- What the window shows
     TWClass_VEZO_Map* Map() const { return FBorlexMap.get(); }
     TW_GisViewer& Viewer() const { return *FViewer; }
@@ -216,6 +215,10 @@ private:
     // The clicked pixel, after the question, becomes the coordinates of the object the window
     // stands on: in the object's own system where it has one, else in the map's.
     void DigitizeSubsequentPoint(double px, double py);
+    // A double click on the viewer ends the shape being edited.
+    void ViewerDoubleClick();
+    // The function library ended an edit: the map selects again.
+    void ShapeEditEnded();
     // The object creation started on the map's database node with the digitised point, placed at
     // the clicked pixel.
     void CreateDigitizedObject(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y);
@@ -240,7 +243,8 @@ private:
     std::unique_ptr<TWClass_DocumentsOfObject> MapRootFolder();
     // The document of the set that links the file, or a new link document of it; none for a
     // missing file.
-    std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set, const QString& fileName,
+    std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set,
+                                                              const QString& fileName,
                                                               const QString& displaySetting);
     TWOM_Elementar* DraggedNode(const QDropEvent& event) const;
     // The document of the node when the map takes it: a GIS file type of the map's document set.
