@@ -942,6 +942,16 @@ TEST_P(GisMapWindow, ADocumentThatIsNoMapGivesItsErrorAndLeavesTheWindowWithoutA
         for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdSelect,
                                      TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdMapSettings})
             EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+        // A change the preferences report without a map still brings the commands up to date.
+        Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            window->Button(TEGIS_Commands::CmdSaveMap)->setEnabled(true);
+            dialog.ClassEditPanel()->FrameHandler().Notify(fnt_PropertyChange, 307, dialog.WorkParams);
+            Driver.Settle();
+            EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+            Driver.Dismiss(dialog);
+        });
+        Driver.Click(window->Button(TEGIS_Commands::CmdPreferences));
+        Driver.ExpectAllWindowsSeen();
         // The document is as it was.
         std::unique_ptr<TWClass_DocumentItem> stored = Database->DOCUMENTS_ReadDocumentItem(id);
         ASSERT_NE(stored, nullptr);
@@ -3534,6 +3544,24 @@ TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
     EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), panned.CenterY() + 20 / zoom, 1e-6);
     // Nothing was selected on the way.
     EXPECT_EQ(SelectedCount(*window), 0);
+    // A second press before the release (the first release went elsewhere) keeps the tool that is
+    // to come back, so the map is not left in Move.
+    for (int press = 0; press < 2; ++press) {
+        QMouseEvent again(QEvent::MouseButtonPress, QPointF(from), canvas->mapToGlobal(QPointF(from)),
+                          Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &again);
+    }
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, from);
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isChecked());
+    // With Move chosen the middle button pans and Move stays.
+    Driver.Click(window->Button(TEGIS_Commands::CmdPan));
+    QTest::mousePress(canvas, Qt::MiddleButton, {}, from);
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, from);
+    Driver.Settle();
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methPan);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdPan)->isChecked());
     Driver.ExpectAllWindowsSeen();
 }
 

@@ -1,4 +1,6 @@
 #include "MeasurementImportFixture.h"
+#include "TW_OutsideTools.h"
+#include "import/sources/TBorlexImportHelper.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/import/TW_GMesImportDataSource.h"
@@ -20,6 +22,8 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "sql/TW_DatabaseTrace.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +175,34 @@ TEST_P(ImportBuild, ExtendFillsEmptyValuesAndRefusesNewOnes)
     job->Options()->Records()->SetUpdateType(gmirup_Ignore);
     job->BuildImportData(*database, source.get(), nullptr);
     EXPECT_EQ(States(*job), (QStringList{u"R/3"_s, u"R/3"_s, u"N/6"_s}));
+}
+
+// A workbook's date cells come as DD.MM.YYYY: the source's month-first date format reads texts only,
+// so the date finds its stored record and is imported as the day it is.
+TEST_P(ImportBuild, AWorkbooksDateColumnIsNotReadInTheSourcesDateFormat)
+{
+    OPEN_IMPORT_DATABASE(database);
+    StoreRecords(*database, {u"S1|03.04.2020|10:00|1"_s});
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"levels.xlsx"_s);
+    const QString script = uR"(import sys, datetime, openpyxl
+wb = openpyxl.Workbook()
+wb.active.title = "Levels"
+wb.active.append(["Point", "Date", "Time", "Level"])
+wb.active.append(["W1", datetime.datetime(2020, 4, 3), "10:00", 5])
+wb.save(sys.argv[1])
+)"_s;
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file})));
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(file);
+    helper.SetSelectedTable(u"Levels"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    auto job = NewJob({u"SMPDATE=Date"_s, u"SMPTIME=Time"_s, u"WL=Level"_s});
+    job->Options()->Records()->SetUpdateRecords(true);
+    job->DataSource()->SetDateFormat(u"MM.DD.YYYY"_s);
+    job->BuildImportData(*database, helper.ImportData(), nullptr);
+    EXPECT_EQ(States(*job), QStringList{u"U/7"_s});
+    EXPECT_EQ(ValueOf(*job, 0, u"SMPDATE"_s), u"03.04.2020"_s);
 }
 
 TEST_P(ImportBuild, ARowWithoutValuesIsLeftOutButARowOfBlanksIsKept)

@@ -1,8 +1,12 @@
 #include "MeasurementImportFixture.h"
 
+#include "TW_OutsideTools.h"
+
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "import/sources/TBorlexImportHelper.h"
 #include "measurementdata/import/TW_ImportObjectGroup.h"
+#include "measurements/import/TW_ImportObjectGroupDataSource.h"
 #include "measurements/import/TW_ImportObjectGroupObjectLink.h"
 #include "measurements/import/TW_ImportObjectGroupOptions.h"
 #include "querymodel/TW_WQQuery.h"
@@ -13,6 +17,8 @@
 #include "schema/tables/TW_Table.h"
 #include "sql/TW_DatabaseTrace.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace MeasurementImportTest {
@@ -20,13 +26,16 @@ namespace MeasurementImportTest {
 class ObjectGroupImport : public MeasurementImport
 {
 protected:
-    // Objects 8 to 10 besides object 7 ("B7"): short names B1, b1 and B1, the last one with a remark.
+    // Objects 8 to 10 besides object 7 ("B7"): short names B1, b1 and B1, the last one with a remark;
+    // with the date field, objects 8 and 9 were drilled on 03.04.2020 and 04.03.2020.
     void StoreObjects(TWClass_Database& database)
     {
         TObjectDatabaseAccess access(*database.WDODatabase());
-        const QList<std::tuple<int32_t, QString, QString>> objects = {
-            {8, u"B1"_s, QString()}, {9, u"b1"_s, QString()}, {10, u"B1"_s, u"x"_s}};
-        for (const auto& [number, shortName, remark] : objects) {
+        const QList<std::tuple<int32_t, QString, QString, QString>> objects = {
+            {8, u"B1"_s, QString(), u"03.04.2020"_s},
+            {9, u"b1"_s, QString(), u"04.03.2020"_s},
+            {10, u"B1"_s, u"x"_s, QString()}};
+        for (const auto& [number, shortName, remark, drilled] : objects) {
             auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
             object->RUNTIME_InitialisationNewInProject(u"Test"_s, ObjectDatabaseTest::Project, number,
                                                        *access.Database().DatabaseOTD(),
@@ -34,6 +43,8 @@ protected:
             object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole "_s + QString::number(number), true);
             object->GENDATA_SetFieldContent(u"SHORTNAME"_s, shortName, true);
             object->GENDATA_SetFieldContent(u"REMARK"_s, remark, true);
+            if (FHeadWithDate)
+                object->GENDATA_SetFieldContent(u"DRILLDATE"_s, drilled, true);
             object->TABLES_SetAllUpdStatus();
             access.OBJECT_LOCREGCmd(tecmd_insert, *object);
             access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
@@ -173,6 +184,45 @@ TEST_P(ObjectGroupImport, AStoredConfigurationSavesTheBytesItWasReadFrom)
     auto job = NewJob({});
     job->SaveBorlexClassToFile(FDir.filePath(u"job.cfg"_s));
     EXPECT_THROW(loaded->LoadBorlexClassFromFile(FDir.filePath(u"job.cfg"_s), true), EBorlexError);
+}
+
+// The date format of the import reads what was typed as text; a workbook's date cells come as
+// dd.mm.yyyy already and must not be read in the format's order again.
+TEST_P(ObjectGroupImport, TheDateFormatReadsTextColumnsButNotTheWorkbooksDates)
+{
+    FHeadWithDate = true;
+    OPEN_IMPORT_DATABASE(database);
+    StoreObjects(*database);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"drilled.xlsx"_s);
+    const QString script = uR"(import sys, datetime, openpyxl
+wb = openpyxl.Workbook()
+sheet = wb.active
+sheet.title = "Names"
+sheet.append(["Drilled", "Typed"])
+sheet.append([datetime.datetime(2020, 4, 3), "04.03.2020"])
+wb.save(sys.argv[1])
+)"_s;
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file})));
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(file);
+    helper.SetSelectedTable(u"Names"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    const TWClass_Table& source = *helper.ImportData();
+    ASSERT_TRUE(source.TableStructure()->FieldDefs()->FieldDef(0)->DatesAsText);
+    ASSERT_FALSE(source.TableStructure()->FieldDefs()->FieldDef(1)->DatesAsText);
+
+    // Both name 3 April 2020: the date cell as a date, the text in the month-first order.
+    const std::pair<QString, QString> cases[] = {{u"Drilled"_s, u"8|Borehole 8|03.04.2020|1"_s},
+                                                 {u"Typed"_s, u"8|Borehole 8|04.03.2020|1"_s}};
+    for (const auto& [column, expected] : cases) {
+        SCOPED_TRACE(column.toStdString());
+        auto import = NewGroupImport(u"BHHEAD"_s, true);
+        import->DataSource()->SetDateFormat(u"MM.DD.YYYY"_s);
+        import->ObjectLink()->AddLink(u"DRILLDATE"_s, column);
+        import->BuildImportData(*database, &source, ObjectDatabaseTest::Project);
+        EXPECT_EQ(Preview(*import), QStringList{expected});
+    }
 }
 
 INSTANTIATE_IMPORT_TESTS(ObjectGroupImport);

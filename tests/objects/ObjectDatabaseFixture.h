@@ -133,6 +133,8 @@ class ObjectDatabase : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
     QTemporaryDir FDir;
+    // Gives the master data a date field DRILLDATE (for the tests that match dates).
+    bool FHeadWithDate = false;
 
     // The project database with the object type registered and its tables checked.
     void Prepare(TPJO_Database& database, bool headHistory = false)
@@ -141,6 +143,10 @@ protected:
         database.TABLES_UniquePrepareDatabase();
         FSource = SourceDefinitions();
         FSource->TableStructureByDescriptor(u"BHHEAD"_s)->Description()->SetHasHistory(headHistory);
+        if (FHeadWithDate)
+            FSource->TableStructureByDescriptor(u"BHHEAD"_s)
+                ->FieldDefs()
+                ->AddDateFieldDef(u"DRILLDATE"_s, u"Drilled"_s);
         TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
             ObjectType, FSource.get(), Project, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
             {}, {});

@@ -52,6 +52,15 @@ TImportSheetBuilder::TImportSheetBuilder(const QString& fileName, bool date1904)
     const TImportSourceLimits limits = ImportSourceLimits();
     FMaxColumns = limits.MaxColumns;
     FMaxCells = limits.MaxCells;
+    FMaxTextBytes = limits.MaxPartBytes;
+}
+
+void TImportSheetBuilder::CheckTextBytes(qsizetype bytes) const
+{
+    // One shared string may stand in many cells: what the texts take is capped, not only the cells.
+    const int64_t total = int64_t(FTexts.size()) * 2 + int64_t(FLatin1Texts.size()) + int64_t(bytes);
+    if (total > FMaxTextBytes)
+        RaiseTableFileTooLarge(FFileName, u"%1 bytes of text"_s.arg(total));
 }
 
 void TImportSheetBuilder::CheckDimension(int64_t rows, int64_t columns) const
@@ -98,6 +107,7 @@ bool TImportSheetBuilder::IsDayNumber(double dayNumber) const
 
 void TImportSheetBuilder::SetNumber(int64_t row, int64_t column, QStringView number)
 {
+    CheckTextBytes(number.size() * 2);
     TCell& cell = Put(row, column, ick_Number);
     FTexts.append(number);
     cell.Length = int32_t(number.size());
@@ -112,6 +122,7 @@ QString TImportSheetBuilder::Text(const TCell& cell) const
 
 void TImportSheetBuilder::AppendLatin1(TCell& cell, QLatin1StringView text)
 {
+    CheckTextBytes(text.size());
     cell.Latin1 = true;
     cell.Offset = FLatin1Texts.size();
     cell.Length = int32_t(text.size());
@@ -128,6 +139,7 @@ void TImportSheetBuilder::SetDate(int64_t row, int64_t column, double dayNumber)
     TCell& cell = Put(row, column, ick_Date);
     cell.Value = dayNumber + FDateOffset;
     const QString text = ImportSheetBuilderDetail::DateText(cell.Value);
+    CheckTextBytes(text.size() * 2);
     FTexts.append(text);
     cell.Length = int32_t(text.size());
 }
@@ -136,6 +148,7 @@ void TImportSheetBuilder::SetText(int64_t row, int64_t column, QStringView text)
 {
     if (text.isEmpty())
         return;
+    CheckTextBytes(text.size() * 2);
     TCell& cell = Put(row, column, ick_Text);
     FTexts.append(text);
     cell.Length = int32_t(text.size());

@@ -29,6 +29,11 @@ public:
     // Dates are day numbers of the 1900 system (day 0 = 30.12.1899); date1904 adds the 1462 days
     // between the two systems.
     TImportSheetBuilder(const QString& fileName, bool date1904);
+    // FLastCells points into FRows: a copy or a move would point into the other builder.
+    TImportSheetBuilder(const TImportSheetBuilder&) = delete;
+    TImportSheetBuilder& operator=(const TImportSheetBuilder&) = delete;
+    TImportSheetBuilder(TImportSheetBuilder&&) = delete;
+    TImportSheetBuilder& operator=(TImportSheetBuilder&&) = delete;
 
     // Rows and columns from 0. The limits of the import are checked before the cell is kept.
     void SetNumber(int64_t row, int64_t column, QStringView number);
@@ -63,11 +68,14 @@ private:
     TCell& Put(int64_t row, int64_t column, TCellKind kind);
     QString Text(const TCell& cell) const;
     void AppendLatin1(TCell& cell, QLatin1StringView text);
+    // Refuses the file when the texts kept and bytes more would exceed the part limit.
+    void CheckTextBytes(qsizetype bytes) const;
 
     QString FFileName;
     double FDateOffset = 0;
     int64_t FMaxColumns = 0;
     int64_t FMaxCells = 0;
+    int64_t FMaxTextBytes = 0;
     int64_t FColumns = 0;
     // The cells kept, empty ones between included: what memory the rows take.
     int64_t FSlots = 0;

@@ -178,6 +178,8 @@ private:
     bool CheckSearchPossible(const TWClass_MeasurementDataType& dataType, const TWClass_Table& source);
     QString SourceSearchValue(const TWClass_Record& row, const TWClass_MeasurementDataType& dataType,
                               bool forLookup) const;
+    // The source's date format for a column of typed texts, the record's own DD.MM.YYYY for others.
+    QString SourceDateFormat(const TWClass_FieldDef& sourceField) const;
     QString LoadedLookupValue(const TWClass_Record& record,
                               const TWClass_MeasurementDataType& dataType) const;
     QString RowINVID(const TWClass_Record& row);
@@ -187,7 +189,8 @@ private:
     void BuildRecords(const TWClass_MeasurementDataType& dataType, const TWClass_Table& source,
                       const TWClass_TableStructure* sampleStructure);
     void ConvertValue(const QString& sourceValue, double factor, const TWClass_FieldDef& field,
-                      qsizetype position, TWClass_Record& record, TWClass_GMesImportRecordInfo& info) const;
+                      qsizetype position, TWClass_Record& record, TWClass_GMesImportRecordInfo& info,
+                      const QString& dateFormat) const;
     void TakeValueExtension(const TWClass_Record& row, qsizetype column, qsizetype position,
                             TWClass_Record& record, const TWClass_GMesImportRecordInfo& info) const;
     void MatchExistingSamples(const TWClass_TableStructure& sampleStructure);
@@ -242,6 +245,8 @@ private:
     qsizetype FFieldINVNAME = -1;
     // Positions in the source table of the columns the search reads; -1.
     qsizetype FSearchDateColumn = -1;
+    // The date format the search date column is read in.
+    QString FSearchDateFormat;
     qsizetype FSearchTimeColumn = -1;
     qsizetype FSearchNameColumn = -1;
     qsizetype FSearchIDColumn = -1;

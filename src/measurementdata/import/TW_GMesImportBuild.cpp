@@ -250,6 +250,14 @@ void TWClass_GMesImport::LayoutImportTable(const TWClass_MeasurementDataType& da
 
 // ---- Searching existing records ----------------------------------------------------------------
 
+QString TWClass_GMesImport::SourceDateFormat(const TWClass_FieldDef& sourceField) const
+{
+    // The date format reads typed texts only: a workbook's date column already holds dd.mm.yyyy.
+    const QString format = DataSource()->DateFormat();
+    return format.isEmpty() || (sourceField.IsTextMemo() && !sourceField.DatesAsText) ? format
+                                                                                      : u"DD.MM.YYYY"_s;
+}
+
 bool TWClass_GMesImport::CheckSearchPossible(const TWClass_MeasurementDataType& dataType,
                                              const TWClass_Table& source)
 {
@@ -268,6 +276,7 @@ bool TWClass_GMesImport::CheckSearchPossible(const TWClass_MeasurementDataType& 
         FSearchDateColumn = column(u"SMPDATE"_s);
         if (FSearchDateColumn < 0)
             return false;
+        FSearchDateFormat = SourceDateFormat(*sourceFields->FieldDef(FSearchDateColumn));
         FSearchTimeColumn = dataType.Option_WithoutTime() ? -1 : column(u"SMPTIME"_s);
         return true;
     case gmirsb_SmpName:
@@ -298,7 +307,7 @@ QString TWClass_GMesImport::SourceSearchValue(const TWClass_Record& row,
         break;
     }
     const QString raw = row.GetValue(FSearchDateColumn).trimmed();
-    const QString format = DataSource()->DateFormat();
+    const QString& format = FSearchDateFormat;
     if (dataType.INFO_UseTimeStamp()) {
         if (raw.isEmpty())
             return validation->UseAutoDate() ? Ext_DateTimeToStrMs(validation->AutoDate()) : QString();
@@ -512,6 +521,9 @@ void TWClass_GMesImport::BuildRecords(const TWClass_MeasurementDataType& dataTyp
     // The field (and factor) every source column feeds.
     std::vector<qsizetype> columnField(static_cast<size_t>(columns), -1);
     std::vector<double> columnFactor(static_cast<size_t>(columns), 1.0);
+    std::vector<QString> columnDateFormat(static_cast<size_t>(columns));
+    for (qsizetype c = 0; c < columns; ++c)
+        columnDateFormat[static_cast<size_t>(c)] = SourceDateFormat(*sourceFields->FieldDef(c));
     bool parameterLinked = false;
     const qsizetype parameterEnd = ParameterStart + dataType.INFO_FieldCount();
     for (qsizetype c = 0; c < columns; ++c) {
@@ -590,7 +602,7 @@ void TWClass_GMesImport::BuildRecords(const TWClass_MeasurementDataType& dataTyp
                     if (position < 0 || value.isEmpty())
                         continue;
                     ConvertValue(value, columnFactor[static_cast<size_t>(c)], *fields->FieldDef(position),
-                                 position, *record, info);
+                                 position, *record, info, columnDateFormat[static_cast<size_t>(c)]);
                     TakeValueExtension(row, c, position, *record, info);
                 }
             }
@@ -636,7 +648,8 @@ void TWClass_GMesImport::BuildRecords(const TWClass_MeasurementDataType& dataTyp
 
 void TWClass_GMesImport::ConvertValue(const QString& sourceValue, double factor,
                                       const TWClass_FieldDef& field, qsizetype position,
-                                      TWClass_Record& record, TWClass_GMesImportRecordInfo& info) const
+                                      TWClass_Record& record, TWClass_GMesImportRecordInfo& info,
+                                      const QString& dateFormat) const
 {
     const TWClass_GMesImportOptionsValidation* validation = Options()->Validation();
     QString result;
@@ -677,7 +690,7 @@ void TWClass_GMesImport::ConvertValue(const QString& sourceValue, double factor,
     case brlxft_Date:
     case brlxft_TimeStamp: {
         // A text that is no date stays as it came, so that the field check shows it.
-        result = Ext_ImportDateTimeText(sourceValue, DataSource()->DateFormat(), type == brlxft_TimeStamp);
+        result = Ext_ImportDateTimeText(sourceValue, dateFormat, type == brlxft_TimeStamp);
         break;
     }
     case brlxft_Text:

@@ -139,6 +139,7 @@ void TWClass_FieldDef::AssignRuntime(const TW_Borlex* source)
     PhysicalIndex = field->PhysicalIndex;
     ValueCount = field->ValueCount;
     ValueS = field->ValueS;
+    DatesAsText = field->DatesAsText;
     StateIndex = field->StateIndex;
     if (field->FValidateOptions) {
         auto copy = TW_Borlex::CreateRoot<TWClass_FieldValidate>();

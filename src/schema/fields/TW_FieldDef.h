@@ -122,6 +122,9 @@ class TWClass_FieldDef : public TW_Borlex
     // Stored values of this parameter; -1 not counted, -2 also counts as having values.
     int32_t ValueCount = -1;
     QString ValueS;
+    // A date column turned into text (ConvertXLSDates): its values are DD.MM.YYYY already, so a
+    // source's date format must not read them again.
+    bool DatesAsText = false;
     // The prepared input rules; none until they are prepared.
     TWClass_FieldValidate* ValidateOptions() const { return FValidateOptions.get(); }
     // The prepared input rules, made (with their defaults) when there are none yet.

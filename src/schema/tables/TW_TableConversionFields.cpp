@@ -253,6 +253,7 @@ void TWClass_Table::ConvertXLSDates()
                 record->SetValueDate(i, stamp);
         }
         field->SetField_Type(u"C"_s);
+        field->DatesAsText = true;
     }
 }
 

@@ -171,6 +171,34 @@ TEST(ImportSources, ATextFileOffersTheSeparatorsAndReadsRaggedLines)
     EXPECT_EQ(helper.ImportData()->RecordCount(), 4);
 }
 
+// Lines without a quote are split where they stand: parts are trimmed, blanks inside a part stay,
+// a trailing delimiter gives an empty last field; the quoted line beside them reads alike.
+TEST(ImportSources, TextLinesWithAndWithoutQuotesGiveTheirFields)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"plain.csv"_s);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("A;B;C;D\r\n1;2;3;4\r\n x y ; z ;;\r\na;b;c;\r\n;;;\r\n\"a\";b;\"c;d\";\r\n");
+    out.close();
+    TBorlexImportHelper helper;
+    helper.SetSelectedFile(file);
+    helper.SetSelectedTable(u";"_s);
+    ASSERT_TRUE(helper.HasImportData());
+    const TWClass_Table& table = *helper.ImportData();
+    EXPECT_EQ(FieldNames(table), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+    const QList<QStringList> expected = {
+        {u"1"_s, u"2"_s, u"3"_s, u"4"_s},
+        {u"x y"_s, u"z"_s, QString(), QString()},
+        {u"a"_s, u"b"_s, u"c"_s, QString()},
+        {QString(), QString(), QString(), QString()},
+        {u"a"_s, u"b"_s, u"c;d"_s, QString()},
+    };
+    ASSERT_EQ(table.RecordCount(), expected.size());
+    for (int32_t r = 0; r < table.RecordCount(); ++r)
+        EXPECT_EQ(Row(table, r), expected[r]) << "row " << r;
+}
+
 struct TEncodingCase
 {
     const char* Name;
@@ -343,6 +371,59 @@ TEST(ImportSources, BothWorkbookKindsGiveTheSourceValues)
         EXPECT_EQ(helper.ImportData()->RecordCount(), 3);
         EXPECT_EQ(Row(*helper.ImportData(), 1), (QStringList{QString(), QString()}));
         ExpectSameValue(Row(*helper.ImportData(), 2).value(0), u"3"_s, "Sheet 1");
+    }
+}
+
+// ASCII and other texts side by side, a column of dates and texts, a column of dates only: the same
+// values from a workbook of either kind, written by xlwt and openpyxl.
+TEST(ImportSources, TextsAndDatesOfAWorkbookKeepTheirCharactersAndDays)
+{
+    const QString rows = uR"(rows = [["Name", "Note", "When", "Day"],
+        ["Straße", "plain", datetime.datetime(2020, 4, 3), datetime.datetime(2021, 12, 31)],
+        ["B 1", "Ω-Schicht, Тест", "unknown", datetime.datetime(2020, 4, 3)]]
+)"_s;
+    const std::pair<QString, QString> writers[] = {
+        {u"mixed.xls"_s, uR"(import sys, datetime, xlwt
+)"_s + rows + uR"(wb = xlwt.Workbook()
+sheet = wb.add_sheet("Data")
+day = xlwt.easyxf(num_format_str="DD.MM.YYYY")
+for r, row in enumerate(rows):
+    for c, v in enumerate(row):
+        if isinstance(v, datetime.datetime):
+            sheet.write(r, c, v, day)
+        else:
+            sheet.write(r, c, v)
+wb.save(sys.argv[1])
+)"_s},
+        {u"mixed.xlsx"_s, uR"(import sys, datetime, openpyxl
+)"_s + rows + uR"(wb = openpyxl.Workbook()
+wb.active.title = "Data"
+for row in rows:
+    wb.active.append(row)
+wb.save(sys.argv[1])
+)"_s},
+    };
+    QTemporaryDir dir;
+    for (const auto& [name, script] : writers) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = dir.filePath(name);
+        ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"/usr/bin/python3"_s, {u"-c"_s, script, file})));
+        TBorlexImportHelper helper;
+        helper.SetSelectedFile(file);
+        helper.SetSelectedTable(u"Data"_s);
+        ASSERT_TRUE(helper.HasImportData());
+        const TWClass_Table& table = *helper.ImportData();
+        const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
+        ASSERT_EQ(fields->Count(), 4);
+        // The dates travel as text; only the column of dates alone says so.
+        EXPECT_EQ(fields->FieldDef(2)->Field_Type(), u"C"_s);
+        EXPECT_EQ(fields->FieldDef(3)->Field_Type(), u"C"_s);
+        EXPECT_FALSE(fields->FieldDef(2)->DatesAsText);
+        EXPECT_TRUE(fields->FieldDef(3)->DatesAsText);
+        ASSERT_EQ(table.RecordCount(), 2);
+        EXPECT_EQ(Row(table, 0), (QStringList{u"Straße"_s, u"plain"_s, u"03.04.2020"_s, u"31.12.2021"_s}));
+        EXPECT_EQ(Row(table, 1),
+                  (QStringList{u"B 1"_s, u"Ω-Schicht, Тест"_s, u"unknown"_s, u"03.04.2020"_s}));
     }
 }
 
@@ -522,6 +603,8 @@ TEST(ImportSources, HostileWorkbooksAreRefusedBeforeTheyTakeMemory)
         {u"last_cell_no_dimension.xlsx", 11653, u"too large"},
         {u"inflating.xlsx", 11653, u"sheet1.xml"},
         {u"shared_string_index.xlsx", 11654, u"shared string 99"},
+        // One long shared string in thousands of cells: the cell texts, not the file, are too large.
+        {u"shared_string_expansion.xlsx", 11653, u"bytes of text"},
         {u"relationship_escape.xlsx", 11654, u"../../x"},
         {u"document_type.xlsx", 11654, u"document type"},
         {u"not_a_zip.xlsx", 11654, u"no ZIP"},

@@ -1800,8 +1800,10 @@ TFrameNotifyHook TMethVEzoWindow::PropertyChangeHook()
 
 void TMethVEzoWindow::HandlePropertyChange(uint16_t code)
 {
-    if (!FBorlexMap || FOnLoadingData)
+    if (!FBorlexMap || FOnLoadingData) {
+        RefreshControlStatus();
         return;
+    }
     switch (code) {
     case PropertyChangeRepaint:
         FViewer->NotifyChanged();
@@ -2042,9 +2044,12 @@ void TMethVEzoWindow::ViewerMouseDown(QMouseEvent& event)
             FLeftMouseDown = true;
         if (event.button() == Qt::MiddleButton) {
             FMiddleMouseDown = true;
-            // The middle button drags the map whatever the tool; the tool comes back on release.
-            FOldGISMethod = FBorlexMap->CurrentMethod();
-            FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+            // The middle button drags the map unless it already pans; the tool comes back on release.
+            if (!FMiddlePan && FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methPan) {
+                FOldGISMethod = FBorlexMap->CurrentMethod();
+                FMiddlePan = true;
+                FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methPan);
+            }
         }
         FFunctions.MouseDown(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
@@ -2076,20 +2081,24 @@ void TMethVEzoWindow::ViewerMouseUp(QMouseEvent& event)
     const bool middle = event.button() == Qt::MiddleButton && FMiddleMouseDown;
     if (middle)
         FMiddleMouseDown = false;
-    if (!FBorlexMap || FViewer->LayerCount() == 0) {
+    // The tool the middle button replaced comes back on every path, a failing MouseUp included.
+    const auto restore = qScopeGuard([this, middle] {
         FLeftMouseDown = false;
-        return;
-    }
-    ApplicationRunGuarded([&] {
-        FFunctions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
-        if (middle) {
+        if (!middle || !FMiddlePan)
+            return;
+        FMiddlePan = false;
+        if (FBorlexMap) {
             FBorlexMap->SetCurrentMethod(FOldGISMethod);
             RefreshControlStatus();
         }
+    });
+    if (!FBorlexMap || FViewer->LayerCount() == 0)
+        return;
+    ApplicationRunGuarded([&] {
+        FFunctions.MouseUp(event.button(), event.modifiers(), event.position().x(), event.position().y());
         ShowOverlays();
         FViewer->NotifyChanged();
     });
-    FLeftMouseDown = false;
 }
 
 void TMethVEzoWindow::ViewerWheel(bool zoomIn, double x, double y)
@@ -2166,7 +2175,10 @@ void TMethVEzoWindow::EndDigitizing()
 
 bool TMethVEzoWindow::CanChangeNode(bool showMessage)
 {
-    if (!FBorlexMap || FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize ||
+    // A middle-button pan only lends the viewer for the gesture: the digitising goes on under it.
+    const uint8_t method =
+        FMiddlePan && FBorlexMap ? FOldGISMethod : uint8_t(FBorlexMap ? FBorlexMap->CurrentMethod() : 0);
+    if (!FBorlexMap || method != TWClass_VEZO_Map::methDigitize ||
         (FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint &&
          FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoly))
         return true;

@@ -268,6 +268,8 @@ private:
     bool FOnLoadingData = false;
     bool FLeftMouseDown = false;
     bool FMiddleMouseDown = false;
+    // The middle button switched to panning and FOldGISMethod is to come back on its release.
+    bool FMiddlePan = false;
     // The tool to come back to after a drag with the middle button.
     uint8_t FOldGISMethod = 0;
     bool FFillingLegend = false;
