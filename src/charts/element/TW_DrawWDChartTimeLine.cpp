@@ -34,12 +34,14 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
+#include "foundation/text/TRecordValueView.h"
 #include "schema/tables/IWorldToDeviceMapping.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -159,13 +161,33 @@ std::vector<TAxisTick> MainTicks(const TWClass_ValueAxisParams& axis, double sca
 // that is no finite number or, when a break flag is asked for, with another flag.
 bool TimeLinePoint(const TWClass_Record* record, int32_t breakFlag, double& x, double& y)
 {
-    if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)))
+    if (!record)
         return false;
-    x = record->GetValueReal(qsizetype(0));
-    y = record->GetValueReal(qsizetype(1));
+    // Both values read where they are held, without building their texts: a curve reads every
+    // record of its series.
+    static constexpr uint16_t Fields[] = {0, 1};
+    TRecordValueView views[2];
+    record->GetValueViews(Fields, 2, views);
+    if (views[0].IsEmpty() || views[1].IsEmpty())
+        return false;
+    // As GetValueReal reads them: a value that is no number counts as 0.
+    if (!views[0].ToNumber(x))
+        x = 0;
+    if (!views[1].ToNumber(y))
+        y = 0;
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
     return breakFlag == 0 || record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak) == breakFlag;
+}
+
+// A device coordinate of the curve rows as a point table would give it back: one beyond 32 bits
+// reads as 0.
+int32_t CurveDeviceCoordinate(double value)
+{
+    return value >= double(std::numeric_limits<int32_t>::min()) &&
+                   value <= double(std::numeric_limits<int32_t>::max())
+               ? int32_t(value)
+               : 0;
 }
 
 template <class T> T* ChildOf(TW_Borlex* child)
@@ -911,29 +933,32 @@ void TWClass_DrawWDChart::IntDrawCurve(TWO_DeviceContext* drawDC, TWClass_GrfExp
     const TWClass_GraphicBasic* basic = Basic();
     if (!basic || pictures.RecordCount() < 2)
         return;
-    // Points that are no finite number never reach the painter.
-    std::unique_ptr<TWClass_Table> finite = TWClass_MesdataInvidList::CreateTimeLinePointTable();
+    // Points that are no finite number never reach the painter. The points stay plain lists from
+    // the series to the painter: a time line may hold many thousand of them.
+    std::vector<TChartCurvePoint> finite;
+    finite.reserve(size_t(pictures.RecordCount()));
     for (int32_t i = 0; i < pictures.RecordCount(); ++i) {
         const TWClass_Record* record = pictures.GetRecord(i);
-        if (!record || record->GetValueEmpty(qsizetype(0)) || record->GetValueEmpty(qsizetype(1)) ||
-            !std::isfinite(record->GetValueReal(qsizetype(0))) ||
-            !std::isfinite(record->GetValueReal(qsizetype(1))))
-            continue;
-        TWClass_Record& copy = *finite->AppendRecord();
-        copy.SetValue(0, record->GetValue(qsizetype(0)));
-        copy.SetValue(1, record->GetValue(qsizetype(1)));
-        copy.SetValue(4, record->GetValue(qsizetype(4)));
+        double x = 0;
+        double y = 0;
+        if (TimeLinePoint(record, 0, x, y))
+            finite.push_back({x, y, record->GetValueInt(TWClass_WDTimeLineSerie::ColBreak)});
     }
-    std::unique_ptr<TWClass_Table> points = TWClass_MesdataInvidList::CreateTimeLinePointTable();
-    finite->CalculateCurvePoints(TChartWorldMapping(chartWorld), *points, drawStair, drawToEndOfChart);
-    if (points->RecordCount() < 2)
+    std::vector<TChartCurvePoint> rows;
+    TWClass_Table::CalculateCurvePoints(TChartWorldMapping(chartWorld), finite, rows, drawStair, drawToEndOfChart);
+    if (rows.size() < 2)
         return;
+    std::vector<TCurvePointRecord> points;
+    points.reserve(rows.size());
+    for (const TChartCurvePoint& row : rows)
+        points.push_back(
+            {CurveDeviceCoordinate(row.X), CurveDeviceCoordinate(row.Y), row.Flag == 1 || row.Flag == 2});
     // The value runs across the table's x, upwards from the base line; the painter turns it back.
     const int32_t base = chartWorld.ConWY(0);
     const TWRect clip{base, chartWorld.ConWX(0), 2 * base - chartWorld.ConWY(1), chartWorld.ConWX(1)};
-    DrawCurveFromTable(world, drawDC, group, drawOpt, basic->Layer(), clip, points.get(), signOutLine,
-                       uint8_t(CurveDrawFlags(mirrorX, mirrorY, false, false, false, false, false) |
-                               cdf_SwapXY | cdf_DrawToBreak));
+    DrawCurveFromPoints(world, drawDC, group, drawOpt, basic->Layer(), clip, points, signOutLine,
+                        uint8_t(CurveDrawFlags(mirrorX, mirrorY, false, false, false, false, false) |
+                                cdf_SwapXY | cdf_DrawToBreak));
 }
 
 void TWClass_DrawWDChart::IntDrawBalken(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* group,

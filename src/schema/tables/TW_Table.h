@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TBorlexIntegerCollection;
 class TBorlexStringList;
 class TTW_ValidInfo;
+struct TChartCurvePoint;
 class TWClass_CopyGUIDsDiffs;
 class TWClass_FieldDefs;
 
@@ -322,6 +324,12 @@ public:
     // as rows of device y, device x and flag.
     void CalculateCurvePoints(const class IWorldToDeviceMapping& world, TWClass_Table& curvePoints,
                               bool drawStair, bool drawToChartEnd) const;
+    // The same over a point list (x fraction, y, flag), appending rows of device y, device x and
+    // flag: for drawing, where the rows never need to be a table.
+    static void CalculateCurvePoints(const class IWorldToDeviceMapping& world,
+                                     const std::vector<TChartCurvePoint>& points,
+                                     std::vector<TChartCurvePoint>& curvePoints, bool drawStair,
+                                     bool drawToChartEnd);
     // Groups of samples of the same moment: lines "id1|id2|...", with a name line each.
     void FindMultipleMesRecords(TBorlexStringList& list, TBorlexStringList& nameList, bool useSmpName) const;
     // The first record of each sample id of a group line (references only).

@@ -152,18 +152,11 @@ void SortItems(TWClass_TableData& data, qsizetype field1, QChar type1, qsizetype
         data.Insert(std::move(row.Item));
 }
 
-struct TCurvePoint
-{
-    double X = 0;
-    double Y = 0;
-    int32_t Flag = 0;
-};
-
 // Appends the device rows of a chart curve; see CalculateCurvePoints.
 class TCurveWriter
 {
 public:
-    TCurveWriter(const IWorldToDeviceMapping& world, TWClass_Table& points, bool drawStair)
+    TCurveWriter(const IWorldToDeviceMapping& world, std::vector<TChartCurvePoint>& points, bool drawStair)
         : FWorld(world), FPoints(points), FDrawStair(drawStair), FY0(world.ConWY(0))
     {
     }
@@ -175,13 +168,13 @@ public:
         const double deviceX = FWorld.ConWX(x);
         int32_t pointFlag = flag;
         if (FDrawStair && FHasPrevious && FPreviousFlag == 0) {
-            AddRow(FPreviousDeviceY, deviceX, flag);
+            FPoints.push_back({FPreviousDeviceY, deviceX, flag});
             if (flag == 2)
                 pointFlag = 0;
         }
-        AddRow(deviceY, deviceX, pointFlag);
-        if (x == 1)
-            FPoints.DeleteRecord(FPoints.RecordCount() - 1);
+        // The point at the chart's end itself is left out (a stair step to it stays).
+        if (x != 1)
+            FPoints.push_back({deviceY, deviceX, pointFlag});
         FPreviousDeviceY = deviceY;
         FPreviousFlag = flag;
         FHasPrevious = true;
@@ -190,7 +183,7 @@ public:
 
     // The crossing of the segment from p to q with the vertical line at x, taken between y -100
     // and 100.
-    void EmitCrossing(const TCurvePoint& p, const TCurvePoint& q, double x)
+    void EmitCrossing(const TChartCurvePoint& p, const TChartCurvePoint& q, double x)
     {
         double cx = 0;
         double cy = 0;
@@ -202,25 +195,15 @@ public:
 
     void AddChartEnd()
     {
-        const TWClass_Record* last = FPoints.FindRecord(FPoints.RecordCount() - 1);
-        if (!last)
+        if (FPoints.empty())
             return;
-        const double deviceY = last->GetValueReal(qsizetype(0));
-        const int32_t flag = last->GetValueInt(4);
-        AddRow(deviceY, FWorld.ConWX(1), flag);
+        const TChartCurvePoint last = FPoints.back();
+        FPoints.push_back({last.X, FWorld.ConWX(1), last.Flag});
     }
 
 private:
-    void AddRow(double deviceY, double deviceX, int32_t flag)
-    {
-        TWClass_Record* row = FPoints.AppendRecord();
-        row->SetValueReal(0, deviceY);
-        row->SetValueReal(1, deviceX);
-        row->SetValueInt(4, flag);
-    }
-
     const IWorldToDeviceMapping& FWorld;
-    TWClass_Table& FPoints;
+    std::vector<TChartCurvePoint>& FPoints;
     bool FDrawStair;
     double FY0;
     bool FHasPrevious = false;
@@ -471,17 +454,33 @@ void TWClass_Table::SelectByMesFrequency(qsizetype dateField, bool greaterEqual,
 void TWClass_Table::CalculateCurvePoints(const IWorldToDeviceMapping& world, TWClass_Table& curvePoints,
                                          bool drawStair, bool drawToChartEnd) const
 {
-    using TWTableSelectionDetail::TCurvePoint;
-    TWTableSelectionDetail::TCurveWriter writer(world, curvePoints, drawStair);
     const TWClass_TableData* data = TableData();
-    bool hasPrevious = false;
-    TCurvePoint previous;
+    std::vector<TChartCurvePoint> points;
+    points.reserve(size_t(data->RecordCount()));
     for (qsizetype i = 0; i < data->RecordCount(); ++i) {
         const TWClass_Record* record = data->Record(i);
-        TCurvePoint point;
-        point.X = record->GetValueReal(qsizetype(0));
-        point.Y = record->GetValueReal(qsizetype(1));
-        point.Flag = record->GetValueInt(4);
+        points.push_back({record->GetValueReal(qsizetype(0)), record->GetValueReal(qsizetype(1)),
+                          record->GetValueInt(4)});
+    }
+    std::vector<TChartCurvePoint> rows;
+    CalculateCurvePoints(world, points, rows, drawStair, drawToChartEnd);
+    for (const TChartCurvePoint& row : rows) {
+        TWClass_Record* record = curvePoints.AppendRecord();
+        record->SetValueReal(0, row.X);
+        record->SetValueReal(1, row.Y);
+        record->SetValueInt(4, row.Flag);
+    }
+}
+
+void TWClass_Table::CalculateCurvePoints(const IWorldToDeviceMapping& world,
+                                         const std::vector<TChartCurvePoint>& points,
+                                         std::vector<TChartCurvePoint>& curvePoints, bool drawStair,
+                                         bool drawToChartEnd)
+{
+    TWTableSelectionDetail::TCurveWriter writer(world, curvePoints, drawStair);
+    bool hasPrevious = false;
+    TChartCurvePoint previous;
+    for (const TChartCurvePoint& point : points) {
         if (point.X == 0) {
             writer.Emit(point.Flag, point.Y, point.X);
         } else if (point.X > 0 && point.X < 1) {

@@ -43,8 +43,8 @@ int32_t Clamp32(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// The first count records of the table, read only; the band edge and colour only when asked for.
-std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count, bool withBandFields)
+// The first count records of the table with their band edge and colour, read only.
+std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count)
 {
     std::vector<TCurveRecord> records;
     records.reserve(size_t(std::max(count, 0)));
@@ -54,9 +54,24 @@ std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count,
             continue;
         const int32_t code = record->GetValueInt(FieldBreak);
         records.push_back(TCurveRecord{record->GetValueInt(FieldX), record->GetValueInt(FieldY),
-                                       withBandFields ? record->GetValueInt(FieldX2) : 0,
-                                       code == 1 || code == 2,
-                                       withBandFields ? uint32_t(record->GetValueInt(FieldColor)) : 0});
+                                       record->GetValueInt(FieldX2), code == 1 || code == 2,
+                                       uint32_t(record->GetValueInt(FieldColor))});
+    }
+    return records;
+}
+
+// The first count records of the table as the curve builder walks them.
+std::vector<TCurvePointRecord> ReadPointRecords(const TWClass_Table& table, int32_t count)
+{
+    std::vector<TCurvePointRecord> records;
+    records.reserve(size_t(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i) {
+        const TWClass_Record* record = table.FindRecord(i);
+        if (!record)
+            continue;
+        const int32_t code = record->GetValueInt(FieldBreak);
+        records.push_back(TCurvePointRecord{record->GetValueInt(FieldX), record->GetValueInt(FieldY),
+                                            code == 1 || code == 2});
     }
     return records;
 }
@@ -93,12 +108,12 @@ public:
         FMirrorY = swap ? (flags & cdf_MirrorX) : (flags & cdf_MirrorY);
     }
 
-    void Run(const std::vector<TCurveRecord>& records)
+    void Run(const std::vector<TCurvePointRecord>& records)
     {
         StartRun(records.front());
         for (size_t i = 1; i < records.size(); ++i) {
-            const TCurveRecord& p = records[i - 1];
-            const TCurveRecord& c = records[i];
+            const TCurvePointRecord& p = records[i - 1];
+            const TCurvePointRecord& c = records[i];
             if (c.Break) {
                 if (!p.Break) {
                     if (FDrawToBreak) {
@@ -118,7 +133,7 @@ public:
                 Segment(p, c);
             }
         }
-        const TCurveRecord& last = records.back();
+        const TCurvePointRecord& last = records.back();
         if (last.Break)
             return;
         if (last.X > R()) {
@@ -202,7 +217,7 @@ private:
             FOutline.push_back(TOutlinePoint{QPoint(), true});
     }
 
-    void Cross(const TCurveRecord& p, const TCurveRecord& c, int32_t x)
+    void Cross(const TCurvePointRecord& p, const TCurvePointRecord& c, int32_t x)
     {
         if (const std::optional<int32_t> y =
                 CrossingY(QPoint(p.X, p.Y), QPoint(c.X, c.Y), x, FClip.Top, FClip.Bottom))
@@ -210,7 +225,7 @@ private:
     }
 
     // The first point of a part: the record after a break, or the first record.
-    void StartRun(const TCurveRecord& c)
+    void StartRun(const TCurvePointRecord& c)
     {
         if (c.Break)
             return;
@@ -230,7 +245,7 @@ private:
     }
 
     // The segment P-C clipped to [Left, Right].
-    void Segment(const TCurveRecord& p, const TCurveRecord& c)
+    void Segment(const TCurvePointRecord& p, const TCurvePointRecord& c)
     {
         if (Inside(c.X)) {
             if (p.X < L())
@@ -359,6 +374,29 @@ uint8_t CurveDrawFlags(bool mirrorX, bool mirrorY, bool closeToBase, bool noFill
     return flags;
 }
 
+namespace TWPolyLineCurvesDetail {
+
+void DrawCurveRecords(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                      const TWL_DrawOptions& drawOpt, uint8_t layer, const TWRect& clipRect,
+                      const std::vector<TCurvePointRecord>& records, const TWClass_SignOutLine& signOutLine,
+                      uint8_t flags, double logSpan)
+{
+    if (records.size() < 2)
+        return;
+    const TWClass_GraphicSign* sign = signOutLine.Sign();
+    const TWClass_Line* line = signOutLine.OutLine();
+    const bool withFill =
+        !(flags & (cdf_NoFillForBand | cdf_NoFillForColours)) && sign && !sign->IsEmptySign();
+    const bool withOutline = line && line->Style() != 0;
+    if (!withFill && !withOutline)
+        return;
+    TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, flags & cdf_SwapXY, clipRect.Left);
+    scratch.SignOutLine().AssignClass(&signOutLine);
+    TCurveBuilder(scratch, clipRect, flags, withFill, withOutline, logSpan).Run(records);
+}
+
+} // namespace TWPolyLineCurvesDetail
+
 void DrawCurveFromTable(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                         const TWL_DrawOptions& drawOpt, uint8_t layer, const TWRect& clipRect,
                         const TWClass_Table* table, const TWClass_SignOutLine& signOutLine, uint8_t flags)
@@ -380,19 +418,17 @@ void DrawCurveFromTable(const TWO_System& world, TWO_DeviceContext* drawDC, TWCl
     }
     if (count < 2)
         return;
-    const TWClass_GraphicSign* sign = signOutLine.Sign();
-    const TWClass_Line* line = signOutLine.OutLine();
-    const bool withFill =
-        !(flags & (cdf_NoFillForBand | cdf_NoFillForColours)) && sign && !sign->IsEmptySign();
-    const bool withOutline = line && line->Style() != 0;
-    if (!withFill && !withOutline)
-        return;
-    const std::vector<TCurveRecord> records = ReadRecords(*table, count, false);
-    if (records.size() < 2)
-        return;
-    TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, flags & cdf_SwapXY, clipRect.Left);
-    scratch.SignOutLine().AssignClass(&signOutLine);
-    TCurveBuilder(scratch, clipRect, flags, withFill, withOutline, logSpan).Run(records);
+    DrawCurveRecords(world, drawDC, parentClass, drawOpt, layer, clipRect,
+                     ReadPointRecords(*table, count), signOutLine, flags, logSpan);
+}
+
+void DrawCurveFromPoints(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                         const TWL_DrawOptions& drawOpt, uint8_t layer, const TWRect& clipRect,
+                         const std::vector<TCurvePointRecord>& records, const TWClass_SignOutLine& signOutLine,
+                         uint8_t flags)
+{
+    TWPolyLineCurvesDetail::DrawCurveRecords(world, drawDC, parentClass, drawOpt, layer, clipRect, records,
+                                             signOutLine, uint8_t(flags & ~cdf_LogY), 10);
 }
 
 void FillRecordsPolygon(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
@@ -404,7 +440,7 @@ void FillRecordsPolygon(const TWO_System& world, TWO_DeviceContext* drawDC, TWCl
     const TWClass_GraphicSign* sign = signOutLine.Sign();
     if (!table || table->RecordCount() < 2 || skipFill || !sign || sign->IsEmptySign())
         return;
-    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount(), true);
+    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount());
     TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, swapXY, clipRect.Left);
     scratch.SignOutLine().AssignClass(&signOutLine);
     std::deque<QPoint> band;
@@ -444,7 +480,7 @@ void DrawColouredCurveBands(const TWO_System& world, TWO_DeviceContext* drawDC,
     using namespace TWPolyLineCurvesDetail;
     if (!table || table->RecordCount() < 2)
         return;
-    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount(), true);
+    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount());
     TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, swapXY, clipRect.Left);
     scratch.SignOutLine().OutLine()->SetStyle(0);
     std::vector<QPoint> piece;

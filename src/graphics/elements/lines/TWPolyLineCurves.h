@@ -4,6 +4,7 @@
 #include "foundation/util/TW_Geometry.h"
 
 #include <cstdint>
+#include <vector>
 
 class TWClass_GrfExpGroup;
 class TWClass_SignOutLine;
@@ -44,6 +45,23 @@ uint8_t CurveDrawFlags(bool mirrorX, bool mirrorY, bool closeToBase, bool noFill
 void DrawCurveFromTable(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
                         const TWL_DrawOptions& drawOpt, uint8_t layer, const TWRect& clipRect,
                         const TWClass_Table* table, const TWClass_SignOutLine& signOutLine, uint8_t flags);
+
+// One record of a curve as DrawCurveFromPoints takes it, in page units: X the value, Y the running
+// direction, Break where the curve is interrupted (break codes 1 and 2 of a table).
+struct TCurvePointRecord
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool Break = false;
+};
+
+// DrawCurveFromTable over records already read, for curves whose points never are a table. The
+// logarithmic running axis takes its span from a table: cdf_LogY is not for point records and is
+// left out of the flags.
+void DrawCurveFromPoints(const TWO_System& world, TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                         const TWL_DrawOptions& drawOpt, uint8_t layer, const TWRect& clipRect,
+                         const std::vector<TCurvePointRecord>& records, const TWClass_SignOutLine& signOutLine,
+                         uint8_t flags);
 
 // The band between field 0 and field 2 of consecutive records as a fill, one polygon per run
 // between breaks. Nothing for a missing table, fewer than two records, skipFill or an empty fill.
