@@ -63,17 +63,12 @@ std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count)
 // The first count records of the table as the curve builder walks them.
 std::vector<TCurvePointRecord> ReadPointRecords(const TWClass_Table& table, int32_t count)
 {
-    std::vector<TCurvePointRecord> records;
-    records.reserve(size_t(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i) {
-        const TWClass_Record* record = table.FindRecord(i);
-        if (!record)
-            continue;
-        const int32_t code = record->GetValueInt(FieldBreak);
-        records.push_back(TCurvePointRecord{record->GetValueInt(FieldX), record->GetValueInt(FieldY),
-                                            code == 1 || code == 2});
-    }
-    return records;
+    const std::vector<TCurveRecord> records = ReadRecords(table, count);
+    std::vector<TCurvePointRecord> points;
+    points.reserve(records.size());
+    for (const TCurveRecord& record : records)
+        points.push_back(TCurvePointRecord{record.X, record.Y, record.Break});
+    return points;
 }
 
 // The y of the segment P-Q at x = c, when the segment has one there within [top, bottom].
