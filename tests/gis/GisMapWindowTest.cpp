@@ -2847,17 +2847,17 @@ QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringLis
 }
 
 // The node an object without position is placed from: its own node ("Digitize existing objects"
-// numbered 1141), or a measuring point of it (1142), which places its object.
+// numbered 1141). On a measuring point's node the entry (1142) digitises the point's outline, which
+// is not built yet: it is shown disabled with its hint and a click stores nothing.
 struct TPlaceCase
 {
     int32_t Number;
     const char16_t* LongName;
     bool MeasuringPoint;
-    TWClass_VEZO_Map::TEGIS_DigiMode Mode;
 };
 constexpr TPlaceCase PlaceCases[] = {
-    {5, u"G 5", false, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
-    {7, u"G 7", true, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
+    {5, u"G 5", false},
+    {7, u"G 7", true},
 };
 
 TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
@@ -2932,12 +2932,39 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
         EXPECT_TRUE(placeEntry->isVisible());
         EXPECT_FALSE(other->isVisible());
         ASSERT_TRUE(digitize->isEnabled());
+
+        // A click between G2 and G3; the answers are checked against the object's row.
+        const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+        const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s +
+                            physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE LONGNAME = '"_s +
+                            longName + u"'"_s;
+        const auto stored = [&] {
+            return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                      u"borlex_test_gis_window"_s);
+        };
+        const QStringList before = stored();
+        if (place.MeasuringPoint) {
+            EXPECT_FALSE(placeEntry->isEnabled());
+            EXPECT_EQ(placeEntry->toolTip(), u"This command is not part of this version of the program yet."_s);
+            placeEntry->trigger();
+            Driver.Settle();
+            EXPECT_FALSE(digitize->isChecked());
+            EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+            Driver.Settle();
+            Driver.ExpectAllWindowsSeen();
+            EXPECT_EQ(stored(), before);
+            // Nothing waits for a click: the tree moves on.
+            Driver.SelectNode(g1);
+            EXPECT_EQ(Driver.SelectedPath(), g1);
+            continue;
+        }
         ASSERT_TRUE(placeEntry->isEnabled());
         placeEntry->trigger();
         Driver.Settle();
         EXPECT_TRUE(digitize->isChecked());
         EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
-        EXPECT_EQ(window->Map()->DigiMode, place.Mode);
+        EXPECT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint);
 
         // Escape gives the mode up; the entry takes it up again.
         QTest::keyClick(canvas, Qt::Key_Escape);
@@ -2960,21 +2987,12 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
         EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
         EXPECT_GT(window->AlertHintCount(), alerts);
 
-        // A click between G2 and G3, answered No, stores nothing; answered Yes, the point in the
-        // object's own system (cs2cs) with its EPSG.
-        const QPoint at((g2.x() + g3.x()) / 2, (g2.y() + g3.y()) / 2 + 7);
+        // The click, answered No, stores nothing; answered Yes, the point in the object's own
+        // system (cs2cs) with its EPSG.
         double mapX = 0;
         double mapY = 0;
         window->Viewer().ClientToMap(at.x(), at.y(), mapX, mapY);
         const QPointF expected = Cs2csTo31467(Driver.Folder(), mapX, mapY);
-        const QString sql = u"SELECT XCOORD, YCOORD, EPSG FROM "_s +
-                            physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE LONGNAME = '"_s +
-                            longName + u"'"_s;
-        const auto stored = [&] {
-            return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
-                                      u"borlex_test_gis_window"_s);
-        };
-        const QStringList before = stored();
         QString question;
         Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
         QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
@@ -3566,8 +3584,9 @@ TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
 }
 
 // Digitising is offered with an active layer: the button in a mode that places points, new objects
-// always, and the placing of the object the window stands on when that has no position yet, in
-// the form of its node (an object's, 1141, or a measuring point's, 1142).
+// always, and the placing of the object the window stands on when that has no position yet (its
+// own node, 1141). On a measuring point's node the entry 1142 is never offered: its polygon form is
+// not built yet.
 TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
 {
     struct TCase
@@ -3579,17 +3598,17 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
         bool Digitize;
         bool Object;
         bool Existing;
-        bool ExistingMeasuringPoint;
     };
     const TCase cases[] = {
-        {false, true, true, false, false, false, false, false},
-        {false, true, true, true, false, false, false, false},
-        {true, false, false, false, false, true, false, false},
-        {true, true, false, false, true, true, false, false},
-        {true, true, true, false, true, true, true, false},
-        {true, true, true, true, true, true, false, true},
-        {true, false, true, true, false, true, false, true},
-        {true, true, false, true, true, true, false, false},
+        {false, true, true, false, false, false, false},
+        {false, true, true, true, false, false, false},
+        {true, false, false, false, false, true, false},
+        {true, true, false, false, true, true, false},
+        {true, true, true, false, true, true, true},
+        {true, true, true, true, true, true, false},
+        {true, false, true, true, false, true, false},
+        {true, false, true, false, false, true, true},
+        {true, true, false, true, true, true, false},
     };
     for (const TCase& row : cases) {
         TEGIS_ControlState state{false, true, true, false, false, false};
@@ -3603,8 +3622,9 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state), row.Object) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExisting, state), row.Existing) << which;
-        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state),
-                  row.ExistingMeasuringPoint)
+        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state)) << which;
+        EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state),
+                  row.MeasuringPoint)
             << which;
         state.Loading = true;
         for (const int32_t number :

@@ -30,7 +30,7 @@ struct TEGIS_ControlState
     // The map has an active map layer (without load errors).
     bool ActiveMapLayer = false;
     // The map's digitising mode places points: new objects, or the position of the object the
-    // window stands on (or of the object of its measuring point).
+    // window stands on.
     bool PointDigiMode = false;
     // The window stands on an object of the map's database that takes its position from the map:
     // it has coordinate fields and no position yet.
@@ -93,8 +93,6 @@ struct TEGIS_Command
         Editing,
         // Shown with the editor and never offered: edits are stored when the edit ends.
         Never,
-        // The window stands on a measuring point whose object can take its position from the map.
-        DigitizeExistingMeasuringPoint,
         // The tool behind it is not part of this version yet: shown disabled with its hint.
         NotBuilt,
         // With or without a map (the user's own settings); only a running load stops it.

@@ -124,8 +124,7 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
         CreateObjectAtPoint(x, y);
         break;
     case TWClass_VEZO_Map::digiMode_SubSeqDigiPoint:
-    case TWClass_VEZO_Map::digiMode_SubSeqDigiPoly:
-        // A measuring point places its object: the click is the object's position.
+        // The click is the object's position.
         if (OnSubsequentPoint)
             OnSubsequentPoint(x, y);
         break;

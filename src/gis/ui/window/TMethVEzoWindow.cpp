@@ -1554,8 +1554,7 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
     state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
-                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
-                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
     const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
     state.ObjectDataLayer =
         active && (active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF);
@@ -1663,13 +1662,11 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         break;
     case TEGIS_Commands::CmdDigitizeObject:
     case TEGIS_Commands::CmdDigitizeExisting:
-    case TEGIS_Commands::CmdDigitizeExistingMeasuringPoint:
     case TEGIS_Commands::CmdDigitizePolygon:
     case TEGIS_Commands::CmdEditShapes: {
         const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_DigiMode> modes[] = {
             {TEGIS_Commands::CmdDigitizeObject, TWClass_VEZO_Map::digimode_Point},
             {TEGIS_Commands::CmdDigitizeExisting, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
-            {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
             {TEGIS_Commands::CmdDigitizePolygon, TWClass_VEZO_Map::digimode_Polygon},
             {TEGIS_Commands::CmdEditShapes, TWClass_VEZO_Map::digimode_Edit},
         };
@@ -2179,8 +2176,7 @@ bool TMethVEzoWindow::CanChangeNode(bool showMessage)
     const uint8_t method =
         FMiddlePan && FBorlexMap ? FOldGISMethod : uint8_t(FBorlexMap ? FBorlexMap->CurrentMethod() : 0);
     if (!FBorlexMap || method != TWClass_VEZO_Map::methDigitize ||
-        (FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint &&
-         FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoly))
+        FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint)
         return true;
     if (showMessage)
         ShowAlertHint(LocalizedString(TextCloseDigitizingFirst));
@@ -2192,7 +2188,7 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
     const TMapNodeInfo info = IBorlexMapNode::Read(WOMClass());
     QString projectID;
     int objectID = 0;
-    if (!FDatabase || info.Database != FDatabase || !(info.IsObject || info.IsMeasuringPoint) ||
+    if (!FDatabase || info.Database != FDatabase || !info.IsObject ||
         !FDatabase->WDODatabase() || !SplitSVObjectID(info.InvID, projectID, objectID))
         return;
     double x = 0;
