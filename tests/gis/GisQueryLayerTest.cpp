@@ -1473,6 +1473,42 @@ TEST_P(GisQueryLayer, AnEditedOutlineIsStoredInItsObjectsRowAndBuildsTheLayerAne
     EXPECT_EQ(notes, std::vector<QString>{LocalizedString(11262)});
     EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010002BOH000"_s), second);
     EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
+
+    // An outline whose object has no row in the geometry table is refused with its message, not
+    // passed over as stored: G 1's square under an id the table does not hold.
+    TW_GisLayerVector* shapes = layer->TatukVectorLayer();
+    const qsizetype idField = shapes->FindField(layer->ObjIDFldName());
+    ASSERT_GE(idField, 0);
+    for (qsizetype i = 0; i < shapes->ShapeCount(); ++i)
+        if (shapes->ValueText(*shapes->Shape(i), idField).trimmed() == u"GIS0010001BOH000"_s)
+            shapes->Shape(i)->SetAttribute(idField, u"GIS0019999BOH000"_s);
+    // The window's timer ends the double click of the last edit.
+    functions.ClearDoubleClick();
+    gesture(Click, 3500100, 5800090);
+    ASSERT_TRUE(functions.Editor().Editing());
+    gesture(Press, 3500090, 5800090);
+    gesture(Move, 3500085, 5800085);
+    gesture(Release, 3500085, 5800085);
+    try {
+        functions.EndEdit();
+        ADD_FAILURE() << "an outline without its row was taken as stored";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Message(), LocalizedStringFmt(11265, {TWVariant::FromString(table),
+                                                          TWVariant::FromString(u"GIS0019999BOH000"_s)}));
+    }
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
+
+    // A layer that leaves the map while one of its shapes is edited takes the edit with it: the
+    // next clicks find nothing to work on.
+    functions.ClearDoubleClick();
+    gesture(Click, 3500115, 5800107.5);
+    ASSERT_TRUE(functions.Editor().Editing());
+    FMap->RemoveVEZOLayer(FMap->GetBorlexLayerIndexByTatukLayer(layer->TatukLayer()));
+    EXPECT_FALSE(functions.Editor().Editing());
+    gesture(Press, 3500120, 5800125);
+    gesture(Release, 3500130, 5800130);
+    functions.EndEdit();
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisQueryLayer);

@@ -1091,6 +1091,8 @@ void TWClass_VEZO_Map::RemoveVEZOLayer(qsizetype index)
         Hierarchy_TakeOutMember(layer->DisplayName());
         if (FActiveLayer == layer->TatukLayer())
             FActiveLayer = nullptr;
+        if (OnMapLayerRemoving)
+            OnMapLayerRemoving(layer->TatukLayer());
         FGISView->Remove(layer->TatukLayer());
     }
     if (TW_Borlex* item = layers->CollectionItemClass(index))

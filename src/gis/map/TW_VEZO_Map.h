@@ -261,6 +261,8 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
 
     std::function<void()> OnMapSelectionChanged;
     std::function<void()> OnMapActiveLayerChanged;
+    // Called before a layer leaves the map's viewer (and is freed with it).
+    std::function<void(const TW_GisLayer*)> OnMapLayerRemoving;
 
     // --- Drawing in layouts
     // With an archive item as options: the map belongs to it and is shown in layouts. The first

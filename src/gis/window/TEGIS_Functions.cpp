@@ -31,6 +31,7 @@ namespace TEGIS_FunctionsDetail {
 constexpr uint16_t TextPolygonInLineLayer = 11260;
 constexpr uint16_t TextObjectIdFieldMissing = 11261;
 constexpr uint16_t TextAreasOnlyHidden = 11262;
+constexpr uint16_t TextNoGeometryRow = 11265;
 constexpr uint16_t TextNote = 3189;
 // How near a press must be to a vertex or shape to take it.
 constexpr double PickPixels = 5;
@@ -39,6 +40,15 @@ constexpr double PickPixels = 5;
 void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
 {
     FMap = map;
+    if (map)
+        // The shape being edited goes with its layer: nothing of it is kept or stored.
+        map->OnMapLayerRemoving = [this](const TW_GisLayer* layer) {
+            if (FEditor.Editing() && static_cast<const TW_GisLayer*>(FEditor.Layer()) == layer) {
+                FEditor.EndEdit();
+                FOverlays.clear();
+                FInDoubleClick = false;
+            }
+        };
     if (!map) {
         // The layers went with the map: the edit is dropped, not undone.
         FEditor.EndEdit();
@@ -267,8 +277,16 @@ void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t 
     ShapeToWorldPoints3D(shape, geometry.get(), 0, 0);
     TBorlexStream blob;
     geometry->SaveBorlexClassToStream(blob);
-    physical->WDO_RunInTransaction(
-        [&] { physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob); });
+    physical->WDO_RunInTransaction([&] {
+        // An update of no row writes nothing and says nothing: an object without its row in the
+        // geometry table is told as such.
+        const QList<QStringList> rows = physical->WDO_ReadBoundRows(
+            u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
+        if (rows.isEmpty() || rows.front().isEmpty() || rows.front().front().toLongLong() == 0)
+            throw EBorlexError::CreateResFmt(TextNoGeometryRow,
+                                             {TWVariant::FromString(table), TWVariant::FromString(objectID)});
+        physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
+    });
 }
 
 void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)

@@ -1628,6 +1628,15 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
 {
     if (!GetControlStatus(number))
         return;
+    // Another tool gives up the shape being edited: its vertices go back, nothing is stored.
+    const auto leaveEdit = qScopeGuard([this] {
+        ApplicationRunGuarded([this] {
+            if (FBorlexMap && FBorlexMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize) {
+                FFunctions.CancelEdit();
+                ShowOverlays();
+            }
+        });
+    });
     switch (number) {
     case TEGIS_Commands::CmdSaveMap:
         SaveMapIfChanged(true);
@@ -2084,10 +2093,11 @@ void TMethVEzoWindow::ViewerMouseUp(QMouseEvent& event)
         if (!middle || !FMiddlePan)
             return;
         FMiddlePan = false;
-        if (FBorlexMap) {
-            FBorlexMap->SetCurrentMethod(FOldGISMethod);
-            RefreshControlStatus();
-        }
+        if (FBorlexMap)
+            ApplicationRunGuarded([this] {
+                FBorlexMap->SetCurrentMethod(FOldGISMethod);
+                RefreshControlStatus();
+            });
     });
     if (!FBorlexMap || FViewer->LayerCount() == 0)
         return;
