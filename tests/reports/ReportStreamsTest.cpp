@@ -22,6 +22,7 @@
 #include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportDataSource.h"
+#include "reports/calculated/TW_ReportYearStat.h"
 #include "reports/definition/TW_ReportFooter.h"
 #include "reports/definition/TW_ReportFooterLine.h"
 #include "reports/definition/TW_ReportFooterLines.h"
@@ -129,6 +130,12 @@ std::unique_ptr<TWClass_ReportParams> RichReport()
     report->ReportHeader()->SetRepeatHeader(false);
     report->ReportColsDef()->SetUseReportWidthFixed(true);
     report->ReportGrainConfigFPre()->SetRow(2, u"Rückstand"_s);
+    // The annual statistics' range starts in the current year unless set: the stream of the
+    // corpus may not change with the calendar.
+    if (auto* years = dynamic_cast<TWClass_ReportYearStat*>(report->ReportYearStat())) {
+        years->SetUserRangeStart(46023); // 1 January 2026
+        years->SetUserRangeEnd(46388);   // 1 January 2027
+    }
     return params;
 }
 
