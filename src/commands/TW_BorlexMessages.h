@@ -29,8 +29,8 @@ enum TBorlexMessageCode : uint16_t
     bmc_RefreshActiveMethods = 47,   // refresh the bar of open commands
     bmc_TryCloseMethod = 48,         // try to close the command window (the ident); it may refuse
     bmc_HighlightMethod = 49,        // highlight the command (the ident) in the bar of open commands
-    bmc_ExecuteURLMethod = 58,
-    bmc_ObjectEditorPage = 59,   // the open object data editor shows the page of the number   // run the command (its public number) of a link with the text as parameters
+    bmc_ExecuteURLMethod = 58,   // run the command (its public number) of a link with the text as parameters
+    bmc_ObjectEditorPage = 59,   // the open object data editor shows the page of the number
     bmc_HandOverCommand = 60,    // a further start handed over a command text (the text)
     bmc_DictionariesChanged = 66, // refresh the system tree's dictionary node
     bmc_SaveObjectEditor = 67,   // the open object data editor saves its changes

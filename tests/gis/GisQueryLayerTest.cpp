@@ -1497,6 +1497,14 @@ TEST_P(GisQueryLayer, AnEditedOutlineIsStoredInItsObjectsRowAndBuildsTheLayerAne
                                                           TWVariant::FromString(u"GIS0019999BOH000"_s)}));
     }
     EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
+    // What was not stored is not shown either: the square keeps its stored corners.
+    for (qsizetype i = 0; i < shapes->ShapeCount(); ++i)
+        if (shapes->ValueText(*shapes->Shape(i), idField).trimmed() == u"GIS0019999BOH000"_s) {
+            GisTestSupport::TVertices vertices;
+            for (const TGisPoint3D& p : shapes->Shape(i)->Parts().front())
+                vertices.emplace_back(p.X, p.Y);
+            EXPECT_EQ(vertices, moved);
+        }
 
     // A layer that leaves the map while one of its shapes is edited takes the edit with it: the
     // next clicks find nothing to work on.

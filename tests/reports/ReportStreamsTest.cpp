@@ -132,7 +132,10 @@ std::unique_ptr<TWClass_ReportParams> RichReport()
     report->ReportGrainConfigFPre()->SetRow(2, u"Rückstand"_s);
     // The annual statistics' range starts in the current year unless set: the stream of the
     // corpus may not change with the calendar.
-    if (auto* years = dynamic_cast<TWClass_ReportYearStat*>(report->ReportYearStat())) {
+    auto* years = dynamic_cast<TWClass_ReportYearStat*>(report->ReportYearStat());
+    if (!years)
+        ADD_FAILURE() << "the report has no annual statistics";
+    else {
         years->SetUserRangeStart(46023); // 1 January 2026
         years->SetUserRangeEnd(46388);   // 1 January 2027
     }

@@ -39,6 +39,9 @@ constexpr double PickPixels = 5;
 
 void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
 {
+    // The map a library leaves no longer calls it.
+    if (FMap && FMap != map)
+        FMap->OnMapLayerRemoving = nullptr;
     FMap = map;
     if (map)
         // The shape being edited goes with its layer: nothing of it is kept or stored.
@@ -210,18 +213,25 @@ void TEGIS_Functions::EndEdit()
     TW_GisLayerVector* layer = FEditor.Layer();
     const int64_t uid = FEditor.ShapeUid();
     const bool deleted = FEditor.Deleted();
-    FEditor.EndEdit();
+    const bool digitizing = FMap->CurrentMethod() == TWClass_VEZO_Map::methDigitize;
     FOverlays.clear();
     // The window goes back to selecting also when storing fails.
     const auto ended = qScopeGuard([this] {
         if (OnEndEdit)
             OnEndEdit();
     });
-    if (FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize)
-        return;
-    FInDoubleClick = true;
-    if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit)
-        StoreQueryLayerGeometry(*layer, uid, deleted);
+    if (digitizing && FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit) {
+        try {
+            StoreQueryLayerGeometry(*layer, uid, deleted);
+        } catch (...) {
+            // What was not stored is not shown: the outline goes back to its stored corners.
+            FEditor.CancelEdit();
+            FInDoubleClick = true;
+            throw;
+        }
+    }
+    FEditor.EndEdit();
+    FInDoubleClick = digitizing;
 }
 
 void TEGIS_Functions::DoDelete()

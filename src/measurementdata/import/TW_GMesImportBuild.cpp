@@ -254,8 +254,7 @@ QString TWClass_GMesImport::SourceDateFormat(const TWClass_FieldDef& sourceField
 {
     // The date format reads typed texts only: a workbook's date column already holds dd.mm.yyyy.
     const QString format = DataSource()->DateFormat();
-    return format.isEmpty() || (sourceField.IsTextMemo() && !sourceField.DatesAsText) ? format
-                                                                                      : u"DD.MM.YYYY"_s;
+    return format.isEmpty() || sourceField.TakesDateFormat() ? format : u"DD.MM.YYYY"_s;
 }
 
 bool TWClass_GMesImport::CheckSearchPossible(const TWClass_MeasurementDataType& dataType,

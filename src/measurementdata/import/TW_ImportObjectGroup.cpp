@@ -185,11 +185,9 @@ void TWClass_ImportObjectGroup::BuildImportData(TWClass_Database& database, cons
         if (sourceIndex < 0 || resultIndex < 0)
             continue;
         // The format reads typed texts only: a date column of a workbook already holds dd.mm.yyyy.
-        const TWClass_FieldDef* sourceField = sourceFields->FieldDef(sourceIndex);
-        const bool textSource = sourceField->IsTextMemo() && !sourceField->DatesAsText;
         FMatchItems->Add(static_cast<int32_t>(sourceIndex), static_cast<int32_t>(resultIndex),
                          resultFields->FieldDef(resultIndex)->FieldTypeType(), caseSensitive,
-                         textSource ? dateFormat : QString());
+                         sourceFields->FieldDef(sourceIndex)->TakesDateFormat() ? dateFormat : QString());
         auto* copy = static_cast<TWClass_FieldDef*>(
             fields->AddClassCopyToCollection(sourceFields->FieldDef(sourceIndex)));
         copy->SetField_Long(LocalizedStringColon(3141) +

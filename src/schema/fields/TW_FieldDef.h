@@ -125,6 +125,8 @@ class TWClass_FieldDef : public TW_Borlex
     // A date column turned into text (ConvertXLSDates): its values are DD.MM.YYYY already, so a
     // source's date format must not read them again.
     bool DatesAsText = false;
+    // A source's date format reads this column: typed texts, not dates a workbook already gave.
+    bool TakesDateFormat() const { return IsTextMemo() && !DatesAsText; }
     // The prepared input rules; none until they are prepared.
     TWClass_FieldValidate* ValidateOptions() const { return FValidateOptions.get(); }
     // The prepared input rules, made (with their defaults) when there are none yet.

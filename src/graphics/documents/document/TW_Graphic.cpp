@@ -151,15 +151,11 @@ private:
 // Some element of the list, or of a group or frame within it, is a chart.
 bool HoldsCharts(const TWClass_GraphicObjects* objects)
 {
-    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
-        const TWClass_GraphicElementar* element = objects->ElementAt(i);
-        if (element && element->Basic() && element->Basic()->Ident() == WLOT_DrawWDChart)
-            return true;
-        if (const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(element);
-            group && HoldsCharts(group->Children()))
-            return true;
-    }
-    return false;
+    bool found = false;
+    TWClass_GraphicObjects::ForEachDeep(objects, [&found](TWClass_GraphicElementar& element) {
+        found = found || (element.Basic() && element.Basic()->Ident() == WLOT_DrawWDChart);
+    });
+    return found;
 }
 
 } // namespace TWGraphicDetail

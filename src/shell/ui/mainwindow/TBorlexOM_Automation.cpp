@@ -28,8 +28,6 @@ constexpr int32_t CodeNotLoaded = 4;
 constexpr int32_t CodeSelectionFailed = 13;
 constexpr int32_t CodeNotDeselected = 15;
 constexpr int32_t CodeCloseRefused = 17;
-// The main window switches the open object data editor to a page.
-constexpr uint16_t CodeSwitchEditorPage = 59;
 
 [[noreturn]] void Fail(int32_t value, uint16_t text, const TWVariants& args = {})
 {
@@ -107,7 +105,7 @@ void TBorlexOM_Automation::ExecuteMethodParams(int32_t methodID, const QString& 
         bool ok = false;
         const int32_t page = TExtMemIniFile::ValueInAnySection(methodParams, u"EditType"_s).toInt(&ok);
         if (ok && page > 0)
-            PostBorlexMessage({CodeSwitchEditorPage, page, QString()});
+            PostBorlexMessage({bmc_ObjectEditorPage, page, QString()});
         return;
     }
     case 2: {
