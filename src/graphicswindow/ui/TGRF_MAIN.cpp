@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -580,8 +581,11 @@ void TGRF_MAIN::ExecuteCommand(int32_t number)
     const TGRF_Command* command = TGRF_Commands::Find(number);
     if (!command || !command->Action)
         return;
+    // A command may end with the window gone (it closed it, or a close waited for its loop).
+    const QPointer<TGRF_MAIN> alive(this);
     Guarded([this, command] { command->Action(*this); });
-    SetControlStatus();
+    if (alive)
+        SetControlStatus();
 }
 
 void TGRF_MAIN::RequestWindowClose()

@@ -725,8 +725,15 @@ void TGRF_MAIN::QuickView_ExecutePrint(bool doShowDialogs, const QString& printD
                 surface->Model().FullScreenRedraw();
         }
     } after{*this};
-    QuickView_CheckCalculate();
-    FCurrentQVLayout->Print(doShowDialogs, printDevice, printFileName);
+    // A print the user cancelled (or a close that waited for it) ends quietly, wherever in an
+    // object's page the cancel was seen; the files written so far stay.
+    try {
+        QuickView_CheckCalculate();
+        FCurrentQVLayout->Print(doShowDialogs, printDevice, printFileName);
+    } catch (const std::exception& e) {
+        if (!IsUserCancelledError(e))
+            throw;
+    }
 }
 
 bool TGRF_MAIN::QuickView_CheckQVWorking(uint16_t captionText)
