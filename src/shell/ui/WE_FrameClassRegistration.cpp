@@ -1,6 +1,7 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include "charts/model/TW_WDChart.h"
+#include "charts/ui/ChartsFrameRegistration.h"
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
@@ -92,6 +93,7 @@ void RegisterFrameClasses()
     RegisterListComparisonFrameClasses(registry);
     RegisterQVConfigFrameClasses(registry);
     RegisterSectionsFrameClasses(registry);
+    RegisterChartsFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();
