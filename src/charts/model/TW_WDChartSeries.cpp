@@ -1,4 +1,5 @@
 #include "charts/model/TW_WDChartSeries.h"
+#include "graphics/elements/base/IBorlexGraphicElementar.h"
 
 #include "charts/model/TW_WDChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
@@ -24,6 +25,7 @@
 
 using namespace Qt::StringLiterals;
 
+BORLEX_CLASS_IMPL(TWFrame_DataScourceGrain, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartDataSource, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartXYSeriesParameters, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartPointLabel, TW_Borlex)
@@ -555,6 +557,13 @@ TW_Borlex* TWClass_WDChartDataSource::GetFrameInfoHandler()
     return TWWDChartSeriesDetail::OwningElement(*this);
 }
 
+const TW_MetaClass& TWClass_WDChartDataSource::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (WDChart_TypeAbove(*this) == wdtGrain)
+        return TWFrame_DataScourceGrain::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
+}
+
 TW_Borlex* TWClass_WDChartXYSeriesParameters::GetFrameInfoHandler()
 {
     return TWWDChartSeriesDetail::OwningElement(*this);
@@ -563,6 +572,13 @@ TW_Borlex* TWClass_WDChartXYSeriesParameters::GetFrameInfoHandler()
 TW_Borlex* TWClass_WDChartPointLabel::GetFrameInfoHandler()
 {
     return TWWDChartSeriesDetail::OwningElement(*this);
+}
+
+QString TWClass_WDChartLineConnection::GetUISortFieldName() const
+{
+    if (const IBorlexGraphicElementar* element = ParentSupports<IBorlexGraphicElementar>())
+        return element->INFO_GetUIGraphicParamName(SortField());
+    return SortField();
 }
 
 TW_Borlex* TWClass_WDChartLineConnection::GetFrameInfoHandler()

@@ -52,20 +52,30 @@ class TWClass_WDChartDataSource : public TW_Borlex
     // The pre-selection and the table selection, except in grain-size charts.
     void TreeViewUI_CreateChildNodes() override;
     TW_Borlex* GetFrameInfoHandler() override;
+    // The data source of a grain-size series has a page of its own (only its sample number).
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     uint8_t DataSourceType() const { return GetPVByte(PropDataSourceType); }
     void SetDataSourceType(uint8_t value) { SetPVByte(PropDataSourceType, value); }
     QString QueryName() const { return GetPVString(PropQueryName); }
     void SetQueryName(const QString& value) { SetPVString(PropQueryName, value); }
     uint16_t SampleNumber() const { return GetPVWord16(PropSampleNumber); }
+    void SetSampleNumber(uint16_t value) { SetPVWord16(PropSampleNumber, value); }
     bool INVArtenExcl() const { return GetPVBoolean(PropINVArtenExcl); }
     QString INVArtenField() const { return GetPVString(PropINVArtenField); }
+    void SetINVArtenField(const QString& value) { SetPVString(PropINVArtenField, value); }
     QString INVArten() const { return GetPVString(PropINVArten); }
     // 0: every object of a multi-object frame; n: only its n-th object.
     uint16_t MFrameObjIndex() const { return GetPVWord16(PropMFrameObjIndex); }
     void SetMFrameObjIndex(uint16_t value) { SetPVWord16(PropMFrameObjIndex, value); }
     TWClass_PreSelection* PreSelection() const;
     TWClass_TableSelection* TableSelection() const;
+};
+
+// The key of the page of a grain-size series' data source; it carries nothing.
+class TWFrame_DataScourceGrain : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_DataScourceGrain)
 };
 
 // The X and Y formula of an XY series.
@@ -144,6 +154,10 @@ class TWClass_WDChartLineConnection : public TW_Borlex
     bool DrawConnection() const { return GetPVBoolean(PropDrawConnection); }
     void SetDrawConnection(bool value) { SetPVBoolean(PropDrawConnection, value); }
     QString SortField() const { return GetPVString(PropSortField); }
+    void SetSortField(const QString& value) { SetPVString(PropSortField, value); }
+    // The sort field as the owning element names it for display ("long name   [field]"); as
+    // stored outside an element.
+    QString GetUISortFieldName() const;
     // The line the points are connected with.
     TWClass_Line* Line() const;
     // Straight, spline or Bezier, and the steps per segment.

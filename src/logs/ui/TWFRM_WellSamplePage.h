@@ -127,6 +127,9 @@ public:
     // shown one.
     static double ShownValue(const TPageControl& row, int64_t stored);
     static int64_t StoredValue(const TPageControl& row, double shown);
+    // The memo text as stored (line ends as carriage returns, no trailing blanks) and as shown.
+    static QString StoredMemoText(const QString& shown);
+    static QString ShownMemoText(const QString& stored);
 
 protected:
     // The element the edited object belongs to and its loaded object (none without).
@@ -167,9 +170,6 @@ protected:
     // Loads the libraries of a translation type other than automatic; a failure is shown, the
     // list goes back to its first entry and false is returned.
     bool LoadTranslationLibraries(const char* name, int type);
-    // The memo text as stored (line ends as carriage returns, no trailing blanks) and as shown.
-    static QString StoredMemoText(const QString& shown);
-    static QString ShownMemoText(const QString& stored);
 
 private:
     void CreateControl(const TPageControl& row);

@@ -1,6 +1,5 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
-#include "charts/model/TW_WDChart.h"
 #include "charts/ui/ChartsFrameRegistration.h"
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
@@ -13,7 +12,6 @@
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
-#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "graphicswindow/ui/qvconfig/QVConfigFrameRegistration.h"
@@ -56,8 +54,6 @@ void RegisterFrameClasses()
     RegisterMeasurementsFrameClasses(registry);
     // Measurement data loaded for a drawing has nothing to edit: its page only says so.
     registry.RegisterClass<TWClass_DynamicMeasurementData, TWFRM_HintEigenschaften>();
-    // A chart's parameters show how the chart is drawn.
-    registry.RegisterClass<TWClass_WDChartParams, TWFRM_HintElementInfo>();
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);
     // The page of a layout in a layout list previews it as the graphics window draws it.

@@ -1,0 +1,315 @@
+// The chart property pages from the click, through the real main window: the Piper diagram of the
+// installed "WATER_ANALYSIS.WLO" opened from the File menu, its properties opened with a double click on
+// the drawing, its nodes picked in the page tree and its pages used with the mouse and the keys.
+// The pure rules of the pages come first, as a table.
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
+#include "TW_ImageCheck.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSeries.h"
+#include "charts/ui/ChartPageRules.h"
+#include "charts/ui/TWFRM_WDChart.h"
+#include "charts/ui/TWFRM_WDChartSourcePages.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicOpaque.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexSpinEdit.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// ---- The rules ------------------------------------------------------------------------------------
+
+TEST(ChartPageRules, TenthsShowWithOneDecimalAndTypedValuesStoreRounded)
+{
+    const std::pair<int64_t, double> shown[] = {{25, 2.5}, {0, 0.0}, {-7, -0.7}, {455, 45.5}, {1000000, 100000.0}};
+    for (const auto& [tenths, value] : shown)
+        EXPECT_DOUBLE_EQ(ChartPage_TenthsShown(tenths), value) << tenths;
+    // Halves of a tenth go to the even tenth.
+    const std::pair<double, int64_t> stored[] = {{2.5, 25}, {45.0, 450}, {0.04, 0}, {0.05, 0}, {0.15, 2}, {-1.26, -13}};
+    for (const auto& [value, tenths] : stored)
+        EXPECT_EQ(ChartPage_TenthsStored(value), tenths) << value;
+}
+
+TEST(ChartPageRules, MemoTextsKeepOneCarriageReturnBetweenLines)
+{
+    const std::pair<QString, QString> toStored[] = {
+        {u"A\nB"_s, u"A\rB"_s}, {u"A\r\nB"_s, u"A\rB"_s}, {u"A\nB \n\n"_s, u"A\rB"_s}, {u""_s, u""_s}};
+    for (const auto& [shown, stored] : toStored)
+        EXPECT_EQ(ChartPage_MemoStored(shown), stored) << shown.toStdString();
+    EXPECT_EQ(ChartPage_MemoShown(u"A\rB"_s), u"A\nB"_s);
+    EXPECT_EQ(ChartPage_MemoStored(ChartPage_MemoShown(u"A\rB\rC"_s)), u"A\rB\rC"_s);
+}
+
+TEST(ChartPageRules, BracketsDefaultFieldsAndKinds)
+{
+    EXPECT_EQ(ChartPage_BracketContent(u"Nitrat   [WAN:NO3]"_s), u"WAN:NO3"_s);
+    EXPECT_EQ(ChartPage_BracketContent(u"Q [ A [1] ]"_s), u"A [1]"_s);
+    EXPECT_EQ(ChartPage_BracketContent(u"no brackets"_s), u""_s);
+    EXPECT_EQ(ChartPage_StoredField(u"probenart"_s, u"PROBENART"_s), u""_s);
+    EXPECT_EQ(ChartPage_StoredField(u"DEPTH"_s, u"PROBENART"_s), u"DEPTH"_s);
+    EXPECT_EQ(ChartPage_StoredField(u"DEPTH"_s, u""_s), u"DEPTH"_s);
+    EXPECT_EQ(ChartPage_ShownField(u""_s, u"PROBENART"_s), u"PROBENART"_s);
+    EXPECT_EQ(ChartPage_ShownField(u"DEPTH"_s, u"PROBENART"_s), u"DEPTH"_s);
+    const std::pair<uint8_t, uint8_t> kinds[] = {{0, 0}, {1, 1}, {8, 8}, {9, 9}, {5, 9}, {2, 9}, {255, 9}};
+    for (const auto& [stored, shown] : kinds)
+        EXPECT_EQ(ChartPage_DataSourceKindShown(stored), shown) << int(stored);
+}
+
+TEST(ChartPageRules, OnlyTimeLinesPieChartsAndStiffDiagramsRebuildTheTree)
+{
+    const TCTO_DiagrammTyp all[] = {wdtTri,   wdtXY,        wdtTimeLine, wdtGeneseBbg, wdtPiper, wdtDurov,
+                                    wdtSingleCharts, wdtGrain, wdtSchoeller, wdtCircle, wdtStiff};
+    const auto own = [](TCTO_DiagrammTyp t) { return t == wdtTimeLine || t == wdtSingleCharts || t == wdtStiff; };
+    for (TCTO_DiagrammTyp from : all)
+        for (TCTO_DiagrammTyp to : all)
+            EXPECT_EQ(ChartPage_TypeChangeRebuildsTree(from, to), own(from) || own(to)) << int(from) << "->" << int(to);
+}
+
+// ---- The pages from the click -----------------------------------------------------------------------
+
+namespace ChartPropertyPagesTestDetail {
+
+// The layout's frame holds its titles, the Piper, Durov and Schoeller diagrams, the nitrate time
+// line and its legend.
+constexpr qsizetype PiperChild = 2;
+
+class ChartPropertyPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        Driver.KeepMainWindowActive(true);
+        Files = Driver.Folder() + u"files/"_s;
+        QDir().mkpath(Files);
+        Steps.Open();
+        Steps.Window().window()->resize(1200, 900);
+        Driver.Settle();
+        Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
+    }
+
+    // The Piper diagram of the installed water-analysis layout.
+    TWClass_DrawWDChart& Piper()
+    {
+        auto* frame = dynamic_cast<TWClass_MObjectFrame*>(Steps.Graphic().GraphicObjects()->ElementAt(1));
+        auto* chart = frame ? dynamic_cast<TWClass_DrawWDChart*>(frame->ChildAt(PiperChild)) : nullptr;
+        if (!chart || chart->WDChart()->ChartType() != wdtPiper)
+            throw std::runtime_error("the water-analysis layout has no Piper diagram");
+        return *chart;
+    }
+    // Its properties, opened with a double click on it.
+    TWClass_DrawWDChart& ShowPiper()
+    {
+        TWClass_DrawWDChart& chart = Piper();
+        Steps.ShowProperties(chart);
+        return chart;
+    }
+
+    template <class T> T* Page() const
+    {
+        for (TW3PropertyFrame* frame : Steps.Frames())
+            if (auto* page = dynamic_cast<T*>(frame))
+                return page;
+        return nullptr;
+    }
+    QRadioButton* Radio(const QString& name) const { return qobject_cast<QRadioButton*>(Steps.Control(name)); }
+    static TWClass_WDChartSerie* Serie(TWClass_DrawWDChart& chart) { return chart.WDChartParams()->Series()->Serie(0); }
+
+    // A press on the picture of the list entry with the caption.
+    void PressEntry(TWFRM_WDChart& page, const QString& caption)
+    {
+        const QList<QListWidgetItem*> items = page.ListView()->findItems(caption, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << caption.toStdString();
+        QTest::mouseClick(page.ListView()->viewport(), Qt::LeftButton, {}, page.PictureRect(items.front()).center());
+        Driver.Settle();
+    }
+
+    TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
+    QString Files;
+};
+
+} // namespace ChartPropertyPagesTestDetail
+
+using namespace ChartPropertyPagesTestDetail;
+
+// The list offers the 11 types without the rose; a press on a picture sets the type. Choosing or
+// leaving a time line, pie/bar chart or Stiff diagram rebuilds the tree (the chart's node is made
+// anew and selected); between two other types the chart keeps its node.
+TEST_F(ChartPropertyPages, TheChartTypeListRebuildsTheTreeOnlyForTypesWithTreesOfTheirOwn)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChart* model = chart.WDChart();
+    ASSERT_NE(Steps.PickPageOf(model), nullptr);
+    TWFRM_WDChart* page = Page<TWFRM_WDChart>();
+    ASSERT_NE(page, nullptr);
+    TBorlexListBox* list = page->ListView();
+    ASSERT_EQ(list->count(), 11);
+    QStringList captions;
+    for (int i = 0; i < list->count(); ++i)
+        captions.append(list->item(i)->text());
+    EXPECT_EQ(captions, (QStringList{u"Time series"_s, u"XY-diagram"_s, u"Triangle"_s, u"Piper diagram"_s,
+                                     u"Durov diagram"_s, u"Formation diagram (PESK)"_s, u"Pie/Bar chart"_s,
+                                     u"Particle size distribution"_s, u"Schoeller diagram"_s,
+                                     u"Circle diagramm"_s, u"Stiff diagram"_s}));
+    EXPECT_TRUE(list->item(3)->isSelected()) << "the current type is marked";
+    EXPECT_FALSE(list->toolTip().isEmpty());
+    page->resize(400, 380);
+    Driver.Settle();
+    const QImage grab = list->grab().toImage();
+    EXPECT_TRUE(ImageMatchesReference(grab, u"charts_chart_type_list"_s));
+    SaveGuidePicture(u"chart-type-list.png"_s, grab);
+
+    const struct
+    {
+        QString Caption;
+        TCTO_DiagrammTyp Type;
+        bool Rebuilt;
+    } steps[] = {
+        {u"Triangle"_s, wdtTri, false},
+        {u"Time series"_s, wdtTimeLine, true},
+        {u"XY-diagram"_s, wdtXY, true},
+        {u"Schoeller diagram"_s, wdtSchoeller, false},
+        {u"Stiff diagram"_s, wdtStiff, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Caption.toStdString());
+        page = Page<TWFRM_WDChart>();
+        ASSERT_NE(page, nullptr);
+        const TWE_TreeNode* node = model->TreeViewUI_TreeNode();
+        ASSERT_NE(node, nullptr);
+        PressEntry(*page, step.Caption);
+        EXPECT_EQ(model->ChartType(), step.Type);
+        EXPECT_EQ(model->TreeViewUI_TreeNode() != node, step.Rebuilt);
+        EXPECT_EQ(Steps.Panel().PropertyObject(), &chart);
+        ASSERT_NE(Page<TWFRM_WDChart>(), nullptr) << "the chart's node stays selected";
+        EXPECT_EQ(Page<TWFRM_WDChart>()->GetPropertyClassObject(), model);
+    }
+    EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+}
+
+// A stored kind 5 shows as samples; the radios store only 0, 1, 8 and 9, and the query edit is
+// open only for queries.
+TEST_F(ChartPropertyPages, TheDataSourceRadiosStoreOnlyTheFourKinds)
+{
+    TWClass_WDChartDataSource* source = Serie(Piper())->DataSource();
+    // A kind beyond the four offered, as an older layout may hold it.
+    source->SetDataSourceType(5);
+    ShowPiper();
+    ASSERT_NE(Steps.PickPageOf(source), nullptr);
+    TWFRM_WDChartDataSource* page = Page<TWFRM_WDChartDataSource>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Radio(u"RdB_Samples"_s)->isChecked());
+    EXPECT_EQ(source->DataSourceType(), 5) << "showing changes nothing";
+    page->resize(300, 290);
+    EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"charts_data_source_page"_s));
+
+    const std::pair<QString, uint8_t> clicks[] = {
+        {u"RdB_Filters"_s, 8}, {u"RdB_Query"_s, 0}, {u"RdB_Samples"_s, 9}, {u"RdB_Location"_s, 1}};
+    for (const auto& [name, kind] : clicks) {
+        SCOPED_TRACE(name.toStdString());
+        Driver.Click(Radio(name));
+        EXPECT_EQ(source->DataSourceType(), kind);
+        EXPECT_EQ(Steps.Control(u"EDQuery"_s)->isEnabled(), kind == 0);
+        EXPECT_EQ(Steps.Control(u"EDArten"_s)->isEnabled(), kind != 0);
+    }
+    for (const char* name : {"RdB_Location", "RdB_Filters", "RdB_Samples", "RdB_Query", "RBInc", "RBEx"})
+        EXPECT_FALSE(Steps.Control(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+}
+
+// "A", Enter, "B" typed into the point label's memo is stored with one carriage return and shows
+// as two lines again; the label's font has the font page with the background.
+TEST_F(ChartPropertyPages, ATwoLinePointLabelIsStoredWithOneCarriageReturn)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChartPointLabel* label = Serie(chart)->PointLabel();
+    ASSERT_NE(Steps.PickPageOf(label), nullptr);
+    auto* memo = qobject_cast<QPlainTextEdit*>(Steps.Control(u"TextMemo"_s));
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    QTest::keyClicks(memo, u"A"_s);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, u"B"_s);
+    Driver.Settle();
+    EXPECT_EQ(label->TextMacro(), u"A\rB"_s);
+
+    ASSERT_NE(Steps.PickPageOf(label->Font()), nullptr);
+    EXPECT_NE(Page<TWFRM_FontBasicOpaque>(), nullptr);
+    ASSERT_NE(Steps.PickPageOf(label), nullptr);
+    memo = qobject_cast<QPlainTextEdit*>(Steps.Control(u"TextMemo"_s));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), u"A\nB"_s);
+    EXPECT_EQ(memo->document()->blockCount(), 2);
+
+    // The saved layout keeps the label.
+    const QString saved = Files + u"labels.WLO"_s;
+    Steps.SaveAs(saved);
+    Steps.OpenFile(saved);
+    EXPECT_EQ(Serie(Piper())->PointLabel()->TextMacro(), u"A\rB"_s);
+}
+
+// A series name typed with trailing blanks is stored without them, and the tree shows it.
+TEST_F(ChartPropertyPages, ASeriesNameLosesItsTrailingBlanks)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChartSerie* serie = Serie(chart);
+    ASSERT_NE(Steps.PickPageOf(serie), nullptr);
+    Steps.TypeAndLeave(Steps.Control(u"EDName"_s), u"Nitrate  "_s);
+    EXPECT_EQ(serie->UserCaption(), u"Nitrate"_s);
+    EXPECT_TRUE(Steps.PageCaptions().contains(u"Nitrate"_s)) << Steps.PageCaptions().join(u", "_s).toStdString();
+}
+
+// The grain-size series' data source has only the sample number; "0" is refused at the field with
+// a message and the stored number stays; "3" is stored.
+TEST_F(ChartPropertyPages, TheGrainSampleNumberRefusesZero)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    ASSERT_NE(Steps.PickPageOf(chart.WDChart()), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChart>(), nullptr);
+    PressEntry(*Page<TWFRM_WDChart>(), u"Particle size distribution"_s);
+    ASSERT_EQ(chart.WDChart()->ChartType(), wdtGrain);
+    TWClass_WDChartDataSource* source = Serie(chart)->DataSource();
+    ASSERT_NE(Steps.PickPageOf(source), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChartDataSourceGrain>(), nullptr);
+    QWidget* spin = Steps.Control(u"EDIndex"_s);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->isEnabled()) << "the chart lies in an object frame";
+    const uint16_t before = source->SampleNumber();
+    QString refusal;
+    Driver.OnWindow(
+        u"the refusal"_s, [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
+        [&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            refusal = box.text();
+            Driver.Click(box.buttons().value(0));
+        });
+    Steps.TypeAndLeave(spin, u"0"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(source->SampleNumber(), before);
+    Steps.TypeAndLeave(Steps.Control(u"EDIndex"_s), u"3"_s);
+    EXPECT_EQ(source->SampleNumber(), 3);
+}
