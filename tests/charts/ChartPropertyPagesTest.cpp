@@ -2,6 +2,8 @@
 // installed "WATER_ANALYSIS.WLO" opened from the File menu, its properties opened with a double click on
 // the drawing, its nodes picked in the page tree and its pages used with the mouse and the keys.
 // The pure rules of the pages come first, as a table.
+#include "ButtonHintCheck.h"
+#include "ChartFrameSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_GuidePictures.h"
@@ -19,15 +21,25 @@
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "foundation/graphics/TW_Font.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "objects/TW_BorlexObject.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/elements/text/ui/TWFRM_FontBasicOpaque.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -236,6 +248,7 @@ TEST_F(ChartPropertyPages, TheDataSourceRadiosStoreOnlyTheFourKinds)
         EXPECT_EQ(Steps.Control(u"EDQuery"_s)->isEnabled(), kind == 0);
         EXPECT_EQ(Steps.Control(u"EDArten"_s)->isEnabled(), kind != 0);
     }
+    EXPECT_TRUE(ButtonsThatSayNothing(*page).isEmpty()) << ButtonsThatSayNothing(*page).join(u"; "_s).toStdString();
     for (const char* name : {"RdB_Location", "RdB_Filters", "RdB_Samples", "RdB_Query", "RBInc", "RBEx"})
         EXPECT_FALSE(Steps.Control(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
 }
@@ -312,4 +325,123 @@ TEST_F(ChartPropertyPages, TheGrainSampleNumberRefusesZero)
     EXPECT_EQ(source->SampleNumber(), before);
     Steps.TypeAndLeave(Steps.Control(u"EDIndex"_s), u"3"_s);
     EXPECT_EQ(source->SampleNumber(), 3);
+}
+
+// The point label's Build button and the XY series' formula buttons go through the macro editor:
+// Cancel changes nothing, OK stores the edited text; the formula edits take nothing typed.
+TEST_F(ChartPropertyPages, TheMacroEditorStoresOnOkAndCancelChangesNothing)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChartPointLabel* label = Serie(chart)->PointLabel();
+    ASSERT_NE(Steps.PickPageOf(label), nullptr);
+    const QString before = label->TextMacro();
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"cancelled"_s);
+        Driver.Click(dialog.ButtonCancel());
+    });
+    Driver.Click(qobject_cast<QAbstractButton*>(Steps.Control(u"BTCreate"_s)));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(label->TextMacro(), before);
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClick(dialog.Memo(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.Memo(), u"$WAN:NO3$"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(qobject_cast<QAbstractButton*>(Steps.Control(u"BTCreate"_s)));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(label->TextMacro(), u"$WAN:NO3$"_s);
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(Steps.Control(u"TextMemo"_s))->toPlainText(), u"$WAN:NO3$"_s);
+
+    // An XY chart shows the series' own formulas.
+    ASSERT_NE(Steps.PickPageOf(chart.WDChart()), nullptr);
+    PressEntry(*Page<TWFRM_WDChart>(), u"XY-diagram"_s);
+    TWClass_WDChartXYSeriesParameters* formulas = Serie(chart)->XYSeriesParameters();
+    ASSERT_NE(Steps.PickPageOf(formulas), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChartXYSeriesParameters>(), nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(*Page<TWFRM_WDChartXYSeriesParameters>()).isEmpty())
+        << ButtonsThatSayNothing(*Page<TWFRM_WDChartXYSeriesParameters>()).join(u"; "_s).toStdString();
+    auto* x = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDXAxis"_s));
+    ASSERT_NE(x, nullptr);
+    Steps.TypeAndLeave(x, u"typed"_s);
+    EXPECT_EQ(formulas->XFormula(), u""_s) << "the edit takes nothing typed";
+    QString title;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        title = dialog.windowTitle();
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"$WAN:CA$"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    x->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, u"Parameter: X-axis"_s);
+    EXPECT_EQ(formulas->XFormula(), u"$WAN:CA$"_s);
+    EXPECT_EQ(x->text(), u"$WAN:CA$"_s);
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"$WAN:MG$"_s);
+        Driver.Click(dialog.ButtonCancel());
+    });
+    dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDYAxis"_s))->Button()->trigger();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(formulas->YFormula(), u""_s);
+}
+
+// The connection line's legend box follows its draw box; a sort field typed as "long name
+// [field]" stores the field.
+TEST_F(ChartPropertyPages, TheConnectionLineStoresTheFieldInBrackets)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    ASSERT_NE(Steps.PickPageOf(chart.WDChart()), nullptr);
+    PressEntry(*Page<TWFRM_WDChart>(), u"XY-diagram"_s);
+    TWClass_WDChartLineConnection* line = Serie(chart)->LineConnection();
+    line->SetDrawConnection(false);
+    ASSERT_NE(Steps.PickPageOf(line), nullptr);
+    EXPECT_FALSE(Steps.Control(u"CB_Legend"_s)->isEnabled());
+    Driver.Click(qobject_cast<QAbstractButton*>(Steps.Control(u"CBDrawConnection"_s)));
+    EXPECT_TRUE(line->DrawConnection());
+    EXPECT_TRUE(Steps.Control(u"CB_Legend"_s)->isEnabled());
+    Steps.TypeAndLeave(Steps.Control(u"EDSortField"_s), u"Nitrat   [WAN:NO3]"_s);
+    EXPECT_EQ(line->SortField(), u"WAN:NO3"_s);
+    EXPECT_TRUE(ButtonsThatSayNothing(*Page<TWFRM_WDChartLineConnection>()).isEmpty());
+}
+
+// In the frame of a borehole the field list of a samples source holds the sample table's fields;
+// choosing its default field stores "" and an empty value shows the default field.
+TEST_F(ChartPropertyPages, TheDefaultFieldIsStoredEmpty)
+{
+    const ChartFrameSupport::TBoreholeFrame borehole = ChartFrameSupport::AddBoreholeFrame(Steps.Graphic());
+    // The sample type is the sample table's sign field.
+    const TWClass_TableStructure* samples =
+        borehole.Frame->DATA_GetObject()->LoadedObject()->TABLES_ReadStructure(uint16_t(9));
+    ASSERT_NE(samples, nullptr);
+    TWClass_FieldDefs& sampleFields = *const_cast<TWClass_TableStructure*>(samples)->FieldDefs();
+    const qsizetype sampleType = sampleFields.FindFieldIndex(u"SAMPLETYPE"_s);
+    ASSERT_GE(sampleType, 0);
+    sampleFields.FieldDef(sampleType)->SetItemOption(TWClass_FieldDef::PropField_Opt, 2, true);
+    auto created = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+    created->Basic()->SetLayer(borehole.Layer);
+    created->SetElementPosition(300, 300, 1000, 1000);
+    created->WDChart()->SetChartType(wdtXY);
+    TWClass_WDChartDataSource* source = created->WDChartParams()->Series()->AddSerie()->DataSource();
+    source->SetDataSourceType(9);
+    source->SetINVArtenField(u""_s);
+    TWClass_DrawWDChart& chart = ChartFrameSupport::AddChartAndCalculate(borehole, std::move(created), Steps, Driver);
+    Steps.ShowProperties(chart);
+    ASSERT_NE(Steps.PickPageOf(source), nullptr);
+    TWFRM_WDChartDataSource* page = Page<TWFRM_WDChartDataSource>();
+    ASSERT_NE(page, nullptr);
+    const QString defaultField = page->DefaultField();
+    EXPECT_EQ(defaultField, u"SAMPLETYPE"_s);
+    QComboBox* fields = Steps.ComboBox(u"CBFields"_s);
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(fields->currentText(), defaultField);
+    const int other = fields->currentIndex() == 0 ? 1 : 0;
+    ASSERT_GT(fields->count(), 1);
+    const QString otherField = fields->itemText(other);
+    Driver.Choose(fields, otherField);
+    EXPECT_EQ(source->INVArtenField(), otherField);
+    Driver.Choose(Steps.ComboBox(u"CBFields"_s), defaultField);
+    EXPECT_EQ(source->INVArtenField(), u""_s);
 }

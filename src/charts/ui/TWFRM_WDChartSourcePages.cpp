@@ -3,10 +3,10 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/ui/ChartPageRules.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/TBorlexStringList.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "logs/ui/TWFRM_SampleSourceOptions.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexComboBox.h"
@@ -16,8 +16,6 @@
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
-#include "objects/TW_BorlexObject.h"
-#include "schema/fields/TW_FieldDef.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -331,21 +329,10 @@ void TWFRM_WDChartDataSource::FillFieldCB()
     fields->clear();
     FDefaultField.clear();
     const uint8_t kind = source->DataSourceType();
-    const TWClass_BorlexObject* object = LoadedObject() ? LoadedObject()->LoadedObject() : nullptr;
-    if (kind == 0 || !object)
+    if (kind == 0 || !LoadedObject())
         return;
-    TBorlexStringList list;
-    const QString longName = object->TABLES_GetINVTabFieldNames(ChartPage_DataSourceKindShown(kind), list,
-                                                                TLTO_BuildFieldListOption::lbtvo_FieldNames, 0);
-    QStringList names;
-    for (int i = 0; i < list.Count(); ++i) {
-        names.append(list[i]);
-        // The object names its default field by its long name; the list holds field names.
-        const auto* field = static_cast<const TWClass_FieldDef*>(list.Objects(i));
-        if (FDefaultField.isEmpty() && field && !longName.isEmpty() &&
-            field->Field_LongDisplay().compare(longName, Qt::CaseInsensitive) == 0)
-            FDefaultField = list[i];
-    }
+    const QStringList names =
+        InvTableFieldNames(LoadedObject(), ChartPage_DataSourceKindShown(kind), false, FDefaultField);
     fields->addItems(names);
     const QString shown = ChartPage_ShownField(source->INVArtenField(), FDefaultField);
     int index = int(names.indexOf(shown));

@@ -126,6 +126,12 @@ void FillCombo(TBorlexComboBox* combo, const QStringList& items, const QString& 
 QStringList SampleTableFieldNames(const TWClass_LoadedBorlexObject* loaded, bool numbersOnly,
                                   QString& defaultSignField)
 {
+    return InvTableFieldNames(loaded, TWFRMSampleSourceOptionsDetail::SampleTableType, numbersOnly, defaultSignField);
+}
+
+QStringList InvTableFieldNames(const TWClass_LoadedBorlexObject* loaded, uint16_t invTableType, bool numbersOnly,
+                               QString& defaultSignField)
+{
     defaultSignField.clear();
     const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
     if (!object)
@@ -136,7 +142,7 @@ QStringList SampleTableFieldNames(const TWClass_LoadedBorlexObject* loaded, bool
         options |= O::lbtvo_NumberFieldsOnly;
     TBorlexStringList list;
     const QString longName =
-        object->TABLES_GetINVTabFieldNames(TWFRMSampleSourceOptionsDetail::SampleTableType, list, options, 0);
+        object->TABLES_GetINVTabFieldNames(invTableType, list, options, 0);
     QStringList names;
     for (int i = 0; i < list.Count(); ++i) {
         names.append(list[i]);

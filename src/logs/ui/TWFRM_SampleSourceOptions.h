@@ -30,3 +30,7 @@ protected:
 // its default sign field; nothing without an object.
 QStringList SampleTableFieldNames(const TWClass_LoadedBorlexObject* loaded, bool numbersOnly,
                                   QString& defaultSignField);
+// The same of the object's table of the investigation kind (1 the object's own fields, without
+// default field; 8 filters; 9 samples).
+QStringList InvTableFieldNames(const TWClass_LoadedBorlexObject* loaded, uint16_t invTableType, bool numbersOnly,
+                               QString& defaultSignField);
