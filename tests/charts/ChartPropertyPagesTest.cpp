@@ -28,7 +28,10 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
+#include "graphics/elements/base/ui/TWFRM_HintProtokoll.h"
 #include "graphics/elements/text/ui/TWFRM_FontBasicOpaque.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
@@ -444,4 +447,20 @@ TEST_F(ChartPropertyPages, TheDefaultFieldIsStoredEmpty)
     EXPECT_EQ(source->INVArtenField(), otherField);
     Driver.Choose(Steps.ComboBox(u"CBFields"_s), defaultField);
     EXPECT_EQ(source->INVArtenField(), u""_s);
+}
+
+// The chart's "Properties" node shows the protocol of the calculation for the charts that write
+// one and the element's information for the others; the kind's own node only says what it is.
+TEST_F(ChartPropertyPages, ThePropertiesNodeShowsTheProtocolOfTheChartsThatWriteOne)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    ASSERT_NE(Steps.PickPageOf(chart.WDChartParams()), nullptr);
+    EXPECT_NE(Page<TWFRM_HintProtokoll>(), nullptr);
+    ASSERT_NE(Steps.PickPageOf(chart.WDChart()->PiperChart()), nullptr);
+    EXPECT_NE(Page<TWFRM_HintEigenschaften>(), nullptr);
+    ASSERT_NE(Steps.PickPageOf(chart.WDChart()), nullptr);
+    PressEntry(*Page<TWFRM_WDChart>(), u"XY-diagram"_s);
+    ASSERT_NE(Steps.PickPageOf(chart.WDChartParams()), nullptr);
+    EXPECT_EQ(Page<TWFRM_HintProtokoll>(), nullptr);
+    EXPECT_NE(Page<TWFRM_HintElementInfo>(), nullptr);
 }

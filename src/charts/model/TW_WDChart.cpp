@@ -1,4 +1,5 @@
 #include "charts/model/TW_WDChart.h"
+#include "foundation/model/TWHint_Protokoll.h"
 
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChartCircle.h"
@@ -331,6 +332,20 @@ void TWClass_WDChartParams::InitProperties()
     InitBorlexClass<TWClass_WDChartTemplate>(PropChartTemplate);
     InitBorlexClass<TWClass_WDTimeLineDrawSeries>(PropTimeLineDrawSeries);
     InitBorlexClass<TWClass_WDChartDesign>(PropChartDesign);
+}
+
+const TW_MetaClass& TWClass_WDChartParams::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    switch (WDChart() ? WDChart()->ChartType() : wdtUnknown) {
+    case wdtGeneseBbg:
+    case wdtPiper:
+    case wdtDurov:
+    case wdtSchoeller:
+    case wdtStiff:
+        return TWHint_Protokoll::StaticClass();
+    default:
+        return TW_Borlex::GetFrameClass(referenceType);
+    }
 }
 
 QString TWClass_WDChartParams::GetUserClassName() const

@@ -215,6 +215,9 @@ class TWClass_WDChartParams : public TW_Borlex
     // The chart, the series (not for pie, bar, Stiff and rose charts; the series of time lines are
     // kept as stored and not shown) and the design.
     void TreeViewUI_CreateChildNodes() override;
+    // The charts that write a protocol of their calculation (genesis, Piper, Durov, Schoeller and
+    // Stiff) show it on their page; the others the element's information.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     // The query name of the first series' data source; empty without series.
     QString GetFrameQueryName() const;
     // Loads the sign libraries of the design's polylines (first renamed to changeBRLXDEF when that

@@ -5,16 +5,19 @@
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
+#include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDSingleCharts.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/ui/TWFRM_WDChart.h"
 #include "charts/ui/TWFRM_WDChartSourcePages.h"
 #include "charts/ui/TWFRM_WDChartTypePages.h"
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 
 void RegisterChartPropertyFrames(TBorlexFrameClasses& registry)
 {
-    // A chart's settings show how the chart is drawn.
+    // A chart's settings show how the chart is drawn, or the protocol of its calculation.
     registry.RegisterClass<TWClass_WDChartParams, TWFRM_HintElementInfo>();
     // The chart type, then a series and its parts.
     registry.RegisterClass<TWClass_WDChart, TWFRM_WDChart>();
@@ -31,4 +34,12 @@ void RegisterChartPropertyFrames(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WDChartSchoeller, TWFRM_WDChartSchoeller>();
     registry.RegisterClass<TWClass_WDChartGrain, TWFRM_WDChartGrain>();
     registry.RegisterClass<TWClass_WDChartXY, TWFRM_WDChartXY>();
+    // The kinds whose settings lie below them only say what they are.
+    registry.RegisterClass<TWClass_WDChartTriangle, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDChartPiper, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDChartDurov, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDChartGenese, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDChartStiff, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDChartCircle, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDTimeLineChart, TWFRM_HintEigenschaften>();
 }

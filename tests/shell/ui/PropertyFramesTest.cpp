@@ -32,7 +32,7 @@
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "gui/TWHint_Eigenschaften.h"
 #include "gui/TWHint_ElementInfo.h"
-#include "gui/TWHint_Protokoll.h"
+#include "foundation/model/TWHint_Protokoll.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "objects/ui/TWFRM_FieldDependencyDef.h"
 #include "schema/tables/TW_FieldDependency.h"

@@ -154,7 +154,7 @@
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "gui/TWHint_Eigenschaften.h"
 #include "gui/TWHint_ElementInfo.h"
-#include "gui/TWHint_Protokoll.h"
+#include "foundation/model/TWHint_Protokoll.h"
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "graphics/elements/base/ui/TWFRM_HintProtokoll.h"
 #include "graphics/elements/legends/TW_GraphicLegend.h"

@@ -1,3 +1,3 @@
-#include "gui/TWHint_Protokoll.h"
+#include "foundation/model/TWHint_Protokoll.h"
 
 BORLEX_CLASS_IMPL(TWHint_Protokoll, TW_Borlex)
