@@ -11,7 +11,11 @@
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartCircle.h"
+#include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
+#include "charts/model/TW_WDChartTemplate.h"
+#include "charts/model/TW_WDSingleCharts.h"
 #include "charts/ui/ChartPageRules.h"
 #include "charts/ui/TWFRM_WDChart.h"
 #include "charts/ui/TWFRM_WDChartSourcePages.h"
@@ -52,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +202,14 @@ TEST_F(ChartPropertyPages, TheChartTypeListRebuildsTheTreeOnlyForTypesWithTreesO
     const QImage grab = list->grab().toImage();
     EXPECT_TRUE(ImageMatchesReference(grab, u"charts_chart_type_list"_s));
     SaveGuidePicture(u"chart-type-list.png"_s, grab);
+
+    // A press on the caption only selects the entry.
+    QListWidgetItem* triangle = list->findItems(u"Triangle"_s, Qt::MatchExactly).value(0);
+    ASSERT_NE(triangle, nullptr);
+    const QRect cell = list->visualItemRect(triangle);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.bottom() - 3));
+    Driver.Settle();
+    EXPECT_EQ(model->ChartType(), wdtPiper);
 
     const struct
     {
@@ -463,4 +476,50 @@ TEST_F(ChartPropertyPages, ThePropertiesNodeShowsTheProtocolOfTheChartsThatWrite
     ASSERT_NE(Steps.PickPageOf(chart.WDChartParams()), nullptr);
     EXPECT_EQ(Page<TWFRM_HintProtokoll>(), nullptr);
     EXPECT_NE(Page<TWFRM_HintElementInfo>(), nullptr);
+}
+
+// The pages of the chart kinds and of the layout write their switches: each chart type chosen
+// from the list, its page picked in the tree, one control used.
+TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChart& model = *chart.WDChart();
+    TWClass_WDChartParams& params = *chart.WDChartParams();
+    const struct
+    {
+        const char* Case;
+        QString Type;
+        std::function<TW_Borlex*()> Object;
+        QString Control;
+        std::function<bool()> Stored;
+    } cases[] = {
+        {"layout", u"Piper diagram"_s, [&]() -> TW_Borlex* { return params.ChartTemplate(); }, u"CBOpaque"_s,
+         [&] { return params.ChartTemplate()->BackGroundOpaque(); }},
+        {"design", u"Piper diagram"_s, [&]() -> TW_Borlex* { return params.ChartDesign(); }, u"CBDrawPolys"_s,
+         [&] { return params.ChartDesign()->DrawPolys(); }},
+        {"Schoeller", u"Schoeller diagram"_s, [&]() -> TW_Borlex* { return model.SchoellerChart(); },
+         u"cbx_StartOnAxis"_s, [&] { return model.SchoellerChart()->StartOnAxisFlag(); }},
+        {"XY", u"XY-diagram"_s, [&]() -> TW_Borlex* { return model.XYChart(); }, u"cbx_FixedGrid"_s,
+         [&] { return model.XYChart()->FixedGrid(); }},
+        {"pie or bar", u"Pie/Bar chart"_s, [&]() -> TW_Borlex* { return model.SingleCharts(); }, u"RdB_Bar"_s,
+         [&] { return model.SingleCharts()->ChartType() == wdbar; }},
+        {"grain size", u"Particle size distribution"_s, [&]() -> TW_Borlex* { return model.GrainChart(); },
+         u"rbt_Verteilung"_s, [&] { return !model.GrainChart()->DrawSum(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ASSERT_NE(Steps.PickPageOf(&model), nullptr);
+        PressEntry(*Page<TWFRM_WDChart>(), c.Type);
+        ASSERT_NE(Steps.PickPageOf(c.Object()), nullptr);
+        auto* button = qobject_cast<QAbstractButton*>(Steps.Control(c.Control));
+        ASSERT_NE(button, nullptr);
+        const bool before = c.Stored();
+        if (qobject_cast<QRadioButton*>(button))
+            ASSERT_FALSE(before) << "the radio chooses the other value";
+        Driver.Click(button);
+        EXPECT_NE(c.Stored(), before);
+    }
+    // The grain-size chart's area curve is shown, not chosen.
+    EXPECT_FALSE(Steps.Control(u"cbx_DrawCurveArea"_s)->isEnabled());
+    EXPECT_FALSE(Steps.Control(u"ddl_CurveArea"_s)->isEnabled());
 }
