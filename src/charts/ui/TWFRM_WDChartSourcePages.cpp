@@ -351,13 +351,8 @@ void TWFRM_WDChartDataSource::RefreshStates()
     FEDQuery->setEnabled(query && !HelpMode());
     for (const char* name : {"LBSed", "LBArt", "EDArten", "LBField", "CBFields", "RBInc", "RBEx"})
         Control(QString::fromLatin1(name))->setEnabled(source && !query);
-    const bool inMultiFrame = Element() && Element()->INFO_IsPartOfMFrame() && !HelpMode();
-    for (const char* name : {"GBMultiFrame", "LBIndex", "EDIndex"})
-        Control(QString::fromLatin1(name))->setEnabled(inMultiFrame);
-    const QString hint = source && Element() ? Element()->DATA_GetFrameObjectNameHint(source->MFrameObjIndex())
-                                             : QString();
-    Control(u"GBMultiFrame"_s)->setToolTip(hint);
-    Control(u"EDIndex"_s)->setToolTip(hint);
+    // The hint names the frame object of the stored index itself (0 the first).
+    RefreshMultiFrameIndex(source ? source->MFrameObjIndex() + 1 : 0);
 }
 
 bool TWFRM_WDChartDataSource::ControlChanged(const TPageControl& row)
@@ -433,14 +428,7 @@ TWFRM_WDChartDataSourceGrain::TWFRM_WDChartDataSourceGrain(QWidget* owner)
 void TWFRM_WDChartDataSourceGrain::RefreshStates()
 {
     const auto* source = dynamic_cast<const TWClass_WDChartDataSource*>(EditedObject());
-    const bool inMultiFrame = Element() && Element()->INFO_IsPartOfMFrame() && !HelpMode();
-    for (const char* name : {"GBMultiFrame", "LBIndex", "EDIndex"})
-        Control(QString::fromLatin1(name))->setEnabled(inMultiFrame);
-    const QString hint = source && Element() && source->SampleNumber() > 0
-                             ? Element()->DATA_GetFrameObjectNameHint(source->SampleNumber() - 1)
-                             : QString();
-    Control(u"GBMultiFrame"_s)->setToolTip(hint);
-    Control(u"EDIndex"_s)->setToolTip(hint);
+    RefreshMultiFrameIndex(source ? source->SampleNumber() : 0);
 }
 
 // ---- Series ---------------------------------------------------------------------------------------

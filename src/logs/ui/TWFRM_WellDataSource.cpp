@@ -89,12 +89,7 @@ void TWFRM_WellDataSource::SetupPage()
 void TWFRM_WellDataSource::RefreshStates()
 {
     const auto* source = dynamic_cast<const TWFRMWellDataSourceDetail::TSource*>(EditedObject());
-    const bool inMultiFrame = Element() && Element()->INFO_IsPartOfMFrame();
-    for (const char* name : {"GBMultiFrame", "LBIndex", "EDIndex"})
-        Control(QString::fromLatin1(name))->setEnabled(inMultiFrame);
-    const QString hint = source ? FrameObjectHint(source->MFrameObjIndex()) : QString();
-    Control(u"GBMultiFrame"_s)->setToolTip(hint);
-    Control(u"EDIndex"_s)->setToolTip(hint);
+    RefreshMultiFrameIndex(source ? source->MFrameObjIndex() : 0);
 }
 
 bool TWFRM_WellDataSource::ControlChanged(const TPageControl& row)

@@ -431,6 +431,18 @@ QString TWFRM_WellSamplePage::FrameObjectHint(int index) const
     return FElement ? FElement->DATA_GetFrameObjectNameHint(index - 1) : QString();
 }
 
+void TWFRM_WellSamplePage::RefreshMultiFrameIndex(int index)
+{
+    const bool inMultiFrame = FElement && FElement->INFO_IsPartOfMFrame();
+    const QString hint = FrameObjectHint(index);
+    for (const char* name : {"GBMultiFrame", "LBIndex", "EDIndex"})
+        if (QWidget* control = Control(QString::fromLatin1(name)))
+            control->setEnabled(inMultiFrame);
+    for (const char* name : {"GBMultiFrame", "EDIndex"})
+        if (QWidget* control = Control(QString::fromLatin1(name)))
+            control->setToolTip(hint);
+}
+
 void TWFRM_WellSamplePage::FillTranslationTypes(const char* name, uint8_t selected)
 {
     auto* combo = ControlAs<TBorlexComboBox>(name);
