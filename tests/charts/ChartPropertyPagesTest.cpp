@@ -16,33 +16,33 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/ui/ChartPageRules.h"
 #include "charts/ui/TWFRM_WDChart.h"
 #include "charts/ui/TWFRM_WDChartSourcePages.h"
+#include "foundation/graphics/TW_Font.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
+#include "graphics/elements/base/ui/TWFRM_HintProtokoll.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicAngleHorAlign.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicOpaque.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "foundation/graphics/TW_Font.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TWFRM_HintEigenschaften.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "objects/TW_BorlexObject.h"
-#include "measurementdata/TW_LoadedBorlexObject.h"
-#include "foundation/resources/LocalizedString.h"
-#include "foundation/text/TW_FormatSettings.h"
-#include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
-#include "graphics/elements/base/ui/TWFRM_HintProtokoll.h"
-#include "graphics/elements/text/ui/TWFRM_FontBasicOpaque.h"
-#include "gui/TWFRM_HintEigenschaften.h"
-#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
-#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
-#include "gui/TBorlexButton.h"
-#include "gui/TBorlexButtonEdit.h"
-#include "gui/TBorlexListBox.h"
-#include "gui/TBorlexSpinEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -269,8 +269,8 @@ TEST_F(ChartPropertyPages, TheDataSourceRadiosStoreOnlyTheFourKinds)
         EXPECT_FALSE(Steps.Control(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
 }
 
-// "A", Enter, "B" typed into the point label's memo is stored with one carriage return and shows
-// as two lines again; the label's font has the font page with the background.
+// "A", Enter, "B" typed into the point label's memo is stored with one carriage return, shows as
+// two lines again and is kept by the saved layout.
 TEST_F(ChartPropertyPages, ATwoLinePointLabelIsStoredWithOneCarriageReturn)
 {
     TWClass_DrawWDChart& chart = ShowPiper();
@@ -285,8 +285,7 @@ TEST_F(ChartPropertyPages, ATwoLinePointLabelIsStoredWithOneCarriageReturn)
     Driver.Settle();
     EXPECT_EQ(label->TextMacro(), u"A\rB"_s);
 
-    ASSERT_NE(Steps.PickPageOf(label->Font()), nullptr);
-    EXPECT_NE(Page<TWFRM_FontBasicOpaque>(), nullptr);
+    ASSERT_NE(Steps.PickPageOf(Serie(chart)), nullptr);
     ASSERT_NE(Steps.PickPageOf(label), nullptr);
     memo = qobject_cast<QPlainTextEdit*>(Steps.Control(u"TextMemo"_s));
     ASSERT_NE(memo, nullptr);
@@ -522,4 +521,16 @@ TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
     // The grain-size chart's area curve is shown, not chosen.
     EXPECT_FALSE(Steps.Control(u"cbx_DrawCurveArea"_s)->isEnabled());
     EXPECT_FALSE(Steps.Control(u"ddl_CurveArea"_s)->isEnabled());
+}
+
+// The fonts of point labels and of the time axis's labels have their own font pages: the one with
+// the background and the one with the alignment and angle.
+TEST_F(ChartPropertyPages, PointLabelAndTimeAxisFontsHaveTheirFontPages)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    ASSERT_NE(Steps.PickPageOf(Serie(chart)->PointLabel()->Font()), nullptr);
+    EXPECT_NE(Page<TWFRM_FontBasicOpaque>(), nullptr);
+    const TWClass_Font* axisFont = chart.WDChart()->TimeLineChart()->TimeAxis()->AxisText()->Font();
+    ASSERT_NE(axisFont, nullptr);
+    EXPECT_EQ(FrameClassRegistry().FindClass(axisFont, nullptr), &FrameClassOf<TWFRM_FontBasicAngleHorAlign>());
 }
