@@ -21,6 +21,7 @@
 #include "charts/ui/TWFRM_WDChart.h"
 #include "charts/ui/TWFRM_WDChartSourcePages.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
@@ -202,6 +203,15 @@ TEST_F(ChartPropertyPages, TheChartTypeListRebuildsTheTreeOnlyForTypesWithTreesO
     const QImage grab = list->grab().toImage();
     EXPECT_TRUE(ImageMatchesReference(grab, u"charts_chart_type_list"_s));
     SaveGuidePicture(u"chart-type-list.png"_s, grab);
+
+    // The label above the list opens the help on the chart types.
+    int32_t helpTopic = 0;
+    const TShowHelpTopicHook replaced = SetShowHelpTopicHook([&helpTopic](int32_t id) { helpTopic = id; });
+    QWidget* helpLabel = Steps.Control(u"LB_DiagrammModulesHelp"_s);
+    ASSERT_NE(helpLabel, nullptr);
+    QTest::mouseClick(helpLabel, Qt::LeftButton);
+    SetShowHelpTopicHook(replaced);
+    EXPECT_EQ(helpTopic, 622);
 
     // A press on the caption only selects the entry.
     QListWidgetItem* triangle = list->findItems(u"Triangle"_s, Qt::MatchExactly).value(0);
