@@ -3,6 +3,7 @@
 // drawing (some first set to another kind, as a layout with one chart of each kind), the node
 // picked in the panel's tree, values typed key by key with a German decimal comma and left with
 // Tab; refused values stay refused at their field, the range dialog takes Enter and Escape.
+#include "ChartFrameSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_ImageCheck.h"
@@ -18,6 +19,8 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "gui/TBorlexButton.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
@@ -32,6 +35,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,36 +60,15 @@ protected:
         Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
     }
 
-    // The layout's chart of the kind; with another kind the first chart of kind from is set to it,
-    // as a layout of that kind holds it.
+    // The layout's chart of the kind; with another kind the first chart of kind from is set to it.
     TWClass_DrawWDChart& Chart(TCTO_DiagrammTyp type, TCTO_DiagrammTyp from = wdtUnknown)
     {
-        TWClass_DrawWDChart* found = nullptr;
-        TWClass_GraphicObjects::ForEachDeep(Steps.Graphic().GraphicObjects(), [&](TWClass_GraphicElementar& element) {
-            auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
-            if (!found && chart && chart->WDChart()->ChartType() == (from == wdtUnknown ? type : from))
-                found = chart;
-        });
-        if (!found)
-            throw std::runtime_error("the layout has no chart of that kind");
-        if (from != wdtUnknown) {
-            found->WDChart()->SetChartType(type);
-            Steps.Graphic().CalcAllDraw();
-            Steps.Surface().Model().FullScreenRedraw();
-            Driver.Settle();
-        }
-        return *found;
+        return from == wdtUnknown ? ChartFrameSupport::ChartOfKind(Steps, Driver, type)
+                                  : ChartFrameSupport::ChartOfKind(Steps, Driver, from, type);
     }
-
-    // The chart double-clicked (clicked while the panel is open), then the page of the object.
     void ShowPageOf(TWClass_DrawWDChart& chart, const TW_Borlex* object)
     {
-        if (!Steps.Window().Props_PageActive())
-            Steps.ShowProperties(chart);
-        else
-            Steps.ClickAt(chart.ExtR);
-        ASSERT_EQ(Steps.Panel().PropertyObject(), &chart);
-        ASSERT_NE(Steps.PickPageOf(object), nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
+        ChartFrameSupport::ShowChartPageOf(Steps, chart, object);
     }
 
     QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
@@ -360,4 +344,42 @@ TEST_F(ChartAxisPages, TheAxisScalePageMatchesItsReviewedPicture)
             page = frame;
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ImageMatchesReference(page->FindFramePanel()->grab().toImage(), u"chart_axis_scale_page"_s));
+}
+
+// A parameter of the Schoeller chart: its text is stored as typed and names its node; the formula
+// is edited only in the macro editor, from the field's button, which has a picture and a tooltip.
+TEST_F(ChartAxisPages, ASchoellerParameterTakesItsTextAndOpensItsFormulaInTheMacroEditor)
+{
+    TWClass_DrawWDChart& chart = Chart(wdtSchoeller);
+    TWClass_SchoellerChartParam* param = chart.WDChart()->SchoellerChart()->Params()->Param(0);
+    ASSERT_NE(param, nullptr);
+    const QString formula = param->Formula();
+    ShowPageOf(chart, param);
+    auto* edit = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"Edt_Formula"_s));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->text(), formula);
+    EXPECT_FALSE(edit->Button()->icon().isNull());
+    EXPECT_FALSE(edit->Button()->toolTip().isEmpty());
+    // Tab from the text enters the formula, which opens the editor on it; cancelled, it changes
+    // nothing. Its button opens it again.
+    int shown = 0;
+    const auto cancel = [&](TWFRM_DLG_EditMakro& editor) {
+        ++shown;
+        EXPECT_EQ(editor.Memo()->toPlainText(), formula);
+        EXPECT_EQ(editor.windowTitle(), u"Parameter: Chlorid"_s);
+        Driver.Click(editor.ButtonCancel());
+    };
+    Driver.OnWindow<TWFRM_DLG_EditMakro>(cancel);
+    Steps.TypeAndLeave(Steps.Control(u"Edt_ShowName"_s), u"Chlorid"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(param->Title(), u"Chlorid"_s);
+    EXPECT_TRUE(Steps.PageCaptions().contains(param->GetUserClassName()));
+    Driver.OnWindow<TWFRM_DLG_EditMakro>(cancel);
+    edit->Button()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(param->Formula(), formula);
 }

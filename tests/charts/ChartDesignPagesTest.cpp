@@ -2,6 +2,7 @@
 // installed "WATER_ANALYSIS.WLO" opened from the File menu, a polyline, a text and a symbol added
 // to a chart's design (some charts first set to another kind), the chart double-clicked, the
 // element's node picked in the panel's tree, boxes clicked and values typed key by key.
+#include "ChartFrameSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
@@ -67,14 +68,7 @@ protected:
     // text and a symbol in its design, calculated as the layout is.
     TWClass_DrawWDChart& Chart(TCTO_DiagrammTyp type, TCTO_DiagrammTyp from, TDesign& design)
     {
-        TWClass_DrawWDChart* found = nullptr;
-        TWClass_GraphicObjects::ForEachDeep(Steps.Graphic().GraphicObjects(), [&](TWClass_GraphicElementar& element) {
-            auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
-            if (!found && chart && chart->WDChart()->ChartType() == from)
-                found = chart;
-        });
-        if (!found)
-            throw std::runtime_error("the layout has no chart of that kind");
+        TWClass_DrawWDChart* found = &ChartFrameSupport::ChartOfKind(Steps, Driver, from);
         found->WDChart()->SetChartType(type);
         TWClass_WDChartDesign* chartDesign = found->WDChartParams()->ChartDesign();
         design.Polyline = chartDesign->UserPolyLines()->AddArea();
@@ -97,12 +91,7 @@ protected:
 
     void ShowPageOf(TWClass_DrawWDChart& chart, const TW_Borlex* object)
     {
-        if (!Steps.Window().Props_PageActive())
-            Steps.ShowProperties(chart);
-        else
-            Steps.ClickAt(chart.ExtR);
-        ASSERT_EQ(Steps.Panel().PropertyObject(), &chart);
-        ASSERT_NE(Steps.PickPageOf(object), nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
+        ChartFrameSupport::ShowChartPageOf(Steps, chart, object);
     }
 
     QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }

@@ -12,7 +12,6 @@
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
-#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -241,14 +240,8 @@ void TWFRM_WDChartAxisScale::SetupEdits()
 void TWFRM_WDChartAxisScale::SetMainIntervalLimits()
 {
     const TWClass_ValueAxisParams* params = Params();
-    auto* step = ControlAs<TBorlexSpinEdit>(u"REEdit"_s);
-    if (!params || !step)
-        return;
-    double minimum = 0;
-    double maximum = 0;
-    TWFRM_ValueAxisScalePage::StepBounds(*params, minimum, maximum);
-    step->SetMinValue(minimum);
-    step->SetMaxValue(maximum);
+    if (auto* step = ControlAs<TBorlexSpinEdit>(u"REEdit"_s); params && step)
+        TWFRM_ValueAxisScalePage::SetStepBounds(*params, *step);
 }
 
 void TWFRM_WDChartAxisScale::UpdateEnabled()
@@ -281,17 +274,11 @@ bool TWFRM_WDChartAxisScale::HandleChange(const TLogPageRow& row, TW_Borlex& obj
         return true;
     case CAP::P::PropStep: {
         double typed = 0;
-        if (!TypedSpinValue(row, typed))
-            return true;
         double minimum = 0;
         double maximum = 0;
         TWFRM_ValueAxisScalePage::StepBounds(*params, minimum, maximum);
-        // An interval beyond the limits of its scale is refused, never moved to the nearest limit.
-        if (typed < minimum || typed > maximum) {
-            ShowRowValue(row, params->Step());
-            RefuseEditValueAt(Control(QString::fromLatin1(row.Name)), OutOfRangeMessage(minimum, maximum, row.Decimals));
+        if (!TypedSpinValueWithin(row, minimum, maximum, typed))
             return true;
-        }
         if (typed == params->Step())
             return true;
         params->SetStep(typed);
@@ -599,7 +586,7 @@ void TWFRM_FormulaTitleParam::EditFormula()
         return;
     constexpr uint8_t formula = 1;
     QString macro = object->GetPVString(formula);
-    const QString caption = u"Parameter: "_s + object->GetUserClassName();
+    const QString caption = LocalizedStringColonBlank(CAP::TextParameter) + object->GetUserClassName();
     if (EditMacroText(object, formula, caption, GetCenterPos(), macro, tedmt_formel)) {
         {
             const TSetupGuard guard(this);

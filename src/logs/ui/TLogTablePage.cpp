@@ -332,6 +332,17 @@ bool TLogTablePage::TypedSpinValue(const TLogPageRow& row, double& stored)
     return true;
 }
 
+bool TLogTablePage::TypedSpinValueWithin(const TLogPageRow& row, double minimum, double maximum, double& stored)
+{
+    if (!TypedSpinValue(row, stored))
+        return false;
+    if (stored >= minimum && stored <= maximum)
+        return true;
+    ShowRowValue(row, RowObjectFor(row)->GetPVReal(row.Ident));
+    RefuseEditValueAt(Control(QString::fromLatin1(row.Name)), OutOfRangeMessage(minimum, maximum, row.Decimals));
+    return false;
+}
+
 void TLogTablePage::Changed(const TLogPageRow& row)
 {
     // Called from the controls' signals: what a change raises is shown, never left to Qt.

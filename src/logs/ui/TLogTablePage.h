@@ -96,6 +96,9 @@ protected:
     // The typed value of a spin row as stored (×Scale, rounded when scaled); false with a refusal
     // shown and the stored value back in the field.
     bool TypedSpinValue(const TLogPageRow& row, double& stored);
+    // The same within bounds the page sets at run time: a value beyond them is refused, never
+    // moved to the nearest bound.
+    bool TypedSpinValueWithin(const TLogPageRow& row, double minimum, double maximum, double& stored);
 
     // Every row with a property shows the object's value.
     void FillRows(const TW_Borlex& object);
