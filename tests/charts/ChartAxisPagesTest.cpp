@@ -6,6 +6,7 @@
 #include "ChartFrameSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 
 #include "charts/element/TW_DrawWDChart.h"
@@ -343,7 +344,9 @@ TEST_F(ChartAxisPages, TheAxisScalePageMatchesItsReviewedPicture)
         if (dynamic_cast<TWFRM_WDChartAxisScale*>(frame))
             page = frame;
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(ImageMatchesReference(page->FindFramePanel()->grab().toImage(), u"chart_axis_scale_page"_s));
+    const QImage picture = page->FindFramePanel()->grab().toImage();
+    EXPECT_TRUE(ImageMatchesReference(picture, u"chart_axis_scale_page"_s));
+    SaveGuidePicture(u"chart-axis-scale-page.png"_s, picture);
 }
 
 // A parameter of the Schoeller chart: its text is stored as typed and names its node; the formula
