@@ -22,6 +22,7 @@
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
@@ -385,4 +386,24 @@ TEST_F(ChartAxisPages, ASchoellerParameterTakesItsTextAndOpensItsFormulaInTheMac
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(param->Formula(), formula);
+}
+
+// Help mode shows the sample values of the axis-scale page and writes nothing.
+TEST_F(ChartAxisPages, HelpModeShowsTheSampleScaleAndWritesNothing)
+{
+    TWClass_DrawWDChart& chart = Chart(wdtSchoeller);
+    TWClass_ValueAxisParams* axis = chart.WDChart()->SchoellerChart()->YAxis();
+    axis->SetUserRange(true);
+    axis->SetAnzahlTeil(1);
+    const TW3PropertyFrameClass* frameClass = FrameClassRegistry().FindClass(axis, axis);
+    ASSERT_EQ(frameClass, &FrameClassOf<TWFRM_WDChartAxisScale>());
+    std::unique_ptr<TW3PropertyFrame> page(frameClass->Create(nullptr));
+    page->SetPropertyClassObject(axis, nullptr);
+    page->RunSetupEdits();
+    page->SetHelpCtrlClassMode(true);
+    EXPECT_TRUE(page->findChild<QAbstractButton*>(u"RBAuto"_s)->isChecked());
+    EXPECT_EQ(page->findChild<TBorlexSpinEdit*>(u"EdHelp"_s)->Value(), 4);
+    EXPECT_EQ(page->findChild<TBorlexSpinEdit*>(u"EDMinPercent"_s)->Value(), 5);
+    EXPECT_TRUE(axis->UserRange());
+    EXPECT_EQ(axis->AnzahlTeil(), 1);
 }
