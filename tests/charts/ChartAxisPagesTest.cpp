@@ -54,12 +54,7 @@ protected:
     {
         German.DecimalSeparator = u',';
         German.ThousandSeparator = u'.';
-        Driver.Start();
-        Driver.KeepMainWindowActive(true);
-        Steps.Open();
-        Steps.Window().window()->resize(1200, 900);
-        Driver.Settle();
-        Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
+        ChartFrameSupport::OpenWaterAnalysisLayout(Driver, Steps);
     }
 
     // The layout's chart of the kind; with another kind the first chart of kind from is set to it.

@@ -120,6 +120,17 @@ inline QImage ChartOnRaster(TWClass_DrawWDChart& chart, int32_t width, int32_t h
     return image;
 }
 
+// The program started with the graphics window open on the installed "WATER_ANALYSIS.WLO".
+inline void OpenWaterAnalysisLayout(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps)
+{
+    driver.Start();
+    driver.KeepMainWindowActive(true);
+    steps.Open();
+    steps.Window().window()->resize(1200, 900);
+    driver.Settle();
+    steps.OpenInstalledLayout(QStringLiteral("WATER_ANALYSIS.WLO"));
+}
+
 // The first chart of the kind on the open layout, set to the kind setTo when one is given (as a
 // layout with a chart of that kind holds it) and calculated again; raises without one.
 inline TWClass_DrawWDChart& ChartOfKind(TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver,
