@@ -32,7 +32,6 @@
 #include "logs/params/TW_ValueAxisParams.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -194,12 +193,8 @@ TEST_F(ChartDesignPages, ALegendTextHasItsMemoDisabled)
 TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
 {
     const TWFormatSettingsScope scope(German);
-    // A field left by the page's end would report its change to a page already half gone.
-    const auto close = [](std::unique_ptr<TW3PropertyFrame>& page) {
-        if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
-        page.reset();
-    };
+    // The page goes while one of its fields has the focus.
+    const auto close = [](std::unique_ptr<TW3PropertyFrame>& page) { page.reset(); };
     // The page on the graphics window, which the user's keys reach.
     const auto pageOf = [this](TWClass_PolyPoint* point) {
         const TW3PropertyFrameClass* frameClass = FrameClassRegistry().FindClass(point, point);
