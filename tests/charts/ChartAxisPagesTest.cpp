@@ -17,6 +17,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
 #include "charts/ui/TWFRM_ChartAxisPages.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
@@ -308,6 +309,23 @@ TEST_F(ChartAxisPages, AStiffAxisStoresItsRightAndLeftLabels)
     Steps.TypeAndLeave(Steps.Control(u"tbx_Left"_s), u"Kationen"_s);
     EXPECT_EQ(axis->ChartParameter()->Title(), u"Anionen"_s);
     EXPECT_EQ(axis->ChartParameter()->TitleStiffLeft(), u"Kationen"_s);
+
+    // Saved with File > Save As, the file read again holds both labels.
+    const QString saved = Driver.Folder() + u"stiff.WLO"_s;
+    Steps.SaveAs(saved);
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TBorlexStream stream;
+    stream.LoadFromFile(saved);
+    layout->LoadBorlexClassFromStream(stream);
+    const TWClass_WDChartParameter* again = nullptr;
+    TWClass_GraphicObjects::ForEachDeep(layout->GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+        auto* stiffChart = dynamic_cast<TWClass_DrawWDChart*>(&element);
+        if (!again && stiffChart && stiffChart->WDChart()->ChartType() == wdtStiff)
+            again = stiffChart->WDChart()->StiffChart()->AxisX()->ChartParameter();
+    });
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Title(), u"Anionen"_s);
+    EXPECT_EQ(again->TitleStiffLeft(), u"Kationen"_s);
 }
 
 // A parameter assignment of the Piper chart typed as "Nitrat   [WAN:NO3]" stores "WAN:NO3" and
