@@ -10,10 +10,13 @@
 #include "TW_TestObjectFrame.h"
 
 #include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
@@ -32,6 +35,10 @@
 
 #include <QImage>
 #include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace ChartFrameSupport {
 
@@ -111,6 +118,51 @@ inline QImage ChartOnRaster(TWClass_DrawWDChart& chart, int32_t width, int32_t h
     }
     painter.end();
     return image;
+}
+
+// The program started with the graphics window open on the installed "WATER_ANALYSIS.WLO".
+inline void OpenWaterAnalysisLayout(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps)
+{
+    driver.Start();
+    driver.KeepMainWindowActive(true);
+    steps.Open();
+    steps.Window().window()->resize(1200, 900);
+    driver.Settle();
+    steps.OpenInstalledLayout(QStringLiteral("WATER_ANALYSIS.WLO"));
+}
+
+// The first chart of the kind on the open layout, set to the kind setTo when one is given (as a
+// layout with a chart of that kind holds it) and calculated again; raises without one.
+inline TWClass_DrawWDChart& ChartOfKind(TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver,
+                                        TCTO_DiagrammTyp kind, TCTO_DiagrammTyp setTo = wdtUnknown)
+{
+    TWClass_DrawWDChart* found = nullptr;
+    TWClass_GraphicObjects::ForEachDeep(steps.Graphic().GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+        auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
+        if (!found && chart && chart->WDChart()->ChartType() == kind)
+            found = chart;
+    });
+    if (!found)
+        throw std::runtime_error("the layout has no chart of that kind");
+    if (setTo != wdtUnknown) {
+        found->WDChart()->SetChartType(setTo);
+        steps.Graphic().CalcAllDraw();
+        steps.Surface().Model().FullScreenRedraw();
+        driver.Settle();
+    }
+    return *found;
+}
+
+// The chart double-clicked (clicked while the panel is open), then the node of the object picked
+// in the panel's tree.
+inline void ShowChartPageOf(TGraphicsWindowSteps& steps, TWClass_DrawWDChart& chart, const TW_Borlex* object)
+{
+    if (!steps.Window().Props_PageActive())
+        steps.ShowProperties(chart);
+    else
+        steps.ClickAt(chart.ExtR);
+    ASSERT_EQ(steps.Panel().PropertyObject(), &chart);
+    ASSERT_NE(steps.PickPageOf(object), nullptr) << steps.PageCaptions().join(u" | ").toStdString();
 }
 
 } // namespace ChartFrameSupport

@@ -4,6 +4,7 @@
 #include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/lines/TW_Line.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/base/IChartDesignAxes.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,7 +64,7 @@ enum Tvap_DrawOption : uint8_t
 // genesis, Piper, Durov, single, grain-size, Schoeller, circle and Stiff charts): it owns the
 // chart model, sets the margins between its rectangle and the chart area from the texts around
 // the chart and maps chart values onto the page through the chart world of its type.
-class TWClass_DrawWDChart : public TWClass_GraphicElementar
+class TWClass_DrawWDChart : public TWClass_GraphicElementar, public IChartDesignAxes
 {
     BORLEX_CLASS(TWClass_DrawWDChart)
 
@@ -188,15 +189,16 @@ class TWClass_DrawWDChart : public TWClass_GraphicElementar
     // has design axes: XY and grain-size charts (the time line has a Y axis for designs only).
     TWClass_ValueAxisParams* GetDesignXAxisParams() const;
     TWClass_ValueAxisParams* GetDesignYAxisParams() const;
-    bool AllowAbsoluteDesigns() const;
+    bool AllowAbsoluteDesigns() const override;
+    bool HasDesignYAxis() const override { return GetDesignYAxisParams() != nullptr; }
     // Axis value to chart position and back; 0 without the axis.
-    double GetDesignPolyPointNormX(double value) const;
-    double GetDesignPolyPointNormY(double value) const;
-    double GetDesignPolyPointX(double position) const;
-    double GetDesignPolyPointY(double position) const;
+    double GetDesignPolyPointNormX(double value) const override;
+    double GetDesignPolyPointNormY(double value) const override;
+    double GetDesignPolyPointX(double position) const override;
+    double GetDesignPolyPointY(double position) const override;
     // The points' x and y from values to positions and back, each only where its axis exists.
-    void NormierePolyPoints(TWClass_PolyPoints& points) const;
-    void ReNormierePolyPoints(TWClass_PolyPoints& points) const;
+    void NormierePolyPoints(TWClass_PolyPoints& points) const override;
+    void ReNormierePolyPoints(TWClass_PolyPoints& points) const override;
     // The chart position of a design element; false when it is clipped (outside 0..1) or no
     // finite position.
     bool CheckUserElement(double x, double y, bool absolute, bool clip, double& outX, double& outY) const;

@@ -35,6 +35,8 @@ BORLEX_CLASS_IMPL(TWClass_WDChartSeries, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartDrawSeries, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartParameter, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDChartAxis, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_XYChartXAxis, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_StiffChartXAxis, TW_Borlex)
 
 namespace TWWDChartSeriesDetail {
 
@@ -538,6 +540,56 @@ int32_t TWClass_WDChartAxis::ClassImageIndex() const
 TWClass_ValueAxisParams* TWClass_WDChartAxis::AxisParams() const
 {
     return ChildAs<TWClass_ValueAxisParams>(PropAxisParams);
+}
+
+namespace TWWDChartSeriesDetail {
+
+constexpr uint16_t ClassWDChartXY = 348;
+constexpr uint16_t ClassWDChartAxis = 349;
+constexpr uint16_t ClassWDChartGrain = 722;
+constexpr uint16_t ClassWDChartCircle = 1152;
+constexpr uint16_t ClassWDChartStiffChart = 1289;
+
+// The ident of the axis the parameter belongs to in an XY, grain-size or Stiff chart; 0 elsewhere.
+uint8_t DrawnAxisIdent(const TWClass_WDChartParameter& parameter)
+{
+    if (!parameter.HasAsParent(ClassWDChartXY) && !parameter.HasAsParent(ClassWDChartGrain) &&
+        !parameter.HasAsParent(ClassWDChartStiffChart))
+        return 0;
+    const TW_Borlex* axis = parameter.GetParentClass(ClassWDChartAxis);
+    return axis ? axis->Ident() : 0;
+}
+
+} // namespace TWWDChartSeriesDetail
+
+bool TWClass_WDChartParameter::IsXAxis() const
+{
+    return TWWDChartSeriesDetail::DrawnAxisIdent(*this) == 1;
+}
+
+bool TWClass_WDChartParameter::IsYAxis() const
+{
+    return TWWDChartSeriesDetail::DrawnAxisIdent(*this) == 2;
+}
+
+bool TWClass_WDChartParameter::IsXYChartXAxis() const
+{
+    return HasAsParent(TWWDChartSeriesDetail::ClassWDChartXY) && IsXAxis();
+}
+
+bool TWClass_WDChartParameter::IsCircle() const
+{
+    return HasAsParent(TWWDChartSeriesDetail::ClassWDChartCircle);
+}
+
+const TW_MetaClass& TWClass_WDChartAxis::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    using namespace TWWDChartSeriesDetail;
+    if (HasAsParent(ClassWDChartStiffChart))
+        return TWFrame_StiffChartXAxis::StaticClass();
+    if (Ident() == 1 && HasAsParent(ClassWDChartXY))
+        return TWFrame_XYChartXAxis::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 // --- Tree nodes and frame information ---

@@ -326,6 +326,7 @@ class TWClass_WDChartParameter : public TW_Borlex
     bool RecordsBuildXCategories() const { return GetPVBoolean(PropRecordsBuildXCategories); }
     void SetRecordsBuildXCategories(bool value) { SetPVBoolean(PropRecordsBuildXCategories, value); }
     QString CategoriesLabel() const { return GetPVString(PropCategoriesLabel); }
+    void SetCategoriesLabel(const QString& value) { SetPVString(PropCategoriesLabel, value); }
     QString DistanceFormula() const { return GetPVString(PropDistanceFormula); }
     void SetDistanceFormula(const QString& value) { SetPVString(PropDistanceFormula, value); }
     // The axis is drawn with labels and its frame line at the left or bottom edge, and again at
@@ -336,6 +337,18 @@ class TWClass_WDChartParameter : public TW_Borlex
     void SetDrawRightTop(bool value) { SetPVBoolean(PropDrawRightTop, value); }
     // The angle of category labels in tenths of a degree.
     uint16_t FontAngle() const { return GetPVWord16(PropFontAngle); }
+    void SetFontAngle(uint16_t value) { SetPVWord16(PropFontAngle, value); }
+    // The left label of a Stiff chart's X axis (Title is the right one).
+    QString TitleStiffLeft() const { return GetPVString(PropTitleStiffLeft); }
+    void SetTitleStiffLeft(const QString& value) { SetPVString(PropTitleStiffLeft, value); }
+
+    // The X (axis ident 1) or Y axis (ident 2) of an XY, grain-size or Stiff chart: those axes
+    // may be drawn at either edge.
+    bool IsXAxis() const;
+    bool IsYAxis() const;
+    bool IsXYChartXAxis() const;
+    bool IsCircle() const;
+    bool HasAxisDrawOption() const { return IsXAxis() || IsYAxis(); }
 
     void GetUsedDatTypes(QStringList& list) const;
     // The data sequences the formula reads through "$>DS:name$" macros, each once.
@@ -361,7 +374,20 @@ class TWClass_WDChartAxis : public TW_Borlex
     int32_t ClassChangeMsg() const override { return 203; }
     // The value-axis settings, except on the X axis of an XY chart whose records are its categories.
     void TreeViewUI_CreateChildNodes() override;
+    // The X axis of an XY chart and the axis of a Stiff chart have pages of their own.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     TWClass_WDChartParameter* ChartParameter() const { return ChildAs<TWClass_WDChartParameter>(PropChartParameter); }
     TWClass_ValueAxisParams* AxisParams() const;
+};
+
+// The keys of the pages of an XY chart's X axis and of a Stiff chart's axis; they carry nothing.
+class TWFrame_XYChartXAxis : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_XYChartXAxis)
+};
+
+class TWFrame_StiffChartXAxis : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_StiffChartXAxis)
 };

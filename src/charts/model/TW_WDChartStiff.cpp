@@ -241,6 +241,14 @@ QString TWClass_WDChartStiff::GetUserClassName() const
     return LocalizedString(8737);
 }
 
+void TWClass_WDChartStiff::TreeViewUI_CreateChildNodes()
+{
+    for (const uint8_t ident :
+         {PropWDChartDataSource, PropWDChartAxisX, PropChartParamsLists, PropWDTimeAxisRange, PropSignOutLine})
+        if (TW_Borlex* child = GetChildObject(ident))
+            TreeViewUI_AddChildClass(child);
+}
+
 TWClass_WDChartAxis* TWClass_WDChartStiff::AxisX() const
 {
     return ChildAs<TWClass_WDChartAxis>(PropWDChartAxisX);

@@ -164,6 +164,12 @@ TLogTablePage::TLogTablePage(QWidget* owner, std::span<const TLogPageRow> rows, 
     }
 }
 
+TLogTablePage::~TLogTablePage()
+{
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 QWidget* TLogTablePage::Control(const QString& name) const
 {
     for (const TLogPageRow& row : FRows)
@@ -330,6 +336,17 @@ bool TLogTablePage::TypedSpinValue(const TLogPageRow& row, double& stored)
     }
     stored = row.Scale != 1 || row.Decimals == 0 ? double(std::lround(typed * row.Scale)) : typed;
     return true;
+}
+
+bool TLogTablePage::TypedSpinValueWithin(const TLogPageRow& row, double minimum, double maximum, double& stored)
+{
+    if (!TypedSpinValue(row, stored))
+        return false;
+    if (stored >= minimum && stored <= maximum)
+        return true;
+    ShowRowValue(row, RowObjectFor(row)->GetPVReal(row.Ident));
+    RefuseEditValueAt(Control(QString::fromLatin1(row.Name)), OutOfRangeMessage(minimum, maximum, row.Decimals));
+    return false;
 }
 
 void TLogTablePage::Changed(const TLogPageRow& row)

@@ -62,6 +62,8 @@ class TLogTablePage : public TW3PropertyFrame
 {
 public:
     TLogTablePage(QWidget* owner, std::span<const TLogPageRow> rows, int width, int height);
+    // A field that loses the focus while the page goes reports nothing to the half-gone page.
+    ~TLogTablePage() override;
 
     std::span<const TLogPageRow> Rows() const { return FRows; }
     // The control of the row of that name; none for a name without a row.
@@ -96,6 +98,9 @@ protected:
     // The typed value of a spin row as stored (×Scale, rounded when scaled); false with a refusal
     // shown and the stored value back in the field.
     bool TypedSpinValue(const TLogPageRow& row, double& stored);
+    // The same within bounds the page sets at run time: a value beyond them is refused, never
+    // moved to the nearest bound.
+    bool TypedSpinValueWithin(const TLogPageRow& row, double minimum, double maximum, double& stored);
 
     // Every row with a property shows the object's value.
     void FillRows(const TW_Borlex& object);

@@ -319,17 +319,20 @@ void TWFRM_ValueAxisScalePage::StepBounds(const TWClass_ValueAxisParams& params,
     minimum = params.UserRange() ? (params.UserBis() - params.UserVon()) / 100 : 0;
 }
 
+void TWFRM_ValueAxisScalePage::SetStepBounds(const TWClass_ValueAxisParams& params, TBorlexSpinEdit& step)
+{
+    double minimum = 0;
+    double maximum = 0;
+    StepBounds(params, minimum, maximum);
+    step.SetMinValue(minimum);
+    step.SetMaxValue(maximum);
+}
+
 void TWFRM_ValueAxisScalePage::UpdateStepBounds()
 {
     const TWClass_ValueAxisParams* params = Params();
-    auto* step = ControlAs<TBorlexSpinEdit>(u"REEdit"_s);
-    if (!params || !step)
-        return;
-    double minimum = 0;
-    double maximum = 0;
-    StepBounds(*params, minimum, maximum);
-    step->SetMinValue(minimum);
-    step->SetMaxValue(maximum);
+    if (auto* step = ControlAs<TBorlexSpinEdit>(u"REEdit"_s); params && step)
+        SetStepBounds(*params, *step);
 }
 
 void TWFRM_ValueAxisScalePage::SetupEdits()
@@ -420,17 +423,11 @@ bool TWFRM_ValueAxisScalePage::HandleChange(const TLogPageRow& row, TW_Borlex& o
     switch (row.Ident) {
     case VAP::P::PropStep: {
         double typed = 0;
-        if (!TypedSpinValue(row, typed))
-            return true;
         double minimum = 0;
         double maximum = 0;
         StepBounds(*params, minimum, maximum);
-        // A step beyond its bounds is refused, never changed to the nearest bound.
-        if (typed < minimum || typed > maximum) {
-            ShowRowValue(row, params->Step());
-            RefuseEditValueAt(Control(name), OutOfRangeMessage(minimum, maximum, row.Decimals));
+        if (!TypedSpinValueWithin(row, minimum, maximum, typed))
             return true;
-        }
         if (typed == params->Step())
             return true;
         params->SetStep(typed);

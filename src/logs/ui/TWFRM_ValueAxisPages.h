@@ -4,6 +4,7 @@
 
 #include <span>
 
+class TBorlexSpinEdit;
 class TWClass_DrawDataSequence;
 class TWClass_ExtValueAxisRange;
 class TWClass_ValueAxis;
@@ -51,6 +52,8 @@ public:
     // The bounds of a typed step: 1 to 100 on a logarithmic axis; else at most 1,000,000 and at
     // least a hundredth of a user range (0 without one).
     static void StepBounds(const TWClass_ValueAxisParams& params, double& minimum, double& maximum);
+    // The step field takes those bounds.
+    static void SetStepBounds(const TWClass_ValueAxisParams& params, TBorlexSpinEdit& step);
     // The measured-curve element the axis belongs to; none outside one.
     TWClass_DrawDataSequence* Element() const;
 

@@ -2,6 +2,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "graphics/elements/base/IChartDesignAxes.h"
 #include "graphics/elements/text/TW_UserText.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -78,6 +79,13 @@ TWFRM_UserText::TWFRM_UserText(QWidget* owner) : TW3PropertyFrame(owner)
     connect(FEDName, &QLineEdit::editingFinished, this, [this] { NameChanged(); });
     connect(FTextMemo, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
     connect(FCBClip, &QCheckBox::toggled, this, [this] { ClipChanged(); });
+    connect(FCBAbs, &QCheckBox::toggled, this, [this] { AbsoluteChanged(); });
+}
+
+void TWFRM_UserText::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    TW3PropertyFrame::SetPropertyClassObject(object, handler);
+    FDesignAxes = object ? object->ParentSupports<IChartDesignAxes>() : nullptr;
 }
 
 void TWFRM_UserText::SetupEdits()
@@ -91,10 +99,10 @@ void TWFRM_UserText::SetupEdits()
     QString shown = text->Text();
     shown.replace(u"\r"_s, u"\n"_s);
     FTextMemo->setPlainText(shown);
-    // Switching between chart values and page positions converts the position through the chart
-    // that owns the text; without one it is not offered.
-    FCBAbs->setChecked(false);
-    FCBAbs->setEnabled(false);
+    // Axis values are offered only where the owning chart has design axes.
+    const bool allowed = FDesignAxes && FDesignAxes->AllowAbsoluteDesigns();
+    FCBAbs->setChecked(allowed && text->AbsoluteCoords());
+    FCBAbs->setEnabled(allowed);
     FCBClip->setChecked(text->ClipText());
     EnableTextMemo();
     SetPositionIncrement();
@@ -174,5 +182,28 @@ void TWFRM_UserText::ClipChanged()
     if (InSetup() || !text)
         return;
     text->SetClipText(FCBClip->isChecked());
+    PropertyChange(201);
+}
+
+void TWFRM_UserText::AbsoluteChanged()
+{
+    auto* text = dynamic_cast<TWClass_UserText*>(FPropBorlex);
+    if (InSetup() || !text)
+        return;
+    const bool absolute = FCBAbs->isChecked();
+    text->SetAbsoluteCoords(absolute);
+    if (FDesignAxes) {
+        const TSetupGuard guard(this);
+        if (absolute) {
+            text->SetRXPos(FDesignAxes->GetDesignPolyPointX(text->RXPos()));
+            text->SetRYPos(FDesignAxes->GetDesignPolyPointY(text->RYPos()));
+        } else {
+            text->SetRXPos(FDesignAxes->GetDesignPolyPointNormX(text->RXPos()));
+            text->SetRYPos(FDesignAxes->GetDesignPolyPointNormY(text->RYPos()));
+        }
+        FREX->SetValue(text->RXPos());
+        FREY->SetValue(text->RYPos());
+        SetPositionIncrement();
+    }
     PropertyChange(201);
 }

@@ -6,15 +6,19 @@ class TBorlexCheckBox;
 class TBorlexEdit;
 class TBorlexMemo;
 class TBorlexSpinEdit;
+class IChartDesignAxes;
 
 // A free text of a chart: its name, where it stands, its lines and whether it is dropped outside
 // the chart area. A name with "%LEG:" takes its text from the chart's legend, so the memo is off
-// then.
+// then. Where the chart has design axes the position may be given in axis values; switching
+// converts it through the chart.
 class TWFRM_UserText : public TW3PropertyFrame
 {
 public:
     explicit TWFRM_UserText(QWidget* owner = nullptr);
 
+    // Also finds the chart that places the text.
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     // Shows the name "Text" at 0.5, 1.1 with the text "Ca".
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
@@ -33,6 +37,7 @@ private:
     void PositionChanged(TBorlexSpinEdit* edit, uint8_t ident);
     void TextChanged();
     void ClipChanged();
+    void AbsoluteChanged();
 
     TBorlexEdit* FEDName = nullptr;
     TBorlexSpinEdit* FREX = nullptr;
@@ -40,4 +45,5 @@ private:
     TBorlexMemo* FTextMemo = nullptr;
     TBorlexCheckBox* FCBAbs = nullptr;
     TBorlexCheckBox* FCBClip = nullptr;
+    IChartDesignAxes* FDesignAxes = nullptr;
 };
