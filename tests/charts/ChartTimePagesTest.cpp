@@ -7,6 +7,8 @@
 
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartStiff.h"
+#include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
@@ -62,6 +64,8 @@ protected:
 
     TWClass_DrawWDChart& Chart()
     {
+        if (Kept)
+            return *Kept;
         TWClass_DrawWDChart* found = nullptr;
         TWClass_GraphicObjects::ForEachDeep(Steps.Graphic().GraphicObjects(), [&found](TWClass_GraphicElementar& element) {
             auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
@@ -121,6 +125,8 @@ protected:
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
     QString Files;
+    // The chart of the test once its type has changed.
+    TWClass_DrawWDChart* Kept = nullptr;
 };
 
 } // namespace ChartTimePagesTestDetail
@@ -352,4 +358,113 @@ TEST_F(ChartTimePages, TheAggregationListIsTakenWholeOrNotAtAll)
     EXPECT_FALSE(nodeOfAggregationMarked()) << "a batch builds the series' nodes anew";
     EXPECT_EQ(TBorlexFrameHandler::GetNodeBorlexClass(Steps.Panel().PropsTV()->currentItem()), aggregation)
         << "and selects the aggregation again";
+}
+
+// The time range of a Stiff chart has its own page: the data window of the chart in parentheses
+// and the record type of the window.
+TEST_F(ChartTimePages, AStiffChartsTimeRangeChoosesItsRecord)
+{
+    TWClass_DrawWDChart& chart = Chart();
+    Kept = &chart;
+    chart.WDChart()->SetChartType(wdtStiff);
+    TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
+    ASSERT_NE(stiff, nullptr);
+    stiff->SetPVTDateTime(TWClass_WDChartStiff::PropTimeRangeStart, DateOf(2024, 3, 1));
+    stiff->SetPVTDateTime(TWClass_WDChartStiff::PropTimeRangeEnd, DateOf(2024, 9, 1));
+    TWClass_WDTimeAxisRange* range = stiff->TimeAxisRange();
+    ASSERT_NE(range, nullptr);
+    range->SetStiffRecordType(srt_First);
+    range->SetStartType(tiaxt_auto);
+    range->SetEndType(tiaxt_auto);
+    ASSERT_NE(ShowPageOf(range), nullptr);
+    auto* first = Field<TBorlexRadioButton>(u"rbt_First"_s);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(Field<TBorlexLabel>(u"LBStartAuto"_s)->text(), u'(' + Ext_DateTimeToStrLocal(DateOf(2024, 3, 1)) + u')');
+    EXPECT_EQ(Field<TBorlexLabel>(u"LBEndAuto"_s)->text(), u'(' + Ext_DateTimeToStrLocal(DateOf(2024, 9, 1)) + u')');
+    EXPECT_EQ(Field<TBorlexLabel>(u"LBStartDate"_s)->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
+    Steps.CheckButton(u"rbt_Last"_s);
+    EXPECT_EQ(range->StiffRecordType(), srt_Last);
+}
+
+// The labels, the axes, the fixed line, the measurement frequency and the data source bind their
+// fields: a typed format loses its trailing blanks, a decimal comma is read, the enabling follows
+// the boxes and the kind of source, an index of 0 is refused at its field.
+TEST_F(ChartTimePages, TheSeriesAndAxisPagesBindTheirFields)
+{
+    TWClass_WDTimeAxisText& text = *Axis().AxisText();
+    text.SetTextMode(tatm_absolute);
+    Axis().AxisScale()->SetLogScale(false);
+    ASSERT_NE(ShowPageOf(&text), nullptr);
+    EXPECT_FALSE(Field<QWidget>(u"DRRel"_s)->isEnabled());
+    Steps.TypeAndLeave(Field<QWidget>(u"EDFormat"_s), u"YYYY-MM  "_s);
+    EXPECT_EQ(text.DateTimeFormat(), u"YYYY-MM"_s);
+    Steps.CheckButton(u"RBModeRel"_s);
+    EXPECT_EQ(text.TextMode(), tatm_relative);
+    EXPECT_TRUE(Field<QWidget>(u"DRRel"_s)->isEnabled());
+    EXPECT_FALSE(Field<QWidget>(u"EDFormat"_s)->isEnabled());
+
+    ASSERT_NE(ShowPageOf(&Axis()), nullptr);
+    Steps.TypeAndLeave(Field<QWidget>(u"EdTitle"_s), u"Sampling date"_s);
+    EXPECT_EQ(Axis().Title(), u"Sampling date"_s);
+
+    TWClass_WDTimeLineYAxis* left = Chart().WDChart()->TimeLineChart()->LeftYAxis();
+    ASSERT_NE(left, nullptr);
+    left->SetDrawAxis(true);
+    ASSERT_NE(ShowPageOf(left), nullptr);
+    Driver.Click(Field<TBorlexCheckBox>(u"CBDrawAxis"_s));
+    EXPECT_FALSE(left->DrawAxis());
+
+    // The second series of the layout is its 50 mg/l limit.
+    auto* fixedLine = dynamic_cast<TWClass_WDTimeLineFixedLine*>(Series().Serie(1)->FixedLine());
+    ASSERT_NE(fixedLine, nullptr);
+    fixedLine->SetPVBoolean(TWClass_WDTimeLineFixedLine::PropShowLine, true);
+    ASSERT_NE(ShowPageOf(fixedLine), nullptr);
+    EXPECT_NE(Steps.Panel().findChild<QWidget*>(u"SubFrameLine"_s), nullptr) << "the page holds the line's page";
+    Steps.TypeAndLeave(Field<TBorlexSpinEdit>(u"VEdit"_s)->Editor(), u"37,5"_s);
+    EXPECT_DOUBLE_EQ(fixedLine->GetPVReal(TWClass_WDTimeLineFixedLine::PropFixedValue), 37.5);
+    EXPECT_TRUE(Field<QWidget>(u"CB_Legend"_s)->isEnabled());
+    Driver.Click(Field<TBorlexCheckBox>(u"CB_Show"_s));
+    EXPECT_FALSE(fixedLine->ShowLine());
+    EXPECT_FALSE(Field<QWidget>(u"CB_Legend"_s)->isEnabled());
+
+    TWClass_WDTimeLineDataSource* source = Series().Serie(0)->DataSource();
+    ASSERT_NE(source, nullptr);
+    auto* frequency = source->MesFrequency();
+    ASSERT_NE(frequency, nullptr);
+    frequency->SetPVBoolean(TWClass_WDMesFrequency::PropCheckMesFrequency, false);
+    ASSERT_NE(ShowPageOf(frequency), nullptr);
+    EXPECT_FALSE(Field<QWidget>(u"EDStopValue"_s)->isEnabled());
+    Driver.Click(Field<TBorlexCheckBox>(u"CBCheckFre"_s));
+    EXPECT_TRUE(frequency->GetPVBoolean(TWClass_WDMesFrequency::PropCheckMesFrequency));
+    EXPECT_TRUE(Field<QWidget>(u"EDStopValue"_s)->isEnabled());
+    Steps.CheckButton(u"RBStartE"_s);
+    EXPECT_TRUE(frequency->GetPVBoolean(TWClass_WDMesFrequency::PropStartGreaterEqual));
+    Driver.Choose(Field<TBorlexComboBox>(u"DRStopType"_s), u"Years"_s);
+    EXPECT_EQ(frequency->GetPVByte(TWClass_WDMesFrequency::PropStopTimeType), tiaxrt_years);
+
+    source->SetPVByte(TWClass_WDTimeLineDataSource::PropDataSourceType, 1);
+    ASSERT_NE(ShowPageOf(source), nullptr);
+    EXPECT_FALSE(Field<QWidget>(u"EdINVIndex"_s)->isEnabled());
+    EXPECT_FALSE(Field<QWidget>(u"EDQuery"_s)->isEnabled());
+    EXPECT_TRUE(Field<QWidget>(u"EDIndex"_s)->isEnabled()) << "the chart lies in a multi-object frame";
+    Steps.CheckButton(u"RdB_Filters"_s);
+    EXPECT_EQ(source->DataSourceType(), 8);
+    EXPECT_TRUE(Field<QWidget>(u"EdINVIndex"_s)->isEnabled());
+    QString refusal;
+    Driver.OnMessageBox([&refusal](const QString& shown) { refusal = shown; });
+    Steps.TypeAndLeave(Field<TBorlexSpinEdit>(u"EdINVIndex"_s)->Editor(), u"0"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(u"65000"_s)) << refusal.toStdString();
+    EXPECT_EQ(source->INVObjIndex(), 1);
+    Steps.CheckButton(u"RdB_Query"_s);
+    EXPECT_EQ(source->DataSourceType(), 0);
+    EXPECT_TRUE(Field<QWidget>(u"EDQuery"_s)->isEnabled());
+
+    SaveAndReopen();
+    EXPECT_EQ(Axis().AxisText()->DateTimeFormat(), u"YYYY-MM"_s);
+    EXPECT_EQ(Axis().Title(), u"Sampling date"_s);
+    EXPECT_DOUBLE_EQ(Series().Serie(1)->FixedLine()->GetPVReal(TWClass_WDTimeLineFixedLine::PropFixedValue), 37.5);
+    EXPECT_EQ(Series().Serie(0)->DataSource()->DataSourceType(), 0);
 }

@@ -241,6 +241,15 @@ QString TWClass_WDChartStiff::GetUserClassName() const
     return LocalizedString(8737);
 }
 
+void TWClass_WDChartStiff::TreeViewUI_CreateChildNodes()
+{
+    for (TW_Borlex* child : {GetChildObject(PropWDChartDataSource), GetChildObject(PropWDChartAxisX),
+                             GetChildObject(PropChartParamsLists), GetChildObject(PropWDTimeAxisRange),
+                             GetChildObject(PropSignOutLine)})
+        if (child)
+            TreeViewUI_AddChildClass(child);
+}
+
 TWClass_WDChartAxis* TWClass_WDChartStiff::AxisX() const
 {
     return ChildAs<TWClass_WDChartAxis>(PropWDChartAxisX);

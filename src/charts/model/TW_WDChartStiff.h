@@ -125,6 +125,8 @@ class TWClass_WDChartStiff : public TW_Borlex, public IMesdataStiffChart
     // "Stiff diagram".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 526; }
+    // Data source, X axis, rows, time range and outline.
+    void TreeViewUI_CreateChildNodes() override;
 
     TWClass_WDChartAxis* AxisX() const;
     TWClass_WDChartAxis* AxisY() const;

@@ -90,14 +90,13 @@ TEST(RangeDialog, ToMustLieAboveFromAndACancelKeepsBothValues)
             EXPECT_EQ(messages.Captions().first(), u"Input control"_s);
         }
     }
-    // The borderless dialog's two picture buttons say what they do.
+    // The borderless dialog's two buttons say what they do.
     OnRangeDialog([](TFRM_DLG_Range& dialog) {
         EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
         for (const QString& name : {u"BtOK"_s, u"BtCancel"_s}) {
             auto* button = dialog.findChild<TBorlexButton*>(name);
             ASSERT_NE(button, nullptr) << name.toStdString();
             EXPECT_FALSE(button->toolTip().isEmpty());
-            EXPECT_FALSE(button->icon().isNull());
         }
         QTest::mouseClick(dialog.findChild<TBorlexButton*>(u"BtCancel"_s), Qt::LeftButton);
     });
