@@ -29,6 +29,7 @@
 #include "gui/TBorlexTreeView.h"
 #include "gui/TFRM_Dlg_Date.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -461,6 +462,13 @@ TEST_F(ChartTimePages, TheSeriesAndAxisPagesBindTheirFields)
     Steps.CheckButton(u"RdB_Query"_s);
     EXPECT_EQ(source->DataSourceType(), 0);
     EXPECT_TRUE(Field<QWidget>(u"EDQuery"_s)->isEnabled());
+    // The buttons of the query and the formula say what they do and show their picture.
+    for (const QString& name : {u"EDQuery"_s, u"Edt_Formula"_s}) {
+        auto* edit = Field<TBorlexButtonEdit>(name);
+        ASSERT_NE(edit, nullptr) << name.toStdString();
+        EXPECT_FALSE(edit->Button()->toolTip().isEmpty()) << name.toStdString();
+        EXPECT_FALSE(edit->Button()->icon().isNull()) << name.toStdString();
+    }
 
     SaveAndReopen();
     EXPECT_EQ(Axis().AxisText()->DateTimeFormat(), u"YYYY-MM"_s);
