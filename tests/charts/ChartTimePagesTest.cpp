@@ -16,6 +16,8 @@
 #include "foundation/text/Ext_Dates.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
@@ -469,6 +471,28 @@ TEST_F(ChartTimePages, TheSeriesAndAxisPagesBindTheirFields)
         EXPECT_FALSE(edit->Button()->toolTip().isEmpty()) << name.toStdString();
         EXPECT_FALSE(edit->Button()->icon().isNull()) << name.toStdString();
     }
+    // A cancelled macro editor or query picker changes nothing.
+    const QString formula = source->Formula();
+    const QString query = source->QueryName();
+    bool editorSeen = false;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([this, &editorSeen](QWidget& window) {
+        editorSeen = true;
+        Driver.Dismiss(window);
+    });
+    QTest::mouseClick(Field<TBorlexButtonEdit>(u"Edt_Formula"_s), Qt::LeftButton);
+    Driver.Settle();
+    bool pickerSeen = false;
+    Driver.OnWindow<TWFRM_DLG_SelectTable>([this, &pickerSeen](QWidget& window) {
+        pickerSeen = true;
+        Driver.Dismiss(window);
+    });
+    Field<TBorlexButtonEdit>(u"EDQuery"_s)->Button()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(editorSeen);
+    EXPECT_TRUE(pickerSeen);
+    EXPECT_EQ(source->Formula(), formula);
+    EXPECT_EQ(source->QueryName(), query);
 
     SaveAndReopen();
     EXPECT_EQ(Axis().AxisText()->DateTimeFormat(), u"YYYY-MM"_s);
