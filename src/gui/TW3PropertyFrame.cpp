@@ -352,9 +352,12 @@ void TW3PropertyFrame::SelectTVNode(TW_Borlex* object, bool withDblClick)
         return;
     FParentFrameHandler->GoToThisNode = object;
     TBorlexFrameHandler* handler = FParentFrameHandler;
-    // Never inside the frame's own event handling: selecting another node frees this frame.
+    // Never inside the frame's own event handling: selecting another node frees this frame. The
+    // call waits on the tree, so that it also comes when rebuilding the node has freed the frame
+    // already.
+    QObject* context = handler->PropertyTreeView() ? static_cast<QObject*>(handler->PropertyTreeView()) : this;
     QMetaObject::invokeMethod(
-        this,
+        context,
         [handler, withDblClick] {
             handler->DoTVSelectNode();
             if (withDblClick)

@@ -7,6 +7,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/model/TBorlexStream.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"

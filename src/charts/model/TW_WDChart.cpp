@@ -279,12 +279,15 @@ void TWClass_WDChart::TreeViewUI_CreateChildNodes()
     case wdtStiff:
         kind = StiffChart();
         break;
+    case wdtTimeLine:
+        kind = TimeLineChart();
+        break;
     case wdtSingleCharts:
         if (SingleCharts())
             TreeViewUI_AddChildClass(SingleCharts());
         return;
     default:
-        // Unknown and rose charts show nothing; a time line's own settings are kept as stored.
+        // Unknown and rose charts show nothing.
         return;
     }
     if (!kind)
@@ -389,7 +392,10 @@ void TWClass_WDChartParams::TreeViewUI_CreateChildNodes()
     case wdtSingleCharts:
     case wdtRose:
     case wdtStiff:
+        break;
     case wdtTimeLine:
+        if (TWClass_WDTimeLineDrawSeries* drawSeries = TimeLineDrawSeries(); drawSeries && drawSeries->Series())
+            TreeViewUI_AddChildClass(drawSeries->Series());
         break;
     default:
         if (Series())

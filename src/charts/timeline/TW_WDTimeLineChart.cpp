@@ -34,6 +34,7 @@ using namespace Qt::StringLiterals;
 #include <optional>
 #include <utility>
 
+BORLEX_CLASS_IMPL(TWFrame_StiffTimeRange, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDTimeAxisRange, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDTimeAxisScale, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDTimeAxisText, TW_Borlex)
@@ -194,6 +195,19 @@ bool TWClass_WDTimeAxisRange::CanCalulate(double minTimeStamp, double maxTimeSta
 {
     double start = 0.0, end = 0.0;
     return FinalStartEnd(minTimeStamp, maxTimeStamp, start, end);
+}
+
+const TW_MetaClass& TWClass_WDTimeAxisRange::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    constexpr uint16_t WDChartStiff = 1289;
+    if (HasAsParent(WDChartStiff))
+        return TWFrame_StiffTimeRange::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
+}
+
+double TWClass_WDTimeAxisRange::NowDateTime()
+{
+    return TWTimeLineChartDetail::Now();
 }
 
 void TWClass_WDTimeAxisRange::SetNowForTesting(double now)

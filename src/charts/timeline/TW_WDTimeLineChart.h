@@ -84,6 +84,12 @@ struct TTimeAxisExport
     const TWL_DrawOptions* DrawOptions = nullptr;
 };
 
+// The key of the page that edits the time range of a Stiff chart; it carries nothing.
+class TWFrame_StiffTimeRange : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_StiffTimeRange)
+};
+
 class TWClass_WDTimeAxisRange : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_WDTimeAxisRange)
@@ -135,6 +141,8 @@ class TWClass_WDTimeAxisRange : public TW_Borlex
     // The final start and end for data from minTimeStamp to maxTimeStamp; whether the end lies after
     // the start. Both ends relative, or an end that cannot be computed, give false.
     bool FinalStartEnd(double minTimeStamp, double maxTimeStamp, double& finalStart, double& finalEnd) const;
+    // Under a Stiff chart the range is edited on the Stiff page (with its record type).
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     // Final end minus final start in days, whatever FinalStartEnd answered (0 when nothing was computed).
     double GetOutHorScale(double minTimeStamp, double maxTimeStamp) const;
     bool CanCalulate(double minTimeStamp, double maxTimeStamp) const;
@@ -142,6 +150,8 @@ class TWClass_WDTimeAxisRange : public TW_Borlex
 
     // The clock of tiaxt_now; the current local date-time unless set (for tests).
     static void SetNowForTesting(double now);
+    // That clock's present moment.
+    static double NowDateTime();
     static void ClearNowForTesting();
 };
 

@@ -170,6 +170,25 @@ void TWClass_IDList::SetSeparatedIDs(const QString& text, QChar separator, bool 
         SetIDValueAt(i, ids[static_cast<size_t>(i)]);
 }
 
+bool TWClass_IDList::ParseSeparatedIDs(const QString& text, QChar separator, std::vector<uint32_t>& ids,
+                                       QString& badPart)
+{
+    ids.clear();
+    badPart.clear();
+    QStringList parts;
+    Ext_SplitByChar(text, separator, parts, true, true);
+    for (const QString& part : parts) {
+        uint32_t id = 0;
+        if (!TWIDListDetail::TryTextToID(part, id)) {
+            ids.clear();
+            badPart = part;
+            return false;
+        }
+        ids.push_back(id);
+    }
+    return true;
+}
+
 void TWClass_IDList::SetIDsFromList(const TBorlexStringList& list)
 {
     FreeAll();

@@ -48,6 +48,10 @@ class TWClass_IDList : public TW_Borlex
     // raises a conversion error (the ids before it stay) or, with ignoreExceptions, is skipped.
     // With sortIDs the result is sorted ascending.
     void SetSeparatedIDs(const QString& text, QChar separator, bool sortIDs, bool ignoreExceptions);
+    // The ids of text read as SetSeparatedIDs reads them, but all or nothing: false at the first
+    // part that is no id, which badPart then holds (ids is then empty).
+    static bool ParseSeparatedIDs(const QString& text, QChar separator, std::vector<uint32_t>& ids,
+                                  QString& badPart);
     // Replaces the ids by the lines of the list; lines that are no id are skipped.
     void SetIDsFromList(const TBorlexStringList& list);
     // Clears the list, then adds every id as decimal text.

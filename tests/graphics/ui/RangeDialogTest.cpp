@@ -58,6 +58,7 @@ TEST(RangeDialog, ToMustLieAboveFromAndACancelKeepsBothValues)
     } cases[] = {
         {"a range", u"2,5", u"17,25", true, 2.5, 17.25, 0},
         {"to equal to from", u"5", u"5", false, 0, 100, 1},
+        {"to just above from", u"5", u"6", true, 5, 6, 0},
         {"to below from", u"10", u"-3", false, 0, 100, 1},
         // The field refuses letters with its message: "from" stays 0.
         {"letters", u"abc", u"10", true, 0, 10, 1},
@@ -82,11 +83,29 @@ TEST(RangeDialog, ToMustLieAboveFromAndACancelKeepsBothValues)
         EXPECT_DOUBLE_EQ(from, c.StoredFrom);
         EXPECT_DOUBLE_EQ(to, c.StoredTo);
         EXPECT_EQ(int(messages.Requests.size()), c.Messages);
-        if (QString::fromUtf16(c.From) == u"5"_s) {
+        if (QString::fromUtf16(c.From) == u"5"_s && c.Messages > 0) {
             ASSERT_FALSE(messages.Texts().isEmpty());
             EXPECT_TRUE(messages.Texts().first().startsWith(u"The user-defined scale must have a higher"_s))
                 << messages.Texts().first().toStdString();
+            EXPECT_EQ(messages.Captions().first(), u"Input control"_s);
         }
+    }
+    // The borderless dialog's two buttons say what they do.
+    OnRangeDialog([](TFRM_DLG_Range& dialog) {
+        EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+        for (const QString& name : {u"BtOK"_s, u"BtCancel"_s}) {
+            auto* button = dialog.findChild<TBorlexButton*>(name);
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            EXPECT_FALSE(button->toolTip().isEmpty());
+        }
+        QTest::mouseClick(dialog.findChild<TBorlexButton*>(u"BtCancel"_s), Qt::LeftButton);
+    });
+    {
+        double from = 3;
+        double to = 4;
+        EXPECT_FALSE(SelectRangeValues(from, to, false, QPoint(100, 100)));
+        EXPECT_DOUBLE_EQ(from, 3.0);
+        EXPECT_DOUBLE_EQ(to, 4.0);
     }
     // Escape cancels; the focus may start on "to".
     double from = 1;

@@ -3,13 +3,16 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <cmath>
 
@@ -48,8 +51,14 @@ TFRM_DLG_Range::TFRM_DLG_Range(double from, double to, bool focusTo, const QPoin
     using namespace TFRMDLGRangeDetail;
     setWindowFlag(Qt::FramelessWindowHint);
     Label()->hide();
-    auto* body = new QWidget(this);
+    // Without a caption the dialog is told from the page behind it by its highlighted border.
+    auto* body = new QFrame(this);
     body->setObjectName(u"BorderPanel"_s);
+    body->setFrameShape(QFrame::Box);
+    body->setLineWidth(2);
+    QPalette border = body->palette();
+    border.setColor(QPalette::WindowText, border.color(QPalette::Highlight));
+    body->setPalette(border);
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(4, 4, 4, 4);
     const auto field = [&](const char* name, uint16_t caption, double value, int maxLength, int column) {
@@ -74,6 +83,8 @@ TFRM_DLG_Range::TFRM_DLG_Range(double from, double to, bool focusTo, const QPoin
     FREVon = field("REVon", TextFrom, from, 15, 0);
     FREBis = field("REBis", TextTo, to, 10, 2);
     SetInput(body);
+    ButtonOK()->setObjectName(u"BtOK"_s);
+    ButtonCancel()->setObjectName(u"BtCancel"_s);
 }
 
 double TFRM_DLG_Range::From() const
