@@ -374,7 +374,10 @@ void TWClass_WDChartParams::TreeViewUI_CreateChildNodes()
     case wdtSingleCharts:
     case wdtRose:
     case wdtStiff:
+        break;
     case wdtTimeLine:
+        if (TimeLineDrawSeries() && TimeLineDrawSeries()->Series())
+            TreeViewUI_AddChildClass(TimeLineDrawSeries()->Series());
         break;
     default:
         if (Series())

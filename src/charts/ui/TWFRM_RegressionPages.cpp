@@ -24,7 +24,9 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "schema/ui/TBorlexDataGrid.h"
 
+#include <QHideEvent>
 #include <QLineEdit>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -282,9 +284,28 @@ void TWFRM_Regression_ExcludeSettings::ReleaseGrid(bool postPending)
     delete grid;
 }
 
+void TWFRM_Regression_ExcludeSettings::hideEvent(QHideEvent* event)
+{
+    TW3PropertyFrame::hideEvent(event);
+    if (!event->spontaneous())
+        ReleaseGrid(true);
+}
+
+void TWFRM_Regression_ExcludeSettings::showEvent(QShowEvent* event)
+{
+    TW3PropertyFrame::showEvent(event);
+    if (!event->spontaneous() && !FGrid)
+        BuildGrid();
+}
+
 void TWFRM_Regression_ExcludeSettings::SetupEdits()
 {
     ReleaseGrid(false);
+    BuildGrid();
+}
+
+void TWFRM_Regression_ExcludeSettings::BuildGrid()
+{
     TWClass_Regression_ExcludeSettings* settings = Settings();
     TWClass_Regression_ExcludeTimeSlots* slots = settings ? settings->Regression_ExcludeTimeSlots() : nullptr;
     if (!slots)

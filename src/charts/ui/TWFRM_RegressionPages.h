@@ -49,7 +49,14 @@ public:
     void SetupEdits() override;
     TBorlexDataGrid* Grid() const { return FGrid; }
 
+protected:
+    // A hidden page has been left: its pending edit is posted and the grid let go while the slots
+    // still live (the page itself goes later); shown again, it gets its grid back.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void BuildGrid();
     TWClass_Regression_ExcludeSettings* Settings() const;
     void ReleaseGrid(bool postPending);
     void Save();

@@ -1,0 +1,336 @@
+// The pages of a time-line regression through the real main window: the installed water-analysis
+// layout opened in the graphics window, a time-line chart with a regression series in the frame of
+// a borehole, the chart double-clicked and its nodes picked in the property tree; values are typed
+// key by key and left with Tab, buttons clicked, then the model and the reported change codes are
+// checked. The event's data types come from the frame's project database (SQLite and PostgreSQL).
+#include "ChartFrameSupport.h"
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
+#include "TW_TestObjectFrame.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/regression/TW_RegressionMesValueEvent.h"
+#include "charts/regression/TW_RegressionSettings.h"
+#include "charts/regression/TW_RegressionTextResult.h"
+#include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
+#include "charts/timeline/TW_EventFieldAction.h"
+#include "charts/timeline/TW_TimeLineSourceLink.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "charts/ui/TWFRM_RegressionPages.h"
+#include "database/schema/TPJO_Database.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/ui/TBorlexDataGrid.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace ChartRegressionPagesTestDetail {
+
+// A time-line chart in the frame of a borehole: the data series GW and P and a regression series
+// explaining GW by P, with a critical-t text below the regression.
+struct TRegressionChart
+{
+    TWClass_DrawWDChart* Chart = nullptr;
+    TWClass_WDTimeLineSerie* Owner = nullptr;
+    TWClass_WDTimeLineRegression* Regression = nullptr;
+    TWClass_TimeLineSourceLink* Source = nullptr;
+    TWClass_RegressionTextResult* CriticalT = nullptr;
+    TWClass_WDTimeLineSerie* Checked = nullptr;
+    ChartFrameSupport::TBoreholeFrame Frame;
+};
+
+class ChartRegressionPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        Driver.KeepMainWindowActive(true);
+        Steps.Open();
+        Steps.Window().window()->resize(1400, 1000);
+        Driver.Settle();
+        Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
+    }
+
+    TRegressionChart AddRegressionChart()
+    {
+        TRegressionChart result;
+        result.Frame = ChartFrameSupport::AddBoreholeFrame(Steps.Graphic());
+        auto chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
+        chart->Basic()->SetLayer(result.Frame.Layer);
+        chart->SetElementPosition(300, 300, 1200, 900);
+        chart->WDChart()->SetChartType(wdtTimeLine);
+        TWClass_WDTimeLineSeries* series = chart->WDChartParams()->TimeLineDrawSeries()->Series();
+        series->AddSerie(wdtlsData, u"GW"_s);
+        series->AddSerie(wdtlsData, u"P"_s);
+        TWClass_WDTimeLineSerie* owner = series->AddSerie(wdtlsRegression, u"Regression"_s);
+        auto* regression = dynamic_cast<TWClass_WDTimeLineRegression*>(owner->Regression());
+        regression->RegressionMasterSource()->SetSourceSeriesName(u"GW"_s);
+        result.Source = regression->RegressionSources()->AddLink(u"P"_s);
+        result.CriticalT = regression->RegressionTextResults()->AddResult(rrtt_CriticalT);
+        TWClass_WDTimeLineSerie* checked = series->AddSerie(wdtlsCheckedFixedLine, u"Limit"_s);
+        result.Chart = &ChartFrameSupport::AddChartAndCalculate(result.Frame, std::move(chart), Steps, Driver);
+        TWClass_WDTimeLineSeries* placed = result.Chart->WDChartParams()->TimeLineDrawSeries()->Series();
+        result.Owner = placed->SERIES_GetSerieByTypeAndCaption(wdtlsRegression, u"Regression"_s);
+        result.Regression = dynamic_cast<TWClass_WDTimeLineRegression*>(result.Owner->Regression());
+        result.Source = result.Regression->RegressionSources()->Link(0);
+        result.CriticalT = result.Regression->RegressionTextResults()->Result(0);
+        result.Checked = placed->SERIES_GetSerieByTypeAndCaption(wdtlsCheckedFixedLine, u"Limit"_s);
+        (void)checked;
+        return result;
+    }
+
+    // The chart's panel, the change codes noted from now on, and the object's page.
+    void ShowPageOf(TWClass_DrawWDChart& chart, const TW_Borlex* object)
+    {
+        if (Steps.Panel().PropertyObject() != &chart)
+            Steps.ShowProperties(chart);
+        if (!Noting) {
+            TBorlexFrameHandler& handler = Steps.Panel().FrameHandler();
+            handler.OnNotify = [this, next = handler.OnNotify](uint16_t notification, uint16_t code, TW_Borlex* sender) {
+                if (notification == fnt_PropertyChange)
+                    Codes.push_back(code);
+                next(notification, code, sender);
+            };
+            Noting = true;
+        }
+        ASSERT_NE(Steps.PickPageOf(object), nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
+        Driver.Settle();
+        Codes.clear();
+    }
+
+    template <class T> T* ControlAs(const QString& name) { return dynamic_cast<T*>(Steps.Control(name)); }
+
+    TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
+    std::vector<uint16_t> Codes;
+    bool Noting = false;
+};
+
+// Typed into the grid as a user types: the first key opens the focused cell's editor, the others
+// go into it.
+void TypeIntoGrid(QAbstractItemView& grid, const QString& text)
+{
+    for (const QChar c : text) {
+        QLineEdit* open = nullptr;
+        for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                open = line;
+        QTest::keyClick(open ? static_cast<QWidget*>(open) : static_cast<QWidget*>(&grid), char(c.unicode()));
+    }
+}
+
+void PressInGrid(QAbstractItemView& grid, Qt::Key key)
+{
+    QLineEdit* open = nullptr;
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            open = line;
+    QTest::keyClick(open ? static_cast<QWidget*>(open) : static_cast<QWidget*>(&grid), key);
+}
+
+} // namespace ChartRegressionPagesTestDetail
+
+using namespace ChartRegressionPagesTestDetail;
+
+// A level of 0,05 typed and "Two sided" clicked: both tails show half the level with a dot, the
+// formula the typed text and the level in percent; a level of 0 is refused at the field and the
+// stored level stays.
+TEST_F(ChartRegressionPages, TheTTestWritesTheLevelBesideBothTails)
+{
+    TRegressionChart chart = AddRegressionChart();
+    TWClass_RegressionTTestSettings* settings = chart.CriticalT->TTestSettings();
+    ASSERT_NE(settings, nullptr);
+    settings->SetSignifikanz(0.1);
+    settings->SetCuttingType(Calc_OneSided);
+    ShowPageOf(*chart.Chart, settings);
+    ASSERT_FALSE(HasFatalFailure());
+    Steps.TypeAndLeave(Steps.Control(u"Spin_Signifikanz"_s), u"0,05"_s);
+    Steps.CheckButton(u"RB_TwoSided"_s);
+    EXPECT_DOUBLE_EQ(settings->Signifikanz(), 0.05);
+    EXPECT_EQ(settings->CuttingType(), Calc_TwoSided);
+    EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_AlphaT_Plus"_s)->text(), u"a = 0.025"_s);
+    EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_AlphaT_Minus"_s)->text(), u"a = 0.025"_s);
+    // The field's own text (the program's decimal dot), then the level in whole percent.
+    EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_Formel"_s)->text(), u"a = 0.05 (5%)"_s);
+    EXPECT_EQ(Codes, (std::vector<uint16_t>{203, 203}));
+    Steps.CheckButton(u"RB_OneSided"_s);
+    EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_AlphaT_Plus"_s)->text(), u"a = 0.050"_s);
+
+    Codes.clear();
+    Driver.OnMessageBox([](const QString&) {});
+    Steps.TypeAndLeave(Steps.Control(u"Spin_Signifikanz"_s), u"0"_s);
+    EXPECT_DOUBLE_EQ(settings->Signifikanz(), 0.05) << "a level outside 0.01 to 1 is refused";
+    EXPECT_TRUE(Codes.empty());
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Ticking "Show detailed protocol" adds the "Protocol" node below the regression; unticking takes
+// it away again. Nothing is reported while the protocol cannot be written (no folder).
+TEST_F(ChartRegressionPages, TheDetailedProtocolAddsAndRemovesItsNode)
+{
+    TRegressionChart chart = AddRegressionChart();
+    ShowPageOf(*chart.Chart, chart.Regression);
+    const QString protocol = chart.Regression->RegressionLogOptions()->GetUserClassName();
+    EXPECT_FALSE(Steps.PageCaptions().contains(protocol));
+    Driver.Click(ControlAs<QAbstractButton>(u"CB_WriteLogFile"_s));
+    Driver.Settle();
+    EXPECT_TRUE(chart.Regression->UseDetailProtocol());
+    EXPECT_TRUE(Steps.PageCaptions().contains(protocol)) << Steps.PageCaptions().join(u" | "_s).toStdString();
+    EXPECT_TRUE(Codes.empty()) << "no folder: nothing is logged, nothing recalculated";
+    Driver.Click(ControlAs<QAbstractButton>(u"CB_WriteLogFile"_s));
+    Driver.Settle();
+    EXPECT_FALSE(chart.Regression->UseDetailProtocol());
+    EXPECT_FALSE(Steps.PageCaptions().contains(protocol));
+}
+
+// The protocol's folder typed key by key is stored as typed; once it exists and a switch is on,
+// a change is reported for the calculation.
+TEST_F(ChartRegressionPages, TheProtocolFolderIsStoredAsTypedAndReportedOnceItCanLog)
+{
+    TRegressionChart chart = AddRegressionChart();
+    chart.Regression->SetUseDetailProtocol(true);
+    chart.Regression->RegressionLogOptions()->SetLogWarnings(false);
+    chart.Regression->TreeViewUI_RefreshChildNodes(false);
+    ShowPageOf(*chart.Chart, chart.Regression->RegressionLogOptions());
+    const QString folder = Driver.Folder() + u"logs"_s;
+    QDir().mkpath(folder);
+    Steps.TypeAndLeave(Steps.Control(u"Edit_DestPath"_s), folder);
+    EXPECT_EQ(chart.Regression->RegressionLogOptions()->LogFolder(), folder);
+    Codes.clear();
+    Driver.Click(ControlAs<QAbstractButton>(u"CB_KritMessages"_s));
+    Driver.Settle();
+    EXPECT_TRUE(chart.Regression->RegressionLogOptions()->LogWarnings());
+    EXPECT_EQ(Codes, std::vector<uint16_t>{203});
+}
+
+// Rows typed into the exclusion grid, reached by Tab: a reversed period is stored swapped, an
+// equal pair is dropped. The grid names its columns "from" and "to"; the delete button has its
+// hint and picture.
+TEST_F(ChartRegressionPages, ExcludedPeriodsTypedInTheGridAreStoredSwappedAndEmptyOnesDropped)
+{
+    TRegressionChart chart = AddRegressionChart();
+    TWClass_Regression_ExcludeSettings* exclude = chart.Source->ExcludeSettings();
+    ASSERT_NE(exclude, nullptr);
+    ShowPageOf(*chart.Chart, exclude);
+    TWFRM_Regression_ExcludeSettings* page = nullptr;
+    for (TW3PropertyFrame* frame : Steps.Frames())
+        if (auto* found = dynamic_cast<TWFRM_Regression_ExcludeSettings*>(frame))
+            page = found;
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Grid(), nullptr);
+    auto* grid = dynamic_cast<QAbstractItemView*>(page->Grid());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(page->Grid()->EditMode());
+    auto* header = dynamic_cast<QTableView*>(grid)->horizontalHeader();
+    QStringList captions;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            captions.append(grid->model()->headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(captions, (QStringList{u"from"_s, u"to"_s}));
+    auto* remove = ControlAs<TBorlexSpeedButton>(u"SB_Delete"_s);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->toolTip(), u"Delete element"_s);
+    EXPECT_FALSE(remove->icon().isNull());
+
+    Driver.Activate(grid);
+    grid->setFocus();
+    PressInGrid(*grid, Qt::Key_Insert);
+    TypeIntoGrid(*grid, u"17.05.2024"_s);
+    PressInGrid(*grid, Qt::Key_Tab);
+    TypeIntoGrid(*grid, u"01.05.2024"_s);
+    PressInGrid(*grid, Qt::Key_Tab);
+    TypeIntoGrid(*grid, u"03.06.2024"_s);
+    PressInGrid(*grid, Qt::Key_Tab);
+    TypeIntoGrid(*grid, u"03.06.2024"_s);
+    PressInGrid(*grid, Qt::Key_Tab);
+    Driver.Settle();
+    TWClass_Regression_ExcludeTimeSlots* slots = exclude->Regression_ExcludeTimeSlots();
+    ASSERT_EQ(slots->Count(), 1) << "the equal pair is no period";
+    // python3: (date(2024,5,1) - date(1899,12,30)).days = 45413, 17 May: 45429
+    EXPECT_DOUBLE_EQ(slots->Slot(0)->StartDateTime(), 45413);
+    EXPECT_DOUBLE_EQ(slots->Slot(0)->EndDateTime(), 45429);
+    EXPECT_FALSE(Codes.empty());
+    EXPECT_EQ(Codes.front(), 203);
+}
+
+// The event's data types come from the frame's project database.
+class ChartEventPages : public ChartRegressionPages, public ::testing::WithParamInterface<TTestBackend>
+{
+protected:
+    QTemporaryDir Dir;
+};
+
+// Another data type with field actions asks 10195: No keeps the type, the selection and the
+// actions; Yes stores the type and deletes the actions. The type already stored asks nothing.
+TEST_P(ChartEventPages, AnotherDataTypeWithFieldActionsIsAskedAndNoRestoresIt)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), Dir.path());
+    DropTestTables(*database, database->OneTableSetPrefix());
+    database->MEASUREMENTS_LoadSystemData();
+    for (const QString& type : {u"WAN"_s, u"GWS"_s}) {
+        const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(type);
+        ASSERT_NE(source, nullptr) << type.toStdString();
+        ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {})) << type.toStdString();
+    }
+    TRegressionChart chart = AddRegressionChart();
+    chart.Frame.Frame->ProjectDatabase = database.get();
+    auto* fixed = dynamic_cast<TWClass_WDTimeLineCheckedFixedLine*>(chart.Checked->CheckedFixedLine());
+    ASSERT_NE(fixed, nullptr);
+    auto* event = fixed->MesValueEvents()->AddClassToCollection<TWClass_RegressionMesValueEvent>();
+    event->SetEventDestDataType(u"WAN"_s);
+    event->EventFieldActions()->AddAction(u"CA"_s, u"1"_s);
+    fixed->MesValueEvents()->TreeViewUI_RefreshChildNodes(false);
+    ShowPageOf(*chart.Chart, event);
+    QComboBox* types = Steps.ComboBox(u"DropDown_Datatypes"_s);
+    ASSERT_NE(types, nullptr);
+    ASSERT_GE(types->findText(u"GWS"_s), 0) << "the database's types are offered";
+    EXPECT_EQ(types->currentText(), u"WAN"_s);
+    // Below a limit line there are no bands: the two band triggers are not offered.
+    EXPECT_FALSE(Steps.Control(u"RB_InRange"_s)->isVisible());
+
+    QString asked;
+    Driver.OnMessageBox([&asked](const QString& text) { asked = text; }, u"No"_s);
+    Driver.Choose(types, u"GWS"_s);
+    Driver.Settle();
+    EXPECT_TRUE(asked.startsWith(u"A different target data type has been selected."_s)) << asked.toStdString();
+    EXPECT_EQ(event->EventDestDataType(), u"WAN"_s);
+    EXPECT_EQ(types->currentText(), u"WAN"_s);
+    EXPECT_EQ(event->EventFieldActions()->Count(), 1);
+
+    Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    Driver.Choose(types, u"GWS"_s);
+    Driver.Settle();
+    EXPECT_EQ(event->EventDestDataType(), u"GWS"_s);
+    EXPECT_EQ(event->EventFieldActions()->Count(), 0);
+    Driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(ChartEventPages);
