@@ -40,6 +40,7 @@
 #include "schema/ui/TBorlexDataGrid.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -316,20 +317,39 @@ TEST_P(ChartEventPages, AnotherDataTypeWithFieldActionsIsAskedAndNoRestoresIt)
     // Below a limit line there are no bands: the two band triggers are not offered.
     EXPECT_FALSE(Steps.Control(u"RB_InRange"_s)->isVisible());
 
+    // The stored type chosen again from the open list asks nothing.
+    types->showPopup();
+    Driver.Settle();
+    QTest::keyClick(types->view(), Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_EQ(event->EventFieldActions()->Count(), 1);
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
+
+    // One arrow key onto the next type, as a user leafs through the closed list.
+    const int wan = types->currentIndex();
+    const Qt::Key towards = types->findText(u"GWS"_s) > wan ? Qt::Key_Down : Qt::Key_Up;
     QString asked;
     Driver.OnMessageBox([&asked](const QString& text) { asked = text; }, u"No"_s);
-    Driver.Choose(types, u"GWS"_s);
+    types->setFocus();
+    QTest::keyClick(types, towards);
     Driver.Settle();
     EXPECT_TRUE(asked.startsWith(u"A different target data type has been selected."_s)) << asked.toStdString();
     EXPECT_EQ(event->EventDestDataType(), u"WAN"_s);
-    EXPECT_EQ(types->currentText(), u"WAN"_s);
+    EXPECT_EQ(types->currentIndex(), wan) << "No shows the stored type again";
     EXPECT_EQ(event->EventFieldActions()->Count(), 1);
+    EXPECT_TRUE(Codes.empty());
 
     Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
-    Driver.Choose(types, u"GWS"_s);
+    QTest::keyClick(types, towards);
     Driver.Settle();
-    EXPECT_EQ(event->EventDestDataType(), u"GWS"_s);
-    EXPECT_EQ(event->EventFieldActions()->Count(), 0);
+    const QString chosen = types->currentText();
+    EXPECT_NE(types->currentIndex(), wan);
+    EXPECT_EQ(event->EventDestDataType(), chosen);
+    EXPECT_EQ(event->EventFieldActions()->Count(), 0) << "Yes deletes the field actions";
+    // Without field actions another type is stored at once, unasked.
+    QTest::keyClick(types, towards == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+    Driver.Settle();
+    EXPECT_EQ(event->EventDestDataType(), u"WAN"_s);
     Driver.ExpectAllWindowsSeen();
 }
 
