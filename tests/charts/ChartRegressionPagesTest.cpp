@@ -129,10 +129,11 @@ protected:
 
     template <class T> T* ControlAs(const QString& name) { return dynamic_cast<T*>(Steps.Control(name)); }
 
-    TBorlexWindowDriver Driver;
-    TGraphicsWindowSteps Steps{Driver};
+    // Noted before the driver goes: it hears the last queued changes on its way out.
     std::vector<uint16_t> Codes;
     bool Noting = false;
+    TBorlexWindowDriver Driver;
+    TGraphicsWindowSteps Steps{Driver};
 };
 
 // Typed into the grid as a user types: the first key opens the focused cell's editor, the others

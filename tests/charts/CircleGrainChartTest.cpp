@@ -5,6 +5,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
