@@ -2,6 +2,7 @@
 // and frame handler): values typed key by key and left with Tab, boxes and buttons clicked, then
 // the assistant and the change codes the handler heard are checked. Nothing is reported while
 // "Refresh automatically" is off, until "Refresh" is pressed.
+#include "BorlexImagesScope.h"
 #include "ChartTestSupport.h"
 #include "PropertyFrameHost.h"
 
@@ -12,7 +13,6 @@
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "charts/ui/TWFRM_QVC_TimeLine_Wizzard.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexPageControl.h"
@@ -44,16 +44,6 @@ std::vector<uint16_t> HeardChanges(const TPropertyFrameHost& host)
     return codes;
 }
 
-// The program's pictures while a page lives, as the running program has them.
-class TPagePictures
-{
-public:
-    TPagePictures() { CreateBorlexImages(); }
-    ~TPagePictures() { FreeBorlexImages(); }
-    TPagePictures(const TPagePictures&) = delete;
-    TPagePictures& operator=(const TPagePictures&) = delete;
-};
-
 // The assistant prepared from a time-line chart with a measured series and, unless without, a free
 // line "Limit" at 12.5 drawn with a pen 3 pixels wide.
 struct TAssistant
@@ -75,7 +65,7 @@ struct TAssistant
         EXPECT_TRUE(Chart->QView_PrepareConfigClass(Wizard.get()));
     }
     const ChartTestSupport::TPlenkScope Plenk;
-    const TPagePictures Pictures;
+    const TBorlexImagesScope Pictures;
     std::unique_ptr<TWClass_DrawWDChart> Chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
     std::unique_ptr<TWClass_QVC_TimeLine_Wizzard> Wizard = TW_Borlex::CreateRoot<TWClass_QVC_TimeLine_Wizzard>();
 };

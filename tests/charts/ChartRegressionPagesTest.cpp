@@ -108,30 +108,16 @@ protected:
         return result;
     }
 
-    // The chart's panel, the change codes noted from now on, and the object's page.
     void ShowPageOf(TWClass_DrawWDChart& chart, const TW_Borlex* object)
     {
-        if (Steps.Panel().PropertyObject() != &chart)
-            Steps.ShowProperties(chart);
-        if (!Noting) {
-            TBorlexFrameHandler& handler = Steps.Panel().FrameHandler();
-            handler.OnNotify = [this, next = handler.OnNotify](uint16_t notification, uint16_t code, TW_Borlex* sender) {
-                if (notification == fnt_PropertyChange)
-                    Codes.push_back(code);
-                next(notification, code, sender);
-            };
-            Noting = true;
-        }
-        ASSERT_NE(Steps.PickPageOf(object), nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
-        Driver.Settle();
-        Codes.clear();
+        ChartFrameSupport::ShowChartPage(Steps, Driver, chart, object, Noted);
     }
 
     template <class T> T* ControlAs(const QString& name) { return dynamic_cast<T*>(Steps.Control(name)); }
 
     // Noted before the driver goes: it hears the last queued changes on its way out.
-    std::vector<uint16_t> Codes;
-    bool Noting = false;
+    ChartFrameSupport::TNotedCodes Noted;
+    std::vector<uint16_t>& Codes = Noted.Codes;
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
 };

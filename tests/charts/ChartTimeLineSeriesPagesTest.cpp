@@ -77,20 +77,7 @@ protected:
 
     void ShowPageOf(TWClass_DrawWDChart& chart, const TW_Borlex* object)
     {
-        if (Steps.Panel().PropertyObject() != &chart)
-            Steps.ShowProperties(chart);
-        if (!Noting) {
-            TBorlexFrameHandler& handler = Steps.Panel().FrameHandler();
-            handler.OnNotify = [this, next = handler.OnNotify](uint16_t notification, uint16_t code, TW_Borlex* sender) {
-                if (notification == fnt_PropertyChange)
-                    Codes.push_back(code);
-                next(notification, code, sender);
-            };
-            Noting = true;
-        }
-        ASSERT_NE(Steps.PickPageOf(object), nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
-        Driver.Settle();
-        Codes.clear();
+        ChartFrameSupport::ShowChartPage(Steps, Driver, chart, object, Noted);
     }
 
     QStringList Items(const QString& comboName)
@@ -103,8 +90,8 @@ protected:
     }
 
     // Noted before the driver goes: it hears the last queued changes on its way out.
-    std::vector<uint16_t> Codes;
-    bool Noting = false;
+    ChartFrameSupport::TNotedCodes Noted;
+    std::vector<uint16_t>& Codes = Noted.Codes;
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
     ChartFrameSupport::TBoreholeFrame Frame;

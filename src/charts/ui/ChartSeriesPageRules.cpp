@@ -28,6 +28,11 @@ QString DataTypeCodeOfItem(const QString& item)
     return item.trimmed();
 }
 
+QList<uint16_t> TimeUnitTextNumbers()
+{
+    return {3401, 3389, 3390, 3391, 3392};
+}
+
 int TimeUnitItem(int storedUnit)
 {
     return storedUnit >= 0 && storedUnit <= 4 ? storedUnit : 3;

@@ -23,6 +23,8 @@ QString TailLevelText(double level, bool twoSided);
 QString LevelFormulaText(const QString& format, const QString& fieldText, double level);
 // The data-type code of a list item: the text in its last brackets, else the whole item.
 QString DataTypeCodeOfItem(const QString& item);
+// The text numbers of the time-unit lists, in the order of their units (minutes to years).
+QList<uint16_t> TimeUnitTextNumbers();
 // The list item a stored time unit selects: the unit 0 to 4 itself, months (3) for anything else.
 int TimeUnitItem(int storedUnit);
 // What a chosen time-unit item stores: its index, months (3) when none is chosen.

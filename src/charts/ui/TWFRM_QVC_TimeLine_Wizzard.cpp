@@ -41,7 +41,6 @@ constexpr uint16_t TextGeneral = 1807;
 constexpr uint16_t TextFreeLines = 5733;
 constexpr uint16_t TextAutomaticValues = 5773;
 constexpr uint16_t TextRefresh = 1269;
-constexpr uint16_t TimeUnitTexts[] = {3401, 3389, 3390, 3391, 3392};
 constexpr int TabTop = 0;
 constexpr int TabHeight = 330;
 
@@ -130,7 +129,7 @@ TWFRM_QVC_TimeLine_Wizzard::TWFRM_QVC_TimeLine_Wizzard(QWidget* owner)
     ControlAs<TBorlexSpinEdit>(u"ED_FreeLineValue"_s)->SetIncrement(5);
     ControlAs<TBorlexSpinEdit>(u"EdWidthHMM"_s)->SetIncrement(0.1);
     auto* units = ControlAs<TBorlexComboBox>(u"DRBreakTime"_s);
-    for (const uint16_t text : QVW::TimeUnitTexts)
+    for (const uint16_t text : ChartSeriesPageRules::TimeUnitTextNumbers())
         units->addItem(LocalizedString(text));
     OpenOnEnter("EdVon", [this] { EditDate("EdVon", QVW::W::PropTimeScale_UserStart); });
     OpenOnEnter("EdBis", [this] { EditDate("EdBis", QVW::W::PropTimeScale_UserEnd); });

@@ -47,7 +47,6 @@ constexpr uint16_t TextShowOnlyPresentationRange = 4673;
 constexpr uint16_t TextDataSourceMacro = 3165;
 constexpr uint16_t TextAssignFromRegression = 10160;
 constexpr uint16_t GeneratorClassNumber = 1357;
-constexpr uint16_t TimeUnitTexts[] = {3401, 3389, 3390, 3391, 3392};
 constexpr uint16_t DirectionTexts[] = {10089, 10090};
 constexpr std::pair<TCurveFitType, uint16_t> FitTypes[] = {
     {cft_LinearFit, 1221}, {cft_ParabolFit, 8547}, {cft_PolyFit, 8548}, {cft_HyperbolFit, 8549}, {cft_LogFit, 1282}};
@@ -179,7 +178,11 @@ void FillTexts(TBorlexComboBox* combo, std::initializer_list<uint16_t> texts)
 
 void FillTimeUnits(TBorlexComboBox* combo)
 {
-    FillTexts(combo, {TimeUnitTexts[0], TimeUnitTexts[1], TimeUnitTexts[2], TimeUnitTexts[3], TimeUnitTexts[4]});
+    if (!combo)
+        return;
+    combo->clear();
+    for (const uint16_t text : ChartSeriesPageRules::TimeUnitTextNumbers())
+        combo->addItem(LocalizedString(text));
 }
 
 void SetCaption(const TLogTablePage& page, const char* name, const QString& caption)
