@@ -41,6 +41,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -267,6 +269,109 @@ TEST_F(ChartRegressionPages, ExcludedPeriodsTypedInTheGridAreStoredSwappedAndEmp
     EXPECT_DOUBLE_EQ(slots->Slot(0)->EndDateTime(), 45429);
     EXPECT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.front(), 203);
+}
+
+// Every part of a regression chart opens its own page from its node; every push or tool button
+// on it says what it does and has its picture.
+TEST_F(ChartRegressionPages, EveryPartOfTheRegressionOpensItsPageWithButtonsThatSayWhatTheyDo)
+{
+    TRegressionChart chart = AddRegressionChart();
+    TWClass_RegressionTextResult* chi = chart.Regression->RegressionTextResults()->AddResult(rrtt_ChiSquare);
+    TWClass_RegressionTextResult* f = chart.Regression->RegressionTextResults()->AddResult(rrtt_CriticalF);
+    chart.Source->ExcludeSettings();
+    auto* fixed = dynamic_cast<TWClass_WDTimeLineCheckedFixedLine*>(chart.Checked->CheckedFixedLine());
+    auto* event = fixed->MesValueEvents()->AddClassToCollection<TWClass_RegressionMesValueEvent>();
+    TWClass_EventFieldAction* action = event->EventFieldActions()->AddAction(u"CA"_s, u"5"_s);
+    chart.Regression->TreeViewUI_RefreshChildNodes(false);
+    chart.Regression->RegressionTextResults()->TreeViewUI_RefreshChildNodes(false);
+    fixed->TreeViewUI_RefreshChildNodes(false);
+    const std::vector<std::pair<const char*, const TW_Borlex*>> parts{
+        {"regression", chart.Regression},
+        {"master link", chart.Regression->RegressionMasterSource()},
+        {"source link", chart.Source},
+        {"excluded periods", chart.Source->ExcludeSettings()},
+        {"critical t", chart.CriticalT},
+        {"t-test", chart.CriticalT->TTestSettings()},
+        {"chi-square test", chi->ChiTestSettings()},
+        {"F-test", f->FTestSettings()},
+        {"series", chart.Owner},
+        {"event", event},
+        {"field action", action},
+    };
+    for (const auto& [name, object] : parts) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(object, nullptr);
+        ShowPageOf(*chart.Chart, object);
+        ASSERT_FALSE(HasFatalFailure());
+        TW3PropertyFrame* page = nullptr;
+        for (TW3PropertyFrame* frame : Steps.Frames())
+            if (frame->GetPropertyClassObject() == object)
+                page = frame;
+        ASSERT_NE(page, nullptr) << "no page shows the object";
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)))
+                continue;
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+    }
+}
+
+// The master link of a regression offers only its series; a link alone in its collection reports
+// no change of its series, the fitting choice reports nothing and enables its own fields.
+TEST_F(ChartRegressionPages, TheMasterLinkOffersOnlyItsSeriesAndTheFittingChoiceEnablesItsFields)
+{
+    TRegressionChart chart = AddRegressionChart();
+    ShowPageOf(*chart.Chart, chart.Regression->RegressionMasterSource());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Steps.Control(u"CBDropDownList_SourceSerie"_s)->isVisible());
+    EXPECT_FALSE(Steps.Control(u"TimeShiftValue"_s)->isVisible());
+    EXPECT_FALSE(Steps.Control(u"Group_Fitting"_s)->isVisible());
+
+    ShowPageOf(*chart.Chart, chart.Source);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Steps.Control(u"Group_Fitting"_s)->isVisible());
+    EXPECT_FALSE(Steps.Control(u"Edit_MultiLinRegrCoeff"_s)->isVisible()) << "only a generator's links weigh";
+    Driver.Choose(Steps.ComboBox(u"CBDropDownList_SourceSerie"_s), u"GW"_s);
+    Driver.Settle();
+    EXPECT_EQ(chart.Source->SourceSeriesName(), u"GW"_s);
+    EXPECT_TRUE(Codes.empty()) << "one link alone: nothing to recalculate";
+    Steps.CheckButton(u"RB_UserFit"_s);
+    EXPECT_FALSE(chart.Source->AutoCurveFit());
+    EXPECT_TRUE(Steps.Control(u"CBDropDownList_Fitting"_s)->isEnabled());
+    EXPECT_FALSE(Steps.Control(u"MaxPolynomGrad"_s)->isEnabled());
+    Steps.CheckButton(u"RB_AutoFit"_s);
+    EXPECT_TRUE(chart.Source->AutoCurveFit());
+    EXPECT_FALSE(Steps.Control(u"CBDropDownList_Fitting"_s)->isEnabled());
+    EXPECT_TRUE(Codes.empty());
+    const uint8_t degree = chart.Source->MaxPolynomGrad();
+    Driver.OnMessageBox([](const QString&) {});
+    Steps.TypeAndLeave(Steps.Control(u"MaxPolynomGrad"_s), u"6"_s);
+    EXPECT_EQ(chart.Source->MaxPolynomGrad(), degree) << "a degree above 5 is refused, never wrapped";
+    EXPECT_TRUE(Codes.empty());
+    Steps.TypeAndLeave(Steps.Control(u"MaxPolynomGrad"_s), degree == 4 ? u"5"_s : u"4"_s);
+    EXPECT_EQ(chart.Source->MaxPolynomGrad(), degree == 4 ? 5 : 4);
+    EXPECT_EQ(Codes, std::vector<uint16_t>{203});
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Another result type chosen from the list: the test settings node follows the type, 201 is
+// reported.
+TEST_F(ChartRegressionPages, TheResultTypeBringsTheSettingsOfItsTest)
+{
+    TRegressionChart chart = AddRegressionChart();
+    ShowPageOf(*chart.Chart, chart.CriticalT);
+    ASSERT_FALSE(HasFatalFailure());
+    QComboBox* types = Steps.ComboBox(u"CB_TextTypes"_s);
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->count(), 10);
+    EXPECT_EQ(types->currentText(), u"Critical t-value"_s);
+    Driver.Choose(types, u"Critical F-value"_s);
+    Driver.Settle();
+    EXPECT_EQ(chart.CriticalT->TextType(), rrtt_CriticalF);
+    ASSERT_FALSE(Codes.empty());
+    EXPECT_EQ(Codes.back(), 201);
+    EXPECT_NE(Steps.PickPageOf(chart.CriticalT->FTestSettings()), nullptr) << "the F-test node is there";
 }
 
 // The event's data types come from the frame's project database.
