@@ -12,6 +12,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
@@ -24,9 +25,11 @@
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TFRM_Dlg_Date.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +231,78 @@ TEST_F(ChartTimeLineSeriesPages, ACalculatedLineOfAnXYSeriesLacksWeightedAverage
     EXPECT_FALSE(offered.contains(u"Weighted average"_s));
     EXPECT_FALSE(offered.contains(u"Object data"_s));
     EXPECT_EQ(Steps.ComboBox(u"DRType"_s)->currentText(), u"Mean value"_s);
+}
+
+// The own time interval: ticking it enables the two dates (203); entering the start opens the date
+// dialog, and cancelling it changes nothing. Another type brings the nodes of its kind.
+TEST_F(ChartTimeLineSeriesPages, ACancelledDateChangesNothingAndTheTypeBringsItsNodes)
+{
+    TWClass_DrawWDChart& chart = AddChart(wdtTimeLine, [this](TWClass_DrawWDChart& made) {
+        TWClass_WDTimeLineSerie* serie = SeriesOf(made).AddSerie(wdtlsData, u"GW"_s);
+        serie->TimeRange()->SetPVTDateTime(TWClass_WDTimeLineSerieTimeRange::PropStartAbsolute, 45413);
+    });
+    TWClass_WDTimeLineSerie* serie = SeriesOf(chart).Serie(0);
+    ShowPageOf(chart, serie);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Steps.Control(u"EdVon"_s)->isEnabled());
+    Steps.CheckButton(u"CBUseRange"_s);
+    EXPECT_TRUE(serie->TimeRange()->UseTimeRange());
+    EXPECT_TRUE(Steps.Control(u"EdVon"_s)->isEnabled());
+    EXPECT_EQ(Codes, std::vector<uint16_t>{203});
+
+    Codes.clear();
+    bool opened = false;
+    Driver.OnWindow<TFRM_Dlg_Date>([&](TFRM_Dlg_Date& dialog) {
+        opened = true;
+        Driver.Dismiss(dialog);
+    });
+    auto* start = Steps.Control(u"EdVon"_s);
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(10, start->height() / 2));
+    Driver.Settle();
+    EXPECT_TRUE(opened) << "entering the start opens the date dialog";
+    EXPECT_DOUBLE_EQ(serie->TimeRange()->StartAbsolute(), 45413);
+    EXPECT_TRUE(Codes.empty()) << "a cancelled date reports nothing";
+    Driver.ExpectAllWindowsSeen();
+
+    Steps.CheckButton(u"RBAgg"_s);
+    EXPECT_EQ(serie->SerieType(), wdtlsAggregation);
+    ASSERT_NE(serie->Aggregation(), nullptr);
+    EXPECT_NE(Steps.PickPageOf(serie->Aggregation()), nullptr) << "the aggregation's node is there";
+}
+
+// The generator takes its links from the regression series chosen in its list: the button waits
+// for a choice, then the generator's sources are the regression's, 203 reported.
+TEST_F(ChartTimeLineSeriesPages, TheGeneratorTakesItsSettingsFromTheChosenRegression)
+{
+    TWClass_DrawWDChart& chart = AddChart(wdtTimeLine, [this](TWClass_DrawWDChart& made) {
+        TWClass_WDTimeLineSeries& series = SeriesOf(made);
+        series.AddSerie(wdtlsData, u"GW"_s);
+        series.AddSerie(wdtlsData, u"P"_s);
+        TWClass_WDTimeLineSerie* regression = series.AddSerie(wdtlsRegression, u"Fit"_s);
+        auto* model = dynamic_cast<TWClass_WDTimeLineRegression*>(regression->Regression());
+        model->RegressionMasterSource()->SetSourceSeriesName(u"GW"_s);
+        model->RegressionSources()->AddLink(u"P"_s);
+        series.AddSerie(wdtlsGenerator, u"Generated"_s);
+    });
+    TWClass_WDTimeLineSerie* owner = SeriesOf(chart).SERIES_GetSerieByTypeAndCaption(wdtlsGenerator, u"Generated"_s);
+    auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(owner->Generator());
+    ASSERT_NE(generator, nullptr);
+    ShowPageOf(chart, generator);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Items(u"CBDropDownList_SourceSerie"_s), QStringList{u"Fit"_s});
+    auto* assign = qobject_cast<QAbstractButton*>(Steps.Control(u"Btn_AssignFromRegression"_s));
+    ASSERT_NE(assign, nullptr);
+    EXPECT_FALSE(assign->isEnabled()) << "no regression chosen yet";
+    EXPECT_EQ(assign->toolTip(), u"Assign setting from regression series"_s);
+    EXPECT_FALSE(assign->icon().isNull());
+    Driver.Choose(Steps.ComboBox(u"CBDropDownList_SourceSerie"_s), u"Fit"_s);
+    Driver.Settle();
+    ASSERT_TRUE(assign->isEnabled());
+    Driver.Click(assign);
+    Driver.Settle();
+    EXPECT_EQ(generator->GeneratorMasterSource()->SourceSeriesName(), u"GW"_s);
+    ASSERT_EQ(generator->GeneratorSources()->Count(), 1);
+    EXPECT_EQ(generator->GeneratorSources()->Link(0)->SourceSeriesName(), u"P"_s);
+    ASSERT_FALSE(Codes.empty());
+    EXPECT_EQ(Codes.back(), 203);
 }
