@@ -16,8 +16,8 @@
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
-#include "gui/TBorlexFrameHandler.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexFrameHandler.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -129,21 +129,23 @@ struct TNotedCodes
 
 // The chart's page of the object: the panel opened on the chart with a double click unless it
 // shows it already, then a click on the object's node; the codes noted from then on.
-inline void ShowChartPage(TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver, TWClass_DrawWDChart& chart,
-                          const TW_Borlex* object, TNotedCodes& noted)
+inline void ShowChartPage(TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver,
+                          TWClass_DrawWDChart& chart, const TW_Borlex* object, TNotedCodes& noted)
 {
     if (steps.Panel().PropertyObject() != &chart)
         steps.ShowProperties(chart);
     if (!noted.Noting) {
         TBorlexFrameHandler& handler = steps.Panel().FrameHandler();
-        handler.OnNotify = [&noted, next = handler.OnNotify](uint16_t notification, uint16_t code, TW_Borlex* sender) {
+        handler.OnNotify = [&noted, next = handler.OnNotify](uint16_t notification, uint16_t code,
+                                                             TW_Borlex* sender) {
             if (notification == fnt_PropertyChange)
                 noted.Codes.push_back(code);
             next(notification, code, sender);
         };
         noted.Noting = true;
     }
-    ASSERT_NE(steps.PickPageOf(object), nullptr) << steps.PageCaptions().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(steps.PickPageOf(object), nullptr)
+        << steps.PageCaptions().join(QStringLiteral(" | ")).toStdString();
     driver.Settle();
     noted.Codes.clear();
 }

@@ -67,7 +67,8 @@ struct TAssistant
     const ChartTestSupport::TPlenkScope Plenk;
     const TBorlexImagesScope Pictures;
     std::unique_ptr<TWClass_DrawWDChart> Chart = TW_Borlex::CreateRoot<TWClass_DrawWDChart>();
-    std::unique_ptr<TWClass_QVC_TimeLine_Wizzard> Wizard = TW_Borlex::CreateRoot<TWClass_QVC_TimeLine_Wizzard>();
+    std::unique_ptr<TWClass_QVC_TimeLine_Wizzard> Wizard =
+        TW_Borlex::CreateRoot<TWClass_QVC_TimeLine_Wizzard>();
 };
 
 TWFRM_QVC_TimeLine_Wizzard* ShownPage(TPropertyFrameHost& host, TW_Borlex* object)

@@ -41,13 +41,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QPushButton>
-#include <QToolButton>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -99,7 +99,8 @@ protected:
         result.Source = regression->RegressionSources()->AddLink(u"P"_s);
         result.CriticalT = regression->RegressionTextResults()->AddResult(rrtt_CriticalT);
         TWClass_WDTimeLineSerie* checked = series->AddSerie(wdtlsCheckedFixedLine, u"Limit"_s);
-        result.Chart = &ChartFrameSupport::AddChartAndCalculate(result.Frame, std::move(chart), Steps, Driver);
+        result.Chart =
+            &ChartFrameSupport::AddChartAndCalculate(result.Frame, std::move(chart), Steps, Driver);
         TWClass_WDTimeLineSeries* placed = result.Chart->WDChartParams()->TimeLineDrawSeries()->Series();
         result.Owner = placed->SERIES_GetSerieByTypeAndCaption(wdtlsRegression, u"Regression"_s);
         result.Regression = dynamic_cast<TWClass_WDTimeLineRegression*>(result.Owner->Regression());
@@ -309,7 +310,8 @@ TEST_F(ChartRegressionPages, EveryPartOfTheRegressionOpensItsPageWithButtonsThat
                 page = frame;
         ASSERT_NE(page, nullptr) << "no page shows the object";
         for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-            if (!button->isVisible() || (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)))
+            if (!button->isVisible() ||
+                (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)))
                 continue;
             EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
             EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
@@ -389,7 +391,8 @@ TEST_P(ChartEventPages, AnotherDataTypeWithFieldActionsIsAskedAndNoRestoresIt)
     DropTestTables(*database, database->OneTableSetPrefix());
     database->MEASUREMENTS_LoadSystemData();
     for (const QString& type : {u"WAN"_s, u"GWS"_s}) {
-        const TWClass_MeasurementDataType* source = SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(type);
+        const TWClass_MeasurementDataType* source =
+            SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(type);
         ASSERT_NE(source, nullptr) << type.toStdString();
         ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {})) << type.toStdString();
     }
@@ -425,7 +428,8 @@ TEST_P(ChartEventPages, AnotherDataTypeWithFieldActionsIsAskedAndNoRestoresIt)
     types->setFocus();
     QTest::keyClick(types, towards);
     Driver.Settle();
-    EXPECT_TRUE(asked.startsWith(u"A different target data type has been selected."_s)) << asked.toStdString();
+    EXPECT_TRUE(asked.startsWith(u"A different target data type has been selected."_s))
+        << asked.toStdString();
     EXPECT_EQ(event->EventDestDataType(), u"WAN"_s);
     EXPECT_EQ(types->currentIndex(), wan) << "No shows the stored type again";
     EXPECT_EQ(event->EventFieldActions()->Count(), 1);

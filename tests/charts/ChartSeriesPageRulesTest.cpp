@@ -56,9 +56,17 @@ TEST(ChartSeriesPageRules, OnlyATimeLineSeriesOffersTheWeightedAverageAndTheObje
     const auto outside = R::CalculatedLineTypes(false);
     ASSERT_EQ(within.size(), 11);
     ASSERT_EQ(outside.size(), 9);
-    const QList<TtlsLine> order{tlsl_min, tlsl_mean, tlsl_weightedAvarage, tlsl_max, tlsl_median, tlsl_macro,
-                                tlsl_TrendLinear, tlsl_TrendExponentiell, tlsl_TrendLogarithmisch,
-                                tlsl_TrendPolynomisch2, tlsl_TrendPolynomisch3};
+    const QList<TtlsLine> order{tlsl_min,
+                                tlsl_mean,
+                                tlsl_weightedAvarage,
+                                tlsl_max,
+                                tlsl_median,
+                                tlsl_macro,
+                                tlsl_TrendLinear,
+                                tlsl_TrendExponentiell,
+                                tlsl_TrendLogarithmisch,
+                                tlsl_TrendPolynomisch2,
+                                tlsl_TrendPolynomisch3};
     for (qsizetype i = 0; i < within.size(); ++i)
         EXPECT_EQ(within[i].first, order[i]) << i;
     for (const auto& [type, text] : outside)
@@ -77,13 +85,14 @@ TEST(ChartSeriesPageRules, TheStackTurnsTheScaleOnlyBetweenPercentAndStackedType
         std::optional<bool> Switch;
     };
     const TCase cases[] = {
-        {wdtsStack, wdtsPercent, false},      {wdtsStackTrend, wdtsPercentTrend, false},
-        {wdtsPercent, wdtsStack, true},       {wdtsPercentTrend, wdtsBar, true},
+        {wdtsStack, wdtsPercent, false},     {wdtsStackTrend, wdtsPercentTrend, false},
+        {wdtsPercent, wdtsStack, true},      {wdtsPercentTrend, wdtsBar, true},
         {wdtsPercent, wdtsPercentTrend, {}}, {wdtsStack, wdtsBar, {}},
         {wdtsBar, wdtsPercent, {}},
     };
     for (const TCase& test : cases)
-        EXPECT_EQ(R::StackScaleSwitch(test.Stored, test.Chosen), test.Switch) << int(test.Stored) << int(test.Chosen);
+        EXPECT_EQ(R::StackScaleSwitch(test.Stored, test.Chosen), test.Switch)
+            << int(test.Stored) << int(test.Chosen);
 }
 
 TEST(ChartSeriesPageRules, PenWidthsAndNames)

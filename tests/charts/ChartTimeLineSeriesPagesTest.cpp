@@ -19,9 +19,9 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
-#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -40,10 +40,11 @@ namespace ChartTimeLineSeriesPagesTestDetail {
 std::vector<TWClass_DrawWDChart*> ChartsOfLayout(TWClass_Graphic& graphic)
 {
     std::vector<TWClass_DrawWDChart*> found;
-    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&found](TWClass_GraphicElementar& element) {
-        if (auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element))
-            found.push_back(chart);
-    });
+    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(),
+                                        [&found](TWClass_GraphicElementar& element) {
+                                            if (auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element))
+                                                found.push_back(chart);
+                                        });
     return found;
 }
 
@@ -61,7 +62,8 @@ protected:
     }
 
     // A chart of the type in the borehole's frame, its series made by the caller before it is placed.
-    TWClass_DrawWDChart& AddChart(TCTO_DiagrammTyp type, const std::function<void(TWClass_DrawWDChart&)>& fill)
+    TWClass_DrawWDChart& AddChart(TCTO_DiagrammTyp type,
+                                  const std::function<void(TWClass_DrawWDChart&)>& fill)
     {
         if (!Frame.Frame)
             Frame = ChartFrameSupport::AddBoreholeFrame(Steps.Graphic());
@@ -127,7 +129,8 @@ TEST_F(ChartTimeLineSeriesPages, ASeriesNameIsStoredWithoutTrailingBlanksAndRepo
     EXPECT_EQ(Codes.back(), 293);
     for (const uint16_t code : Codes)
         EXPECT_EQ(code, 293);
-    EXPECT_TRUE(Steps.PageCaptions().contains(u"Nitrate"_s)) << Steps.PageCaptions().join(u" | "_s).toStdString();
+    EXPECT_TRUE(Steps.PageCaptions().contains(u"Nitrate"_s))
+        << Steps.PageCaptions().join(u" | "_s).toStdString();
 
     const QString saved = Driver.Folder() + u"series.WLO"_s;
     Steps.SaveAs(saved);
@@ -155,7 +158,8 @@ TEST_F(ChartTimeLineSeriesPages, AnUnknownBreakUnitShowsMonthsAndABreakOfZeroIsR
     ShowPageOf(chart, graphic);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Steps.ComboBox(u"DRBreakTime"_s)->currentText(), u"Months"_s);
-    EXPECT_EQ(Items(u"DRBreakTime"_s), (QStringList{u"Minutes"_s, u"Hours"_s, u"Days"_s, u"Months"_s, u"Years"_s}));
+    EXPECT_EQ(Items(u"DRBreakTime"_s),
+              (QStringList{u"Minutes"_s, u"Hours"_s, u"Days"_s, u"Months"_s, u"Years"_s}));
     Driver.OnMessageBox([](const QString&) {});
     Steps.TypeAndLeave(Steps.Control(u"EDBreakValue"_s), u"0"_s);
     EXPECT_EQ(graphic->BreakCurveValue(), 4u);
@@ -220,7 +224,8 @@ TEST_F(ChartTimeLineSeriesPages, ACalculatedLineOfAnXYSeriesLacksWeightedAverage
         TWClass_WDChartSerie* serie = made.WDChartParams()->Series()->AddSerie();
         serie->CalculatedLines()->AddClassToCollection<TWClass_WDTimeLineSpecial>();
     });
-    const TWClass_WDTimeLineSpecial* xyLine = xy.WDChartParams()->Series()->Serie(0)->CalculatedLines()->Line(0);
+    const TWClass_WDTimeLineSpecial* xyLine =
+        xy.WDChartParams()->Series()->Serie(0)->CalculatedLines()->Line(0);
     ASSERT_NE(xyLine, nullptr);
     Driver.Settle();
     Steps.ShowProperties(xy);
@@ -284,7 +289,8 @@ TEST_F(ChartTimeLineSeriesPages, TheGeneratorTakesItsSettingsFromTheChosenRegres
         model->RegressionSources()->AddLink(u"P"_s);
         series.AddSerie(wdtlsGenerator, u"Generated"_s);
     });
-    TWClass_WDTimeLineSerie* owner = SeriesOf(chart).SERIES_GetSerieByTypeAndCaption(wdtlsGenerator, u"Generated"_s);
+    TWClass_WDTimeLineSerie* owner =
+        SeriesOf(chart).SERIES_GetSerieByTypeAndCaption(wdtlsGenerator, u"Generated"_s);
     auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(owner->Generator());
     ASSERT_NE(generator, nullptr);
     ShowPageOf(chart, generator);

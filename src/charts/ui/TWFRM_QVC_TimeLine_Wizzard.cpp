@@ -142,13 +142,14 @@ TWFRM_QVC_TimeLine_Wizzard::TWFRM_QVC_TimeLine_Wizzard(QWidget* owner)
     FCheckLBFreeLines = new QListWidget(freeLines);
     FCheckLBFreeLines->setObjectName(u"CheckLBFreeLines"_s);
     FCheckLBFreeLines->setGeometry(8, 8, 290, 130);
-    connect(FCheckLBFreeLines, &QListWidget::currentRowChanged, this,
-            [this](int row) { ApplicationRunGuarded([this, row] {
-                if (InSetup())
-                    return;
-                ShowFreeLine(row);
-                Report(QVW::ChangePictures);
-            }); });
+    connect(FCheckLBFreeLines, &QListWidget::currentRowChanged, this, [this](int row) {
+        ApplicationRunGuarded([this, row] {
+            if (InSetup())
+                return;
+            ShowFreeLine(row);
+            Report(QVW::ChangePictures);
+        });
+    });
     connect(FCheckLBFreeLines, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         ApplicationRunGuarded([this, item] {
             if (!InSetup() && !FShowingLine)
@@ -203,8 +204,9 @@ TWClass_QVC_TimeLine_Wizzard* TWFRM_QVC_TimeLine_Wizzard::Selector() const
 TWClass_WDTimeLineSerie* TWFRM_QVC_TimeLine_Wizzard::CurrentSerie() const
 {
     const int row = FCheckLBFreeLines->currentRow();
-    return row >= 0 && row < FFreeLineSeries.size() ? dynamic_cast<TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
-                                                    : nullptr;
+    return row >= 0 && row < FFreeLineSeries.size()
+               ? dynamic_cast<TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
+               : nullptr;
 }
 
 TW_Borlex* TWFRM_QVC_TimeLine_Wizzard::RowObjectFor(const TLogPageRow& row) const
@@ -233,9 +235,12 @@ void TWFRM_QVC_TimeLine_Wizzard::SetupEdits()
         const TSetupGuard guard(this);
         ShowRowValue("CB_UserTimeRange", selector->TimeScale_Auto() ? 0 : 1);
         ShowRowValue("CB_AutoYScale", selector->YScale_UserRange() ? 0 : 1);
-        ControlAs<TBorlexButtonEdit>(u"EdVon"_s)->setText(Ext_DateTimeToStrLocal(selector->TimeScale_UserStart()));
-        ControlAs<TBorlexButtonEdit>(u"EdBis"_s)->setText(Ext_DateTimeToStrLocal(selector->TimeScale_UserEnd()));
-        ControlAs<TBorlexComboBox>(u"DRBreakTime"_s)->setCurrentIndex(ChartSeriesPageRules::TimeUnitItem(selector->BreakTime()));
+        ControlAs<TBorlexButtonEdit>(u"EdVon"_s)
+            ->setText(Ext_DateTimeToStrLocal(selector->TimeScale_UserStart()));
+        ControlAs<TBorlexButtonEdit>(u"EdBis"_s)
+            ->setText(Ext_DateTimeToStrLocal(selector->TimeScale_UserEnd()));
+        ControlAs<TBorlexComboBox>(u"DRBreakTime"_s)
+            ->setCurrentIndex(ChartSeriesPageRules::TimeUnitItem(selector->BreakTime()));
         QStringList names;
         FFreeLineSeries.clear();
         selector->GetFreeLines(names, &FFreeLineSeries);
@@ -261,7 +266,8 @@ void TWFRM_QVC_TimeLine_Wizzard::ShowFreeLine(int row)
     const auto* serie = row >= 0 && row < FFreeLineSeries.size()
                             ? dynamic_cast<const TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
                             : nullptr;
-    const auto* fixed = serie ? dynamic_cast<const TWClass_WDTimeLineFixedLine*>(serie->FixedLine()) : nullptr;
+    const auto* fixed =
+        serie ? dynamic_cast<const TWClass_WDTimeLineFixedLine*>(serie->FixedLine()) : nullptr;
     if (fixed) {
         ShowRowValue("ED_FreeLineValue", fixed->FixedValue());
         FCheckLBFreeLines->item(row)->setCheckState(fixed->ShowLine() ? Qt::Checked : Qt::Unchecked);
@@ -287,8 +293,9 @@ void TWFRM_QVC_TimeLine_Wizzard::ShowFreeLine(int row)
 
 void TWFRM_QVC_TimeLine_Wizzard::FreeLineChecked(int row)
 {
-    auto* serie = row >= 0 && row < FFreeLineSeries.size() ? dynamic_cast<TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
-                                                           : nullptr;
+    auto* serie = row >= 0 && row < FFreeLineSeries.size()
+                      ? dynamic_cast<TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
+                      : nullptr;
     auto* fixed = serie ? dynamic_cast<TWClass_WDTimeLineFixedLine*>(serie->FixedLine()) : nullptr;
     if (!fixed)
         return;
@@ -346,7 +353,8 @@ bool TWFRM_QVC_TimeLine_Wizzard::HandleChange(const TLogPageRow& row, TW_Borlex&
     else if (name == u"CB_AutoYScale"_s)
         selector->SetYScale_UserRange(!QVW::Checked(*this, row.Name));
     else if (name == u"DRBreakTime"_s)
-        selector->SetBreakTime(TTimeRange(ChartSeriesPageRules::TimeUnitOfItem(ControlAs<TBorlexComboBox>(name)->currentIndex())));
+        selector->SetBreakTime(TTimeRange(
+            ChartSeriesPageRules::TimeUnitOfItem(ControlAs<TBorlexComboBox>(name)->currentIndex())));
     else if (name == u"ED_FreeLineName"_s) {
         TWClass_WDTimeLineSerie* serie = CurrentSerie();
         TWClass_LegendMacros* macros = serie ? serie->LegendMacros() : nullptr;

@@ -159,7 +159,8 @@ bool TWFRM_WDTimeLineRegression::HandleChange(const TLogPageRow& row, TW_Borlex&
     regression.SetUseDetailProtocol(ControlAs<TBorlexCheckBox>(QString::fromLatin1(row.Name))->isChecked());
     // The protocol node comes and goes with the switch.
     regression.TreeViewUI_RefreshChildNodes(false);
-    if (const TWClass_RegressionLogOptions* options = regression.RegressionLogOptions(); options && options->CanLog())
+    if (const TWClass_RegressionLogOptions* options = regression.RegressionLogOptions();
+        options && options->CanLog())
         PropertyChange(row.Code);
     return true;
 }
@@ -207,7 +208,8 @@ void TWFRM_RegressionLogOptions::ChooseFolder()
 
 void TWFRM_RegressionLogOptions::ReportWhenLogging()
 {
-    if (const auto* options = dynamic_cast<const TWClass_RegressionLogOptions*>(FPropBorlex); options && options->CanLog())
+    if (const auto* options = dynamic_cast<const TWClass_RegressionLogOptions*>(FPropBorlex);
+        options && options->CanLog())
         PropertyChange(RGP::ChangePictures);
 }
 
@@ -429,7 +431,8 @@ void TWFRM_RegressionMesValueEvent::SetupEdits()
     combo->addItems(types);
     FShownItem = -1;
     for (qsizetype i = 0; i < types.size(); ++i)
-        if (ChartSeriesPageRules::DataTypeCodeOfItem(types[i]).compare(event->EventDestDataType(), Qt::CaseInsensitive) == 0)
+        if (ChartSeriesPageRules::DataTypeCodeOfItem(types[i]).compare(event->EventDestDataType(),
+                                                                       Qt::CaseInsensitive) == 0)
             FShownItem = int(i);
     combo->setCurrentIndex(FShownItem);
     // Below a checked fixed line there are no bands to lie within.
@@ -451,8 +454,8 @@ bool TWFRM_RegressionMesValueEvent::HandleChange(const TLogPageRow& row, TW_Borl
     }
     TWClass_EventFieldActions* actions = event.EventFieldActions();
     if (actions && actions->Count() > 0) {
-        if (MessageDialogRes(RGP::TextOtherDataType, RGP::TextConfirmation, {mbYes, mbNo}, mbNo, mtConfirmation) !=
-            mrYes) {
+        if (MessageDialogRes(RGP::TextOtherDataType, RGP::TextConfirmation, {mbYes, mbNo}, mbNo,
+                             mtConfirmation) != mrYes) {
             const TSetupGuard guard(this);
             combo->setCurrentIndex(FShownItem);
             return true;
@@ -469,7 +472,8 @@ bool TWFRM_RegressionMesValueEvent::HandleChange(const TLogPageRow& row, TW_Borl
 
 // ---- Field action
 
-TWFRM_EventFieldAction::TWFRM_EventFieldAction(QWidget* owner) : TLogTablePage(owner, RGP::FieldActionRows, 300, 64)
+TWFRM_EventFieldAction::TWFRM_EventFieldAction(QWidget* owner)
+    : TLogTablePage(owner, RGP::FieldActionRows, 300, 64)
 {
     if (auto* edit = ControlAs<TBorlexButtonEdit>(u"Edit_DestFieldValue"_s))
         edit->Button()->setVisible(false);

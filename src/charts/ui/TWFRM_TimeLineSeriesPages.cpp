@@ -48,8 +48,11 @@ constexpr uint16_t TextDataSourceMacro = 3165;
 constexpr uint16_t TextAssignFromRegression = 10160;
 constexpr uint16_t GeneratorClassNumber = 1357;
 constexpr uint16_t DirectionTexts[] = {10089, 10090};
-constexpr std::pair<TCurveFitType, uint16_t> FitTypes[] = {
-    {cft_LinearFit, 1221}, {cft_ParabolFit, 8547}, {cft_PolyFit, 8548}, {cft_HyperbolFit, 8549}, {cft_LogFit, 1282}};
+constexpr std::pair<TCurveFitType, uint16_t> FitTypes[] = {{cft_LinearFit, 1221},
+                                                           {cft_ParabolFit, 8547},
+                                                           {cft_PolyFit, 8548},
+                                                           {cft_HyperbolFit, 8549},
+                                                           {cft_LogFit, 1282}};
 
 // clang-format off
 constexpr TLogPageRow SerieRows[] = {
@@ -260,8 +263,10 @@ void TWFRM_WDTimeLineSerie::SetupEdits()
     if (!serie || !serie->TimeRange())
         return;
     const TSetupGuard guard(this);
-    ControlAs<TBorlexButtonEdit>(u"EdVon"_s)->setText(Ext_DateTimeToStrLocal(serie->TimeRange()->StartAbsolute()));
-    ControlAs<TBorlexButtonEdit>(u"EdBis"_s)->setText(Ext_DateTimeToStrLocal(serie->TimeRange()->EndAbsolute()));
+    ControlAs<TBorlexButtonEdit>(u"EdVon"_s)
+        ->setText(Ext_DateTimeToStrLocal(serie->TimeRange()->StartAbsolute()));
+    ControlAs<TBorlexButtonEdit>(u"EdBis"_s)
+        ->setText(Ext_DateTimeToStrLocal(serie->TimeRange()->EndAbsolute()));
 }
 
 void TWFRM_WDTimeLineSerie::EditDate(const char* name, uint8_t ident)
@@ -345,7 +350,8 @@ bool TWFRM_WDTimeLineGraphic::HandleChange(const TLogPageRow& row, TW_Borlex& ob
         PropertyChange(row.Code);
         return true;
     }
-    if (row.Ident == TLSP::G::PropDrawCurve || row.Ident == TLSP::G::PropDrawBar || row.Ident == TLSP::G::PropDrawSymbols) {
+    if (row.Ident == TLSP::G::PropDrawCurve || row.Ident == TLSP::G::PropDrawBar ||
+        row.Ident == TLSP::G::PropDrawSymbols) {
         graphic.SetPVBoolean(row.Ident, TLSP::Checked(*this, row.Name));
         // The line, bar and symbol nodes come with their switches.
         graphic.TreeViewUI_RefreshChildNodes(false);
@@ -412,7 +418,8 @@ bool TWFRM_WDTimeLineStackGraphic::HandleChange(const TLogPageRow& row, TW_Borle
         return true;
     // The Y scale turns to percent (and back) before the type does.
     if (const std::optional<bool> oldScale = ChartSeriesPageRules::StackScaleSwitch(stored, chosen))
-        if (auto* params = dynamic_cast<TWClass_WDChartParams*>(stack.GetParentClass(TWClass_WDChartParams::StaticClass())))
+        if (auto* params = dynamic_cast<TWClass_WDChartParams*>(
+                stack.GetParentClass(TWClass_WDChartParams::StaticClass())))
             if (TWClass_WDChart* chart = params->WDChart(); chart && chart->TimeLineChart())
                 chart->TimeLineChart()->SetYAxisScaleForStackPercent(*oldScale);
     stack.SetPVByte(TLSP::K::PropStackGraphicType, chosen);
@@ -446,10 +453,11 @@ TWFRM_WDTimeLineSpecial::TWFRM_WDTimeLineSpecial(QWidget* owner)
     TLSP::HideEditButton(*this, "EDLT");
     OpenOnEnter("EDMacro", [this] { EditMacro(); });
     AddBevel(u"Bevel1"_s, 184);
-    AddSubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), u"SubFrameLine"_s, 190, [](TW_Borlex& object) -> TW_Borlex* {
-        auto* line = dynamic_cast<TWClass_WDTimeLineSpecial*>(&object);
-        return line ? line->Line() : nullptr;
-    });
+    AddSubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), u"SubFrameLine"_s, 190,
+                [](TW_Borlex& object) -> TW_Borlex* {
+                    auto* line = dynamic_cast<TWClass_WDTimeLineSpecial*>(&object);
+                    return line ? line->Line() : nullptr;
+                });
 }
 
 bool TWFRM_WDTimeLineSpecial::WithinTimeLineSeries() const
@@ -625,8 +633,8 @@ TWFRM_TimeLineSourceLink::TWFRM_TimeLineSourceLink(QWidget* owner)
     : TLogTablePage(owner, TLSP::SourceLinkRows, 300, 348)
 {
     FFullHeight = 348;
-    for (const char* name : {"CBDropDownList_TimeRange", "CBDropDownList_TimeSlotRange",
-                             "CBDropDownList_TimeSlotExtendedRange"})
+    for (const char* name :
+         {"CBDropDownList_TimeRange", "CBDropDownList_TimeSlotRange", "CBDropDownList_TimeSlotExtendedRange"})
         TLSP::FillTimeUnits(ControlAs<TBorlexComboBox>(QString::fromLatin1(name)));
     TLSP::FillTexts(ControlAs<TBorlexComboBox>(u"CBDropDownList_TimeSlotDirection"_s),
                     {TLSP::DirectionTexts[0], TLSP::DirectionTexts[1]});
@@ -646,11 +654,15 @@ void TWFRM_TimeLineSourceLink::SetupEdits()
         series->clear();
         series->addItems(names);
         series->setCurrentIndex(series->findText(link->SourceSeriesName()));
-        TLSP::SelectItem(*this, "CBDropDownList_TimeRange", link->TimeShiftType() <= 4 ? int(link->TimeShiftType()) : -1);
-        TLSP::SelectItem(*this, "CBDropDownList_TimeSlotRange", link->TimeSlotType() <= 4 ? int(link->TimeSlotType()) : -1);
+        TLSP::SelectItem(*this, "CBDropDownList_TimeRange",
+                         link->TimeShiftType() <= 4 ? int(link->TimeShiftType()) : -1);
+        TLSP::SelectItem(*this, "CBDropDownList_TimeSlotRange",
+                         link->TimeSlotType() <= 4 ? int(link->TimeSlotType()) : -1);
         TLSP::SelectItem(*this, "CBDropDownList_TimeSlotExtendedRange",
-                         link->TimeSlotLastMesExtendType() <= 4 ? int(link->TimeSlotLastMesExtendType()) : -1);
-        TLSP::SelectItem(*this, "CBDropDownList_TimeSlotDirection", link->TimeSlotDirection() <= 1 ? int(link->TimeSlotDirection()) : -1);
+                         link->TimeSlotLastMesExtendType() <= 4 ? int(link->TimeSlotLastMesExtendType())
+                                                                : -1);
+        TLSP::SelectItem(*this, "CBDropDownList_TimeSlotDirection",
+                         link->TimeSlotDirection() <= 1 ? int(link->TimeSlotDirection()) : -1);
         auto* fitting = ControlAs<TBorlexComboBox>(u"CBDropDownList_Fitting"_s);
         fitting->setCurrentIndex(fitting->findData(int(link->CurveFitType())));
         // Only a generator weighs its sources with a coefficient.
@@ -661,9 +673,11 @@ void TWFRM_TimeLineSourceLink::SetupEdits()
         const bool master = link->IsMasterSource();
         for (const TLogPageRow& row : Rows())
             if (QWidget* control = Control(QString::fromLatin1(row.Name)); control && !row.Parent)
-                if (qstrcmp(row.Name, "LBSourceSerie") != 0 && qstrcmp(row.Name, "CBDropDownList_SourceSerie") != 0)
-                    control->setVisible(!master && (coefficient || (qstrcmp(row.Name, "LB_Coefficient") != 0 &&
-                                                                    qstrcmp(row.Name, "Edit_MultiLinRegrCoeff") != 0)));
+                if (qstrcmp(row.Name, "LBSourceSerie") != 0 &&
+                    qstrcmp(row.Name, "CBDropDownList_SourceSerie") != 0)
+                    control->setVisible(!master &&
+                                        (coefficient || (qstrcmp(row.Name, "LB_Coefficient") != 0 &&
+                                                         qstrcmp(row.Name, "Edit_MultiLinRegrCoeff") != 0)));
         SetDesignSize(DesignWidth(), master ? 34 : coefficient ? FFullHeight : 316);
     }
     TLogTablePage::SetupEdits();
@@ -684,7 +698,8 @@ bool TWFRM_TimeLineSourceLink::HandleChange(const TLogPageRow& row, TW_Borlex& o
     if (name == u"CBDropDownList_SourceSerie"_s) {
         link.SetSourceSeriesName(combo->currentText());
         RefreshClassName();
-        if (const auto* links = dynamic_cast<const TWClass_TimeLineSourceLinks*>(link.ParentBorlex()); links && links->Count() > 1)
+        if (const auto* links = dynamic_cast<const TWClass_TimeLineSourceLinks*>(link.ParentBorlex());
+            links && links->Count() > 1)
             PropertyChange(row.Code);
         return true;
     }
