@@ -402,6 +402,7 @@ TEST_P(ChartEventPages, AnotherDataTypeWithFieldActionsIsAskedAndNoRestoresIt)
     ASSERT_NE(fixed, nullptr);
     auto* event = fixed->MesValueEvents()->AddClassToCollection<TWClass_RegressionMesValueEvent>();
     event->SetEventDestDataType(u"WAN"_s);
+    event->SetEventTrigger(mvet_OnExceed);
     event->EventFieldActions()->AddAction(u"CA"_s, u"1"_s);
     fixed->MesValueEvents()->TreeViewUI_RefreshChildNodes(false);
     ShowPageOf(*chart.Chart, event);
@@ -411,6 +412,10 @@ TEST_P(ChartEventPages, AnotherDataTypeWithFieldActionsIsAskedAndNoRestoresIt)
     EXPECT_EQ(types->currentText(), u"WAN"_s);
     // Below a limit line there are no bands: the two band triggers are not offered.
     EXPECT_FALSE(Steps.Control(u"RB_InRange"_s)->isVisible());
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(Steps.Control(u"RB_Exceed"_s))->isChecked());
+    Steps.CheckButton(u"RB_Below"_s);
+    EXPECT_EQ(event->EventTrigger(), mvet_OnBelow);
+    EXPECT_TRUE(Codes.empty()) << "the trigger is stored, nothing recalculated";
 
     // The stored type chosen again from the open list asks nothing.
     types->showPopup();

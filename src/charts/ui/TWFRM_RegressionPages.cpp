@@ -443,9 +443,14 @@ void TWFRM_RegressionMesValueEvent::SetupEdits()
 
 bool TWFRM_RegressionMesValueEvent::HandleChange(const TLogPageRow& row, TW_Borlex& object)
 {
-    if (row.Kind != TLogControlKind::Combo)
-        return false;
     auto& event = static_cast<TWClass_RegressionMesValueEvent&>(object);
+    if (row.Kind == TLogControlKind::Radio) {
+        // The trigger is only stored: it counts when the chart is calculated next.
+        event.SetEventTrigger(TEventTrigger(row.Value));
+        return true;
+    }
+    if (row.Kind != TLogControlKind::Combo)
+        return true;
     auto* combo = ControlAs<TBorlexComboBox>(QString::fromLatin1(row.Name));
     const QString code = ChartSeriesPageRules::DataTypeCodeOfItem(combo->currentText());
     if (code.compare(event.EventDestDataType(), Qt::CaseInsensitive) == 0) {
