@@ -220,6 +220,12 @@ TEST_F(ChartRegressionPages, TheProtocolFolderIsStoredAsTypedAndReportedOnceItCa
     Driver.Settle();
     EXPECT_TRUE(chart.Regression->RegressionLogOptions()->LogWarnings());
     EXPECT_EQ(Codes, std::vector<uint16_t>{203});
+    // The label beside a box without caption clicks the box.
+    const bool missing = chart.Regression->RegressionLogOptions()->LogMissingInfluencingParam();
+    QWidget* label = Steps.Control(u"LB_MissingParams"_s);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
+    Driver.Settle();
+    EXPECT_NE(chart.Regression->RegressionLogOptions()->LogMissingInfluencingParam(), missing);
 }
 
 // Rows typed into the exclusion grid, reached by Tab: a reversed period is stored swapped, an

@@ -24,6 +24,7 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "schema/ui/TBorlexDataGrid.h"
 
+#include <QEvent>
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -122,6 +123,26 @@ constexpr TLogPageRow TextResultRows[] = {
 };
 // clang-format on
 
+// A click on the label beside a check box without caption clicks the box.
+class TLabelClicksBox : public QObject
+{
+public:
+    TLabelClicksBox(QObject* label, TBorlexCheckBox* box) : QObject(label), FBox(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && FBox->isEnabled()) {
+            FBox->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TBorlexCheckBox* FBox;
+};
+
 void SetIncrement(const TLogTablePage& page, const char* name, double increment)
 {
     if (auto* spin = page.ControlAs<TBorlexSpinEdit>(QString::fromLatin1(name)))
@@ -185,10 +206,14 @@ TWFRM_RegressionLogOptions::TWFRM_RegressionLogOptions(QWidget* owner)
         edit->Button()->setToolTip(LocalizedString(RGP::TextTargetDirectory));
         edit->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseFolder(); }); };
     }
-    for (const char* name : {"LB_MissingParams", "LB_MergedParams"})
-        if (auto* label = ControlAs<TBorlexLabel>(QString::fromLatin1(name))) {
+    const std::pair<const char*, const char*> labelled[] = {{"LB_MissingParams", "CB_MissingParam"},
+                                                            {"LB_MergedParams", "CB_MergedParams"}};
+    for (const auto& [labelName, boxName] : labelled)
+        if (auto* label = ControlAs<TBorlexLabel>(QString::fromLatin1(labelName))) {
             label->setWordWrap(true);
             label->setFixedWidth(262);
+            if (auto* box = ControlAs<TBorlexCheckBox>(QString::fromLatin1(boxName)))
+                label->installEventFilter(new RGP::TLabelClicksBox(label, box));
         }
 }
 
