@@ -119,6 +119,18 @@ inline QImage ChartOnRaster(TWClass_DrawWDChart& chart, int32_t width, int32_t h
     return image;
 }
 
+// The program started, the graphics window opened large enough for the panel and the installed
+// water-analysis layout opened in it.
+inline void OpenWaterAnalysisLayout(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps)
+{
+    driver.Start();
+    driver.KeepMainWindowActive(true);
+    steps.Open();
+    steps.Window().window()->resize(1400, 1000);
+    driver.Settle();
+    steps.OpenInstalledLayout(QStringLiteral("WATER_ANALYSIS.WLO"));
+}
+
 // The change codes the property panel's pages send, noted on their way to the window. Declared
 // before the driver, it outlives the changes the driver's end still delivers.
 struct TNotedCodes

@@ -72,15 +72,7 @@ struct TRegressionChart
 class ChartRegressionPages : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Driver.Start();
-        Driver.KeepMainWindowActive(true);
-        Steps.Open();
-        Steps.Window().window()->resize(1400, 1000);
-        Driver.Settle();
-        Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
-    }
+    void SetUp() override { ChartFrameSupport::OpenWaterAnalysisLayout(Driver, Steps); }
 
     TRegressionChart AddRegressionChart()
     {

@@ -51,15 +51,7 @@ std::vector<TWClass_DrawWDChart*> ChartsOfLayout(TWClass_Graphic& graphic)
 class ChartTimeLineSeriesPages : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Driver.Start();
-        Driver.KeepMainWindowActive(true);
-        Steps.Open();
-        Steps.Window().window()->resize(1400, 1000);
-        Driver.Settle();
-        Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
-    }
+    void SetUp() override { ChartFrameSupport::OpenWaterAnalysisLayout(Driver, Steps); }
 
     // A chart of the type in the borehole's frame, its series made by the caller before it is placed.
     TWClass_DrawWDChart& AddChart(TCTO_DiagrammTyp type,
