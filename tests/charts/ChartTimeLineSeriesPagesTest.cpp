@@ -11,6 +11,7 @@
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_TimeLineSourceLink.h"
+#include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
@@ -26,6 +27,7 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TFRM_Dlg_Date.h"
+#include "logs/params/TW_ValueAxisParams.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -303,4 +305,37 @@ TEST_F(ChartTimeLineSeriesPages, TheGeneratorTakesItsSettingsFromTheChosenRegres
     EXPECT_EQ(generator->GeneratorSources()->Link(0)->SourceSeriesName(), u"P"_s);
     ASSERT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.back(), 203);
+}
+
+// A stack turned from real values to 100 % takes the percent scale on the Y axis first; turned
+// back, the axis gets its own scale again.
+TEST_F(ChartTimeLineSeriesPages, APercentStackTakesThePercentScaleAndGivesItBack)
+{
+    TWClass_DrawWDChart& chart = AddChart(wdtTimeLine, [this](TWClass_DrawWDChart& made) {
+        TWClass_ValueAxisParams* left = made.WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+        left->SetDrawAxis(true);
+        left->SetUserRange(true);
+        left->SetUserVon(5);
+        left->SetUserBis(25);
+        SeriesOf(made).AddSerie(wdtlsData, u"A"_s);
+        TWClass_WDTimeLineSerie* sum = SeriesOf(made).AddSerie(wdtlsAggregation, u"Sum"_s);
+        dynamic_cast<TWClass_WDTimeLineAggregation*>(sum->Aggregation())->SetStatisticType(tsm_Stack);
+        TW_Borlex* stack = sum->StackGraphic();
+        stack->SetPVBoolean(TWClass_WDTimeLineStackGraphic::PropDrawStack, true);
+        stack->SetPVByte(TWClass_WDTimeLineStackGraphic::PropStackGraphicType, wdtsStack);
+    });
+    const TWClass_ValueAxisParams& left = *chart.WDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
+    auto* stack = dynamic_cast<TWClass_WDTimeLineStackGraphic*>(SeriesOf(chart).Serie(1)->StackGraphic());
+    ShowPageOf(chart, stack);
+    ASSERT_FALSE(HasFatalFailure());
+    Steps.CheckButton(u"RdB_Percent"_s);
+    EXPECT_EQ(stack->StackGraphicType(), wdtsPercent);
+    EXPECT_EQ(left.UserVon(), 0);
+    EXPECT_EQ(left.UserBis(), 100);
+    EXPECT_TRUE(Steps.Control(u"EDStackWide"_s)->isEnabled());
+    Steps.CheckButton(u"RdB_Stack"_s);
+    EXPECT_EQ(stack->StackGraphicType(), wdtsStack);
+    EXPECT_EQ(left.UserVon(), 5);
+    EXPECT_EQ(left.UserBis(), 25);
+    EXPECT_EQ(Codes, (std::vector<uint16_t>{203, 203}));
 }
