@@ -268,6 +268,17 @@ TEST_F(ChartRegressionPages, ExcludedPeriodsTypedInTheGridAreStoredSwappedAndEmp
     EXPECT_DOUBLE_EQ(slots->Slot(0)->EndDateTime(), 45429);
     EXPECT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.front(), 203);
+
+    // The period's row clicked, then the delete button: the period is gone, 203 reported.
+    Codes.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    Driver.Settle();
+    Driver.Click(remove);
+    Driver.Settle();
+    EXPECT_EQ(slots->Count(), 0);
+    ASSERT_FALSE(Codes.empty());
+    EXPECT_EQ(Codes.back(), 203);
 }
 
 // Every part of a regression chart opens its own page from its node; every push or tool button
