@@ -18,6 +18,7 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexFrameHandler.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -35,6 +36,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTreeWidgetItem>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +167,37 @@ inline void ShowChartPageOf(TGraphicsWindowSteps& steps, TWClass_DrawWDChart& ch
         steps.ClickAt(chart.ExtR);
     ASSERT_EQ(steps.Panel().PropertyObject(), &chart);
     ASSERT_NE(steps.PickPageOf(object), nullptr) << steps.PageCaptions().join(u" | ").toStdString();
+}
+
+// The change codes the property panel's pages send, noted on their way to the window. Declared
+// before the driver, it outlives the changes the driver's end still delivers.
+struct TNotedCodes
+{
+    std::vector<uint16_t> Codes;
+    bool Noting = false;
+};
+
+// The chart's page of the object: the panel opened on the chart with a double click unless it
+// shows it already, then a click on the object's node; the codes noted from then on.
+inline void ShowChartPage(TGraphicsWindowSteps& steps, TBorlexWindowDriver& driver,
+                          TWClass_DrawWDChart& chart, const TW_Borlex* object, TNotedCodes& noted)
+{
+    if (steps.Panel().PropertyObject() != &chart)
+        steps.ShowProperties(chart);
+    if (!noted.Noting) {
+        TBorlexFrameHandler& handler = steps.Panel().FrameHandler();
+        handler.OnNotify = [&noted, next = handler.OnNotify](uint16_t notification, uint16_t code,
+                                                             TW_Borlex* sender) {
+            if (notification == fnt_PropertyChange)
+                noted.Codes.push_back(code);
+            next(notification, code, sender);
+        };
+        noted.Noting = true;
+    }
+    ASSERT_NE(steps.PickPageOf(object), nullptr)
+        << steps.PageCaptions().join(QStringLiteral(" | ")).toStdString();
+    driver.Settle();
+    noted.Codes.clear();
 }
 
 } // namespace ChartFrameSupport

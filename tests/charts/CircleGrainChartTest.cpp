@@ -6,6 +6,7 @@
 #include "charts/model/TW_WDChartTemplate.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TBorlexStream.h"
 #include "graphics/elements/lines/TW_Line.h"

@@ -665,9 +665,10 @@ void TWClass_WDChartSerie::TreeViewUI_CreateChildNodes()
     if (type == wdtXY)
         add(XYSeriesParameters());
     add(GetChildObject(PropSymbol));
-    // The calculated lines of XY charts are kept as stored until they are built.
     if (type == wdtXY || type == wdtCircle)
         add(LineConnection());
+    if (type == wdtXY)
+        add(CalculatedLines());
     if ((type == wdtGrain || type == wdtSchoeller) && LineConnection())
         add(LineConnection()->GetChildObject(TWClass_WDChartLineConnection::PropLine));
     if (type != wdtGrain && type != wdtSchoeller)
