@@ -8,6 +8,7 @@
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/model/TBorlexStream.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/lines/TW_UserPolyLine.h"

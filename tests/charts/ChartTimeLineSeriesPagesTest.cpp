@@ -29,6 +29,7 @@
 #include "gui/TFRM_Dlg_Date.h"
 #include "logs/params/TW_ValueAxisParams.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
