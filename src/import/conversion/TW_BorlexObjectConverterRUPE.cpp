@@ -249,10 +249,11 @@ bool TWClass_BorlexObjectConverter::RUPECasingElement(const QString& code, QStri
 
 bool TWClass_BorlexObjectConverter::SpreadRUPERow(TWClass_Record& record, const QString& row)
 {
-    static constexpr std::array<qsizetype, 5> Item3Slots = {10, 12, 14, 16, 18};
-    static constexpr std::array<qsizetype, 5> Item4Slots = {11, 13, 15, 17, 19};
-    static constexpr std::array<qsizetype, 5> Item7Slots = {23, 25, 27, 29, 31};
-    static constexpr std::array<qsizetype, 5> Item8Slots = {24, 26, 28, 30, 32};
+    // The five slots of items 3, 4, 7 and 8, and the single fields of items 6 and 9 to 13.
+    static constexpr std::pair<qsizetype, std::array<qsizetype, 5>> SlotItems[] = {
+        {3, {10, 12, 14, 16, 18}}, {4, {11, 13, 15, 17, 19}}, {7, {23, 25, 27, 29, 31}}, {8, {24, 26, 28, 30, 32}}};
+    static constexpr std::pair<qsizetype, qsizetype> SingleItems[] = {{6, 22},  {9, 40},  {10, 43},
+                                                                      {11, 36}, {12, 37}, {13, 35}};
     const QStringList items = row.split(u'|');
     TRowPlacement placement(record);
     for (qsizetype number = 0; number < items.size(); ++number) {
@@ -260,43 +261,14 @@ bool TWClass_BorlexObjectConverter::SpreadRUPERow(TWClass_Record& record, const 
         if (item.isEmpty())
             continue;
         bool placed = true;
-        switch (number) {
-        case 2:
+        if (number == 2)
             placed = PlacePair(placement, item);
-            break;
-        case 3:
-            placed = PlaceSlots(placement, Item3Slots, item);
-            break;
-        case 4:
-            placed = PlaceSlots(placement, Item4Slots, item);
-            break;
-        case 6:
-            placed = PlaceSingle(placement, 22, item);
-            break;
-        case 7:
-            placed = PlaceSlots(placement, Item7Slots, item);
-            break;
-        case 8:
-            placed = PlaceSlots(placement, Item8Slots, item);
-            break;
-        case 9:
-            placed = PlaceSingle(placement, 40, item);
-            break;
-        case 10:
-            placed = PlaceSingle(placement, 43, item);
-            break;
-        case 11:
-            placed = PlaceSingle(placement, 36, item);
-            break;
-        case 12:
-            placed = PlaceSingle(placement, 37, item);
-            break;
-        case 13:
-            placed = PlaceSingle(placement, 35, item);
-            break;
-        default:
-            break;
-        }
+        for (const auto& [itemNumber, slots] : SlotItems)
+            if (itemNumber == number)
+                placed = PlaceSlots(placement, slots, item);
+        for (const auto& [itemNumber, field] : SingleItems)
+            if (itemNumber == number)
+                placed = PlaceSingle(placement, field, item);
         if (!placed)
             return false;
     }

@@ -243,47 +243,29 @@ void TWClass_BorlexObjectConverter::TranslateKRUV2Codes(const TWClass_BorlexObje
         const TWClass_Record* original = sources.value(record.RecordID);
         if (!original)
             continue;
+        // The destination field is emptied, then takes the translation of the source code; the
+        // code without translation is returned for the note.
+        const auto translate = [&](const QString& field, const QString& sourceField) {
+            RegionalSetField(record, field, QString());
+            const QString code = RegionalFieldOf(*original, sourceField);
+            const QString translation = code.isEmpty() ? QString() : TranslatedCode(translations, code);
+            if (!translation.isEmpty())
+                RegionalSetField(record, field, translation);
+            return translation.isEmpty() ? code : QString();
+        };
         if (destinationDescriptor == u"KRU2BOHR"_s) {
-            QString note;
-            RegionalSetField(record, u"BLVERF"_s, QString());
-            const QString method = RegionalFieldOf(*original, u"BLVERF"_s);
-            if (!method.isEmpty()) {
-                const QString translation = TranslatedCode(translations, method);
-                if (!translation.isEmpty())
-                    RegionalSetField(record, u"BLVERF"_s, translation);
-                else
-                    note = u"V:"_s + method;
-            }
-            RegionalSetField(record, u"BLWERK"_s, QString());
-            const QString tool = RegionalFieldOf(*original, u"BLWERK"_s);
-            if (!tool.isEmpty()) {
-                const QString translation = TranslatedCode(translations, tool);
-                if (!translation.isEmpty())
-                    RegionalSetField(record, u"BLWERK"_s, translation);
-                else
-                    note += (note.isEmpty() ? u"W:"_s : u" W:"_s) + tool;
-            }
+            const QString method = translate(u"BLVERF"_s, u"BLVERF"_s);
+            const QString tool = translate(u"BLWERK"_s, u"BLWERK"_s);
+            QString note = method.isEmpty() ? QString() : u"V:"_s + method;
+            if (!tool.isEmpty())
+                note += (note.isEmpty() ? u"W:"_s : u" W:"_s) + tool;
             RegionalSetField(record, u"BLBEM"_s, note);
         } else if (destinationDescriptor == u"KRU2ROHR"_s) {
-            RegionalSetField(record, u"ELMAT"_s, QString());
-            const QString material = RegionalFieldOf(*original, u"ELMAT"_s);
-            if (!material.isEmpty()) {
-                const QString translation = TranslatedCode(translations, material);
-                if (!translation.isEmpty())
-                    RegionalSetField(record, u"ELMAT"_s, translation);
-                else
-                    RegionalSetField(record, u"AB_BEM"_s, u"M:"_s + material);
-            }
+            if (const QString material = translate(u"ELMAT"_s, u"ELMAT"_s); !material.isEmpty())
+                RegionalSetField(record, u"AB_BEM"_s, u"M:"_s + material);
         } else if (destinationDescriptor == u"KRU2FILT"_s) {
-            RegionalSetField(record, u"M_ART"_s, QString());
-            const QString method = RegionalFieldOf(*original, u"MESART"_s);
-            if (!method.isEmpty()) {
-                const QString translation = TranslatedCode(translations, method);
-                if (!translation.isEmpty())
-                    RegionalSetField(record, u"M_ART"_s, translation);
-                else
-                    RegionalSetField(record, u"BEMERK"_s, u"A:"_s + method);
-            }
+            if (const QString method = translate(u"M_ART"_s, u"MESART"_s); !method.isEmpty())
+                RegionalSetField(record, u"BEMERK"_s, u"A:"_s + method);
             RegionalSetField(record, u"GWL"_s, RegionalFieldOf(*original, u"GWLNR"_s));
             RegionalSetField(record, u"SCHLITZW"_s, RegionalFieldOf(*original, u"SCHLITZW"_s));
         }
