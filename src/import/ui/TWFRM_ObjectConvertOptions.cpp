@@ -25,7 +25,7 @@ TBorlexLabel* PlaceExplanation(QWidget* parent, const QString& name, uint16_t ex
     label->setText(LocalizedString(explanationText));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(26, y, 362, 52);
+    label->setGeometry(26, y, 362, 64);
     return label;
 }
 
@@ -34,16 +34,16 @@ TBorlexLabel* PlaceExplanation(QWidget* parent, const QString& name, uint16_t ex
 TWFRM_ObjectConvertOptions::TWFRM_ObjectConvertOptions(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRM_ObjectConvertOptionsDetail;
-    SetDesignSize(400, 330);
+    SetDesignSize(400, 370);
     QWidget* panel = FindFramePanel();
     CBx_UncompleteTranslation = PlaceOptionBox(panel, u"CBx_UncompleteTranslation"_s, 9144, 4);
     Lab_UncompleteTranslation = PlaceExplanation(panel, u"Lab_UncompleteTranslation"_s, 9145, 28);
-    CBx_MainRockCorrect = PlaceOptionBox(panel, u"CBx_MainRockCorrect"_s, 9146, 84);
-    Lab_MainRockCorrect = PlaceExplanation(panel, u"Lab_MainRockCorrect"_s, 9147, 108);
-    CBx_ExtractErrata = PlaceOptionBox(panel, u"CBx_ExtractErrata"_s, 9302, 164);
-    Lab_ExtractErrata = PlaceExplanation(panel, u"Lab_ExtractErrata"_s, 9303, 188);
-    CBx_ExtractSublayers = PlaceOptionBox(panel, u"CBx_ExtractSublayers"_s, 9300, 244);
-    Lab_ExtractSublayers = PlaceExplanation(panel, u"Lab_ExtractSublayers"_s, 9301, 268);
+    CBx_MainRockCorrect = PlaceOptionBox(panel, u"CBx_MainRockCorrect"_s, 9146, 94);
+    Lab_MainRockCorrect = PlaceExplanation(panel, u"Lab_MainRockCorrect"_s, 9147, 118);
+    CBx_ExtractErrata = PlaceOptionBox(panel, u"CBx_ExtractErrata"_s, 9302, 184);
+    Lab_ExtractErrata = PlaceExplanation(panel, u"Lab_ExtractErrata"_s, 9303, 208);
+    CBx_ExtractSublayers = PlaceOptionBox(panel, u"CBx_ExtractSublayers"_s, 9300, 274);
+    Lab_ExtractSublayers = PlaceExplanation(panel, u"Lab_ExtractSublayers"_s, 9301, 298);
     connect(CBx_UncompleteTranslation, &QCheckBox::clicked, this, [this] { CBx_UncompleteTranslationClick(); });
     connect(CBx_MainRockCorrect, &QCheckBox::clicked, this, [this] { CBx_MainRockCorrectClick(); });
     connect(CBx_ExtractErrata, &QCheckBox::clicked, this, [this] { CBx_ExtractErrataClick(); });
