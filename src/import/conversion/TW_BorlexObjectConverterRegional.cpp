@@ -163,8 +163,12 @@ TWClass_Record* TWClass_BorlexObjectConverter::CopyLayerVersion(TWClass_BorlexOb
         const qsizetype destinationFields = to.FieldDefs() ? to.FieldDefs()->Count() : 0;
         for (qsizetype field = 2; field <= 14 && field < sourceFields && field + 1 < destinationFields; ++field) {
             QString value = from.GetValue(field);
-            if (converter && field >= 3 && field <= 5 && !value.isEmpty())
-                value = converter->CreateTreeSEPModify(dictionaries[field - 3], value);
+            // A text the code list cannot read (or a list not loaded) stays as it was.
+            if (converter && field >= 3 && field <= 5 && !value.isEmpty()) {
+                const QString converted = converter->CreateTreeSEPModify(dictionaries[field - 3], value);
+                if (!converted.isEmpty())
+                    value = converted;
+            }
             to.SetValue(field + 1, value);
         }
     }

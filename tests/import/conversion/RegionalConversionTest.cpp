@@ -7,6 +7,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "import/conversion/TW_BorlexObjectConverter.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_SvzCodeTransformDictionaries.h"
+#include "import/conversion/TW_SvzCodeTransformDictionary.h"
+#include "import/conversion/TW_SvzCodeTransformItems.h"
+#include "import/conversion/TW_SvzCodeTransformer.h"
 #include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -293,6 +298,25 @@ TEST(RegionalConversion, SEPToKRUV2MasterDataAndTheLayerVersion)
     ASSERT_EQ(converter->TABLES_GetRecordCount(u"KRU2SVDA"_s), 2);
     EXPECT_EQ(Value(*converter, u"KRU2SVDA"_s, 1, u"PETRO"_s), u"T"_s);
     EXPECT_EQ(ValueAt(*converter, u"KRU2SVDA"_s, 1, 2), u"1"_s);
+}
+
+TEST(RegionalConversion, SEPToKRUV2LayerTextsStayWithoutTheirCodeLists)
+{
+    SyslibScope syslib(Translations);
+    auto source = SEPSource();
+    Record(*source->TABLES_TableNeeded(u"TRMSTDT1"_s), {{u"LONGNAME"_s, u"B 7"_s}});
+    Record(*source->TABLES_TableNeeded(u"TRMSVGEO"_s),
+           {{u"DEPTH"_s, u"1"_s}, {u"STRAT"_s, u"qh"_s}, {u"PETRO"_s, u"G"_s}, {u"GENESE"_s, u"fl"_s}});
+    // Rules of the lists, but the lists themselves are not loaded: no text can be read as codes.
+    auto conversion = TW_Borlex::CreateRoot<TWClass_ObjectConversion>();
+    TWClass_SvzCodeTransformDictionaries& rules = *conversion->SvzCodeTransformer()->SvzCodeTransformDictionaries();
+    rules.AddDictionary(u"CODE"_s, u"CODE"_s, u"LBPETRO"_s)->SvzCodeTransformItems()->AddItem(u"G"_s, u"X"_s);
+    rules.AddDictionary(u"CODE"_s, u"CODE"_s, u"LBGENES"_s)->SvzCodeTransformItems()->AddItem(u"fl"_s, u"ff"_s);
+    auto converter = KRUV2Converter();
+    converter->CONVERT_SEPToKRUV2(*source, conversion.get());
+    EXPECT_EQ(Value(*converter, u"KRU2SVDA"_s, 0, u"STRAT"_s), u"qh"_s);
+    EXPECT_EQ(Value(*converter, u"KRU2SVDA"_s, 0, u"PETRO"_s), u"G"_s);
+    EXPECT_EQ(Value(*converter, u"KRU2SVDA"_s, 0, u"GENESE"_s), u"fl"_s);
 }
 
 TEST(RegionalConversion, SEPToKRUV2TranslatesTheWellCodesAndNotesTheUnknown)
