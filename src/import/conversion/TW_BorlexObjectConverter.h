@@ -146,6 +146,51 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     static void DistributeSublayerErrata(const QStringList& errata, TWClass_Record& destination,
                                          qsizetype depthFrom, qsizetype depthTo);
 
+    // --- Regional borehole types ---
+    // The agency's first borehole version into its second ("KRUVSTV1" into "KRUVSTV2").
+    void CONVERT_KRUV1ToKRUV2(TWClass_BorlexObject& source);
+    // An older borehole into the agency's second version; the translation list "SEPTOKRUV2.INI"
+    // of the system library is read before anything is written (a missing file raises 1044).
+    void CONVERT_SEPToKRUV2(TWClass_BorlexObject& source, const TWClass_ObjectConversion* conversion);
+    // An older borehole into the Woeldau type ("WDUD4022").
+    void CONVERT_SEPToWoeldau(TWClass_BorlexObject& source);
+    // The source's layer table as the next layer version of this object, with its title fields 3
+    // to 8 from the master-data fields with the suffix; the title record, none without layers or
+    // title. The version number grows when a version was made.
+    TWClass_Record* CopyLayerVersion(TWClass_BorlexObject& source, const QString& sourceDescriptor,
+                                     const TWClass_ObjectConversion* conversion, int32_t& version,
+                                     int32_t suffix);
+    // The "code=translation" lines of a translation list; the translation of the first line whose
+    // code equals the code ignoring case, empty for none.
+    static QString TranslatedCode(const QStringList& translations, const QString& code);
+    // The code translations of the agency's well tables, source and destination records paired
+    // by record id (an empty source record is not copied and must not shift the others).
+    void TranslateKRUV2Codes(const TWClass_BorlexObject& source, const QString& sourceDescriptor,
+                             const QString& destinationDescriptor, const QStringList& translations);
+    // The Woeldau groundwater records of the pictures (kinds 1, 2, 3, 4, 7); the pictures are
+    // used up.
+    static void WriteWoeldauGroundwater(TSVO_GWaterPics& pictures, TWClass_Table& groundwater);
+    // The master table of an older borehole type for the two regional conversions.
+    static QString RegionalMasterTable(const QString& objectType);
+
+    // --- The customer's borehole database format ("RUPEGEOA") ---
+    // An older borehole of the "TRM" family: master data, the layers spread over the fields of
+    // "RUPESCHV" from the rows of the three conversion lists (only with the code list "S3PETRO"
+    // loaded) and the well construction. One protocol block per object with conversion errors.
+    void CONVERT_SEPToRUPE(TWClass_BorlexObject& source, const QStringList& petroConvList,
+                           const QStringList& geneseConvList, const QStringList& stratConvList,
+                           QStringList& errList, TLayerStatistic* statistic);
+    // One conversion row ("code|...|item n|...") spread over a layer record as a whole: false, and
+    // the record unchanged, when an item finds no place.
+    static bool SpreadRUPERow(TWClass_Record& record, const QString& row);
+    // The translations of the well construction; empty where no row matches.
+    static QString RUPEDrillingMethod(const QString& text);
+    static QString RUPEDrillingTool(const QString& text);
+    static QString RUPEBackfill(const QString& code);
+    static QString RUPECasingMaterial(const QString& text);
+    // Whether the casing element has a translation (which may be empty: the field is emptied).
+    static bool RUPECasingElement(const QString& code, QString& translation);
+
     const QString& Sep3ShortName() const { return FSep3ShortName; }
     const QString& Sep3LocName() const { return FSep3LocName; }
 

@@ -133,7 +133,7 @@ void TWClass_SvzCodeTransformDictionary::InitProperties()
     TW_Borlex::InitProperties();
     InitProperty<TW_PropertyString>(PropInputFieldName);
     InitProperty<TW_PropertyString>(PropOutputFieldName);
-    InitBorlexClass<TWClass_SvzCodeTransformItems>(PropSvzCodeTransformItems);
+    InitBorlexClass<TWClass_SvzCodeTransformItems>(PropSvzCodeTransformItems, 3);
     InitProperty<TW_PropertyString>(PropDictionaryName);
     InitProperty<TW_PropertyString>(PropRemarks);
 }

@@ -16,7 +16,8 @@ BORLEX_CLASS_IMPL(TWClass_SvzCodeTransformer, TW_Borlex)
 void TWClass_SvzCodeTransformer::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_SvzCodeTransformDictionaries>(PropSvzCodeTransformDictionaries);
+    // Shown in the class editor, where the rules are edited.
+    InitBorlexClass<TWClass_SvzCodeTransformDictionaries>(PropSvzCodeTransformDictionaries, 1);
 }
 
 QString TWClass_SvzCodeTransformer::GetUserClassName() const

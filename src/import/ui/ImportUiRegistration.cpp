@@ -1,7 +1,23 @@
 #include "import/ui/ImportUiRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexMethodForm.h"
+#include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConversions.h"
+#include "import/conversion/TW_ObjectConvertConfig.h"
+#include "import/conversion/TW_ObjectConvertOptions.h"
+#include "import/conversion/TW_SvzCodeTransformDictionaries.h"
+#include "import/conversion/TW_SvzCodeTransformDictionary.h"
+#include "import/conversion/TW_SvzCodeTransformItem.h"
+#include "import/conversion/TW_SvzCodeTransformItems.h"
+#include "import/conversion/TW_SvzCodeTransformer.h"
+#include "import/ui/TWFRM_ObjectConversion.h"
+#include "import/ui/TWFRM_ObjectConvertOptions.h"
+#include "import/ui/TWFRM_SvzCodeTransformDictionary.h"
+#include "import/ui/TWFRM_SvzCodeTransformItem.h"
 #include "import/ui/TFunc_MesAutoImport.h"
 #include "import/ui/TMethCheckImportValues.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
@@ -14,4 +30,17 @@ void ImportUi_RegisterMethodForms()
     RegisterMethodForm(CWT_CheckImportValues, [] { return CreateBorlexForm<TMethCheckImportValues>(); });
     RegisterMethodForm(CWT_ImportMeasurementData,
                        [] { return CreateBorlexForm<TMeth_Import_MeasurementData>(); });
+}
+
+void RegisterImportFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_ObjectConvertConfig, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_ObjectConversions, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_ObjectConversion, TWFRM_ObjectConversion>();
+    registry.RegisterClass<TWClass_ObjectConvertOptions, TWFRM_ObjectConvertOptions>();
+    registry.RegisterClass<TWClass_SvzCodeTransformer, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_SvzCodeTransformDictionaries, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_SvzCodeTransformDictionary, TWFRM_SvzCodeTransformDictionary>();
+    registry.RegisterClass<TWClass_SvzCodeTransformItems, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_SvzCodeTransformItem, TWFRM_SvzCodeTransformItem>();
 }

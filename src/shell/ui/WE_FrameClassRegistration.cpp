@@ -19,6 +19,7 @@
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_HintEigenschaften.h"
+#include "import/ui/ImportUiRegistration.h"
 #include "logs/ui/LogsFrameRegistration.h"
 #include "measurementdata/TW_DynamicMeasurementData.h"
 #include "measurements/ui/MeasurementsFrameRegistration.h"
@@ -81,6 +82,7 @@ void RegisterFrameClasses()
     RegisterLogsFrameClasses(registry);
     RegisterGeotechnicsFrameClasses(registry);
     RegisterArchiveFrameClasses(registry);
+    RegisterImportFrameClasses(registry);
     // The settings of a report's grain-size sheets.
     registry.RegisterClass<TWClass_ReportGrainConfigA, TWFRM_ReportGrainConfigA>();
     registry.RegisterClass<TWClass_ReportGrainConfigF, TWFRM_ReportGrainConfigF>();

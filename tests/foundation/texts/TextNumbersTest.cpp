@@ -214,7 +214,9 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         9099, 9101, 9103, 9125, 9217, 9272, 9276, 9291, 11640,
                                         // the answers of the layer-query service, German for its German client
                                         11502, 11503, 11504, 11505, 11506, 11507, 11508, 11509, 11510, 11511,
-                                        11513, 11514, 11820};
+                                        11513, 11514, 11820,
+                                        // the options and rule-dictionary labels of the conversion configuration
+                                        9144, 9145, 9146, 9147, 9155, 9156, 9157, 9300, 9301, 9302, 9303};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {

@@ -23,6 +23,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
@@ -239,6 +240,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Properties"_s, Opens<TMeth_ObjectTypeProperties>()},
         {u"Uninstall object type"_s, Opens<TLTDelete>()},
         {u"Deinstall object types"_s, Opens<TLTsDelete>()},
+        // The installation holds no "ABDBSEP3.CNV": the error names the missing file.
+        {u"Configure SEP3 conversion"_s, Opens<TBorlexErrorDlg>()},
         {u"Measurement units"_s, Opens<TDlg_TWProp>()},
         // An object type with data-sequence types (the default borehole type) edits them.
         {u"Data sequence types"_s, Opens<TDlg_TWProp>()},

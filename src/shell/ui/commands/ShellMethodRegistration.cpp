@@ -8,7 +8,9 @@
 #include "shell/ui/commands/TFunc_EditBorlexUsersConfiguration.h"
 #include "shell/ui/commands/TFunc_EditDataSequenceTypes.h"
 #include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
+#include "shell/ui/commands/TFunc_EditObjConvertConfig.h"
 #include "shell/ui/commands/TFunc_EditPaperSizes.h"
+#include "shell/ui/commands/TFunc_EditSep3ConvertConfig.h"
 #include "shell/ui/commands/TFunc_EditSystemQuery.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
@@ -95,6 +97,8 @@ constexpr TMethodIdent Registered[] = {
     CWT_FuncADCShowPDF,
     CWT_FuncADCShowADCL,
     CWT_StartADCManager,
+    CWT_Sep3ConvertConfig,
+    CWT_ObjConvertConfig,
 };
 // clang-format on
 
@@ -149,6 +153,8 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_ADCShowPDF>(CWT_FuncADCShowPDF);
     Register<TFunc_ADCShowADCL>(CWT_FuncADCShowADCL);
     Register<TFunc_StartAdcManager>(CWT_StartADCManager);
+    Register<TFunc_EditSep3ConvertConfig>(CWT_Sep3ConvertConfig);
+    Register<TFunc_EditObjConvertConfig>(CWT_ObjConvertConfig);
 }
 
 void ShellUi_UnregisterMethodForms()

@@ -33,8 +33,12 @@ inline bool SelectInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
 inline bool ClickInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
 {
     TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
-    tree->expandAll();
-    QTreeWidgetItem* item = tree->SearchNodeByData(object, false);
+    // Children are made when their parent opens: deeper nodes need one opening per level.
+    QTreeWidgetItem* item = nullptr;
+    for (int level = 0; level < 10 && !item; ++level) {
+        tree->expandAll();
+        item = tree->SearchNodeByData(object, false);
+    }
     if (!item)
         return false;
     tree->scrollToItem(item);
