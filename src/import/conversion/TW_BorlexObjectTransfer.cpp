@@ -374,9 +374,19 @@ bool TWClass_BorlexObjectTransfer::PrepareConfiguration()
             !FQuestions.OfferConfigurationDownload(QFileInfo(fileName).fileName()))
             return false;
         const QString folder = QFileInfo(fileName).absolutePath();
-        if (!GlobalHTTPClient().DownloadAndUnzip(TextConversionConfiguration, ConfigurationDownloadAddress(),
-                                                 folder, false))
+        try {
+            if (!GlobalHTTPClient().DownloadAndUnzip(TextConversionConfiguration,
+                                                     ConfigurationDownloadAddress(), folder, false))
+                return false;
+        } catch (const std::exception& e) {
+            // The reason goes into the protocol, which the window shows; nothing is transferred.
+            QStringList lines;
+            GetErrorMessages(e, lines);
+            FProtokoll.Clear();
+            for (const QString& line : lines)
+                FProtokoll.Add(line);
             return false;
+        }
     }
     try {
         FObjectConvertConfig->LoadStandard();

@@ -421,6 +421,10 @@ void TMethProjectAddObjects::ButtonOKClick()
         if (FOptionNodeVersions->child(i)->checkState(0) != Qt::Checked)
             FTransfer->RemoveLayerVersions().append(FOptionNodeVersions->child(i)->text(VersionColumn));
     if (!FTransfer->PrepareTransfer()) {
+        // A failed download tells its reason.
+        if (FTransfer->Protokoll().GetCount() > 0)
+            TPTO_Protokoll(FTransfer->Protokoll())
+                .Show(LocalizedString(TextAddObjects), LocalizedStringColon(TextProtocolHeader), true);
         // The documents the destination cannot keep are no longer offered.
         if (!FTransfer->CopyDocuments())
             FOptionNodeADC->setCheckState(0, Qt::Unchecked);
