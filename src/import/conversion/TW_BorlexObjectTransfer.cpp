@@ -616,9 +616,14 @@ bool TWClass_BorlexObjectTransfer::TransferObject(const TObjectTransferEntry& en
                            LocalizedStringFmt(TextTypeNotAllowed, {objectType}));
             return false;
         }
-        // Tables are made before the unit of work (DDL commits on MySQL and MariaDB).
-        destination.OBJECT_PrepareLinkedObjectTypes(objectType, source.Database().DatabaseOTD(), projectID,
-                                                    {}, {}, {});
+        // Tables are made before the unit of work (DDL commits on MySQL and MariaDB), once per type and
+        // project of a run.
+        const QString prepared = objectType.toUpper() + u'|' + projectID;
+        if (!FPreparedTypes.contains(prepared)) {
+            destination.OBJECT_PrepareLinkedObjectTypes(objectType, source.Database().DatabaseOTD(),
+                                                        projectID, {}, {}, {});
+            FPreparedTypes.insert(prepared);
+        }
         destination.OBJECT_AssignObjectTypeVersions(*sourceObject, *destinationObject, projectID, true);
     }
     StoreObject(entry, *sourceObject, *destinationObject, source, destination, projectID, objectID);
@@ -649,6 +654,7 @@ void TWClass_BorlexObjectTransfer::WriteProtocolHead(int32_t lockedCount)
 void TWClass_BorlexObjectTransfer::TransferObjects()
 {
     FProtokoll.Clear();
+    FPreparedTypes.clear();
     if (FObjects.empty() || !FSourceDatabase || !FDestinationDatabase)
         return;
     TObjectDatabaseAccess sourceAccess(*FSourceDatabase->WDODatabase(), FSourceDatabase);

@@ -6,6 +6,7 @@
 #include "import/conversion/TLayerStatistic.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -228,4 +229,6 @@ private:
     TCopyObjectOptions FCopyObjectOptions = 0;
     bool FConversionChecked = false;
     TObjectTransferQuestions FQuestions;
+    // The object types ("TYPE|project") prepared in the destination during the run.
+    QSet<QString> FPreparedTypes;
 };

@@ -50,13 +50,8 @@ TDlgCbxLink::TDlgCbxLink(QWidget* parent) : TBorlexDlgForm(parent)
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    FButtonOK = new TBorlexButton(this);
-    FButtonOK->setObjectName(u"ButtonOK"_s);
-    FButtonOK->setText(LocalizedString(D::TextOK));
-    FButtonOK->setToolTip(LocalizedString(D::TextOK));
-    FButtonOK->setIcon(GlyphButtonIcon(GlyphI_OK));
+    FButtonOK = TBorlexButton::AddToRow(this, *buttons, u"ButtonOK"_s, D::TextOK, GlyphI_OK);
     FButtonOK->setDefault(true);
-    buttons->addWidget(FButtonOK);
     layout->addLayout(buttons);
     connect(FButtonOK, &QPushButton::clicked, this, [this] {
         TheBool = FCbx->isChecked();

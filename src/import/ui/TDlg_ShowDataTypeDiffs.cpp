@@ -68,16 +68,6 @@ int32_t ImageOf(TMeasurementDataTypeDiffType type)
     return 420;
 }
 
-TBorlexButton* DialogButton(QWidget* parent, const QString& name, uint16_t text, int32_t glyph)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    button->setToolTip(LocalizedString(text).remove(u'&'));
-    button->setIcon(GlyphButtonIcon(glyph));
-    return button;
-}
-
 } // namespace TDlgShowDataTypeDiffsDetail
 
 TDlg_ShowDataTypeDiffs::TDlg_ShowDataTypeDiffs(const TWClass_MeasurementDataTypeDiffs& diffs,
@@ -152,15 +142,13 @@ TDlg_ShowDataTypeDiffs::TDlg_ShowDataTypeDiffs(const TWClass_MeasurementDataType
         layout->addWidget(box);
 
     auto* buttons = new QHBoxLayout();
-    FButtonSave = D::DialogButton(this, u"ButtonSave"_s, D::TextSave, GlyphI_Save);
-    buttons->addWidget(FButtonSave);
+    FButtonSave = TBorlexButton::AddToRow(this, *buttons, u"ButtonSave"_s, D::TextSave, GlyphI_Save);
     buttons->addStretch(1);
-    FButtonOK = D::DialogButton(this, u"ButtonOK"_s, D::TextProceed, GlyphI_OK);
+    FButtonOK = TBorlexButton::AddToRow(this, *buttons, u"ButtonOK"_s, D::TextProceed, GlyphI_OK);
     FButtonOK->setDefault(true);
-    FButtonCancel = D::DialogButton(this, u"ButtonCancel"_s, D::TextCancel, GlyphI_CancelWork);
-    FButtonHelp = D::DialogButton(this, u"ButtonHelp"_s, D::TextHelp, GlyphI_Help);
-    for (TBorlexButton* button : {FButtonOK, FButtonCancel, FButtonHelp})
-        buttons->addWidget(button);
+    FButtonCancel =
+        TBorlexButton::AddToRow(this, *buttons, u"ButtonCancel"_s, D::TextCancel, GlyphI_CancelWork);
+    FButtonHelp = TBorlexButton::AddToRow(this, *buttons, u"ButtonHelp"_s, D::TextHelp, GlyphI_Help);
     layout->addLayout(buttons);
     connect(FButtonOK, &QPushButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });

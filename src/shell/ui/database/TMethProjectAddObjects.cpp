@@ -38,7 +38,7 @@ using namespace Qt::StringLiterals;
 namespace TMethProjectAddObjectsDetail {
 
 constexpr uint16_t TextAddObjects = 2393;
-constexpr uint16_t TextHelp = 2339;
+constexpr uint16_t TextHelp = 11660;
 constexpr uint16_t TextOneSourceDatabase = 5161;
 constexpr uint16_t TextProtocolHeader = 1653;
 constexpr uint16_t TextDocumentsLost = 2972;
@@ -69,9 +69,7 @@ TBorlexButton* WindowButton(QWidget* parent, const QString& name, uint16_t text,
 {
     auto* button = new TBorlexButton(parent);
     button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    button->setToolTip(LocalizedString(text).remove(u'&'));
-    button->setIcon(GlyphButtonIcon(glyph));
+    button->SetCaptionAndGlyph(text, glyph);
     button->setGeometry(x, y, 96, 25);
     return button;
 }
@@ -339,8 +337,12 @@ void TMethProjectAddObjects::UpdateButtons()
 
 bool TMethProjectAddObjects::CanAddToProject(TWOM_Elementar* node)
 {
+    if (!FTransfer)
+        return false;
+    if (dynamic_cast<const TWOMDB_ObjectQuery*>(node))
+        return true;
     const auto* object = dynamic_cast<const TWOMDB_Object*>(node);
-    return FTransfer && object && FTransfer->CanAddToDestinationProject(object->PRJ_ID(), object->LOC_ID());
+    return object && FTransfer->CanAddToDestinationProject(object->PRJ_ID(), object->LOC_ID());
 }
 
 bool TMethProjectAddObjects::AddObjectNode(TWOM_Elementar& node, bool& added)
