@@ -113,7 +113,7 @@ protected:
 
     // The destination "Target" on the backend and the source "Source", a SQLite file holding the
     // borehole; extraIni goes into the main INI file.
-    void OpenBoth(TPJO_Database& setup, const QString& extraIni)
+    void OpenBoth(TPJO_Database& setup, const QString& extraIni, const QString& targetLines = QString())
     {
         Prepare(setup);
         const QString sourceFolder = FDir.filePath(u"source"_s);
@@ -125,19 +125,29 @@ protected:
             Prepare(sourceSetup);
         }
         const QString ini = u"[SystemDataBases]\n1=Target\n2=Source\n\n[Target]\nFireDACConnection="_s +
-                            BackendConnection() + u"\n\n[Source]\nFireDACConnection="_s +
+                            BackendConnection() + u"\n"_s + targetLines +
+                            u"\n[Source]\nFireDACConnection="_s +
                             TestConnectionString(TTestBackend::SQLite, sourceFolder) + u"\n\n"_s + extraIni;
         TWClass_Databases& databases = Start(ini);
         FDestination = databases.OpenDB(u"Target"_s, QString(), QString(), true);
         FSource = databases.OpenDB(u"Source"_s, QString(), QString(), true);
         ASSERT_NE(FDestination, nullptr);
         ASSERT_NE(FSource, nullptr);
+        StoreBorehole(SourceNumber, {});
+    }
+
+    // A borehole of the older standard in the source with the master data given and the layers of
+    // TRMSVGEO.tsv.
+    void StoreBorehole(int32_t number, const QList<std::pair<QString, QString>>& masterData)
+    {
         TObjectDatabaseAccess access(*FSource->WDODatabase(), FSource);
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        object->RUNTIME_InitialisationNewInProject(u"Source"_s, Project, SourceNumber,
+        object->RUNTIME_InitialisationNewInProject(u"Source"_s, Project, number,
                                                    *FSource->WDODatabase()->DatabaseOTD(), u"TRMSTDV1"_s);
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Bohrung 12"_s, true);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B12"_s, true);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Bohrung "_s + QString::number(number), true);
+        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B"_s + QString::number(number), true);
+        for (const auto& [field, value] : masterData)
+            object->GENDATA_SetFieldContent(field, value, true);
         const TSep3Tsv layers = ReadSep3Tsv(u"TRMSVGEO.tsv"_s);
         TWClass_Table& layerTable = *object->TABLES_TableNeeded(u"TRMSVGEO"_s);
         for (const QStringList& row : layers.Rows) {
@@ -278,6 +288,58 @@ TEST_P(ObjectTransferConversion, ADownloadThatFailsOrLeavesTheFolderStopsBeforeA
         EXPECT_FALSE(QFile::exists(u"/etc/x"_s));
     }
     EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+}
+
+TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbersAndRecalculatesTheHeight)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    fields->AddField(u"X"_s, u"N"_s, 2, 12);
+    fields->AddField(u"Y"_s, u"N"_s, 2, 12);
+    fields->AddField(u"H"_s, u"N"_s, 3, 12);
+    setup->CreateTableInDB(*fields, u"BORLEX_HEIGHTS"_s);
+    setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512345, 5612345, 321.5)"_s);
+    setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512400, 5612400, 322.25)"_s);
+    OpenBoth(*setup,
+             u"[SpecialFunctions]\nDELMOGetHoehe=SELECT H FROM BORLEX_HEIGHTS WHERE X = %s AND Y = %s\n"_s,
+             u"LocEditProc=DELMO\n"_s);
+    {
+        QFile file(TWClass_ObjectConvertConfig::StandardFileName());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(StandardConfiguration());
+    }
+    const QList<std::pair<QString, QString>> first = {
+        {u"XCOORD"_s, u"3512345"_s}, {u"YCOORD"_s, u"5612345"_s}, {u"HOEHENFIN"_s, u"S"_s}};
+    // The second stands where the first does; the third elsewhere.
+    StoreBorehole(21, first);
+    StoreBorehole(22, first);
+    StoreBorehole(23, {{u"XCOORD"_s, u"3512400"_s}, {u"YCOORD"_s, u"5612400"_s}, {u"HOEHENFIN"_s, u"S"_s}});
+    TSep3FixtureDictionaries lists;
+    TDictionaryObjectServices services;
+    TObjectDictionaryServicesScope servicesScope(services);
+    TWClass_BorlexObjectTransfer& transfer = NewTransfer(*FDestination, Project);
+    transfer.SetSettingConversionType(tcvSah_Sep3);
+    transfer.SetConversionChecked(true);
+    for (const int32_t number : {21, 22, 23})
+        ASSERT_EQ(transfer.AddObject(*FSource, Project, number, u"Bohrung "_s + QString::number(number)),
+                  TWClass_BorlexObjectTransfer::TAddResult::Added);
+    ASSERT_TRUE(transfer.PrepareTransfer());
+    transfer.TransferObjects();
+    EXPECT_EQ(
+        transfer.Protokoll().Lines(),
+        (QStringList{u"Bohrung 21 : Die Höhe wurde neu berechnet."_s, u"Bohrung 21 : wurde importiert."_s,
+                     u"Bohrung 22 : wurde NICHT importiert. Die Datenbank enthält (Bohrung 21) mit den "
+                     "angegebenen Koordinaten."_s,
+                     u"Bohrung 23 : Die Höhe wurde neu berechnet."_s, u"Bohrung 23 : wurde importiert."_s}));
+    // Both took the height of the database's statement (the shipped type keeps no height field) and
+    // the next free archive numbers of their map sheet.
+    EXPECT_EQ(DestinationRows(u"SELECT LONGNAME, HFIND, ARNUM FROM BORLEX_LOC_S3STAMM ORDER BY LONGNAME"_s)
+                  .join(u';')
+                  .toStdString(),
+              "Bohrung 21|D|1;Bohrung 23|D|2");
+    EXPECT_EQ(DestinationRows(u"SELECT COUNT(DISTINCT TK25) FROM BORLEX_LOC_S3STAMM WHERE TK25 <> ''"_s),
+              QStringList{u"1"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectTransferConversion);
