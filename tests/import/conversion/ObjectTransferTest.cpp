@@ -6,6 +6,7 @@
 
 #include "database/schema/TPJO_DatabaseHooks.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "import/conversion/TW_BorlexObjectTransfer.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -264,6 +265,24 @@ TEST_P(ObjectTransfer, AMoveInsideOneDatabaseStoresTheCopyAndDeletesTheSource)
               QStringList{u"3"_s});
     EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_BHLAYER WHERE PRJ_ID = 'P00001'"_s),
               QStringList{u"0"_s});
+}
+
+TEST_P(ObjectTransfer, ACancelFinishesTheCurrentObjectAndTransfersNoMore)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildLifeSchema(*setup);
+    OpenBoth();
+    TWClass_BorlexObjectTransfer& transfer = ListBoth(*FDestination);
+    int stored = 0;
+    transfer.OnObjectStored = [&](const QString&) { ++stored; };
+    ASSERT_TRUE(transfer.PrepareTransfer());
+    // The user cancels while the first object is stored.
+    const TUserAbortRequestedHook replaced = SetUserAbortRequestedHook([&] { return stored > 0; });
+    transfer.TransferObjects();
+    SetUserAbortRequestedHook(replaced);
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(DestinationRows(u"SELECT LONGNAME FROM BORLEX_LOC_LOCREG"_s), QStringList{u"Borehole 7"_s});
+    EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_BHLAYER"_s), QStringList{u"3"_s});
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectTransfer);
