@@ -86,6 +86,19 @@ QString TObjectDatabaseAccess::OBJECT_ReadSEP3LayerVersions(const QString& proje
     return result;
 }
 
+namespace TObjectDatabaseAccessDetail {
+
+// An empty text is stored as NULL: "column = ?" with the value bound, or the column's emptiness.
+QString SameTextCondition(const QString& column, const QString& value, QVariantList& values)
+{
+    if (value.isEmpty())
+        return u"("_s + column + u" IS NULL OR "_s + column + u" = '')"_s;
+    values.append(value);
+    return column + u" = ?"_s;
+}
+
+} // namespace TObjectDatabaseAccessDetail
+
 bool TObjectDatabaseAccess::OBJECT_HasDuplicateCoordinates(const QString& invid, double x, double y,
                                                            QString& longName)
 {
@@ -108,10 +121,14 @@ int32_t TObjectDatabaseAccess::OBJECT_GetNextARNUM(const QString& generalTable, 
     const QString general =
         FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_"_s + generalTable));
     const QString registry = FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    QVariantList values{invid};
+    const QString sheet = TObjectDatabaseAccessDetail::SameTextCondition(u"G.TK25"_s, tk25, values);
+    const QString archive = TObjectDatabaseAccessDetail::SameTextCondition(u"G.ARFACH"_s, arfach, values);
     const QList<QStringList> rows = FDatabase.WDO_ReadBoundRows(
         u"SELECT MAX(G.ARNUM) FROM "_s + general + u" G INNER JOIN "_s + registry +
-            u" R ON G.LOCID = R.LOCID AND G.PRJ_ID = R.PRJ_ID WHERE R.INVID <> ? AND G.TK25 = ? AND G.ARFACH = ?"_s,
-        {invid, tk25, arfach});
+            u" R ON G.LOCID = R.LOCID AND G.PRJ_ID = R.PRJ_ID WHERE R.INVID <> ? AND "_s + sheet +
+            u" AND "_s + archive,
+        values);
     const QString highest = rows.isEmpty() ? QString() : rows.first().value(0);
     return highest.isEmpty() ? 1 : static_cast<int32_t>(Ext_StrToFloatOrZero(highest)) + 1;
 }
@@ -122,12 +139,16 @@ bool TObjectDatabaseAccess::OBJECT_HasARNUM(const QString& generalTable, const Q
     const QString general =
         FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_"_s + generalTable));
     const QString registry = FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    QVariantList values{invid};
+    const QString sheet = TObjectDatabaseAccessDetail::SameTextCondition(u"G.TK25"_s, tk25, values);
+    const QString archive = TObjectDatabaseAccessDetail::SameTextCondition(u"G.ARFACH"_s, arfach, values);
+    values.append(arnum);
     return !FDatabase
                 .WDO_ReadBoundRows(
                     u"SELECT G.LOCID FROM "_s + general + u" G INNER JOIN "_s + registry +
-                        u" R ON G.LOCID = R.LOCID AND G.PRJ_ID = R.PRJ_ID WHERE R.INVID <> ? AND "
-                        "G.TK25 = ? AND G.ARFACH = ? AND G.ARNUM = ?"_s,
-                    {invid, tk25, arfach, arnum})
+                        u" R ON G.LOCID = R.LOCID AND G.PRJ_ID = R.PRJ_ID WHERE R.INVID <> ? AND "_s + sheet +
+                        u" AND "_s + archive + u" AND G.ARNUM = ?"_s,
+                    values)
                 .isEmpty();
 }
 

@@ -917,14 +917,14 @@ TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
 }
 
 bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& groundLevel,
-                       const std::vector<TSample>& samples, const THabits& habits)
+                       const std::vector<TSample>& samples, const THabits& habits, const QString& name)
 {
     TBAS_EDITOR* editor = NewBorehole(driver, site);
     EXPECT_NE(editor, nullptr) << "the new borehole's editor did not open";
     if (!editor)
         return false;
     StartEditing(driver, *editor);
-    TypeField(driver, *editor, u"LONGNAME"_s, Name);
+    TypeField(driver, *editor, u"LONGNAME"_s, name);
     if (!groundLevel.isEmpty())
         TypeField(driver, *editor, u"ZCOORDB"_s, groundLevel);
     if (!samples.empty())

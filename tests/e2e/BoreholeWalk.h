@@ -186,10 +186,12 @@ QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, con
 // Step 2 alone: a borehole of the default type made with "New object" in the site's project; its
 // node is selected and the editor it opens is returned (none when it did not open).
 TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site);
-// A new borehole named "B 1" made, its ground level typed when given and the samples added on its
-// sample page, saved and its editor closed; false (with the failure) when the editor did not open.
+// A new borehole named "B 1" (or the name given) made, its ground level typed when given and the
+// samples added on its sample page, saved and its editor closed; false (with the failure) when the
+// editor did not open.
 bool SaveNamedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& groundLevel = {},
-                       const std::vector<TSample>& samples = {}, const THabits& habits = THabits());
+                       const std::vector<TSample>& samples = {}, const THabits& habits = THabits(),
+                       const QString& name = Name);
 // A new borehole with its name, final depth and date of drilling, saved; its editor in edit mode.
 TBAS_EDITOR* SavedBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const THabits& habits);
 // The text of the next message window (message box or error dialog); it is closed with OK.

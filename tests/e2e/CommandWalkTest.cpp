@@ -381,6 +381,7 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_FuncAddObjectGroup, {&NewGroupTakesObjects}},
         {CWT_DelLocGroup, {Dialog(u"TMethDeleteObjectGroup"_s)}},
         {CWT_BuildLocGroup, {CommandWindow(u"TMethBuildObjectGroup"_s)}},
+        {CWT_ProjectAddObj, {CommandWindow(u"TMethProjectAddObjects"_s)}},
         {CWT_ImportObjectGroup, {Dialog(u"TMeth_ImportObjectGroup"_s)}},
         {CWT_NewQParams, {Dialog(u"TDlgGetQueryPars"_s)}},
         {CWT_DelLocQuery, {Dialog(u"TMethDeleteObjectQuery"_s)}},

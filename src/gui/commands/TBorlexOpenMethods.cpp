@@ -292,6 +292,8 @@ bool TBorlexOpenMethods::ObjectGroup_CanAddToGroup(TWOM_Elementar* node)
 bool TBorlexOpenMethods::AddToProject_CanAdd(TWOM_Elementar* node)
 {
     TBorlexMethodForm* form = FindMethodForm(CWT_ProjectAddObj);
+    if (!form)
+        form = FindMethodForm(CWT_DatabaseAddObjects);
     return form && form->CanAddToProject(node);
 }
 

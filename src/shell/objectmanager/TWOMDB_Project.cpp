@@ -17,11 +17,14 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -186,6 +189,25 @@ void TWOMDB_Project::CheckForNewLTP(const QString& objectType)
 TWOMDB_MesPoints* TWOMDB_Project::GetMesPointsNode() const
 {
     return FirstChildNode<TWOMDB_MesPoints>();
+}
+
+void TWOMDB_Project::RefreshOpenQuerys()
+{
+    // The query nodes are collected first: a refresh rebuilds the children of its node.
+    std::vector<TWOMDB_ObjectQuery*> queries;
+    std::vector<const TWOM_Elementar*> pending{this};
+    while (!pending.empty()) {
+        const TWOM_Elementar* node = pending.back();
+        pending.pop_back();
+        for (TWOM_Elementar* child : node->ChildNodes<TWOM_Elementar>()) {
+            if (auto* query = dynamic_cast<TWOMDB_ObjectQuery*>(child))
+                queries.push_back(query);
+            else
+                pending.push_back(child);
+        }
+    }
+    for (TWOMDB_ObjectQuery* query : queries)
+        ProcessClass_RefreshExecutedQuery(query);
 }
 
 void TWOMDB_Project::GetMethodList()

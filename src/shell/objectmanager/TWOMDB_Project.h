@@ -60,6 +60,9 @@ class TWOMDB_Project : public TWOM_Elementar
     // folders.
     void CheckForNewLTP(const QString& objectType);
     TWOMDB_MesPoints* GetMesPointsNode() const;
+    // Every executed query node below the project runs its query again (after objects came or
+    // went).
+    void RefreshOpenQuerys();
 
 private:
     std::unique_ptr<TWClass_ProjectParams> FProjectParams;

@@ -51,6 +51,7 @@
 #include "shell/ui/dictionaries/TDictionaryExportCommands.h"
 #include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/database/TMethProjectAddObjects.h"
 #include "shell/ui/queries/TMethBuildObjectGroup.h"
 #include "shell/ui/queries/TMethBuildObjectQuery.h"
 #include "shell/ui/queries/TMethClassAndCalc.h"
@@ -283,6 +284,13 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              BorlexMethods().TryCloseBorlexMethod(CWT_BuildLocGroup, true);
              driver.Settle();
              return shown && !BorlexMethods().HasMethodForm(CWT_BuildLocGroup);
+         })},
+        // The window beside the tree that takes objects of another database; closed again.
+        {u"Add objects"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMethProjectAddObjects>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_ProjectAddObj, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_ProjectAddObj);
          })},
         // A query of a project goes to the projects chosen; a group is copied beside itself.
         {u"Duplicate query"_s, Opens<TMethDuplicateObjectQuery>()},

@@ -10,9 +10,11 @@
 #include "shell/ui/database/TFunc_ExecutePlugin.h"
 #include "shell/ui/database/TFunc_OpenDatabase.h"
 #include "shell/ui/database/TFunc_ProjectClose.h"
+#include "shell/ui/database/TFunc_ProjectAddObjects.h"
 #include "shell/ui/database/TFunc_ProjectOpen.h"
 #include "shell/ui/database/TFunc_Refresh_Tree.h"
 #include "shell/ui/database/TMethDatabaseConfig.h"
+#include "shell/ui/database/TMethDatabaseAddObjects.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/database/TMethDatabaseDeleteConnection.h"
 #include "shell/ui/database/TMethProjectCopy.h"
@@ -31,6 +33,9 @@ constexpr TMethodIdent Registered[] = {
     CWT_DBConnectionCreate, CWT_DBConnectionDelete, CWT_DBPropertys,    CWT_DatabaseConfig, CWT_Refresh,
     CWT_OpenDatabase,       CWT_CloseDatabase,      CWT_ProjectConvert, CWT_ProjectCreate,  CWT_ProjectCopy,
     CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,   CWT_ProjectDelete,  CWT_ExecutePIFunc,
+    CWT_DatabaseAddObjects,
+    CWT_ProjectAddObj,
+    CWT_ProjectAddObjF,
 };
 
 } // namespace DatabaseMethodRegistrationDetail
@@ -53,6 +58,9 @@ void DatabaseUi_RegisterMethodForms()
     Register<TFunc_ProjectClose>(CWT_ProjectClose);
     Register<TMethProjectDelete>(CWT_ProjectDelete);
     Register<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
+    Register<TMethDatabaseAddObjects>(CWT_DatabaseAddObjects);
+    Register<TMethProjectAddObjects>(CWT_ProjectAddObj);
+    Register<TFunc_ProjectAddObjects>(CWT_ProjectAddObjF);
     InstallLinkDialogHook();
     TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);

@@ -16,6 +16,8 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
+#include "import/ui/TDlg_ShowDataTypeDiffs.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
@@ -176,8 +178,22 @@ void TMethProjectCopy::InitAfterShow()
     FFirstActivate = false;
     const TDatabaseBusyCursor busy;
     TPJO_Database* source = FSourceDatabase->WDODatabase();
-    // The object types and layer versions of the project come with the object transfer; until
-    // then the layer-data node stays hidden.
+    // The layer versions of the project's SEP3 boreholes may stay behind.
+    FSourceObjectTypes.clear();
+    FVersionCodes.clear();
+    if (source && source->IsOpen()) {
+        source->LOCTYPE_GetObjectTypes(FSourceObjectTypes, FProjectParams->PrjID());
+        if (FSourceObjectTypes.contains(u"ABDBSEP3"_s, Qt::CaseInsensitive))
+            TObjectDatabaseAccess(*source, FSourceDatabase)
+                .OBJECT_ReadSEP3LayerVersions(FProjectParams->PrjID(), -1, FVersionCodes, QString());
+    }
+    while (FOptionNodeVersions->childCount() > 0)
+        delete FOptionNodeVersions->takeChild(0);
+    for (const QString& code : FVersionCodes) {
+        auto* version = new QTreeWidgetItem(FOptionNodeVersions, QStringList{code, code});
+        version->setFlags(version->flags() | Qt::ItemIsUserCheckable);
+        version->setCheckState(0, Qt::Checked);
+    }
     FSourceObjectsHasDocuments = source && source->IsOpen() && source->HasADCTabs &&
                                  source->INFO_ProjektHasADC(FProjectParams->PrjID());
     const QString state = LocalizedString(FSourceObjectsHasDocuments ? 2970 : 2969);
@@ -262,10 +278,11 @@ void TMethProjectCopy::ButtonOKClick()
     }
     const TDatabaseBusyCursor busy;
     FSourceNode->Expand();
-    // The data-type check of measurement values belongs to the object transfer; until it exists
-    // the check counts as passed.
     TCopyObjectOptions options = FOptionNodeMES->checkState(0) == Qt::Checked ? CopyMeasurementOptions : 0;
     TWClass_Database& destDatabase = *destNode->Database();
+    // The measurement data types of the objects are compared first; Cancel copies nothing.
+    if (options != 0 && !CheckDataTypeDiffs(*FSourceDatabase, destDatabase, FSourceObjectTypes, options))
+        return;
     const QString newID = FCBUserPrjID->isChecked() ? typedID : TPJO_Database::PRJMAN_GeneratePrjID();
     TWClass_DatabaseProject* newProject = destDatabase.PROJECT_Add(newID);
     TWClass_ProjectParams& params = *newProject->ProjectParams();
@@ -300,6 +317,9 @@ void TMethProjectCopy::ButtonOKClick()
     request.DestinationProjectID = FNewProjectID;
     request.Options = options;
     request.SourceObjectTypes = FSourceObjectTypes;
+    for (int i = 0; i < FOptionNodeVersions->childCount(); ++i)
+        if (FOptionNodeVersions->child(i)->checkState(0) != Qt::Checked)
+            request.RemoveLayerVersions.append(FOptionNodeVersions->child(i)->text(1));
     ProjectCopyContent(request);
     newNode->Close();
     accept();
