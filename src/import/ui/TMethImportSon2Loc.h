@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/TBorlexMethodForm.h"
+#include "import/commands/TW_QueryMethod_ImportDataSequences.h"
+#include "import/ui/TImportNodeTarget.h"
+
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTreeWidget;
+class TBorlexButton;
+class TWClass_DataSeqImportFilter;
+
+// "Import data sequences" (a new object per file, on an objects or database node) and "Update data
+// sequences" (the objects of a query node, each given the file its link field names).
+class TMethImportSon2Loc : public TBorlexMethodForm
+{
+public:
+    explicit TMethImportSon2Loc(QWidget* parent = nullptr);
+
+    int32_t GetHelpID() const override { return FMode == ImportDataSeq_UpdateObjects ? 10809 : 2148; }
+    bool AcceptWOMClass() override;
+
+    TImportDataSeqType Mode() const { return FMode; }
+    const QStringList& Files() const { return FList; }
+    const QString& FileMask() const { return FFileMask; }
+    const QString& FileFilter() const { return FFilter; }
+
+private:
+    void ChooseFiles();
+    void ChooseFolder();
+    void ScanFolder();
+    void ShowChoice();
+    void FilterSelected();
+    void ObjectTypeSelected();
+    // The filter of the run with the reduction and the base line set; none without one, or when the
+    // user cancelled the base-line dialog.
+    TWClass_DataSeqImportFilter* PrepareFilter();
+    void PerformImport(bool checkOnly);
+    void UpdateButtons();
+
+    TImportNodeTarget FNode;
+    TImportDataSeqType FMode = ImportDataSeq_NewObjects;
+    QStringList FList;
+    // 0 nothing, 1 chosen files, 2 a folder.
+    int FChoose = 0;
+    QString FAnDir;
+    QString FFilter;
+    QString FFileMask = QStringLiteral("*.*");
+    QString FImpDesc;
+    QString FImpFilt;
+    QString FObjectLinkFieldName;
+    QLabel* FLBChoice = nullptr;
+    QListWidget* FLBObjectTypes = nullptr;
+    QWidget* FNewObjectsArea = nullptr;
+    QWidget* FUpdateArea = nullptr;
+    QRadioButton* FRBSIUnits = nullptr;
+    QRadioButton* FRBUSUnits = nullptr;
+    QTreeWidget* FLVFields = nullptr;
+    QRadioButton* FRBOverwrite = nullptr;
+    QRadioButton* FRBKeep = nullptr;
+    QListWidget* FLBFilters = nullptr;
+    QSpinBox* FSEReduction = nullptr;
+    TBorlexButton* FBTCheckLinks = nullptr;
+    TBorlexButton* FBTImport = nullptr;
+    QLabel* FLBHeading = nullptr;
+    QLabel* FLBHelp = nullptr;
+};
