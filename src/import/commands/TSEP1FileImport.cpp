@@ -3,16 +3,14 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/Ext_CodePages.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "import/TImportExportFilters.h"
+#include "measurements/TDataSeqImportReader.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TSVO_SEPFltrs.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-
-#include <QStringDecoder>
 
 #include <array>
 #include <utility>
@@ -66,17 +64,8 @@ QStringList TSEP1FileImport::ReadLines(const QString& fileName)
     QByteArray bytes;
     if (!Ext_ReadRegularFile(fileName, SepMaxFileBytes, bytes))
         throw EBorlexError::CreateResFmt(SepTextCannotOpen, {fileName});
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = Ext_AnsiToText(bytes, false);
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
-    // The line break of the last line ends no further line.
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    // SEP1 files are texts of the older generation, read as its data-sequence files are.
+    return TDataSeqImportReader::SplitImportText(bytes);
 }
 
 const TSVO_SEPFltr& TSEP1FileImport::PrepareImport()

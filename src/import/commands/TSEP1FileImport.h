@@ -38,8 +38,8 @@ public:
     // A catalogue line of an object: the first of the codes "HY", "GE", "SE", "IG" and "BV" in it
     // begins at its fifth character.
     static bool IsMarkerLine(const QString& line);
-    // The lines of a SEP1 file, in the legacy code page unless they are UTF-8; 1686 when it does
-    // not read.
+    // The lines of a SEP1 file (UTF-8 or UTF-16 with a byte-order mark, else the legacy code
+    // page); 1686 when it does not read.
     static QStringList ReadLines(const QString& fileName);
 
     // The ids of the objects stored so far, in order.

@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "import/commands/TImportQueryObjects.h"
 #include "measurementdata/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -107,9 +108,7 @@ void TWClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(const TWClass
                                                                    TWClass_DataSeqImportFilter* dataSeqImportFilter,
                                                                    const QStringList& files)
 {
-    TPJO_Database& physical = *FDatabase.WDODatabase();
-    TObjectDatabaseAccess access(physical, &FDatabase);
-    TProgressActionScope progress(DsTextImportDataSequences, static_cast<int32_t>(query.ObjectCount()) + 1, true);
+    TObjectDatabaseAccess access(*FDatabase.WDODatabase(), &FDatabase);
     QStringList unlinkedFiles = files;
     QStringList withFile;
     QStringList withoutFile;
@@ -133,16 +132,9 @@ void TWClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(const TWClass
             protocol.append(QFileInfo(file).fileName());
     };
     try {
-        for (qsizetype i = 0; i < query.ObjectCount(); ++i) {
-            const TWClass_WQResultObject* result = query.ObjectAt(i);
-            if (!result)
-                continue;
-            ProgressAction_SetActionTxtInc(result->VisName());
-            if (UserAbortRequested())
-                break;
-            auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-            access.OBJECT_LoadData(*object, result->PRJID(), result->LocationID(), tables, {});
-            const QString content = object->GENDATA_GetFieldContent(objectLinkFieldName);
+        ImportForEachQueryObject(FDatabase, query, DsTextImportDataSequences, tables,
+                                 [&](TWClass_BorlexObject& object, const TWClass_WQResultObject& result) {
+            const QString content = object.GENDATA_GetFieldContent(objectLinkFieldName);
             QString file;
             // Every chosen file is searched, also one an earlier object took.
             for (const QString& candidate : files) {
@@ -151,19 +143,19 @@ void TWClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(const TWClass
                     break;
                 }
             }
-            const QString line = result->VisName() + u"; "_s + objectLinkFieldName + u": "_s + content;
+            const QString line = result.VisName() + u"; "_s + objectLinkFieldName + u": "_s + content;
             if (file.isEmpty()) {
                 withoutFile.append(line);
-                continue;
+                return;
             }
             unlinkedFiles.removeAll(file);
             withFile.append(line);
             if (dataSeqImportFilter) {
                 dataSeqImportFilter->ImportFileName = file;
-                TDataSeqImport::DATASEQ_Import(*object, *dataSeqImportFilter);
-                access.OBJECT_SaveData(*object, {});
+                TDataSeqImport::DATASEQ_Import(object, *dataSeqImportFilter);
+                access.OBJECT_SaveData(object, {});
             }
-        }
+        });
     } catch (...) {
         writeProtocol();
         throw;

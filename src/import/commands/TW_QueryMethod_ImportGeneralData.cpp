@@ -6,6 +6,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "import/commands/TImportQueryObjects.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
@@ -277,21 +278,13 @@ void TWClass_QueryMethod_ImportGeneralData::ExecuteUpdateObjects(const TWClass_W
         return;
     }
 
-    TPJO_Database& physical = *FDatabase.WDODatabase();
-    TObjectDatabaseAccess access(physical, &FDatabase);
-    TProgressActionScope progress(GdTextImportGeneralData, static_cast<int32_t>(query.ObjectCount()) + 1, true);
+    TObjectDatabaseAccess access(*FDatabase.WDODatabase(), &FDatabase);
     QSet<QString> seen;
     TTableTypeSet generalData;
     generalData.set(1);
-    for (qsizetype i = 0; i < query.ObjectCount(); ++i) {
-        const TWClass_WQResultObject* result = query.ObjectAt(i);
-        if (!result)
-            continue;
-        ProgressAction_SetActionTxtInc(result->VisName());
-        if (UserAbortRequested())
-            break;
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, result->PRJID(), result->LocationID(), generalData, {});
+    ImportForEachQueryObject(FDatabase, query, GdTextImportGeneralData, generalData,
+                             [&](TWClass_BorlexObject& loaded, const TWClass_WQResultObject&) {
+        TWClass_BorlexObject* object = &loaded;
         protocol.append(object->INVID_GetLocationINVID() + u":--  "_s + object->GENDATA_GetShortName() + u"  --  "_s +
                         object->GENDATA_GetLongName() + u"  ----"_s);
         const QString content = object->GENDATA_GetFieldContent(linkField);
@@ -327,5 +320,5 @@ void TWClass_QueryMethod_ImportGeneralData::ExecuteUpdateObjects(const TWClass_W
             }
         }
         GdAddSeparator(protocol);
-    }
+    });
 }

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class TWClass_Database;
 class TWClass_WQQuery;
@@ -41,3 +45,56 @@ QStringList ImportGeneralDataFieldLines(const TWClass_ObjectTypeDefinitions& def
                                         const QString& objectType, bool textOnly = false);
 // The text inside the last pair of brackets; the whole text when it has none.
 QString ImportTextInLastBrackets(const QString& text);
+
+// "display name [descriptor]" and the descriptor of the system library's object types that are
+// offered for new objects (only those that may be imported from SEP files with sepOnly).
+std::vector<std::pair<QString, QString>> ImportObjectTypeEntries(bool sepOnly);
+
+// The files an import window was given: chosen one by one, a folder's files, or one file.
+struct TImportFileChoice
+{
+    enum TChoose : uint8_t
+    {
+        ifc_Nothing,
+        ifc_Files,
+        ifc_Folder,
+        ifc_OneFile,
+    };
+    QStringList Files;
+    TChoose Choose = ifc_Nothing;
+    QString Folder;
+
+    // The open dialog for several existing files of the filter; false when cancelled.
+    bool ChooseFiles(const QString& filter, const QString& registryKey);
+    // The folder dialog; the folder's files of the masks (";"-separated, no subfolders).
+    bool ChooseFolder(const QString& masks, const QString& registryKey);
+    // The open dialog for one existing file.
+    bool ChooseOneFile(const QString& filter, const QString& registryKey);
+    // The chosen folder read again with other masks.
+    void Rescan(const QString& masks);
+    void Clear();
+    bool HasFiles() const { return Choose != ifc_Nothing && !Files.isEmpty(); }
+    // "not selected", the first file and "  ...", the folder or the one file.
+    QString Text() const;
+};
+
+// An empty group of location objects named "New objects created / imported at" and the time.
+std::unique_ptr<TWClass_WQQuery> ImportNewObjectsGroup();
+// Runs the import; then, also after an error, the group (when given and not empty) is stored below
+// the node and, when anyStored says so, the project's nodes show the stored objects of the type.
+void ImportRunAndShow(const TImportNodeTarget& node, const QString& objectType, const TWClass_WQQuery* group,
+                      const std::function<bool()>& anyStored, const std::function<void()>& run);
+
+class QBoxLayout;
+class QWidget;
+class TBorlexButton;
+
+struct TImportButtonRow
+{
+    TBorlexButton* Help = nullptr;
+    TBorlexButton* Import = nullptr;
+    TBorlexButton* Close = nullptr;
+};
+// "&Help" on the left, "&Import" and "&Close" on the right of a row added to the window's layout;
+// afterwards no button of the window is a default button (Return presses none).
+TImportButtonRow ImportAddButtonRow(QWidget& window, QBoxLayout& layout);

@@ -5,11 +5,8 @@
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/util/Ext_Files.h"
 #include "gui/CPR_GlyphsImages1.h"
-#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilterLoader.h"
@@ -17,10 +14,8 @@
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 #include "measurements/ui/TDlgRostBL.h"
 #include "querymodel/TW_WQQuery.h"
-#include "querymodel/TW_WQTypes.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,18 +124,20 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* parent) : TBorlexMethodForm(pare
     middle->addLayout(filters, 1);
     layout->addLayout(middle, 1);
 
-    auto* bottom = new QHBoxLayout();
-    TBorlexButton* help = TBorlexButton::AddToRow(this, *bottom, u"BTHelp"_s, 2684, GlyphI_Help);
-    bottom->addStretch(1);
-    FBTImport = TBorlexButton::AddToRow(this, *bottom, u"BTImport"_s, 1688, GlyphI_StartWork);
-    TBorlexButton* close = TBorlexButton::AddToRow(this, *bottom, u"BTClose"_s, 1659, GlyphI_PropClose);
-    layout->addLayout(bottom);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    const TImportButtonRow buttons = ImportAddButtonRow(*this, *layout);
+    TBorlexButton* help = buttons.Help;
+    FBTImport = buttons.Import;
+    TBorlexButton* close = buttons.Close;
 
     const auto guarded = [this](auto work) { return [this, work] { ApplicationRunGuarded(work); }; };
-    connect(files, &QPushButton::clicked, this, guarded([this] { ChooseFiles(); }));
-    connect(folder, &QPushButton::clicked, this, guarded([this] { ChooseFolder(); }));
+    connect(files, &QPushButton::clicked, this, guarded([this] {
+                if (FChoice.ChooseFiles(FFilter, QString()))
+                    ShowChoice();
+            }));
+    connect(folder, &QPushButton::clicked, this, guarded([this] {
+                if (FChoice.ChooseFolder(FFileMask, u"ImportDataSequences"_s))
+                    ShowChoice();
+            }));
     connect(FLBFilters, &QListWidget::currentRowChanged, this, guarded([this] { FilterSelected(); }));
     connect(FLBObjectTypes, &QListWidget::currentRowChanged, this, guarded([this] { ObjectTypeSelected(); }));
     connect(FLVFields, &QTreeWidget::currentItemChanged, this, guarded([this] {
@@ -178,15 +175,10 @@ bool TMethImportSon2Loc::AcceptWOMClass()
             item->setText(0, line.left(line.lastIndexOf(u" ["_s)));
             item->setText(1, ImportTextInLastBrackets(line));
         }
-    } else if (const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions()) {
-        const TWClass_ObjectTypes* types = system->ObjectTypes();
-        for (qsizetype i = 0; types && i < types->Count(); ++i) {
-            const TWClass_ObjectType* type = types->ObjectType(i);
-            if (!type || !type->CanCreate())
-                continue;
-            auto* item = new QListWidgetItem(type->DisplayNameUILocalized() + u" ["_s + type->Descriptor() + u']',
-                                             FLBObjectTypes);
-            item->setData(Qt::UserRole, type->Descriptor());
+    } else {
+        for (const auto& [text, descriptor] : ImportObjectTypeEntries(false)) {
+            auto* item = new QListWidgetItem(text, FLBObjectTypes);
+            item->setData(Qt::UserRole, descriptor);
         }
     }
     FLBFilters->clear();
@@ -200,43 +192,9 @@ bool TMethImportSon2Loc::AcceptWOMClass()
     return true;
 }
 
-void TMethImportSon2Loc::ChooseFiles()
-{
-    QStringList files;
-    QString first;
-    if (!OpenFilesDialog(FFilter, files, first, true))
-        return;
-    FList = files;
-    FChoose = FList.isEmpty() ? 0 : 1;
-    ShowChoice();
-}
-
-void TMethImportSon2Loc::ChooseFolder()
-{
-    QString folder;
-    if (!SelectFolderDialogSimple(LocalizedString(1658), folder, u"ImportDataSequences"_s))
-        return;
-    FAnDir = folder;
-    ScanFolder();
-}
-
-void TMethImportSon2Loc::ScanFolder()
-{
-    QStringList files;
-    FindFilesInFolders(FAnDir, FFileMask, files, false);
-    FList = files;
-    FChoose = FList.isEmpty() ? 0 : 2;
-    ShowChoice();
-}
-
 void TMethImportSon2Loc::ShowChoice()
 {
-    QString text = LocalizedString(2454);
-    if (FChoose == 1)
-        text = FList.first() + u"  ..."_s;
-    else if (FChoose == 2)
-        text = FAnDir;
-    FLBChoice->setText(text);
+    FLBChoice->setText(FChoice.Text());
     UpdateButtons();
 }
 
@@ -252,8 +210,10 @@ void TMethImportSon2Loc::FilterSelected()
     FFilter = LocalizedString(rost ? DsUiTextPidFilter : DsUiTextAsciiFilter);
     FFileMask = rost ? u"*.PID"_s : u"*.*"_s;
     FSEReduction->setValue(filter && filter->Reduction() > 0 ? filter->Reduction() : 1);
-    if (FChoose == 2)
-        ScanFolder();
+    if (FChoice.Choose == TImportFileChoice::ifc_Folder) {
+        FChoice.Rescan(FFileMask);
+        ShowChoice();
+    }
     UpdateButtons();
 }
 
@@ -273,7 +233,7 @@ void TMethImportSon2Loc::ObjectTypeSelected()
 
 void TMethImportSon2Loc::UpdateButtons()
 {
-    const bool chosen = FChoose != 0 && !FList.isEmpty();
+    const bool chosen = FChoice.HasFiles();
     if (FMode == ImportDataSeq_NewObjects) {
         FBTImport->setEnabled(chosen && !FImpDesc.isEmpty() && !FImpFilt.isEmpty());
         FBTCheckLinks->setEnabled(false);
@@ -304,7 +264,7 @@ TWClass_DataSeqImportFilter* TMethImportSon2Loc::PrepareFilter()
 
 void TMethImportSon2Loc::PerformImport(bool checkOnly)
 {
-    if (!FNode.Database || FList.isEmpty())
+    if (!FNode.Database || !FChoice.HasFiles())
         return;
     TWClass_QueryMethod_ImportDataSequences method(*FNode.Database);
     if (FMode == ImportDataSeq_UpdateObjects) {
@@ -319,7 +279,7 @@ void TMethImportSon2Loc::PerformImport(bool checkOnly)
             filter->ImportDataSeqMode = FRBKeep->isChecked() ? idsqm_KeepExisting : idsqm_OverwriteExisting;
         }
         QStringList protocol;
-        method.ExecuteUpdateObjects(*query, FObjectLinkFieldName, protocol, filter, FList);
+        method.ExecuteUpdateObjects(*query, FObjectLinkFieldName, protocol, filter, FChoice.Files);
         if (checkOnly) {
             ShowProtocolList(protocol, LocalizedString(DsUiTextProtocol), LocalizedStringColon(DsUiTextProtocol), 800, 600,
                              LocalizedString(2773));
@@ -330,30 +290,13 @@ void TMethImportSon2Loc::PerformImport(bool checkOnly)
         TWClass_DataSeqImportFilter* filter = PrepareFilter();
         if (!filter)
             return;
-        auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-        group->SetQueryResultType(TWQ_QueryResultType::wqqrt_loc);
-        group->SetQueryExecuteType(TWQ_QueryExecuteType::wqqet_group);
-        group->SetQueryName(LocalizedString(1597) + u' ' + Ext_DateTimeToStrLocal(Ext_NowDateTime()));
-        // The objects stored before an error keep their group.
-        const auto storeGroup = [&] {
-            if (group->ObjectCount() == 0)
-                return;
-            if (FNode.AddGroup)
-                FNode.AddGroup(*group);
-            if (FNode.ObjectsStored)
-                FNode.ObjectsStored(FImpDesc);
-        };
-        try {
+        auto group = ImportNewObjectsGroup();
+        ImportRunAndShow(FNode, FImpDesc, group.get(), [&] { return group->ObjectCount() > 0; }, [&] {
             method.ExecuteImportNewObjects(*group, FRBUSUnits->isChecked() ? 2 : 1, *filter, FImpDesc,
-                                           FNode.ProjectID, FList);
-        } catch (...) {
-            storeGroup();
-            throw;
-        }
-        storeGroup();
+                                           FNode.ProjectID, FChoice.Files);
+        });
         MessageBoxRes(DsUiTextDone, DsUiTextImportCaption, mtInformation);
     }
-    FList.clear();
-    FChoose = 0;
+    FChoice.Clear();
     ShowChoice();
 }

@@ -26,14 +26,11 @@ public:
     bool AcceptWOMClass() override;
 
     TImportDataSeqType Mode() const { return FMode; }
-    const QStringList& Files() const { return FList; }
+    const QStringList& Files() const { return FChoice.Files; }
     const QString& FileMask() const { return FFileMask; }
     const QString& FileFilter() const { return FFilter; }
 
 private:
-    void ChooseFiles();
-    void ChooseFolder();
-    void ScanFolder();
     void ShowChoice();
     void FilterSelected();
     void ObjectTypeSelected();
@@ -45,10 +42,7 @@ private:
 
     TImportNodeTarget FNode;
     TImportDataSeqType FMode = ImportDataSeq_NewObjects;
-    QStringList FList;
-    // 0 nothing, 1 chosen files, 2 a folder.
-    int FChoose = 0;
-    QString FAnDir;
+    TImportFileChoice FChoice;
     QString FFilter;
     QString FFileMask = QStringLiteral("*.*");
     QString FImpDesc;

@@ -2,14 +2,10 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/util/Ext_Files.h"
 #include "gui/CPR_GlyphsImages1.h"
-#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "import/commands/TSEP1FileImport.h"
-#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -98,19 +94,29 @@ TMethImport_SEP1::TMethImport_SEP1(QWidget* parent) : TBorlexMethodForm(parent)
     transformLayout->addLayout(saveRow);
     layout->addWidget(transform);
 
-    auto* bottom = new QHBoxLayout();
-    TBorlexButton* helpButton = TBorlexButton::AddToRow(this, *bottom, u"BTHelp"_s, 2684, GlyphI_Help);
-    bottom->addStretch(1);
-    FBTImport = TBorlexButton::AddToRow(this, *bottom, u"BTImport"_s, 1688, GlyphI_StartWork);
-    TBorlexButton* close = TBorlexButton::AddToRow(this, *bottom, u"BTClose"_s, 1659, GlyphI_PropClose);
-    layout->addLayout(bottom);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    const TImportButtonRow buttons = ImportAddButtonRow(*this, *layout);
+    TBorlexButton* helpButton = buttons.Help;
+    FBTImport = buttons.Import;
+    TBorlexButton* close = buttons.Close;
 
-    connect(files, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFiles(); }); });
-    connect(folder, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseFolder(); }); });
-    connect(catalogue, &QPushButton::clicked, this,
-            [this] { ApplicationRunGuarded([this] { ChooseCatalogue(); }); });
+    connect(files, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            if (FChoice.ChooseFiles(LocalizedString(2177), u"ImportSEP"_s))
+                ShowChoice();
+        });
+    });
+    connect(folder, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            if (FChoice.ChooseFolder(SepUiFileMasks, u"ImportSEP"_s))
+                ShowChoice();
+        });
+    });
+    connect(catalogue, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded([this] {
+            if (FChoice.ChooseOneFile(LocalizedString(2219), u"ImportSEP"_s))
+                ShowChoice();
+        });
+    });
     connect(FLBObjectTypes, &QListWidget::currentRowChanged, this,
             [this] { ApplicationRunGuarded([this] { ObjectTypeSelected(); }); });
     connect(helpButton, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { CallHelp(); }); });
@@ -136,16 +142,10 @@ void TMethImport_SEP1::SetHelpCtrlClassMode(int32_t /*helpCtrlClassMode*/)
 void TMethImport_SEP1::FillObjectTypes()
 {
     FLBObjectTypes->clear();
-    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    const TWClass_ObjectTypes* types = system ? system->ObjectTypes() : nullptr;
-    for (qsizetype i = 0; types && i < types->Count(); ++i) {
-        const TWClass_ObjectType* type = types->ObjectType(i);
-        if (!type || !type->CanCreate() || (type->Options() & (1u << TWClass_ObjectType::otopt_SEPCompatible)) == 0)
-            continue;
-        auto* item = new QListWidgetItem(type->DisplayNameUILocalized() + u" ["_s + type->Descriptor() + u']',
-                                         FLBObjectTypes);
-        item->setData(Qt::UserRole, type->Descriptor());
-        if (type->Descriptor().compare(SepUiLastObjectType, Qt::CaseInsensitive) == 0)
+    for (const auto& [text, descriptor] : ImportObjectTypeEntries(true)) {
+        auto* item = new QListWidgetItem(text, FLBObjectTypes);
+        item->setData(Qt::UserRole, descriptor);
+        if (descriptor.compare(SepUiLastObjectType, Qt::CaseInsensitive) == 0)
             FLBObjectTypes->setCurrentItem(item);
     }
     UpdateButtons();
@@ -168,61 +168,20 @@ void TMethImport_SEP1::ObjectTypeSelected()
     UpdateButtons();
 }
 
-void TMethImport_SEP1::ChooseFiles()
-{
-    QStringList files;
-    QString first;
-    if (!OpenFilesDialog(LocalizedString(2177), files, first, true, u"ImportSEP"_s))
-        return;
-    FList = files;
-    FChoose = FList.isEmpty() ? 0 : 1;
-    ShowChoice();
-}
-
-void TMethImport_SEP1::ChooseFolder()
-{
-    QString folder;
-    if (!SelectFolderDialogSimple(LocalizedString(1658), folder, u"ImportSEP"_s))
-        return;
-    QStringList files;
-    FindFilesInFolders(folder, SepUiFileMasks, files, false);
-    FAnDir = folder;
-    FList = files;
-    FChoose = FList.isEmpty() ? 0 : 2;
-    ShowChoice();
-}
-
-void TMethImport_SEP1::ChooseCatalogue()
-{
-    QString file;
-    if (!ExecuteOpenFileDialog(LocalizedString(2219), file, u"ImportSEP"_s))
-        return;
-    FList = QStringList{file};
-    FChoose = 3;
-    ShowChoice();
-}
-
 void TMethImport_SEP1::ShowChoice()
 {
-    QString text = LocalizedString(2454);
-    if (FChoose == 1)
-        text = FList.first() + u"  ..."_s;
-    else if (FChoose == 2)
-        text = FAnDir;
-    else if (FChoose == 3)
-        text = FList.first();
-    FLBChoice->setText(text);
+    FLBChoice->setText(FChoice.Text());
     UpdateButtons();
 }
 
 void TMethImport_SEP1::UpdateButtons()
 {
-    FBTImport->setEnabled(FChoose != 0 && !FList.isEmpty() && !FImpDesc.isEmpty());
+    FBTImport->setEnabled(FChoice.HasFiles() && !FImpDesc.isEmpty());
 }
 
 void TMethImport_SEP1::PerformImport()
 {
-    if (!FNode.Database || FChoose == 0 || FImpDesc.isEmpty())
+    if (!FNode.Database || !FChoice.HasFiles() || FImpDesc.isEmpty())
         return;
     TSEP1FileImport::TSettings settings;
     settings.ObjectType = FImpDesc;
@@ -236,22 +195,13 @@ void TMethImport_SEP1::PerformImport()
         settings.SaveY = ImportTextInLastBrackets(FCBSaveY->currentText());
     TSEP1FileImport import(*FNode.Database, FNode.ProjectID, settings);
     // The objects stored before an error show as well.
-    const auto showStored = [this, &import] {
-        if (!import.StoredIDs().empty() && FNode.ObjectsStored)
-            FNode.ObjectsStored(FImpDesc);
-    };
-    try {
-        if (FChoose == 3)
-            import.ImportCatalogue(FList.first());
+    ImportRunAndShow(FNode, FImpDesc, nullptr, [&] { return !import.StoredIDs().empty(); }, [&] {
+        if (FChoice.Choose == TImportFileChoice::ifc_OneFile)
+            import.ImportCatalogue(FChoice.Files.first());
         else
-            import.ImportFiles(FList);
-    } catch (...) {
-        showStored();
-        throw;
-    }
-    showStored();
+            import.ImportFiles(FChoice.Files);
+    });
     MessageBoxRes(SepUiTextDone, SepUiTextCaption, mtInformation);
-    FList.clear();
-    FChoose = 0;
+    FChoice.Clear();
     ShowChoice();
 }

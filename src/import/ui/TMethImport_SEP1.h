@@ -24,23 +24,18 @@ public:
     void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
 
     // The chosen files, as the import takes them; the catalogue alone after "SEP-catalogue".
-    const QStringList& Files() const { return FList; }
+    const QStringList& Files() const { return FChoice.Files; }
 
 private:
     void FillObjectTypes();
     void ObjectTypeSelected();
-    void ChooseFiles();
-    void ChooseFolder();
-    void ChooseCatalogue();
     void ShowChoice();
     void PerformImport();
     void UpdateButtons();
 
     TImportNodeTarget FNode;
-    QStringList FList;
-    // 0 nothing chosen, 1 chosen files, 2 a folder, 3 a catalogue.
-    int FChoose = 0;
-    QString FAnDir;
+    // Chosen files, a folder, or one catalogue file.
+    TImportFileChoice FChoice;
     QString FImpDesc;
     QLabel* FLBChoice = nullptr;
     QListWidget* FLBObjectTypes = nullptr;

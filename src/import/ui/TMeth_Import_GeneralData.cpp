@@ -4,17 +4,13 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Dates.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "import/ui/TBorlexImportFilePreview.h"
 #include "querymodel/TW_WQQuery.h"
-#include "querymodel/TW_WQTypes.h"
-#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Table.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -210,13 +206,8 @@ bool TMeth_Import_GeneralData::AcceptWOMClass()
     FCBObjectType->blockSignals(true);
     FCBObjectType->clear();
     if (!update) {
-        const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-        const TWClass_ObjectTypes* types = system ? system->ObjectTypes() : nullptr;
-        for (qsizetype i = 0; types && i < types->Count(); ++i) {
-            const TWClass_ObjectType* type = types->ObjectType(i);
-            if (type && type->CanCreate())
-                FCBObjectType->addItem(type->DisplayNameUILocalized() + u" ["_s + type->Descriptor() + u']');
-        }
+        for (const auto& entry : ImportObjectTypeEntries(false))
+            FCBObjectType->addItem(entry.first);
         FCBObjectType->setCurrentIndex(-1);
     }
     FCBObjectType->blockSignals(false);
@@ -354,27 +345,11 @@ void TMeth_Import_GeneralData::RunImport(bool previewOnly)
                                      LocalizedString(GdUiTextCaption), TMsgDlgButtons{mbYes, mbNo}, mbNo,
                                      mtConfirmation) == mrYes;
         };
-        auto group = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-        group->SetQueryResultType(TWQ_QueryResultType::wqqrt_loc);
-        group->SetQueryExecuteType(TWQ_QueryExecuteType::wqqet_group);
-        group->SetQueryName(LocalizedString(1597) + u' ' + Ext_DateTimeToStrLocal(Ext_NowDateTime()));
-        // The objects stored before an error keep their group.
-        const auto storeGroup = [&] {
-            if (previewOnly || group->ObjectCount() == 0)
-                return;
-            if (FNode.AddGroup)
-                FNode.AddGroup(*group);
-            if (FNode.ObjectsStored)
-                FNode.ObjectsStored(type);
-        };
-        try {
+        auto group = ImportNewObjectsGroup();
+        ImportRunAndShow(FNode, type, group.get(), [&] { return group->ObjectCount() > 0; }, [&] {
             method.ExecuteImportNewObjects(*group, previewOnly, protocol, FRBUSUnits->isChecked() ? 2 : 1, type,
                                            FNode.ProjectID, ImportDateFormat(), lines, rows);
-        } catch (...) {
-            storeGroup();
-            throw;
-        }
-        storeGroup();
+        });
     }
     ShowProtocolList(protocol, LocalizedString(GdUiTextProtocol), LocalizedStringColon(GdUiTextProtocol), 800, 600,
                      LocalizedString(2773));
