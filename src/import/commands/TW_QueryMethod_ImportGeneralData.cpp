@@ -7,6 +7,7 @@
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "import/commands/TImportQueryObjects.h"
+#include "import/sources/TBorlexImportHelper.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
@@ -15,6 +16,7 @@
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -96,6 +98,22 @@ int TImportCols::HasLONGNAME() const
             return item.ImportIdx;
     }
     return -1;
+}
+
+TImportGenDataRows ImportGenDataRowsOf(const TBorlexImportHelper& helper)
+{
+    TImportGenDataRows rows;
+    const TWClass_Table* table = helper.ImportData();
+    if (!table)
+        return rows;
+    helper.GetSourceFieldNames(rows.Columns);
+    for (int32_t r = 0; r < table->RecordCount(); ++r) {
+        QStringList row;
+        for (qsizetype c = 0; c < rows.Columns.size(); ++c)
+            row.append(table->GetRecordFieldData(r, c));
+        rows.Rows.push_back(row);
+    }
+    return rows;
 }
 
 TWClass_QueryMethod_ImportGeneralData::TWClass_QueryMethod_ImportGeneralData(TWClass_Database& database)

@@ -49,6 +49,11 @@ struct TImportGenDataRows
     std::vector<QStringList> Rows;
 };
 
+class TBorlexImportHelper;
+
+// The rows the helper holds, as the import takes them (none without rows).
+TImportGenDataRows ImportGenDataRowsOf(const TBorlexImportHelper& helper);
+
 // The general-data import of one run: new objects from the rows, or the objects of an executed
 // query updated from the row their link field names. A preview does every step but the writing.
 class TWClass_QueryMethod_ImportGeneralData

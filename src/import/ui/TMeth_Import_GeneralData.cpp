@@ -11,7 +11,6 @@
 #include "import/ui/TBorlexImportFilePreview.h"
 #include "querymodel/TW_WQQuery.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/tables/TW_Table.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 
@@ -299,18 +298,7 @@ void TMeth_Import_GeneralData::UpdateButtons()
 
 TImportGenDataRows TMeth_Import_GeneralData::ImportRows() const
 {
-    TImportGenDataRows rows;
-    const TWClass_Table* table = FHelper->ImportData();
-    if (!table)
-        return rows;
-    FHelper->GetSourceFieldNames(rows.Columns);
-    for (int32_t r = 0; r < table->RecordCount(); ++r) {
-        QStringList row;
-        for (qsizetype c = 0; c < rows.Columns.size(); ++c)
-            row.append(table->GetRecordFieldData(r, c));
-        rows.Rows.push_back(row);
-    }
-    return rows;
+    return ImportGenDataRowsOf(*FHelper);
 }
 
 QString TMeth_Import_GeneralData::ImportDateFormat() const

@@ -4,9 +4,14 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "import/commands/TW_QueryMethod_ImportGeneralData.h"
+#include "import/sources/TBorlexImportHelper.h"
 #include "import/ui/TMeth_Import_GeneralData.h"
 #include "querymodel/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDefs.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +173,50 @@ TEST_P(GeneralDataImport, UpdatesPairObjectsWithRowsByTheLinkAndRefuseRepeatedVa
     method.ExecuteUpdateObjects(*group, false, protocol, {u"REMARK=remark"_s}, QString(), u"SHORTNAME=Gone"_s,
                                 Rows({}));
     EXPECT_EQ(protocol, QStringList{LocalizedStringFmt(4144, {u"Gone"_s})});
+}
+
+// An Access table is read through the ODBC path, which the tests serve with an SQLite file through
+// the SQLite ODBC driver: the same rows as a text file give the same stored values.
+TEST_P(GeneralDataImport, AnAccessTableThroughODBCGivesTheValuesOfTheTextFile)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenDatabase(*setup);
+    const QString text = FDir.filePath(u"sites.csv"_s);
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name;amount;when;remark\r\nB 1;12,50;03.04.2020;first\r\nB 2;7;;second\r\n");
+    }
+    const QString access = FDir.filePath(u"sites.mdb"_s);
+    {
+        QSqlDatabase sqlite = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"general-data-odbc"_s);
+        sqlite.setDatabaseName(access);
+        ASSERT_TRUE(sqlite.open());
+        QSqlQuery query(sqlite);
+        ASSERT_TRUE(query.exec(u"CREATE TABLE sites (Name TEXT, amount TEXT, \"when\" TEXT, remark TEXT)"_s));
+        ASSERT_TRUE(query.exec(u"INSERT INTO sites VALUES ('B 1', '12,50', '03.04.2020', 'first'), "
+                               "('B 2', '7', NULL, 'second')"_s));
+    }
+    QSqlDatabase::removeDatabase(u"general-data-odbc"_s);
+    std::vector<QStringList> stored;
+    int32_t next = 1;
+    for (const QString& file : {text, access}) {
+        TBorlexImportHelper helper;
+        helper.SetAccessODBCConnection(u"DRIVER={SQLite3};Database=%1"_s);
+        helper.SetSelectedFile(file);
+        helper.SetSelectedTable(file == text ? u";"_s : u"sites"_s);
+        ASSERT_TRUE(helper.HasImportData()) << file.toStdString();
+        TWClass_QueryMethod_ImportGeneralData method(database);
+        auto group = NewGroup();
+        QStringList protocol;
+        method.ExecuteImportNewObjects(*group, false, protocol, 1, ObjectLifeCycle::ObjectType, Project, QString(),
+                                       Lines, ImportGenDataRowsOf(helper));
+        ASSERT_EQ(group->ObjectCount(), 2) << protocol.join(u'\n').toStdString();
+        stored.push_back({Stored(database, next), Stored(database, next + 1)});
+        next += 2;
+    }
+    EXPECT_EQ(stored[0].join(u'\n').toStdString(), "B 1|12.5|12.5|03.04.2020||first\nB 2|7|7|||second");
+    EXPECT_EQ(stored[1], stored[0]);
 }
 
 TEST(GeneralDataLines, AutomaticLinesAndTheirColumnsIgnoreCase)
