@@ -69,6 +69,9 @@ TEST(GeneralDataImportWindow, RowsBecomeObjectsAndTheirGroupTakesDataSequences)
 
     const QStringList objectsBefore = PlainRows(site, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s);
     QString automatic;
+    QString loaded;
+    QTemporaryDir linkFolder;
+    const QString linkFile = linkFolder.filePath(u"links.ini"_s);
     QString preview;
     QString protocol;
     QStringList objectsAfterPreview;
@@ -84,6 +87,15 @@ TEST(GeneralDataImportWindow, RowsBecomeObjectsAndTheirGroupTakesDataSequences)
         driver.Choose(types, types->itemText(sep1));
         driver.Click(form, u"BTAutomatic"_s);
         automatic = ChildOf<QPlainTextEdit>(form, u"MMImportColumns"_s)->toPlainText();
+        // The lines saved as a link file and loaded back over a changed memo.
+        driver.OnFileDialog(linkFile);
+        driver.Click(form, u"BTSave"_s);
+        driver.ExpectAllWindowsSeen();
+        ChildOf<QPlainTextEdit>(form, u"MMImportColumns"_s)->setPlainText(u"X=Y"_s);
+        driver.OnFileDialog(linkFile);
+        driver.Click(form, u"BTLoad"_s);
+        driver.ExpectAllWindowsSeen();
+        loaded = ChildOf<QPlainTextEdit>(form, u"MMImportColumns"_s)->toPlainText();
         OnProtocol(driver, preview);
         driver.Click(form, u"BTPreview"_s);
         driver.ExpectAllWindowsSeen();
@@ -97,6 +109,12 @@ TEST(GeneralDataImportWindow, RowsBecomeObjectsAndTheirGroupTakesDataSequences)
     driver.ExpectAllWindowsSeen();
 
     EXPECT_EQ(automatic, u"LONGNAME=LONGNAME\nBRGORT=BRGORT"_s);
+    EXPECT_EQ(loaded, automatic);
+    QFile saved(linkFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString savedText = QString::fromUtf8(saved.readAll());
+    EXPECT_TRUE(savedText.contains(u"[Import columns]"_s)) << savedText.toStdString();
+    EXPECT_FALSE(savedText.contains(u"[Object link]"_s)) << "written in update mode only";
     EXPECT_EQ(objectsAfterPreview, objectsBefore) << "the preview wrote rows";
     EXPECT_TRUE(preview.contains(u"BRGORT = Nordheim"_s)) << preview.toStdString();
     EXPECT_TRUE(protocol.contains(u"BRGORT = Suedheim"_s)) << protocol.toStdString();

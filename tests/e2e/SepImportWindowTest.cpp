@@ -102,6 +102,52 @@ TEST_P(SepImportWindow, ThreeChosenFilesBecomeThreeObjectsOfTheProject)
                            u"SEP 14|Musterstadt|0014"_s}));
 }
 
+// A damaged second file ends the import with its message; the first file's object is stored and
+// shows in the tree.
+TEST_P(SepImportWindow, ADamagedFileIsNamedAndTheObjectBeforeItShows)
+{
+    QString whyNot;
+    ASSERT_TRUE(StartOnBackend(Driver, GetParam(), u"borlex_test_sepimport"_s, Site, whyNot))
+        << whyNot.toStdString();
+    const QString good = WriteSepFile(Files.path(), u"SEP 21"_s, u"0021"_s);
+    const QString bad = Files.filePath(u"bad.hy"_s);
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x01\xff no SEP1 text\r\n");
+    }
+    const QStringList objects = ObjectsPath(Driver, Site);
+    Driver.SelectNode(objects);
+    QStringList error;
+    Driver.OnWindow<TMethImport_SEP1>([&](TMethImport_SEP1& form) {
+        auto* types = qobject_cast<QListWidget*>(TBorlexWindowDriver::Child(form, u"LBObjectTypes"_s));
+        const QList<QListWidgetItem*> sep1 = types->findItems(u"[TRMSTDV1]"_s, Qt::MatchEndsWith);
+        ASSERT_EQ(sep1.size(), 1);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(sep1[0]).center());
+        Driver.OnFileDialog(u'"' + good + u"\" \""_s + bad + u'"');
+        Driver.Click(form, u"BTChosenFiles"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+        Driver.Click(form, u"BTImport"_s);
+        Driver.ExpectAllWindowsSeen();
+        Driver.Click(form, u"BTClose"_s);
+    });
+    Driver.ClickCommand(LocalizedString(2450));
+    Driver.ExpectAllWindowsSeen();
+
+    EXPECT_TRUE(error.contains(LocalizedStringFmt(2074, {bad}))) << error.join(u'\n').toStdString();
+    QStringList shown;
+    Driver.ExpandNode(objects);
+    for (const QString& child : Driver.ChildCaptions(objects)) {
+        QStringList path = objects;
+        path.append(child);
+        Driver.ExpandNode(path);
+        shown += Driver.ChildCaptions(path);
+    }
+    EXPECT_TRUE(shown.contains(u"SEP 21"_s)) << shown.join(u", "_s).toStdString();
+    EXPECT_EQ(PlainRows(Site, u"SELECT LONGNAME FROM BORLEX_LOC_TRMSTDT1"_s), QStringList{u"SEP 21"_s});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SepImportWindow,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
