@@ -10,6 +10,7 @@
 #include "import/ui/TMeth_Import_GeneralData.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +190,7 @@ TEST(DataSequenceImportWindow, TheRostFilterChoosesPidFilesAndAReductionOfZeroSh
     QString filter;
     qsizetype files = -1;
     int reduction = -1;
+    QStringList helpViews;
     driver.OnWindow<TMethImportSon2Loc>([&](TMethImportSon2Loc& form) {
         EXPECT_EQ(form.Mode(), ImportDataSeq_NewObjects);
         driver.OnFileDialog(folder.path());
@@ -203,6 +205,14 @@ TEST(DataSequenceImportWindow, TheRostFilterChoosesPidFilesAndAReductionOfZeroSh
         filter = form.FileFilter();
         files = form.Files().size();
         reduction = ChildOf<QSpinBox>(form, u"SEReduction"_s)->value();
+        // The help pictures: mode 1 the new-objects view, any other the update view.
+        for (const int mode : {1, 2}) {
+            form.SetHelpCtrlClassMode(mode);
+            helpViews.append(QString::number(form.Mode()) + u'|' +
+                             ChildOf<QLabel>(form, u"LBChoice"_s)->text() + u'|' +
+                             QString::number(ChildOf<QListWidget>(form, u"LBFilters"_s)->count() > 0) + u'|' +
+                             QString::number(ChildOf<QListWidget>(form, u"LBObjectTypes"_s)->isVisibleTo(&form)));
+        }
         driver.Click(form, u"BTClose"_s);
     });
     driver.ClickCommand(LocalizedString(2586));
@@ -211,6 +221,7 @@ TEST(DataSequenceImportWindow, TheRostFilterChoosesPidFilesAndAReductionOfZeroSh
     EXPECT_EQ(filter, LocalizedString(9091));
     EXPECT_EQ(files, 1);
     EXPECT_EQ(reduction, 1);
+    EXPECT_EQ(helpViews, (QStringList{u"0|C:\\ASCIIDATA\\|1|1"_s, u"1|C:\\ASCIIDATA\\|1|0"_s}));
 }
 
 } // namespace GeneralDataImportWindowTest

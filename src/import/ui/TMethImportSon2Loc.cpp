@@ -157,6 +157,19 @@ bool TMethImportSon2Loc::AcceptWOMClass()
     if (!FNode.Database)
         return false;
     FMode = FNode.ExecutedQuery ? ImportDataSeq_UpdateObjects : ImportDataSeq_NewObjects;
+    ShowMode(FNode.Database->WDODatabase() ? FNode.Database->WDODatabase()->DatabaseOTD() : nullptr);
+    return true;
+}
+
+void TMethImportSon2Loc::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)
+{
+    FMode = helpCtrlClassMode == 1 ? ImportDataSeq_NewObjects : ImportDataSeq_UpdateObjects;
+    ShowMode(SystemObjectTypeDefinitions());
+    FLBChoice->setText(u"C:\\ASCIIDATA\\"_s);
+}
+
+void TMethImportSon2Loc::ShowMode(const TWClass_ObjectTypeDefinitions* fieldDefinitions)
+{
     const bool update = FMode == ImportDataSeq_UpdateObjects;
     setWindowTitle(LocalizedString(update ? DsUiTextUpdateCaption : DsUiTextImportCaption));
     FLBHeading->setText(LocalizedString(update ? DsUiTextUpdateCaption : 2587));
@@ -167,10 +180,8 @@ bool TMethImportSon2Loc::AcceptWOMClass()
     FLBObjectTypes->clear();
     FLVFields->clear();
     if (update) {
-        const TWClass_ObjectTypeDefinitions* definitions =
-            FNode.Database->WDODatabase() ? FNode.Database->WDODatabase()->DatabaseOTD() : nullptr;
         for (const QString& line :
-             definitions ? ImportGeneralDataFieldLines(*definitions, QString(), true) : QStringList()) {
+             fieldDefinitions ? ImportGeneralDataFieldLines(*fieldDefinitions, QString(), true) : QStringList()) {
             auto* item = new QTreeWidgetItem(FLVFields);
             item->setText(0, line.left(line.lastIndexOf(u" ["_s)));
             item->setText(1, ImportTextInLastBrackets(line));
@@ -189,7 +200,6 @@ bool TMethImportSon2Loc::AcceptWOMClass()
             FLBFilters->addItem(names[i]);
     }
     UpdateButtons();
-    return true;
 }
 
 void TMethImportSon2Loc::ShowChoice()

@@ -14,6 +14,7 @@ class QSpinBox;
 class QTreeWidget;
 class TBorlexButton;
 class TWClass_DataSeqImportFilter;
+class TWClass_ObjectTypeDefinitions;
 
 // "Import data sequences" (a new object per file, on an objects or database node) and "Update data
 // sequences" (the objects of a query node, each given the file its link field names).
@@ -24,6 +25,9 @@ public:
 
     int32_t GetHelpID() const override { return FMode == ImportDataSeq_UpdateObjects ? 10809 : 2148; }
     bool AcceptWOMClass() override;
+    // The pictures of the help: the filters, a folder as the choice and, for mode 1, the new-objects
+    // view with the object types, else the update view; no database.
+    void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
 
     TImportDataSeqType Mode() const { return FMode; }
     const QStringList& Files() const { return FChoice.Files; }
@@ -32,6 +36,7 @@ public:
 
 private:
     void ShowChoice();
+    void ShowMode(const TWClass_ObjectTypeDefinitions* fieldDefinitions);
     void FilterSelected();
     void ObjectTypeSelected();
     // The filter of the run with the reduction and the base line set; none without one, or when the
