@@ -56,7 +56,6 @@ TMeth_Import_GeneralData::TMeth_Import_GeneralData(QWidget* parent)
 {
     setObjectName(u"Meth_Import_GeneralData"_s);
     setWindowTitle(LocalizedString(GdUiTextCaption));
-    resize(935, 700);
     BuildWindow();
 }
 

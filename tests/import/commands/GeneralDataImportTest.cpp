@@ -1,6 +1,7 @@
 // The general-data import: new objects from file rows and the objects of a group updated from the
 // row their link field names, on SQLite, PostgreSQL and MariaDB.
 #include "../../objects/ObjectLifeCycleSupport.h"
+#include "DatabaseClientRows.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "import/commands/TW_QueryMethod_ImportGeneralData.h"
@@ -87,6 +88,10 @@ TEST_P(GeneralDataImport, NewObjectsTakeNumbersByTheirDecimalsAndDatesInTheForma
                                          {u"B 2"_s, u" 7 "_s, u"2020-04-03"_s, QString()}}));
     ASSERT_EQ(group->ObjectCount(), 2);
     EXPECT_EQ(Stored(database, 1).toStdString(), "B 1|12.5|12.5|03.04.2020|03.04.2020 10:15:00:000|first");
+    // The rows as the backend's own client reads them.
+    EXPECT_EQ(DatabaseClientRows(GetParam(), FDir.filePath(u"test.db"_s),
+                                 u"SELECT LONGNAME, COALESCE(REMARK, '-') FROM BORLEX_LOC_BHHEAD ORDER BY LONGNAME"_s),
+              (QStringList{u"B 1|first"_s, u"B 2|-"_s}));
     // Numbers read back as the database holds them; the date the format does not read leaves both
     // date fields empty.
     EXPECT_EQ(Stored(database, 2).toStdString(), "B 2|7|7|||");
@@ -120,7 +125,8 @@ TEST_P(GeneralDataImport, APreviewWritesNothingAndAsksOnlyForAMissingName)
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(protocol.contains(u"AMOUNT = 1.0"_s));
     EXPECT_EQ(group->ObjectCount(), 0);
-    EXPECT_EQ(RowCount(*database.WDODatabase(), u"LOC_LOCREG"_s), 0);
+    EXPECT_EQ(DatabaseClientRows(GetParam(), FDir.filePath(u"test.db"_s), u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s),
+              QStringList{u"0"_s});
 
     // Without a column for LONGNAME the user is asked; No imports nothing.
     protocol.clear();
@@ -215,7 +221,7 @@ TEST_P(GeneralDataImport, AnAccessTableThroughODBCGivesTheValuesOfTheTextFile)
         stored.push_back({Stored(database, next), Stored(database, next + 1)});
         next += 2;
     }
-    EXPECT_EQ(stored[0].join(u'\n').toStdString(), "B 1|12.5|12.5|03.04.2020||first\nB 2|7|7|||second");
+    EXPECT_EQ(stored[0].join(u'\n').toStdString(), "B 1|12.5|12.5|03.04.2020|03.04.2020 00:00:00:000|first\nB 2|7|7|||second");
     EXPECT_EQ(stored[1], stored[0]);
 }
 
