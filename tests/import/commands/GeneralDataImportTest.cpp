@@ -5,6 +5,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "import/commands/TW_QueryMethod_ImportGeneralData.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "import/ui/TMeth_Import_GeneralData.h"
 #include "querymodel/TW_WQQuery.h"
@@ -223,6 +224,29 @@ TEST_P(GeneralDataImport, AnAccessTableThroughODBCGivesTheValuesOfTheTextFile)
     }
     EXPECT_EQ(stored[0].join(u'\n').toStdString(), "B 1|12.5|12.5|03.04.2020|03.04.2020 00:00:00:000|first\nB 2|7|7|||second");
     EXPECT_EQ(stored[1], stored[0]);
+}
+
+// A cancel in the progress window ends the rows before the next one; the objects made so far stay
+// stored and in the group.
+TEST_P(GeneralDataImport, ACancelKeepsTheObjectsMadeSoFar)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenDatabase(*setup);
+    int steps = 0;
+    const TProgressStepHook previousStep = SetProgressStepHook([&steps](const QString&) { ++steps; });
+    const TUserAbortRequestedHook previousAbort = SetUserAbortRequestedHook([&steps] { return steps >= 2; });
+    TWClass_QueryMethod_ImportGeneralData method(database);
+    auto group = NewGroup();
+    QStringList protocol;
+    method.ExecuteImportNewObjects(*group, false, protocol, 1, ObjectLifeCycle::ObjectType, Project, QString(), Lines,
+                                   Rows({{u"B 1"_s, u"1"_s, QString(), QString()},
+                                         {u"B 2"_s, u"2"_s, QString(), QString()},
+                                         {u"B 3"_s, u"3"_s, QString(), QString()}}));
+    SetUserAbortRequestedHook(previousAbort);
+    SetProgressStepHook(previousStep);
+    EXPECT_EQ(group->ObjectCount(), 1);
+    EXPECT_EQ(RowCount(*database.WDODatabase(), u"LOC_LOCREG"_s), 1);
+    EXPECT_EQ(Stored(database, 1).toStdString(), "B 1|1|1|||");
 }
 
 TEST(GeneralDataLines, AutomaticLinesAndTheirColumnsIgnoreCase)
