@@ -125,6 +125,11 @@ TEST_P(DataSequenceImport, ObjectsFindTheirFileByTheLinkFieldIgnoringCase)
     EXPECT_EQ(protocol.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     EXPECT_EQ(Stored(database, 7).toStdString(), "Borehole 7|A12|");
 
+    // A12.CSV fits A12 and a12 as well.
+    protocol.clear();
+    method.ExecuteUpdateObjects(*group, u"SHORTNAME"_s, protocol, nullptr, {FDir.filePath(u"A12.CSV"_s)});
+    EXPECT_EQ(protocol.mid(2, 2), (QStringList{u"Borehole 7; SHORTNAME: A12"_s, u"Borehole 9; SHORTNAME: a12"_s}));
+
     protocol.clear();
     method.ExecuteUpdateObjects(*group, u"SHORTNAME"_s, protocol, FFilter.get(), files);
     EXPECT_EQ(protocol.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
