@@ -9,6 +9,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSystemQuery.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
@@ -66,7 +68,12 @@ void TWOMDB_Objects::GetMethodList()
         AddIconMethod(CWT_ImportGeneralData, MI_ImportGeneralData, 4143);
     if (mayImport)
         AddIconMethod(CWT_ImportSondis, MI_ImportSondis, 2586);
-    // The SEP import needs object types of the SEP kinds, which the object types do not mark yet.
+    // The SEP import needs an object type of the system library that may be imported from SEP
+    // files and created.
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    if (mayImport && system &&
+        system->CountObjectTypes(TWClass_ObjectType::otopt_SEPCompatible, TWClass_ObjectType::otopt_CanCreate) > 0)
+        AddIconMethod(CWT_ImportSEP, MI_ImportSEP, 2450);
     if (physical->HasWLQTabs && editQueries)
         AddIconMethod(CWT_WLQManager, MI_GLQManager, 1145);
     AddPopupMethod(CWT_Refresh, 2378);

@@ -80,6 +80,7 @@
 #include "shell/ui/CheckImportValuesNodeReader.h"
 #include "import/ui/TMeth_Import_MeasurementData.h"
 #include "shell/ui/ImportMeasurementDataNodeReader.h"
+#include "shell/ui/ImportNodeTargetReader.h"
 #include "shell/ui/ImportObjectGroupNodeReader.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
@@ -453,6 +454,7 @@ void BorlexUi_InstallHooks()
     TMeth_ImportObjectGroup::SetNodeReader(&ReadImportObjectGroupNode);
     TMethCheckImportValues::SetNodeReader(&ReadCheckImportValuesNode);
     TMeth_Import_MeasurementData::SetNodeReader(&ReadImportMeasurementDataNode);
+    SetImportNodeReader(&ReadImportNodeTargetOfShell);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);

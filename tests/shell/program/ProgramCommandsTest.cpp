@@ -11,7 +11,10 @@
 #include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "import/ui/TMethImportSon2Loc.h"
+#include "import/ui/TMethImport_SEP1.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
+#include "import/ui/TMeth_Import_GeneralData.h"
 #include "import/ui/TMeth_Import_MeasurementData.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
@@ -337,6 +340,11 @@ const std::map<QString, TCommandOutcome>& Outcomes()
           {},
           QString()}},
         {u"Import groups"_s, Opens<TMeth_ImportObjectGroup>()},
+        {u"SEP import"_s, Opens<TMethImport_SEP1>()},
+        {u"Import general data"_s, Opens<TMeth_Import_GeneralData>()},
+        {u"Update general data"_s, Opens<TMeth_Import_GeneralData>()},
+        {u"Import data sequences"_s, Opens<TMethImportSon2Loc>()},
+        {u"Update data sequences"_s, Opens<TMethImportSon2Loc>()},
         // A query without measuring points, or a database without data types, has nothing to import
         // into: the information saying so comes instead of the window.
         {u"Import measurement data"_s, OpensImportOrSays({8889, 5160, 6137})},
