@@ -15,10 +15,7 @@ void ShowStoredObjects(TWOM_Elementar& node, const QString& objectType)
     if (!project)
         return;
     project->CheckForNewLTP(objectType);
-    if (TWOMDB_Objects* objects = project->GetLocationsNode()) {
-        for (TWOMDB_ObjectQuery* query : objects->ChildNodes<TWOMDB_ObjectQuery>())
-            TWOM_Elementar::ProcessClass_RefreshExecutedQuery(query);
-    }
+    project->RefreshOpenQuerys();
 }
 
 } // namespace ImportNodeTargetReaderDetail
