@@ -4,6 +4,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "gui/CPR_GlyphsImages1.h"
