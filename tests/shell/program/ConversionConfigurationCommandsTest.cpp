@@ -213,7 +213,6 @@ TEST(ConversionConfigurationCommands, Sep3ConfigurationCancelAndTheDownloadOfAMi
     // A missing file is offered for download: closed without the box, the command stops there.
     ASSERT_TRUE(QFile::remove(file));
     TLoopbackHTTPServer server;
-    server.Files.insert(u"/objecttypes/Convert/ABDBSEP3.zip"_s, StoredZipArchive({{"ABDBSEP3.CNV", before}}));
     BorlexConfig()->WriteString(u"System"_s, u"UpdateServerURL"_s, server.BaseURL());
     driver.OnWindow<TDlgCbxLink>([&](TDlgCbxLink& dialog) {
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(6077));
@@ -228,12 +227,24 @@ TEST(ConversionConfigurationCommands, Sep3ConfigurationCancelAndTheDownloadOfAMi
     EXPECT_TRUE(server.Requests().isEmpty());
     EXPECT_FALSE(QFile::exists(file));
 
-    // Ticked and confirmed: the configuration comes from the update server and opens.
-    driver.OnWindow<TDlgCbxLink>([&](TDlgCbxLink& dialog) {
+    const auto tickAndConfirm = [&](TDlgCbxLink& dialog) {
         dialog.Cbx()->setFocus();
         QTest::keyClick(dialog.Cbx(), Qt::Key_Space);
         driver.Click(dialog.ButtonOK());
-    });
+    };
+    // A download that fails tells why and stops the command.
+    QStringList lines;
+    driver.OnWindow<TDlgCbxLink>(tickAndConfirm);
+    driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    driver.ClickCommand(LocalizedString(6077));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(server.Requests(), QStringList{u"/objecttypes/Convert/ABDBSEP3.zip"_s});
+    EXPECT_TRUE(lines.join(u'\n').contains(u"ABDBSEP3.zip"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+
+    // Ticked and confirmed: the configuration comes from the update server and opens.
+    server.Files.insert(u"/objecttypes/Convert/ABDBSEP3.zip"_s, StoredZipArchive({{"ABDBSEP3.CNV", before}}));
+    driver.OnWindow<TDlgCbxLink>(tickAndConfirm);
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         auto* config = static_cast<TWClass_ObjectConvertConfig*>(dialog.WorkParams);
         ASSERT_EQ(config->GetObjectConversions()->Count(), 1);
@@ -241,7 +252,7 @@ TEST(ConversionConfigurationCommands, Sep3ConfigurationCancelAndTheDownloadOfAMi
     });
     driver.ClickCommand(LocalizedString(6077));
     driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(server.Requests(), QStringList{u"/objecttypes/Convert/ABDBSEP3.zip"_s});
+    EXPECT_EQ(server.Requests().size(), 2);
     EXPECT_EQ(Bytes(file), before);
 }
 
