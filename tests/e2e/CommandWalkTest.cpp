@@ -448,8 +448,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_CompareDataTypesSys, {Dialog(u"QFileDialog"_s)}},
         {CWT_UnitSystemsConfig, {Dialog(properties)}},
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},
-        // The walk's installation holds no "ABDBSEP3.CNV": the error names the missing file.
-        {CWT_Sep3ConvertConfig, {Dialog(u"TBorlexErrorDlg"_s)}},
+        // The walk's installation holds no "ABDBSEP3.CNV": its download is offered.
+        {CWT_Sep3ConvertConfig, {Dialog(u"TDlgCbxLink"_s)}},
         {CWT_DeleteDTs, {Dialog(u"TDTsDelete"_s)}},
         // The database holds one map, whose node the tree shows: it opens at once.
         {CWT_VEZO_ChooseMap, {CommandWindow(u"TMethVEzoWindow"_s, CWT_VEZO)}},

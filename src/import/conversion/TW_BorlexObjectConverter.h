@@ -172,6 +172,9 @@ class TWClass_BorlexObjectConverter : public TWClass_BorlexObject
     static void WriteWoeldauGroundwater(TSVO_GWaterPics& pictures, TWClass_Table& groundwater);
     // The master table of an older borehole type for the two regional conversions.
     static QString RegionalMasterTable(const QString& objectType);
+    // The lines of a text list of the system library folder; a file that does not read raises 1044
+    // with its path.
+    static QStringList ReadSystemLibraryList(const QString& name);
 
     // --- The customer's borehole database format ("RUPEGEOA") ---
     // An older borehole of the "TRM" family: master data, the layers spread over the fields of

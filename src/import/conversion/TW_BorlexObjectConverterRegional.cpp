@@ -52,28 +52,6 @@ QHash<int32_t, const TWClass_Record*> RecordsById(const TWClass_Table& table)
     return records;
 }
 
-// The translation list, read whole; its text is UTF-8 or, from older installations, the legacy
-// code page.
-QStringList ReadTranslationList()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const QString folder = config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
-    const QString fileName = Ext_SystemLibraryFilePath(folder, u"SEPTOKRUV2.INI"_s);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EBorlexError::CreateResFmt(1044, {fileName});
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = Ext_AnsiToWide(bytes, 0);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
-    return text.split(u'\n');
-}
-
 // "DD.MM.YYYY" cut into its day, month and year parts; shorter texts give shorter parts.
 struct TDateParts
 {
@@ -104,6 +82,27 @@ void SetDrillingStart(TWClass_BorlexObject& target, TWClass_BorlexObject& source
 } // namespace TWRegionalConversionDetail
 
 using namespace TWRegionalConversionDetail;
+
+// Read whole; its text is UTF-8 or, from older installations, the legacy code page.
+QStringList TWClass_BorlexObjectConverter::ReadSystemLibraryList(const QString& name)
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const QString folder = config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
+    const QString fileName = Ext_SystemLibraryFilePath(folder, name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EBorlexError::CreateResFmt(1044, {fileName});
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = Ext_AnsiToWide(bytes, 0);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    return text.split(u'\n');
+}
 
 QString TWClass_BorlexObjectConverter::RegionalMasterTable(const QString& objectType)
 {
@@ -279,7 +278,7 @@ void TWClass_BorlexObjectConverter::TranslateKRUV2Codes(const TWClass_BorlexObje
 void TWClass_BorlexObjectConverter::CONVERT_SEPToKRUV2(TWClass_BorlexObject& source,
                                                        const TWClass_ObjectConversion* conversion)
 {
-    const QStringList translations = ReadTranslationList();
+    const QStringList translations = ReadSystemLibraryList(u"SEPTOKRUV2.INI"_s);
     const QString master = RegionalMasterTable(source.ObjectDescriptor());
     TABLES_AssignDataByFieldName(source, master, u"KRU2STAM"_s, nullptr);
 

@@ -12,7 +12,6 @@
 #include "foundation/config/TW_SolutionResources.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -23,6 +22,7 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,13 +37,11 @@ namespace TWBorlexObjectTransferDetail {
 constexpr uint16_t TextAddObjects = 2393;
 constexpr uint16_t TextOneSourceDatabase = 5161;
 constexpr uint16_t TextDocumentsLost = 2972;
-constexpr uint16_t TextConversionConfiguration = 6090;
 constexpr uint16_t TextNoConversionRule = 6100;
 constexpr uint16_t TextCopyProtection = 2622;
 constexpr uint16_t TextTypeNotAllowed = 1612;
 constexpr uint16_t TextObjectNotImported = 6096;
 constexpr uint16_t TextNoConversionDefinition = 6097;
-constexpr uint16_t TextNotBuilt = 10250;
 constexpr int32_t ImageAlreadyPresent = 420;
 
 const QString Sep3ObjectType = u"ABDBSEP3"_s;
@@ -361,11 +359,6 @@ bool TWClass_BorlexObjectTransfer::ConversionVisible() const
 
 // ---- Preparing ---------------------------------------------------------------------------------
 
-QString TWClass_BorlexObjectTransfer::ConfigurationDownloadAddress()
-{
-    return UpdateServerFileURL(u"objecttypes/Convert/ABDBSEP3.zip"_s);
-}
-
 bool TWClass_BorlexObjectTransfer::PrepareConfiguration()
 {
     const QString fileName = TWClass_ObjectConvertConfig::StandardFileName();
@@ -373,18 +366,11 @@ bool TWClass_BorlexObjectTransfer::PrepareConfiguration()
         if (!FQuestions.OfferConfigurationDownload ||
             !FQuestions.OfferConfigurationDownload(QFileInfo(fileName).fileName()))
             return false;
-        const QString folder = QFileInfo(fileName).absolutePath();
         try {
-            if (!GlobalHTTPClient().DownloadAndUnzip(TextConversionConfiguration,
-                                                     ConfigurationDownloadAddress(), folder, false))
+            if (!TWClass_ObjectConvertConfig::DownloadStandard())
                 return false;
         } catch (const std::exception& e) {
-            // The reason goes into the protocol, which the window shows; nothing is transferred.
-            QStringList lines;
-            GetErrorMessages(e, lines);
-            FProtokoll.Clear();
-            for (const QString& line : lines)
-                FProtokoll.Add(line);
+            ReportPrepareError(e);
             return false;
         }
     }
@@ -395,15 +381,73 @@ bool TWClass_BorlexObjectTransfer::PrepareConfiguration()
         chained.AddLine(LocalizedString(TextNoConversionRule));
         throw chained;
     }
+    PrepareConversionObjectType(Sep3ObjectType, true);
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+        registration->SEP3_PrepareDicsForConv();
+    return true;
+}
+
+void TWClass_BorlexObjectTransfer::ReportPrepareError(const std::exception& e)
+{
+    // The reason goes into the protocol, which the window shows; nothing is transferred.
+    QStringList lines;
+    GetErrorMessages(e, lines);
+    FProtokoll.Clear();
+    for (const QString& line : lines)
+        FProtokoll.Add(line);
+}
+
+void TWClass_BorlexObjectTransfer::PrepareConversionObjectType(const QString& objectType, bool loadLists)
+{
     TPJO_Database& destination = *FDestinationDatabase->WDODatabase();
     TObjectDatabaseAccess(destination, FDestinationDatabase)
-        .OBJECT_PrepareObjectType(Sep3ObjectType, SystemObjectTypeDefinitions(), FDestinationProjectID, {},
-                                  {}, {});
-    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration()) {
-        if (TWClass_ObjectTypeDefinitions* definitions = destination.DatabaseOTD())
-            definitions->LoadObjectTypeDictionaries(FDestinationDatabase, Sep3ObjectType, {}, {}, 0);
-        registration->SEP3_PrepareDicsForConv();
+        .OBJECT_PrepareObjectType(objectType, SystemObjectTypeDefinitions(), FDestinationProjectID, {}, {}, {});
+    if (!loadLists || !DictionaryRegistration())
+        return;
+    if (TWClass_ObjectTypeDefinitions* definitions = destination.DatabaseOTD())
+        definitions->LoadObjectTypeDictionaries(FDestinationDatabase, objectType, {}, {}, 0);
+}
+
+bool TWClass_BorlexObjectTransfer::PrepareRupe()
+{
+    const QString objectType = ConversionDestinationType(tcvSep1_Rupe);
+    PrepareConversionObjectType(objectType, false);
+    // The current registration: the system's, or the one a run installed for its lists.
+    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
+    if (!registration)
+        return false;
+    for (const QString& list : {u"S3PETRO"_s, u"S3SART"_s, u"S3GENES"_s, u"S3STRAT"_s})
+        if (!registration->TryLoadDictionary(list, FDestinationDatabase))
+            return false;
+    if (TWClass_ObjectTypeDefinitions* definitions = FDestinationDatabase->WDODatabase()->DatabaseOTD())
+        definitions->LoadObjectTypeDictionaries(FDestinationDatabase, objectType, {}, {}, 0);
+    try {
+        FRupePetroConvList = TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"Rupe_petro_sep.txt"_s);
+        FRupeGeneseConvList = TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"Rupe_genese_sep.txt"_s);
+        FRupeStratConvList = TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"Rupe_strat_sep.txt"_s);
+    } catch (const EBorlexError& e) {
+        ReportPrepareError(e);
+        return false;
     }
+    return true;
+}
+
+bool TWClass_BorlexObjectTransfer::PrepareKruv2()
+{
+    // The conversion reads the list again per object; a missing one is told before anything is
+    // written.
+    try {
+        TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"SEPTOKRUV2.INI"_s);
+    } catch (const EBorlexError& e) {
+        ReportPrepareError(e);
+        return false;
+    }
+    const QString objectType = ConversionDestinationType(tcvSep1_Kruv2);
+    const QString own =
+        QFileInfo(TWClass_ObjectConvertConfig::StandardFileName()).absoluteDir().filePath(objectType + u".CNV"_s);
+    if (QFile::exists(own))
+        FObjectConvertConfig->LoadBorlexClassFromFile(own, true);
+    PrepareConversionObjectType(objectType, true);
     return true;
 }
 
@@ -439,12 +483,21 @@ bool TWClass_BorlexObjectTransfer::PrepareTransfer()
             ? setting
             : tcvNoConversion;
     SetPVByte(PropConversionType, type);
-    if (ConvertsBySep3Configuration(type)) {
-        if (!PrepareConfiguration())
-            return false;
-    } else if (type != tcvNoConversion) {
-        // The customer formats come with their regional converters.
-        throw EBorlexError::CreateRes(TextNotBuilt);
+    switch (type) {
+    case tcvSep1_Sep3:
+    case tcvMvp_Sep3:
+    case tcvYirm_Sep3:
+    case tcvSah_Sep3:
+        return PrepareConfiguration();
+    case tcvSep1_Rupe:
+        return PrepareRupe();
+    case tcvSep1_Kruv2:
+        return PrepareKruv2();
+    case tcvSep1_Woeld:
+        PrepareConversionObjectType(ConversionDestinationType(type), false);
+        break;
+    case tcvNoConversion:
+        break;
     }
     return true;
 }
@@ -472,6 +525,36 @@ bool TWClass_BorlexObjectTransfer::ConvertByConfiguration(TWClass_BorlexObject& 
     for (const QString& line : errors)
         FProtokoll.Add(line);
     return true;
+}
+
+bool TWClass_BorlexObjectTransfer::ConvertRegional(TWClass_BorlexObject& source,
+                                                   TWClass_BorlexObjectConverter& destination)
+{
+    switch (ConversionType()) {
+    case tcvSep1_Rupe: {
+        QStringList errors;
+        destination.CONVERT_SEPToRUPE(source, FRupePetroConvList, FRupeGeneseConvList, FRupeStratConvList, errors,
+                                      &FLayerStatistic);
+        if (!errors.isEmpty()) {
+            for (const QString& line : errors)
+                FProtokoll.Add(line);
+            FProtokoll.Add(QString(60, u'='));
+        }
+        return true;
+    }
+    case tcvSep1_Kruv2: {
+        const TWClass_ObjectConversion* conversion = FObjectConvertConfig->GetObjectConversion(source.ObjectDescriptor());
+        if (conversion)
+            destination.CONVERT_InitTransformer(conversion->GenCodeTransformer());
+        destination.CONVERT_SEPToKRUV2(source, conversion);
+        return true;
+    }
+    case tcvSep1_Woeld:
+        destination.CONVERT_SEPToWoeldau(source);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TWClass_BorlexObjectTransfer::CompleteSahObject(TWClass_BorlexObject& source,
@@ -606,7 +689,10 @@ bool TWClass_BorlexObjectTransfer::TransferObject(const TObjectTransferEntry& en
         destinationObject->RUNTIME_InitialisationNewInProject(FDestinationDatabase->DatabaseName(), projectID,
                                                               objectID, *destination.Database().DatabaseOTD(),
                                                               ConversionDestinationType(type));
-        if (!ConvertByConfiguration(*sourceObject, *destinationObject))
+        const bool converted = ConvertsBySep3Configuration(type)
+                                   ? ConvertByConfiguration(*sourceObject, *destinationObject)
+                                   : ConvertRegional(*sourceObject, *destinationObject);
+        if (!converted)
             return false;
         if (type == tcvSah_Sep3 && !CompleteSahObject(*sourceObject, *destinationObject, destination))
             return false;

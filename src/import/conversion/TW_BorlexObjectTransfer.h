@@ -193,8 +193,6 @@ class TWClass_BorlexObjectTransfer : public TW_Borlex
     const TPTO_Protokoll& Protokoll() const { return FProtokoll; }
     TCopyObjectOptions CopyObjectOptions() const { return FCopyObjectOptions; }
     const TLayerStatistic& LayerStatistic() const { return FLayerStatistic; }
-    // The address the configuration is downloaded from (the update server's, a setting).
-    static QString ConfigurationDownloadAddress();
 
 private:
     // The object at the position transferred; false when it was skipped or refused.
@@ -211,6 +209,17 @@ private:
     // The entries the protocol starts with once the objects are done.
     void WriteProtocolHead(int32_t lockedCount);
     bool PrepareConfiguration();
+    // The conversion's destination type in the destination, from the system's definitions; with its
+    // code lists when loadLists.
+    void PrepareConversionObjectType(const QString& objectType, bool loadLists);
+    // The code lists and the three conversion lists of "SEP1 -> RUPE"; false when one is missing.
+    bool PrepareRupe();
+    // The translation list and the own configuration of "SEP1 -> KRUV2"; false without the list.
+    bool PrepareKruv2();
+    // The regional conversions; false when the object is not to be stored.
+    bool ConvertRegional(TWClass_BorlexObject& source, TWClass_BorlexObjectConverter& destination);
+    // The reason of a file that does not read, for the window's protocol.
+    void ReportPrepareError(const std::exception& e);
     bool SameDatabase() const;
 
     TWClass_Database* FSourceDatabase = nullptr;
@@ -224,6 +233,9 @@ private:
     TWClass_Dictionary* FSEP3INTGRPDictionary = nullptr;
     std::unique_ptr<TWClass_ObjectConvertConfig> FObjectConvertConfig;
     TLayerStatistic FLayerStatistic;
+    QStringList FRupePetroConvList;
+    QStringList FRupeGeneseConvList;
+    QStringList FRupeStratConvList;
     TPTO_Protokoll FProtokoll;
     QStringList FRemoveLayerVersions;
     TCopyObjectOptions FCopyObjectOptions = 0;

@@ -5,11 +5,13 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
 #include "import/conversion/TW_ObjectConversion.h"
 #include "import/conversion/TW_ObjectConversions.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -77,6 +79,18 @@ void TWClass_ObjectConvertConfig::LoadStandard()
     if (!QFile::exists(fileName))
         throw EBorlexError::CreateResFmt(1044, {fileName});
     LoadBorlexClassFromFile(fileName, true);
+}
+
+QString TWClass_ObjectConvertConfig::StandardDownloadAddress()
+{
+    return UpdateServerFileURL(u"objecttypes/Convert/ABDBSEP3.zip"_s);
+}
+
+bool TWClass_ObjectConvertConfig::DownloadStandard()
+{
+    constexpr uint16_t TextConversionConfiguration = 6090;
+    return GlobalHTTPClient().DownloadAndUnzip(TextConversionConfiguration, StandardDownloadAddress(),
+                                               QFileInfo(StandardFileName()).absolutePath(), false);
 }
 
 void TWClass_ObjectConvertConfig::SaveStandard()

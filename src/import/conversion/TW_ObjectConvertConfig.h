@@ -45,6 +45,11 @@ class TWClass_ObjectConvertConfig : public TW_Borlex
     // Loads the standard file; a missing one raises 1044 with its path and changes nothing.
     void LoadStandard();
     void SaveStandard();
+    // The address the standard file is downloaded from (below the update server, a setting).
+    static QString StandardDownloadAddress();
+    // Fetches the standard file's archive and unpacks it into the configuration folder (progress
+    // caption 6090); false when it failed.
+    static bool DownloadStandard();
     // The standard file when there is one, else one new conversion (Initialize of the conversion).
     void Initialize();
 

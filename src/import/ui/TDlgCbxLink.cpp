@@ -2,6 +2,7 @@
 
 #include "documents/TW_DocumentHooks.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -17,6 +18,17 @@ using namespace Qt::StringLiterals;
 
 namespace TDlgCbxLinkDetail {
 constexpr uint16_t TextOK = 1651;
+constexpr uint16_t TextFileNotFound = 5498;
+constexpr uint16_t TextManualInstallation = 5499;
+constexpr uint16_t TextDownloadNow = 5500;
+
+// The support page about the SEP3 conversion configuration, below the update server of the main
+// INI file.
+QString ManualInstallationAddress()
+{
+    const QString base = UpdateServerURL();
+    return base.isEmpty() ? QString() : base + u"/objecttypes/Convert/"_s;
+}
 constexpr int TextWidth = 380;
 } // namespace TDlgCbxLinkDetail
 
@@ -89,4 +101,12 @@ bool ExecuteCbxLinkDialog(const QString& caption, const QString& checkBoxText, c
     if (dialog.exec() != QDialog::Accepted)
         return checked;
     return dialog.TheBool;
+}
+
+bool OfferConversionConfigurationDownload(const QString& caption, const QString& fileName)
+{
+    namespace D = TDlgCbxLinkDetail;
+    return ExecuteCbxLinkDialog(caption, LocalizedString(D::TextDownloadNow),
+                                LocalizedStringFmt(D::TextFileNotFound, {fileName}), false,
+                                D::ManualInstallationAddress(), LocalizedString(D::TextManualInstallation));
 }

@@ -40,3 +40,7 @@ private:
 // Shows the dialog modally; the box's state when it was closed with OK, else checked.
 bool ExecuteCbxLinkDialog(const QString& caption, const QString& checkBoxText, const QString& text,
                           bool checked, const QString& linkAddress, const QString& linkText);
+
+// The offer to download the missing standard conversion configuration (texts 5498 to 5500, the
+// support page a setting); true when the user ticked the box and confirmed.
+bool OfferConversionConfigurationDownload(const QString& caption, const QString& fileName);

@@ -10,10 +10,14 @@
 #include "Sep3FixtureDictionaries.h"
 #include "TLoopbackHTTPServer.h"
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TObjectDictionaryServices.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "import/conversion/TW_BorlexObjectTransfer.h"
@@ -29,7 +33,10 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -343,5 +350,171 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectTransferConversion);
+
+// The three customer formats on the way from a SQLite source into a SQLite destination. Their
+// types do not ship: the site's definitions are added to the system's, as an installation that
+// converts has them; their lists lie in the system library folder.
+class ObjectTransferRegional : public ObjectTransferConversion
+{
+protected:
+    struct TTable
+    {
+        QString Descriptor;
+        uint16_t Type;
+        QString SystemName;
+        QStringList Fields;
+    };
+
+    void SetUp() override
+    {
+        ObjectTransferConversion::SetUp();
+        const QStringList titleFields = {u"AUTOR"_s,   u"AUFDAT"_s, u"UEBERVON"_s,
+                                         u"QAL"_s,     u"ERFNAME"_s, u"ERFDAT"_s};
+        QStringList rupeCodes;
+        for (int f = 6; f <= 45; ++f)
+            rupeCodes.append(u"F"_s + QString::number(f));
+        AddType(u"RUPEGEOA"_s, {{u"RUPESTAM"_s, 1, u"LOCHEAD"_s, {u"LONGNAME"_s, u"SHORTNAME"_s, u"VERTR"_s}},
+                                {u"RUPESCHV"_s, 2, u"LOCDEPTN"_s, rupeCodes}});
+        SystemObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"RUPESCHV"_s)
+            ->Description()
+            ->SetLayerHasComponents(true);
+        AddType(u"KRUVSTV2"_s, {{u"KRU2STAM"_s, 1, u"LOCHEAD"_s,
+                                 {u"LONGNAME"_s, u"SHORTNAME"_s, u"ORIGNAME"_s, u"HFIND"_s, u"VERTR"_s,
+                                  u"UEBERVON"_s, u"TK25"_s, u"STRAT"_s}},
+                                {u"KRU2SVST"_s, 18, u"LOCSVZN"_s, titleFields},
+                                {u"KRU2SVDA"_s, 19, u"LOCDEPTV"_s, {u"STRAT"_s, u"PETRO"_s, u"GENESE"_s}}});
+        AddType(u"WDUD4022"_s, {{u"WDUKRZT1"_s, 1, u"LOCHEAD"_s, {u"SHORTNAME"_s}},
+                                {u"WDUSVGEO"_s, 2, u"LOCDEPTH"_s, {u"STRAT"_s, u"PETRO"_s}}});
+        SystemObjectTypeDefinitions()->CheckObjectTypeStructures();
+    }
+
+    static void AddType(const QString& code, const QList<TTable>& tables)
+    {
+        TWClass_ObjectTypeDefinitions& system = *SystemObjectTypeDefinitions();
+        system.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(code);
+        for (const TTable& table : tables)
+            AddObjectTestTable(system, code, table.Descriptor, table.Type, table.SystemName,
+                               table.Type == 1 ? u"BOH"_s : QString(), table.Fields);
+    }
+
+    // Writes the lists named into the system library folder.
+    void WriteLists(const QList<std::pair<QString, QByteArray>>& lists)
+    {
+        const QString folder = BorlexConfig()->ConfigSystem()->SyslibFolder();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto& [name, text] : lists) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            FWritten.append(file.fileName());
+        }
+    }
+
+    // The next case starts with new roots, an empty source and none of the lists.
+    void Stop()
+    {
+        FTransfer.reset();
+        for (const QString& file : FWritten)
+            QFile::remove(file);
+        FWritten.clear();
+        FreeBorlexApplication();
+        FreeConfiguration();
+        RefreshConfigDatabase();
+        QDir(FDir.filePath(u"source"_s)).removeRecursively();
+    }
+
+    QStringList FWritten;
+
+    TWClass_BorlexObjectTransfer& RegionalTransfer(TConversionType type)
+    {
+        TWClass_BorlexObjectTransfer& transfer = NewTransfer(*FDestination, Project);
+        transfer.SetSettingConversionType(type);
+        transfer.SetConversionChecked(true);
+        EXPECT_EQ(transfer.AddObject(*FSource, Project, SourceNumber, u"Bohrung 12"_s),
+                  TWClass_BorlexObjectTransfer::TAddResult::Added);
+        return transfer;
+    }
+
+    static QList<std::pair<QString, QByteArray>> RupeLists()
+    {
+        return {{u"Rupe_petro_sep.txt"_s, QByteArrayLiteral("U|F6=U\r\n")},
+                {u"Rupe_genese_sep.txt"_s, QByteArrayLiteral("")},
+                {u"Rupe_strat_sep.txt"_s, QByteArrayLiteral("")}};
+    }
+};
+
+TEST_P(ObjectTransferRegional, EachCustomerFormatStoresTheBoreholeAsItsType)
+{
+    struct TCase
+    {
+        TConversionType Type;
+        QString Destination;
+        QList<std::pair<QString, QByteArray>> Lists;
+        // What its master table holds of the SEP1 borehole.
+        QString Sql;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {tcvSep1_Rupe, u"RUPEGEOA"_s, RupeLists(), u"SELECT SHORTNAME, LONGNAME FROM BORLEX_LOC_RUPESTAM"_s,
+         u"B12|Bohrung 12"_s},
+        {tcvSep1_Kruv2, u"KRUVSTV2"_s, {{u"SEPTOKRUV2.INI"_s, QByteArrayLiteral("X=Y\r\n")}},
+         u"SELECT ORIGNAME, UEBERVON, VERTR FROM BORLEX_LOC_KRU2STAM"_s, u"Bohrung 12|FR|2"_s},
+        // The master data by field name, the layers as they are.
+        {tcvSep1_Woeld, u"WDUD4022"_s, {},
+         u"SELECT SHORTNAME, (SELECT COUNT(*) FROM BORLEX_LOC_WDUSVGEO) FROM BORLEX_LOC_WDUKRZT1"_s, u"B12|5"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Destination.toStdString());
+        BORLEX_CLEAN_BACKEND(setup);
+        OpenBoth(*setup, QString());
+        WriteLists(c.Lists);
+        TSep3FixtureDictionaries lists;
+        TDictionaryObjectServices services;
+        TObjectDictionaryServicesScope servicesScope(services);
+        TWClass_BorlexObjectTransfer& transfer = RegionalTransfer(c.Type);
+        ASSERT_TRUE(transfer.PrepareTransfer());
+        EXPECT_EQ(transfer.ConversionType(), c.Type);
+        transfer.TransferObjects();
+        EXPECT_EQ(DestinationRows(u"SELECT LOCTYPE FROM BORLEX_LOC_LOCREG"_s), QStringList{c.Destination});
+        EXPECT_EQ(DestinationRows(c.Sql), QStringList{c.Expected});
+        Stop();
+    }
+}
+
+TEST_P(ObjectTransferRegional, AMissingListStopsBeforeAnyObjectAndIsNamed)
+{
+    struct TCase
+    {
+        TConversionType Type;
+        QList<std::pair<QString, QByteArray>> Lists;
+        QString Missing;
+    };
+    const TCase cases[] = {
+        {tcvSep1_Kruv2, {}, u"SEPTOKRUV2.INI"_s},
+        {tcvSep1_Rupe, RupeLists().mid(0, 2), u"Rupe_strat_sep.txt"_s},
+        {tcvSep1_Rupe, RupeLists().mid(1, 2), u"Rupe_petro_sep.txt"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Missing.toStdString());
+        BORLEX_CLEAN_BACKEND(setup);
+        OpenBoth(*setup, QString());
+        WriteLists(c.Lists);
+        TSep3FixtureDictionaries lists;
+        TDictionaryObjectServices services;
+        TObjectDictionaryServicesScope servicesScope(services);
+        TWClass_BorlexObjectTransfer& transfer = RegionalTransfer(c.Type);
+        EXPECT_FALSE(transfer.PrepareTransfer());
+        ASSERT_EQ(transfer.Protokoll().Lines().size(), 1);
+        EXPECT_TRUE(transfer.Protokoll().Lines()[0].contains(c.Missing)) << transfer.Protokoll().Lines()[0].toStdString();
+        EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+        Stop();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ObjectTransferRegional, ::testing::Values(TTestBackend::SQLite),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
 
 } // namespace ObjectTransferConversionTest

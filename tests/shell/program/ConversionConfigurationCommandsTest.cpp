@@ -2,6 +2,7 @@
 // tree: the pages of a conversion, its options, a rule dictionary and a rule, and what OK saves.
 #include "PropertyDialogSteps.h"
 #include "TBorlexWindowDriver.h"
+#include "TLoopbackHTTPServer.h"
 #include "TW_GuidePictures.h"
 
 #include "editor/ui/TDlg_TWProp.h"
@@ -23,6 +24,7 @@
 #include "import/conversion/TW_SvzCodeTransformItem.h"
 #include "import/conversion/TW_SvzCodeTransformItems.h"
 #include "import/conversion/TW_SvzCodeTransformer.h"
+#include "import/ui/TDlgCbxLink.h"
 #include "import/ui/TWFRM_ObjectConversion.h"
 #include "import/ui/TWFRM_ObjectConvertOptions.h"
 #include "import/ui/TWFRM_SvzCodeTransformDictionary.h"
@@ -31,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QTest>
 #include <QTreeWidget>
@@ -182,7 +185,7 @@ TEST(ConversionConfigurationCommands, TheSep3ConfigurationPagesWriteWhatWasTyped
     EXPECT_EQ(rules->SvzCodeTransformItems()->Item(0)->OutputCode(), u"b"_s);
 }
 
-TEST(ConversionConfigurationCommands, Sep3ConfigurationCancelAndAMissingFile)
+TEST(ConversionConfigurationCommands, Sep3ConfigurationCancelAndTheDownloadOfAMissingFile)
 {
     TBorlexWindowDriver driver;
     driver.Start();
@@ -207,14 +210,50 @@ TEST(ConversionConfigurationCommands, Sep3ConfigurationCancelAndAMissingFile)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(Bytes(file), before);
 
+    // A missing file is offered for download: closed without the box, the command stops there.
     ASSERT_TRUE(QFile::remove(file));
+    TLoopbackHTTPServer server;
+    BorlexConfig()->WriteString(u"System"_s, u"UpdateServerURL"_s, server.BaseURL());
+    driver.OnWindow<TDlgCbxLink>([&](TDlgCbxLink& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(6077));
+        EXPECT_EQ(dialog.Lbl()->text(), LocalizedStringFmt(5498, {file}));
+        EXPECT_EQ(dialog.LblLink()->text(), LocalizedString(5499));
+        EXPECT_EQ(dialog.Cbx()->text(), LocalizedString(5500));
+        EXPECT_FALSE(dialog.Cbx()->isChecked());
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(6077));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(server.Requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+
+    const auto tickAndConfirm = [&](TDlgCbxLink& dialog) {
+        dialog.Cbx()->setFocus();
+        QTest::keyClick(dialog.Cbx(), Qt::Key_Space);
+        driver.Click(dialog.ButtonOK());
+    };
+    // A download that fails tells why and stops the command.
     QStringList lines;
+    driver.OnWindow<TDlgCbxLink>(tickAndConfirm);
     driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
     driver.ClickCommand(LocalizedString(6077));
     driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(lines.join(u'\n').contains(LocalizedString(6100))) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.join(u'\n').contains(file)) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(server.Requests(), QStringList{u"/objecttypes/Convert/ABDBSEP3.zip"_s});
+    EXPECT_TRUE(lines.join(u'\n').contains(u"ABDBSEP3.zip"_s)) << lines.join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(file));
+
+    // Ticked and confirmed: the configuration comes from the update server and opens.
+    server.Files.insert(u"/objecttypes/Convert/ABDBSEP3.zip"_s, StoredZipArchive({{"ABDBSEP3.CNV", before}}));
+    driver.OnWindow<TDlgCbxLink>(tickAndConfirm);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* config = static_cast<TWClass_ObjectConvertConfig*>(dialog.WorkParams);
+        ASSERT_EQ(config->GetObjectConversions()->Count(), 1);
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(LocalizedString(6077));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_EQ(Bytes(file), before);
 }
 
 TEST(ConversionConfigurationCommands, AnObjectTypeConversionStartsNewAndIsSavedUnderItsDescriptor)

@@ -11,6 +11,7 @@
 #include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "import/ui/TDlgCbxLink.h"
 #include "import/ui/TMethImportSon2Loc.h"
 #include "import/ui/TMethImport_SEP1.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
@@ -26,7 +27,6 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
-#include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
@@ -244,8 +244,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Properties"_s, Opens<TMeth_ObjectTypeProperties>()},
         {u"Uninstall object type"_s, Opens<TLTDelete>()},
         {u"Deinstall object types"_s, Opens<TLTsDelete>()},
-        // The installation holds no "ABDBSEP3.CNV": the error names the missing file.
-        {u"Configure SEP3 conversion"_s, Opens<TBorlexErrorDlg>()},
+        // The installation holds no "ABDBSEP3.CNV": its download is offered.
+        {u"Configure SEP3 conversion"_s, Opens<TDlgCbxLink>()},
         {u"Measurement units"_s, Opens<TDlg_TWProp>()},
         // An object type with data-sequence types (the default borehole type) edits them.
         {u"Data sequence types"_s, Opens<TDlg_TWProp>()},

@@ -4,7 +4,10 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "import/conversion/TW_ObjectConvertConfig.h"
+#include "import/ui/TDlgCbxLink.h"
 #include "shell/objectmanager/TWOMSY_ObjectTypes.h"
+
+#include <QFile>
 
 #include <memory>
 
@@ -24,6 +27,12 @@ void TFunc_EditSep3ConvertConfig::ExecuteModalOK(bool& treeFocus)
 {
     using namespace TFuncEditSep3ConvertConfigDetail;
     treeFocus = true;
+    // A missing configuration is offered for download first; refused or failed, the command stops.
+    const QString fileName = TWClass_ObjectConvertConfig::StandardFileName();
+    if (!QFile::exists(fileName) &&
+        (!OfferConversionConfigurationDownload(LocalizedString(TextConfigureSep3), fileName) ||
+         !TWClass_ObjectConvertConfig::DownloadStandard()))
+        return;
     const std::unique_ptr<TWClass_ObjectConvertConfig> config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
     try {
         config->LoadStandard();

@@ -43,9 +43,6 @@ constexpr uint16_t TextOneSourceDatabase = 5161;
 constexpr uint16_t TextProtocolHeader = 1653;
 constexpr uint16_t TextDocumentsLost = 2972;
 constexpr uint16_t TextConversionConfiguration = 6090;
-constexpr uint16_t TextFileNotFound = 5498;
-constexpr uint16_t TextManualInstallation = 5499;
-constexpr uint16_t TextDownloadNow = 5500;
 constexpr uint16_t TextRemove = 1324;
 const QString TreeItemsMime = u"application/x-qabstractitemmodeldatalist"_s;
 // The hidden column of a version node holds its code.
@@ -72,13 +69,6 @@ TBorlexButton* WindowButton(QWidget* parent, const QString& name, uint16_t text,
     button->SetCaptionAndGlyph(text, glyph);
     button->setGeometry(x, y, 96, 25);
     return button;
-}
-
-// The support page about the SEP3 conversion configuration, a setting of the main INI file.
-QString ManualInstallationAddress()
-{
-    const QString base = UpdateServerURL();
-    return base.isEmpty() ? QString() : base + u"/objecttypes/Convert/"_s;
 }
 
 } // namespace TMethProjectAddObjectsDetail
@@ -200,10 +190,7 @@ bool TMethProjectAddObjects::AcceptWOMClass()
                mrYes;
     };
     questions.OfferConfigurationDownload = [](const QString& fileName) {
-        return ExecuteCbxLinkDialog(LocalizedString(TextConversionConfiguration),
-                                    LocalizedString(TextDownloadNow),
-                                    LocalizedStringFmt(TextFileNotFound, {fileName}), false,
-                                    ManualInstallationAddress(), LocalizedString(TextManualInstallation));
+        return OfferConversionConfigurationDownload(LocalizedString(TextConversionConfiguration), fileName);
     };
     FTransfer->OnObjectStored = [this](const QString& objectType) {
         if (FDestinationProject)
