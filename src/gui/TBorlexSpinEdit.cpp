@@ -156,12 +156,15 @@ void TBorlexSpinEdit::stepBy(int steps)
         return;
     }
     SetValue(Value() + steps * FIncrement);
+    lineEdit()->setModified(true);
 }
 
 void TBorlexSpinEdit::StepKeepingCaret(int steps)
 {
     const int caret = lineEdit()->cursorPosition();
     SetValue(Value() + steps * FIncrement);
+    // A step is the user's change as much as a typed digit.
+    lineEdit()->setModified(true);
     lineEdit()->deselect();
     lineEdit()->setCursorPosition(std::min(caret, static_cast<int>(Text().size())));
 }

@@ -13,6 +13,7 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TFRM_DLG_Frame.h"
 #include "gui/TW3PropertyBinders.h"
@@ -111,7 +112,15 @@ TW3PropertyFrame::TW3PropertyFrame(QWidget* owner) : TBasicBorlexFrame(owner)
     FFramePanel->setObjectName(TW3PropertyFrameDetail::FramePanelName);
 }
 
-TW3PropertyFrame::~TW3PropertyFrame() = default;
+TW3PropertyFrame::~TW3PropertyFrame()
+{
+    // A field that loses the focus while the page goes reports nothing to the half-gone page.
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+        if (auto* spin = dynamic_cast<TBorlexSpinEdit*>(child))
+            spin->OnScaleValueChanged = nullptr;
+    }
+}
 
 void TW3PropertyFrame::RunSetupEdits()
 {

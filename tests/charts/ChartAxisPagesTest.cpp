@@ -113,7 +113,26 @@ protected:
         EXPECT_TRUE(shown);
     }
 
+    // Saved with File > Save As and read again: the first chart of the kind in the file read.
+    TWClass_DrawWDChart* SavedAndReadChart(const QString& name, TCTO_DiagrammTyp type)
+    {
+        const QString saved = Driver.Folder() + name;
+        Steps.SaveAs(saved);
+        Saved = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        TBorlexStream stream;
+        stream.LoadFromFile(saved);
+        Saved->LoadBorlexClassFromStream(stream);
+        TWClass_DrawWDChart* found = nullptr;
+        TWClass_GraphicObjects::ForEachDeep(Saved->GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+            auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
+            if (!found && chart && chart->WDChart()->ChartType() == type)
+                found = chart;
+        });
+        return found;
+    }
+
     TWFormatSettings German;
+    std::unique_ptr<TWClass_Graphic> Saved;
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
 };
@@ -233,6 +252,8 @@ TEST_F(ChartAxisPages, AUserRangeOfALogarithmicAxisStartsAt0AndEndsAt1)
     });
     EXPECT_EQ(axis->UserVon(), -2.5);
     EXPECT_EQ(axis->UserBis(), 40);
+    EXPECT_EQ(Spin(u"REUserXV"_s)->Text(), u"-2,5"_s) << "the range is shown as stored";
+    EXPECT_EQ(Spin(u"REUserXB"_s)->Text(), u"40"_s);
 }
 
 // Under a circle chart the axis-scale page has no mirror box and the parameter page no labelling;
@@ -256,7 +277,8 @@ TEST_F(ChartAxisPages, UnderACircleChartTheMirrorBoxAndTheLabellingAreHidden)
 
 // The X axis of an XY chart: with "Records build the axis categories" ticked the formula is off
 // and the category fields on, and the axis loses its scale node. A stored angle of 455 tenths
-// shows 45 degrees; 45 typed stores 450, 400 is refused.
+// shows 45 degrees and stays when the field is confirmed untouched; 45 typed stores 450, 400 is
+// refused. The file saved and read again holds the 450.
 TEST_F(ChartAxisPages, TheCategoryAngleOfAnXYXAxisIsShownInDegreesAndStoredInTenths)
 {
     const TWFormatSettingsScope scope(German);
@@ -280,18 +302,30 @@ TEST_F(ChartAxisPages, TheCategoryAngleOfAnXYXAxisIsShownInDegreesAndStoredInTen
     EXPECT_EQ(Steps.PageCaptions().count(scale), 1) << Steps.PageCaptions().join(u" | "_s).toStdString();
     EXPECT_EQ(Spin(u"EdAngle"_s)->Text(), u"45"_s);
 
+    QLineEdit* angle = Spin(u"EdAngle"_s)->Editor();
+    angle->setFocus();
+    QTest::keyClick(angle, Qt::Key_Return);
+    QTest::keyClick(angle, Qt::Key_Tab);
+    Driver.Settle();
+    EXPECT_EQ(parameter->FontAngle(), 455) << "the untouched degrees keep the stored tenths";
     Steps.TypeAndLeave(Spin(u"EdAngle"_s), u"45"_s);
-    EXPECT_EQ(parameter->FontAngle(), 455) << "the shown degrees keep the stored tenths";
+    EXPECT_EQ(parameter->FontAngle(), 450) << "45 typed over the shown 45 is stored";
+    ExpectRefused(u"EdAngle"_s, u"400"_s, OutOfRangeMessage(0, 359, 0));
+    EXPECT_EQ(parameter->FontAngle(), 450);
     Steps.TypeAndLeave(Spin(u"EdAngle"_s), u"30"_s);
     EXPECT_EQ(parameter->FontAngle(), 300);
     Steps.TypeAndLeave(Spin(u"EdAngle"_s), u"45"_s);
-    EXPECT_EQ(parameter->FontAngle(), 450);
-    ExpectRefused(u"EdAngle"_s, u"400"_s, OutOfRangeMessage(0, 359, 0));
     EXPECT_EQ(parameter->FontAngle(), 450);
 
     // The labelling names the axis in the tree.
     Steps.TypeAndLeave(Steps.Control(u"Edt_ShowName"_s), u"Chloride  "_s);
     EXPECT_EQ(parameter->Title(), u"Chloride"_s);
+
+    const TWClass_DrawWDChart* read = SavedAndReadChart(u"angle.WLO"_s, wdtXY);
+    ASSERT_NE(read, nullptr);
+    const TWClass_WDChartParameter* again = read->WDChart()->XYChart()->XAxis()->ChartParameter();
+    EXPECT_EQ(again->FontAngle(), 450);
+    EXPECT_TRUE(again->RecordsBuildXCategories());
 }
 
 // The axis of a Stiff chart stores the right label in Title and the left one in TitleStiffLeft.
@@ -311,25 +345,42 @@ TEST_F(ChartAxisPages, AStiffAxisStoresItsRightAndLeftLabels)
     EXPECT_EQ(axis->ChartParameter()->TitleStiffLeft(), u"Kationen"_s);
 
     // Saved with File > Save As, the file read again holds both labels.
-    const QString saved = Driver.Folder() + u"stiff.WLO"_s;
-    Steps.SaveAs(saved);
-    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    TBorlexStream stream;
-    stream.LoadFromFile(saved);
-    layout->LoadBorlexClassFromStream(stream);
-    const TWClass_WDChartParameter* again = nullptr;
-    TWClass_GraphicObjects::ForEachDeep(layout->GraphicObjects(), [&](TWClass_GraphicElementar& element) {
-        auto* stiffChart = dynamic_cast<TWClass_DrawWDChart*>(&element);
-        if (!again && stiffChart && stiffChart->WDChart()->ChartType() == wdtStiff)
-            again = stiffChart->WDChart()->StiffChart()->AxisX()->ChartParameter();
-    });
-    ASSERT_NE(again, nullptr);
+    const TWClass_DrawWDChart* read = SavedAndReadChart(u"stiff.WLO"_s, wdtStiff);
+    ASSERT_NE(read, nullptr);
+    const TWClass_WDChartParameter* again = read->WDChart()->StiffChart()->AxisX()->ChartParameter();
     EXPECT_EQ(again->Title(), u"Anionen"_s);
     EXPECT_EQ(again->TitleStiffLeft(), u"Kationen"_s);
 }
 
+// Under a Stiff chart a row is named in the tree by its two parameters: renaming the left one
+// renames the row.
+TEST_F(ChartAxisPages, RenamingAStiffParameterRenamesItsRow)
+{
+    TWClass_DrawWDChart& chart = Chart(wdtStiff, wdtTimeLine);
+    TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
+    ASSERT_NE(stiff, nullptr);
+    if (stiff->Rows()->Count() == 0)
+        stiff->Rows()->AddRow();
+    TWClass_ChartParamsList* row = stiff->Rows()->Row(0);
+    TWClass_SingleChartParam* left = row->Params()->Param(0);
+    ASSERT_NE(left, nullptr);
+    const QString right = row->Params()->Param(1)->GetUserClassName();
+    ShowPageOf(chart, left);
+    EXPECT_TRUE(Steps.PageCaptions().contains(left->GetUserClassName() + u" - "_s + right))
+        << Steps.PageCaptions().join(u" | "_s).toStdString();
+    // Tab enters the formula, which opens the macro editor; cancelled, it changes nothing.
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& editor) { Driver.Click(editor.ButtonCancel()); });
+    Steps.TypeAndLeave(Steps.Control(u"Edt_ShowName"_s), u"Natrium"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(left->Title(), u"Natrium"_s);
+    EXPECT_TRUE(Steps.PageCaptions().contains(u"Natrium - "_s + right))
+        << Steps.PageCaptions().join(u" | "_s).toStdString();
+}
+
 // A parameter assignment of the Piper chart typed as "Nitrat   [WAN:NO3]" stores "WAN:NO3" and
-// shows "[WAN:NO3]" when the page is shown again; its button has a picture and a tooltip.
+// shows "[WAN:NO3]" when the page is shown again; its button has a picture and a tooltip. The file
+// saved and read again holds "WAN:NO3".
 TEST_F(ChartAxisPages, AParameterAssignmentStoresTheNameInItsLastBrackets)
 {
     TWClass_DrawWDChart& chart = Chart(wdtPiper);
@@ -346,6 +397,10 @@ TEST_F(ChartAxisPages, AParameterAssignmentStoresTheNameInItsLastBrackets)
     ShowPageOf(chart, chart.WDChart()->PiperChart()->Params()->Param(1));
     ShowPageOf(chart, param);
     EXPECT_EQ(dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDParam"_s))->text(), u"[WAN:NO3]"_s);
+
+    const TWClass_DrawWDChart* read = SavedAndReadChart(u"piper.WLO"_s, wdtPiper);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->WDChart()->PiperChart()->Params()->Param(0)->ParameterName(), u"WAN:NO3"_s);
 }
 
 // The axis-scale page as it shows in the panel matches its reviewed picture.

@@ -32,7 +32,9 @@
 #include "logs/params/TW_ValueAxisParams.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,23 @@ protected:
     QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
     TBorlexSpinEdit* Spin(const QString& name) { return dynamic_cast<TBorlexSpinEdit*>(Steps.Control(name)); }
     qint64 PageKey() { return Steps.Surface().PageImage().cacheKey(); }
+
+    // The page the frame registry gives for the object, on the graphics window, which the user's
+    // keys reach.
+    std::unique_ptr<TW3PropertyFrame> PageOnWindow(TW_Borlex* object)
+    {
+        const TW3PropertyFrameClass* frameClass = FrameClassRegistry().FindClass(object, object);
+        EXPECT_NE(frameClass, nullptr);
+        std::unique_ptr<TW3PropertyFrame> page(frameClass ? frameClass->Create(&Steps.Window()) : nullptr);
+        if (page) {
+            page->SetPropertyClassObject(object, nullptr);
+            page->RunSetupEdits();
+            page->move(10, 10);
+            page->show();
+            page->raise();
+        }
+        return page;
+    }
 
     TWFormatSettings German;
     TBorlexWindowDriver Driver;
@@ -195,19 +214,9 @@ TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
     const TWFormatSettingsScope scope(German);
     // The page goes while one of its fields has the focus.
     const auto close = [](std::unique_ptr<TW3PropertyFrame>& page) { page.reset(); };
-    // The page on the graphics window, which the user's keys reach.
     const auto pageOf = [this](TWClass_PolyPoint* point) {
-        const TW3PropertyFrameClass* frameClass = FrameClassRegistry().FindClass(point, point);
-        EXPECT_NE(frameClass, nullptr);
-        std::unique_ptr<TW3PropertyFrame> page(frameClass ? frameClass->Create(&Steps.Window()) : nullptr);
+        std::unique_ptr<TW3PropertyFrame> page = PageOnWindow(point);
         EXPECT_NE(dynamic_cast<TWFRM_PolyPointR01*>(page.get()), nullptr);
-        if (page) {
-            page->SetPropertyClassObject(point, nullptr);
-            page->RunSetupEdits();
-            page->move(10, 10);
-            page->show();
-            page->raise();
-        }
         return page;
     };
     const auto spin = [](const TW3PropertyFrame& page, const char* name) {
@@ -245,7 +254,47 @@ TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
     Steps.TypeAndLeave(spin(*page, "REXR"), u"350"_s);
     EXPECT_NEAR(xyPoint->RX(), 3.5, 1e-9) << "an axis value outside the chart is stored as it is";
     EXPECT_EQ(spin(*page, "REX")->Text(), u"2,000000"_s);
+
+    // Fields confirmed untouched leave a position with more decimals than they show as it is; a
+    // step is stored.
+    xyPoint->SetRX(0.12345678);
+    xyPoint->SetRY(0.87654321);
+    page->RunSetupEdits();
+    for (const char* name : {"REX", "REY", "REXR", "REYR"}) {
+        QLineEdit* editor = spin(*page, name)->Editor();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        Driver.Settle();
+        EXPECT_EQ(xyPoint->RX(), 0.12345678) << name;
+        EXPECT_EQ(xyPoint->RY(), 0.87654321) << name;
+    }
+    QLineEdit* y = spin(*page, "REY")->Editor();
+    y->setFocus();
+    QTest::keyClick(y, Qt::Key_Up);
+    Driver.Settle();
+    EXPECT_NEAR(xyPoint->RY(), 0.886543, 1e-9);
+    EXPECT_EQ(xyPoint->RX(), 0.12345678);
     close(page);
+}
+
+// A text page that goes while a typed position is still in its field hears nothing more from it:
+// the position stays as stored.
+TEST_F(ChartDesignPages, ATextPageGoingWithAFocusedFieldWritesNothing)
+{
+    const TWFormatSettingsScope scope(German);
+    TDesign design;
+    Chart(wdtXY, wdtSchoeller, design);
+    const double before = design.Text->RXPos();
+    std::unique_ptr<TW3PropertyFrame> page = PageOnWindow(design.Text);
+    ASSERT_NE(page, nullptr);
+    auto* x = page->findChild<TBorlexSpinEdit*>(u"REX"_s);
+    ASSERT_NE(x, nullptr);
+    Driver.Type(x, u"0,7"_s);
+    ASSERT_TRUE(x->Editor()->hasFocus());
+    page.reset();
+    Driver.Settle();
+    EXPECT_EQ(design.Text->RXPos(), before);
 }
 
 // The polyline's formula and decimals are stored as typed without drawing the chart again; its

@@ -139,6 +139,22 @@ void TWClass_ChartParamsList::CheckPropertyValues()
     params->AddParam(QString(), LocalizedString(1019));
 }
 
+QString TWClass_ChartParamsList::GetUserClassName() const
+{
+    const TWClass_SingleChartParams* params = Params();
+    if (params && HasAsParent(TWClass_WDChartStiff::StaticClass()))
+        if (const QString names = params->GetStiffNames(); !names.isEmpty())
+            return names;
+    return LocalizedString(7611) + u' ' + QString::number(CollectionIndex() + 1);
+}
+
+void TWClass_ChartParamsList::TreeViewUI_CreateChildNodes()
+{
+    if (const TWClass_SingleChartParams* params = Params())
+        for (qsizetype i = 0; i < params->Count(); ++i)
+            TreeViewUI_AddChildClass(params->Param(i));
+}
+
 TWClass_SingleChartParams* TWClass_ChartParamsList::Params() const
 {
     return ChildAs<TWClass_SingleChartParams>(PropSingleChartParams);

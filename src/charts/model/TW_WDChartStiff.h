@@ -81,7 +81,12 @@ class TWClass_ChartParamsList : public TW_Borlex
     void InitProperties() override;
     // A new row gets a "left" and a "right" parameter.
     void CheckPropertyValues() override;
+    // Below a Stiff chart the names of its two parameters joined by " - "; elsewhere "Row" and
+    // its 1-based place.
+    QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 506; }
+    // Its parameters.
+    void TreeViewUI_CreateChildNodes() override;
 
     TWClass_SingleChartParams* Params() const;
 };

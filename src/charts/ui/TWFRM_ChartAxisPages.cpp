@@ -53,9 +53,9 @@ constexpr TLogPageRow ScaleRows[] = {
     {.Name = "EDMinPercent", .Kind = Spin, .Ident = P::PropRoundPercent, .Code = ChangePictures, .Left = 180, .Top = 54, .Width = 50, .Min = 0, .Max = 20},
     {.Name = "LBP", .Kind = Label, .Suffix = "%", .Left = 234, .Top = 58},
     {.Name = "LBv", .Kind = Label, .Caption = 1149, .Suffix = ":", .Left = 16, .Top = 84},
-    {.Name = "REUserXV", .Kind = Spin, .Ident = P::PropUserVon, .Code = ChangePictures, .Left = 50, .Top = 80, .Width = 90, .Pops = true},
+    {.Name = "REUserXV", .Kind = Spin, .Ident = P::PropUserVon, .Code = ChangePictures, .Left = 50, .Top = 80, .Width = 90, .Decimals = 8, .Pops = true},
     {.Name = "LBb", .Kind = Label, .Caption = 1150, .Suffix = ":", .Left = 150, .Top = 84},
-    {.Name = "REUserXB", .Kind = Spin, .Ident = P::PropUserBis, .Code = ChangePictures, .Left = 180, .Top = 80, .Width = 100, .Pops = true},
+    {.Name = "REUserXB", .Kind = Spin, .Ident = P::PropUserBis, .Code = ChangePictures, .Left = 180, .Top = 80, .Width = 100, .Decimals = 8, .Pops = true},
     {.Name = "RBMain", .Kind = Radio, .Caption = 1220, .Suffix = ":", .Ident = P::PropUseAnzahlHaupt, .Code = ChangePictures, .Left = 8, .Top = 118, .Width = 136, .Value = 0},
     {.Name = "REEdit", .Kind = Spin, .Ident = P::PropStep, .Code = ChangePictures, .Left = 148, .Top = 116, .Width = 100, .Decimals = 6},
     {.Name = "LBOder", .Kind = Label, .Caption = 3190, .Left = 256, .Top = 120},
@@ -507,9 +507,12 @@ bool TWFRM_WDXYChartXAxisParameter::HandleChange(const TLogPageRow& row, TW_Borl
         double tenths = 0;
         if (!TypedSpinValue(row, tenths))
             return true;
-        // The field shows whole degrees: an untouched one keeps the tenths stored.
-        if (ChartAngleDegrees(parameter->FontAngle()) * 10 == tenths)
+        // The field shows whole degrees: an untouched one keeps the tenths stored, a typed one
+        // stores what was typed.
+        auto* spin = ControlAs<TBorlexSpinEdit>(QString::fromLatin1(row.Name));
+        if (!spin->Editor()->isModified() && ChartAngleDegrees(parameter->FontAngle()) * 10 == tenths)
             return true;
+        spin->Editor()->setModified(false);
         parameter->SetFontAngle(uint16_t(tenths));
         PropertyChange(row.Code);
         return true;
@@ -649,8 +652,8 @@ bool TWFRM_SingleChartParam::HandleChange(const TLogPageRow& row, TW_Borlex& obj
 {
     const bool handled = TWFRM_FormulaTitleParam::HandleChange(row, object);
     if (handled && row.Kind == TLogControlKind::Edit && UnderStiffChart())
-        if (TW_Borlex* list = object.GetParentClass(TWClass_SingleChartParams::StaticClass()))
-            list->TreeViewUI_RefreshNodeName();
+        if (TW_Borlex* row = object.GetParentClass(TWClass_ChartParamsList::StaticClass()))
+            row->TreeViewUI_RefreshNodeName();
     return handled;
 }
 

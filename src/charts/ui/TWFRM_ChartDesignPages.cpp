@@ -319,9 +319,14 @@ bool TWFRM_PolyPointR01::HandleChange(const TLogPageRow& row, TW_Borlex& object)
     if (!point)
         return true;
     const QString name = QString::fromLatin1(row.Name);
+    TBorlexSpinEdit* spin = CDP::SpinOf(*this, row.Name);
+    // The fields show fewer decimals than stored: only what the user changed is written.
+    if (!spin || !spin->Editor()->isModified())
+        return true;
+    spin->Editor()->setModified(false);
     if (name == u"REX"_s || name == u"REY"_s) {
         double typed = 0;
-        if (!TypedSpinValue(row, typed) || typed == point->GetPVReal(row.Ident))
+        if (!TypedSpinValue(row, typed))
             return true;
         point->SetPVReal(row.Ident, typed);
         RefreshClassName();
@@ -329,8 +334,7 @@ bool TWFRM_PolyPointR01::HandleChange(const TLogPageRow& row, TW_Borlex& object)
         PropertyChange(row.Code);
         return true;
     }
-    TBorlexSpinEdit* spin = CDP::SpinOf(*this, row.Name);
-    if (!axes || !spin || spin->IsEmpty() || !spin->HasValidText())
+    if (!axes || spin->IsEmpty() || !spin->HasValidText())
         return true;
     const bool x = name == u"REXR"_s;
     // An axis value may lie outside the chart: the position is stored as it comes.

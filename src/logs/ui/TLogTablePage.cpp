@@ -164,12 +164,6 @@ TLogTablePage::TLogTablePage(QWidget* owner, std::span<const TLogPageRow> rows, 
     }
 }
 
-TLogTablePage::~TLogTablePage()
-{
-    for (QObject* child : findChildren<QObject*>())
-        QObject::disconnect(child, nullptr, this, nullptr);
-}
-
 QWidget* TLogTablePage::Control(const QString& name) const
 {
     for (const TLogPageRow& row : FRows)

@@ -62,8 +62,6 @@ class TLogTablePage : public TW3PropertyFrame
 {
 public:
     TLogTablePage(QWidget* owner, std::span<const TLogPageRow> rows, int width, int height);
-    // A field that loses the focus while the page goes reports nothing to the half-gone page.
-    ~TLogTablePage() override;
 
     std::span<const TLogPageRow> Rows() const { return FRows; }
     // The control of the row of that name; none for a name without a row.
