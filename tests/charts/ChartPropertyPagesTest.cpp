@@ -388,10 +388,19 @@ TEST_F(ChartPropertyPages, TheMacroEditorStoresOnOkAndCancelChangesNothing)
     EXPECT_TRUE(ButtonsThatSayNothing(*Page<TWFRM_WDChartXYSeriesParameters>()).isEmpty())
         << ButtonsThatSayNothing(*Page<TWFRM_WDChartXYSeriesParameters>()).join(u"; "_s).toStdString();
     auto* x = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDXAxis"_s));
+    auto* y = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDYAxis"_s));
     ASSERT_NE(x, nullptr);
-    Steps.TypeAndLeave(x, u"typed"_s);
-    EXPECT_EQ(formulas->XFormula(), u""_s) << "the edit takes nothing typed";
+    ASSERT_NE(y, nullptr);
+    // Typed keys change nothing; the Tab into the Y formula opens its editor (cancelled here).
     QString title;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        title = dialog.windowTitle();
+        Driver.Click(dialog.ButtonCancel());
+    });
+    Steps.TypeAndLeave(x, u"typed"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, u"Parameter: Y-axis"_s);
+    EXPECT_EQ(formulas->XFormula(), u""_s) << "the edit takes nothing typed";
     Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
         title = dialog.windowTitle();
         dialog.Memo()->setFocus();
@@ -408,9 +417,23 @@ TEST_F(ChartPropertyPages, TheMacroEditorStoresOnOkAndCancelChangesNothing)
         QTest::keyClicks(dialog.Memo(), u"$WAN:MG$"_s);
         Driver.Click(dialog.ButtonCancel());
     });
-    dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDYAxis"_s))->Button()->trigger();
+    y->Button()->trigger();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(formulas->YFormula(), u""_s);
+    // A click into the Y formula opens its editor too.
+    title.clear();
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        title = dialog.windowTitle();
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"$WAN:MG$"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(y, Qt::LeftButton, {}, QPoint(8, y->height() / 2));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, u"Parameter: Y-axis"_s);
+    EXPECT_EQ(formulas->YFormula(), u"$WAN:MG$"_s);
+    EXPECT_EQ(y->text(), u"$WAN:MG$"_s);
 }
 
 // The connection line's legend box follows its draw box; a sort field typed as "long name
