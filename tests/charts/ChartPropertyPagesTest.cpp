@@ -38,6 +38,8 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexListBox.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
@@ -247,6 +249,38 @@ TEST_F(ChartPropertyPages, TheChartTypeListRebuildsTheTreeOnlyForTypesWithTreesO
         EXPECT_EQ(Page<TWFRM_WDChart>()->GetPropertyClassObject(), model);
     }
     EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+}
+
+// The series and the parameter lists of the pie/bar and Schoeller charts are edited on the list
+// page: a click on Add there adds a series, and the tree shows it.
+TEST_F(ChartPropertyPages, TheSeriesAndParameterListsAreEditedOnTheListPage)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChart& model = *chart.WDChart();
+    TWClass_WDChartSeries* series = chart.WDChartParams()->Series();
+    const qsizetype before = series->Count();
+    ASSERT_NE(Steps.PickPageOf(series), nullptr);
+    TWFRM_Collection* list = Page<TWFRM_Collection>();
+    ASSERT_NE(list, nullptr);
+    Driver.Click(list->Button(TWFRM_Collection::cb_Add));
+    Driver.Settle();
+    ASSERT_EQ(series->Count(), before + 1);
+    TWClass_WDChartSerie* added = series->Serie(before);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->TreeViewUI_TreeNode(), nullptr) << "the tree shows the new series";
+    EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+
+    const std::pair<QString, std::function<TW_Borlex*()>> lists[] = {
+        {u"Pie/Bar chart"_s, [&]() -> TW_Borlex* { return model.SingleCharts()->Params(); }},
+        {u"Schoeller diagram"_s, [&]() -> TW_Borlex* { return model.SchoellerChart()->Params(); }},
+    };
+    for (const auto& [type, params] : lists) {
+        SCOPED_TRACE(type.toStdString());
+        ASSERT_NE(Steps.PickPageOf(&model), nullptr);
+        PressEntry(*Page<TWFRM_WDChart>(), type);
+        ASSERT_NE(Steps.PickPageOf(params()), nullptr);
+        EXPECT_NE(Page<TWFRM_Collection>(), nullptr);
+    }
 }
 
 // A stored kind 5 shows as samples; the radios store only 0, 1, 8 and 9, and the query edit is
