@@ -39,6 +39,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -311,6 +312,34 @@ TEST_F(ChartPropertyPages, TheDataSourceRadiosStoreOnlyTheFourKinds)
     EXPECT_TRUE(ButtonsThatSayNothing(*page).isEmpty()) << ButtonsThatSayNothing(*page).join(u"; "_s).toStdString();
     for (const char* name : {"RdB_Location", "RdB_Filters", "RdB_Samples", "RdB_Query", "RBInc", "RBEx"})
         EXPECT_FALSE(Steps.Control(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+}
+
+// A chart outside a multi-object frame: the object-number field is disabled and shows no number;
+// the stored one stays.
+TEST_F(ChartPropertyPages, TheObjectNumberIsEmptyOutsideAMultiObjectFrame)
+{
+    auto* chart = Steps.Graphic().GraphicObjects()->AddClassToCollection<TWClass_DrawWDChart>();
+    chart->Basic()->SetLayer(Steps.Graphic().GraphicObjects()->ElementAt(0)->Basic()->Layer());
+    chart->SetElementPosition(300, 300, 1000, 1000);
+    chart->WDChart()->SetChartType(wdtXY);
+    TWClass_WDChartDataSource* source = chart->WDChartParams()->Series()->AddSerie()->DataSource();
+    source->SetMFrameObjIndex(4);
+    Steps.Graphic().CalcAllDraw();
+    Steps.Surface().Model().FullScreenRedraw();
+    Driver.Settle();
+    ASSERT_FALSE(chart->INFO_IsPartOfMFrame());
+    Steps.ShowProperties(*chart);
+    ASSERT_NE(Steps.PickPageOf(source), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChartDataSource>(), nullptr);
+    auto* spin = dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"EDIndex"_s));
+    ASSERT_NE(spin, nullptr);
+    EXPECT_FALSE(spin->isEnabled());
+    EXPECT_EQ(spin->Text(), u""_s);
+    // A change elsewhere on the page refreshes it and leaves the number alone.
+    Driver.Click(Radio(u"RdB_Filters"_s));
+    EXPECT_EQ(source->DataSourceType(), 8);
+    EXPECT_EQ(spin->Text(), u""_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 4);
 }
 
 // "A", Enter, "B" typed into the point label's memo is stored with one carriage return, shows as
