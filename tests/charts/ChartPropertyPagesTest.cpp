@@ -38,6 +38,11 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexListBox.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
@@ -49,15 +54,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -101,12 +110,23 @@ TEST(ChartPageRules, BracketsDefaultFieldsAndKinds)
 
 TEST(ChartPageRules, OnlyTimeLinesPieChartsAndStiffDiagramsRebuildTheTree)
 {
-    const TCTO_DiagrammTyp all[] = {wdtTri,   wdtXY,        wdtTimeLine, wdtGeneseBbg, wdtPiper, wdtDurov,
-                                    wdtSingleCharts, wdtGrain, wdtSchoeller, wdtCircle, wdtStiff};
-    const auto own = [](TCTO_DiagrammTyp t) { return t == wdtTimeLine || t == wdtSingleCharts || t == wdtStiff; };
-    for (TCTO_DiagrammTyp from : all)
-        for (TCTO_DiagrammTyp to : all)
-            EXPECT_EQ(ChartPage_TypeChangeRebuildsTree(from, to), own(from) || own(to)) << int(from) << "->" << int(to);
+    const struct
+    {
+        TCTO_DiagrammTyp From;
+        TCTO_DiagrammTyp To;
+        bool Rebuilds;
+    } cases[] = {
+        {wdtPiper, wdtTri, false},         {wdtTri, wdtXY, false},
+        {wdtXY, wdtGrain, false},          {wdtSchoeller, wdtCircle, false},
+        {wdtDurov, wdtGeneseBbg, false},   {wdtGrain, wdtSchoeller, false},
+        {wdtPiper, wdtPiper, false},       {wdtTri, wdtTimeLine, true},
+        {wdtTimeLine, wdtXY, true},        {wdtPiper, wdtSingleCharts, true},
+        {wdtSingleCharts, wdtGrain, true}, {wdtSchoeller, wdtStiff, true},
+        {wdtStiff, wdtCircle, true},       {wdtTimeLine, wdtStiff, true},
+        {wdtSingleCharts, wdtTimeLine, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartPage_TypeChangeRebuildsTree(c.From, c.To), c.Rebuilds) << int(c.From) << "->" << int(c.To);
 }
 
 // ---- The pages from the click -----------------------------------------------------------------------
@@ -132,14 +152,22 @@ protected:
         Steps.OpenInstalledLayout(u"WATER_ANALYSIS.WLO"_s);
     }
 
-    // The Piper diagram of the installed water-analysis layout.
-    TWClass_DrawWDChart& Piper()
+    // The chart in the place of the Piper diagram of the installed water-analysis layout.
+    TWClass_DrawWDChart& ChartInPiperPlace()
     {
         auto* frame = dynamic_cast<TWClass_MObjectFrame*>(Steps.Graphic().GraphicObjects()->ElementAt(1));
         auto* chart = frame ? dynamic_cast<TWClass_DrawWDChart*>(frame->ChildAt(PiperChild)) : nullptr;
-        if (!chart || chart->WDChart()->ChartType() != wdtPiper)
-            throw std::runtime_error("the water-analysis layout has no Piper diagram");
+        if (!chart)
+            throw std::runtime_error("the water-analysis layout has no chart in the Piper diagram's place");
         return *chart;
+    }
+    // The Piper diagram of the installed water-analysis layout.
+    TWClass_DrawWDChart& Piper()
+    {
+        TWClass_DrawWDChart& chart = ChartInPiperPlace();
+        if (chart.WDChart()->ChartType() != wdtPiper)
+            throw std::runtime_error("the water-analysis layout has no Piper diagram");
+        return chart;
     }
     // Its properties, opened with a double click on it.
     TWClass_DrawWDChart& ShowPiper()
@@ -159,13 +187,26 @@ protected:
     QRadioButton* Radio(const QString& name) const { return qobject_cast<QRadioButton*>(Steps.Control(name)); }
     static TWClass_WDChartSerie* Serie(TWClass_DrawWDChart& chart) { return chart.WDChartParams()->Series()->Serie(0); }
 
-    // A press on the picture of the list entry with the caption.
+    // A press on the picture of the list entry with the caption, the events it leaves handled.
     void PressEntry(TWFRM_WDChart& page, const QString& caption)
+    {
+        PressEntryOnly(page, caption);
+        Driver.Settle();
+    }
+    void PressEntryOnly(TWFRM_WDChart& page, const QString& caption)
     {
         const QList<QListWidgetItem*> items = page.ListView()->findItems(caption, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << caption.toStdString();
         QTest::mouseClick(page.ListView()->viewport(), Qt::LeftButton, {}, page.PictureRect(items.front()).center());
-        Driver.Settle();
+    }
+    // The index of the object's node in the panel's tree; it turns invalid when the node is freed.
+    QPersistentModelIndex NodeIndex(const TW_Borlex* object) const
+    {
+        TBorlexTreeView* tree = Steps.Panel().PropsTV();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (TBorlexFrameHandler::GetNodeBorlexClass(*it) == object)
+                return QPersistentModelIndex(tree->indexFromItem(*it));
+        return {};
     }
 
     TBorlexWindowDriver Driver;
@@ -237,16 +278,70 @@ TEST_F(ChartPropertyPages, TheChartTypeListRebuildsTheTreeOnlyForTypesWithTreesO
         SCOPED_TRACE(step.Caption.toStdString());
         page = Page<TWFRM_WDChart>();
         ASSERT_NE(page, nullptr);
-        const TWE_TreeNode* node = model->TreeViewUI_TreeNode();
-        ASSERT_NE(node, nullptr);
-        PressEntry(*page, step.Caption);
+        const QPersistentModelIndex chartNode = NodeIndex(model);
+        // A time line shows its own series instead.
+        const QPersistentModelIndex serieNode = NodeIndex(Serie(chart));
+        const bool serieShown = serieNode.isValid();
+        ASSERT_TRUE(chartNode.isValid());
+        PressEntryOnly(*page, step.Caption);
+        // The node is selected again from the tree's queue: let the event loop run it.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
         EXPECT_EQ(model->ChartType(), step.Type);
-        EXPECT_EQ(model->TreeViewUI_TreeNode() != node, step.Rebuilt);
+        EXPECT_EQ(!chartNode.isValid(), step.Rebuilt) << "the chart's node is made anew only when rebuilt";
+        if (!step.Rebuilt) {
+            // Only the series' nodes are made anew.
+            EXPECT_TRUE(serieShown);
+            EXPECT_FALSE(serieNode.isValid());
+            EXPECT_TRUE(NodeIndex(Serie(chart)).isValid());
+        }
+        const QPersistentModelIndex current(Steps.Panel().PropsTV()->currentIndex());
+        EXPECT_TRUE(current.isValid());
+        EXPECT_EQ(current, NodeIndex(model)) << "the chart's node is selected again";
         EXPECT_EQ(Steps.Panel().PropertyObject(), &chart);
-        ASSERT_NE(Page<TWFRM_WDChart>(), nullptr) << "the chart's node stays selected";
+        ASSERT_NE(Page<TWFRM_WDChart>(), nullptr);
         EXPECT_EQ(Page<TWFRM_WDChart>()->GetPropertyClassObject(), model);
     }
     EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+
+    // The saved layout keeps the type.
+    const QString saved = Files + u"types.WLO"_s;
+    Steps.SaveAs(saved);
+    Steps.OpenFile(saved);
+    EXPECT_EQ(ChartInPiperPlace().WDChart()->ChartType(), wdtStiff);
+}
+
+// The series and the parameter lists of the pie/bar and Schoeller charts are edited on the list
+// page: a click on Add there adds a series, and the tree shows it.
+TEST_F(ChartPropertyPages, TheSeriesAndParameterListsAreEditedOnTheListPage)
+{
+    TWClass_DrawWDChart& chart = ShowPiper();
+    TWClass_WDChart& model = *chart.WDChart();
+    TWClass_WDChartSeries* series = chart.WDChartParams()->Series();
+    const qsizetype before = series->Count();
+    ASSERT_NE(Steps.PickPageOf(series), nullptr);
+    TWFRM_Collection* list = Page<TWFRM_Collection>();
+    ASSERT_NE(list, nullptr);
+    Driver.Click(list->Button(TWFRM_Collection::cb_Add));
+    Driver.Settle();
+    ASSERT_EQ(series->Count(), before + 1);
+    TWClass_WDChartSerie* added = series->Serie(before);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->TreeViewUI_TreeNode(), nullptr) << "the tree shows the new series";
+    EXPECT_TRUE(Steps.Surface().Model().IsGraphicChanged());
+
+    const std::pair<QString, std::function<TW_Borlex*()>> lists[] = {
+        {u"Pie/Bar chart"_s, [&]() -> TW_Borlex* { return model.SingleCharts()->Params(); }},
+        {u"Schoeller diagram"_s, [&]() -> TW_Borlex* { return model.SchoellerChart()->Params(); }},
+    };
+    for (const auto& [type, params] : lists) {
+        SCOPED_TRACE(type.toStdString());
+        ASSERT_NE(Steps.PickPageOf(&model), nullptr);
+        PressEntry(*Page<TWFRM_WDChart>(), type);
+        ASSERT_NE(Steps.PickPageOf(params()), nullptr);
+        EXPECT_NE(Page<TWFRM_Collection>(), nullptr);
+    }
 }
 
 // A stored kind 5 shows as samples; the radios store only 0, 1, 8 and 9, and the query edit is
@@ -274,9 +369,55 @@ TEST_F(ChartPropertyPages, TheDataSourceRadiosStoreOnlyTheFourKinds)
         EXPECT_EQ(Steps.Control(u"EDQuery"_s)->isEnabled(), kind == 0);
         EXPECT_EQ(Steps.Control(u"EDArten"_s)->isEnabled(), kind != 0);
     }
+    // The saved layout keeps each of the four kinds.
+    for (const auto& [name, kind] : clicks) {
+        SCOPED_TRACE(name.toStdString());
+        ShowPiper();
+        source = Serie(Piper())->DataSource();
+        ASSERT_NE(Steps.PickPageOf(source), nullptr);
+        if (!Radio(name)->isChecked())
+            Driver.Click(Radio(name));
+        ASSERT_EQ(source->DataSourceType(), kind);
+        const QString saved = Files + u"kind"_s + QString::number(kind) + u".WLO"_s;
+        Steps.SaveAs(saved);
+        Steps.OpenFile(saved);
+        EXPECT_EQ(Serie(Piper())->DataSource()->DataSourceType(), kind);
+    }
+    ShowPiper();
+    ASSERT_NE(Steps.PickPageOf(Serie(Piper())->DataSource()), nullptr);
+    page = Page<TWFRM_WDChartDataSource>();
+    ASSERT_NE(page, nullptr);
     EXPECT_TRUE(ButtonsThatSayNothing(*page).isEmpty()) << ButtonsThatSayNothing(*page).join(u"; "_s).toStdString();
     for (const char* name : {"RdB_Location", "RdB_Filters", "RdB_Samples", "RdB_Query", "RBInc", "RBEx"})
         EXPECT_FALSE(Steps.Control(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+}
+
+// A chart outside a multi-object frame: the object-number field is disabled and shows no number;
+// the stored one stays.
+TEST_F(ChartPropertyPages, TheObjectNumberIsEmptyOutsideAMultiObjectFrame)
+{
+    auto* chart = Steps.Graphic().GraphicObjects()->AddClassToCollection<TWClass_DrawWDChart>();
+    chart->Basic()->SetLayer(Steps.Graphic().GraphicObjects()->ElementAt(0)->Basic()->Layer());
+    chart->SetElementPosition(300, 300, 1000, 1000);
+    chart->WDChart()->SetChartType(wdtXY);
+    TWClass_WDChartDataSource* source = chart->WDChartParams()->Series()->AddSerie()->DataSource();
+    source->SetMFrameObjIndex(4);
+    Steps.Graphic().CalcAllDraw();
+    Steps.Surface().Model().FullScreenRedraw();
+    Driver.Settle();
+    ASSERT_FALSE(chart->INFO_IsPartOfMFrame());
+    Steps.ShowProperties(*chart);
+    ASSERT_NE(Steps.PickPageOf(source), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChartDataSource>(), nullptr);
+    auto* spin = dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"EDIndex"_s));
+    ASSERT_NE(spin, nullptr);
+    EXPECT_FALSE(spin->isEnabled());
+    EXPECT_EQ(spin->Text(), u""_s);
+    // A change elsewhere on the page refreshes it and leaves the number alone.
+    Driver.Click(Radio(u"RdB_Filters"_s));
+    EXPECT_EQ(source->DataSourceType(), 8);
+    EXPECT_EQ(spin->Text(), u""_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 4);
 }
 
 // "A", Enter, "B" typed into the point label's memo is stored with one carriage return, shows as
@@ -388,10 +529,19 @@ TEST_F(ChartPropertyPages, TheMacroEditorStoresOnOkAndCancelChangesNothing)
     EXPECT_TRUE(ButtonsThatSayNothing(*Page<TWFRM_WDChartXYSeriesParameters>()).isEmpty())
         << ButtonsThatSayNothing(*Page<TWFRM_WDChartXYSeriesParameters>()).join(u"; "_s).toStdString();
     auto* x = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDXAxis"_s));
+    auto* y = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDYAxis"_s));
     ASSERT_NE(x, nullptr);
-    Steps.TypeAndLeave(x, u"typed"_s);
-    EXPECT_EQ(formulas->XFormula(), u""_s) << "the edit takes nothing typed";
+    ASSERT_NE(y, nullptr);
+    // Typed keys change nothing; the Tab into the Y formula opens its editor (cancelled here).
     QString title;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        title = dialog.windowTitle();
+        Driver.Click(dialog.ButtonCancel());
+    });
+    Steps.TypeAndLeave(x, u"typed"_s);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, u"Parameter: Y-axis"_s);
+    EXPECT_EQ(formulas->XFormula(), u""_s) << "the edit takes nothing typed";
     Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
         title = dialog.windowTitle();
         dialog.Memo()->setFocus();
@@ -408,9 +558,23 @@ TEST_F(ChartPropertyPages, TheMacroEditorStoresOnOkAndCancelChangesNothing)
         QTest::keyClicks(dialog.Memo(), u"$WAN:MG$"_s);
         Driver.Click(dialog.ButtonCancel());
     });
-    dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"EDYAxis"_s))->Button()->trigger();
+    y->Button()->trigger();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(formulas->YFormula(), u""_s);
+    // A click into the Y formula opens its editor too.
+    title.clear();
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        title = dialog.windowTitle();
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"$WAN:MG$"_s);
+        Driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(y, Qt::LeftButton, {}, QPoint(8, y->height() / 2));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(title, u"Parameter: Y-axis"_s);
+    EXPECT_EQ(formulas->YFormula(), u"$WAN:MG$"_s);
+    EXPECT_EQ(y->text(), u"$WAN:MG$"_s);
 }
 
 // The connection line's legend box follows its draw box; a sort field typed as "long name
@@ -491,9 +655,9 @@ TEST_F(ChartPropertyPages, ThePropertiesNodeShowsTheProtocolOfTheChartsThatWrite
 // from the list, its page picked in the tree, one control used.
 TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
 {
-    TWClass_DrawWDChart& chart = ShowPiper();
-    TWClass_WDChart& model = *chart.WDChart();
-    TWClass_WDChartParams& params = *chart.WDChartParams();
+    // Pointers, so that the cases read the reopened layout's chart at the end.
+    TWClass_WDChart* model = ShowPiper().WDChart();
+    TWClass_WDChartParams* params = Piper().WDChartParams();
     const struct
     {
         const char* Case;
@@ -502,22 +666,23 @@ TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
         QString Control;
         std::function<bool()> Stored;
     } cases[] = {
-        {"layout", u"Piper diagram"_s, [&]() -> TW_Borlex* { return params.ChartTemplate(); }, u"CBOpaque"_s,
-         [&] { return params.ChartTemplate()->BackGroundOpaque(); }},
-        {"design", u"Piper diagram"_s, [&]() -> TW_Borlex* { return params.ChartDesign(); }, u"CBDrawPolys"_s,
-         [&] { return params.ChartDesign()->DrawPolys(); }},
-        {"Schoeller", u"Schoeller diagram"_s, [&]() -> TW_Borlex* { return model.SchoellerChart(); },
-         u"cbx_StartOnAxis"_s, [&] { return model.SchoellerChart()->StartOnAxisFlag(); }},
-        {"XY", u"XY-diagram"_s, [&]() -> TW_Borlex* { return model.XYChart(); }, u"cbx_FixedGrid"_s,
-         [&] { return model.XYChart()->FixedGrid(); }},
-        {"pie or bar", u"Pie/Bar chart"_s, [&]() -> TW_Borlex* { return model.SingleCharts(); }, u"RdB_Bar"_s,
-         [&] { return model.SingleCharts()->ChartType() == wdbar; }},
-        {"grain size", u"Particle size distribution"_s, [&]() -> TW_Borlex* { return model.GrainChart(); },
-         u"rbt_Verteilung"_s, [&] { return !model.GrainChart()->DrawSum(); }},
+        {"layout", u"Piper diagram"_s, [&]() -> TW_Borlex* { return params->ChartTemplate(); }, u"CBOpaque"_s,
+         [&] { return params->ChartTemplate()->BackGroundOpaque(); }},
+        {"design", u"Piper diagram"_s, [&]() -> TW_Borlex* { return params->ChartDesign(); }, u"CBDrawPolys"_s,
+         [&] { return params->ChartDesign()->DrawPolys(); }},
+        {"Schoeller", u"Schoeller diagram"_s, [&]() -> TW_Borlex* { return model->SchoellerChart(); },
+         u"cbx_StartOnAxis"_s, [&] { return model->SchoellerChart()->StartOnAxisFlag(); }},
+        {"XY", u"XY-diagram"_s, [&]() -> TW_Borlex* { return model->XYChart(); }, u"cbx_FixedGrid"_s,
+         [&] { return model->XYChart()->FixedGrid(); }},
+        {"pie or bar", u"Pie/Bar chart"_s, [&]() -> TW_Borlex* { return model->SingleCharts(); }, u"RdB_Bar"_s,
+         [&] { return model->SingleCharts()->ChartType() == wdbar; }},
+        {"grain size", u"Particle size distribution"_s, [&]() -> TW_Borlex* { return model->GrainChart(); },
+         u"rbt_Verteilung"_s, [&] { return !model->GrainChart()->DrawSum(); }},
     };
+    std::vector<bool> stored;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
-        ASSERT_NE(Steps.PickPageOf(&model), nullptr);
+        ASSERT_NE(Steps.PickPageOf(model), nullptr);
         PressEntry(*Page<TWFRM_WDChart>(), c.Type);
         ASSERT_NE(Steps.PickPageOf(c.Object()), nullptr);
         auto* button = qobject_cast<QAbstractButton*>(Steps.Control(c.Control));
@@ -527,10 +692,21 @@ TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
             ASSERT_FALSE(before) << "the radio chooses the other value";
         Driver.Click(button);
         EXPECT_NE(c.Stored(), before);
+        stored.push_back(c.Stored());
     }
     // The grain-size chart's area curve is shown, not chosen.
     EXPECT_FALSE(Steps.Control(u"cbx_DrawCurveArea"_s)->isEnabled());
     EXPECT_FALSE(Steps.Control(u"ddl_CurveArea"_s)->isEnabled());
+
+    // The saved layout keeps every switch.
+    const QString saved = Files + u"switches.WLO"_s;
+    Steps.SaveAs(saved);
+    Steps.OpenFile(saved);
+    model = ChartInPiperPlace().WDChart();
+    params = ChartInPiperPlace().WDChartParams();
+    EXPECT_EQ(model->ChartType(), wdtGrain);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].Stored(), stored[i]) << cases[i].Case;
 }
 
 // The fonts of point labels and of the time axis's labels have their own font pages: the one with

@@ -13,6 +13,7 @@
 #include "charts/ui/TWFRM_WDChartTypePages.h"
 #include "graphics/elements/base/ui/TWFRM_HintElementInfo.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
 
 void RegisterChartPropertyFrames(TBorlexFrameClasses& registry)
@@ -27,6 +28,10 @@ void RegisterChartPropertyFrames(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WDChartPointLabel, TWFRM_WDChartPointLabel>();
     registry.RegisterClass<TWClass_WDChartLineConnection, TWFRM_WDChartLineConnection>();
     registry.RegisterClass<TWClass_WDChartXYSeriesParameters, TWFRM_WDChartXYSeriesParameters>();
+    // The series and the parameter lists of the pie/bar, Stiff and Schoeller charts are plain lists.
+    registry.RegisterClass<TWClass_WDChartSeries, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_SingleChartParams, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_SchoellerChartParams, TWFRM_Collection>();
     // The layout and design of a chart and its type-specific settings.
     registry.RegisterClass<TWClass_WDChartTemplate, TWFRM_WDChartTemplate>();
     registry.RegisterClass<TWClass_WDChartDesign, TWFRM_WDChartDesign>();

@@ -3,6 +3,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/ui/ChartPageRules.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -17,9 +18,11 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -449,9 +452,7 @@ bool TWFRM_WDChartSerie::ControlChanged(const TPageControl& row)
     auto* edit = ControlAs<QLineEdit>(row.Name);
     if (!serie || !edit || row.Property != TWClass_WDChartSerie::PropUserCaption)
         return false;
-    QString name = edit->text();
-    while (!name.isEmpty() && name.back().isSpace())
-        name.chop(1);
+    const QString name = Ext_TrimRightBlanks(edit->text());
     if (name == serie->UserCaption())
         return false;
     serie->SetUserCaption(name);
@@ -566,6 +567,24 @@ TWFRM_WDChartXYSeriesParameters::TWFRM_WDChartXYSeriesParameters(QWidget* owner)
     FEDYAxis->setReadOnly(true);
     FEDXAxis->OnButtonClick = [this](QObject*) { EditFormula(TWClass_WDChartXYSeriesParameters::PropXFormula); };
     FEDYAxis->OnButtonClick = [this](QObject*) { EditFormula(TWClass_WDChartXYSeriesParameters::PropYFormula); };
+    // A user entering a formula field gets the macro editor.
+    FEDXAxis->installEventFilter(this);
+    FEDYAxis->installEventFilter(this);
+}
+
+bool TWFRM_WDChartXYSeriesParameters::eventFilter(QObject* watched, QEvent* event)
+{
+    using P = TWClass_WDChartXYSeriesParameters;
+    if (event->type() == QEvent::FocusIn && (watched == FEDXAxis || watched == FEDYAxis)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Entered by the mouse or the keyboard; the focus coming back with the window does not
+        // open it again.
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            const uint8_t ident = watched == FEDXAxis ? P::PropXFormula : P::PropYFormula;
+            QTimer::singleShot(0, this, [this, ident] { EditFormula(ident); });
+        }
+    }
+    return TWFRM_WellSamplePage::eventFilter(watched, event);
 }
 
 void TWFRM_WDChartXYSeriesParameters::SetupPage()

@@ -101,6 +101,7 @@ public:
 
 protected:
     void SetupPage() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EditFormula(uint8_t ident);

@@ -441,6 +441,10 @@ void TWFRM_WellSamplePage::RefreshMultiFrameIndex(int index)
     for (const char* name : {"GBMultiFrame", "EDIndex"})
         if (QWidget* control = Control(QString::fromLatin1(name)))
             control->setToolTip(hint);
+    // Without a frame the number means nothing: the field shows none and so cannot write one.
+    if (!inMultiFrame)
+        if (auto* spin = ControlAs<TBorlexSpinEdit>("EDIndex"))
+            spin->SetText(QString());
 }
 
 void TWFRM_WellSamplePage::FillTranslationTypes(const char* name, uint8_t selected)

@@ -161,8 +161,8 @@ protected:
     // "Current: name" of the frame object the (1-based) index names; empty without element.
     QString FrameObjectHint(int index) const;
     // The rows "GBMultiFrame", "LBIndex" and "EDIndex" of an object number: enabled only while the
-    // element lies inside a multi-object frame; the group and the field are hinted with the frame
-    // object of the (1-based) index.
+    // element lies inside a multi-object frame, the field empty outside one; the group and the
+    // field are hinted with the frame object of the (1-based) index.
     void RefreshMultiFrameIndex(int index);
     // The entries of a drop-down of translation types, the automatic one (0) first; each entry
     // holds its type's number.
