@@ -1554,13 +1554,16 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
     state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
-                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
     const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
     state.ObjectDataLayer =
         active && (active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF);
     const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
+    // An object takes a position; a measuring point an outline, whatever its object keeps.
     state.CanDigitizeExisting =
-        digitize.Possible && !digitize.Done && digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+        digitize.Possible && !digitize.Done &&
+        (FDigitizeInfoOfMeasuringPoint || digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields);
     const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(active);
     const TW_GisLayerVector* vector =
         FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
@@ -1671,16 +1674,20 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         break;
     case TEGIS_Commands::CmdDigitizeObject:
     case TEGIS_Commands::CmdDigitizeExisting:
+    case TEGIS_Commands::CmdDigitizeExistingMeasuringPoint:
     case TEGIS_Commands::CmdDigitizePolygon:
     case TEGIS_Commands::CmdEditShapes: {
         const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_DigiMode> modes[] = {
             {TEGIS_Commands::CmdDigitizeObject, TWClass_VEZO_Map::digimode_Point},
             {TEGIS_Commands::CmdDigitizeExisting, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
+            {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
             {TEGIS_Commands::CmdDigitizePolygon, TWClass_VEZO_Map::digimode_Polygon},
             {TEGIS_Commands::CmdEditShapes, TWClass_VEZO_Map::digimode_Edit},
         };
         // A shape begun in another mode is given up.
         FFunctions.CancelEdit();
+        // The tree keeps its node while the mode lasts: its object is the one placed.
+        FFunctions.SetSubsequentObject(IBorlexMapNode::Read(WOMClass()).InvID);
         for (const auto& [entry, mode] : modes)
             if (entry == number)
                 FBorlexMap->DigiMode = mode;
@@ -2152,6 +2159,11 @@ void TMethVEzoWindow::ViewerDoubleClick()
 void TMethVEzoWindow::ShapeEditEnded()
 {
     QTimer::singleShot(DoubleClickMilliseconds, this, [this] { FFunctions.ClearDoubleClick(); });
+    // An outline of the node's object is drawn once, as its position is placed once.
+    if (FBorlexMap && FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly) {
+        FBorlexMap->DigiMode = TWClass_VEZO_Map::digimode_Point;
+        FDigitizeInfoRead = false;
+    }
     if (FBorlexMap)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     RefreshControlStatus();
@@ -2186,7 +2198,8 @@ bool TMethVEzoWindow::CanChangeNode(bool showMessage)
     const uint8_t method =
         FMiddlePan && FBorlexMap ? FOldGISMethod : uint8_t(FBorlexMap ? FBorlexMap->CurrentMethod() : 0);
     if (!FBorlexMap || method != TWClass_VEZO_Map::methDigitize ||
-        FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint)
+        (FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint &&
+         FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoly))
         return true;
     if (showMessage)
         ShowAlertHint(LocalizedString(TextCloseDigitizingFirst));
