@@ -3218,6 +3218,22 @@ TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutli
     ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Polygon);
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isEnabled());
 
+    // A polygon begun and deleted with Del on the map leaves nothing behind; the drawing goes on
+    // with the next click.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    TW_GisLayerVector* outlines = layer->TatukVectorLayer();
+    const qsizetype shapes = outlines->ShapeCount();
+    for (const QPoint& at : {QPoint(40, 40), QPoint(90, 40)}) {
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        Driver.Settle();
+    }
+    ASSERT_EQ(outlines->ShapeCount(), shapes + 1);
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    Driver.Settle();
+    EXPECT_EQ(outlines->ShapeCount(), shapes);
+    EXPECT_TRUE(canvas->Overlays().empty());
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
     // A square over G 1's outline, away from G 2's; the creation window is answered with the type.
     bool opened = false;
     QPointF shown;

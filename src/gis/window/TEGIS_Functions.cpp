@@ -190,7 +190,8 @@ void TEGIS_Functions::DigitizePolygonPoint(double x, double y)
     if (!layer->SupportsPolygons())
         throw EBorlexError::CreateRes(TEGIS_FunctionsDetail::TextPolygonInLineLayer);
     const QPointF at = MapPoint(x, y);
-    if (FEditor.Editing()) {
+    // A polygon deleted with Del leaves the editor without a shape: the click begins a new one.
+    if (FEditor.Shape() && !FEditor.Deleted()) {
         FEditor.AddPoint(at.x(), at.y());
     } else if (!FInDoubleClick) {
         // The rest of the double click that ended the last polygon starts none.
