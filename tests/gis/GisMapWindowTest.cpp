@@ -79,7 +79,11 @@
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQWhere.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -639,6 +643,97 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     // "Zoom to full map" gives the start scale back.
     Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
     EXPECT_EQ(window->Map()->CurrentScale(), before);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Objects and measuring points selected together select the database's "Object choice"; the
+// selection cleared leaves no documents-selection node.
+TEST_P(GisMapWindow, ObjectsWithMeasuringPointsSelectTheObjectChoice)
+{
+    // G1 has a measuring point of its own (its id with "BOH000") in a filter table of the borehole
+    // type (table type 8: its rows carry the measuring point's INVID), shown by a measuring-point
+    // layer.
+    QString whyNot;
+    if (!Open(whyNot, [](TWClass_ObjectTypeDefinitions& definitions) {
+            TWClass_FieldDefs* fields =
+                definitions.AddRuntimeStructure(u"BOREHOLE"_s, u"WELLS"_s, 0, 8, 0, u"Wells"_s)->FieldDefs();
+            fields->FreeAll();
+            fields->AppendFields(*SystemStructures().GetSystemStructure(u"ASBFILTR"_s)->FieldDefs(), {});
+        }))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString pointID = ProjectID + u"0001BOH000"_s;
+    physical.ExecuteSQL(u"INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('%2', 1, '%3')"_s.arg(
+        physical.WDO_GetPrefixTabName(u"LOC_WELLS"_s), ProjectID, pointID));
+    StoreMap(u"Wells map"_s, false, 25832, false, QString(), [](TWClass_VEZO_Map& map) {
+        auto* layer = map.VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Wells"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        TWClass_WQQuery* query = layer->WQQuery();
+        query->SetQueryResultType(wqqrt_mes);
+        query->SetQueryExecuteType(wqqet_sqlselect);
+        TWClass_WQSingleQuery* single = query->SingleQueries()->AddSingleQuery();
+        single->SetQueryType(wqsqt_DefaultJoin);
+        single->Tables()->AddTables({u"WELLS"_s});
+        single->ResultFields()->AddResultField(u"WELLS.INVID"_s);
+        // The point in its object's system, converted into the map's as the objects are.
+        single->ResultFields()->AddResultField(u"LOCREG.EPSG"_s);
+        single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+    });
+    TMethVEzoWindow* window = OpenMapFromTree(u"Wells map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* wells = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Wells"_s));
+    ASSERT_NE(wells, nullptr);
+    ASSERT_NE(wells->TatukVectorLayer(), nullptr);
+    ASSERT_EQ(wells->TatukVectorLayer()->ShapeCount(), 1) << wells->ErrorText().toStdString();
+
+    // The selection takes every layer at the click.
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdTargetAllLayers)
+            action->trigger();
+    Driver.Settle();
+    // G2 alone: an object, selected below the objects' selection node.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s));
+    Driver.Settle();
+    QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    // Shift and a click on G1 adds the object and its measuring point: the object choice is selected.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, PixelOf(*window, u"G 1"_s));
+    Driver.Settle();
+    QStringList objects;
+    QStringList points;
+    QStringList documents;
+    window->Map()->GetSelectedObjectIDs(objects, points, documents);
+    EXPECT_EQ(objects.size(), 2);
+    EXPECT_EQ(points, QStringList{pointID});
+    selected = Driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), u"Object choice"_s) << selected.join(u" / "_s).toStdString();
+    const QStringList choice = selected;
+    // The selection nodes lie in the groups of the object choice.
+    const auto selectionNodes = [&] {
+        QStringList found;
+        for (const QString& group : Driver.ChildCaptions(choice))
+            for (const QString& child : Driver.ChildCaptions(choice + QStringList{group}))
+                if (child.startsWith(u"GIS selection"_s))
+                    found.append(child);
+        return found;
+    };
+    const QStringList below = selectionNodes();
+    EXPECT_TRUE(below.contains(u"GIS selection (objects)"_s)) << below.join(u", "_s).toStdString();
+    EXPECT_TRUE(below.contains(u"GIS selection (measurement points)"_s)) << below.join(u", "_s).toStdString();
+
+    // "Delete selection" empties the map's selection; no documents-selection node is left.
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDeleteSelection)
+            action->trigger();
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 0);
+    EXPECT_FALSE(selectionNodes().contains(u"GIS selection (documents)"_s)) << selectionNodes().join(u", "_s).toStdString();
     Driver.ExpectAllWindowsSeen();
 }
 
