@@ -1086,6 +1086,10 @@ TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerM
     for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdPan,
                                  TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdObjectData})
         EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    // Layers go into an open map: without one Add Layer is disabled and says why.
+    QToolButton* addLayer = window->Button(TEGIS_Commands::CmdAddLayer);
+    EXPECT_FALSE(addLayer->isEnabled());
+    EXPECT_EQ(addLayer->toolTip(), u"Add Layer\nLayers are added to the open map: open a map first."_s);
     // Full extent of nothing shows nothing and leaves the window without a map.
     Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
     Driver.Settle();
@@ -1107,6 +1111,7 @@ TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerM
     ASSERT_NE(window->Map(), nullptr);
     // A map without document has nothing to be saved into.
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    EXPECT_EQ(addLayer->toolTip(), u"Add Layer"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     EXPECT_EQ(FindWindow(), nullptr);
@@ -3774,6 +3779,31 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     Driver.Settle();
     BorlexMethods().BringChildToFront(window->MIdent);
     Driver.Settle();
+    // The command that shows the object details (object command 18): the click on G3 opens their
+    // column, as the map's settings ask.
+    ASSERT_FALSE(window->PortalDisplayOpen());
+    Q_EMIT menu->aboutToShow();
+    QAction* details = nullptr;
+    for (QAction* entry : menu->actions()) {
+        entry->trigger();
+        Driver.Settle();
+        if (layer->CurrentHotlinkMethodID() == 18)
+            details = entry;
+    }
+    ASSERT_NE(details, nullptr) << "an entry of object command 18";
+    details->trigger();
+    Driver.Settle();
+    EXPECT_FALSE(window->PortalDisplayOpen());
+    // It runs no command of the tree: no other editor opens.
+    const TBorlexMethodForm* closedEditor = objectEditor();
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, PixelOf(*window, u"O'Brien"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(window->PortalDisplayOpen());
+    EXPECT_EQ(objectEditor(), closedEditor);
+    // Folded again, the column gives the tool bar its room back.
+    Driver.Click(window->findChild<QToolButton*>(u"SBtn_HidePortalDisplay"_s));
+    EXPECT_FALSE(window->PortalDisplayOpen());
     Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 

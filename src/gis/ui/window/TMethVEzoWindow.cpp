@@ -112,6 +112,11 @@ constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextCloseDigitizingFirst = 11750;
 constexpr uint16_t TextStorePositionQuestion = 11751;
 constexpr uint16_t TextPlenkSuffix = 11264;
+constexpr uint16_t TextAddLayerNeedsMap = 11822;
+// The object commands a click of the object-data method runs on a cross-section layer's
+// documents and that shows the selection in the object details.
+constexpr int32_t CrossSectionDocumentMethod = 56;
+constexpr int32_t PortalDisplayMethod = 18;
 // How long the end of an edit keeps a click from starting a new one (the rest of a double click).
 constexpr int DoubleClickMilliseconds = 300;
 constexpr uint16_t TextLayerMode = 11578;
@@ -1598,6 +1603,12 @@ void TMethVEzoWindow::RefreshControlStatus()
     const TEGIS_ControlState state = ControlState();
     for (const auto& [number, button] : FButtons) {
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
+        // Layers are added to an open map: without one the button says so.
+        if (number == TEGIS_Commands::CmdAddLayer)
+            button->setToolTip(state.HasMap || state.Loading
+                                   ? LocalizedString(TEGIS_Commands::Find(number)->HintNumber)
+                                   : LocalizedString(TEGIS_Commands::Find(number)->HintNumber) + u'\n' +
+                                         LocalizedString(TextAddLayerNeedsMap));
         if (number == TEGIS_Commands::CmdStopEditing || number == TEGIS_Commands::CmdSaveEdits ||
             number == TEGIS_Commands::CmdCancelEdits)
             button->setVisible(TEGIS_Commands::Visible(number, state));
@@ -2278,8 +2289,22 @@ void TMethVEzoWindow::HandleMapSelection()
     if (!layer || layer->HasLoadErrors())
         return;
     const int32_t command = layer->CurrentHotlinkMethodID();
-    if (command == 1 || command == 3 || command == 8 || (command == 2 && !layer->IsCrossSectionLayer()))
+    if (command == 2 && layer->IsCrossSectionLayer()) {
+        // A cross-section's documents open from the node of the selected documents.
+        if (IBorlexMapNode::Read(IBorlexMapNode::SelectedNode(WOMDB_Databases)).IsObjectsSelectionDocument)
+            BorlexMethodHandler().InternalExecuteMethodParams(CrossSectionDocumentMethod, QString());
+    } else if (command == 1 || command == 2 || command == 3 || command == 8) {
         BorlexMethodHandler().InternalExecuteMethodParams(command, QString());
+    } else if (command == PortalDisplayMethod) {
+        ShowSelectionInPortalDisplay();
+    }
+}
+
+void TMethVEzoWindow::ShowSelectionInPortalDisplay()
+{
+    // The column shows the tree's selected node once the portal display joins it.
+    if (FBorlexMap && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
+        ShowPortalDisplay();
 }
 
 bool TMethVEzoWindow::SelectionToObjectManager()
