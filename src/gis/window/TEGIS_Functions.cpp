@@ -283,14 +283,23 @@ void TEGIS_Functions::UpdateEditOverlays()
         FOverlays = FEditor.Overlays(*FMap->GISView());
 }
 
-void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
+const TW_GisShape* TEGIS_Functions::StorableShape(const TW_GisLayerVector& layer, int64_t uid, bool deleted)
 {
     using namespace TEGIS_FunctionsDetail;
     const TW_GisShape* shape = layer.ShapeByUid(uid);
     if (deleted || !shape) {
         MessageBoxRes(TextAreasOnlyHidden, TextNote, mtInformation);
-        return;
+        return nullptr;
     }
+    return shape;
+}
+
+void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
+{
+    using namespace TEGIS_FunctionsDetail;
+    const TW_GisShape* shape = StorableShape(layer, uid, deleted);
+    if (!shape)
+        return;
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(FMap->GetBorlexLayerByTatukLayer(&layer));
     if (!query || !query->IsBorlexQueryLayer())
         return;
@@ -342,11 +351,9 @@ void TEGIS_Functions::StoreShapeGeometry(const TW_GisShape& shape, const QString
 void TEGIS_Functions::StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
 {
     using namespace TEGIS_FunctionsDetail;
-    const TW_GisShape* shape = layer.ShapeByUid(uid);
-    if (deleted || !shape) {
-        MessageBoxRes(TextAreasOnlyHidden, TextNote, mtInformation);
+    const TW_GisShape* shape = StorableShape(layer, uid, deleted);
+    if (!shape)
         return;
-    }
     TWClass_Database* database = FMap->Database();
     TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
     QString projectID;

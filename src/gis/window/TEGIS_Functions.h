@@ -136,6 +136,9 @@ private:
     // The geometry of the query layer's shape into the layer's geometry table, in the row of the
     // shape's object; a deleted shape gives the note and stores nothing.
     void StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted);
+    // The shape of the uid to store; a deleted or missing one gives the note that areas are not
+    // removed here, and none.
+    static const TW_GisShape* StorableShape(const TW_GisLayerVector& layer, int64_t uid, bool deleted);
     // The finished polygon becomes a new object of the type: its centroid, and the values the
     // digitising fields of the active map layer read from the shapes within its extent.
     void CreateObjectFromShape(TW_GisLayerVector& layer, int64_t uid, const QString& objectType);
