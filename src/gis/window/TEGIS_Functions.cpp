@@ -194,9 +194,11 @@ void TEGIS_Functions::DigitizePolygonPoint(double x, double y)
     if (FEditor.Shape() && !FEditor.Deleted()) {
         FEditor.AddPoint(at.x(), at.y());
     } else if (!FInDoubleClick) {
-        // The rest of the double click that ended the last polygon starts none.
+        // The rest of the double click that ended the last polygon starts none. After Del the
+        // edit goes on with the new polygon: it was started once.
+        const bool going = FEditor.Editing();
         FEditor.CreatePolygon(*layer, at.x(), at.y());
-        if (OnStartEdit)
+        if (!going && OnStartEdit)
             OnStartEdit();
     }
     UpdateEditOverlays();
