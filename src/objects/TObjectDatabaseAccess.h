@@ -314,6 +314,10 @@ public:
     // between its steps with it.
     void SetSaveStepHook(TObjectSaveStepHook hook) { FSaveStepHook = std::move(hook); }
 
+    // The key rows of the object's map-geometry tables that are missing (an object older than its
+    // type's geometry table has none).
+    void InsertVEZOKeyRows(const TWClass_BorlexObject& object);
+
 private:
     // What a save changes in memory besides the rows it writes: the last history ids take effect
     // once the transaction committed; the new ids of new records are taken back when it rolled
@@ -340,8 +344,6 @@ private:
                            const QString& projectID, int32_t objectID, const QString& objectType);
     // The object's rows of its type's tables and of the registers (filters, samples, registry).
     void DeleteObjectRows(const QString& projectID, int32_t objectID, const QString& objectType);
-    // The key rows of the object's map-geometry tables.
-    void InsertVEZOKeyRows(const TWClass_BorlexObject& object);
     static void SetGeneralDataLines(TWClass_BorlexObject& object, const QStringList& lines);
     // Writes the class-data blobs and the data-sequence blobs of a save.
     void WriteClassData(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,

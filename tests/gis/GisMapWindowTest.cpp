@@ -37,6 +37,7 @@
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
+#include "gis/map/TW_VEZO_DigitizeObject.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
@@ -78,7 +79,11 @@
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQWhere.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -260,7 +265,9 @@ protected:
 
     // A map of one object-query layer "Outlines" over the boreholes whose type keeps outlines in
     // its geometry table (the layer reads them with its rows), stored as a document of the project.
-    int32_t StoreOutlineMap(const QString& name)
+    // Prepare adds to the layer before the map is stored.
+    int32_t StoreOutlineMap(const QString& name,
+                            const std::function<void(TWClass_VEZO_LayerQuery& layer)>& prepare = {})
     {
         auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
         map->SetCurrentDB(Database);
@@ -277,6 +284,8 @@ protected:
         TWClass_WQTemplateDestFields* dest = query->FirstSingleQuery()->TemplateDef()->TemplateDestFields();
         dest->SetDestXCOORDField(QString());
         dest->SetDestYCOORDField(QString());
+        if (prepare)
+            prepare(*layer);
         // A first build joins the geometry table into the layer's query, which the document keeps.
         TW_GisViewer viewer;
         map->LoadMapSettings(&viewer, UseCompleteLoading);
@@ -637,6 +646,97 @@ TEST_P(GisMapWindow, ClicksOnTheViewerSelectAndTheCommandsFollowTheMap)
     Driver.ExpectAllWindowsSeen();
 }
 
+// Objects and measuring points selected together select the database's "Object choice"; the
+// selection cleared leaves no documents-selection node.
+TEST_P(GisMapWindow, ObjectsWithMeasuringPointsSelectTheObjectChoice)
+{
+    // G1 has a measuring point of its own (its id with "BOH000") in a filter table of the borehole
+    // type (table type 8: its rows carry the measuring point's INVID), shown by a measuring-point
+    // layer.
+    QString whyNot;
+    if (!Open(whyNot, [](TWClass_ObjectTypeDefinitions& definitions) {
+            TWClass_FieldDefs* fields =
+                definitions.AddRuntimeStructure(u"BOREHOLE"_s, u"WELLS"_s, 0, 8, 0, u"Wells"_s)->FieldDefs();
+            fields->FreeAll();
+            fields->AppendFields(*SystemStructures().GetSystemStructure(u"ASBFILTR"_s)->FieldDefs(), {});
+        }))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TPJO_Database& physical = *Database->WDODatabase();
+    const QString pointID = ProjectID + u"0001BOH000"_s;
+    physical.ExecuteSQL(u"INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('%2', 1, '%3')"_s.arg(
+        physical.WDO_GetPrefixTabName(u"LOC_WELLS"_s), ProjectID, pointID));
+    StoreMap(u"Wells map"_s, false, 25832, false, QString(), [](TWClass_VEZO_Map& map) {
+        auto* layer = map.VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
+        layer->SetDisplayName(u"Wells"_s);
+        layer->LayerBasic()->SetLayerType(lt_BorlexQuery);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        TWClass_WQQuery* query = layer->WQQuery();
+        query->SetQueryResultType(wqqrt_mes);
+        query->SetQueryExecuteType(wqqet_sqlselect);
+        TWClass_WQSingleQuery* single = query->SingleQueries()->AddSingleQuery();
+        single->SetQueryType(wqsqt_DefaultJoin);
+        single->Tables()->AddTables({u"WELLS"_s});
+        single->ResultFields()->AddResultField(u"WELLS.INVID"_s);
+        // The point in its object's system, converted into the map's as the objects are.
+        single->ResultFields()->AddResultField(u"LOCREG.EPSG"_s);
+        single->Where()->AddOr()->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+    });
+    TMethVEzoWindow* window = OpenMapFromTree(u"Wells map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* wells = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Wells"_s));
+    ASSERT_NE(wells, nullptr);
+    ASSERT_NE(wells->TatukVectorLayer(), nullptr);
+    ASSERT_EQ(wells->TatukVectorLayer()->ShapeCount(), 1) << wells->ErrorText().toStdString();
+
+    // The selection takes every layer at the click.
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdTargetAllLayers)
+            action->trigger();
+    Driver.Settle();
+    // G2 alone: an object, selected below the objects' selection node.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s));
+    Driver.Settle();
+    QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (objects)"_s) << selected.join(u" / "_s).toStdString();
+    // Shift and a click on G1 adds the object and its measuring point: the object choice is selected.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, PixelOf(*window, u"G 1"_s));
+    Driver.Settle();
+    QStringList objects;
+    QStringList points;
+    QStringList documents;
+    window->Map()->GetSelectedObjectIDs(objects, points, documents);
+    EXPECT_EQ(objects.size(), 2);
+    EXPECT_EQ(points, QStringList{pointID});
+    selected = Driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), u"Object choice"_s) << selected.join(u" / "_s).toStdString();
+    const QStringList choice = selected;
+    // The selection nodes lie in the groups of the object choice.
+    const auto selectionNodes = [&] {
+        QStringList found;
+        for (const QString& group : Driver.ChildCaptions(choice))
+            for (const QString& child : Driver.ChildCaptions(choice + QStringList{group}))
+                if (child.startsWith(u"GIS selection"_s))
+                    found.append(child);
+        return found;
+    };
+    const QStringList below = selectionNodes();
+    EXPECT_TRUE(below.contains(u"GIS selection (objects)"_s)) << below.join(u", "_s).toStdString();
+    EXPECT_TRUE(below.contains(u"GIS selection (measurement points)"_s)) << below.join(u", "_s).toStdString();
+
+    // "Delete selection" empties the map's selection; no documents-selection node is left.
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDeleteSelection)
+            action->trigger();
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 0);
+    EXPECT_FALSE(selectionNodes().contains(u"GIS selection (documents)"_s)) << selectionNodes().join(u", "_s).toStdString();
+    Driver.ExpectAllWindowsSeen();
+}
+
 TEST_P(GisMapWindow, ALayerSwitchedOffIsSavedIntoTheDocumentAndClosingAsksFirst)
 {
     BORLEX_OPEN_MAP_DATABASE();
@@ -986,6 +1086,10 @@ TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerM
     for (const int32_t number : {TEGIS_Commands::CmdSaveMap, TEGIS_Commands::CmdMapSettings, TEGIS_Commands::CmdPan,
                                  TEGIS_Commands::CmdZoom, TEGIS_Commands::CmdSelect, TEGIS_Commands::CmdObjectData})
         EXPECT_FALSE(window->Button(number)->isEnabled()) << number;
+    // Layers go into an open map: without one Add Layer is disabled and says why.
+    QToolButton* addLayer = window->Button(TEGIS_Commands::CmdAddLayer);
+    EXPECT_FALSE(addLayer->isEnabled());
+    EXPECT_EQ(addLayer->toolTip(), u"Add Layer\nLayers are added to the open map: open a map first."_s);
     // Full extent of nothing shows nothing and leaves the window without a map.
     Driver.Click(window->Button(TEGIS_Commands::CmdFullExtent));
     Driver.Settle();
@@ -1007,6 +1111,7 @@ TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerM
     ASSERT_NE(window->Map(), nullptr);
     // A map without document has nothing to be saved into.
     EXPECT_FALSE(window->Button(TEGIS_Commands::CmdSaveMap)->isEnabled());
+    EXPECT_EQ(addLayer->toolTip(), u"Add Layer"_s);
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     EXPECT_EQ(FindWindow(), nullptr);
@@ -2711,6 +2816,20 @@ TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsN
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 }
 
+// The special function of the customer's network as BORLEX.INI switches it on, until the end of
+// the scope.
+struct TNetworkPlenk
+{
+    static void Set(bool on)
+    {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
+        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
+    }
+    TNetworkPlenk() { Set(true); }
+    ~TNetworkPlenk() { Set(false); }
+};
+
 // With the customer network's special function the Digitize button's menu offers Digitize
 // polygon (Plenk); in a layer of lines a click of it is refused with its error, and the layer keeps
 // its one line.
@@ -2720,14 +2839,7 @@ TEST_P(GisMapWindow, APolygonDigitisedInALineLayerIsRefused)
     ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
     for (const QString& extension : {u".shp"_s, u".shx"_s, u".dbf"_s, u".prj"_s})
         ASSERT_TRUE(QFile::copy(Fixture(u"paths"_s + extension), Driver.Folder() + u"paths"_s + extension));
-    // The special function as BORLEX.INI switches it on, for this test only.
-    const auto plenk = [](bool on) {
-        TExtMemIniFile ini;
-        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
-        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
-    };
-    plenk(true);
-    const auto off = qScopeGuard([&] { plenk(false); });
+    const TNetworkPlenk plenk;
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     Driver.OnFileDialog(Driver.Folder() + u"paths.shp"_s);
@@ -2847,8 +2959,8 @@ QStringList MeasuringPointNodePath(TBorlexWindowDriver& driver, const QStringLis
 }
 
 // The node an object without position is placed from: its own node ("Digitize existing objects"
-// numbered 1141). On a measuring point's node the entry (1142) digitises the point's outline, which
-// is not built yet: it is shown disabled with its hint and a click stores nothing.
+// numbered 1141). On a measuring point's node the entry (1142) digitises the point's outline
+// instead.
 struct TPlaceCase
 {
     int32_t Number;
@@ -2944,17 +3056,10 @@ TEST_P(GisMapWindow, AnObjectWithoutPositionTakesTheClickedPointInItsOwnSystem)
         };
         const QStringList before = stored();
         if (place.MeasuringPoint) {
-            EXPECT_FALSE(placeEntry->isEnabled());
-            EXPECT_EQ(placeEntry->toolTip(), u"This command is not part of this version of the program yet."_s);
-            placeEntry->trigger();
-            Driver.Settle();
-            EXPECT_FALSE(digitize->isChecked());
-            EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
-            QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
-            Driver.Settle();
-            Driver.ExpectAllWindowsSeen();
+            // Its outline is drawn as a polygon (a test of its own); nothing waits for a click
+            // until the entry is chosen: the tree moves on.
+            EXPECT_TRUE(placeEntry->isEnabled());
             EXPECT_EQ(stored(), before);
-            // Nothing waits for a click: the tree moves on.
             Driver.SelectNode(g1);
             EXPECT_EQ(Driver.SelectedPath(), g1);
             continue;
@@ -3111,6 +3216,248 @@ TEST_P(GisMapWindow, ANewObjectDigitisedOnTheMapTakesThePointTheSystemAndTheShee
     EXPECT_EQ(read(u"SELECT CONTRACTOR FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
                    u" WHERE LONGNAME = 'New object'"_s),
               QStringList{u"12.5 m"_s});
+}
+
+// The area a polygon's vertices enclose, by the shoelace formula: its centroid.
+QPointF PolygonCentroid(const GisTestSupport::TVertices& vertices)
+{
+    // Taken about the first vertex: the products of the full coordinates lose the digits.
+    const auto [ox, oy] = vertices.front();
+    double area = 0;
+    double cx = 0;
+    double cy = 0;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const double x0 = vertices[i].first - ox;
+        const double y0 = vertices[i].second - oy;
+        const double x1 = vertices[(i + 1) % vertices.size()].first - ox;
+        const double y1 = vertices[(i + 1) % vertices.size()].second - oy;
+        const double cross = x0 * y1 - x1 * y0;
+        area += cross;
+        cx += (x0 + x1) * cross;
+        cy += (y0 + y1) * cross;
+    }
+    return QPointF(ox + cx / (3 * area), oy + cy / (3 * area));
+}
+
+
+// Clicks at the map points, the last one the first half of a double click that ends the polygon;
+// the vertices as the viewer gives them for the clicked pixels.
+GisTestSupport::TVertices DrawPolygon(TBorlexWindowDriver& driver, TMethVEzoWindow& window,
+                                      const GisTestSupport::TVertices& points)
+{
+    TW_MapCanvas* canvas = window.ViewerCanvas();
+    GisTestSupport::TVertices vertices;
+    QPoint pixel;
+    for (const auto& [mapX, mapY] : points) {
+        double px = 0;
+        double py = 0;
+        window.Viewer().MapToClient(mapX, mapY, px, py);
+        pixel = QPoint(qRound(px), qRound(py));
+        double x = 0;
+        double y = 0;
+        window.Viewer().ClientToMap(pixel.x(), pixel.y(), x, y);
+        vertices.emplace_back(x, y);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+        driver.Settle();
+    }
+    // The double click's second press ends the polygon; its release adds nothing.
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, pixel);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, pixel);
+    driver.Settle();
+    return vertices;
+}
+
+// "Digitize polygon (Plenk)" on the outline layer that makes objects: the polygon drawn opens the
+// object creation at its centroid with the names of the outlines within its extent; OK makes the
+// object, and the polygon becomes its outline in the geometry table.
+TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutline)
+{
+    QString whyNot;
+    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TPJO_Database& physical = *Database->WDODatabase();
+    {
+        TObjectDatabaseAccess access(physical);
+        GisTestSupport::StoreSquares(access, physical, ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const QString longName = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LONGNAME"_s;
+    MapDocumentID = StoreOutlineMap(u"Outline map"_s, [&](TWClass_VEZO_LayerQuery& layer) {
+        layer.LayerBasic()->SetUseForDigitize(true);
+        TWClass_VEZO_DigitizeObject* target = layer.LayerBasic()->DigitizeObject();
+        target->SetCreateBorlexDBObject(true);
+        TWClass_VEZO_DigitizeField* field = target->VEZO_DigitizeFields()->AddField();
+        field->SetGISLayerName(u"Outlines"_s);
+        field->SetGISFieldName(longName);
+        field->SetBorlexFieldName(u"CONTRACTOR"_s);
+        field->SetBorlexFieldMacro(u"near $%FieldValue$"_s);
+        field->SetBorlexFieldType(fld_char);
+    });
+    const TNetworkPlenk plenk;
+    TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+    ASSERT_GE(layer->TatukVectorLayer()->FindField(longName), 0);
+    const QString table = layer->GetBlobTableName();
+    QAction* polygon = nullptr;
+    for (QAction* action : window->DigitizeMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
+            polygon = action;
+    ASSERT_NE(polygon, nullptr);
+    window->DigitizeMenu()->popup(QPoint(0, 0));
+    Driver.Settle();
+    ASSERT_TRUE(polygon->isVisible());
+    ASSERT_TRUE(polygon->isEnabled());
+    window->DigitizeMenu()->hide();
+    polygon->trigger();
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Polygon);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isEnabled());
+
+    // A polygon begun and deleted with Del on the map leaves nothing behind; the drawing goes on
+    // with the next click.
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    TW_GisLayerVector* outlines = layer->TatukVectorLayer();
+    const qsizetype shapes = outlines->ShapeCount();
+    for (const QPoint& at : {QPoint(40, 40), QPoint(90, 40)}) {
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        Driver.Settle();
+    }
+    ASSERT_EQ(outlines->ShapeCount(), shapes + 1);
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    Driver.Settle();
+    EXPECT_EQ(outlines->ShapeCount(), shapes);
+    EXPECT_TRUE(canvas->Overlays().empty());
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+
+    // A square over G 1's outline, away from G 2's; the creation window is answered with the type.
+    bool opened = false;
+    QPointF shown;
+    QString contractor;
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        opened = true;
+        EXPECT_TRUE(form.VEZODigitize());
+        shown = QPointF(form.SpinX()->Value(), form.SpinY()->Value());
+        EXPECT_EQ(form.DigitizeData().DigPRJID, ProjectID);
+        contractor = form.DigitizeData().FieldValue(u"CONTRACTOR"_s);
+        ASSERT_TRUE(form.PNTypes()->isVisible());
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        Driver.Click(form.ButtonOK());
+    });
+    const GisTestSupport::TVertices drawn = DrawPolygon(
+        Driver, *window, {{3500080, 5800080}, {3500125, 5800080}, {3500125, 5800126}, {3500080, 5800126}});
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(opened) << "the object creation opened";
+    const QPointF centroid = PolygonCentroid(drawn);
+    EXPECT_NEAR(shown.x(), centroid.x(), 0.001);
+    EXPECT_NEAR(shown.y(), centroid.y(), 0.001);
+    EXPECT_EQ(contractor, u"near G 1"_s);
+
+    const auto read = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql, u"borlex_test_gis_window"_s);
+    };
+    const QStringList rows =
+        read(u"SELECT LOCID, XCOORD, YCOORD FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) +
+             u" WHERE LONGNAME = 'New object' AND PRJ_ID = '"_s + ProjectID + u"'"_s);
+    ASSERT_EQ(rows.size(), 1) << rows.join(u", "_s).toStdString();
+    const QStringList values = rows.front().split(u'|');
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_NEAR(values[1].toDouble(), centroid.x(), 0.001) << rows.front().toStdString();
+    EXPECT_NEAR(values[2].toDouble(), centroid.y(), 0.001) << rows.front().toStdString();
+    EXPECT_EQ(read(u"SELECT CONTRACTOR FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                   u" WHERE LONGNAME = 'New object'"_s),
+              QStringList{u"near G 1"_s});
+    const QString invID = ProjectID + values[0].trimmed().rightJustified(4, u'0') + u"BOH000"_s;
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, invID), drawn) << invID.toStdString();
+    // The outlines of G 1 and G 2 are as they were; the map selects again.
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0001BOH000"_s),
+              (GisTestSupport::TVertices{{3500090, 5800090}, {3500110, 5800090}, {3500110, 5800110}, {3500090, 5800110}}));
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+}
+
+// "Digitize existing objects" on a measuring point without position (1142): the polygon drawn is
+// stored as the outline of the point's object in its geometry table; the tree keeps its node
+// meanwhile.
+TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
+{
+    QString whyNot;
+    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TPJO_Database& physical = *Database->WDODatabase();
+    {
+        TObjectDatabaseAccess access(physical);
+        GisTestSupport::StoreSquares(access, physical, ProjectID, {{1, {3500100, 5800100}}});
+        BoreholeLogStore::TFixtureBorehole borehole;
+        borehole.Name = u"G7"_s;
+        borehole.Title = u"G 7"_s;
+        borehole.East = u"0"_s;
+        borehole.North = u"0"_s;
+        borehole.FinalDepth = u"5.00"_s;
+        borehole.HeadValues = {{u"EPSG"_s, u"31467"_s}};
+        ASSERT_TRUE(BoreholeLogStore::StoreFixtureBorehole(access, 7, borehole, ProjectID));
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const QString pointID = ProjectID + u"0007BOH000"_s;
+    MapDocumentID = StoreOutlineMap(u"Outline map"_s);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
+    ASSERT_NE(layer, nullptr);
+    const QString table = layer->GetBlobTableName();
+    ASSERT_TRUE(GisTestSupport::StoredVertices(physical, table, pointID).empty());
+    QAction* entry = nullptr;
+    for (QAction* action : window->DigitizeMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDigitizeExistingMeasuringPoint)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    const QStringList project = ProjectPath();
+    const QStringList g1 = ObjectNodePath(Driver, project, u"G 1"_s);
+    ASSERT_FALSE(g1.isEmpty());
+    const QStringList node = MeasuringPointNodePath(Driver, project, pointID, u"G 7"_s);
+    ASSERT_FALSE(node.isEmpty());
+    Driver.SelectNode(node);
+    window->DigitizeMenu()->popup(QPoint(0, 0));
+    Driver.Settle();
+    EXPECT_TRUE(entry->isVisible());
+    ASSERT_TRUE(entry->isEnabled());
+    EXPECT_EQ(entry->text(), u"Digitize existing objects"_s);
+    EXPECT_FALSE(entry->icon().isNull());
+    window->DigitizeMenu()->hide();
+    entry->trigger();
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+    ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly);
+    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isChecked());
+
+    // While the outline waits the tree keeps the measuring point.
+    QTreeWidgetItem* g1Node = Driver.Node(g1);
+    ASSERT_NE(g1Node, nullptr);
+    QTreeWidget* tree = g1Node->treeWidget();
+    tree->scrollToItem(g1Node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(g1Node).center());
+    Driver.Settle();
+    EXPECT_EQ(Driver.SelectedPath(), node);
+    EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
+
+    const GisTestSupport::TVertices drawn =
+        DrawPolygon(Driver, *window, {{3500130, 5800070}, {3500170, 5800070}, {3500150, 5800095}});
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, pointID), drawn);
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0001BOH000"_s),
+              (GisTestSupport::TVertices{{3500090, 5800090}, {3500110, 5800090}, {3500110, 5800110}, {3500090, 5800110}}));
+    // Done: the map selects again and the tree moves on.
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdDigitize)->isChecked());
+    Driver.SelectNode(g1);
+    EXPECT_EQ(Driver.SelectedPath(), g1);
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisMapWindow);
@@ -3432,6 +3779,31 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     Driver.Settle();
     BorlexMethods().BringChildToFront(window->MIdent);
     Driver.Settle();
+    // The command that shows the object details (object command 18): the click on G3 opens their
+    // column, as the map's settings ask.
+    ASSERT_FALSE(window->PortalDisplayOpen());
+    Q_EMIT menu->aboutToShow();
+    QAction* details = nullptr;
+    for (QAction* entry : menu->actions()) {
+        entry->trigger();
+        Driver.Settle();
+        if (layer->CurrentHotlinkMethodID() == 18)
+            details = entry;
+    }
+    ASSERT_NE(details, nullptr) << "an entry of object command 18";
+    details->trigger();
+    Driver.Settle();
+    EXPECT_FALSE(window->PortalDisplayOpen());
+    // It runs no command of the tree: no other editor opens.
+    const TBorlexMethodForm* closedEditor = objectEditor();
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, PixelOf(*window, u"O'Brien"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(window->PortalDisplayOpen());
+    EXPECT_EQ(objectEditor(), closedEditor);
+    // Folded again, the column gives the tool bar its room back.
+    Driver.Click(window->findChild<QToolButton*>(u"SBtn_HidePortalDisplay"_s));
+    EXPECT_FALSE(window->PortalDisplayOpen());
     Driver.Click(window->Button(TEGIS_Commands::CmdSelect));
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 
@@ -3585,8 +3957,7 @@ TEST_P(GisMapWindow, ThePanToolDragsTheKeptPictureAndMovesTheViewOnRelease)
 
 // Digitising is offered with an active layer: the button in a mode that places points, new objects
 // always, and the placing of the object the window stands on when that has no position yet (its
-// own node, 1141). On a measuring point's node the entry 1142 is never offered: its polygon form is
-// not built yet.
+// own node, 1141); on a measuring point's node the drawing of its outline (1142) in its place.
 TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
 {
     struct TCase
@@ -3598,17 +3969,18 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
         bool Digitize;
         bool Object;
         bool Existing;
+        bool Outline;
     };
     const TCase cases[] = {
-        {false, true, true, false, false, false, false},
-        {false, true, true, true, false, false, false},
-        {true, false, false, false, false, true, false},
-        {true, true, false, false, true, true, false},
-        {true, true, true, false, true, true, true},
-        {true, true, true, true, true, true, false},
-        {true, false, true, true, false, true, false},
-        {true, false, true, false, false, true, true},
-        {true, true, false, true, true, true, false},
+        {false, true, true, false, false, false, false, false},
+        {false, true, true, true, false, false, false, false},
+        {true, false, false, false, false, true, false, false},
+        {true, true, false, false, true, true, false, false},
+        {true, true, true, false, true, true, true, false},
+        {true, true, true, true, true, true, false, true},
+        {true, false, true, true, false, true, false, true},
+        {true, false, true, false, false, true, true, false},
+        {true, true, false, true, true, true, false, false},
     };
     for (const TCase& row : cases) {
         TEGIS_ControlState state{false, true, true, false, false, false};
@@ -3622,7 +3994,8 @@ TEST(GisMapWindowCommands, DigitisingIsOfferedWhereAClickPlacesAPoint)
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitize, state), row.Digitize) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeObject, state), row.Object) << which;
         EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExisting, state), row.Existing) << which;
-        EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state)) << which;
+        EXPECT_EQ(TEGIS_Commands::Enabled(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state), row.Outline)
+            << which;
         EXPECT_EQ(TEGIS_Commands::Visible(TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, state),
                   row.MeasuringPoint)
             << which;

@@ -150,6 +150,8 @@ class TWClass_VEZO_LayerQuery : public TWClass_VEZO_LayerElementarVector
     void SetForeignTable(const TWClass_Table& table);
     bool UseEPSGRecordValues = true;
     bool ContainsClassBlob() const { return FContainsClassBlob; }
+    // Its records carry their stored geometry: digitised shapes can be stored with them.
+    bool DeliversGeometryBlob() const override { return FContainsClassBlob; }
 
     void DoBuildLayer(TVEZOLoadMode mode) override;
     void DoLayerLoaded(TWClass_VEZO_LayerElementar* sender) override;

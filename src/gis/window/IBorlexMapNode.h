@@ -31,6 +31,8 @@ struct TMapNodeInfo
     // An object or measuring-point node.
     bool IsObject = false;
     bool IsMeasuringPoint = false;
+    // A document of a documents-selection node.
+    bool IsObjectsSelectionDocument = false;
 };
 
 struct TMapNodeSteps

@@ -36,8 +36,9 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdSearchInPolygons, QString(), 10171, C::NotEmpty, false, false, false, true},
         {CmdDigitizeObject, QString(), 11748, C::DigitizeObject, false, false, false, false, true},
         {CmdDigitizeExisting, QString(), 11749, C::DigitizeExisting, false, false, false, false, true},
-        // A measuring point's outline is digitised as a polygon, which is not built yet.
-        {CmdDigitizeExistingMeasuringPoint, QString(), 11749, C::NotBuilt, false, false, false, false, true},
+        // A measuring point's outline is digitised as a polygon.
+        {CmdDigitizeExistingMeasuringPoint, QString(), 11749, C::DigitizeExistingOutline, false, false, false, false,
+         true},
         {CmdDigitizePolygon, QString(), 11263, C::DigitizePolygon, false, false, false, false, true},
         {CmdEditShapes, QString(), 2427, C::EditShapes, false, false, false, false, true},
         {CmdStopEditing, u"SBtn_EditMode"_s, 2445, C::Editing},
@@ -89,6 +90,8 @@ bool TEGIS_Commands::Enabled(int32_t number, const TEGIS_ControlState& state)
     case TEGIS_Command::DigitizeExisting:
         return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting &&
                !state.ExistingIsMeasuringPoint;
+    case TEGIS_Command::DigitizeExistingOutline:
+        return state.HasMap && state.ActiveMapLayer && state.CanDigitizeExisting && state.ExistingIsMeasuringPoint;
     case TEGIS_Command::DigitizePolygon:
         return state.HasMap && state.ActiveMapLayer && state.NetworkPlenk;
     case TEGIS_Command::EditShapes:

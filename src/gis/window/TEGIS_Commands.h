@@ -29,11 +29,12 @@ struct TEGIS_ControlState
     bool HasCrossSection = false;
     // The map has an active map layer (without load errors).
     bool ActiveMapLayer = false;
-    // The map's digitising mode places points: new objects, or the position of the object the
-    // window stands on.
+    // The map's digitising mode places points (new objects, or the position of the object the
+    // window stands on) or draws the outline of the measuring point the window stands on.
     bool PointDigiMode = false;
-    // The window stands on an object of the map's database that takes its position from the map:
-    // it has coordinate fields and no position yet.
+    // The window stands on an object of the map's database that takes its position from the map
+    // (it has coordinate fields and no position yet), or on a measuring point that takes its
+    // outline.
     bool CanDigitizeExisting = false;
     // The active map layer is an object-query layer.
     bool QueryLayer = false;
@@ -85,6 +86,8 @@ struct TEGIS_Command
         DigitizeObject,
         // The window stands on an object that can take its position from the map.
         DigitizeExisting,
+        // The window stands on a measuring point that can take its outline from the map.
+        DigitizeExistingOutline,
         // Polygon digitising, offered with the customer's network.
         DigitizePolygon,
         // Editing the shapes of an object-query layer whose records carry a stored geometry.

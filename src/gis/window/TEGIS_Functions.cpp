@@ -13,6 +13,8 @@
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
+#include "gis/map/TW_VEZO_DigitizeObject.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
@@ -22,6 +24,9 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QScopeGuard>
 
@@ -33,6 +38,7 @@ constexpr uint16_t TextObjectIdFieldMissing = 11261;
 constexpr uint16_t TextAreasOnlyHidden = 11262;
 constexpr uint16_t TextNoGeometryRow = 11265;
 constexpr uint16_t TextNote = 3189;
+constexpr uint16_t TextNoCentroid = 11821;
 // How near a press must be to a vertex or shape to take it.
 constexpr double PickPixels = 5;
 } // namespace TEGIS_FunctionsDetail
@@ -51,10 +57,13 @@ void TEGIS_Functions::SetCurrentMap(TWClass_VEZO_Map* map)
                 FOverlays.clear();
                 FInDoubleClick = false;
             }
+            if (static_cast<const TW_GisLayer*>(FDigitizeLayer) == layer)
+                FDigitizeLayer = nullptr;
         };
     if (!map) {
         // The layers went with the map: the edit is dropped, not undone.
         FEditor.EndEdit();
+        FDigitizeLayer = nullptr;
         FInDoubleClick = false;
         FOverlays.clear();
         FPath.clear();
@@ -132,6 +141,7 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
     FMoved = false;
     if (button != Qt::LeftButton || FMap->CurrentMethod() != TWClass_VEZO_Map::methDigitize)
         return;
+    FLastUp = QPointF(x, y);
     switch (FMap->DigiMode) {
     case TWClass_VEZO_Map::digimode_Point:
         CreateObjectAtPoint(x, y);
@@ -150,6 +160,7 @@ void TEGIS_Functions::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modi
         }
         break;
     case TWClass_VEZO_Map::digimode_Polygon:
+    case TWClass_VEZO_Map::digiMode_SubSeqDigiPoly:
         DigitizePolygonPoint(x, y);
         break;
     default:
@@ -179,12 +190,15 @@ void TEGIS_Functions::DigitizePolygonPoint(double x, double y)
     if (!layer->SupportsPolygons())
         throw EBorlexError::CreateRes(TEGIS_FunctionsDetail::TextPolygonInLineLayer);
     const QPointF at = MapPoint(x, y);
-    if (FEditor.Editing()) {
+    // A polygon deleted with Del leaves the editor without a shape: the click begins a new one.
+    if (FEditor.Shape() && !FEditor.Deleted()) {
         FEditor.AddPoint(at.x(), at.y());
     } else if (!FInDoubleClick) {
-        // The rest of the double click that ended the last polygon starts none.
+        // The rest of the double click that ended the last polygon starts none. After Del the
+        // edit goes on with the new polygon: it was started once.
+        const bool going = FEditor.Editing();
         FEditor.CreatePolygon(*layer, at.x(), at.y());
-        if (OnStartEdit)
+        if (!going && OnStartEdit)
             OnStartEdit();
     }
     UpdateEditOverlays();
@@ -232,6 +246,17 @@ void TEGIS_Functions::EndEdit()
     }
     FEditor.EndEdit();
     FInDoubleClick = digitizing;
+    if (!digitizing)
+        return;
+    if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Polygon) {
+        const TWClass_VEZO_LayerElementar* active = FMap->ActiveBorlexLayer();
+        const TWClass_VEZO_LayerBasic* basic = active ? active->LayerBasic() : nullptr;
+        const TWClass_VEZO_DigitizeObject* target = basic ? basic->DigitizeObject() : nullptr;
+        if (target && target->CreateBorlexDBObject())
+            CreateObjectFromShape(*layer, uid, target->ObjectTypeDescriptor());
+    } else if (FMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly) {
+        StoreSubsequentGeometry(*layer, uid, deleted);
+    }
 }
 
 void TEGIS_Functions::DoDelete()
@@ -260,14 +285,23 @@ void TEGIS_Functions::UpdateEditOverlays()
         FOverlays = FEditor.Overlays(*FMap->GISView());
 }
 
-void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
+const TW_GisShape* TEGIS_Functions::StorableShape(const TW_GisLayerVector& layer, int64_t uid, bool deleted)
 {
     using namespace TEGIS_FunctionsDetail;
     const TW_GisShape* shape = layer.ShapeByUid(uid);
     if (deleted || !shape) {
         MessageBoxRes(TextAreasOnlyHidden, TextNote, mtInformation);
-        return;
+        return nullptr;
     }
+    return shape;
+}
+
+void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
+{
+    using namespace TEGIS_FunctionsDetail;
+    const TW_GisShape* shape = StorableShape(layer, uid, deleted);
+    if (!shape)
+        return;
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(FMap->GetBorlexLayerByTatukLayer(&layer));
     if (!query || !query->IsBorlexQueryLayer())
         return;
@@ -277,26 +311,137 @@ void TEGIS_Functions::StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t 
         throw EBorlexError::CreateResFmt(TextObjectIdFieldMissing, {TWVariant::FromString(field)});
     const QString objectID = layer.ValueText(*shape, index).trimmed();
     const QString table = query->GetBlobTableName();
+    if (objectID.isEmpty() || table.isEmpty())
+        return;
+    StoreShapeGeometry(*shape, table, objectID);
+}
+
+void TEGIS_Functions::StoreShapeGeometry(const TW_GisShape& shape, const QString& table, const QString& objectID,
+                                         const std::function<void()>& addMissingRow)
+{
+    using namespace TEGIS_FunctionsDetail;
     TWClass_Database* database = FMap->Database();
     TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
-    if (objectID.isEmpty() || table.isEmpty() || !physical)
+    if (!physical)
         return;
     auto geometry = TW_Borlex::CreateRoot<TWClass_VEZO_Geometry>();
     geometry->SetGeometryType(gbt_polygon);
     // The layer shows the stored vertices as they are: they go back the same way.
-    ShapeToWorldPoints3D(shape, geometry.get(), 0, 0);
+    ShapeToWorldPoints3D(&shape, geometry.get(), 0, 0);
     TBorlexStream blob;
     geometry->SaveBorlexClassToStream(blob);
     physical->WDO_RunInTransaction([&] {
         // An update of no row writes nothing and says nothing: an object without its row in the
         // geometry table is told as such.
-        const QList<QStringList> rows = physical->WDO_ReadBoundRows(
-            u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
-        if (rows.isEmpty() || rows.front().isEmpty() || rows.front().front().toLongLong() == 0)
+        const auto hasRow = [&] {
+            const QList<QStringList> rows = physical->WDO_ReadBoundRows(
+                u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
+            return !rows.isEmpty() && !rows.front().isEmpty() && rows.front().front().toLongLong() > 0;
+        };
+        bool found = hasRow();
+        if (!found && addMissingRow) {
+            addMissingRow();
+            found = hasRow();
+        }
+        if (!found)
             throw EBorlexError::CreateResFmt(TextNoGeometryRow,
                                              {TWVariant::FromString(table), TWVariant::FromString(objectID)});
         physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
     });
+}
+
+void TEGIS_Functions::StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted)
+{
+    using namespace TEGIS_FunctionsDetail;
+    const TW_GisShape* shape = StorableShape(layer, uid, deleted);
+    if (!shape)
+        return;
+    TWClass_Database* database = FMap->Database();
+    TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+    QString projectID;
+    int objectID = 0;
+    if (!physical || !physical->DatabaseOTD() || !SplitSVObjectID(FSubsequentInvID, projectID, objectID))
+        return;
+    // The object type names the geometry table.
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    TObjectDatabaseAccess access(*physical, database);
+    access.OBJECT_LoadData(*object, projectID, objectID, MakeTableTypeSet({1}), {});
+    const TWClass_TableStructure* structure =
+        physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectDescriptor());
+    if (!structure || !structure->Description())
+        return;
+    // An object older than its type's geometry table gets its row there first.
+    StoreShapeGeometry(*shape,
+                       physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed(),
+                       FSubsequentInvID, [&] { access.InsertVEZOKeyRows(*object); });
+}
+
+void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t uid, const QString& objectType)
+{
+    using namespace TEGIS_FunctionsDetail;
+    const TW_GisShape* shape = layer.ShapeByUid(uid);
+    // A polygon deleted before it was finished makes no object.
+    if (!shape || !CanCreateObject())
+        return;
+    FDigitizeData.FieldValues.clear();
+    FDigitizeData.Invid.clear();
+    if (shape->PointCount() == 0)
+        throw EBorlexError::CreateRes(TextNoCentroid);
+    const TGisPoint3D centroid = shape->Centroid();
+    FDigitizeData.DigXM = centroid.X;
+    FDigitizeData.DigYM = centroid.Y;
+    FDigitizeLayer = &layer;
+    FDigitizeUid = uid;
+    // Name and project stay those of the last digitised object.
+    if (FDigitizeData.DigName.isEmpty())
+        FDigitizeData.DigName = LocalizedString(2318);
+    if (FDigitizeData.DigPRJID.isEmpty())
+        FDigitizeData.DigPRJID = FProjectID;
+    FDigitizeData.ObjectTypeDescriptor = objectType;
+    const TWClass_VEZO_LayerElementar* active = FMap->ActiveBorlexLayer();
+    const TWClass_VEZO_DigitizeObject* target =
+        active && active->LayerBasic() ? active->LayerBasic()->DigitizeObject() : nullptr;
+    const TWClass_VEZO_DigitizeFields* fields = target ? target->VEZO_DigitizeFields() : nullptr;
+    const TGisExtent extent = shape->Extent();
+    for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
+        const TWClass_VEZO_DigitizeField* field = fields->Field(i);
+        const auto* source = field ? dynamic_cast<TWClass_VEZO_LayerElementarVector*>(
+                                         FMap->GetBorlexLayer(field->GISLayerName()))
+                                   : nullptr;
+        TW_GisLayerVector* vector = source && source->IsVectorLayer() ? source->TatukVectorLayer() : nullptr;
+        const qsizetype index = vector ? vector->FindField(field->GISFieldName()) : -1;
+        if (index < 0)
+            continue;
+        QStringList values;
+        vector->ForEachShape(nullptr, extent, [&](TW_GisShape& found) {
+            if (found.Uid() != uid || vector != &layer)
+                values.append(vector->ValueText(found, index));
+            return true;
+        });
+        AddDigitizeFieldValue(values.join(u','), *field);
+    }
+    FDigitizeData.OnDigitizeReady = [this](const TDigitizeData& data) { OnAuskunftIsReady(data); };
+    if (OnCreateObject)
+        OnCreateObject(FDatabaseNode, FDigitizeData, FLastUp.x(), FLastUp.y());
+}
+
+void TEGIS_Functions::OnAuskunftIsReady(const TDigitizeData& data)
+{
+    TW_GisLayerVector* layer = FDigitizeLayer;
+    FDigitizeLayer = nullptr;
+    if (!FMap || !layer || data.Invid.isEmpty())
+        return;
+    auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(FMap->GetBorlexLayerByTatukLayer(layer));
+    if (!query || !query->IsBorlexQueryLayer() || !query->LayerBasic() || !query->LayerBasic()->DigitizePossible())
+        return;
+    TW_GisShape* shape = layer->ShapeByUid(FDigitizeUid);
+    if (!shape)
+        return;
+    shape->Editable = true;
+    const qsizetype index = query->ObjIDFldName().isEmpty() ? -1 : layer->FindField(query->ObjIDFldName());
+    if (index >= 0)
+        shape->SetAttribute(index, data.Invid);
+    StoreQueryLayerGeometry(*layer, FDigitizeUid, false);
 }
 
 void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)
@@ -316,6 +461,7 @@ void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
         return;
     TW_GisViewer& viewer = *FMap->GISView();
     FDigitizeData = TDigitizeData();
+    FDigitizeLayer = nullptr;
     viewer.ClientToMap(x, y, FDigitizeData.DigXM, FDigitizeData.DigYM);
     FDigitizeData.DigName = LocalizedString(2318);
     FDigitizeData.DigPRJID = FProjectID;
@@ -335,6 +481,7 @@ void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
     }
     if (viewer.CRS().IsSet())
         FDigitizeData.SetFieldValue(u"EPSG"_s, QString::number(viewer.CRS().EPSG()));
+    FDigitizeData.OnDigitizeReady = [this](const TDigitizeData& data) { OnAuskunftIsReady(data); };
     if (OnCreateObject)
         OnCreateObject(FDatabaseNode, FDigitizeData, x, y);
 }

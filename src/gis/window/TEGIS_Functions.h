@@ -87,12 +87,21 @@ public:
     // creation.
     std::function<void(TWOM_Elementar* databaseNode, const TDigitizeData& data, double x, double y)>
         OnCreateObject;
-    // The data of the last digitised point.
+    // The data of the last digitised point or polygon.
     const TDigitizeData& DigitizeData() const { return FDigitizeData; }
+    // The object creation made the object of a digitised polygon (its Invid the new object's):
+    // the polygon, still in its layer, takes the object's id and its outline is stored.
+    void OnAuskunftIsReady(const TDigitizeData& data);
+
+    // The object of the node the window stands on, whose outline the mode of existing objects'
+    // outlines stores (project id, object number and the rest of its investigation id).
+    void SetSubsequentObject(const QString& invID) { FSubsequentInvID = invID; }
 
     // Whether the object of the id (project id and object number) in the database can take its
     // position from the map: it has coordinate fields; done when they hold a position (not both
-    // 0). An id that names no object, or an object that cannot be read, is not possible.
+    // 0). Without coordinate fields, an object type with a geometry table takes an outline: done
+    // when the table holds one for the id. An id that names no object, or an object that cannot
+    // be read, is not possible.
     static TWOMNodeDigitizeInfo Digitize_CollectWOMObjectInfo(TWClass_Database& database,
                                                               const QString& invID);
 
@@ -127,6 +136,19 @@ private:
     // The geometry of the query layer's shape into the layer's geometry table, in the row of the
     // shape's object; a deleted shape gives the note and stores nothing.
     void StoreQueryLayerGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted);
+    // The shape of the uid to store; a deleted or missing one gives the note that areas are not
+    // removed here, and none.
+    static const TW_GisShape* StorableShape(const TW_GisLayerVector& layer, int64_t uid, bool deleted);
+    // The finished polygon becomes a new object of the type: its centroid, and the values the
+    // digitising fields of the active map layer read from the shapes within its extent.
+    void CreateObjectFromShape(TW_GisLayerVector& layer, int64_t uid, const QString& objectType);
+    // The finished polygon as the outline of the object the window stands on, in the geometry
+    // table of its object type.
+    void StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t uid, bool deleted);
+    // The shape's vertices as a stored geometry into the table's row of the investigation id, in
+    // one transaction; an id without its row is refused, unless addMissingRow makes it.
+    void StoreShapeGeometry(const TW_GisShape& shape, const QString& table, const QString& invID,
+                            const std::function<void()>& addMissingRow = {});
     void StartPan(double x, double y);
     void EndPan();
 
@@ -134,6 +156,12 @@ private:
     TWOM_Elementar* FDatabaseNode = nullptr;
     QString FProjectID;
     TDigitizeData FDigitizeData;
+    // The layer and id of the polygon whose object is being created; none.
+    TW_GisLayerVector* FDigitizeLayer = nullptr;
+    int64_t FDigitizeUid = -1;
+    QString FSubsequentInvID;
+    // Where the last click let go (client pixels): the creation of a polygon's object opens there.
+    QPointF FLastUp;
     QPointF FStart;
     QPointF FLast;
     bool FMoved = false;

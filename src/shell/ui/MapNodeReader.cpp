@@ -12,6 +12,7 @@
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_ObjectsSelection.h"
 #include "shell/objectmanager/TWOMDB_ObjectsSelectionDoc.h"
+#include "shell/objectmanager/TWOMDB_ObjectsSelectionDocElement.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
 
@@ -32,6 +33,7 @@ TMapNodeInfo Read(TWOM_Elementar* node)
     info.IsQuery = dynamic_cast<TWOMDB_ObjectQuery*>(node) != nullptr || dynamic_cast<TWOMDB_MesQuery*>(node) != nullptr;
     info.IsObject = dynamic_cast<TWOMDB_Object*>(node) != nullptr;
     info.IsMeasuringPoint = dynamic_cast<TWOMDB_MesPoint*>(node) != nullptr;
+    info.IsObjectsSelectionDocument = dynamic_cast<TWOMDB_ObjectsSelectionDocElement*>(node) != nullptr;
     info.InvID = node->INV_ID();
     return info;
 }

@@ -112,6 +112,11 @@ constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextCloseDigitizingFirst = 11750;
 constexpr uint16_t TextStorePositionQuestion = 11751;
 constexpr uint16_t TextPlenkSuffix = 11264;
+constexpr uint16_t TextAddLayerNeedsMap = 11822;
+// The object commands a click of the object-data method runs on a cross-section layer's
+// documents and that shows the selection in the object details.
+constexpr int32_t CrossSectionDocumentMethod = 56;
+constexpr int32_t PortalDisplayMethod = 18;
 // How long the end of an edit keeps a click from starting a new one (the rest of a double click).
 constexpr int DoubleClickMilliseconds = 300;
 constexpr uint16_t TextLayerMode = 11578;
@@ -1554,13 +1559,16 @@ TEGIS_ControlState TMethVEzoWindow::ControlState()
     state.HasCrossSection = FBorlexMap->ContainsLayerType(lt_BorlexWGF);
     state.ActiveMapLayer = FBorlexMap->ActiveBorlexLayer() != nullptr;
     state.PointDigiMode = FBorlexMap->DigiMode == TWClass_VEZO_Map::digimode_Point ||
-                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint;
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoint ||
+                          FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly;
     const TWClass_VEZO_LayerElementar* active = FBorlexMap->ActiveBorlexLayer();
     state.ObjectDataLayer =
         active && (active->LayerType() == lt_BorlexQuery || active->LayerType() == lt_BorlexWGF);
     const TWOMNodeDigitizeInfo& digitize = DigitizeInfoOfNode();
+    // An object takes a position; a measuring point an outline, whatever its object keeps.
     state.CanDigitizeExisting =
-        digitize.Possible && !digitize.Done && digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields;
+        digitize.Possible && !digitize.Done &&
+        (FDigitizeInfoOfMeasuringPoint || digitize.Kind == TWOMNodeDigitizeInfo::CoordinateFields);
     const auto* query = dynamic_cast<const TWClass_VEZO_LayerQuery*>(active);
     const TW_GisLayerVector* vector =
         FBorlexMap->ActiveLayer() ? FBorlexMap->ActiveLayer()->AsVector() : nullptr;
@@ -1595,6 +1603,12 @@ void TMethVEzoWindow::RefreshControlStatus()
     const TEGIS_ControlState state = ControlState();
     for (const auto& [number, button] : FButtons) {
         button->setEnabled(TEGIS_Commands::Enabled(number, state));
+        // Layers are added to an open map: without one the button says so.
+        if (number == TEGIS_Commands::CmdAddLayer)
+            button->setToolTip(state.HasMap || state.Loading
+                                   ? LocalizedString(TEGIS_Commands::Find(number)->HintNumber)
+                                   : LocalizedString(TEGIS_Commands::Find(number)->HintNumber) + u'\n' +
+                                         LocalizedString(TextAddLayerNeedsMap));
         if (number == TEGIS_Commands::CmdStopEditing || number == TEGIS_Commands::CmdSaveEdits ||
             number == TEGIS_Commands::CmdCancelEdits)
             button->setVisible(TEGIS_Commands::Visible(number, state));
@@ -1671,16 +1685,20 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         break;
     case TEGIS_Commands::CmdDigitizeObject:
     case TEGIS_Commands::CmdDigitizeExisting:
+    case TEGIS_Commands::CmdDigitizeExistingMeasuringPoint:
     case TEGIS_Commands::CmdDigitizePolygon:
     case TEGIS_Commands::CmdEditShapes: {
         const std::pair<int32_t, TWClass_VEZO_Map::TEGIS_DigiMode> modes[] = {
             {TEGIS_Commands::CmdDigitizeObject, TWClass_VEZO_Map::digimode_Point},
             {TEGIS_Commands::CmdDigitizeExisting, TWClass_VEZO_Map::digiMode_SubSeqDigiPoint},
+            {TEGIS_Commands::CmdDigitizeExistingMeasuringPoint, TWClass_VEZO_Map::digiMode_SubSeqDigiPoly},
             {TEGIS_Commands::CmdDigitizePolygon, TWClass_VEZO_Map::digimode_Polygon},
             {TEGIS_Commands::CmdEditShapes, TWClass_VEZO_Map::digimode_Edit},
         };
         // A shape begun in another mode is given up.
         FFunctions.CancelEdit();
+        // The tree keeps its node while the mode lasts: its object is the one placed.
+        FFunctions.SetSubsequentObject(IBorlexMapNode::Read(WOMClass()).InvID);
         for (const auto& [entry, mode] : modes)
             if (entry == number)
                 FBorlexMap->DigiMode = mode;
@@ -2152,6 +2170,11 @@ void TMethVEzoWindow::ViewerDoubleClick()
 void TMethVEzoWindow::ShapeEditEnded()
 {
     QTimer::singleShot(DoubleClickMilliseconds, this, [this] { FFunctions.ClearDoubleClick(); });
+    // An outline of the node's object is drawn once, as its position is placed once.
+    if (FBorlexMap && FBorlexMap->DigiMode == TWClass_VEZO_Map::digiMode_SubSeqDigiPoly) {
+        FBorlexMap->DigiMode = TWClass_VEZO_Map::digimode_Point;
+        FDigitizeInfoRead = false;
+    }
     if (FBorlexMap)
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
     RefreshControlStatus();
@@ -2186,7 +2209,8 @@ bool TMethVEzoWindow::CanChangeNode(bool showMessage)
     const uint8_t method =
         FMiddlePan && FBorlexMap ? FOldGISMethod : uint8_t(FBorlexMap ? FBorlexMap->CurrentMethod() : 0);
     if (!FBorlexMap || method != TWClass_VEZO_Map::methDigitize ||
-        FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint)
+        (FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoint &&
+         FBorlexMap->DigiMode != TWClass_VEZO_Map::digiMode_SubSeqDigiPoly))
         return true;
     if (showMessage)
         ShowAlertHint(LocalizedString(TextCloseDigitizingFirst));
@@ -2265,8 +2289,22 @@ void TMethVEzoWindow::HandleMapSelection()
     if (!layer || layer->HasLoadErrors())
         return;
     const int32_t command = layer->CurrentHotlinkMethodID();
-    if (command == 1 || command == 3 || command == 8 || (command == 2 && !layer->IsCrossSectionLayer()))
+    if (command == 2 && layer->IsCrossSectionLayer()) {
+        // A cross-section's documents open from the node of the selected documents.
+        if (IBorlexMapNode::Read(IBorlexMapNode::SelectedNode(WOMDB_Databases)).IsObjectsSelectionDocument)
+            BorlexMethodHandler().InternalExecuteMethodParams(CrossSectionDocumentMethod, QString());
+    } else if (command == 1 || command == 2 || command == 3 || command == 8) {
         BorlexMethodHandler().InternalExecuteMethodParams(command, QString());
+    } else if (command == PortalDisplayMethod) {
+        ShowSelectionInPortalDisplay();
+    }
+}
+
+void TMethVEzoWindow::ShowSelectionInPortalDisplay()
+{
+    // The column shows the tree's selected node once the portal display joins it.
+    if (FBorlexMap && FBorlexMap->MapSettings()->AutoShowPortalDisplay())
+        ShowPortalDisplay();
 }
 
 bool TMethVEzoWindow::SelectionToObjectManager()

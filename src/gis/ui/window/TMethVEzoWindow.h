@@ -132,6 +132,8 @@ public:
     // The object details' column on the right (the place of the portal display): folded to its
     // side bar and opened again at its last width, never narrower than 370 pixels.
     void ShowPortalDisplay();
+    // With the map settings' automatic object details: the column opens for the selected node.
+    void ShowSelectionInPortalDisplay();
     void HidePortalDisplay();
     bool PortalDisplayOpen() const { return FPortalDisplayOpen; }
     int DetailsWidth() const;

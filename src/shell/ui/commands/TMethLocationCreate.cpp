@@ -594,6 +594,8 @@ void TMethLocationCreate::CreateAndFill(const QString& projectID, bool withValue
     TWOMDB_ObjectQuery* query = FDBNode->PrepareUniqueAddLocation();
     if (withValues && type.compare(RequestObjectType, Qt::CaseInsensitive) == 0)
         FDigitizeData->Invid = Ext_MakeInvID(FUsedPrjID, FCreatedLocID, u"ASK"_s, 0);
+    else if (withValues && FCreatedObject)
+        FDigitizeData->Invid = FCreatedObject->INVID_GetLocationINVID();
     FQueryNode = query;
     FQueryOfNewObjects = query != nullptr;
 }
@@ -634,8 +636,6 @@ bool TMethLocationCreate::CreateObject()
                         throw;
                 }
             }
-            if (data.OnDigitizeReady)
-                data.OnDigitizeReady(data);
         } else if (!data.DigPRJID.isEmpty()) {
             CreateAndFill(data.DigPRJID, true);
         } else if (!FPrjView->SelectedDesc().isEmpty()) {
@@ -697,6 +697,15 @@ bool TMethLocationCreate::CreateObject()
     }
     FCreatedLocID = created;
     FUsedPrjID = usedProject;
+    if (created > 0 && FVEZODigitize && FDigitizeData && FDigitizeData->OnDigitizeReady) {
+        // The object exists: a failure of what the digitiser does with it is its own, shown
+        // without offering the creation again.
+        try {
+            FDigitizeData->OnDigitizeReady(*FDigitizeData);
+        } catch (const std::exception& error) {
+            ApplicationShowException(error);
+        }
+    }
     return created > 0;
 }
 
