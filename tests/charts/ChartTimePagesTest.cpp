@@ -15,21 +15,27 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "gui/BorlexImages.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexImage.h"
+#include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TFRM_Dlg_Date.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 
 #include <QAction>
 #include <QDir>
@@ -255,6 +261,31 @@ TEST_F(ChartTimePages, ALogarithmicTimeScaleAsksToMakeTheLabelsRelative)
     SaveAndReopen();
     EXPECT_TRUE(Axis().AxisScale()->LogScale());
     EXPECT_EQ(Axis().AxisText()->TextMode(), tatm_relative);
+
+    // Unticking asks as well while the labels are absolute: No keeps the logarithmic scale, Yes
+    // turns the labels relative and the scale linear.
+    Axis().AxisText()->SetTextMode(tatm_absolute);
+    ASSERT_NE(ShowPageOf(Axis().AxisText()), nullptr);
+    ASSERT_NE(ShowPageOf(Axis().AxisScale()), nullptr);
+    logarithmic = Field<TBorlexCheckBox>(u"CBLog"_s);
+    ASSERT_NE(logarithmic, nullptr);
+    ASSERT_TRUE(logarithmic->isChecked());
+    question.clear();
+    Driver.OnMessageBox([&question](const QString& shown) { question = shown; }, u"No"_s);
+    Driver.Click(logarithmic);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.startsWith(u"Your labelling context is still set for absolute time."_s))
+        << question.toStdString();
+    EXPECT_TRUE(Axis().AxisScale()->LogScale());
+    EXPECT_EQ(Axis().AxisText()->TextMode(), tatm_absolute);
+    EXPECT_TRUE(logarithmic->isChecked());
+    question.clear();
+    Driver.OnMessageBox([&question](const QString& shown) { question = shown; }, u"Yes"_s);
+    Driver.Click(logarithmic);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_FALSE(Axis().AxisScale()->LogScale());
+    EXPECT_EQ(Axis().AxisText()->TextMode(), tatm_relative);
 }
 
 // The resulting start and end stand in navy when they can be computed, both in red when not; a
@@ -361,6 +392,16 @@ TEST_F(ChartTimePages, TheAggregationListIsTakenWholeOrNotAtAll)
     EXPECT_FALSE(nodeOfAggregationMarked()) << "a batch builds the series' nodes anew";
     EXPECT_EQ(TBorlexFrameHandler::GetNodeBorlexClass(Steps.Panel().PropsTV()->currentItem()), aggregation)
         << "and selects the aggregation again";
+
+    SaveAndReopen();
+    TWClass_WDTimeLineAggregation* reopened = nullptr;
+    for (qsizetype i = 0; Series().Serie(i); ++i)
+        if (auto* found = dynamic_cast<TWClass_WDTimeLineAggregation*>(Series().Serie(i)->Aggregation());
+            found && Series().Serie(i)->SerieType() == wdtlsAggregation)
+            reopened = found;
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->SourceSeries()->GetSeparatedIDs(u','), u"1"_s);
+    EXPECT_EQ(reopened->StatisticType(), tsm_Stack);
 }
 
 // The time range of a Stiff chart has its own page: the data window of the chart in parentheses
@@ -388,6 +429,20 @@ TEST_F(ChartTimePages, AStiffChartsTimeRangeChoosesItsRecord)
     EXPECT_EQ(Field<TBorlexLabel>(u"LBStartDate"_s)->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
     Steps.CheckButton(u"rbt_Last"_s);
     EXPECT_EQ(range->StiffRecordType(), srt_Last);
+
+    Kept = nullptr;
+    SaveAndReopen();
+    TWClass_WDChartStiff* reopened = nullptr;
+    TWClass_GraphicObjects::ForEachDeep(Steps.Graphic().GraphicObjects(), [&reopened](TWClass_GraphicElementar& element) {
+        auto* drawn = dynamic_cast<TWClass_DrawWDChart*>(&element);
+        if (!reopened && drawn && drawn->WDChart() && drawn->WDChart()->ChartType() == wdtStiff)
+            reopened = drawn->WDChart()->StiffChart();
+    });
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->TimeAxisRange(), nullptr);
+    EXPECT_EQ(reopened->TimeAxisRange()->StiffRecordType(), srt_Last);
+    EXPECT_DOUBLE_EQ(reopened->GetPVTDateTime(TWClass_WDChartStiff::PropTimeRangeStart), DateOf(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(reopened->GetPVTDateTime(TWClass_WDChartStiff::PropTimeRangeEnd), DateOf(2024, 9, 1));
 }
 
 // The labels, the axes, the fixed line, the measurement frequency and the data source bind their
@@ -451,6 +506,32 @@ TEST_F(ChartTimePages, TheSeriesAndAxisPagesBindTheirFields)
     EXPECT_FALSE(Field<QWidget>(u"EdINVIndex"_s)->isEnabled());
     EXPECT_FALSE(Field<QWidget>(u"EDQuery"_s)->isEnabled());
     EXPECT_TRUE(Field<QWidget>(u"EDIndex"_s)->isEnabled()) << "the chart lies in a multi-object frame";
+    // Each kind shows its legend picture left of its radio.
+    const std::pair<QString, int> legends[] = {
+        {u"RdB_Location"_s, 97}, {u"RdB_Filters"_s, 41}, {u"RdB_Samples"_s, 77}, {u"RdB_Query"_s, 90}};
+    for (const auto& [name, image] : legends) {
+        auto* legend = Field<TBorlexImage>(u"Leg_"_s + name);
+        ASSERT_NE(legend, nullptr) << name.toStdString();
+        ASSERT_NE(PropImages(), nullptr);
+        EXPECT_EQ(legend->pixmap().toImage(), PropImages()->Pixmap(image).toImage()) << name.toStdString();
+        EXPECT_FALSE(legend->pixmap().isNull()) << name.toStdString();
+        EXPECT_LE(legend->geometry().right(), Field<QWidget>(name)->geometry().left()) << name.toStdString();
+    }
+    // The object number names the frame's object from 1; its hint says which object that is.
+    auto* frame = dynamic_cast<TWClass_MObjectFrame*>(Chart().GetParentClass(TWClass_MObjectFrame::StaticClass()));
+    ASSERT_NE(frame, nullptr);
+    frame->FrameElements()->Objects()->AddLocationObject(u"1"_s, u"B 1"_s);
+    frame->FrameElements()->Objects()->AddLocationObject(u"2"_s, u"B 2"_s);
+    for (const QString& typed : {u"2"_s, u"1"_s}) {
+        // Left with Return: Tab would enter the formula field, which opens its editor.
+        QWidget* editor = Field<TBorlexSpinEdit>(u"EDIndex"_s)->Editor();
+        Driver.Type(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        Driver.Settle();
+        EXPECT_EQ(source->MFrameObjIndex(), typed.toInt());
+        for (const QString& name : {u"EDIndex"_s, u"GBMultiFrame"_s})
+            EXPECT_EQ(Field<QWidget>(name)->toolTip().toStdString(), "Current: B " + typed.toStdString()) << name.toStdString();
+    }
     Steps.CheckButton(u"RdB_Filters"_s);
     EXPECT_EQ(source->DataSourceType(), 8);
     EXPECT_TRUE(Field<QWidget>(u"EdINVIndex"_s)->isEnabled());

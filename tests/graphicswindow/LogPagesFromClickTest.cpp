@@ -23,13 +23,19 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TFRM_DLG_Frame.h"
 #include "gui/TW3PropertyFrame.h"
+#include "logs/elements/TW_DrawDataSequence.h"
 #include "logs/elements/TW_DrawDepthScale.h"
 #include "logs/elements/TW_DrawGWater.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/elements/TW_DrawSamples.h"
 #include "logs/elements/TW_DrawWell.h"
+#include "logs/params/TW_DataSeqParam.h"
+#include "logs/params/TW_DataSeqSerie.h"
+#include "logs/params/TW_DataSeqSeries.h"
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleAxis.h"
+#include "logs/params/TW_GWater.h"
+#include "logs/params/TW_GWaterSource.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogBoreholeDocuments.h"
@@ -44,6 +50,8 @@
 #include "logs/params/TW_Samples.h"
 #include "logs/params/TW_Well.h"
 #include "logs/params/TW_WellHorScale.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAbstractButton>
@@ -410,6 +418,59 @@ TEST_F(LogPagesFromClick, EveryPageOfTheColumnsOpensFromAClickAndChangesItsObjec
         }
         Driver.Settle();
         EXPECT_NE(Stored(*page->GetPropertyClassObject()), before) << "the click changed nothing";
+    }
+}
+
+// The object number of a data source names the frame's object from 1, and the hint of the number
+// and of its group says which object that is, once: the layer column's and the groundwater
+// column's data source, and the parameter of a measured-curve series.
+TEST_F(LogPagesFromClick, TheObjectNumberHintNamesTheFramesObjectCountedFromOne)
+{
+    const QString folder = BorlexConfig()->ConfigSystem()->LayoutFolder();
+    struct Case
+    {
+        QString Name;
+        QString Layout; // opened first when another layout is shown
+        std::function<TW_Borlex*()> Object;
+    };
+    const Case cases[] = {
+        {u"layers"_s, {}, [this] { return static_cast<TW_Borlex*>(Element<TWClass_DrawLog>().LogParams()->LogDataSource()); }},
+        {u"groundwater"_s, {}, [this] { return static_cast<TW_Borlex*>(Element<TWClass_DrawGWater>().GWaterParams()->GWaterDataSource()); }},
+        {u"curve"_s, u"BOREHOLE_LOG_CURVE.WLO"_s,
+         [this] { return static_cast<TW_Borlex*>(Element<TWClass_DrawDataSequence>().Series()->Serie(0)->ParamDef()); }},
+    };
+    bool objectsAdded = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        if (!c.Layout.isEmpty()) {
+            OpenLog(QDir(folder).filePath(c.Layout));
+            objectsAdded = false;
+        }
+        if (!objectsAdded) {
+            Frame().FrameElements()->Objects()->AddLocationObject(u"1"_s, u"B 1"_s);
+            Frame().FrameElements()->Objects()->AddLocationObject(u"2"_s, u"B 2"_s);
+            objectsAdded = true;
+        }
+        TW_Borlex* object = c.Object();
+        ASSERT_NE(object, nullptr);
+        auto* element = dynamic_cast<TWClass_GraphicElementar*>(object->GetParentGraphicElementar());
+        ASSERT_NE(element, nullptr);
+        if (!Steps.Window().Props_PageActive())
+            Steps.ShowProperties(*element);
+        else
+            Steps.ClickAt(element->ExtR);
+        ASSERT_EQ(Steps.Panel().PropertyObject(), element);
+        ASSERT_NE(Steps.PickPageOf(object), nullptr);
+        for (const QString& typed : {u"2"_s, u"1"_s}) {
+            SCOPED_TRACE(typed.toStdString());
+            QWidget* index = Steps.Control(u"EDIndex"_s);
+            ASSERT_NE(index, nullptr);
+            ASSERT_TRUE(index->isEnabled());
+            Steps.TypeAndLeave(index, typed);
+            for (const QString& name : {u"EDIndex"_s, u"GBMultiFrame"_s})
+                EXPECT_EQ(Steps.Control(name)->toolTip().toStdString(), "Current: B " + typed.toStdString())
+                    << name.toStdString();
+        }
     }
 }
 

@@ -2,17 +2,16 @@
 
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/ui/ChartPageRules.h"
+#include "charts/ui/ChartSourceLegends.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "logs/ui/TWFRM_SampleSourceOptions.h"
-#include "gui/BorlexImages.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexImage.h"
-#include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -280,17 +279,7 @@ TWFRM_WDChartDataSource::TWFRM_WDChartDataSource(QWidget* owner)
     : TWFRM_WellSamplePage(owner, TWFRMWDChartSourcePagesDetail::SourceRows, 300, 282)
 {
     using namespace TWFRMWDChartSourcePagesDetail;
-    // The legend pictures of the kinds, left of their radios.
-    const std::pair<const char*, int> legends[] = {
-        {"RdB_Location", 97}, {"RdB_Filters", 41}, {"RdB_Samples", 77}, {"RdB_Query", 90}};
-    for (const auto& [name, image] : legends) {
-        QWidget* radio = Control(QString::fromLatin1(name));
-        auto* legend = new TBorlexImage(radio->parentWidget());
-        legend->setObjectName(u"Leg_"_s + QString::fromLatin1(name));
-        legend->setGeometry(10, radio->y() + 2, 16, 16);
-        if (PropImages())
-            legend->setPixmap(PropImages()->Pixmap(image));
-    }
+    ChartPage_AddSourceKindLegends(*this);
     QWidget* group = Control(u"GBx_MstArt"_s);
     FLegQuery = new TBorlexImage(group);
     FLegQuery->setObjectName(u"Leg_Query"_s);

@@ -3,6 +3,7 @@
 #include "charts/timeline/TW_TimeLineSourceLink.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "charts/ui/ChartSourceLegends.h"
 #include "charts/ui/ChartTimePageRules.h"
 #include "charts/ui/TWFRM_WDTimeAxisPages.h"
 #include "commands/TW_MessageDialogs.h"
@@ -58,11 +59,11 @@ constexpr uint16_t SixUnitTexts[] = {3401, 3389, 3390, 4142, 3391, 3392};
 // clang-format off
 constexpr TLogPageRow DataSourceRows[] = {
     {.Name = "GBx_MstArt", .Kind = Group, .Caption = 7758, .Left = 4, .Top = 4, .Width = 292, .Height = 116},
-    {.Name = "RdB_Location", .Kind = Radio, .Caption = 6546, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 10, .Top = 20, .Width = 270, .Parent = "GBx_MstArt", .Value = 1},
-    {.Name = "RdB_Filters", .Kind = Radio, .Caption = 7759, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 10, .Top = 42, .Width = 270, .Parent = "GBx_MstArt", .Value = 8},
-    {.Name = "RdB_Samples", .Kind = Radio, .Caption = 7760, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 10, .Top = 64, .Width = 270, .Parent = "GBx_MstArt", .Value = 9},
-    {.Name = "RdB_Query", .Kind = Radio, .Caption = 2384, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 10, .Top = 86, .Width = 60, .Parent = "GBx_MstArt", .Value = 0},
-    {.Name = "EDQuery", .Kind = Edit, .Caption = TextDataSource, .Ident = D::PropQueryName, .Code = ChangeComplete, .Left = 96, .Top = 86, .Width = 186, .Parent = "GBx_MstArt"},
+    {.Name = "RdB_Location", .Kind = Radio, .Caption = 6546, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 30, .Top = 20, .Width = 250, .Parent = "GBx_MstArt", .Value = 1},
+    {.Name = "RdB_Filters", .Kind = Radio, .Caption = 7759, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 30, .Top = 42, .Width = 250, .Parent = "GBx_MstArt", .Value = 8},
+    {.Name = "RdB_Samples", .Kind = Radio, .Caption = 7760, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 30, .Top = 64, .Width = 250, .Parent = "GBx_MstArt", .Value = 9},
+    {.Name = "RdB_Query", .Kind = Radio, .Caption = 2384, .Ident = D::PropDataSourceType, .Code = ChangeComplete, .Left = 30, .Top = 86, .Width = 60, .Parent = "GBx_MstArt", .Value = 0},
+    {.Name = "EDQuery", .Kind = Edit, .Caption = TextDataSource, .Ident = D::PropQueryName, .Code = ChangeComplete, .Left = 112, .Top = 86, .Width = 170, .Parent = "GBx_MstArt"},
     {.Name = "GBINV", .Kind = Group, .Caption = 3369, .Left = 4, .Top = 124, .Width = 292, .Height = 48},
     {.Name = "LBInvIndex", .Kind = Label, .Caption = 3370, .Suffix = ":", .Left = 10, .Top = 22, .Parent = "GBINV"},
     {.Name = "EdINVIndex", .Kind = Spin, .Ident = D::PropINVObjIndex, .Code = ChangeComplete, .Left = 226, .Top = 18, .Width = 58, .Parent = "GBINV", .Min = 1, .Max = 65000},
@@ -174,6 +175,7 @@ std::span<const TLogPageRow> TWFRM_WDTimeLineDataSource::ControlRows()
 TWFRM_WDTimeLineDataSource::TWFRM_WDTimeLineDataSource(QWidget* owner)
     : TLogTablePage(owner, TSP::DataSourceRows, 300, 322)
 {
+    ChartPage_AddSourceKindLegends(*this);
     auto* query = ControlAs<TBorlexButtonEdit>(u"EDQuery"_s);
     FLegend = new TBorlexImage(query->parentWidget());
     FLegend->setObjectName(u"LegQuery"_s);
@@ -247,8 +249,9 @@ void TWFRM_WDTimeLineDataSource::RefreshHints()
     QString objectHint;
     QString pointHint;
     if (source && element) {
-        // The stored numbers count from 1, the frame's objects from 0.
-        objectHint = element->DATA_GetFrameObjectNameHint(int32_t(source->MFrameObjIndex()) - 1);
+        // The stored number names the frame's objects as the frame does (0 all objects, then from
+        // 1); the measuring points of an object count it from 0.
+        objectHint = element->DATA_GetFrameObjectNameHint(int32_t(source->MFrameObjIndex()));
         pointHint = element->DATA_GetMessPointNameHint(source->DataSourceType(), int32_t(source->MFrameObjIndex()) - 1,
                                                        source->INVObjIndex());
     }

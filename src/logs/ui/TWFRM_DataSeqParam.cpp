@@ -302,7 +302,7 @@ void TWFRM_DataSeqParam::RefreshIndexHints()
 {
     const TWClass_DataSeqParam* param = Param();
     const QString hint = FElement && param
-                             ? FElement->DATA_GetFrameObjectNameHint(int32_t(param->MFrameObjIndex()) - 1)
+                             ? FElement->DATA_GetFrameObjectNameHint(int32_t(param->MFrameObjIndex()))
                              : QString();
     ControlNamed(u"GBMultiFrame"_s)->setToolTip(hint);
     ControlNamed(u"EDIndex"_s)->setToolTip(hint.isEmpty() ? LocalizedString(3316) : hint);

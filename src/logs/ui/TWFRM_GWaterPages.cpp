@@ -188,10 +188,8 @@ void TWFRM_GWaterDataSource::RefreshHint()
 {
     const auto* source = dynamic_cast<const TWClass_GWaterSource*>(FPropBorlex);
     const TWClass_GraphicElementar* element = Element();
-    // The stored index counts from 1, the frame's objects from 0.
     const QString hint = element && source
-                             ? LocalizedString(GWD::TextCurrent) + u' ' +
-                                   element->DATA_GetFrameObjectNameHint(source->MFrameObjIndex() - 1)
+                             ? element->DATA_GetFrameObjectNameHint(source->MFrameObjIndex())
                              : LocalizedString(3374);
     Control(QStringLiteral("GBMultiFrame"))->setToolTip(hint);
     Control(QStringLiteral("EDIndex"))->setToolTip(hint);

@@ -23,7 +23,6 @@ constexpr uint16_t ChangePictures = 203;
 constexpr uint16_t TextAutomatic = 1038;
 constexpr uint16_t TextTables = 1137;
 constexpr uint16_t TextDataSource = 3141;
-constexpr uint16_t TextCurrent = 3134;
 constexpr uint16_t TextDataSourceMacro = 3165;
 constexpr uint16_t TextChooserLater = 10880;
 constexpr int32_t DefaultTableImage = 23;
@@ -221,10 +220,8 @@ void TWFRM_LogDataSource::RefreshIndexHint()
     using namespace TWFRMLogDataSourceDetail;
     const TWClass_LogDataSource* source = Source();
     const TWClass_DrawLog* log = OwningLog();
-    // The stored number counts from 1, the frame's objects from 0.
     const QString hint = source && log && log->INFO_IsPartOfMFrame()
-                             ? LocalizedString(TextCurrent) + u' ' +
-                                   log->DATA_GetFrameObjectNameHint(source->MFrameObjIndex() - 1)
+                             ? log->DATA_GetFrameObjectNameHint(source->MFrameObjIndex())
                              : QString();
     ControlNamed(u"GBMultiFrame"_s)->setToolTip(hint);
     ControlNamed(u"EDIndex"_s)->setToolTip(hint);

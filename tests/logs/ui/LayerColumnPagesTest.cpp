@@ -895,8 +895,9 @@ TEST(LayerColumnDataSourcePage, InAMultiObjectFrameTheTypedObjectNumberIsStored)
     auto* index = page->ControlAs<TBorlexSpinEdit>(u"EDIndex"_s);
     ASSERT_TRUE(index->isEnabled());
     EXPECT_TRUE(page->ControlNamed(u"GBMultiFrame"_s)->isEnabled());
-    // The hint names the object shown: "current" and its name.
-    EXPECT_TRUE(index->toolTip().startsWith(LocalizedString(3134) + u' ')) << index->toolTip().toStdString();
+    // The hint names the object shown, once: "Current: " and its name.
+    EXPECT_TRUE(index->toolTip().startsWith(u"Current: "_s)) << index->toolTip().toStdString();
+    EXPECT_FALSE(index->toolTip().contains(u"current"_s, Qt::CaseSensitive)) << index->toolTip().toStdString();
     TypeInto(index->Editor(), u"3"_s);
     EXPECT_EQ(source->MFrameObjIndex(), 3);
     // Out of range and refused: the number stays.
