@@ -127,7 +127,7 @@ void TWFRM_MObjectFrameLink::ShowIndexHint()
 {
     TWClass_GraphicObjectLink* link = Link();
     const QString hint = FGraphicElementar && link
-                             ? FGraphicElementar->DATA_GetFrameObjectNameHint(int32_t(link->MFrameObjIndex()) - 1)
+                             ? FGraphicElementar->DATA_GetFrameObjectNameHint(int32_t(link->MFrameObjIndex()))
                              : QString();
     FEDIndex->setToolTip(hint);
     FGBMultiFrame->setToolTip(hint);

@@ -215,10 +215,8 @@ void TWFRM_SymbolLogDataSource::RefreshHint()
 {
     const auto* source = dynamic_cast<const TWClass_SymbolLogDataSource*>(FPropBorlex);
     const TWClass_DrawSymbolLog* column = Column();
-    // The stored index counts from 1, the frame's objects from 0.
     const QString hint = column && source
-                             ? LocalizedString(TextCurrent) + u' ' +
-                                   column->DATA_GetFrameObjectNameHint(source->MFrameObjIndex() - 1)
+                             ? column->DATA_GetFrameObjectNameHint(source->MFrameObjIndex())
                              : QString();
     FGBMultiFrame->setToolTip(hint);
     FEDIndex->setToolTip(hint);

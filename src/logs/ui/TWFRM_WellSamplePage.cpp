@@ -428,7 +428,7 @@ void TWFRM_WellSamplePage::RowChanged(const TPageControl& row)
 
 QString TWFRM_WellSamplePage::FrameObjectHint(int index) const
 {
-    return FElement ? FElement->DATA_GetFrameObjectNameHint(index - 1) : QString();
+    return FElement ? FElement->DATA_GetFrameObjectNameHint(index) : QString();
 }
 
 void TWFRM_WellSamplePage::RefreshMultiFrameIndex(int index)

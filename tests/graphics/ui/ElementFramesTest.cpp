@@ -749,7 +749,10 @@ TEST(ElementFramesPortal, TheObjectNumberIsOffOutsideAMultiObjectFrame)
     ASSERT_NE(on, nullptr);
     EXPECT_TRUE(on->EDIndex()->isEnabled());
     const auto* element = static_cast<TWClass_GraphicElementar*>(framed->ParentBorlex()->ParentBorlex());
-    EXPECT_EQ(on->EDIndex()->toolTip(), element->DATA_GetFrameObjectNameHint(0));
+    // The stored 1 is the frame's first object (0 would be all of them).
+    EXPECT_EQ(framed->MFrameObjIndex(), 1);
+    EXPECT_EQ(on->EDIndex()->toolTip(), element->DATA_GetFrameObjectNameHint(1));
+    EXPECT_NE(on->EDIndex()->toolTip(), element->DATA_GetFrameObjectNameHint(0));
     on->SetHelpCtrlClassMode(true);
     EXPECT_EQ(on->EDIndex()->IntValue(), 1);
     EXPECT_EQ(framed->MFrameObjIndex(), 1);

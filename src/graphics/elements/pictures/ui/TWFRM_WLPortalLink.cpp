@@ -81,9 +81,8 @@ void TWFRM_WLPortalLink::RefreshHint()
 {
     const auto* link = dynamic_cast<const TWClass_WLPortalLink*>(FPropBorlex);
     const TWClass_GraphicElementar* element = Element();
-    // The stored index counts from 1, the frame's objects from 0.
     const QString hint =
-        element && link ? element->DATA_GetFrameObjectNameHint(link->MFrameObjIndex() - 1) : QString();
+        element && link ? element->DATA_GetFrameObjectNameHint(link->MFrameObjIndex()) : QString();
     FGBMultiFrame->setToolTip(hint);
     FEDIndex->setToolTip(hint);
 }
