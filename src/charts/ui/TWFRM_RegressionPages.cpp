@@ -307,8 +307,12 @@ void TWFRM_Regression_ExcludeSettings::ReleaseGrid(bool postPending)
         grid->SetEditMode(false);
     }
     FGrid = nullptr;
+    grid->OnRecordPost = nullptr;
+    grid->OnAfterDeleteRecord = nullptr;
     grid->ReleaseViews();
-    delete grid;
+    grid->hide();
+    // Called from the hide event too, while the grid may still be delivering one of its own.
+    grid->deleteLater();
 }
 
 void TWFRM_Regression_ExcludeSettings::hideEvent(QHideEvent* event)
@@ -350,6 +354,11 @@ void TWFRM_Regression_ExcludeSettings::BuildGrid()
         if (!InSetup())
             Save();
     };
+    // The grid's own Ctrl+Del deletes without the page's button.
+    FGrid->OnAfterDeleteRecord = [this] {
+        if (!InSetup())
+            Save();
+    };
     FGrid->show();
     FGrid->SetEditMode(true);
 }
@@ -366,7 +375,7 @@ void TWFRM_Regression_ExcludeSettings::DeleteCurrent()
 {
     if (!FGrid || !FGrid->FocusedRecord())
         return;
-    FGrid->DeleteSelectedRecords();
+    FGrid->DeleteFocusedRecord();
     Save();
 }
 
