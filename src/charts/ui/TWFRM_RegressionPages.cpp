@@ -22,6 +22,7 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TLabelToggle.h"
 #include "schema/ui/TBorlexDataGrid.h"
 
 #include <QEvent>
@@ -123,26 +124,6 @@ constexpr TLogPageRow TextResultRows[] = {
 };
 // clang-format on
 
-// A click on the label beside a check box without caption clicks the box.
-class TLabelClicksBox : public QObject
-{
-public:
-    TLabelClicksBox(QObject* label, TBorlexCheckBox* box) : QObject(label), FBox(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && FBox->isEnabled()) {
-            FBox->click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TBorlexCheckBox* FBox;
-};
-
 void SetIncrement(const TLogTablePage& page, const char* name, double increment)
 {
     if (auto* spin = page.ControlAs<TBorlexSpinEdit>(QString::fromLatin1(name)))
@@ -213,7 +194,7 @@ TWFRM_RegressionLogOptions::TWFRM_RegressionLogOptions(QWidget* owner)
             label->setWordWrap(true);
             label->setFixedWidth(262);
             if (auto* box = ControlAs<TBorlexCheckBox>(QString::fromLatin1(boxName)))
-                label->installEventFilter(new RGP::TLabelClicksBox(label, box));
+                label->installEventFilter(new TLabelToggle(label, box));
         }
 }
 

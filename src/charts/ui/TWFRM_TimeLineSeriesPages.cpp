@@ -10,6 +10,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
@@ -292,7 +293,7 @@ bool TWFRM_WDTimeLineSerie::HandleChange(const TLogPageRow& row, TW_Borlex& obje
     auto* serie = dynamic_cast<TWClass_WDTimeLineSerie*>(&object);
     if (serie && row.Ident == TLSP::S::PropUserCaption) {
         const QString name =
-            ChartSeriesPageRules::WithoutTrailingBlanks(ControlAs<TBorlexButtonEdit>(u"EDName"_s)->text());
+            Ext_TrimRightBlanks(ControlAs<TBorlexButtonEdit>(u"EDName"_s)->text());
         if (name == serie->UserCaption())
             return true;
         serie->SetUserCaption(name);
