@@ -4,6 +4,7 @@
 // "Refresh automatically" is off, until "Refresh" is pressed.
 #include "BorlexImagesScope.h"
 #include "ChartTestSupport.h"
+#include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
 
 #include "charts/element/TW_DrawWDChart.h"
@@ -17,6 +18,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "logs/params/TW_LegendMacro.h"
 #include "logs/params/TW_LegendMacros.h"
@@ -175,6 +177,66 @@ TEST(QuickViewWizardPage, APixelWidthOfOneIsStoredAsZero)
     const auto* fixed = dynamic_cast<const TWClass_WDTimeLineFixedLine*>(
         dynamic_cast<TWClass_WDTimeLineSerie*>(series[0])->FixedLine());
     EXPECT_EQ(fixed->Line()->Width(), 0);
+
+    // 0 and 51 are refused at the field, which shows the stored width again (0: 1 pixel).
+    TMessageDialogRecorder messages;
+    for (const QString& typed : {u"0"_s, u"51"_s}) {
+        TypeAndLeave(pixels, typed);
+        EXPECT_EQ(fixed->Line()->Width(), 0) << typed.toStdString();
+        EXPECT_EQ(pixels->Text(), u"1"_s) << typed.toStdString();
+    }
+    EXPECT_EQ(messages.Texts().size(), 2);
+}
+
+// Every free line of the list is ticked as its series shows it, the unfocused ones too.
+TEST(QuickViewWizardPage, EveryFreeLineIsTickedAsItsSeriesShowsIt)
+{
+    TAssistant assistant(true);
+    TWClass_WDTimeLineSeries& series = *assistant.Chart->WDChartParams()->TimeLineDrawSeries()->Series();
+    for (const auto& [name, shown] : {std::pair{u"Hidden"_s, false}, std::pair{u"Shown"_s, true}}) {
+        TWClass_WDTimeLineSerie* line = series.AddSerie(wdtlsFixedLine, name);
+        dynamic_cast<TWClass_WDTimeLineFixedLine*>(line->FixedLine())
+            ->SetPVBoolean(TWClass_WDTimeLineFixedLine::PropShowLine, shown);
+    }
+    dynamic_cast<TWClass_WDTimeLineFixedLine*>(series.Serie(1)->FixedLine())
+        ->SetPVBoolean(TWClass_WDTimeLineFixedLine::PropShowLine, true);
+    ASSERT_TRUE(assistant.Chart->QView_PrepareConfigClass(assistant.Wizard.get()));
+    TPropertyFrameHost host(QSize(760, 520));
+    TWFRM_QVC_TimeLine_Wizzard* page = ShownPage(host, assistant.Wizard.get());
+    ASSERT_NE(page, nullptr);
+    ClickTab(*page, 1);
+    QListWidget* lines = page->FreeLines();
+    ASSERT_EQ(lines->count(), 3);
+    QStringList ticks;
+    for (int i = 0; i < lines->count(); ++i)
+        ticks.append(lines->item(i)->text() + (lines->item(i)->checkState() == Qt::Checked ? u"+"_s : u"-"_s));
+    EXPECT_EQ(ticks, (QStringList{u"Limit+"_s, u"Hidden-"_s, u"Shown+"_s}));
+    EXPECT_TRUE(HeardChanges(host).empty());
+}
+
+// "Automatic values" stores the scale the fields show: an automatic start below the field's
+// range is shown and stored as 0, the end rounded to the field's two decimals.
+TEST(QuickViewWizardPage, AutomaticValuesAreStoredAsTheFieldsShowThem)
+{
+    TAssistant assistant(true);
+    assistant.Wizard->SetYScale_UserRange(true);
+    assistant.Wizard->RT_YScaleVon = -3.5;
+    assistant.Wizard->RT_YScaleBis = 41.256;
+    TPropertyFrameHost host(QSize(760, 520));
+    TWFRM_QVC_TimeLine_Wizzard* page = ShownPage(host, assistant.Wizard.get());
+    ASSERT_NE(page, nullptr);
+    auto* button = Child<TBorlexSpeedButton>(*page, "SBtn1");
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* start = Child<TBorlexSpinEdit>(*page, "EdYVon");
+    auto* end = Child<TBorlexSpinEdit>(*page, "EdYBis");
+    // Either decimal separator, as the desktop's language has it.
+    EXPECT_EQ(start->Text().replace(u',', u'.'), u"0.00"_s);
+    EXPECT_EQ(end->Text().replace(u',', u'.'), u"41.26"_s);
+    EXPECT_DOUBLE_EQ(assistant.Wizard->YScale_UserStart(), start->Value());
+    EXPECT_DOUBLE_EQ(assistant.Wizard->YScale_UserEnd(), end->Value());
+    EXPECT_DOUBLE_EQ(assistant.Wizard->YScale_UserEnd(), 41.26);
 }
 
 // Without free lines the name and value of a line cannot be edited.

@@ -22,6 +22,12 @@
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "charts/ui/TWFRM_RegressionPages.h"
 #include "database/schema/TPJO_Database.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "gui/TBorlexCheckBox.h"
@@ -42,6 +48,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,13 +137,33 @@ void TypeIntoGrid(QAbstractItemView& grid, const QString& text)
     }
 }
 
-void PressInGrid(QAbstractItemView& grid, Qt::Key key)
+void PressInGrid(QAbstractItemView& grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QLineEdit* open = nullptr;
     for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
         if (line->isVisible())
             open = line;
-    QTest::keyClick(open ? static_cast<QWidget*>(open) : static_cast<QWidget*>(&grid), key);
+    QTest::keyClick(open ? static_cast<QWidget*>(open) : static_cast<QWidget*>(&grid), key, modifiers);
+}
+
+// The excluded periods of the first source of the regression series "Regression" of a time-line
+// chart of the layout; none without.
+TWClass_Regression_ExcludeTimeSlots* ExcludedSlotsOfLayout(TWClass_Graphic& graphic)
+{
+    TWClass_Regression_ExcludeTimeSlots* found = nullptr;
+    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&found](TWClass_GraphicElementar& element) {
+        auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
+        if (!chart || found)
+            return;
+        TWClass_WDTimeLineSerie* owner =
+            chart->WDChartParams()->TimeLineDrawSeries()->Series()->SERIES_GetSerieByTypeAndCaption(
+                wdtlsRegression, u"Regression"_s);
+        auto* regression = owner ? dynamic_cast<TWClass_WDTimeLineRegression*>(owner->Regression()) : nullptr;
+        TWClass_TimeLineSourceLink* link = regression ? regression->RegressionSources()->Link(0) : nullptr;
+        if (link && link->ExcludeSettings())
+            found = link->ExcludeSettings()->Regression_ExcludeTimeSlots();
+    });
+    return found;
 }
 
 } // namespace ChartRegressionPagesTestDetail
@@ -279,6 +306,80 @@ TEST_F(ChartRegressionPages, ExcludedPeriodsTypedInTheGridAreStoredSwappedAndEmp
     EXPECT_EQ(slots->Count(), 0);
     ASSERT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.back(), 203);
+}
+
+// Two periods typed into the grid of a chart on the layout itself; the first one's row clicked and
+// Ctrl+Del answered Yes: the period is gone from the model at once and 203 reported. Saved and
+// opened again, the layout holds the other period only.
+TEST_F(ChartRegressionPages, APeriodDeletedWithCtrlDelIsGoneFromTheSavedLayout)
+{
+    auto& chart = *Steps.Graphic().GraphicObjects()->AddClassToCollection<TWClass_DrawWDChart>();
+    chart.Basic()->SetIdent(WLOT_DrawWDChart);
+    chart.Basic()->SetLayer(Steps.Graphic().GraphicObjects()->ElementAt(0)->Basic()->Layer());
+    chart.SetElementPosition(150, 2000, 900, 600);
+    chart.WDChart()->SetChartType(wdtTimeLine);
+    TWClass_WDTimeLineSeries* series = chart.WDChartParams()->TimeLineDrawSeries()->Series();
+    series->AddSerie(wdtlsData, u"GW"_s);
+    series->AddSerie(wdtlsData, u"P"_s);
+    TWClass_WDTimeLineSerie* owner = series->AddSerie(wdtlsRegression, u"Regression"_s);
+    auto* regression = dynamic_cast<TWClass_WDTimeLineRegression*>(owner->Regression());
+    regression->RegressionMasterSource()->SetSourceSeriesName(u"GW"_s);
+    TWClass_TimeLineSourceLink* source = regression->RegressionSources()->AddLink(u"P"_s);
+    Steps.Graphic().CalcAllDraw();
+    Steps.Surface().Model().FullScreenRedraw();
+    Driver.Settle();
+    TWClass_Regression_ExcludeSettings* exclude = source->ExcludeSettings();
+    ASSERT_NE(exclude, nullptr);
+    ShowPageOf(chart, exclude);
+    ASSERT_FALSE(HasFatalFailure());
+    TWFRM_Regression_ExcludeSettings* page = nullptr;
+    for (TW3PropertyFrame* frame : Steps.Frames())
+        if (auto* found = dynamic_cast<TWFRM_Regression_ExcludeSettings*>(frame))
+            page = found;
+    ASSERT_NE(page, nullptr);
+    auto* grid = dynamic_cast<QAbstractItemView*>(page->Grid());
+    ASSERT_NE(grid, nullptr);
+
+    Driver.Activate(grid);
+    grid->setFocus();
+    for (const auto& [from, to] : {std::pair{u"01.05.2024"_s, u"17.05.2024"_s},
+                                   std::pair{u"01.07.2024"_s, u"10.07.2024"_s}}) {
+        PressInGrid(*grid, Qt::Key_Insert);
+        TypeIntoGrid(*grid, from);
+        PressInGrid(*grid, Qt::Key_Tab);
+        TypeIntoGrid(*grid, to);
+        PressInGrid(*grid, Qt::Key_Tab);
+        Driver.Settle();
+    }
+    TWClass_Regression_ExcludeTimeSlots* slots = exclude->Regression_ExcludeTimeSlots();
+    ASSERT_EQ(slots->Count(), 2);
+
+    Codes.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    Driver.Settle();
+    QString question;
+    Driver.OnMessageBox([&question](const QString& text) { question = text; }, u"Yes"_s);
+    PressInGrid(*grid, Qt::Key_Delete, Qt::ControlModifier);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(question.isEmpty());
+    ASSERT_EQ(slots->Count(), 1) << "the deleted period is gone from the model, not only from the grid";
+    // python3: (date(2024,7,1) - date(1899,12,30)).days = 45474, 10 July: 45483
+    EXPECT_DOUBLE_EQ(slots->Slot(0)->StartDateTime(), 45474);
+    EXPECT_DOUBLE_EQ(slots->Slot(0)->EndDateTime(), 45483);
+    ASSERT_FALSE(Codes.empty());
+    EXPECT_EQ(Codes.back(), 203);
+
+    const QString saved = Driver.Folder() + u"excluded.WLO"_s;
+    Steps.SaveAs(saved);
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    Steps.OpenFile(saved);
+    TWClass_Regression_ExcludeTimeSlots* reopened = ExcludedSlotsOfLayout(Steps.Graphic());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->Count(), 1);
+    EXPECT_DOUBLE_EQ(reopened->Slot(0)->StartDateTime(), 45474);
+    EXPECT_DOUBLE_EQ(reopened->Slot(0)->EndDateTime(), 45483);
 }
 
 // Every part of a regression chart opens its own page from its node; every push or tool button

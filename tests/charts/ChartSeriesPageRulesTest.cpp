@@ -95,13 +95,8 @@ TEST(ChartSeriesPageRules, TheStackTurnsTheScaleOnlyBetweenPercentAndStackedType
             << int(test.Stored) << int(test.Chosen);
 }
 
-TEST(ChartSeriesPageRules, PenWidthsAndNames)
+TEST(ChartSeriesPageRules, PixelWidthsAreStoredLessOne)
 {
-    EXPECT_EQ(R::HundredthsOfMillimetres(0.35), 35);
-    EXPECT_EQ(R::HundredthsOfMillimetres(0.015), 2);
     EXPECT_EQ(R::StoredPixelWidth(1), 0);
     EXPECT_EQ(R::StoredPixelWidth(50), 49);
-    EXPECT_EQ(R::WithoutTrailingBlanks(u"Nitrate  "_s), u"Nitrate"_s);
-    EXPECT_EQ(R::WithoutTrailingBlanks(u"  Nitrate\t"_s), u"  Nitrate"_s);
-    EXPECT_EQ(R::WithoutTrailingBlanks(u"   "_s), QString());
 }

@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,34 @@ TEST_F(ChartTimeLineSeriesPages, TheGeneratorTakesItsSettingsFromTheChosenRegres
     EXPECT_EQ(generator->GeneratorSources()->Link(0)->SourceSeriesName(), u"P"_s);
     ASSERT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.back(), 203);
+}
+
+// A constant coefficient of 1e20 is shown with its twenty decimals and kept when the field is
+// left; a 22-digit value typed is taken whole.
+TEST_F(ChartTimeLineSeriesPages, ACoefficientOfTwentyDecimalsIsShownAndKeptWhole)
+{
+    TWClass_DrawWDChart& chart = AddChart(wdtTimeLine, [this](TWClass_DrawWDChart& made) {
+        SeriesOf(made).AddSerie(wdtlsData, u"GW"_s);
+        TWClass_WDTimeLineSerie* owner = SeriesOf(made).AddSerie(wdtlsGenerator, u"Generated"_s);
+        dynamic_cast<TWClass_WDTimeLineGenerator*>(owner->Generator())->SetConstCoefficient(1e20);
+    });
+    auto* generator = dynamic_cast<TWClass_WDTimeLineGenerator*>(
+        SeriesOf(chart).SERIES_GetSerieByTypeAndCaption(wdtlsGenerator, u"Generated"_s)->Generator());
+    ASSERT_NE(generator, nullptr);
+    ShowPageOf(chart, generator);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* field = dynamic_cast<TBorlexSpinEdit*>(Steps.Control(u"SpinEdit_X0Coefficient"_s));
+    ASSERT_NE(field, nullptr);
+    const QString shown = field->Text();
+    EXPECT_GT(shown.size(), 16) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(u"100000000000000000000"_s)) << shown.toStdString();
+    field->Editor()->setFocus();
+    QTest::keyClick(field->Editor(), Qt::Key_Tab);
+    Driver.Settle();
+    EXPECT_EQ(generator->ConstCoefficient(), 1e20);
+    Steps.TypeAndLeave(field, u"98765432109876543210,5"_s);
+    // python3: float('98765432109876543210.5')
+    EXPECT_EQ(generator->ConstCoefficient(), 9.876543210987654e19);
 }
 
 // A stack turned from real values to 100 % takes the percent scale on the Y axis first; turned

@@ -80,22 +80,9 @@ std::optional<bool> StackScaleSwitch(TWDTimeLineStackGraphicType stored, TWDTime
     return std::nullopt;
 }
 
-int32_t HundredthsOfMillimetres(double millimetres)
-{
-    return int32_t(std::lround(millimetres * 100));
-}
-
 int32_t StoredPixelWidth(int pixels)
 {
     return pixels - 1;
-}
-
-QString WithoutTrailingBlanks(const QString& text)
-{
-    QString result = text;
-    while (!result.isEmpty() && result.back().isSpace())
-        result.chop(1);
-    return result;
 }
 
 } // namespace ChartSeriesPageRules

@@ -38,10 +38,7 @@ int CalculatedLineItem(const QList<std::pair<TtlsLine, uint16_t>>& offered, Ttls
 // Switching a stack's type changes the Y scale first: to the percent scale (false) when a stacked
 // type becomes a percent type, back to the value scale (true) the other way; none otherwise.
 std::optional<bool> StackScaleSwitch(TWDTimeLineStackGraphicType stored, TWDTimeLineStackGraphicType chosen);
-// The pen widths: millimetres to hundredths (rounded), a pixel count stored as the count less one.
-int32_t HundredthsOfMillimetres(double millimetres);
+// A pixel pen width is stored as the count less one.
 int32_t StoredPixelWidth(int pixels);
-// A name as a series stores it: without trailing blanks.
-QString WithoutTrailingBlanks(const QString& text);
 
 } // namespace ChartSeriesPageRules

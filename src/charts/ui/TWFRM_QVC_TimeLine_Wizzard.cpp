@@ -209,6 +209,14 @@ TWClass_WDTimeLineSerie* TWFRM_QVC_TimeLine_Wizzard::CurrentSerie() const
                : nullptr;
 }
 
+TWClass_WDTimeLineFixedLine* TWFRM_QVC_TimeLine_Wizzard::FixedLineAt(int row) const
+{
+    auto* serie = row >= 0 && row < FFreeLineSeries.size()
+                      ? dynamic_cast<TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
+                      : nullptr;
+    return serie ? dynamic_cast<TWClass_WDTimeLineFixedLine*>(serie->FixedLine()) : nullptr;
+}
+
 TW_Borlex* TWFRM_QVC_TimeLine_Wizzard::RowObjectFor(const TLogPageRow& row) const
 {
     if (!QVW::IsFreeLineRow(row))
@@ -248,7 +256,8 @@ void TWFRM_QVC_TimeLine_Wizzard::SetupEdits()
         for (qsizetype i = 0; i < names.size(); ++i) {
             auto* item = new QListWidgetItem(names[i], FCheckLBFreeLines);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+            const TWClass_WDTimeLineFixedLine* fixed = FixedLineAt(int(i));
+            item->setCheckState(fixed && fixed->ShowLine() ? Qt::Checked : Qt::Unchecked);
         }
         FCurrentLine = nullptr;
         if (!names.isEmpty())
@@ -266,8 +275,7 @@ void TWFRM_QVC_TimeLine_Wizzard::ShowFreeLine(int row)
     const auto* serie = row >= 0 && row < FFreeLineSeries.size()
                             ? dynamic_cast<const TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
                             : nullptr;
-    const auto* fixed =
-        serie ? dynamic_cast<const TWClass_WDTimeLineFixedLine*>(serie->FixedLine()) : nullptr;
+    const TWClass_WDTimeLineFixedLine* fixed = FixedLineAt(row);
     if (fixed) {
         ShowRowValue("ED_FreeLineValue", fixed->FixedValue());
         FCheckLBFreeLines->item(row)->setCheckState(fixed->ShowLine() ? Qt::Checked : Qt::Unchecked);
@@ -293,10 +301,7 @@ void TWFRM_QVC_TimeLine_Wizzard::ShowFreeLine(int row)
 
 void TWFRM_QVC_TimeLine_Wizzard::FreeLineChecked(int row)
 {
-    auto* serie = row >= 0 && row < FFreeLineSeries.size()
-                      ? dynamic_cast<TWClass_WDTimeLineSerie*>(FFreeLineSeries[row])
-                      : nullptr;
-    auto* fixed = serie ? dynamic_cast<TWClass_WDTimeLineFixedLine*>(serie->FixedLine()) : nullptr;
+    TWClass_WDTimeLineFixedLine* fixed = FixedLineAt(row);
     if (!fixed)
         return;
     fixed->SetPVBoolean(QVW::FL::PropShowLine, FCheckLBFreeLines->item(row)->checkState() == Qt::Checked);
@@ -330,9 +335,10 @@ void TWFRM_QVC_TimeLine_Wizzard::TakeAutomaticScale()
     selector->SetYScale_UserEnd(selector->RT_YScaleBis);
     ShowRowValue("EdYVon", selector->RT_YScaleVon);
     ShowRowValue("EdYBis", selector->RT_YScaleBis);
-    // The step is stored again as the field shows it.
-    const double step = ControlAs<TBorlexSpinEdit>(u"ED_Teile"_s)->Value();
-    selector->SetYScale_StepValue(step);
+    // Stored as the fields show them (rounded to their decimals, within their range).
+    selector->SetYScale_UserStart(ControlAs<TBorlexSpinEdit>(u"EdYVon"_s)->Value());
+    selector->SetYScale_UserEnd(ControlAs<TBorlexSpinEdit>(u"EdYBis"_s)->Value());
+    selector->SetYScale_StepValue(ControlAs<TBorlexSpinEdit>(u"ED_Teile"_s)->Value());
     Report(QVW::ChangePictures);
 }
 
@@ -363,8 +369,13 @@ bool TWFRM_QVC_TimeLine_Wizzard::HandleChange(const TLogPageRow& row, TW_Borlex&
             first->SetMacro(ControlAs<TBorlexButtonEdit>(name)->text());
     } else if (name == u"EdWidthPixel"_s) {
         double pixels = 0;
-        if (!FCurrentLine || !TypedSpinValue(row, pixels))
+        if (!FCurrentLine)
             return true;
+        if (!TypedSpinValue(row, pixels)) {
+            // The field has no property of its own to fall back on: it shows the stored width.
+            ShowRowValue(row, FCurrentLine->Width() + 1);
+            return true;
+        }
         const int32_t stored = ChartSeriesPageRules::StoredPixelWidth(int(pixels));
         if (stored == FCurrentLine->Width())
             return true;

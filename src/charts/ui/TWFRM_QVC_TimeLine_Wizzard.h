@@ -15,6 +15,7 @@ class TBorlexPageControl;
 class TBorlexSpeedButton;
 class TWClass_Line;
 class TWClass_QVC_TimeLine_Wizzard;
+class TWClass_WDTimeLineFixedLine;
 class TWClass_WDTimeLineSerie;
 
 class TWFRM_QVC_TimeLine_Wizzard : public TLogTablePage
@@ -34,6 +35,8 @@ protected:
 private:
     TWClass_QVC_TimeLine_Wizzard* Selector() const;
     TWClass_WDTimeLineSerie* CurrentSerie() const;
+    // The free line of the list's row; none.
+    TWClass_WDTimeLineFixedLine* FixedLineAt(int row) const;
     void Report(uint16_t code);
     void EditDate(const char* name, uint8_t ident);
     void TakeAutomaticScale();

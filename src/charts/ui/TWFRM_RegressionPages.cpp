@@ -22,6 +22,7 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TLabelToggle.h"
 #include "schema/ui/TBorlexDataGrid.h"
 
 #include <QEvent>
@@ -123,26 +124,6 @@ constexpr TLogPageRow TextResultRows[] = {
 };
 // clang-format on
 
-// A click on the label beside a check box without caption clicks the box.
-class TLabelClicksBox : public QObject
-{
-public:
-    TLabelClicksBox(QObject* label, TBorlexCheckBox* box) : QObject(label), FBox(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && FBox->isEnabled()) {
-            FBox->click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TBorlexCheckBox* FBox;
-};
-
 void SetIncrement(const TLogTablePage& page, const char* name, double increment)
 {
     if (auto* spin = page.ControlAs<TBorlexSpinEdit>(QString::fromLatin1(name)))
@@ -213,7 +194,7 @@ TWFRM_RegressionLogOptions::TWFRM_RegressionLogOptions(QWidget* owner)
             label->setWordWrap(true);
             label->setFixedWidth(262);
             if (auto* box = ControlAs<TBorlexCheckBox>(QString::fromLatin1(boxName)))
-                label->installEventFilter(new RGP::TLabelClicksBox(label, box));
+                label->installEventFilter(new TLabelToggle(label, box));
         }
 }
 
@@ -307,8 +288,12 @@ void TWFRM_Regression_ExcludeSettings::ReleaseGrid(bool postPending)
         grid->SetEditMode(false);
     }
     FGrid = nullptr;
+    grid->OnRecordPost = nullptr;
+    grid->OnAfterDeleteRecord = nullptr;
     grid->ReleaseViews();
-    delete grid;
+    grid->hide();
+    // Called from the hide event too, while the grid may still be delivering one of its own.
+    grid->deleteLater();
 }
 
 void TWFRM_Regression_ExcludeSettings::hideEvent(QHideEvent* event)
@@ -350,6 +335,11 @@ void TWFRM_Regression_ExcludeSettings::BuildGrid()
         if (!InSetup())
             Save();
     };
+    // The grid's own Ctrl+Del deletes without the page's button.
+    FGrid->OnAfterDeleteRecord = [this] {
+        if (!InSetup())
+            Save();
+    };
     FGrid->show();
     FGrid->SetEditMode(true);
 }
@@ -366,7 +356,7 @@ void TWFRM_Regression_ExcludeSettings::DeleteCurrent()
 {
     if (!FGrid || !FGrid->FocusedRecord())
         return;
-    FGrid->DeleteSelectedRecords();
+    FGrid->DeleteFocusedRecord();
     Save();
 }
 

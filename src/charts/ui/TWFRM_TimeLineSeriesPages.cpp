@@ -10,6 +10,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
@@ -141,7 +142,7 @@ constexpr TLogPageRow GeneratorRows[] = {
     {.Name = "LB_MasterSource", .Kind = Label, .Caption = 8575, .Suffix = ":", .Left = 8, .Top = 156},
     {.Name = "CBDropDownList_MasterDataSourceSerie", .Kind = Combo, .Code = ChangePictures, .Left = 120, .Top = 152, .Width = 172},
     {.Name = "LB_x0Coefficient", .Kind = Label, .Caption = 10162, .Suffix = ":", .Left = 8, .Top = 184},
-    {.Name = "SpinEdit_X0Coefficient", .Kind = Spin, .Ident = N::PropConstCoefficient, .Code = ChangePictures, .Left = 120, .Top = 180, .Width = 172, .Decimals = 20},
+    {.Name = "SpinEdit_X0Coefficient", .Kind = Spin, .Ident = N::PropConstCoefficient, .Code = ChangePictures, .Left = 120, .Top = 180, .Width = 172, .Decimals = 20, .MaxLength = 48},
 };
 
 constexpr TLogPageRow SourceLinkRows[] = {
@@ -166,7 +167,7 @@ constexpr TLogPageRow SourceLinkRows[] = {
     {.Name = "LB_Polynomgrad", .Kind = Label, .Caption = 8550, .Suffix = ":", .Left = 8, .Top = 102, .Parent = "Group_Fitting"},
     {.Name = "PolynomGrad", .Kind = Spin, .Ident = L::PropPolynomGrad, .Code = ChangePictures, .Left = 220, .Top = 98, .Width = 60, .Parent = "Group_Fitting", .Min = 3, .Max = 5},
     {.Name = "LB_Coefficient", .Kind = Label, .Caption = 10159, .Suffix = ":", .Left = 8, .Top = 320},
-    {.Name = "Edit_MultiLinRegrCoeff", .Kind = Spin, .Ident = L::PropMultiLinRegrCoeff, .Code = ChangePictures, .Left = 120, .Top = 316, .Width = 172, .Decimals = 20},
+    {.Name = "Edit_MultiLinRegrCoeff", .Kind = Spin, .Ident = L::PropMultiLinRegrCoeff, .Code = ChangePictures, .Left = 120, .Top = 316, .Width = 172, .Decimals = 20, .MaxLength = 48},
 };
 // clang-format on
 
@@ -292,7 +293,7 @@ bool TWFRM_WDTimeLineSerie::HandleChange(const TLogPageRow& row, TW_Borlex& obje
     auto* serie = dynamic_cast<TWClass_WDTimeLineSerie*>(&object);
     if (serie && row.Ident == TLSP::S::PropUserCaption) {
         const QString name =
-            ChartSeriesPageRules::WithoutTrailingBlanks(ControlAs<TBorlexButtonEdit>(u"EDName"_s)->text());
+            Ext_TrimRightBlanks(ControlAs<TBorlexButtonEdit>(u"EDName"_s)->text());
         if (name == serie->UserCaption())
             return true;
         serie->SetUserCaption(name);

@@ -241,6 +241,10 @@ void TBorlexCxGrid::WireFrameEvents()
         if (OnAfterInsertRecord)
             OnAfterInsertRecord(record);
     };
+    view->OnAfterDeleteRecord = [this](TBorlexCxTableView*) {
+        if (OnAfterDeleteRecord)
+            OnAfterDeleteRecord();
+    };
     view->OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int) {
         if (OnFocusedRecordChanged)
             OnFocusedRecordChanged(record);
@@ -1127,11 +1131,22 @@ std::vector<TWClass_Record*> TBorlexCxGrid::SelectedRecords() const
 
 void TBorlexCxGrid::DeleteSelectedRecords()
 {
-    TBorlexCxTableView* view = MainView();
     std::vector<TWClass_Record*> records;
-    view->GetSelectedRecords(records);
+    MainView()->GetSelectedRecords(records);
+    DeleteMainViewRecords(records);
+}
+
+void TBorlexCxGrid::DeleteFocusedRecord()
+{
+    if (TWClass_Record* record = MainView()->FocusedBorlexRecord())
+        DeleteMainViewRecords({record});
+}
+
+void TBorlexCxGrid::DeleteMainViewRecords(const std::vector<TWClass_Record*>& records)
+{
     if (records.empty())
         return;
+    TBorlexCxTableView* view = MainView();
     if (view->IsEditing())
         view->CancelEdit();
     view->BorlexTable()->TableData()->DeleteRecords(records);

@@ -70,6 +70,7 @@ public:
     bool EditCell(int row, int fieldIndex, const QString& value) override;
     std::vector<TWClass_Record*> SelectedRecords() const override;
     void DeleteSelectedRecords() override;
+    void DeleteFocusedRecord() override;
     TWClass_Record* FocusedRecord() const override { return TBorlexCxGridControl::FocusedRecord(); }
     int FocusedRow() const override;
     void FocusRow(int row) override;
@@ -113,6 +114,7 @@ protected:
 
 private:
     void WireFrameEvents();
+    void DeleteMainViewRecords(const std::vector<TWClass_Record*>& records);
     void SyncColumns();
     void SyncFocus();
     void SyncLevels();

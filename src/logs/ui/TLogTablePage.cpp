@@ -129,7 +129,7 @@ TLogTablePage::TLogTablePage(QWidget* owner, std::span<const TLogPageRow> rows, 
             spin->SetMinValue(row.Min);
             spin->SetMaxValue(row.Max);
             spin->SetIncrement(row.Decimals > 0 ? std::pow(10.0, -std::min<int>(row.Decimals, 1)) : 1.0);
-            spin->Editor()->setMaxLength(16);
+            spin->Editor()->setMaxLength(row.MaxLength);
             // Taken when the field is left, stepped or confirmed, never digit by digit.
             connect(spin->Editor(), &QLineEdit::editingFinished, this, [this, &row] { Changed(row); });
             spin->OnScaleValueChanged = [this, &row] { Changed(row); };
@@ -262,7 +262,10 @@ void TLogTablePage::FillRows(const TW_Borlex& object)
         if (!row.Ident)
             continue;
         const TW_Borlex* own = RowObjectFor(row);
-        const TW_Borlex& source = own && own != RowObject() ? *own : object;
+        // A row whose own object is missing shows nothing rather than a value of another object.
+        if (!own && own != RowObject())
+            continue;
+        const TW_Borlex& source = own != RowObject() ? *own : object;
         switch (row.Kind) {
         case TLogControlKind::Check:
         case TLogControlKind::Radio:

@@ -52,6 +52,8 @@ struct TLogPageRow
     uint8_t Decimals = 0;
     double Scale = 1;
     bool Pops = false;
+    // Spins: the longest text the field takes (a coefficient of twenty decimals needs more).
+    int MaxLength = 16;
 };
 
 // A log property page built from its one table of controls: the constructor makes every control

@@ -13,6 +13,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TLabelToggle.h"
 #include "gui/TBorlexGroupBox.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
 #include "logs/params/TW_AngleParam.h"
@@ -113,26 +114,6 @@ constexpr TLogPageRow AngleRows[] = {
 
 constexpr int FontTop = 52;
 
-// A click on the label toggles its box, as on the box itself.
-class TLabelToggle : public QObject
-{
-public:
-    TLabelToggle(QObject* parent, QAbstractButton* box) : QObject(parent), FBox(box) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && FBox->isEnabled()) {
-            FBox->click();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QAbstractButton* FBox;
-};
-
 const TWClass_DataSeqDrawSeries* DrawSeriesAbove(const TW_Borlex* object)
 {
     for (const TW_Borlex* parent = object ? object->ParentBorlex() : nullptr; parent; parent = parent->ParentBorlex())
@@ -159,7 +140,7 @@ TWFRM_DataSeqCurve::TWFRM_DataSeqCurve(QWidget* owner) : TLogTablePage(owner, DS
     label->setGeometry(label->x(), label->y(), 264, 17);
     auto* box = ControlAs<TBorlexCheckBox>(u"CBCutCurve"_s);
     box->setToolTip(label->text());
-    label->installEventFilter(new DSQY::TLabelToggle(label, box));
+    label->installEventFilter(new TLabelToggle(label, box));
     ControlAs<TBorlexButtonEdit>(u"EDParam"_s)->SetButtonHint(LocalizedString(DSQY::TextParameter));
     ControlAs<TBorlexButtonEdit>(u"EDLinkTo"_s)->SetButtonHint(LocalizedString(DSQY::TextChartLink));
     OpenOnEnter("EDDistance", [this] { EditDistance(); });

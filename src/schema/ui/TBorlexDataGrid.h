@@ -48,6 +48,8 @@ public:
     virtual std::vector<TWClass_Record*> SelectedRecords() const = 0;
     // Deletes the records of the selected rows (the focused one without a selection), unasked.
     virtual void DeleteSelectedRecords() = 0;
+    // Deletes the focused record only, whatever else is selected, unasked.
+    virtual void DeleteFocusedRecord() = 0;
     virtual TWClass_Record* FocusedRecord() const = 0;
     // Rows count the table's records.
     virtual int FocusedRow() const = 0;
@@ -64,6 +66,8 @@ public:
     std::function<bool(TWClass_Record* record, int fieldIndex, QString& value)> OnValidateValue;
     std::function<void(TWClass_Record* record)> OnRecordPost;
     std::function<void(TWClass_Record* record)> OnAfterInsertRecord;
+    // Records were deleted in the grid (its own delete key included).
+    std::function<void()> OnAfterDeleteRecord;
     std::function<void(TWClass_Record* record)> OnFocusedRecordChanged;
 
     // A new grid on the parent through the installed factory; none before one is installed.
