@@ -10,6 +10,7 @@
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexImage.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexPanel.h"
@@ -368,9 +369,11 @@ void TW3PropertyFrame::SelectTVNode(TW_Borlex* object, bool withDblClick)
     QMetaObject::invokeMethod(
         context,
         [handler, withDblClick] {
-            handler->DoTVSelectNode();
-            if (withDblClick)
-                handler->DoTVDblClick();
+            ApplicationRunGuarded([handler, withDblClick] {
+                handler->DoTVSelectNode();
+                if (withDblClick)
+                    handler->DoTVDblClick();
+            });
         },
         Qt::QueuedConnection);
 }

@@ -182,12 +182,13 @@ bool TimeLinePoint(const TWClass_Record* record, int32_t breakFlag, double& x, d
 
 // A device coordinate of the curve rows as a point table would give it back: one beyond 32 bits
 // reads as 0.
+// A point far outside the page stays on its side (the clip cuts it), instead of jumping to 0.
 int32_t CurveDeviceCoordinate(double value)
 {
-    return value >= double(std::numeric_limits<int32_t>::min()) &&
-                   value <= double(std::numeric_limits<int32_t>::max())
-               ? int32_t(value)
-               : 0;
+    if (std::isnan(value))
+        return 0;
+    return int32_t(std::clamp(value, double(std::numeric_limits<int32_t>::min()),
+                              double(std::numeric_limits<int32_t>::max())));
 }
 
 template <class T> T* ChildOf(TW_Borlex* child)

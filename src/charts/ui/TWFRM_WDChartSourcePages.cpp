@@ -3,6 +3,7 @@
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/ui/ChartPageRules.h"
 #include "charts/ui/ChartSourceLegends.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
@@ -287,7 +288,7 @@ TWFRM_WDChartDataSource::TWFRM_WDChartDataSource(QWidget* owner)
     FEDQuery = MakeButtonEdit(group, u"EDQuery"_s, QRect(130, 85, 146, 22), TWClass_WDChartDataSource::PropQueryName,
                               LocalizedString(TextDataSource));
     FEDQuery->OnButtonClick = [this](QObject*) { ChooseQuery(); };
-    connect(FEDQuery, &QLineEdit::editingFinished, this, [this] { StoreQuery(); });
+    connect(FEDQuery, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { StoreQuery(); }); });
 }
 
 TWClass_WDChartDataSource* TWFRM_WDChartDataSource::Source() const
@@ -490,7 +491,8 @@ TWFRM_WDChartLineConnection::TWFRM_WDChartLineConnection(QWidget* owner)
     FEDSortField = MakeButtonEdit(FindFramePanel(), u"EDSortField"_s, QRect(130, 30, 162, 22),
                                   TWClass_WDChartLineConnection::PropSortField, LocalizedString(TextParameter));
     FEDSortField->OnButtonClick = [this](QObject*) { ChooseSortField(); };
-    connect(FEDSortField, &QLineEdit::editingFinished, this, [this] { StoreSortField(); });
+    connect(FEDSortField, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { StoreSortField(); }); });
 }
 
 void TWFRM_WDChartLineConnection::SetupPage()

@@ -5,10 +5,10 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "import/commands/TImportQueryObjects.h"
 #include "measurementdata/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "queries/commands/TW_QueryMethodWalk.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -132,8 +132,9 @@ void TWClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(const TWClass
             protocol.append(QFileInfo(file).fileName());
     };
     try {
-        ImportForEachQueryObject(FDatabase, query, DsTextImportDataSequences, tables,
-                                 [&](TWClass_BorlexObject& object, const TWClass_WQResultObject& result) {
+        bool cancelled = false;
+        WalkQueryObjects(access, query, DsTextImportDataSequences, tables, cancelled,
+                         [&](const TWClass_WQResultObject& result, TWClass_BorlexObject& object) {
             const QString content = object.GENDATA_GetFieldContent(objectLinkFieldName);
             QString file;
             // Every chosen file is searched, also one an earlier object took.

@@ -6,9 +6,9 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "import/commands/TImportQueryObjects.h"
 #include "import/sources/TBorlexImportHelper.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "queries/commands/TW_QueryMethodWalk.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -300,8 +300,9 @@ void TWClass_QueryMethod_ImportGeneralData::ExecuteUpdateObjects(const TWClass_W
     QSet<QString> seen;
     TTableTypeSet generalData;
     generalData.set(1);
-    ImportForEachQueryObject(FDatabase, query, GdTextImportGeneralData, generalData,
-                             [&](TWClass_BorlexObject& loaded, const TWClass_WQResultObject&) {
+    bool cancelled = false;
+    WalkQueryObjects(access, query, GdTextImportGeneralData, generalData, cancelled,
+                     [&](const TWClass_WQResultObject&, TWClass_BorlexObject& loaded) {
         TWClass_BorlexObject* object = &loaded;
         protocol.append(object->INVID_GetLocationINVID() + u":--  "_s + object->GENDATA_GetShortName() + u"  --  "_s +
                         object->GENDATA_GetLongName() + u"  ----"_s);

@@ -7,6 +7,7 @@
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMemo.h"
+#include "gui/TLabelToggle.h"
 #include "logs/elements/TW_DrawLog.h"
 #include "logs/params/TW_LogTextMacro.h"
 
@@ -171,7 +172,7 @@ TWFRM_LogTextMacro::TWFRM_LogTextMacro(QWidget* owner)
     using namespace TWFRMLogTextMacroDetail;
     for (const auto& pair : LabelBoxes) {
         auto* label = ControlAs<QWidget>(pair[0]);
-        label->installEventFilter(this);
+        label->installEventFilter(new TLabelToggle(label, ControlAs<QCheckBox>(pair[1])));
         label->setCursor(Qt::PointingHandCursor);
         // The box says what it does through its label.
         ControlAs<QWidget>(pair[1])->setToolTip(PageControlCaption(*Row(QString::fromLatin1(pair[0]))));
@@ -341,13 +342,5 @@ bool TWFRM_LogTextMacro::eventFilter(QObject* watched, QEvent* event)
         if (!MacroFieldsClosed(MacroOf(memo->toPlainText())))
             RefuseOpenMacro();
     }
-    if (event->type() == QEvent::MouseButtonRelease)
-        for (const auto& pair : LabelBoxes)
-            if (watched == ControlAs<QWidget>(pair[0])) {
-                auto* box = ControlAs<QCheckBox>(pair[1]);
-                if (box->isEnabled())
-                    box->click();
-                return true;
-            }
     return TWFRM_WellSamplePage::eventFilter(watched, event);
 }

@@ -7,7 +7,7 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
-void WalkQueryObjects(TObjectDatabaseAccess& access, TWClass_WQQuery& query, uint16_t progressText,
+void WalkQueryObjects(TObjectDatabaseAccess& access, const TWClass_WQQuery& query, uint16_t progressText,
                       const TTableTypeSet& tables, bool& cancelled,
                       const std::function<void(const TWClass_WQResultObject&, TWClass_BorlexObject&)>& step)
 {

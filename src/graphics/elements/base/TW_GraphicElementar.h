@@ -612,7 +612,8 @@ class TWClass_GraphicElementar : public TW_Borlex,
     }
     // The map placement of the map the element shows; none when it shows none.
     virtual TADC_VEZOMapInfo* VEZO_GetMapInfo() const { return nullptr; }
-    // The frame's objects, counted from 0, as the frame names them (0 outside a frame).
+    // "Current: " and the frame's object of the number, counted from 1 (0: all objects), as the frame
+    // names it; the name is empty outside a frame.
     QString DATA_GetFrameObjectNameHint(int32_t objectIndex) const;
     // A single-object (class 137) or multi-object frame (class 321) lies up the parent chain.
     bool INFO_IsPartOfSFrame() const;
