@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     // Objects the last tests left for deferred deletion go before the application does.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // No pool thread is still ending when the leak checker stops the threads at exit.
+    QThreadPool::globalInstance()->waitForDone();
     DoneStringResources();
     return result;
 }
