@@ -171,9 +171,11 @@ void TWO_DeviceContext::SetClipRegion(const QRegion& region)
 {
     FState.Clipped = true;
     FState.Clip = region;
-    Record(u"ClipRegion"_s + TWODeviceContextDetail::Coordinates(
-                                 {region.boundingRect().left(), region.boundingRect().top(),
-                                  region.boundingRect().right() + 1, region.boundingRect().bottom() + 1}));
+    if (FRecording)
+        Record(u"ClipRegion"_s +
+               TWODeviceContextDetail::Coordinates({region.boundingRect().left(), region.boundingRect().top(),
+                                                    region.boundingRect().right() + 1,
+                                                    region.boundingRect().bottom() + 1}));
     if (FPainter)
         FPainter->setClipRegion(region);
 }
@@ -228,6 +230,7 @@ void TWO_DeviceContext::ApplyPenAndBrush(bool outline, bool fill)
     FPainter->setBackground(QBrush(ToQColor(FState.BackgroundColor)));
 }
 
+// Callers ask FRecording first: the line's text is built only when a test records the calls.
 void TWO_DeviceContext::Record(const QString& line)
 {
     if (FRecording)
@@ -243,7 +246,8 @@ void TWO_DeviceContext::LineTo(int32_t x, int32_t y)
 {
     const QPoint from = FState.Position;
     FState.Position = QPoint(x, y);
-    Record(u"Line"_s + TWODeviceContextDetail::Coordinates({from.x(), from.y(), x, y}));
+    if (FRecording)
+        Record(u"Line"_s + TWODeviceContextDetail::Coordinates({from.x(), from.y(), x, y}));
     if (!FPainter)
         return;
     ApplyPenAndBrush(true, false);
@@ -252,7 +256,7 @@ void TWO_DeviceContext::LineTo(int32_t x, int32_t y)
 
 void TWO_DeviceContext::Polyline(const std::vector<QPoint>& points)
 {
-    if (FRecording) // the text of a long point list is not built for nothing
+    if (FRecording)
         Record(u"Polyline"_s + TWODeviceContextDetail::PointList(points));
     if (!FPainter || points.size() < 2)
         return;
@@ -272,7 +276,8 @@ void TWO_DeviceContext::Polygon(const std::vector<QPoint>& points)
 
 void TWO_DeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    Record(u"Rectangle"_s + TWODeviceContextDetail::Coordinates({left, top, right, bottom}));
+    if (FRecording)
+        Record(u"Rectangle"_s + TWODeviceContextDetail::Coordinates({left, top, right, bottom}));
     if (!FPainter || left == right || top == bottom)
         return;
     ApplyPenAndBrush(true, true);
@@ -281,7 +286,8 @@ void TWO_DeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, int3
 
 void TWO_DeviceContext::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    Record(u"Ellipse"_s + TWODeviceContextDetail::Coordinates({left, top, right, bottom}));
+    if (FRecording)
+        Record(u"Ellipse"_s + TWODeviceContextDetail::Coordinates({left, top, right, bottom}));
     if (!FPainter || left == right || top == bottom)
         return;
     ApplyPenAndBrush(true, true);
@@ -291,8 +297,9 @@ void TWO_DeviceContext::Ellipse(int32_t left, int32_t top, int32_t right, int32_
 void TWO_DeviceContext::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                   int32_t cornerWidth, int32_t cornerHeight)
 {
-    Record(u"RoundRect"_s +
-           TWODeviceContextDetail::Coordinates({left, top, right, bottom, cornerWidth, cornerHeight}));
+    if (FRecording)
+        Record(u"RoundRect"_s +
+               TWODeviceContextDetail::Coordinates({left, top, right, bottom, cornerWidth, cornerHeight}));
     if (!FPainter || left == right || top == bottom)
         return;
     ApplyPenAndBrush(true, true);
@@ -323,7 +330,8 @@ void TWO_DeviceContext::ArcShape(TArcKind kind, int32_t left, int32_t top, int32
 {
     using namespace TWODeviceContextDetail;
     const QString name = kind == TArcKind::Arc ? u"Arc"_s : kind == TArcKind::Chord ? u"Chord"_s : u"Pie"_s;
-    Record(name + Coordinates({left, top, right, bottom, x3, y3, x4, y4}));
+    if (FRecording)
+        Record(name + Coordinates({left, top, right, bottom, x3, y3, x4, y4}));
     if (!FPainter || left == right || top == bottom)
         return;
     const QRect box = CoveredBox(left, top, right, bottom);
@@ -351,8 +359,9 @@ void TWO_DeviceContext::ArcShape(TArcKind kind, int32_t left, int32_t top, int32
 void TWO_DeviceContext::FillRegion(const QRegion& region)
 {
     const QRect bounds = region.boundingRect();
-    Record(u"FillRegion"_s + TWODeviceContextDetail::Coordinates(
-                                 {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
+    if (FRecording)
+        Record(u"FillRegion"_s + TWODeviceContextDetail::Coordinates(
+                                     {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
     if (!FPainter || region.isEmpty())
         return;
     ApplyPenAndBrush(false, true);
@@ -385,7 +394,9 @@ TWO_TextMetrics TWO_DeviceContext::TextMetrics() const
 
 void TWO_DeviceContext::TextOut(int32_t x, int32_t y, const QString& text)
 {
-    Record(u"TextOut"_s + TWODeviceContextDetail::Coordinates({x, y, FState.Font.Escapement}) + u' ' + text);
+    if (FRecording)
+        Record(u"TextOut"_s + TWODeviceContextDetail::Coordinates({x, y, FState.Font.Escapement}) + u' ' +
+               text);
     if (!FPainter || text.isEmpty())
         return;
     const TWO_FontFace& face = SelectedFace();
