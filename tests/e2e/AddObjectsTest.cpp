@@ -4,17 +4,28 @@
 #include "BoreholeWalk.h"
 
 #include "DatabaseTestServers.h"
+#include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
 #include "commands/TW_MethodIdent.h"
 #include "commands/TW_OpenMethods.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexMethodForm.h"
 #include "import/conversion/TW_BorlexObjectTransfer.h"
+#include "import/ui/TDlg_ShowDataTypeDiffs.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/ui/database/TMethDatabaseAddObjects.h"
 #include "shell/ui/database/TMethProjectAddObjects.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,6 +103,26 @@ bool BuildUniqueIdDatabase(TBorlexWindowDriver& driver, TTestBackend backend, TW
         driver.ExpectAllWindowsSeen();
     }
     return true;
+}
+
+// The database of the database node; none.
+TPJO_Database* DatabaseOfNode(TBorlexWindowDriver& driver, const QStringList& node)
+{
+    auto* databaseNode =
+        dynamic_cast<TWOMDB_Database*>(TBorlexFrameHandler::GetNodeBorlexClass(driver.Node(node)));
+    return databaseNode ? databaseNode->PPJO_Database() : nullptr;
+}
+
+// The rows of the data-type comparison as the dialog shows them, one "type|parameter|difference"
+// each.
+QStringList DiffRows(const TDlg_ShowDataTypeDiffs& dialog)
+{
+    QStringList rows;
+    for (int i = 0; i < dialog.LV()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = dialog.LV()->topLevelItem(i);
+        rows.append(item->text(1) + u'|' + item->text(2) + u'|' + item->text(3));
+    }
+    return rows;
 }
 
 } // namespace AddObjectsTestDetail
@@ -219,3 +250,122 @@ TEST_P(DatabaseAddObjects, TheObjectsOfAnotherDatabasesQueryGetTheNextUniqueIds)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseAddObjects);
+
+// The source's boreholes carry a groundwater level, a data type the destination lacks: OK on the
+// project's "Add objects" shows the data-type comparison first. Cancel transfers nothing; giving up
+// the missing data type asks, No keeps the dialog as it was, Yes copies the objects without their
+// measurements; Proceed with the data type added copies them with it.
+TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows)
+{
+    TBorlexWindowDriver driver;
+    const TWalkSite source = StartOnEmbeddedDatabase(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QString& name : {u"B 1"_s, u"B 2"_s})
+        ASSERT_TRUE(SaveNamedBorehole(driver, source, {}, {}, THabits(), name));
+    const QStringList invIDs =
+        PlainRows(source, u"SELECT INVID FROM BORLEX_LOC_LOCREG WHERE LONGNAME = 'B 1'"_s);
+    ASSERT_EQ(invIDs.size(), 1);
+    TPJO_Database* sourceDatabase = DatabaseOfNode(driver, source.DatabasePath());
+    ASSERT_NE(sourceDatabase, nullptr);
+    AddTestGroundwaterLevel(*sourceDatabase, invIDs.first());
+    ASSERT_FALSE(HasFatalFailure());
+    const TWClass_MeasurementDataType* levels =
+        sourceDatabase->MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
+    ASSERT_NE(levels, nullptr);
+    const QString levelTable = sourceDatabase->WDO_SQLTableName(
+        sourceDatabase->MES_TableName(MESTableDescriptor(*levels, u"TAB01"_s)));
+    ASSERT_EQ(PlainRows(source, u"SELECT COUNT(*) FROM "_s + levelTable), QStringList{u"1"_s});
+
+    const auto target = [&](const QString& name, const QString& file, const QString& id) {
+        TWalkSite site;
+        site.DatabaseName = name;
+        site.DatabaseFile = driver.Folder() + file;
+        site.ProjectCaption = u"Own"_s;
+        CreateDatabaseWithProject(driver, site.DatabaseName, site.DatabaseFile, u"Own"_s, id);
+        return site;
+    };
+    const auto openWindow = [&](const TWalkSite& site) -> TMethProjectAddObjects* {
+        driver.SelectNode(ObjectsPath(driver, site).mid(0, 3));
+        driver.ClickCommand(u"Add objects"_s);
+        if (!driver.WaitFor([] { return AddObjectsWindow() && AddObjectsWindow()->isVisible(); }))
+            return nullptr;
+        driver.SelectNode(AllObjectsPath(driver, source));
+        driver.ClickCommand(u"Add objects"_s);
+        driver.Settle();
+        EXPECT_EQ(Listed(*AddObjectsWindow()), (QStringList{u"B 1"_s, u"B 2"_s}));
+        return AddObjectsWindow();
+    };
+    // The data type's row: its name with its short name, all its parameters, the difference.
+    const QString expectedRow = levels->DisplayNameUILocalized() + u" [GWS]|("_s + LocalizedString(1733) +
+                                u")|"_s + LocalizedString(5170);
+
+    const TWalkSite first = target(u"Target"_s, u"target.db"_s, u"OWN001"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TMethProjectAddObjects* window = openWindow(first);
+    ASSERT_NE(window, nullptr);
+
+    // Cancel: nothing is copied and the window stays.
+    QStringList shown;
+    driver.OnWindow<TDlg_ShowDataTypeDiffs>([&](TDlg_ShowDataTypeDiffs& dialog) {
+        shown = DiffRows(dialog);
+        EXPECT_TRUE(dialog.LL(4)->text().endsWith(u" (1)"_s)) << dialog.LL(4)->text().toStdString();
+        EXPECT_TRUE(dialog.LL(4)->isEnabled());
+        EXPECT_FALSE(dialog.LL(2)->isEnabled());
+        EXPECT_TRUE(dialog.CBAddDataTypes()->isEnabled());
+        EXPECT_TRUE(dialog.CBAddDataTypes()->isChecked());
+        EXPECT_FALSE(dialog.CBAddParameters()->isEnabled());
+        EXPECT_TRUE(dialog.ButtonOK()->isEnabled());
+        EXPECT_TRUE(dialog.LBHelp()->text().endsWith(u": Target"_s)) << dialog.LBHelp()->text().toStdString();
+        driver.Click(dialog.ButtonCancel());
+    });
+    driver.Click(window->ButtonOK());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first(), expectedRow);
+    EXPECT_EQ(AddObjectsWindow(), window);
+    EXPECT_EQ(PlainRows(first, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+
+    // The missing data type given up: No keeps the dialog with its choices, Yes copies the objects
+    // without the measurements.
+    QStringList questions;
+    bool keptAfterNo = false;
+    driver.OnWindow<TDlg_ShowDataTypeDiffs>([&](TDlg_ShowDataTypeDiffs& dialog) {
+        driver.Click(dialog.CBAddDataTypes());
+        ASSERT_FALSE(dialog.CBAddDataTypes()->isChecked());
+        driver.OnMessageBox([&](const QString& text) { questions.append(text); }, u"No"_s);
+        driver.Click(dialog.ButtonOK());
+        driver.Settle();
+        keptAfterNo = dialog.isVisible() && !dialog.CBAddDataTypes()->isChecked();
+        driver.OnMessageBox([&](const QString& text) { questions.append(text); }, u"Yes"_s);
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.Click(window->ButtonOK());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(keptAfterNo);
+    ASSERT_EQ(questions.size(), 2);
+    for (const QString& question : questions)
+        EXPECT_TRUE(question.startsWith(LocalizedString(5169).left(40))) << question.toStdString();
+    EXPECT_TRUE(driver.WaitFor([] { return AddObjectsWindow() == nullptr; }));
+    EXPECT_EQ(PlainRows(first, u"SELECT LONGNAME FROM BORLEX_LOC_LOCREG ORDER BY LONGNAME"_s),
+              (QStringList{u"B 1"_s, u"B 2"_s}));
+    EXPECT_EQ(PlainRows(first, u"SELECT COUNT(*) FROM sqlite_master WHERE UPPER(name) = UPPER('"_s +
+                                   levelTable + u"')"_s),
+              QStringList{u"0"_s});
+
+    // Proceed with the data type added: the level comes along.
+    const TWalkSite second = target(u"Target 2"_s, u"target2.db"_s, u"OWN002"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    window = openWindow(second);
+    ASSERT_NE(window, nullptr);
+    driver.OnWindow<TDlg_ShowDataTypeDiffs>(
+        [&](TDlg_ShowDataTypeDiffs& dialog) { driver.Click(dialog.ButtonOK()); });
+    driver.Click(window->ButtonOK());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(driver.WaitFor([] { return AddObjectsWindow() == nullptr; }));
+    EXPECT_EQ(PlainRows(second, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"2"_s});
+    EXPECT_EQ(PlainRows(second, u"SELECT INVID, GWDEPTH FROM "_s + levelTable),
+              QStringList{u"OWN0020001BOH000|1.5"_s});
+}
