@@ -15,6 +15,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "dictionaries/model/TDictionaryObjectServices.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -32,6 +33,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -510,6 +512,33 @@ TEST_P(ObjectTransferRegional, AMissingListStopsBeforeAnyObjectAndIsNamed)
         EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
         Stop();
     }
+}
+
+// A code list of the RUPE layers that does not load (its file gone from the lists' folder) is named
+// as the dictionary that could not be loaded, and nothing is transferred.
+TEST_P(ObjectTransferRegional, AMissingRupeCodeListIsNamedAndNothingIsStored)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenBoth(*setup, QString());
+    WriteLists(RupeLists());
+    const QString folder = FDir.filePath(u"lists"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QDir fixtures(TSep3FixtureDictionaries::Folder());
+    for (const QString& name : fixtures.entryList(QDir::Files))
+        if (name.compare(u"S3SART.WSD"_s, Qt::CaseInsensitive) != 0)
+            ASSERT_TRUE(QFile::copy(fixtures.filePath(name), QDir(folder).filePath(name))) << name.toStdString();
+    auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    registration->LoadRegistrationFile(folder);
+    const TBorlexDictionaryRegistrationScope scope(*registration);
+    TDictionaryObjectServices services;
+    TObjectDictionaryServicesScope servicesScope(services);
+    TWClass_BorlexObjectTransfer& transfer = RegionalTransfer(tcvSep1_Rupe);
+    EXPECT_FALSE(transfer.PrepareTransfer());
+    const QStringList lines = transfer.Protokoll().Lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(LocalizedStringFmt(1745, {u"S3SART"_s}))) << lines.join(u" / "_s).toStdString();
+    EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+    Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectTransferRegional, ::testing::Values(TTestBackend::SQLite),
