@@ -16,6 +16,8 @@
 #include "database/model/TW_Databases.h"
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
+#include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -512,6 +514,36 @@ TEST_P(ObjectTransferRegional, AMissingListStopsBeforeAnyObjectAndIsNamed)
         EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
         Stop();
     }
+}
+
+// "KRUVSTV2.CNV" in the configuration folder is the KRUV2 conversion's own configuration: its
+// field map of the master data (the short name into the original name) wins over the default.
+TEST_P(ObjectTransferRegional, TheKruv2ConfigurationFileMapsTheMasterData)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenBoth(*setup, QString());
+    WriteLists({{u"SEPTOKRUV2.INI"_s, QByteArrayLiteral("X=Y\r\n")}});
+    {
+        auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
+        TWClass_ObjectConversion& conversion = *config->GetObjectConversions()->AddConversion();
+        conversion.SetObjectTypes(u"TRMSTDV1"_s);
+        conversion.GenCodeTransformer()->SetDstTabName(u"KRU2STAM"_s);
+        conversion.GenCodeTransformer()->DictCodeTransformDictionaries()->AddPair(u"SHORTNAME"_s, u"ORIGNAME"_s);
+        const QDir folder = QFileInfo(TWClass_ObjectConvertConfig::StandardFileName()).absoluteDir();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        const QString file = folder.filePath(u"KRUVSTV2.CNV"_s);
+        config->SaveBorlexClassToFile(file);
+        FWritten.append(file);
+    }
+    TSep3FixtureDictionaries lists;
+    TDictionaryObjectServices services;
+    TObjectDictionaryServicesScope servicesScope(services);
+    TWClass_BorlexObjectTransfer& transfer = RegionalTransfer(tcvSep1_Kruv2);
+    ASSERT_TRUE(transfer.PrepareTransfer());
+    transfer.TransferObjects();
+    EXPECT_EQ(DestinationRows(u"SELECT ORIGNAME, UEBERVON, VERTR FROM BORLEX_LOC_KRU2STAM"_s),
+              QStringList{u"B12|FR|2"_s});
+    Stop();
 }
 
 // A code list of the RUPE layers that does not load (its file gone from the lists' folder) is named
