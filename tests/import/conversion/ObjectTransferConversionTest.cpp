@@ -311,6 +311,7 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
     setup->CreateTableInDB(*fields, u"BORLEX_HEIGHTS"_s);
     setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512345, 5612345, 321.5)"_s);
     setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512400, 5612400, 322.25)"_s);
+    setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512500, 5612500, 323)"_s);
     OpenBoth(*setup,
              u"[SpecialFunctions]\nDELMOGetHoehe=SELECT H FROM BORLEX_HEIGHTS WHERE X = %s AND Y = %s\n"_s,
              u"LocEditProc=DELMO\n"_s);
@@ -326,13 +327,18 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
     StoreBorehole(21, first);
     StoreBorehole(22, first);
     StoreBorehole(23, {{u"XCOORD"_s, u"3512400"_s}, {u"YCOORD"_s, u"5612400"_s}, {u"HOEHENFIN"_s, u"S"_s}});
+    // The fourth brings the archive number the first gets on the same map sheet.
+    StoreBorehole(24, {{u"XCOORD"_s, u"3512500"_s},
+                       {u"YCOORD"_s, u"5612500"_s},
+                       {u"HOEHENFIN"_s, u"S"_s},
+                       {u"ARNUMMER"_s, u"1"_s}});
     TSep3FixtureDictionaries lists;
     TDictionaryObjectServices services;
     TObjectDictionaryServicesScope servicesScope(services);
     TWClass_BorlexObjectTransfer& transfer = NewTransfer(*FDestination, Project);
     transfer.SetSettingConversionType(tcvSah_Sep3);
     transfer.SetConversionChecked(true);
-    for (const int32_t number : {21, 22, 23})
+    for (const int32_t number : {21, 22, 23, 24})
         ASSERT_EQ(transfer.AddObject(*FSource, Project, number, u"Bohrung "_s + QString::number(number)),
                   TWClass_BorlexObjectTransfer::TAddResult::Added);
     ASSERT_TRUE(transfer.PrepareTransfer());
@@ -342,7 +348,9 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
         (QStringList{u"Bohrung 21 : Die Höhe wurde neu berechnet."_s, u"Bohrung 21 : wurde importiert."_s,
                      u"Bohrung 22 : wurde NICHT importiert. Die Datenbank enthält (Bohrung 21) mit den "
                      "angegebenen Koordinaten."_s,
-                     u"Bohrung 23 : Die Höhe wurde neu berechnet."_s, u"Bohrung 23 : wurde importiert."_s}));
+                     u"Bohrung 23 : Die Höhe wurde neu berechnet."_s, u"Bohrung 23 : wurde importiert."_s,
+                     u"Bohrung 24 : Die Höhe wurde neu berechnet."_s,
+                     u"Bohrung 24 : Die Archivnummer 1 ist für TK25/ARFACH bereits vergeben."_s}));
     // Both took the height of the database's statement (the shipped type keeps no height field) and
     // the next free archive numbers of their map sheet.
     EXPECT_EQ(DestinationRows(u"SELECT LONGNAME, HFIND, ARNUM FROM BORLEX_LOC_S3STAMM ORDER BY LONGNAME"_s)
