@@ -27,8 +27,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -54,25 +52,6 @@ QStringList Listed(const TMethProjectAddObjects& window)
     for (int i = 0; i < window.ObjectListView()->count(); ++i)
         names.append(window.ObjectListView()->item(i)->text());
     return names;
-}
-
-// Runs the statement on the site's database apart from the program (the plain connection of the
-// walk reads only on SQLite).
-void ExecutePlain(const TWalkSite& site, const QString& sql)
-{
-    const QString name = u"add-objects-fixture"_s;
-    {
-        QSqlDatabase db = OpenPlainConnection(site, name);
-        if (site.Backend == TTestBackend::SQLite) {
-            db.close();
-            db.setConnectOptions(QString());
-            db.open();
-        }
-        ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        QSqlQuery query(db);
-        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 // The destination of the database command: a database of the backend that keeps its objects under
@@ -208,7 +187,7 @@ TEST_P(DatabaseAddObjects, TheObjectsOfAnotherDatabasesQueryGetTheNextUniqueIds)
     driver.SelectNode(agency.DatabasePath());
     driver.ClickCommand(u"Close database"_s);
     CloseDatabaseAndQuit(driver, source);
-    ExecutePlain(agency, u"DELETE FROM LOCPRMGR"_s);
+    ExecutePlain(agency, {u"DELETE FROM LOCPRMGR"_s});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(PlainRows(agency, u"SELECT PRJ_ID, LOCID, LONGNAME FROM BORLEX_LOC_LOCREG"_s),
               QStringList{u"000001|1|A 1"_s});
