@@ -104,6 +104,28 @@ QStringList DiffRows(const TDlg_ShowDataTypeDiffs& dialog)
     return rows;
 }
 
+// The program started on its embedded database, whose project holds the boreholes "B 1" and "B 2".
+TWalkSite StartWithTwoBoreholes(TBorlexWindowDriver& driver)
+{
+    const TWalkSite source = StartOnEmbeddedDatabase(driver);
+    for (const QString& name : {u"B 1"_s, u"B 2"_s})
+        if (!::testing::Test::HasFatalFailure())
+            EXPECT_TRUE(SaveNamedBorehole(driver, source, {}, {}, THabits(), name));
+    return source;
+}
+
+// A new SQLite file in the test's folder with the project "Own" of the id.
+TWalkSite CreateTarget(TBorlexWindowDriver& driver, const QString& name, const QString& file,
+                       const QString& id)
+{
+    TWalkSite site;
+    site.DatabaseName = name;
+    site.DatabaseFile = driver.Folder() + file;
+    site.ProjectCaption = u"Own"_s;
+    CreateDatabaseWithProject(driver, site.DatabaseName, site.DatabaseFile, u"Own"_s, id);
+    return site;
+}
+
 } // namespace AddObjectsTestDetail
 
 using namespace AddObjectsTestDetail;
@@ -111,16 +133,10 @@ using namespace AddObjectsTestDetail;
 TEST(AddObjects, TheObjectsOfAnotherDatabasesQueryAreCopiedIntoTheProject)
 {
     TBorlexWindowDriver driver;
-    const TWalkSite source = StartOnEmbeddedDatabase(driver);
+    const TWalkSite source = StartWithTwoBoreholes(driver);
     ASSERT_FALSE(HasFatalFailure());
-    for (const QString& name : {u"B 1"_s, u"B 2"_s})
-        ASSERT_TRUE(SaveNamedBorehole(driver, source, {}, {}, THabits(), name));
     ASSERT_FALSE(HasFatalFailure());
-    TWalkSite target;
-    target.DatabaseName = u"Target"_s;
-    target.DatabaseFile = driver.Folder() + u"target.db"_s;
-    target.ProjectCaption = u"Own"_s;
-    CreateDatabaseWithProject(driver, target.DatabaseName, target.DatabaseFile, u"Own"_s, u"OWN001"_s);
+    const TWalkSite target = CreateTarget(driver, u"Target"_s, u"target.db"_s, u"OWN001"_s);
     ASSERT_FALSE(HasFatalFailure());
 
     const QStringList project = ObjectsPath(driver, target).mid(0, 3);
@@ -171,10 +187,8 @@ class DatabaseAddObjects : public ::testing::TestWithParam<TTestBackend>
 TEST_P(DatabaseAddObjects, TheObjectsOfAnotherDatabasesQueryGetTheNextUniqueIds)
 {
     TBorlexWindowDriver driver;
-    const TWalkSite source = StartOnEmbeddedDatabase(driver);
+    const TWalkSite source = StartWithTwoBoreholes(driver);
     ASSERT_FALSE(HasFatalFailure());
-    for (const QString& name : {u"B 1"_s, u"B 2"_s})
-        ASSERT_TRUE(SaveNamedBorehole(driver, source, {}, {}, THabits(), name));
     TWalkSite agency;
     QString whyNot;
     if (!BuildUniqueIdDatabase(driver, GetParam(), agency, whyNot))
@@ -237,10 +251,8 @@ BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseAddObjects);
 TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows)
 {
     TBorlexWindowDriver driver;
-    const TWalkSite source = StartOnEmbeddedDatabase(driver);
+    const TWalkSite source = StartWithTwoBoreholes(driver);
     ASSERT_FALSE(HasFatalFailure());
-    for (const QString& name : {u"B 1"_s, u"B 2"_s})
-        ASSERT_TRUE(SaveNamedBorehole(driver, source, {}, {}, THabits(), name));
     const QStringList invIDs =
         PlainRows(source, u"SELECT INVID FROM BORLEX_LOC_LOCREG WHERE LONGNAME = 'B 1'"_s);
     ASSERT_EQ(invIDs.size(), 1);
@@ -255,14 +267,6 @@ TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows
         sourceDatabase->MES_TableName(MESTableDescriptor(*levels, u"TAB01"_s)));
     ASSERT_EQ(PlainRows(source, u"SELECT COUNT(*) FROM "_s + levelTable), QStringList{u"1"_s});
 
-    const auto target = [&](const QString& name, const QString& file, const QString& id) {
-        TWalkSite site;
-        site.DatabaseName = name;
-        site.DatabaseFile = driver.Folder() + file;
-        site.ProjectCaption = u"Own"_s;
-        CreateDatabaseWithProject(driver, site.DatabaseName, site.DatabaseFile, u"Own"_s, id);
-        return site;
-    };
     const auto openWindow = [&](const TWalkSite& site) -> TMethProjectAddObjects* {
         driver.SelectNode(ObjectsPath(driver, site).mid(0, 3));
         driver.ClickCommand(u"Add objects"_s);
@@ -278,7 +282,7 @@ TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows
     const QString expectedRow = levels->DisplayNameUILocalized() + u" [GWS]|("_s + LocalizedString(1733) +
                                 u")|"_s + LocalizedString(5170);
 
-    const TWalkSite first = target(u"Target"_s, u"target.db"_s, u"OWN001"_s);
+    const TWalkSite first = CreateTarget(driver, u"Target"_s, u"target.db"_s, u"OWN001"_s);
     ASSERT_FALSE(HasFatalFailure());
     TMethProjectAddObjects* window = openWindow(first);
     ASSERT_NE(window, nullptr);
@@ -334,7 +338,7 @@ TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows
               QStringList{u"0"_s});
 
     // Proceed with the data type added: the level comes along.
-    const TWalkSite second = target(u"Target 2"_s, u"target2.db"_s, u"OWN002"_s);
+    const TWalkSite second = CreateTarget(driver, u"Target 2"_s, u"target2.db"_s, u"OWN002"_s);
     ASSERT_FALSE(HasFatalFailure());
     window = openWindow(second);
     ASSERT_NE(window, nullptr);

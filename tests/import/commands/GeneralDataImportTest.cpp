@@ -63,6 +63,17 @@ protected:
         return group;
     }
 
+    // The objects stored with the full test data, and a group of them.
+    std::unique_ptr<TWClass_WQQuery> StoredGroup(TWClass_Database& database, const std::vector<int32_t>& ids)
+    {
+        for (const int32_t id : ids)
+            ObjectLifeCycle::StoreFullObject(Access(), id);
+        auto group = NewGroup();
+        for (const int32_t id : ids)
+            database.QUERY_CheckAddGroupLocationObject(*group, Project, u"Borehole "_s + QString::number(id), id);
+        return group;
+    }
+
     // "LONGNAME|AMOUNT|LEVEL|DRILLED|MEASURED|REMARK" of the stored object.
     QString Stored(TWClass_Database& database, int32_t objectID)
     {
@@ -148,13 +159,9 @@ TEST_P(GeneralDataImport, UpdatesPairObjectsWithRowsByTheLinkAndRefuseRepeatedVa
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenDatabase(*setup);
-    for (const int32_t id : {7, 8, 9})
-        ObjectLifeCycle::StoreFullObject(Access(), id);
+    auto group = StoredGroup(database, {7, 8, 9});
     // Object 9 gets the short name of object 8.
     Access().OBJECT_ReplaceObjectGeneralData(Project, 9, {u"SHORTNAME=B8"_s});
-    auto group = NewGroup();
-    for (const int32_t id : {7, 8, 9})
-        database.QUERY_CheckAddGroupLocationObject(*group, Project, u"Borehole "_s + QString::number(id), id);
     TWClass_QueryMethod_ImportGeneralData method(database);
     QStringList protocol;
     // The link column is found ignoring case; rows are matched with their case.
@@ -188,12 +195,7 @@ TEST_P(GeneralDataImport, EachObjectFindsItsOwnRowWhateverTheOrder)
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenDatabase(*setup);
-    const std::vector<int32_t> ids{7, 8, 9, 10};
-    for (const int32_t id : ids)
-        ObjectLifeCycle::StoreFullObject(Access(), id);
-    auto group = NewGroup();
-    for (const int32_t id : ids)
-        database.QUERY_CheckAddGroupLocationObject(*group, Project, u"Borehole "_s + QString::number(id), id);
+    auto group = StoredGroup(database, {7, 8, 9, 10});
     TWClass_QueryMethod_ImportGeneralData method(database);
     QStringList protocol;
     method.ExecuteUpdateObjects(*group, false, protocol, {u"REMARK=remark"_s, u"AMOUNT=amount"_s}, QString(),
