@@ -20,6 +20,7 @@
 #include "import/ui/TDlg_ShowDataTypeDiffs.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/ui/database/TMethDatabaseAddObjects.h"
 #include "shell/ui/database/TMethProjectAddObjects.h"
@@ -247,7 +248,8 @@ BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseAddObjects);
 // The source's boreholes carry a groundwater level, a data type the destination lacks: OK on the
 // project's "Add objects" shows the data-type comparison first. Cancel transfers nothing; giving up
 // the missing data type asks, No keeps the dialog as it was, Yes copies the objects without their
-// measurements; Proceed with the data type added copies them with it.
+// measurements; Proceed with the data type added copies them with it; a unit that differs leaves
+// only Cancel.
 TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows)
 {
     TBorlexWindowDriver driver;
@@ -351,4 +353,43 @@ TEST(AddObjects, AMissingDataTypeIsShownBeforeTheCopyAndEachAnswerDecidesTheRows
     EXPECT_EQ(PlainRows(second, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"2"_s});
     EXPECT_EQ(PlainRows(second, u"SELECT INVID, GWDEPTH FROM "_s + levelTable),
               QStringList{u"OWN0020001BOH000|1.5"_s});
+
+    // A destination whose level is kept in another unit: Proceed is not offered, Cancel copies
+    // nothing.
+    const TWalkSite third = CreateTarget(driver, u"Target 3"_s, u"target3.db"_s, u"OWN003"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    TPJO_Database* thirdDatabase = DatabaseOfNode(driver, third.DatabasePath());
+    ASSERT_NE(thirdDatabase, nullptr);
+    thirdDatabase->MEASUREMENTS_LoadSystemData();
+    {
+        std::unique_ptr<TW_Borlex> holder = levels->CreateCopy();
+        auto* feet = static_cast<TWClass_MeasurementDataType*>(holder.get());
+        feet->SetParentBorlex(levels->ParentBorlex());
+        TWClass_FieldDef* depth = feet->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s);
+        ASSERT_NE(depth, nullptr);
+        depth->SetField_Unit(u"ft"_s);
+        ASSERT_TRUE(thirdDatabase->MEASUREMENTS_ROOT_AddDataType(*feet, {}, nullptr, {u"BOH"_s}));
+    }
+    window = openWindow(third);
+    ASSERT_NE(window, nullptr);
+    bool proceedOffered = true;
+    QStringList unitRows;
+    driver.OnWindow<TDlg_ShowDataTypeDiffs>([&](TDlg_ShowDataTypeDiffs& dialog) {
+        proceedOffered = dialog.ButtonOK()->isEnabled();
+        unitRows = DiffRows(dialog);
+        EXPECT_TRUE(dialog.LL(2)->text().endsWith(u" (1)"_s)) << dialog.LL(2)->text().toStdString();
+        EXPECT_TRUE(dialog.LL(2)->isEnabled());
+        driver.Click(dialog.ButtonCancel());
+    });
+    driver.Click(window->ButtonOK());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(proceedOffered);
+    ASSERT_EQ(unitRows.size(), 1);
+    // The source's parameter with its unit, and the destination's unit.
+    EXPECT_EQ(unitRows.first(), levels->DisplayNameUILocalized() + u" [GWS]|"_s +
+                                    levels->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s)->Field_Long() +
+                                    u" [GWDEPTH] [m]|"_s + LocalizedStringFmt(4678, {u"ft"_s}));
+    EXPECT_EQ(AddObjectsWindow(), window);
+    EXPECT_EQ(PlainRows(third, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
 }
