@@ -358,8 +358,19 @@ struct TUpdateCommand
     TWDO_DF_TabDef TabDef;
 };
 
+// The look-up of the highest record ids of the tables a save adds rows to: its text made once for
+// the tables, their conditions and the dialect (the keys of each object are bound).
+struct THighestRecordIDsRead
+{
+    QStringList Tables;
+    QStringList Conditions;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    QString SQL;
+};
+
 struct TStatementCache
 {
+    THighestRecordIDsRead HighestRead;
     std::unique_ptr<TLOCREGRead> RegistryRead;
     std::unordered_map<const TWClass_TableStructure*, std::unique_ptr<TTableRead>> TableReads;
     TLOCREGWrite RegistryWrite;
@@ -478,18 +489,32 @@ void CheckDataSequenceBlobColumn(const TWClass_BorlexObject& object,
 
 // The highest record id stored in each of the tables for the object the condition picks (0 for
 // none), in one statement: a round trip per table costs a server more than its look-up.
-std::vector<int32_t> HighestRecordIDs(TPJO_Database& database, const QStringList& tableNames,
+std::vector<int32_t> HighestRecordIDs(TStatementCache& cache, TPJO_Database& database,
+                                      const QStringList& tableNames,
                                       const std::function<QString(TWDO_SQLStatement&)>& condition)
 {
     TWDO_SQLStatement statement;
-    QStringList parts;
-    const QString columns = u" AS T, MAX("_s + database.WDO_SQLName(u"RECID"_s) + u") AS VMAX"_s;
+    QStringList conditions;
+    conditions.reserve(tableNames.size());
     for (qsizetype i = 0; i < tableNames.size(); ++i)
-        parts.append(database.WDO_CreateSimpleSelect(tableNames.at(i), false, QString::number(i) + columns,
-                                                     condition(statement), QString()));
+        conditions.append(condition(statement));
+    THighestRecordIDsRead& kept = cache.HighestRead;
+    const TSQLDialect dialect = database.ProviderType();
+    if (kept.SQL.isEmpty() || kept.Dialect != dialect || kept.Tables != tableNames ||
+        kept.Conditions != conditions) {
+        QStringList parts;
+        const QString columns = u" AS T, MAX("_s + database.WDO_SQLName(u"RECID"_s) + u") AS VMAX"_s;
+        for (qsizetype i = 0; i < tableNames.size(); ++i)
+            parts.append(database.WDO_CreateSimpleSelect(
+                tableNames.at(i), false, QString::number(i) + columns, conditions.at(i), QString()));
+        kept.SQL = parts.join(u" UNION ALL "_s);
+        kept.Tables = tableNames;
+        kept.Conditions = conditions;
+        kept.Dialect = dialect;
+    }
     TWDO_DF_ReadCommandSet set;
     TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
-    command.SQLCmd.SQLCmd = parts.join(u" UNION ALL "_s);
+    command.SQLCmd.SQLCmd = kept.SQL;
     command.BoundValues = statement.Values();
     for (const QString& name : {u"T"_s, u"VMAX"_s})
         command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(name, brlxft_Long, uint8_t(0), 0u,
@@ -1468,9 +1493,10 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     std::vector<int32_t> highestStored;
     if (!insertingTables.isEmpty()) {
         try {
-            highestStored = HighestRecordIDs(FDatabase, insertingTables, [&](TWDO_SQLStatement& statement) {
-                return ObjectCondition(statement, projectID, objectID);
-            });
+            highestStored =
+                HighestRecordIDs(Statements(), FDatabase, insertingTables, [&](TWDO_SQLStatement& statement) {
+                    return ObjectCondition(statement, projectID, objectID);
+                });
         } catch (const std::exception&) {
             // Table by table, with the look-up's own way round a database that refuses MAX.
             highestStored.clear();

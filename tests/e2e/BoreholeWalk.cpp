@@ -855,6 +855,25 @@ QStringList PlainRows(const TWalkSite& site, const QString& sql)
     return rows;
 }
 
+void ExecutePlain(const TWalkSite& site, const QStringList& statements)
+{
+    const QString name = u"borlex-walk-write"_s;
+    {
+        QSqlDatabase db = OpenPlainConnection(site, name);
+        if (site.Backend == TTestBackend::SQLite) {
+            db.close();
+            db.setConnectOptions(QString());
+            db.open();
+        }
+        EXPECT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
+        QSqlQuery query(db);
+        for (const QString& sql : statements)
+            EXPECT_TRUE(db.isOpen() && query.exec(sql))
+                << sql.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
 {
     const QString where =

@@ -240,5 +240,8 @@ QStringList LayerPreviewTexts(TBAS_EDITOR& editor);
 QSqlDatabase OpenPlainConnection(const TWalkSite& site, const QString& connectionName);
 // The rows of the query (values joined by "|"); one line with the error when it fails.
 QStringList PlainRows(const TWalkSite& site, const QString& sql);
+// Runs the statements, in order, on the site's database apart from the program, with a connection
+// that writes (the plain connection reads only on SQLite); a failing one fails the test.
+void ExecutePlain(const TWalkSite& site, const QStringList& statements);
 
 } // namespace BoreholeWalk

@@ -17,9 +17,6 @@
 #include "gui/TBorlexMethodForm.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -63,27 +60,10 @@ public:
 // granted, 16 ("In Archivbestand verschieben") not.
 void GrantRight15(const TWalkSite& site)
 {
-    QSqlDatabase db = OpenPlainConnection(site, u"rights"_s);
-    if (site.Backend == TTestBackend::SQLite) {
-        // The plain connection reads only; the rights are written.
-        db.close();
-        db.setConnectOptions(QString());
-        db.open();
-    }
-    ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-    {
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(u"CREATE TABLE BORLEX_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "
-                               "RIGHT_TYPE INTEGER, RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), "
-                               "RIGHT_DES VARCHAR(254), RIGHT_SEL VARCHAR(254))"_s))
-            << query.lastError().text().toStdString();
-        ASSERT_TRUE(
-            query.exec(u"INSERT INTO BORLEX_SYS_RIGHTS VALUES (1, 'ALLUSERS', 9, 0, '15', 'archive', '')"_s))
-            << query.lastError().text().toStdString();
-    }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"rights"_s);
+    ExecutePlain(site, {u"CREATE TABLE BORLEX_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "
+                        "RIGHT_TYPE INTEGER, RIGHT_OPT INTEGER, RIGHT_VAL VARCHAR(254), "
+                        "RIGHT_DES VARCHAR(254), RIGHT_SEL VARCHAR(254))"_s,
+                        u"INSERT INTO BORLEX_SYS_RIGHTS VALUES (1, 'ALLUSERS', 9, 0, '15', 'archive', '')"_s});
 }
 
 // The agency's archive exchange switched on in the main INI file.

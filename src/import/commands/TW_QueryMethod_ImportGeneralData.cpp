@@ -19,12 +19,12 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
 
 #include <cmath>
-#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -287,10 +287,12 @@ void TWClass_QueryMethod_ImportGeneralData::ExecuteUpdateObjects(const TWClass_W
         protocol.append(LocalizedString(GdTextNoImportColumns));
         return;
     }
-    std::set<QString> linkValues;
+    // The rows by their link value, so that each object finds its row at once.
+    QHash<QString, const QStringList*> rowsByLink;
+    rowsByLink.reserve(static_cast<qsizetype>(importData.Rows.size()));
     for (const QStringList& row : importData.Rows)
-        linkValues.insert(row.value(linkColumn));
-    if (linkValues.size() < importData.Rows.size()) {
+        rowsByLink.insert(row.value(linkColumn), &row);
+    if (static_cast<size_t>(rowsByLink.size()) < importData.Rows.size()) {
         protocol.append(LocalizedStringFmt(GdTextDuplicateLinks, {linkColumnName}));
         protocol.append(LocalizedString(GdTextNotPerformed));
         return;
@@ -315,13 +317,7 @@ void TWClass_QueryMethod_ImportGeneralData::ExecuteUpdateObjects(const TWClass_W
             protocol.append(LocalizedString(GdTextNotPerformed));
         } else {
             seen.insert(content);
-            const QStringList* found = nullptr;
-            for (const QStringList& row : importData.Rows) {
-                if (row.value(linkColumn) == content) {
-                    found = &row;
-                    break;
-                }
-            }
+            const QStringList* found = rowsByLink.value(content, nullptr);
             if (!found) {
                 protocol.append(prefix + content + u"   : "_s + LocalizedString(GdTextDataNotAvailable));
             } else {

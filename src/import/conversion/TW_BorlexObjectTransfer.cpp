@@ -42,6 +42,7 @@ constexpr uint16_t TextCopyProtection = 2622;
 constexpr uint16_t TextTypeNotAllowed = 1612;
 constexpr uint16_t TextObjectNotImported = 6096;
 constexpr uint16_t TextNoConversionDefinition = 6097;
+constexpr uint16_t TextDictionaryNotLoaded = 1745;
 constexpr int32_t ImageAlreadyPresent = 420;
 
 const QString Sep3ObjectType = u"ABDBSEP3"_s;
@@ -416,16 +417,17 @@ bool TWClass_BorlexObjectTransfer::PrepareRupe()
     auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     if (!registration)
         return false;
-    for (const QString& list : {u"S3PETRO"_s, u"S3SART"_s, u"S3GENES"_s, u"S3STRAT"_s})
-        if (!registration->TryLoadDictionary(list, FDestinationDatabase))
-            return false;
-    if (TWClass_ObjectTypeDefinitions* definitions = FDestinationDatabase->WDODatabase()->DatabaseOTD())
-        definitions->LoadObjectTypeDictionaries(FDestinationDatabase, objectType, {}, {}, 0);
     try {
+        // A code list that does not load is named before any object is written.
+        for (const QString& list : {u"S3PETRO"_s, u"S3SART"_s, u"S3GENES"_s, u"S3STRAT"_s})
+            if (!registration->LoadDictionary(list, FDestinationDatabase))
+                throw EBorlexError::CreateResFmt(TextDictionaryNotLoaded, {list});
+        if (TWClass_ObjectTypeDefinitions* definitions = FDestinationDatabase->WDODatabase()->DatabaseOTD())
+            definitions->LoadObjectTypeDictionaries(FDestinationDatabase, objectType, {}, {}, 0);
         FRupePetroConvList = TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"Rupe_petro_sep.txt"_s);
         FRupeGeneseConvList = TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"Rupe_genese_sep.txt"_s);
         FRupeStratConvList = TWClass_BorlexObjectConverter::ReadSystemLibraryList(u"Rupe_strat_sep.txt"_s);
-    } catch (const EBorlexError& e) {
+    } catch (const std::exception& e) {
         ReportPrepareError(e);
         return false;
     }

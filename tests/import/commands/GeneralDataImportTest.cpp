@@ -63,6 +63,17 @@ protected:
         return group;
     }
 
+    // The objects stored with the full test data, and a group of them.
+    std::unique_ptr<TWClass_WQQuery> StoredGroup(TWClass_Database& database, const std::vector<int32_t>& ids)
+    {
+        for (const int32_t id : ids)
+            ObjectLifeCycle::StoreFullObject(Access(), id);
+        auto group = NewGroup();
+        for (const int32_t id : ids)
+            database.QUERY_CheckAddGroupLocationObject(*group, Project, u"Borehole "_s + QString::number(id), id);
+        return group;
+    }
+
     // "LONGNAME|AMOUNT|LEVEL|DRILLED|MEASURED|REMARK" of the stored object.
     QString Stored(TWClass_Database& database, int32_t objectID)
     {
@@ -148,13 +159,9 @@ TEST_P(GeneralDataImport, UpdatesPairObjectsWithRowsByTheLinkAndRefuseRepeatedVa
 {
     BORLEX_CLEAN_BACKEND(setup);
     TWClass_Database& database = OpenDatabase(*setup);
-    for (const int32_t id : {7, 8, 9})
-        ObjectLifeCycle::StoreFullObject(Access(), id);
+    auto group = StoredGroup(database, {7, 8, 9});
     // Object 9 gets the short name of object 8.
     Access().OBJECT_ReplaceObjectGeneralData(Project, 9, {u"SHORTNAME=B8"_s});
-    auto group = NewGroup();
-    for (const int32_t id : {7, 8, 9})
-        database.QUERY_CheckAddGroupLocationObject(*group, Project, u"Borehole "_s + QString::number(id), id);
     TWClass_QueryMethod_ImportGeneralData method(database);
     QStringList protocol;
     // The link column is found ignoring case; rows are matched with their case.
@@ -180,6 +187,33 @@ TEST_P(GeneralDataImport, UpdatesPairObjectsWithRowsByTheLinkAndRefuseRepeatedVa
     method.ExecuteUpdateObjects(*group, false, protocol, {u"REMARK=remark"_s}, QString(), u"SHORTNAME=Gone"_s,
                                 Rows({}));
     EXPECT_EQ(protocol, QStringList{LocalizedStringFmt(4144, {u"Gone"_s})});
+}
+
+// Each object of the group takes the row of its own link value, wherever the row stands: rows in
+// another order than the objects, rows of no object, and an object without a row.
+TEST_P(GeneralDataImport, EachObjectFindsItsOwnRowWhateverTheOrder)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenDatabase(*setup);
+    auto group = StoredGroup(database, {7, 8, 9, 10});
+    TWClass_QueryMethod_ImportGeneralData method(database);
+    QStringList protocol;
+    method.ExecuteUpdateObjects(*group, false, protocol, {u"REMARK=remark"_s, u"AMOUNT=amount"_s}, QString(),
+                                u"SHORTNAME=Name"_s,
+                                Rows({{u"B99"_s, u"99"_s, QString(), u"none"_s},
+                                      {u"B9"_s, u"9"_s, QString(), u"nine"_s},
+                                      {u"B1"_s, u"1"_s, QString(), u"one"_s},
+                                      {u"B7"_s, u"7"_s, QString(), u"seven"_s},
+                                      {u"B8"_s, u"8"_s, QString(), u"eight"_s}}));
+    EXPECT_EQ(Stored(database, 7).toStdString(), "Borehole 7|7||||seven");
+    EXPECT_EQ(Stored(database, 8).toStdString(), "Borehole 8|8||||eight");
+    EXPECT_EQ(Stored(database, 9).toStdString(), "Borehole 9|9||||nine");
+    EXPECT_EQ(Stored(database, 10).toStdString(), "Borehole 10|||||");
+    EXPECT_TRUE(protocol.contains(u"SHORTNAME: B10   : "_s + LocalizedString(4146)))
+        << protocol.join(u'\n').toStdString();
+    EXPECT_EQ(DatabaseClientRows(GetParam(), FDir.filePath(u"test.db"_s),
+                                 u"SELECT LOCID, COALESCE(REMARK, '-') FROM BORLEX_LOC_BHHEAD ORDER BY LOCID"_s),
+              (QStringList{u"7|seven"_s, u"8|eight"_s, u"9|nine"_s, u"10|-"_s}));
 }
 
 // An Access table is read through the ODBC path, which the tests serve with an SQLite file through

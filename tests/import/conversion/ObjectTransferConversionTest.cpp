@@ -15,6 +15,9 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "dictionaries/model/TDictionaryObjectServices.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
+#include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -32,6 +35,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -307,6 +311,7 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
     setup->CreateTableInDB(*fields, u"BORLEX_HEIGHTS"_s);
     setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512345, 5612345, 321.5)"_s);
     setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512400, 5612400, 322.25)"_s);
+    setup->ExecuteSQL(u"INSERT INTO BORLEX_HEIGHTS (X, Y, H) VALUES (3512500, 5612500, 323)"_s);
     OpenBoth(*setup,
              u"[SpecialFunctions]\nDELMOGetHoehe=SELECT H FROM BORLEX_HEIGHTS WHERE X = %s AND Y = %s\n"_s,
              u"LocEditProc=DELMO\n"_s);
@@ -322,13 +327,18 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
     StoreBorehole(21, first);
     StoreBorehole(22, first);
     StoreBorehole(23, {{u"XCOORD"_s, u"3512400"_s}, {u"YCOORD"_s, u"5612400"_s}, {u"HOEHENFIN"_s, u"S"_s}});
+    // The fourth brings the archive number the first gets on the same map sheet.
+    StoreBorehole(24, {{u"XCOORD"_s, u"3512500"_s},
+                       {u"YCOORD"_s, u"5612500"_s},
+                       {u"HOEHENFIN"_s, u"S"_s},
+                       {u"ARNUMMER"_s, u"1"_s}});
     TSep3FixtureDictionaries lists;
     TDictionaryObjectServices services;
     TObjectDictionaryServicesScope servicesScope(services);
     TWClass_BorlexObjectTransfer& transfer = NewTransfer(*FDestination, Project);
     transfer.SetSettingConversionType(tcvSah_Sep3);
     transfer.SetConversionChecked(true);
-    for (const int32_t number : {21, 22, 23})
+    for (const int32_t number : {21, 22, 23, 24})
         ASSERT_EQ(transfer.AddObject(*FSource, Project, number, u"Bohrung "_s + QString::number(number)),
                   TWClass_BorlexObjectTransfer::TAddResult::Added);
     ASSERT_TRUE(transfer.PrepareTransfer());
@@ -338,7 +348,9 @@ TEST_P(ObjectTransferConversion, TheDelmoConversionChecksCoordinatesArchiveNumbe
         (QStringList{u"Bohrung 21 : Die Höhe wurde neu berechnet."_s, u"Bohrung 21 : wurde importiert."_s,
                      u"Bohrung 22 : wurde NICHT importiert. Die Datenbank enthält (Bohrung 21) mit den "
                      "angegebenen Koordinaten."_s,
-                     u"Bohrung 23 : Die Höhe wurde neu berechnet."_s, u"Bohrung 23 : wurde importiert."_s}));
+                     u"Bohrung 23 : Die Höhe wurde neu berechnet."_s, u"Bohrung 23 : wurde importiert."_s,
+                     u"Bohrung 24 : Die Höhe wurde neu berechnet."_s,
+                     u"Bohrung 24 : Die Archivnummer 1 ist für TK25/ARFACH bereits vergeben."_s}));
     // Both took the height of the database's statement (the shipped type keeps no height field) and
     // the next free archive numbers of their map sheet.
     EXPECT_EQ(DestinationRows(u"SELECT LONGNAME, HFIND, ARNUM FROM BORLEX_LOC_S3STAMM ORDER BY LONGNAME"_s)
@@ -510,6 +522,63 @@ TEST_P(ObjectTransferRegional, AMissingListStopsBeforeAnyObjectAndIsNamed)
         EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
         Stop();
     }
+}
+
+// "KRUVSTV2.CNV" in the configuration folder is the KRUV2 conversion's own configuration: its
+// field map of the master data (the short name into the original name) wins over the default.
+TEST_P(ObjectTransferRegional, TheKruv2ConfigurationFileMapsTheMasterData)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenBoth(*setup, QString());
+    WriteLists({{u"SEPTOKRUV2.INI"_s, QByteArrayLiteral("X=Y\r\n")}});
+    {
+        auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
+        TWClass_ObjectConversion& conversion = *config->GetObjectConversions()->AddConversion();
+        conversion.SetObjectTypes(u"TRMSTDV1"_s);
+        conversion.GenCodeTransformer()->SetDstTabName(u"KRU2STAM"_s);
+        conversion.GenCodeTransformer()->DictCodeTransformDictionaries()->AddPair(u"SHORTNAME"_s, u"ORIGNAME"_s);
+        const QDir folder = QFileInfo(TWClass_ObjectConvertConfig::StandardFileName()).absoluteDir();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        const QString file = folder.filePath(u"KRUVSTV2.CNV"_s);
+        config->SaveBorlexClassToFile(file);
+        FWritten.append(file);
+    }
+    TSep3FixtureDictionaries lists;
+    TDictionaryObjectServices services;
+    TObjectDictionaryServicesScope servicesScope(services);
+    TWClass_BorlexObjectTransfer& transfer = RegionalTransfer(tcvSep1_Kruv2);
+    ASSERT_TRUE(transfer.PrepareTransfer());
+    transfer.TransferObjects();
+    EXPECT_EQ(DestinationRows(u"SELECT ORIGNAME, UEBERVON, VERTR FROM BORLEX_LOC_KRU2STAM"_s),
+              QStringList{u"B12|FR|2"_s});
+    Stop();
+}
+
+// A code list of the RUPE layers that does not load (its file gone from the lists' folder) is named
+// as the dictionary that could not be loaded, and nothing is transferred.
+TEST_P(ObjectTransferRegional, AMissingRupeCodeListIsNamedAndNothingIsStored)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenBoth(*setup, QString());
+    WriteLists(RupeLists());
+    const QString folder = FDir.filePath(u"lists"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QDir fixtures(TSep3FixtureDictionaries::Folder());
+    for (const QString& name : fixtures.entryList(QDir::Files))
+        if (name.compare(u"S3SART.WSD"_s, Qt::CaseInsensitive) != 0)
+            ASSERT_TRUE(QFile::copy(fixtures.filePath(name), QDir(folder).filePath(name))) << name.toStdString();
+    auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    registration->LoadRegistrationFile(folder);
+    const TBorlexDictionaryRegistrationScope scope(*registration);
+    TDictionaryObjectServices services;
+    TObjectDictionaryServicesScope servicesScope(services);
+    TWClass_BorlexObjectTransfer& transfer = RegionalTransfer(tcvSep1_Rupe);
+    EXPECT_FALSE(transfer.PrepareTransfer());
+    const QStringList lines = transfer.Protokoll().Lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(LocalizedStringFmt(1745, {u"S3SART"_s}))) << lines.join(u" / "_s).toStdString();
+    EXPECT_EQ(DestinationRows(u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s), QStringList{u"0"_s});
+    Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectTransferRegional, ::testing::Values(TTestBackend::SQLite),
