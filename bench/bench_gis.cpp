@@ -744,14 +744,33 @@ void SelectRectangle()
         {{std::min(x1, x2), std::min(y1, y2)}, {std::min(x1, x2), std::max(y1, y2)},
          {std::max(x1, x2), std::max(y1, y2)}, {std::max(x1, x2), std::min(y1, y2)},
          {std::min(x1, x2), std::min(y1, y2)}});
-    // The tree is built once, outside the timing; its first query builds its index.
+    // The tree is built once, outside the timing; its first query builds its index. The map is
+    // drawn once, as a user sees it before drawing a rectangle over it; the drawing builds the
+    // layer's index.
     LimitRectangle(tree, box);
+    {
+        QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        TW_GisRenderer(viewer).Render(painter, QRectF(0, 0, 1000, 800), viewer.VisibleExtent(), 96);
+    }
+    // One selection takes about a millisecond: each round times several, on both sides alike.
+    constexpr int repeats = 20;
     size_t limitCount = 0;
     double ours = 0;
     double limit = 0;
-    const double ratio = BenchGisDetail::Ratio([&] { map->DoSelectRect(false, rect); },
-                                               [&] { limitCount = LimitRectangle(tree, box); }, ours, limit);
-    BenchGisDetail::PrintRatio("rectangle selection over 200,000 points", ratio, 1.5, ours, limit);
+    const double ratio = BenchGisDetail::Ratio(
+        [&] {
+            for (int i = 0; i < repeats; ++i)
+                map->DoSelectRect(false, rect);
+        },
+        [&] {
+            for (int i = 0; i < repeats; ++i)
+                limitCount = LimitRectangle(tree, box);
+        },
+        ours, limit);
+    std::printf("%-52s ours %.3f ms / limit %.3f ms = %.2f   aim <= 1.5   %s\n",
+                "rectangle selection over 200,000 points", ours * 1000 / repeats, limit * 1000 / repeats, ratio,
+                ratio <= 1.5 ? "met" : "NOT MET");
     qsizetype selected = 0;
     const TW_GisLayerVector* vector = layer->TatukVectorLayer();
     for (qsizetype i = 0; vector && i < vector->ShapeCount(); ++i)

@@ -217,15 +217,33 @@ void TWClass_VEZO_LayerElementarVector::DeselectIfNessesary()
         DeselectAll();
 }
 
+TWClass_VEZO_LayerElementarVector::TSelectionIdField TWClass_VEZO_LayerElementarVector::SelectionIdField() const
+{
+    TSelectionIdField idField;
+    const QString field = ObjIDFldName();
+    if (const TW_GisLayerVector* vector = TatukVectorLayer()) {
+        idField.Index = field.isEmpty() ? -1 : vector->FindField(field);
+        idField.Uid = idField.Index < 0 && field == u"GIS_UID"_s;
+    }
+    return idField;
+}
+
 void TWClass_VEZO_LayerElementarVector::SelectShape(TW_GisShape& shape, bool selected)
+{
+    SelectShape(shape, selected, SelectionIdField());
+}
+
+void TWClass_VEZO_LayerElementarVector::SelectShape(TW_GisShape& shape, bool selected,
+                                                    const TSelectionIdField& idField)
 {
     shape.Editable = true;
     shape.Selected = selected;
-    const QString field = ObjIDFldName();
     QString id;
-    if (const TW_GisLayerVector* vector = TatukVectorLayer()) {
-        const qsizetype index = field.isEmpty() ? -1 : vector->FindField(field);
-        id = index >= 0 ? vector->ValueText(shape, index) : (field == u"GIS_UID"_s ? QString::number(shape.Uid()) : QString());
+    if (idField.Index >= 0) {
+        if (const TW_GisLayerVector* vector = TatukVectorLayer())
+            id = vector->ValueText(shape, idField.Index);
+    } else if (idField.Uid) {
+        id = QString::number(shape.Uid());
     }
     if (!id.isEmpty() && !FSelectedObjectIDs.contains(id))
         FSelectedObjectIDs.append(id);
@@ -274,11 +292,15 @@ void TWClass_VEZO_LayerElementarVector::OnDoSelectRect()
     viewer.ClientToMap(rect.right(), rect.bottom(), x, y);
     extent.Add(x, y);
     DeselectIfNessesary();
-    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
-        TW_GisShape* shape = vector->Shape(i);
-        if (shape->Hidden || !shape->Extent().Intersects(extent))
+    // The layer's spatial index gives the shapes in the rectangle in uid order, and the id field
+    // is looked up once for all of them.
+    std::vector<TW_GisShape*> found;
+    vector->ShapesInExtent(extent, found);
+    const TSelectionIdField idField = SelectionIdField();
+    for (TW_GisShape* shape : found) {
+        if (shape->Hidden)
             continue;
-        SelectShape(*shape, map->GetSelectionFlag(*shape));
+        SelectShape(*shape, map->GetSelectionFlag(*shape), idField);
         DoShapeSelectionChanged(shape);
     }
 }

@@ -59,6 +59,15 @@ class TWClass_VEZO_LayerElementarVector : public TWClass_VEZO_LayerElementar
     void OnDoSelectRect();
     void SelectShape(TW_GisShape& shape, bool selected);
     void SelectShapeByID(int64_t uid, bool selected);
+    // Where a selected shape's id comes from: a field of the kernel layer, the shape's uid
+    // ("GIS_UID" named but no such field) or nowhere.
+    struct TSelectionIdField
+    {
+        qsizetype Index = -1;
+        bool Uid = false;
+    };
+    TSelectionIdField SelectionIdField() const;
+    void SelectShape(TW_GisShape& shape, bool selected, const TSelectionIdField& idField);
 
     // --- Slots of the vector layers
     virtual void DoShapeSelectionChanged(TW_GisShape* /*shape*/) {}
