@@ -113,13 +113,13 @@ void TWClass_VEZO_LayerElementarVector::SetSelectCondition(const QString& condit
     const std::unique_ptr<TW_GisCondition> parsed = TW_GisCondition::Parse(condition);
     FSelectCondition = condition;
     layer->DeselectAll();
-    FSelectedObjectIDs.clear();
+    ClearSelectedObjectIDs();
     const QString idField = GetObjIDFieldname();
     const qsizetype idIndex = idField.isEmpty() ? -1 : layer->FindField(idField);
     layer->ForEachShape(parsed.get(), TGisExtent(), [&](TW_GisShape& shape) {
         shape.Selected = true;
         if (idIndex >= 0)
-            FSelectedObjectIDs.append(layer->ValueText(shape, idIndex));
+            AddSelectedObjectID(layer->ValueText(shape, idIndex));
         DoShapeSelectionChanged(&shape);
         return true;
     });
@@ -200,9 +200,51 @@ TWClass_VEZO_Map* MapOf(const TWClass_VEZO_LayerElementar& layer)
 
 } // namespace TWVEZOLayerVectorSelection
 
-void TWClass_VEZO_LayerElementarVector::DeselectAll()
+const QStringList& TWClass_VEZO_LayerElementarVector::SelectedObjectIDs() const
+{
+    DropRemovedSelectedIds();
+    return FSelectedObjectIDs;
+}
+
+void TWClass_VEZO_LayerElementarVector::DropRemovedSelectedIds() const
+{
+    if (FRemovedSelectedIds.isEmpty())
+        return;
+    FSelectedObjectIDs.removeIf([this](const QString& id) { return FRemovedSelectedIds.contains(id); });
+    FRemovedSelectedIds.clear();
+}
+
+void TWClass_VEZO_LayerElementarVector::AddSelectedObjectID(const QString& id)
+{
+    // An id taken out but still in the list must leave it before it is appended anew.
+    if (FRemovedSelectedIds.contains(id))
+        DropRemovedSelectedIds();
+    FSelectedObjectIDs.append(id);
+    ++FSelectedIdCounts[id];
+}
+
+void TWClass_VEZO_LayerElementarVector::AddSelectedObjectIDOnce(const QString& id)
+{
+    if (!HasSelectedObjectID(id))
+        AddSelectedObjectID(id);
+}
+
+void TWClass_VEZO_LayerElementarVector::RemoveSelectedObjectID(const QString& id)
+{
+    if (FSelectedIdCounts.remove(id))
+        FRemovedSelectedIds.insert(id);
+}
+
+void TWClass_VEZO_LayerElementarVector::ClearSelectedObjectIDs()
 {
     FSelectedObjectIDs.clear();
+    FSelectedIdCounts.clear();
+    FRemovedSelectedIds.clear();
+}
+
+void TWClass_VEZO_LayerElementarVector::DeselectAll()
+{
+    ClearSelectedObjectIDs();
     if (TW_GisLayerVector* vector = TatukVectorLayer())
         vector->DeselectAll();
 }
@@ -245,8 +287,8 @@ void TWClass_VEZO_LayerElementarVector::SelectShape(TW_GisShape& shape, bool sel
     } else if (idField.Uid) {
         id = QString::number(shape.Uid());
     }
-    if (!id.isEmpty() && !FSelectedObjectIDs.contains(id))
-        FSelectedObjectIDs.append(id);
+    if (!id.isEmpty())
+        AddSelectedObjectIDOnce(id);
 }
 
 void TWClass_VEZO_LayerElementarVector::SelectShapeByID(int64_t uid, bool selected)
