@@ -15,7 +15,9 @@
 //   first polygon of B it meets), against a GEOS STRtree of B queried with each polygon of A and an
 //   intersects loop over the candidates in B's order (aim: at most 1.5 times its time).
 // - the map window's rectangle selection over 200,000 points, against a GEOS STRtree of the points
-//   queried with the rectangle's box alone (aim: at most 1.5 times its time).
+//   queried with the rectangle's box alone (aim: at most 1.5 times its time); once more on a layer
+//   that lists the selected shapes' uids as ids, against the same query that makes the found
+//   points' uids into a list of texts.
 // - the map window's viewer panned over 200,000 points: each mouse move goes through the function
 //   library and repaints the widget from the kept picture of the map plus the marker over it; the
 //   longest of 200 frames is printed (aim: below 16 ms), against a bare widget whose paint draws the
@@ -656,7 +658,10 @@ class TWClass_BenchPointLayer : public TWClass_VEZO_LayerElementarVector
         TakeKernelLayer(std::move(vector));
         DoLayerLoaded(this);
     }
+    QString GetObjIDFieldname() const override { return IdField; }
     std::vector<std::pair<double, double>> Points;
+    // "GIS_UID" lists the selected shapes' uids as their ids; empty lists none.
+    QString IdField;
 };
 
 BORLEX_CLASS_IMPL(TWClass_BenchPointLayer, TWClass_VEZO_LayerElementarVector)
@@ -708,13 +713,29 @@ size_t LimitRectangle(GEOSSTRtree* tree, const GEOSGeometry* box)
     return found.size();
 }
 
+// The same, and the found points' uids (their positions plus one) as texts in a list.
+size_t LimitRectangleIds(GEOSSTRtree* tree, const GEOSGeometry* box)
+{
+    std::vector<size_t> found;
+    GeosLibrary().STRtreeQuery(GeosThreadContext(), tree, box, BenchGisCompareDetail::CollectIndex, &found);
+    QStringList ids;
+    ids.reserve(qsizetype(found.size()));
+    for (const size_t position : found)
+        ids.append(QString::number(position + 1));
+    return size_t(ids.size());
+}
+
 // The map window's rectangle selection (the map's selection in a drawn rectangle of the viewer)
 // over 200,000 points, against a GEOS STRtree of the points queried with the rectangle's box.
-void SelectRectangle()
+// With ids the layer lists the selected shapes' uids, and the limit makes the same texts of the
+// found points into a list.
+void SelectRectangle(bool withIds)
 {
     TBenchPointMap grid;
     TWClass_VEZO_Map* map = grid.Map.get();
     TWClass_BenchPointLayer* layer = grid.Layer;
+    if (withIds)
+        layer->IdField = u"GIS_UID"_s;
     TW_GisViewer viewer;
     viewer.SetPixelSize(1000, 800);
     map->LoadMapSettings(&viewer, UseCompleteLoading);
@@ -744,14 +765,33 @@ void SelectRectangle()
         {{std::min(x1, x2), std::min(y1, y2)}, {std::min(x1, x2), std::max(y1, y2)},
          {std::max(x1, x2), std::max(y1, y2)}, {std::max(x1, x2), std::min(y1, y2)},
          {std::min(x1, x2), std::min(y1, y2)}});
-    // The tree is built once, outside the timing; its first query builds its index.
+    // The tree is built once, outside the timing; its first query builds its index. The map is
+    // drawn once, as a user sees it before drawing a rectangle over it; the drawing builds the
+    // layer's index.
     LimitRectangle(tree, box);
+    {
+        QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        TW_GisRenderer(viewer).Render(painter, QRectF(0, 0, 1000, 800), viewer.VisibleExtent(), 96);
+    }
+    // One selection takes about a millisecond: each round times several, on both sides alike.
+    constexpr int repeats = 20;
     size_t limitCount = 0;
     double ours = 0;
     double limit = 0;
-    const double ratio = BenchGisDetail::Ratio([&] { map->DoSelectRect(false, rect); },
-                                               [&] { limitCount = LimitRectangle(tree, box); }, ours, limit);
-    BenchGisDetail::PrintRatio("rectangle selection over 200,000 points", ratio, 1.5, ours, limit);
+    const double ratio = BenchGisDetail::Ratio(
+        [&] {
+            for (int i = 0; i < repeats; ++i)
+                map->DoSelectRect(false, rect);
+        },
+        [&] {
+            for (int i = 0; i < repeats; ++i)
+                limitCount = withIds ? LimitRectangleIds(tree, box) : LimitRectangle(tree, box);
+        },
+        ours, limit);
+    std::printf("%-52s ours %.3f ms / limit %.3f ms = %.2f   aim <= 1.5   %s\n",
+                withIds ? "rectangle selection over 200,000 points, with ids" : "rectangle selection over 200,000 points", ours * 1000 / repeats, limit * 1000 / repeats, ratio,
+                ratio <= 1.5 ? "met" : "NOT MET");
     qsizetype selected = 0;
     const TW_GisLayerVector* vector = layer->TatukVectorLayer();
     for (qsizetype i = 0; vector && i < vector->ShapeCount(); ++i)
@@ -929,7 +969,12 @@ int main(int argc, char** argv)
     }
     // "bench_gis select" times the map window's rectangle selection alone.
     if (argc > 1 && std::string(argv[1]) == "select") {
-        BenchGisWindowDetail::SelectRectangle();
+        BenchGisWindowDetail::SelectRectangle(false);
+        return 0;
+    }
+    // "bench_gis select-ids" times it on a layer that lists the selected shapes' ids.
+    if (argc > 1 && std::string(argv[1]) == "select-ids") {
+        BenchGisWindowDetail::SelectRectangle(true);
         return 0;
     }
     // "bench_gis pan" times the map window's pan alone.
@@ -983,7 +1028,8 @@ int main(int argc, char** argv)
     PrintRatio("the same into a PDF page", toPdf, 2.0, ours, limit);
 
     QueryLayerRatio();
-    BenchGisWindowDetail::SelectRectangle();
+    BenchGisWindowDetail::SelectRectangle(false);
+    BenchGisWindowDetail::SelectRectangle(true);
     BenchGisWindowDetail::PanFrames200000();
     return 0;
 }

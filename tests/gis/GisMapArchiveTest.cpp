@@ -374,4 +374,74 @@ TEST_F(GisMapArchive, CompleteLoadingShowsEachLayerInTheProgressWindow)
     EXPECT_EQ(steps, (QStringList{u"Recalculation:\r\nAreas"_s, u"Recalculation:\r\nDistricts"_s}));
 }
 
+TEST_F(GisMapArchive, RectanglesAndClicksKeepTheSelectedIdsInTheirOrder)
+{
+    // Nine points O1 .. O9 at (10, 10) .. (90, 90), written by ogr2ogr from a CSV file.
+    const QString csv = Dir.filePath(u"row.csv"_s);
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("WKT,INVID\n");
+        for (int i = 1; i <= 9; ++i)
+            file.write(QStringLiteral("\"POINT (%1 %1)\",O%2\n").arg(i * 10).arg(i).toUtf8());
+    }
+    const QString shp = Dir.filePath(u"row.shp"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(u"ogr2ogr"_s, {u"-f"_s, u"ESRI Shapefile"_s, shp, csv})));
+    TWClass_VEZO_LayerADC* layer = Map->AddLayerFromDocument(LinkDocument(shp, u"SHP"_s), u"SHP"_s, u"Row"_s);
+    layer->LayerBasic()->SetObjectsSelectable(true);
+    Viewer.SetPixelSize(100, 100);
+    Map->LoadMapSettings(&Viewer, UseCompleteLoading);
+    Viewer.SetVisibleExtent(TGisExtent::Of(0, 0, 100, 100));
+    ASSERT_EQ(layer->GetObjIDFieldname(), u"INVID"_s);
+    const TW_GisLayerVector* vector = layer->TatukVectorLayer();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_EQ(vector->ShapeCount(), 9);
+    const qsizetype invid = vector->FindField(u"INVID"_s);
+
+    // Client pixel (x, y) is map point (x, 100 - y); a rectangle is given in map units from a to b
+    // on both axes, a click by its map point. The lists are those the map gave before the ids got
+    // their count beside the list: a shape deselected leaves the list, one selected anew is
+    // appended at its end.
+    enum TStep : uint8_t { Rectangle, Click };
+    const struct
+    {
+        TStep Kind;
+        TWClass_VEZO_Map::TEGIS_SelectionMode Mode;
+        bool Shift;
+        double A, B;
+        QStringList Expected;
+    } steps[] = {
+        {Rectangle, TWClass_VEZO_Map::selModeNew, false, 0, 55, {u"O1"_s, u"O2"_s, u"O3"_s, u"O4"_s, u"O5"_s}},
+        {Rectangle, TWClass_VEZO_Map::selModeRem, false, 25, 45, {u"O1"_s, u"O2"_s, u"O5"_s}},
+        {Rectangle, TWClass_VEZO_Map::selModeAdd, false, 35, 75,
+         {u"O1"_s, u"O2"_s, u"O5"_s, u"O4"_s, u"O6"_s, u"O7"_s}},
+        // Shift toggles: O6 and O7 leave, O8 and O9 come.
+        {Rectangle, TWClass_VEZO_Map::selModeNew, true, 55, 95,
+         {u"O1"_s, u"O2"_s, u"O5"_s, u"O4"_s, u"O8"_s, u"O9"_s}},
+        {Click, TWClass_VEZO_Map::selModeRem, false, 10, 10, {u"O2"_s, u"O5"_s, u"O4"_s, u"O8"_s, u"O9"_s}},
+        {Click, TWClass_VEZO_Map::selModeNew, true, 10, 10,
+         {u"O2"_s, u"O5"_s, u"O4"_s, u"O8"_s, u"O9"_s, u"O1"_s}},
+        {Click, TWClass_VEZO_Map::selModeNew, true, 40, 40, {u"O2"_s, u"O5"_s, u"O8"_s, u"O9"_s, u"O1"_s}},
+        {Rectangle, TWClass_VEZO_Map::selModeNew, false, 0, 100,
+         {u"O1"_s, u"O2"_s, u"O3"_s, u"O4"_s, u"O5"_s, u"O6"_s, u"O7"_s, u"O8"_s, u"O9"_s}},
+        {Rectangle, TWClass_VEZO_Map::selModeRem, false, 15, 85, {u"O1"_s, u"O9"_s}},
+        {Rectangle, TWClass_VEZO_Map::selModeAdd, false, 45, 65, {u"O1"_s, u"O9"_s, u"O5"_s, u"O6"_s}},
+    };
+    for (const auto& step : steps) {
+        Map->SelectionMode = step.Mode;
+        if (step.Kind == Rectangle)
+            Map->DoSelectRect(step.Shift, QRectF(QPointF(step.A, 100 - step.B), QPointF(step.B, 100 - step.A)));
+        else
+            Map->DoSelect(step.Shift, step.A, 100 - step.A);
+        EXPECT_EQ(layer->SelectedObjectIDs(), step.Expected) << step.A << " .. " << step.B;
+        QStringList flagged;
+        for (qsizetype i = 0; i < vector->ShapeCount(); ++i)
+            if (vector->Shape(i)->Selected)
+                flagged.append(vector->ValueText(*vector->Shape(i), invid));
+        QStringList sorted = step.Expected;
+        sorted.sort();
+        EXPECT_EQ(flagged, sorted) << step.A << " .. " << step.B;
+    }
+}
+
 } // namespace GisMapArchiveTest

@@ -11,9 +11,14 @@
 #include <QDate>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
+// The tree's items are the shapes' positions in the layer plus one (a null item would be no
+// position), so that a query's answer is put into uid order by a mark per position instead of a
+// sort through the shapes.
 struct TW_GisLayerVector::TIndex
 {
     GEOSSTRtree* Tree = nullptr;
@@ -30,7 +35,7 @@ namespace TWGisLayerVectorDetail {
 
 void CollectCandidate(void* item, void* userdata)
 {
-    static_cast<std::vector<TW_GisShape*>*>(userdata)->push_back(static_cast<TW_GisShape*>(item));
+    static_cast<std::vector<size_t>*>(userdata)->push_back(reinterpret_cast<uintptr_t>(item) - 1);
 }
 
 GEOSGeometry* Rectangle(const TGisExtent& extent)
@@ -155,17 +160,51 @@ void TW_GisLayerVector::RebuildIndex() const
     auto index = std::make_unique<TIndex>();
     const TGeosLibrary& geos = GeosLibrary();
     index->Tree = geos.STRtreeCreate(GeosThreadContext(), 10);
-    for (const auto& shape : FShapes) {
-        const TGisExtent extent = shape->Extent();
+    for (size_t i = 0; i < FShapes.size(); ++i) {
+        const TGisExtent extent = FShapes[i]->Extent();
         if (extent.Empty)
             continue;
         TGeosGeometryPtr envelope(Rectangle(extent));
         if (!envelope)
             continue;
-        geos.STRtreeInsert(GeosThreadContext(), index->Tree, envelope.get(), shape.get());
+        geos.STRtreeInsert(GeosThreadContext(), index->Tree, envelope.get(), reinterpret_cast<void*>(uintptr_t(i + 1)));
         index->Envelopes.push_back(std::move(envelope));
     }
     FIndex = std::move(index);
+}
+
+void TW_GisLayerVector::ShapesInExtent(const TGisExtent& extent, std::vector<TW_GisShape*>& found) const
+{
+    using namespace TWGisLayerVectorDetail;
+    found.clear();
+    if (extent.Empty || FShapes.empty())
+        return;
+    if (!FIndex)
+        RebuildIndex();
+    if (!FIndex->Tree)
+        return;
+    TGeosGeometryPtr query(Rectangle(extent));
+    if (!query)
+        return;
+    std::vector<size_t> positions;
+    GeosLibrary().STRtreeQuery(GeosThreadContext(), FIndex->Tree, query.get(), &CollectCandidate, &positions);
+    found.reserve(positions.size());
+    // A few positions are sorted; many are marked in one bit per shape and read off in order,
+    // which costs a pass over the marks instead of a sort.
+    const size_t words = (FShapes.size() + 63) / 64;
+    if (positions.size() * 16 < words) {
+        std::sort(positions.begin(), positions.end());
+        for (const size_t position : positions)
+            found.push_back(FShapes[position].get());
+        return;
+    }
+    std::vector<uint64_t> marks(words, 0);
+    for (const size_t position : positions)
+        marks[position / 64] |= uint64_t(1) << (position % 64);
+    for (size_t word = 0; word < words; ++word) {
+        for (uint64_t bits = marks[word]; bits != 0; bits &= bits - 1)
+            found.push_back(FShapes[word * 64 + size_t(std::countr_zero(bits))].get());
+    }
 }
 
 void TW_GisLayerVector::ForEachShape(const TW_GisCondition* condition, const TGisExtent& extent,
@@ -188,14 +227,8 @@ void TW_GisLayerVector::ForEachShape(const TW_GisCondition* condition, const TGi
         }
         return;
     }
-    if (!FIndex)
-        RebuildIndex();
     std::vector<TW_GisShape*> candidates;
-    TGeosGeometryPtr query(Rectangle(extent));
-    if (query && FIndex->Tree)
-        GeosLibrary().STRtreeQuery(GeosThreadContext(), FIndex->Tree, query.get(), &CollectCandidate, &candidates);
-    std::sort(candidates.begin(), candidates.end(),
-              [](const TW_GisShape* a, const TW_GisShape* b) { return a->Uid() < b->Uid(); });
+    ShapesInExtent(extent, candidates);
     for (TW_GisShape* shape : candidates) {
         if (!shape->Extent().Intersects(extent))
             continue;

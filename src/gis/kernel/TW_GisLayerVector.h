@@ -81,6 +81,9 @@ public:
     // stops when visit answers false.
     void ForEachShape(const TW_GisCondition* condition, const TGisExtent& extent,
                       const std::function<bool(TW_GisShape&)>& visit) const;
+    // The shapes whose extent meets the extent (none for an empty one), in uid order, by the
+    // spatial index alone: hidden shapes and those outside the scope condition are among them.
+    void ShapesInExtent(const TGisExtent& extent, std::vector<TW_GisShape*>& found) const;
     // The topmost (last) shape within the tolerance of the position; none when none is.
     TW_GisShape* Locate(double x, double y, double tolerance) const;
     // The value of a field of a shape as text: numbers with ".", dates as DD.MM.YYYY, Booleans

@@ -245,13 +245,10 @@ void TWClass_VEZO_LayerADC::DoShapeSelectionChanged(TW_GisShape* shape)
         if (index >= 0)
             id = vector->ValueText(*shape, index);
     }
-    QStringList& ids = SelectedObjectIDs();
-    if (shape->Selected && !id.isEmpty()) {
-        if (!ids.contains(id))
-            ids.append(id);
-    } else {
-        ids.removeAll(id);
-    }
+    if (shape->Selected && !id.isEmpty())
+        AddSelectedObjectIDOnce(id);
+    else
+        RemoveSelectedObjectID(id);
 }
 
 std::unique_ptr<TW_GisLayer> OpenVEZOLayerADC(const QString& fileName, const QString& displayName,

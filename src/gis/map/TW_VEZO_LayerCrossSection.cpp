@@ -249,12 +249,11 @@ void TWClass_VEZO_LayerCrossSection::DoShapeSelectionChanged(TW_GisShape* shape)
     if (!shape || !vector)
         return;
     const QString id = vector->ValueText(*shape, vector->FindField(u"ADC_ID"_s));
-    QStringList& ids = SelectedObjectIDs();
     if (shape->Selected) {
-        if (!id.isEmpty() && !ids.contains(id))
-            ids.append(id);
+        if (!id.isEmpty())
+            AddSelectedObjectIDOnce(id);
     } else {
-        ids.removeAll(id);
+        RemoveSelectedObjectID(id);
     }
 }
 

@@ -113,13 +113,13 @@ void TWClass_VEZO_LayerElementarVector::SetSelectCondition(const QString& condit
     const std::unique_ptr<TW_GisCondition> parsed = TW_GisCondition::Parse(condition);
     FSelectCondition = condition;
     layer->DeselectAll();
-    FSelectedObjectIDs.clear();
+    ClearSelectedObjectIDs();
     const QString idField = GetObjIDFieldname();
     const qsizetype idIndex = idField.isEmpty() ? -1 : layer->FindField(idField);
     layer->ForEachShape(parsed.get(), TGisExtent(), [&](TW_GisShape& shape) {
         shape.Selected = true;
         if (idIndex >= 0)
-            FSelectedObjectIDs.append(layer->ValueText(shape, idIndex));
+            AddSelectedObjectID(layer->ValueText(shape, idIndex));
         DoShapeSelectionChanged(&shape);
         return true;
     });
@@ -200,9 +200,51 @@ TWClass_VEZO_Map* MapOf(const TWClass_VEZO_LayerElementar& layer)
 
 } // namespace TWVEZOLayerVectorSelection
 
-void TWClass_VEZO_LayerElementarVector::DeselectAll()
+const QStringList& TWClass_VEZO_LayerElementarVector::SelectedObjectIDs() const
+{
+    DropRemovedSelectedIds();
+    return FSelectedObjectIDs;
+}
+
+void TWClass_VEZO_LayerElementarVector::DropRemovedSelectedIds() const
+{
+    if (FRemovedSelectedIds.isEmpty())
+        return;
+    FSelectedObjectIDs.removeIf([this](const QString& id) { return FRemovedSelectedIds.contains(id); });
+    FRemovedSelectedIds.clear();
+}
+
+void TWClass_VEZO_LayerElementarVector::AddSelectedObjectID(const QString& id)
+{
+    // An id taken out but still in the list must leave it before it is appended anew.
+    if (FRemovedSelectedIds.contains(id))
+        DropRemovedSelectedIds();
+    FSelectedObjectIDs.append(id);
+    ++FSelectedIdCounts[id];
+}
+
+void TWClass_VEZO_LayerElementarVector::AddSelectedObjectIDOnce(const QString& id)
+{
+    if (!HasSelectedObjectID(id))
+        AddSelectedObjectID(id);
+}
+
+void TWClass_VEZO_LayerElementarVector::RemoveSelectedObjectID(const QString& id)
+{
+    if (FSelectedIdCounts.remove(id))
+        FRemovedSelectedIds.insert(id);
+}
+
+void TWClass_VEZO_LayerElementarVector::ClearSelectedObjectIDs()
 {
     FSelectedObjectIDs.clear();
+    FSelectedIdCounts.clear();
+    FRemovedSelectedIds.clear();
+}
+
+void TWClass_VEZO_LayerElementarVector::DeselectAll()
+{
+    ClearSelectedObjectIDs();
     if (TW_GisLayerVector* vector = TatukVectorLayer())
         vector->DeselectAll();
 }
@@ -217,18 +259,36 @@ void TWClass_VEZO_LayerElementarVector::DeselectIfNessesary()
         DeselectAll();
 }
 
+TWClass_VEZO_LayerElementarVector::TSelectionIdField TWClass_VEZO_LayerElementarVector::SelectionIdField() const
+{
+    TSelectionIdField idField;
+    const QString field = ObjIDFldName();
+    if (const TW_GisLayerVector* vector = TatukVectorLayer()) {
+        idField.Index = field.isEmpty() ? -1 : vector->FindField(field);
+        idField.Uid = idField.Index < 0 && field == u"GIS_UID"_s;
+    }
+    return idField;
+}
+
 void TWClass_VEZO_LayerElementarVector::SelectShape(TW_GisShape& shape, bool selected)
+{
+    SelectShape(shape, selected, SelectionIdField());
+}
+
+void TWClass_VEZO_LayerElementarVector::SelectShape(TW_GisShape& shape, bool selected,
+                                                    const TSelectionIdField& idField)
 {
     shape.Editable = true;
     shape.Selected = selected;
-    const QString field = ObjIDFldName();
     QString id;
-    if (const TW_GisLayerVector* vector = TatukVectorLayer()) {
-        const qsizetype index = field.isEmpty() ? -1 : vector->FindField(field);
-        id = index >= 0 ? vector->ValueText(shape, index) : (field == u"GIS_UID"_s ? QString::number(shape.Uid()) : QString());
+    if (idField.Index >= 0) {
+        if (const TW_GisLayerVector* vector = TatukVectorLayer())
+            id = vector->ValueText(shape, idField.Index);
+    } else if (idField.Uid) {
+        id = QString::number(shape.Uid());
     }
-    if (!id.isEmpty() && !FSelectedObjectIDs.contains(id))
-        FSelectedObjectIDs.append(id);
+    if (!id.isEmpty())
+        AddSelectedObjectIDOnce(id);
 }
 
 void TWClass_VEZO_LayerElementarVector::SelectShapeByID(int64_t uid, bool selected)
@@ -274,11 +334,15 @@ void TWClass_VEZO_LayerElementarVector::OnDoSelectRect()
     viewer.ClientToMap(rect.right(), rect.bottom(), x, y);
     extent.Add(x, y);
     DeselectIfNessesary();
-    for (qsizetype i = 0; i < vector->ShapeCount(); ++i) {
-        TW_GisShape* shape = vector->Shape(i);
-        if (shape->Hidden || !shape->Extent().Intersects(extent))
+    // The layer's spatial index gives the shapes in the rectangle in uid order, and the id field
+    // is looked up once for all of them.
+    std::vector<TW_GisShape*> found;
+    vector->ShapesInExtent(extent, found);
+    const TSelectionIdField idField = SelectionIdField();
+    for (TW_GisShape* shape : found) {
+        if (shape->Hidden)
             continue;
-        SelectShape(*shape, map->GetSelectionFlag(*shape));
+        SelectShape(*shape, map->GetSelectionFlag(*shape), idField);
         DoShapeSelectionChanged(shape);
     }
 }

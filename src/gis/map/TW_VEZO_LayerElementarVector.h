@@ -2,6 +2,8 @@
 
 #include "gis/map/TW_VEZO_LayerElementar.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <utility>
@@ -19,7 +21,16 @@ class TWClass_VEZO_LayerElementarVector : public TWClass_VEZO_LayerElementar
     void InitRuntimeFields() override;
 
     TW_GisLayerVector* TatukVectorLayer() const { return AsVectorLayer(); }
-    QStringList& SelectedObjectIDs() { return FSelectedObjectIDs; }
+    // The ids of the selected shapes in the order they were added.
+    const QStringList& SelectedObjectIDs() const;
+    bool HasSelectedObjectID(const QString& id) const { return FSelectedIdCounts.contains(id); }
+    // Appends the id, also when it is listed already.
+    void AddSelectedObjectID(const QString& id);
+    // Appends the id when it is not listed.
+    void AddSelectedObjectIDOnce(const QString& id);
+    // Takes every entry of the id out of the list.
+    void RemoveSelectedObjectID(const QString& id);
+    void ClearSelectedObjectIDs();
     bool UseForSearch() const { return FUseForSearch; }
     void SwitchUseForSearch(bool on) { FUseForSearch = on; }
     const QString& SelectCondition() const { return FSelectCondition; }
@@ -59,6 +70,15 @@ class TWClass_VEZO_LayerElementarVector : public TWClass_VEZO_LayerElementar
     void OnDoSelectRect();
     void SelectShape(TW_GisShape& shape, bool selected);
     void SelectShapeByID(int64_t uid, bool selected);
+    // Where a selected shape's id comes from: a field of the kernel layer, the shape's uid
+    // ("GIS_UID" named but no such field) or nowhere.
+    struct TSelectionIdField
+    {
+        qsizetype Index = -1;
+        bool Uid = false;
+    };
+    TSelectionIdField SelectionIdField() const;
+    void SelectShape(TW_GisShape& shape, bool selected, const TSelectionIdField& idField);
 
     // --- Slots of the vector layers
     virtual void DoShapeSelectionChanged(TW_GisShape* /*shape*/) {}
@@ -83,7 +103,13 @@ class TWClass_VEZO_LayerElementarVector : public TWClass_VEZO_LayerElementar
     static QString WEBMAP_ColorText(uint32_t bgr);
 
 private:
-    QStringList FSelectedObjectIDs;
+    // A count per listed id beside the list answers whether an id is listed without a search;
+    // removed ids are taken out of the list together when it is next read, so that a rectangle
+    // over many shapes costs one pass, not one per shape.
+    mutable QStringList FSelectedObjectIDs;
+    QHash<QString, qsizetype> FSelectedIdCounts;
+    mutable QSet<QString> FRemovedSelectedIds;
+    void DropRemovedSelectedIds() const;
     mutable QStringList FFieldNames;
     mutable bool FFieldNamesRead = false;
     bool FUseForSearch = true;

@@ -816,11 +816,10 @@ void TWClass_VEZO_LayerQuery::DoShapeSelectionChanged(TW_GisShape* shape)
     const QString field = GetObjIDFieldname();
     const qsizetype index = field.isEmpty() ? -1 : vector->FindField(field);
     const QString id = index >= 0 ? vector->ValueText(*shape, index) : QString();
-    QStringList& ids = SelectedObjectIDs();
     if (!shape->Selected)
-        ids.removeAll(id);
-    else if (!id.isEmpty() && !ids.contains(id))
-        ids.append(id);
+        RemoveSelectedObjectID(id);
+    else if (!id.isEmpty())
+        AddSelectedObjectIDOnce(id);
 }
 
 // ---- Web map -----------------------------------------------------------------------------------
