@@ -39,7 +39,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -87,17 +86,19 @@ protected:
     // Typing the text refuses it at the field with the message.
     void ExpectRefused(const QString& field, const QString& typed, const QString& message)
     {
-        QString refusal;
-        Driver.OnWindow(
-            u"the refusal"_s, [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
-            [&](QWidget& window) {
-                auto& box = static_cast<QMessageBox&>(window);
-                refusal = box.text();
-                Driver.Click(box.buttons().value(0));
-            });
-        Steps.TypeAndLeave(Steps.Control(field), typed);
-        Driver.ExpectAllWindowsSeen();
+        const QString refusal = ChartFrameSupport::RefusalOfTyped(Driver, Steps, Steps.Control(field), typed);
         EXPECT_EQ(refusal.simplified(), message.simplified()) << typed.toStdString();
+    }
+
+    // The first row of the Stiff chart (one added when it has none).
+    static TWClass_ChartParamsList* FirstStiffRow(TWClass_DrawWDChart& chart)
+    {
+        TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
+        if (!stiff)
+            return nullptr;
+        if (stiff->Rows()->Count() == 0)
+            stiff->Rows()->AddRow();
+        return stiff->Rows()->Row(0);
     }
 
     // A click into the range field of the axis-scale page; the range dialog takes the handler.
@@ -364,11 +365,8 @@ TEST_F(ChartAxisPages, AStiffAxisStoresItsRightAndLeftLabels)
 TEST_F(ChartAxisPages, RenamingAStiffParameterRenamesItsRow)
 {
     TWClass_DrawWDChart& chart = Chart(wdtStiff, wdtTimeLine);
-    TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
-    ASSERT_NE(stiff, nullptr);
-    if (stiff->Rows()->Count() == 0)
-        stiff->Rows()->AddRow();
-    TWClass_ChartParamsList* row = stiff->Rows()->Row(0);
+    TWClass_ChartParamsList* row = FirstStiffRow(chart);
+    ASSERT_NE(row, nullptr);
     TWClass_SingleChartParam* left = row->Params()->Param(0);
     ASSERT_NE(left, nullptr);
     const QString right = row->Params()->Param(1)->GetUserClassName();
@@ -394,11 +392,8 @@ TEST_F(ChartAxisPages, AStiffRowsParameterTakesItsTextAndFormula)
 {
     const TWFormatSettingsScope scope(German);
     TWClass_DrawWDChart& chart = Chart(wdtStiff, wdtTimeLine);
-    TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
-    ASSERT_NE(stiff, nullptr);
-    if (stiff->Rows()->Count() == 0)
-        stiff->Rows()->AddRow();
-    TWClass_ChartParamsList* row = stiff->Rows()->Row(0);
+    TWClass_ChartParamsList* row = FirstStiffRow(chart);
+    ASSERT_NE(row, nullptr);
     TWClass_SingleChartParam* right = row->Params()->Param(1);
     ASSERT_NE(right, nullptr);
     const QString left = row->Params()->Param(0)->GetUserClassName();

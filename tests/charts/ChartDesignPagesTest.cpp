@@ -35,7 +35,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -99,22 +98,6 @@ protected:
     }
     TBorlexSpinEdit* Spin(const QString& name) { return dynamic_cast<TBorlexSpinEdit*>(Steps.Control(name)); }
     qint64 PageKey() { return Steps.Surface().PageImage().cacheKey(); }
-
-    // Typing the text refuses it at the field with the message.
-    void ExpectRefused(const QString& field, const QString& typed, const QString& message)
-    {
-        QString refusal;
-        Driver.OnWindow(
-            u"the refusal"_s, [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
-            [&](QWidget& window) {
-                auto& box = static_cast<QMessageBox&>(window);
-                refusal = box.text();
-                Driver.Click(box.buttons().value(0));
-            });
-        Steps.TypeAndLeave(Steps.Control(field), typed);
-        Driver.ExpectAllWindowsSeen();
-        EXPECT_EQ(refusal.simplified(), message.simplified()) << typed.toStdString();
-    }
 
     // The page the frame registry gives for the object, on the graphics window, which the user's
     // keys reach.
@@ -284,7 +267,8 @@ TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
     EXPECT_NEAR(xyPoint->RX(), 3.5, 1e-9) << "an axis value outside the chart is stored as it is";
     EXPECT_EQ(Spin(u"REX"_s)->Text(), u"2,000000"_s);
     // A relative position outside -2..2 is refused at its field; the point keeps its place.
-    ExpectRefused(u"REY"_s, u"2,5"_s, OutOfRangeMessage(-2, 2, 6));
+    EXPECT_EQ(ChartFrameSupport::RefusalOfTyped(Driver, Steps, Spin(u"REY"_s), u"2,5"_s).simplified(),
+              OutOfRangeMessage(-2, 2, 6).simplified());
     EXPECT_EQ(xyPoint->RY(), 0.5);
     EXPECT_EQ(Spin(u"REY"_s)->Text(), u"0,500000"_s);
 

@@ -3,6 +3,8 @@
 // line that offers the assistant; the quick-settings button opens it in the class-property
 // dialog, values are typed key by key with a decimal comma and left with Tab. Nothing reaches the
 // chart while "Refresh automatically" is off, until "Refresh"; OK keeps the settings in the layout.
+#include "ChartTestSupport.h"
+#include "NetworkPlenkScope.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_FakeQVNode.h"
@@ -13,9 +15,6 @@
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "editor/ui/TDlg_TWProp.h"
-#include "foundation/config/TExtMemIniFile.h"
-#include "foundation/config/TW_BorlexConfig.h"
-#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
@@ -46,20 +45,6 @@ using namespace Qt::StringLiterals;
 namespace ChartQuickViewWizardFromClickDetail {
 
 constexpr uint16_t WizardClassNumber = 680;
-
-// The special function of the customer's network as BORLEX.INI switches it on, until the end of
-// the scope.
-struct TNetworkPlenk
-{
-    static void Set(bool on)
-    {
-        TExtMemIniFile ini;
-        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
-        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
-    }
-    TNetworkPlenk() { Set(true); }
-    ~TNetworkPlenk() { Set(false); }
-};
 
 // The fixed line of the chart's series "Limit".
 TWClass_WDTimeLineFixedLine* LimitOf(TWClass_DrawWDChart& chart)
@@ -94,7 +79,7 @@ protected:
         DoneQVLayouts();
         FLoadInThreads = std::exchange(TWClass_QVLayout::LoadInThreads, false);
         Driver.Start();
-        Plenk = std::make_unique<TNetworkPlenk>();
+        Plenk = std::make_unique<TNetworkPlenkScope>();
         Folder = Driver.Folder() + u"Layouts/"_s;
         QDir().mkpath(Folder);
         auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
@@ -105,12 +90,7 @@ protected:
         chart->WDChart()->SetChartType(wdtTimeLine);
         TWClass_WDTimeLineSeries& series = *chart->WDChartParams()->TimeLineDrawSeries()->Series();
         series.AddSerie(wdtlsData, u"Messwertserie"_s);
-        TWClass_WDTimeLineSerie* limit = series.AddSerie(wdtlsFixedLine, u"Limit"_s);
-        auto* fixed = dynamic_cast<TWClass_WDTimeLineFixedLine*>(limit->FixedLine());
-        fixed->SetPVReal(TWClass_WDTimeLineFixedLine::PropFixedValue, 12.5);
-        fixed->Line()->SetExtendedPen(false);
-        fixed->Line()->SetWidth(3);
-        limit->LegendMacros()->AddClassToCollection<TWClass_LegendMacro>()->SetMacro(u"Limit A"_s);
+        ChartTestSupport::AddLimitLine(series);
         layout->QVClasses()->AddQVClass(WizardClassNumber);
         layout->SetGRLPagesC();
         layout->SaveToFile(Folder + u"Levels.WLO"_s);
@@ -160,7 +140,7 @@ protected:
     TWFormatSettings German;
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
-    std::unique_ptr<TNetworkPlenk> Plenk;
+    std::unique_ptr<TNetworkPlenkScope> Plenk;
     QString Folder;
     TW_FakeQVNode Node;
     IBorlexQVNode::TResolver FPreviousResolver;
