@@ -22,24 +22,24 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/ui/dialogs/TFRM_DLG_Range.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
-#include "gui/TBorlexButton.h"
-#include "gui/TBorlexFrameClasses.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEditRefusal.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyFrame.h"
 #include "logs/params/TW_ValueAxisParams.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,7 +69,10 @@ protected:
         ChartFrameSupport::ShowChartPageOf(Steps, chart, object);
     }
 
-    QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
+    QAbstractButton* Button(const QString& name)
+    {
+        return qobject_cast<QAbstractButton*>(Steps.Control(name));
+    }
     TBorlexSpinEdit* Spin(const QString& name) { return dynamic_cast<TBorlexSpinEdit*>(Steps.Control(name)); }
     void Tick(const QString& name, bool on)
     {
@@ -83,17 +86,19 @@ protected:
     // Typing the text refuses it at the field with the message.
     void ExpectRefused(const QString& field, const QString& typed, const QString& message)
     {
-        QString refusal;
-        Driver.OnWindow(
-            u"the refusal"_s, [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
-            [&](QWidget& window) {
-                auto& box = static_cast<QMessageBox&>(window);
-                refusal = box.text();
-                Driver.Click(box.buttons().value(0));
-            });
-        Steps.TypeAndLeave(Steps.Control(field), typed);
-        Driver.ExpectAllWindowsSeen();
+        const QString refusal = ChartFrameSupport::RefusalOfTyped(Driver, Steps, Steps.Control(field), typed);
         EXPECT_EQ(refusal.simplified(), message.simplified()) << typed.toStdString();
+    }
+
+    // The first row of the Stiff chart (one added when it has none).
+    static TWClass_ChartParamsList* FirstStiffRow(TWClass_DrawWDChart& chart)
+    {
+        TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
+        if (!stiff)
+            return nullptr;
+        if (stiff->Rows()->Count() == 0)
+            stiff->Rows()->AddRow();
+        return stiff->Rows()->Row(0);
     }
 
     // A click into the range field of the axis-scale page; the range dialog takes the handler.
@@ -133,6 +138,7 @@ protected:
 
     TWFormatSettings German;
     std::unique_ptr<TWClass_Graphic> Saved;
+    ChartFrameSupport::TNotedCodes Noted;
     TBorlexWindowDriver Driver;
     TGraphicsWindowSteps Steps{Driver};
 };
@@ -147,8 +153,10 @@ TEST(ChartAxisPageRules, EnablingAngleAndParameterName)
     const struct
     {
         bool User, Round, Edits, RoundBox, Min;
-    } ranges[] = {{false, false, false, true, false}, {false, true, false, true, true},
-                  {true, false, true, false, false}, {true, true, true, false, false}};
+    } ranges[] = {{false, false, false, true, false},
+                  {false, true, false, true, true},
+                  {true, false, true, false, false},
+                  {true, true, true, false, false}};
     for (const auto& c : ranges) {
         const TChartAxisRangeEnabling e = ChartAxisRangeEnabling(c.User, c.Round);
         EXPECT_EQ(e.UserEdits, c.Edits);
@@ -357,11 +365,8 @@ TEST_F(ChartAxisPages, AStiffAxisStoresItsRightAndLeftLabels)
 TEST_F(ChartAxisPages, RenamingAStiffParameterRenamesItsRow)
 {
     TWClass_DrawWDChart& chart = Chart(wdtStiff, wdtTimeLine);
-    TWClass_WDChartStiff* stiff = chart.WDChart()->StiffChart();
-    ASSERT_NE(stiff, nullptr);
-    if (stiff->Rows()->Count() == 0)
-        stiff->Rows()->AddRow();
-    TWClass_ChartParamsList* row = stiff->Rows()->Row(0);
+    TWClass_ChartParamsList* row = FirstStiffRow(chart);
+    ASSERT_NE(row, nullptr);
     TWClass_SingleChartParam* left = row->Params()->Param(0);
     ASSERT_NE(left, nullptr);
     const QString right = row->Params()->Param(1)->GetUserClassName();
@@ -369,13 +374,79 @@ TEST_F(ChartAxisPages, RenamingAStiffParameterRenamesItsRow)
     EXPECT_TRUE(Steps.PageCaptions().contains(left->GetUserClassName() + u" - "_s + right))
         << Steps.PageCaptions().join(u" | "_s).toStdString();
     // Tab enters the formula, which opens the macro editor; cancelled, it changes nothing.
-    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& editor) { Driver.Click(editor.ButtonCancel()); });
+    Driver.OnWindow<TWFRM_DLG_EditMakro>(
+        [&](TWFRM_DLG_EditMakro& editor) { Driver.Click(editor.ButtonCancel()); });
     Steps.TypeAndLeave(Steps.Control(u"Edt_ShowName"_s), u"Natrium"_s);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(left->Title(), u"Natrium"_s);
     EXPECT_TRUE(Steps.PageCaptions().contains(u"Natrium - "_s + right))
         << Steps.PageCaptions().join(u" | "_s).toStdString();
+}
+
+// The parameter of a Stiff row from its node: labelled "Text:", its text typed key by key with a
+// decimal comma is stored as typed (202) and names the row; Tab enters the formula, whose editor
+// takes the typed formula on OK (203, then 202). Keys typed into the formula field itself are
+// refused: the field opens the editor and keeps its text. The saved layout holds both.
+TEST_F(ChartAxisPages, AStiffRowsParameterTakesItsTextAndFormula)
+{
+    const TWFormatSettingsScope scope(German);
+    TWClass_DrawWDChart& chart = Chart(wdtStiff, wdtTimeLine);
+    TWClass_ChartParamsList* row = FirstStiffRow(chart);
+    ASSERT_NE(row, nullptr);
+    TWClass_SingleChartParam* right = row->Params()->Param(1);
+    ASSERT_NE(right, nullptr);
+    const QString left = row->Params()->Param(0)->GetUserClassName();
+    ChartFrameSupport::ShowChartPage(Steps, Driver, chart, right, Noted);
+    ASSERT_NE(dynamic_cast<TWFRM_SingleChartParam*>(Steps.Frames().front()), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(Steps.Control(u"Lab_ShowName"_s))->text(), u"Text:"_s);
+
+    QString caption;
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& editor) {
+        caption = editor.windowTitle();
+        editor.Memo()->setFocus();
+        QTest::keyClick(editor.Memo(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor.Memo(), u"$WAN:HCO3$ * 0,5"_s);
+        Driver.Click(editor.ButtonOK());
+    });
+    Steps.TypeAndLeave(Steps.Control(u"Edt_ShowName"_s), u"HCO3 0,5 mmol"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(right->Title(), u"HCO3 0,5 mmol"_s);
+    EXPECT_EQ(caption, u"Parameter: HCO3 0,5 mmol"_s);
+    EXPECT_EQ(right->Formula(), u"$WAN:HCO3$ * 0,5"_s);
+    auto* formula = dynamic_cast<TBorlexButtonEdit*>(Steps.Control(u"Edt_Formula"_s));
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->text(), u"$WAN:HCO3$ * 0,5"_s);
+    EXPECT_EQ(Noted.Codes.front(), 202) << "the text recalculates";
+    EXPECT_NE(std::find(Noted.Codes.begin(), Noted.Codes.end(), 203), Noted.Codes.end())
+        << "the formula recalculates completely";
+    EXPECT_TRUE(Steps.PageCaptions().contains(left + u" - HCO3 0,5 mmol"_s))
+        << Steps.PageCaptions().join(u" | "_s).toStdString();
+
+    // Keys typed into the formula field are refused; the editor that opens is cancelled.
+    Noted.Codes.clear();
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& editor) {
+        editor.Memo()->setFocus();
+        QTest::keyClicks(editor.Memo(), u"9,5"_s);
+        Driver.Click(editor.ButtonCancel());
+    });
+    QTest::mouseClick(formula, Qt::LeftButton, {}, QPoint(8, formula->height() / 2));
+    Driver.Settle();
+    QTest::keyClicks(formula, u"1,5"_s);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(right->Formula(), u"$WAN:HCO3$ * 0,5"_s);
+    EXPECT_EQ(formula->text(), u"$WAN:HCO3$ * 0,5"_s);
+    EXPECT_EQ(std::find(Noted.Codes.begin(), Noted.Codes.end(), 203), Noted.Codes.end())
+        << "a cancelled editor sets nothing";
+
+    const TWClass_DrawWDChart* read = SavedAndReadChart(u"stiff-row.WLO"_s, wdtStiff);
+    ASSERT_NE(read, nullptr);
+    const TWClass_SingleChartParam* again = read->WDChart()->StiffChart()->Rows()->Row(0)->Params()->Param(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Title(), u"HCO3 0,5 mmol"_s);
+    EXPECT_EQ(again->Formula(), u"$WAN:HCO3$ * 0,5"_s);
 }
 
 // A parameter assignment of the Piper chart typed as "Nitrat   [WAN:NO3]" stores "WAN:NO3" and

@@ -18,6 +18,7 @@
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/lines/TW_UserPolyLine.h"
 #include "graphics/elements/lines/TW_UserPolyLines.h"
+#include "graphics/elements/lines/ui/TWFRM_PolyPointAbs.h"
 #include "graphics/elements/symbols/TW_UserSymbol.h"
 #include "graphics/elements/symbols/TW_UserSymbols.h"
 #include "graphics/elements/text/TW_UserText.h"
@@ -26,6 +27,7 @@
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyFrame.h"
@@ -90,7 +92,10 @@ protected:
         ChartFrameSupport::ShowChartPageOf(Steps, chart, object);
     }
 
-    QAbstractButton* Button(const QString& name) { return qobject_cast<QAbstractButton*>(Steps.Control(name)); }
+    QAbstractButton* Button(const QString& name)
+    {
+        return qobject_cast<QAbstractButton*>(Steps.Control(name));
+    }
     TBorlexSpinEdit* Spin(const QString& name) { return dynamic_cast<TBorlexSpinEdit*>(Steps.Control(name)); }
     qint64 PageKey() { return Steps.Surface().PageImage().cacheKey(); }
 
@@ -129,15 +134,17 @@ TEST_F(ChartDesignPages, TheAbsoluteBoxServesOnlyChartsWithDesignAxes)
         TCTO_DiagrammTyp Type;
         TCTO_DiagrammTyp From;
         bool Enabled;
-    } cases[] = {{wdtTri, wdtDurov, false}, {wdtPiper, wdtPiper, false}, {wdtTimeLine, wdtTimeLine, false},
+    } cases[] = {{wdtTri, wdtDurov, false},
+                 {wdtPiper, wdtPiper, false},
+                 {wdtTimeLine, wdtTimeLine, false},
                  {wdtXY, wdtSchoeller, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Type));
         TDesign design;
         TWClass_DrawWDChart& chart = Chart(c.Type, c.From, design);
-        for (const TW_Borlex* element : {static_cast<const TW_Borlex*>(design.Polyline),
-                                         static_cast<const TW_Borlex*>(design.Text),
-                                         static_cast<const TW_Borlex*>(design.Symbol)}) {
+        for (const TW_Borlex* element :
+             {static_cast<const TW_Borlex*>(design.Polyline), static_cast<const TW_Borlex*>(design.Text),
+              static_cast<const TW_Borlex*>(design.Symbol)}) {
             ShowPageOf(chart, element);
             QAbstractButton* box = Button(u"CBAbs"_s);
             ASSERT_NE(box, nullptr);
@@ -180,7 +187,8 @@ TEST_F(ChartDesignPages, AbsoluteOnAndOffRestoresTheSymbolsPosition)
     ShowPageOf(chart, design.Polyline);
     Driver.Click(Button(u"CBAbs"_s));
     Driver.Settle();
-    const TWClass_PolyPoint* first = static_cast<const TWClass_PolyPoint*>(design.Polyline->PolyPoints()->At(0));
+    const TWClass_PolyPoint* first =
+        static_cast<const TWClass_PolyPoint*>(design.Polyline->PolyPoints()->At(0));
     EXPECT_NEAR(first->RX(), 10 + 0.25 * 50, 1e-4);
     EXPECT_NEAR(first->RY(), 10 + 0.5 * 50, 1e-4);
     Driver.Click(Button(u"CBAbs"_s));
@@ -206,30 +214,33 @@ TEST_F(ChartDesignPages, ALegendTextHasItsMemoDisabled)
 }
 
 // A point of a polyline in a time-line chart offers only its Y axis value; in an XY chart both,
-// and a typed axis value stores the position, shown clamped beyond -2..2. The points have no
-// nodes of their own in the panel's tree, so the point's page, as the frame registry gives it for
-// the point, is bound to the point of the chart on the open layout and typed into.
+// and a typed axis value stores the position, shown clamped beyond -2..2. Each point is a node
+// below the polyline's "Polygon points", named by its position; the click on it shows its page.
 TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
 {
     const TWFormatSettingsScope scope(German);
-    // The page goes while one of its fields has the focus.
-    const auto close = [](std::unique_ptr<TW3PropertyFrame>& page) { page.reset(); };
-    const auto pageOf = [this](TWClass_PolyPoint* point) {
-        std::unique_ptr<TW3PropertyFrame> page = PageOnWindow(point);
-        EXPECT_NE(dynamic_cast<TWFRM_PolyPointR01*>(page.get()), nullptr);
-        return page;
+    const auto pointOf = [](const TDesign& design, qsizetype index) {
+        return static_cast<TWClass_PolyPoint*>(design.Polyline->PolyPoints()->At(index));
     };
-    const auto spin = [](const TW3PropertyFrame& page, const char* name) {
-        return page.findChild<TBorlexSpinEdit*>(QString::fromLatin1(name));
+    const auto pageOfPoint = [this](TWClass_DrawWDChart& chart, TWClass_PolyPoint* point) {
+        ShowPageOf(chart, point);
+        const std::vector<TW3PropertyFrame*> frames = Steps.Frames();
+        EXPECT_EQ(frames.size(), 1u);
+        return frames.empty() ? nullptr : dynamic_cast<TWFRM_PolyPointR01*>(frames.front());
     };
     TDesign timeLine;
-    Chart(wdtTimeLine, wdtTimeLine, timeLine);
-    std::unique_ptr<TW3PropertyFrame> page =
-        pageOf(static_cast<TWClass_PolyPoint*>(timeLine.Polyline->PolyPoints()->At(0)));
-    ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(spin(*page, "REXR")->isEnabled());
-    EXPECT_TRUE(spin(*page, "REYR")->isEnabled());
-    EXPECT_TRUE(spin(*page, "REX")->isEnabled());
+    TWClass_DrawWDChart& timeLineChart = Chart(wdtTimeLine, wdtTimeLine, timeLine);
+    ShowPageOf(timeLineChart, timeLine.Polyline->PolyPoints());
+    const QStringList captions = Steps.PageCaptions();
+    const qsizetype points = captions.indexOf(u"Polygon points"_s);
+    ASSERT_GE(points, 0) << captions.join(u" | "_s).toStdString();
+    ASSERT_LT(points + 2, captions.size());
+    EXPECT_EQ(captions[points + 1], u"Point (0,250000  0,500000)"_s);
+    EXPECT_EQ(captions[points + 2], u"Point (0,750000  0,500000)"_s);
+    ASSERT_NE(pageOfPoint(timeLineChart, pointOf(timeLine, 1)), nullptr);
+    EXPECT_FALSE(Spin(u"REXR"_s)->isEnabled());
+    EXPECT_TRUE(Spin(u"REYR"_s)->isEnabled());
+    EXPECT_TRUE(Spin(u"REX"_s)->isEnabled());
 
     TDesign design;
     TWClass_DrawWDChart& xyChart = Chart(wdtXY, wdtSchoeller, design);
@@ -241,19 +252,25 @@ TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
     }
     Steps.Graphic().CalcAllDraw();
     Driver.Settle();
-    auto* xyPoint = static_cast<TWClass_PolyPoint*>(design.Polyline->PolyPoints()->At(0));
-    close(page);
-    page = pageOf(xyPoint);
+    TWClass_PolyPoint* xyPoint = pointOf(design, 0);
+    TWFRM_PolyPointR01* page = pageOfPoint(xyChart, xyPoint);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(spin(*page, "REXR")->isEnabled());
-    EXPECT_TRUE(spin(*page, "REYR")->isEnabled());
-    EXPECT_EQ(spin(*page, "REXR")->Text(), u"25,0000"_s);
-    Steps.TypeAndLeave(spin(*page, "REX"), u"0,4"_s);
+    EXPECT_TRUE(Spin(u"REXR"_s)->isEnabled());
+    EXPECT_TRUE(Spin(u"REYR"_s)->isEnabled());
+    EXPECT_EQ(Spin(u"REXR"_s)->Text(), u"25,0000"_s);
+    Steps.TypeAndLeave(Spin(u"REX"_s), u"0,4"_s);
     EXPECT_EQ(xyPoint->RX(), 0.4);
-    EXPECT_EQ(spin(*page, "REXR")->Text(), u"40,0000"_s);
-    Steps.TypeAndLeave(spin(*page, "REXR"), u"350"_s);
+    EXPECT_EQ(Spin(u"REXR"_s)->Text(), u"40,0000"_s);
+    EXPECT_TRUE(Steps.PageCaptions().contains(u"Point (0,400000  0,500000)"_s))
+        << "the node takes the new position";
+    Steps.TypeAndLeave(Spin(u"REXR"_s), u"350"_s);
     EXPECT_NEAR(xyPoint->RX(), 3.5, 1e-9) << "an axis value outside the chart is stored as it is";
-    EXPECT_EQ(spin(*page, "REX")->Text(), u"2,000000"_s);
+    EXPECT_EQ(Spin(u"REX"_s)->Text(), u"2,000000"_s);
+    // A relative position outside -2..2 is refused at its field; the point keeps its place.
+    EXPECT_EQ(ChartFrameSupport::RefusalOfTyped(Driver, Steps, Spin(u"REY"_s), u"2,5"_s).simplified(),
+              OutOfRangeMessage(-2, 2, 6).simplified());
+    EXPECT_EQ(xyPoint->RY(), 0.5);
+    EXPECT_EQ(Spin(u"REY"_s)->Text(), u"0,500000"_s);
 
     // Fields confirmed untouched leave a position with more decimals than they show as it is; a
     // step is stored.
@@ -261,7 +278,7 @@ TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
     xyPoint->SetRY(0.87654321);
     page->RunSetupEdits();
     for (const char* name : {"REX", "REY", "REXR", "REYR"}) {
-        QLineEdit* editor = spin(*page, name)->Editor();
+        QLineEdit* editor = Spin(QString::fromLatin1(name))->Editor();
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClick(editor, Qt::Key_Tab);
@@ -269,13 +286,24 @@ TEST_F(ChartDesignPages, APolylinePointOffersTheAxisValuesOfItsChart)
         EXPECT_EQ(xyPoint->RX(), 0.12345678) << name;
         EXPECT_EQ(xyPoint->RY(), 0.87654321) << name;
     }
-    QLineEdit* y = spin(*page, "REY")->Editor();
+    QLineEdit* y = Spin(u"REY"_s)->Editor();
     y->setFocus();
     QTest::keyClick(y, Qt::Key_Up);
     Driver.Settle();
     EXPECT_NEAR(xyPoint->RY(), 0.886543, 1e-9);
     EXPECT_EQ(xyPoint->RX(), 0.12345678);
-    close(page);
+
+    // With axis values switched on for the polyline its points are new nodes, and a point's node
+    // shows the page of axis values.
+    ShowPageOf(xyChart, design.Polyline);
+    Driver.Click(Button(u"CBAbs"_s));
+    Driver.Settle();
+    ASSERT_TRUE(design.Polyline->AbsoluteCoords());
+    ShowPageOf(xyChart, pointOf(design, 1));
+    ASSERT_EQ(Steps.Frames().size(), 1u);
+    EXPECT_NE(dynamic_cast<TWFRM_PolyPointAbs*>(Steps.Frames().front()), nullptr);
+    Steps.TypeAndLeave(Steps.Control(u"REYR"_s), u"62,5"_s);
+    EXPECT_NEAR(pointOf(design, 1)->RY(), 62.5, 1e-9);
 }
 
 // A text page that goes while a typed position is still in its field hears nothing more from it:

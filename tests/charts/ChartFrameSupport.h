@@ -35,6 +35,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTreeWidgetItem>
 
@@ -198,6 +199,25 @@ inline void ShowChartPage(TGraphicsWindowSteps& steps, TBorlexWindowDriver& driv
         << steps.PageCaptions().join(QStringLiteral(" | ")).toStdString();
     driver.Settle();
     noted.Codes.clear();
+}
+
+// The text typed key by key into the field and left with Tab; the message box that refuses it is
+// closed with its first button. Its text; empty when none showed.
+inline QString RefusalOfTyped(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, QWidget* field,
+                              const QString& typed)
+{
+    QString refusal;
+    driver.OnWindow(
+        QStringLiteral("the refusal"),
+        [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
+        [&](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            refusal = box.text();
+            driver.Click(box.buttons().value(0));
+        });
+    steps.TypeAndLeave(field, typed);
+    driver.ExpectAllWindowsSeen();
+    return refusal;
 }
 
 } // namespace ChartFrameSupport

@@ -55,7 +55,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -477,17 +476,7 @@ TEST_F(ChartPropertyPages, TheGrainSampleNumberRefusesZero)
     ASSERT_NE(spin, nullptr);
     ASSERT_TRUE(spin->isEnabled()) << "the chart lies in an object frame";
     const uint16_t before = source->SampleNumber();
-    QString refusal;
-    Driver.OnWindow(
-        u"the refusal"_s, [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
-        [&](QWidget& window) {
-            auto& box = static_cast<QMessageBox&>(window);
-            refusal = box.text();
-            Driver.Click(box.buttons().value(0));
-        });
-    Steps.TypeAndLeave(spin, u"0"_s);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_FALSE(ChartFrameSupport::RefusalOfTyped(Driver, Steps, spin, u"0"_s).isEmpty());
     EXPECT_EQ(source->SampleNumber(), before);
     Steps.TypeAndLeave(Steps.Control(u"EDIndex"_s), u"3"_s);
     EXPECT_EQ(source->SampleNumber(), 3);

@@ -56,14 +56,8 @@ struct TAssistant
         Chart->WDChart()->SetChartType(wdtTimeLine);
         TWClass_WDTimeLineSeries& series = *Chart->WDChartParams()->TimeLineDrawSeries()->Series();
         series.AddSerie(wdtlsData, u"Messwertserie"_s);
-        if (withFreeLine) {
-            TWClass_WDTimeLineSerie* limit = series.AddSerie(wdtlsFixedLine, u"Limit"_s);
-            auto* fixed = dynamic_cast<TWClass_WDTimeLineFixedLine*>(limit->FixedLine());
-            fixed->SetPVReal(TWClass_WDTimeLineFixedLine::PropFixedValue, 12.5);
-            fixed->Line()->SetExtendedPen(false);
-            fixed->Line()->SetWidth(3);
-            limit->LegendMacros()->AddClassToCollection<TWClass_LegendMacro>()->SetMacro(u"Limit A"_s);
-        }
+        if (withFreeLine)
+            ChartTestSupport::AddLimitLine(series);
         EXPECT_TRUE(Chart->QView_PrepareConfigClass(Wizard.get()));
     }
     const ChartTestSupport::TPlenkScope Plenk;

@@ -7,6 +7,7 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_ImageCheck.h"
 #include "TW_TestObjectFrame.h"
 
 #include "charts/element/TW_DrawWDChart.h"
@@ -27,13 +28,14 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
-#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -151,7 +153,8 @@ void PressInGrid(QAbstractItemView& grid, Qt::Key key, Qt::KeyboardModifiers mod
 TWClass_Regression_ExcludeTimeSlots* ExcludedSlotsOfLayout(TWClass_Graphic& graphic)
 {
     TWClass_Regression_ExcludeTimeSlots* found = nullptr;
-    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&found](TWClass_GraphicElementar& element) {
+    TWClass_GraphicObjects::ForEachDeep(graphic.GraphicObjects(), [&found](
+                                                                      TWClass_GraphicElementar& element) {
         auto* chart = dynamic_cast<TWClass_DrawWDChart*>(&element);
         if (!chart || found)
             return;
@@ -188,6 +191,12 @@ TEST_F(ChartRegressionPages, TheTTestWritesTheLevelBesideBothTails)
     EXPECT_EQ(settings->CuttingType(), Calc_TwoSided);
     EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_AlphaT_Plus"_s)->text(), u"a = 0.025"_s);
     EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_AlphaT_Minus"_s)->text(), u"a = 0.025"_s);
+    // The labels stand beside the picture of the t distribution, which matches its reviewed image.
+    auto* picture = ControlAs<TBorlexPaintBox>(u"Image_TDistribution"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_LT(picture->geometry().bottom(), ControlAs<TBorlexLabel>(u"LB_AlphaT_Plus"_s)->geometry().top());
+    EXPECT_TRUE(ImageMatchesReference(picture->Picture(), u"charts_t_distribution"_s));
     // The field's own text (the program's decimal dot), then the level in whole percent.
     EXPECT_EQ(ControlAs<TBorlexLabel>(u"LB_Formel"_s)->text(), u"a = 0.05 (5%)"_s);
     EXPECT_EQ(Codes, (std::vector<uint16_t>{203, 203}));
@@ -342,8 +351,8 @@ TEST_F(ChartRegressionPages, APeriodDeletedWithCtrlDelIsGoneFromTheSavedLayout)
 
     Driver.Activate(grid);
     grid->setFocus();
-    for (const auto& [from, to] : {std::pair{u"01.05.2024"_s, u"17.05.2024"_s},
-                                   std::pair{u"01.07.2024"_s, u"10.07.2024"_s}}) {
+    for (const auto& [from, to] :
+         {std::pair{u"01.05.2024"_s, u"17.05.2024"_s}, std::pair{u"01.07.2024"_s, u"10.07.2024"_s}}) {
         PressInGrid(*grid, Qt::Key_Insert);
         TypeIntoGrid(*grid, from);
         PressInGrid(*grid, Qt::Key_Tab);

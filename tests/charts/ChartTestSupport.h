@@ -13,12 +13,17 @@
 #include "charts/element/TW_DrawWDChart.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
+#include "charts/timeline/TW_WDTimeLineDerived.h"
+#include "charts/timeline/TW_WDTimeLineSeries.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "logs/params/TW_LegendMacro.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -40,6 +45,19 @@
 #include <utility>
 
 namespace ChartTestSupport {
+
+// The free line "Limit" of the series at 12.5, drawn with a pen 3 pixels wide and named "Limit A"
+// by its legend macro.
+inline TWClass_WDTimeLineSerie* AddLimitLine(TWClass_WDTimeLineSeries& series)
+{
+    TWClass_WDTimeLineSerie* limit = series.AddSerie(wdtlsFixedLine, QStringLiteral("Limit"));
+    auto* fixed = dynamic_cast<TWClass_WDTimeLineFixedLine*>(limit->FixedLine());
+    fixed->SetPVReal(TWClass_WDTimeLineFixedLine::PropFixedValue, 12.5);
+    fixed->Line()->SetExtendedPen(false);
+    fixed->Line()->SetWidth(3);
+    limit->LegendMacros()->AddClassToCollection<TWClass_LegendMacro>()->SetMacro(QStringLiteral("Limit A"));
+    return limit;
+}
 
 // The options a chart is printed with: drawn directly, without a screen buffer.
 inline TWL_DrawOptions PrintOptions()

@@ -5,6 +5,7 @@
 #include "ChartFrameSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TW_ImageCheck.h"
 #include "TW_TestObjectFrame.h"
 
 #include "charts/element/TW_DrawWDChart.h"
@@ -15,6 +16,7 @@
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "charts/ui/ChartPagePictures.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -32,7 +34,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -191,6 +195,29 @@ TEST_F(ChartTimeLineSeriesPages, TheBarSpacingShowsTheStoredTenthsAsMillimetres)
     Steps.TypeAndLeave(spacing, u"3,5"_s);
     EXPECT_EQ(stack->BarSpacing(), 35);
     EXPECT_EQ(Codes, std::vector<uint16_t>{201});
+
+    // Each type radio shows the picture of its type; together they match their reviewed image.
+    const std::pair<const char*, TWDTimeLineStackGraphicType> types[] = {
+        {"RdB_Percent", wdtsPercent},
+        {"RdB_Stack", wdtsStack},
+        {"RdB_PercentTrend", wdtsPercentTrend},
+        {"RdB_StackTrend", wdtsStackTrend},
+        {"rdb_Bar", wdtsBar}};
+    QImage pictures(5 * 24, 16, QImage::Format_RGB32);
+    pictures.fill(Qt::white);
+    QPainter painter(&pictures);
+    for (size_t i = 0; i < std::size(types); ++i) {
+        auto* radio = qobject_cast<QAbstractButton*>(Steps.Control(QString::fromLatin1(types[i].first)));
+        ASSERT_NE(radio, nullptr) << types[i].first;
+        ASSERT_FALSE(radio->icon().isNull()) << types[i].first;
+        EXPECT_EQ(
+            radio->icon().pixmap(20, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+            ChartPage_StackTypePicture(types[i].second).toImage().convertToFormat(QImage::Format_ARGB32))
+            << types[i].first;
+        painter.drawPixmap(int(i) * 24 + 2, 0, radio->icon().pixmap(20, 16));
+    }
+    painter.end();
+    EXPECT_TRUE(ImageMatchesReference(pictures, u"charts_stack_types"_s));
 }
 
 // Within a time-line series the calculated line offers the weighted average and the object value;

@@ -8,6 +8,7 @@
 #include "DatabaseTestServers.h"
 #include "GisTestSupport.h"
 #include "MeasuringPointGroup.h"
+#include "NetworkPlenkScope.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
@@ -2816,20 +2817,6 @@ TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsN
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 }
 
-// The special function of the customer's network as BORLEX.INI switches it on, until the end of
-// the scope.
-struct TNetworkPlenk
-{
-    static void Set(bool on)
-    {
-        TExtMemIniFile ini;
-        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
-        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
-    }
-    TNetworkPlenk() { Set(true); }
-    ~TNetworkPlenk() { Set(false); }
-};
-
 // With the customer network's special function the Digitize button's menu offers Digitize
 // polygon (Plenk); in a layer of lines a click of it is refused with its error, and the layer keeps
 // its one line.
@@ -2839,7 +2826,7 @@ TEST_P(GisMapWindow, APolygonDigitisedInALineLayerIsRefused)
     ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
     for (const QString& extension : {u".shp"_s, u".shx"_s, u".dbf"_s, u".prj"_s})
         ASSERT_TRUE(QFile::copy(Fixture(u"paths"_s + extension), Driver.Folder() + u"paths"_s + extension));
-    const TNetworkPlenk plenk;
+    const TNetworkPlenkScope plenk;
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     Driver.OnFileDialog(Driver.Folder() + u"paths.shp"_s);
@@ -3294,7 +3281,7 @@ TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutli
         field->SetBorlexFieldMacro(u"near $%FieldValue$"_s);
         field->SetBorlexFieldType(fld_char);
     });
-    const TNetworkPlenk plenk;
+    const TNetworkPlenkScope plenk;
     TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
     ASSERT_NE(window, nullptr);
     auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));

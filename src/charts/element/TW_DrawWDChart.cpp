@@ -171,30 +171,8 @@ void TWClass_DrawWDChart::AfterComplete()
     SetHelpClassID(618);
     if (TWClass_GraphicBasic* basic = Basic())
         basic->SetHelpClassID(619);
-    TWClass_WDChartParams* params = WDChartParams();
-    if (!params)
-        return;
-    params->SetHelpClassID(621);
-    TWClass_WDChart* chart = params->WDChart();
-    if (!chart)
-        return;
-    chart->SetHelpClassID(622);
-    if (auto* xy = chart->XYChart())
-        xy->SetHelpClassID(682);
-    if (auto* triangle = chart->Triangle())
-        triangle->SetHelpClassID(643);
-    if (auto* piper = chart->PiperChart())
-        piper->SetHelpClassID(638);
-    if (auto* durov = chart->DurovChart())
-        durov->SetHelpClassID(623);
-    if (auto* genese = chart->GeneseChart())
-        genese->SetHelpClassID(626);
-    if (auto* stiff = chart->StiffChart())
-        stiff->SetHelpClassID(10784);
-    if (auto* single = chart->SingleCharts())
-        single->SetHelpClassID(5465);
-    if (auto* chartTemplate = params->ChartTemplate())
-        chartTemplate->SetHelpClassID(630);
+    if (TWClass_WDChartParams* params = WDChartParams())
+        params->AssignHelpIds();
 }
 
 QString TWClass_DrawWDChart::GetUserClassName() const

@@ -4,15 +4,17 @@
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChartCircle.h"
 #include "charts/model/TW_WDChartSchoeller.h"
+#include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
-#include "charts/model/TW_WDChartSeries.h"
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_UserPolyLine.h"
 #include "graphics/elements/lines/TW_UserPolyLines.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
@@ -21,6 +23,11 @@
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/symbols/TW_UserSymbol.h"
 #include "graphics/elements/symbols/TW_UserSymbols.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
+#include "logs/params/TW_AngleParam.h"
+#include "logs/params/TW_TableSelection.h"
+#include "logs/params/TW_ValueAxisParams.h"
+#include "querymodel/TW_PreSelection.h"
 #include "reports/definition/TW_ReportSigns.h"
 
 using namespace Qt::StringLiterals;
@@ -74,7 +81,8 @@ TWClass_WDChartParameter* TWClass_WDChartTriangle::Edge(uint8_t ident) const
 bool TWClass_WDChartTriangle::EdgesDefined() const
 {
     using TWWDChartDetail::HasFormula;
-    return HasFormula(Edge(PropLeftEdge)) && HasFormula(Edge(PropUpperEdge)) && HasFormula(Edge(PropRightEdge));
+    return HasFormula(Edge(PropLeftEdge)) && HasFormula(Edge(PropUpperEdge)) &&
+           HasFormula(Edge(PropRightEdge));
 }
 
 void TWClass_WDChartTriangle::GetUsedDatTypes(QStringList& list) const
@@ -293,7 +301,8 @@ void TWClass_WDChart::TreeViewUI_CreateChildNodes()
     if (!kind)
         return;
     TreeViewUI_AddChildClass(kind);
-    const auto* params = static_cast<const TWClass_WDChartParams*>(GetParentClass(TWClass_WDChartParams::StaticClass()));
+    const auto* params =
+        static_cast<const TWClass_WDChartParams*>(GetParentClass(TWClass_WDChartParams::StaticClass()));
     if (TWClass_WDChartTemplate* chartTemplate = params->ChartTemplate())
         kind->TreeViewUI_AddChildClass(chartTemplate);
 }
@@ -394,7 +403,8 @@ void TWClass_WDChartParams::TreeViewUI_CreateChildNodes()
     case wdtStiff:
         break;
     case wdtTimeLine:
-        if (TWClass_WDTimeLineDrawSeries* drawSeries = TimeLineDrawSeries(); drawSeries && drawSeries->Series())
+        if (TWClass_WDTimeLineDrawSeries* drawSeries = TimeLineDrawSeries();
+            drawSeries && drawSeries->Series())
             TreeViewUI_AddChildClass(drawSeries->Series());
         break;
     default:
@@ -404,6 +414,120 @@ void TWClass_WDChartParams::TreeViewUI_CreateChildNodes()
     }
     if (ChartDesign())
         TreeViewUI_AddChildClass(ChartDesign());
+}
+
+namespace TWWDChartDetail {
+
+// The id on the object; a part the settings lack is passed over.
+void SetHelpId(TW_Borlex* object, int32_t id)
+{
+    if (object)
+        object->SetHelpClassID(id);
+}
+
+void AssignChartKindHelpIds(TWClass_WDChart& chart)
+{
+    if (TWClass_WDTimeLineChart* timeLine = chart.TimeLineChart()) {
+        timeLine->SetHelpClassID(683);
+        if (TWClass_WDTimeLineAxis* axis = timeLine->TimeAxis()) {
+            axis->SetHelpClassID(702);
+            SetHelpId(axis->AxisScale(), 706);
+            SetHelpId(axis->AxisRange(), 704);
+            if (TWClass_WDTimeAxisText* text = axis->AxisText()) {
+                text->SetHelpClassID(1669);
+                SetHelpId(text->Font(), 1671);
+            }
+        }
+        const std::pair<TWClass_WDTimeLineYAxis*, std::pair<int32_t, int32_t>> yAxes[] = {
+            {timeLine->LeftYAxis(), {694, 700}}, {timeLine->RightYAxis(), {695, 698}}};
+        for (const auto& [yAxis, ids] : yAxes) {
+            if (!yAxis)
+                continue;
+            yAxis->SetHelpClassID(ids.first);
+            SetHelpId(yAxis->AxisParams(), ids.second);
+        }
+    }
+    if (TWClass_WDChartXY* xy = chart.XYChart()) {
+        xy->SetHelpClassID(682);
+        if (TWClass_WDChartAxis* x = xy->XAxis()) {
+            x->SetHelpClassID(685);
+            SetHelpId(x->AxisParams(), 687);
+        }
+        if (TWClass_WDChartAxis* y = xy->YAxis()) {
+            y->SetHelpClassID(686);
+            SetHelpId(y->AxisParams(), 688);
+        }
+    }
+    if (TWClass_WDChartTriangle* triangle = chart.Triangle()) {
+        triangle->SetHelpClassID(643);
+        SetHelpId(triangle->Edge(TWClass_WDChartTriangle::PropLeftEdge), 676);
+        SetHelpId(triangle->Edge(TWClass_WDChartTriangle::PropUpperEdge), 677);
+        SetHelpId(triangle->Edge(TWClass_WDChartTriangle::PropRightEdge), 678);
+    }
+    const struct
+    {
+        TWClass_WDChartIonDiagram* Diagram;
+        int32_t Id;
+        int32_t ParamsId;
+    } ionDiagrams[] = {
+        {chart.PiperChart(), 638, 639}, {chart.DurovChart(), 623, 631}, {chart.GeneseChart(), 626, 617}};
+    for (const auto& ion : ionDiagrams) {
+        if (!ion.Diagram)
+            continue;
+        ion.Diagram->SetHelpClassID(ion.Id);
+        SetHelpId(ion.Diagram->Params(), ion.ParamsId);
+    }
+    if (TWClass_WDChartCircle* circle = chart.CircleChart()) {
+        circle->SetHelpClassID(8637);
+        SetHelpId(circle->RadiusAxis(), 8703);
+        SetHelpId(circle->AngleParam(), 8702);
+    }
+    if (TWClass_WDChartStiff* stiff = chart.StiffChart()) {
+        stiff->SetHelpClassID(10784);
+        SetHelpId(stiff->AxisX(), 10790);
+        SetHelpId(stiff->TimeAxisRange(), 10794);
+        SetHelpId(stiff->Rows(), 10801);
+        SetHelpId(stiff->SignOutLine(), 10807);
+    }
+    if (TWClass_WDSingleCharts* single = chart.SingleCharts()) {
+        single->SetHelpClassID(5465);
+        SetHelpId(single->Params(), 5484);
+        if (TWClass_WDChartDataSource* source = single->DataSource()) {
+            source->SetHelpClassID(5466);
+            SetHelpId(source->PreSelection(), 5472);
+            SetHelpId(source->TableSelection(), 5473);
+        }
+        if (TW_Borlex* pieLayout = single->ChartTemplate()) {
+            pieLayout->SetHelpClassID(5506);
+            // The contour is the layout's first child.
+            SetHelpId(pieLayout->GetChildObject(1), 5508);
+        }
+    }
+    SetHelpId(chart.GrainChart(), 6297);
+    // The rose chart has no help of its own.
+}
+
+} // namespace TWWDChartDetail
+
+void TWClass_WDChartParams::AssignHelpIds()
+{
+    using namespace TWWDChartDetail;
+    SetHelpClassID(621);
+    if (TWClass_WDChart* chart = WDChart()) {
+        chart->SetHelpClassID(622);
+        AssignChartKindHelpIds(*chart);
+    }
+    SetHelpId(Series(), 633);
+    if (TWClass_WDTimeLineDrawSeries* timeLines = TimeLineDrawSeries())
+        SetHelpId(timeLines->Series(), 484);
+    if (TWClass_WDChartTemplate* chartTemplate = ChartTemplate()) {
+        chartTemplate->SetHelpClassID(630);
+        SetHelpId(chartTemplate->Labels(), 669);
+        SetHelpId(chartTemplate->Parameters(), 670);
+        SetHelpId(chartTemplate->Contour(), 673);
+        SetHelpId(chartTemplate->MainDivisions(), 674);
+        SetHelpId(chartTemplate->HelpDivisions(), 675);
+    }
 }
 
 QString TWClass_WDChartParams::GetFrameQueryName() const
@@ -445,7 +569,8 @@ TCTO_DiagrammTyp TWDChartTypeSource::GetChartType(const TW_Borlex& chartParams) 
 
 const TWClass_WDChartParams* WDChart_ParamsAbove(const TW_Borlex& item)
 {
-    return static_cast<const TWClass_WDChartParams*>(item.GetParentClass(TWClass_WDChartParams::StaticClass()));
+    return static_cast<const TWClass_WDChartParams*>(
+        item.GetParentClass(TWClass_WDChartParams::StaticClass()));
 }
 
 TCTO_DiagrammTyp WDChart_TypeAbove(const TW_Borlex& item)

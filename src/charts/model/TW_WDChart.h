@@ -218,6 +218,9 @@ class TWClass_WDChartParams : public TW_Borlex
     // The charts that write a protocol of their calculation (genesis, Piper, Durov, Schoeller and
     // Stiff) show it on their page; the others the element's information.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
+    // The help ids of the settings below: the chart and the child of every kind with their parts,
+    // the series, the layout. Called when the element is complete and again after a type change.
+    void AssignHelpIds();
     // The query name of the first series' data source; empty without series.
     QString GetFrameQueryName() const;
     // Loads the sign libraries of the design's polylines (first renamed to changeBRLXDEF when that

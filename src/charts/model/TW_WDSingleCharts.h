@@ -39,6 +39,8 @@ class TWClass_WDSingleCharts : public TW_Borlex, public IMesdataSingleChartParam
 
     TWClass_WDChartDataSource* DataSource() const;
     TWClass_SingleChartParams* Params() const;
+    // The pie layout, as the class registry builds it.
+    TW_Borlex* ChartTemplate() const { return GetChildObject(PropChartTemplateSingleCharts); }
     // The stored byte: 0 bar, every other value a pie.
     TWDChartType ChartType() const { return GetPVByte(PropChartType) == wdbar ? wdbar : wdpie; }
     void SetChartType(TWDChartType type) { SetPVByte(PropChartType, type); }

@@ -6,6 +6,7 @@
 #include "charts/regression/TW_Regression_ExcludeTimeSlot.h"
 #include "charts/timeline/TW_EventFieldAction.h"
 #include "charts/timeline/TW_WDTimeLineRegression.h"
+#include "charts/ui/ChartPagePictures.h"
 #include "charts/ui/ChartSeriesPageRules.h"
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -17,6 +18,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexImage.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -28,6 +30,7 @@
 #include <QEvent>
 #include <QHideEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QShowEvent>
 
 using namespace Qt::StringLiterals;
@@ -366,6 +369,11 @@ TWFRM_RegressionTTestSettings::TWFRM_RegressionTTestSettings(QWidget* owner)
     : TLogTablePage(owner, RGP::TTestRows, 300, 176)
 {
     RGP::SetIncrement(*this, "Spin_Signifikanz", 0.01);
+    // The t distribution between the formula and the labels of its two tails.
+    auto* picture = new TBorlexPaintBox(FindFramePanel());
+    picture->setObjectName(u"Image_TDistribution"_s);
+    picture->setGeometry(8, 82, 284, 64);
+    picture->OnPaint = [](QPainter& painter, const QRect& rect) { ChartPage_PaintTDistribution(painter, rect); };
 }
 
 void TWFRM_RegressionTTestSettings::UpdateEnabled()

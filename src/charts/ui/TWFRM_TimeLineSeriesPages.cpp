@@ -6,6 +6,7 @@
 #include "charts/timeline/TW_WDTimeLineChart.h"
 #include "charts/timeline/TW_WDTimeLineDerived.h"
 #include "charts/timeline/TW_WDTimeLineSeries.h"
+#include "charts/ui/ChartPagePictures.h"
 #include "charts/ui/ChartSeriesPageRules.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
@@ -24,6 +25,9 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TFRM_Dlg_Date.h"
+
+#include <QAbstractButton>
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -105,16 +109,16 @@ constexpr TLogPageRow StackRows[] = {
     {.Name = "CBStackComplete", .Kind = Check, .Caption = 5751, .Ident = K::PropStackComplete, .Code = ChangeRedraw, .Left = 8, .Top = 42, .Width = 276, .Parent = "GBStack"},
     {.Name = "GBStackTypes", .Kind = Group, .Caption = 5746, .Left = 8, .Top = 66, .Width = 276, .Height = 104, .Parent = "GBStack"},
     {.Name = "lbl_Stack", .Kind = Label, .Caption = 5749, .Left = 8, .Top = 22, .Parent = "GBStackTypes"},
-    {.Name = "RdB_Percent", .Kind = Radio, .Caption = 5747, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 90, .Top = 18, .Width = 90, .Parent = "GBStackTypes", .Value = wdtsPercent},
-    {.Name = "RdB_Stack", .Kind = Radio, .Caption = 5750, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 182, .Top = 18, .Width = 90, .Parent = "GBStackTypes", .Value = wdtsStack},
+    {.Name = "RdB_Percent", .Kind = Radio, .Caption = 5747, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 64, .Top = 18, .Width = 94, .Parent = "GBStackTypes", .Value = wdtsPercent},
+    {.Name = "RdB_Stack", .Kind = Radio, .Caption = 5750, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 160, .Top = 18, .Width = 114, .Parent = "GBStackTypes", .Value = wdtsStack},
     {.Name = "lbl_StackTrend", .Kind = Label, .Caption = 3457, .Left = 8, .Top = 46, .Parent = "GBStackTypes"},
-    {.Name = "RdB_PercentTrend", .Kind = Radio, .Caption = 5747, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 90, .Top = 42, .Width = 90, .Parent = "GBStackTypes", .Value = wdtsPercentTrend},
-    {.Name = "RdB_StackTrend", .Kind = Radio, .Caption = 5750, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 182, .Top = 42, .Width = 90, .Parent = "GBStackTypes", .Value = wdtsStackTrend},
+    {.Name = "RdB_PercentTrend", .Kind = Radio, .Caption = 5747, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 64, .Top = 42, .Width = 94, .Parent = "GBStackTypes", .Value = wdtsPercentTrend},
+    {.Name = "RdB_StackTrend", .Kind = Radio, .Caption = 5750, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 160, .Top = 42, .Width = 114, .Parent = "GBStackTypes", .Value = wdtsStackTrend},
     {.Name = "LBStackWide", .Kind = Label, .Caption = 3431, .Left = 8, .Top = 74, .Parent = "GBStackTypes"},
     {.Name = "EDStackWide", .Kind = Spin, .Ident = K::PropStackWide, .Code = ChangeRedraw, .Left = 190, .Top = 70, .Width = 76, .Parent = "GBStackTypes", .Min = 0, .Max = 100, .Decimals = 1, .Scale = 10},
     {.Name = "GBBar", .Kind = Group, .Caption = 8721, .Left = 8, .Top = 176, .Width = 276, .Height = 110, .Parent = "GBStack"},
     {.Name = "lbl_Bar", .Kind = Label, .Caption = 8721, .Left = 8, .Top = 22, .Parent = "GBBar"},
-    {.Name = "rdb_Bar", .Kind = Radio, .Caption = 8721, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 90, .Top = 18, .Width = 90, .Parent = "GBBar", .Value = wdtsBar},
+    {.Name = "rdb_Bar", .Kind = Radio, .Caption = 8721, .Ident = K::PropStackGraphicType, .Code = ChangePictures, .Left = 64, .Top = 18, .Width = 94, .Parent = "GBBar", .Value = wdtsBar},
     {.Name = "lbl_BarWidth", .Kind = Label, .Caption = 8722, .Left = 8, .Top = 50, .Parent = "GBBar"},
     {.Name = "EDBarWidth", .Kind = Spin, .Ident = K::PropBarWidth, .Code = ChangeRedraw, .Left = 190, .Top = 46, .Width = 76, .Parent = "GBBar", .Min = 0, .Max = 100, .Decimals = 1, .Scale = 10},
     {.Name = "lbl_BarSpacing", .Kind = Label, .Caption = 8723, .Left = 8, .Top = 78, .Parent = "GBBar"},
@@ -399,6 +403,13 @@ TWFRM_WDTimeLineStackGraphic::TWFRM_WDTimeLineStackGraphic(QWidget* owner)
     TLSP::SetCaption(*this, "LBStackWide", LocalizedString(3431) + millimetres);
     TLSP::SetCaption(*this, "lbl_BarWidth", LocalizedString(8722) + millimetres);
     TLSP::SetCaption(*this, "lbl_BarSpacing", LocalizedString(8723) + millimetres);
+    // Each type shows its picture beside its radio.
+    for (const TLogPageRow& row : TLSP::StackRows)
+        if (row.Kind == TLogControlKind::Radio)
+            if (auto* radio = ControlAs<QAbstractButton>(QString::fromLatin1(row.Name))) {
+                radio->setIcon(QIcon(ChartPage_StackTypePicture(TWDTimeLineStackGraphicType(row.Value))));
+                radio->setIconSize(QSize(20, 16));
+            }
 }
 
 bool TWFRM_WDTimeLineStackGraphic::HandleChange(const TLogPageRow& row, TW_Borlex& object)

@@ -194,6 +194,8 @@ void TWFRM_WDChart::SelectChartType(const QString& caption)
     chart->SetChartType(chosen->Type);
     chart->TreeViewUI_RefreshChildNodes(false);
     if (auto* params = static_cast<TWClass_WDChartParams*>(chart->GetParentClass(TWClass_WDChartParams::StaticClass()))) {
+        // The parts of the new type carry their help before their nodes are made.
+        params->AssignHelpIds();
         if (rebuild) {
             chart->TreeViewUI_RebuildParentClass(ChartParamsClassNumber);
             SelectTVNode(chart, false);

@@ -454,7 +454,16 @@ void TGRF_MAIN::ShowFullGraphic()
 
 int32_t TGRF_MAIN::GetHelpID() const
 {
-    return IsQuickViewMode() ? HelpIdQuickView : HelpIdGraphics;
+    if (IsQuickViewMode())
+        return HelpIdQuickView;
+    // While the panel shows a page, the help is that of the page's node; a node without a help
+    // page of its own leaves the window's.
+    if (Props_PageActive()) {
+        const int32_t node = FPropsPanel->FrameHandler().GetHelpID();
+        if (node > 0)
+            return node;
+    }
+    return HelpIdGraphics;
 }
 
 bool TGRF_MAIN::AcceptWOMClass()

@@ -65,7 +65,8 @@ void TGRF_PanelHost::PropertyNotification(uint16_t code, uint16_t detail, TW_Bor
 
 void TGRF_PanelHost::PropertyPanelCloseRequested()
 {
-    FWindow.Props_SwitchVisible();
+    // The panel has switched itself already; switching again here would show it once more.
+    FWindow.Props_Close();
 }
 
 void TGRF_PanelHost::HideSectionToolWindows()

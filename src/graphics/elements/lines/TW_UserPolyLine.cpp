@@ -1,9 +1,9 @@
 #include "graphics/elements/lines/TW_UserPolyLine.h"
 
+#include "foundation/graphics/TW_PolyCurve.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
-#include "foundation/graphics/TW_PolyCurve.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
@@ -43,8 +43,9 @@ void TWClass_UserPolyLine::TreeViewUI_CreateChildNodes()
 {
     if (!TreeViewUI_HasConnection())
         return;
+    // The points come with their own nodes, so that each point's page is reached from the tree.
     if (!HasAsParent(TWUserPolyLineDetail::ClassGrainChartSetup))
-        TreeViewUI_AddChildNode(PolyPoints());
+        TreeViewUI_AddChildClass(PolyPoints());
     const TWClass_SignOutLine* outline = SignOutLine();
     const TWClass_GraphicSign* sign = outline ? outline->Sign() : nullptr;
     if (sign) {
