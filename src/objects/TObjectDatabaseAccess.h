@@ -193,11 +193,14 @@ public:
     // 2011 write-protected project, 2012 full project; any failure chained with 2013, and nothing
     // of the new object stays in the database. The "FIELD=value" lines of initialGeneralData are
     // set in the general data before the first save. With created the new object is handed out
-    // as it was stored.
+    // as it was stored. inUnit, when given, runs last in the same transaction with the new object
+    // (what the caller stores with it, such as a digitised outline): when it raises, nothing of
+    // the new object stays either.
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType, bool withLink,
                           const QString& inv, const QString& invType, bool doInitialInsert,
                           const QStringList& initialGeneralData = {},
-                          std::unique_ptr<TWClass_BorlexObject>* created = nullptr);
+                          std::unique_ptr<TWClass_BorlexObject>* created = nullptr,
+                          const std::function<void(const TWClass_BorlexObject&)>& inUnit = {});
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType);
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID);
     int32_t OBJECT_AddNewToProject(const QString& objectType, const QString& projectID);

@@ -287,7 +287,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
                                              TUnitType unitType, bool withLink, const QString& inv,
                                              const QString& invType, bool doInitialInsert,
                                              const QStringList& initialGeneralData,
-                                             std::unique_ptr<TWClass_BorlexObject>* created)
+                                             std::unique_ptr<TWClass_BorlexObject>* created,
+                                             const std::function<void(const TWClass_BorlexObject&)>& inUnit)
 {
     TWClass_Database& database = Registered();
     int32_t objectID = 0;
@@ -329,7 +330,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
         object->TABLES_SetAllUpdStatus();
         object->TABLES_CalculateUpdated();
 
-        // The registry row, the first save and the key rows are one unit: a failure leaves no row.
+        // The registry row, the first save, the key rows and the caller's part are one unit: a
+        // failure leaves no row.
         try {
             FDatabase.WDO_RunInTransaction([&] {
                 ProgressAction_SetActionTxtInc(LocalizedString(2021));
@@ -338,6 +340,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
                 if (doInitialInsert)
                     OBJECT_SaveData(*object, {});
                 InsertVEZOKeyRows(*object);
+                if (inUnit)
+                    inUnit(*object);
             });
         } catch (...) {
             // Where the driver could not roll back, what was written is deleted again.

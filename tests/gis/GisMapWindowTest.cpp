@@ -121,6 +121,7 @@
 #include <set>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using GisTestSupport::Fixture;
@@ -152,6 +153,20 @@ constexpr TExpectedPoint Expected[] = {
     {u"G 2", 500077.473, 5798230.128},
     {u"O'Brien", 500147.445, 5798220.131},
     {u"G 4", 500227.414, 5798300.098},
+};
+
+// The special function of the customer's network as BORLEX.INI switches it on, until the end of
+// the scope.
+struct TNetworkPlenk
+{
+    static void Set(bool on)
+    {
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
+        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
+    }
+    TNetworkPlenk() { Set(true); }
+    ~TNetworkPlenk() { Set(false); }
 };
 
 class GisMapWindow : public ::testing::TestWithParam<TTestBackend>
@@ -291,6 +306,59 @@ protected:
         map->LoadMapSettings(&viewer, UseCompleteLoading);
         EXPECT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
         return StoreBytes(name, map->SaveToBytes());
+    }
+
+    // The map of StoreOutlineMap whose layer makes a new borehole of each polygon drawn (with the
+    // long name of the outlines it covers as its contractor), G 1 and G 2 with their squares,
+    // opened with the customer network's special function and "Digitize polygon (Plenk)" chosen
+    // from its menu; the layer's geometry table.
+    void StartObjectsFromPolygons(TMethVEzoWindow*& window, QString& table)
+    {
+        QString whyNot;
+        if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+        TPJO_Database& physical = *Database->WDODatabase();
+        {
+            TObjectDatabaseAccess access(physical);
+            GisTestSupport::StoreSquares(access, physical, ProjectID,
+                                         {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        const QString longName = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LONGNAME"_s;
+        MapDocumentID = StoreOutlineMap(u"Outline map"_s, [&](TWClass_VEZO_LayerQuery& layer) {
+            layer.LayerBasic()->SetUseForDigitize(true);
+            TWClass_VEZO_DigitizeObject* target = layer.LayerBasic()->DigitizeObject();
+            target->SetCreateBorlexDBObject(true);
+            TWClass_VEZO_DigitizeField* field = target->VEZO_DigitizeFields()->AddField();
+            field->SetGISLayerName(u"Outlines"_s);
+            field->SetGISFieldName(longName);
+            field->SetBorlexFieldName(u"CONTRACTOR"_s);
+            field->SetBorlexFieldMacro(u"near $%FieldValue$"_s);
+            field->SetBorlexFieldType(fld_char);
+        });
+        Plenk.emplace();
+        window = OpenMapFromTree(u"Outline map"_s);
+        ASSERT_NE(window, nullptr);
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
+        ASSERT_NE(layer, nullptr);
+        ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+        ASSERT_GE(layer->TatukVectorLayer()->FindField(longName), 0);
+        table = layer->GetBlobTableName();
+        QAction* polygon = nullptr;
+        for (QAction* action : window->DigitizeMenu()->actions())
+            if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
+                polygon = action;
+        ASSERT_NE(polygon, nullptr);
+        window->DigitizeMenu()->popup(QPoint(0, 0));
+        Driver.Settle();
+        ASSERT_TRUE(polygon->isVisible());
+        ASSERT_TRUE(polygon->isEnabled());
+        window->DigitizeMenu()->hide();
+        polygon->trigger();
+        Driver.Settle();
+        ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+        ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Polygon);
+        EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isEnabled());
     }
 
     // A document of the project that names the file (its content stays in the file).
@@ -457,6 +525,8 @@ protected:
     QStringList LeftOffTheMap;
     // The maps stored from now on offer no commands on their objects.
     bool NoObjectMethods = false;
+    // The customer network's special function, switched on until the test ends.
+    std::optional<TNetworkPlenk> Plenk;
 };
 
 #define BORLEX_OPEN_MAP_DATABASE()                                                                           \
@@ -2816,20 +2886,6 @@ TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsN
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 }
 
-// The special function of the customer's network as BORLEX.INI switches it on, until the end of
-// the scope.
-struct TNetworkPlenk
-{
-    static void Set(bool on)
-    {
-        TExtMemIniFile ini;
-        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkPlenk="_s + (on ? u"1"_s : u"0"_s) + u"\n"_s);
-        BorlexConfig()->ConfigSpecialFunctions()->ReadFromBorlexIni(ini);
-    }
-    TNetworkPlenk() { Set(true); }
-    ~TNetworkPlenk() { Set(false); }
-};
-
 // With the customer network's special function the Digitize button's menu offers Digitize
 // polygon (Plenk); in a layer of lines a click of it is refused with its error, and the layer keeps
 // its one line.
@@ -3272,51 +3328,13 @@ GisTestSupport::TVertices DrawPolygon(TBorlexWindowDriver& driver, TMethVEzoWind
 // object, and the polygon becomes its outline in the geometry table.
 TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutline)
 {
-    QString whyNot;
-    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
-        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TMethVEzoWindow* window = nullptr;
+    QString table;
+    ASSERT_NO_FATAL_FAILURE(StartObjectsFromPolygons(window, table));
+    if (IsSkipped())
+        return;
     TPJO_Database& physical = *Database->WDODatabase();
-    {
-        TObjectDatabaseAccess access(physical);
-        GisTestSupport::StoreSquares(access, physical, ProjectID,
-                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
-    }
-    ASSERT_FALSE(HasFatalFailure());
-    const QString longName = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LONGNAME"_s;
-    MapDocumentID = StoreOutlineMap(u"Outline map"_s, [&](TWClass_VEZO_LayerQuery& layer) {
-        layer.LayerBasic()->SetUseForDigitize(true);
-        TWClass_VEZO_DigitizeObject* target = layer.LayerBasic()->DigitizeObject();
-        target->SetCreateBorlexDBObject(true);
-        TWClass_VEZO_DigitizeField* field = target->VEZO_DigitizeFields()->AddField();
-        field->SetGISLayerName(u"Outlines"_s);
-        field->SetGISFieldName(longName);
-        field->SetBorlexFieldName(u"CONTRACTOR"_s);
-        field->SetBorlexFieldMacro(u"near $%FieldValue$"_s);
-        field->SetBorlexFieldType(fld_char);
-    });
-    const TNetworkPlenk plenk;
-    TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
-    ASSERT_NE(window, nullptr);
     auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
-    ASSERT_NE(layer, nullptr);
-    ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
-    ASSERT_GE(layer->TatukVectorLayer()->FindField(longName), 0);
-    const QString table = layer->GetBlobTableName();
-    QAction* polygon = nullptr;
-    for (QAction* action : window->DigitizeMenu()->actions())
-        if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
-            polygon = action;
-    ASSERT_NE(polygon, nullptr);
-    window->DigitizeMenu()->popup(QPoint(0, 0));
-    Driver.Settle();
-    ASSERT_TRUE(polygon->isVisible());
-    ASSERT_TRUE(polygon->isEnabled());
-    window->DigitizeMenu()->hide();
-    polygon->trigger();
-    Driver.Settle();
-    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
-    ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Polygon);
-    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isEnabled());
 
     // A polygon begun and deleted with Del on the map leaves nothing behind; the drawing goes on
     // with the next click.
@@ -3380,6 +3398,70 @@ TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutli
     // The outlines of G 1 and G 2 are as they were; the map selects again.
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0001BOH000"_s),
               (GisTestSupport::TVertices{{3500090, 5800090}, {3500110, 5800090}, {3500110, 5800110}, {3500090, 5800110}}));
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+}
+
+// The new object and its outline are one unit of work: when the geometry table refuses the outline
+// no part of the object stays, the creation window stays open for another try, and OK once the
+// table takes the row again stores both.
+TEST_P(GisMapWindow, AnOutlineTheTableRefusesLeavesNoNewObjectAndTheNextOKStoresBoth)
+{
+    TMethVEzoWindow* window = nullptr;
+    QString table;
+    ASSERT_NO_FATAL_FAILURE(StartObjectsFromPolygons(window, table));
+    if (IsSkipped())
+        return;
+    TPJO_Database& physical = *Database->WDODatabase();
+    // The outline of a new object (G 1 to G 4 are 1 to 4) is refused; its key row is not.
+    const QString refused = u"NEW.LOCID > 4 AND NEW.EGISCLSDAT IS NOT NULL"_s;
+    RefuseTestRows(physical, GetParam(), table, refused);
+    const auto read = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
+    };
+    const QString registry = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+    const auto newRows = [&] {
+        return QStringList{
+            read(u"SELECT COUNT(*) FROM "_s + registry + u" WHERE PRJ_ID = '"_s + ProjectID + u"'"_s)
+                .join(u','),
+            read(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                 u" WHERE LOCID > 4"_s)
+                .join(u','),
+            read(u"SELECT COUNT(*) FROM "_s + table + u" WHERE LOCID > 4"_s).join(u',')};
+    };
+    ASSERT_EQ(newRows(), (QStringList{u"4"_s, u"0"_s, u"0"_s}));
+
+    QStringList lines;
+    QStringList afterRefusal;
+    bool stayed = false;
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+        Driver.Click(form.ButtonOK());
+        afterRefusal = newRows();
+        stayed = form.isVisible() && form.ButtonOK()->isEnabled();
+        AllowTestRows(physical, GetParam(), table, refused);
+        Driver.Click(form.ButtonOK());
+    });
+    const GisTestSupport::TVertices drawn = DrawPolygon(
+        Driver, *window, {{3500080, 5800080}, {3500125, 5800080}, {3500125, 5800126}, {3500080, 5800126}});
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(afterRefusal, (QStringList{u"4"_s, u"0"_s, u"0"_s}));
+    EXPECT_TRUE(stayed) << "the creation window is offered again";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(u"The object could not be created."_s)) << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines.join(u' ').contains(u"refuse"_s, Qt::CaseInsensitive))
+        << lines.join(u" | "_s).toStdString();
+
+    // The second OK: the object of the next number with its outline.
+    EXPECT_EQ(newRows(), (QStringList{u"5"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(read(u"SELECT LOCID FROM "_s + registry + u" WHERE LONGNAME = 'New object'"_s),
+              QStringList{u"5"_s});
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0005BOH000"_s), drawn);
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 }
 

@@ -428,20 +428,32 @@ void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t ui
 void TEGIS_Functions::OnAuskunftIsReady(const TDigitizeData& data)
 {
     TW_GisLayerVector* layer = FDigitizeLayer;
-    FDigitizeLayer = nullptr;
     if (!FMap || !layer || data.Invid.isEmpty())
         return;
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(FMap->GetBorlexLayerByTatukLayer(layer));
-    if (!query || !query->IsBorlexQueryLayer() || !query->LayerBasic() || !query->LayerBasic()->DigitizePossible())
-        return;
     TW_GisShape* shape = layer->ShapeByUid(FDigitizeUid);
-    if (!shape)
+    if (!query || !query->IsBorlexQueryLayer() || !query->LayerBasic() ||
+        !query->LayerBasic()->DigitizePossible() || !shape) {
+        FDigitizeLayer = nullptr;
         return;
-    shape->Editable = true;
+    }
+    // This runs in the new object's transaction: when the outline is not stored the object is
+    // not either, and the shape stays as it was for the creation's next try.
+    const bool editable = shape->Editable;
     const qsizetype index = query->ObjIDFldName().isEmpty() ? -1 : layer->FindField(query->ObjIDFldName());
+    const QVariant formerID = index >= 0 ? shape->Attribute(index) : QVariant();
+    shape->Editable = true;
     if (index >= 0)
         shape->SetAttribute(index, data.Invid);
-    StoreQueryLayerGeometry(*layer, FDigitizeUid, false);
+    try {
+        StoreQueryLayerGeometry(*layer, FDigitizeUid, false);
+    } catch (...) {
+        shape->Editable = editable;
+        if (index >= 0)
+            shape->SetAttribute(index, formerID);
+        throw;
+    }
+    FDigitizeLayer = nullptr;
 }
 
 void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)
