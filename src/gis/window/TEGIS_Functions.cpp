@@ -331,22 +331,25 @@ void TEGIS_Functions::StoreShapeGeometry(const TW_GisShape& shape, const QString
     TBorlexStream blob;
     geometry->SaveBorlexClassToStream(blob);
     physical->WDO_RunInTransaction([&] {
-        // An update of no row writes nothing and says nothing: an object without its row in the
-        // geometry table is told as such.
-        const auto hasRow = [&] {
+        // An update of no row writes nothing and fails nothing: the rows it met tell an object
+        // without its row in the geometry table. Only a driver that cannot count is asked.
+        const auto store = [&] {
+            const int written =
+                physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
+            if (written >= 0)
+                return written > 0;
             const QList<QStringList> rows = physical->WDO_ReadBoundRows(
                 u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
             return !rows.isEmpty() && !rows.front().isEmpty() && rows.front().front().toLongLong() > 0;
         };
-        bool found = hasRow();
+        bool found = store();
         if (!found && addMissingRow) {
             addMissingRow();
-            found = hasRow();
+            found = store();
         }
         if (!found)
             throw EBorlexError::CreateResFmt(TextNoGeometryRow,
                                              {TWVariant::FromString(table), TWVariant::FromString(objectID)});
-        physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
     });
 }
 
