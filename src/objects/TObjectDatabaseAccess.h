@@ -320,8 +320,14 @@ public:
     // The key rows of the object's map-geometry tables that are missing (an object older than its
     // type's geometry table has none).
     void InsertVEZOKeyRows(const TWClass_BorlexObject& object);
+    // The same for the object of the ids without loading it: the tables of its type in the
+    // database's definitions, the row keyed as the registry keys the object (its INVID).
+    void InsertVEZOKeyRows(const QString& objectType, const QString& projectID, int32_t objectID,
+                           const QString& invid);
 
 private:
+    void InsertVEZOKeyRows(const std::vector<TWClass_TableStructure*>& structures, const QString& projectID,
+                           int32_t objectID, const QString& invid);
     // What a save changes in memory besides the rows it writes: the last history ids take effect
     // once the transaction committed; the new ids of new records are taken back when it rolled
     // back.

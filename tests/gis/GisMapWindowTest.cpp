@@ -3467,7 +3467,8 @@ TEST_P(GisMapWindow, AnOutlineTheTableRefusesLeavesNoNewObjectAndTheNextOKStores
 
 // "Digitize existing objects" on a measuring point without position (1142): the polygon drawn is
 // stored as the outline of the point's object in its geometry table; the tree keeps its node
-// meanwhile.
+// meanwhile. An object without its row there (older than its type's geometry table) gets the row
+// its creation writes, without the object being read.
 TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
 {
     QString whyNot;
@@ -3495,6 +3496,15 @@ TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
     ASSERT_NE(layer, nullptr);
     const QString table = layer->GetBlobTableName();
     ASSERT_TRUE(GisTestSupport::StoredVertices(physical, table, pointID).empty());
+    const auto keyRow = [&](int32_t number) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                  u"SELECT PRJ_ID, LOCID, INVID FROM "_s + table + u" WHERE LOCID = "_s +
+                                      QString::number(number),
+                                  u"borlex_test_gis_window"_s);
+    };
+    // G 7 has no row in the geometry table; G 1's is the one the object's save wrote.
+    ASSERT_TRUE(keyRow(7).isEmpty());
+    ASSERT_EQ(keyRow(1), QStringList{u"GIS001|1|"_s + ProjectID + u"0001BOH000"_s});
     QAction* entry = nullptr;
     for (QAction* action : window->DigitizeMenu()->actions())
         if (action->data().toInt() == TEGIS_Commands::CmdDigitizeExistingMeasuringPoint)
@@ -3529,10 +3539,25 @@ TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
     EXPECT_EQ(Driver.SelectedPath(), node);
     EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
 
-    const GisTestSupport::TVertices drawn =
-        DrawPolygon(Driver, *window, {{3500130, 5800070}, {3500170, 5800070}, {3500150, 5800095}});
+    GisTestSupport::TVertices drawn;
+    const QStringList traced = GisTestSupport::TracedEntries([&] {
+        drawn = DrawPolygon(Driver, *window, {{3500130, 5800070}, {3500170, 5800070}, {3500150, 5800095}});
+    });
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, pointID), drawn);
+    EXPECT_EQ(keyRow(7), QStringList{u"GIS001|7|"_s + pointID});
+    // The registry tells the object's type: up to the outline's last write the object's own
+    // tables are not read (the menus read its head afterwards).
+    const QString head = physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s);
+    qsizetype lastWrite = -1;
+    for (qsizetype i = 0; i < traced.size(); ++i)
+        if (traced[i].contains(u"BHGEOM"_s, Qt::CaseInsensitive))
+            lastWrite = i;
+    ASSERT_GE(lastWrite, 0);
+    EXPECT_TRUE(traced[lastWrite].startsWith(u"UPDATE "_s, Qt::CaseInsensitive))
+        << traced[lastWrite].toStdString();
+    for (qsizetype i = 0; i < lastWrite; ++i)
+        EXPECT_FALSE(traced[i].contains(head, Qt::CaseInsensitive)) << traced[i].toStdString();
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0001BOH000"_s),
               (GisTestSupport::TVertices{{3500090, 5800090}, {3500110, 5800090}, {3500110, 5800110}, {3500090, 5800110}}));
     // Done: the map selects again and the tree moves on.

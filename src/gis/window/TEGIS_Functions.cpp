@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -14,9 +15,9 @@
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
-#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -365,18 +366,21 @@ void TEGIS_Functions::StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t 
     int objectID = 0;
     if (!physical || !physical->DatabaseOTD() || !SplitSVObjectID(FSubsequentInvID, projectID, objectID))
         return;
-    // The object type names the geometry table.
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    // The registry names the object's type, whose geometry table takes the outline; the object
+    // itself is not read.
     TObjectDatabaseAccess access(*physical, database);
-    access.OBJECT_LoadData(*object, projectID, objectID, MakeTableTypeSet({1}), {});
+    const TObjectLOCRegistryItem* object = access.OBJECT_LOCRegistryItemNeeded(projectID, objectID);
     const TWClass_TableStructure* structure =
-        physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectDescriptor());
+        object ? physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectType) : nullptr;
     if (!structure || !structure->Description())
         return;
+    const QString objectType = object->ObjectType;
+    const QString invid = object->INVID;
     // An object older than its type's geometry table gets its row there first.
-    StoreShapeGeometry(*shape,
-                       physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed(),
-                       FSubsequentInvID, [&] { access.InsertVEZOKeyRows(*object); });
+    StoreShapeGeometry(
+        *shape,
+        physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed(),
+        FSubsequentInvID, [&] { access.InsertVEZOKeyRows(objectType, projectID, objectID, invid); });
 }
 
 void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t uid, const QString& objectType)
