@@ -16,6 +16,8 @@
 #include "TW_OutsideTools.h"
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "commands/TW_MethodIdent.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -29,12 +31,10 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
-#include "commands/TW_OpenMethods.h"
-#include "commands/TW_MethodIdent.h"
-#include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_CrossSectionRefs.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
@@ -42,6 +42,7 @@
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -51,6 +52,7 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
+#include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -60,6 +62,7 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
@@ -84,6 +87,10 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoints.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -213,12 +220,13 @@ protected:
 
     // A map in EPSG 25832 with one object-query layer over the project's boreholes, stored as a
     // document of the project.
-    // A document of the type of maps whose content is the bytes.
-    int32_t StoreBytes(const QString& name, const QByteArray& content)
+    // A document of the type (maps unless given) whose content is the bytes.
+    int32_t StoreBytes(const QString& name, const QByteArray& content,
+                       const QString& type = QStringLiteral("WGM"))
     {
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
         item->SetADC_NAME(name);
-        item->SetADC_TYPE(u"WGM"_s);
+        item->SetADC_TYPE(type);
         item->SetADCLink_PRJID(ProjectID);
         item->SetADCLink_INVID(u"PROJECT"_s);
         item->SetADCLink_DatabaseName(u"Maps"_s);
@@ -804,6 +812,93 @@ TEST_P(GisMapWindow, ObjectsWithMeasuringPointsSelectTheObjectChoice)
     Driver.Settle();
     EXPECT_EQ(SelectedCount(*window), 0);
     EXPECT_FALSE(selectionNodes().contains(u"GIS selection (documents)"_s)) << selectionNodes().join(u", "_s).toStdString();
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Object command 2 on a cross-section layer: a click on a line of section selects its document
+// below "GIS selection (documents)" in the tree and opens it with its document method; "Delete
+// selection" then removes the documents-selection node.
+TEST_P(GisMapWindow, ALineOfSectionClickedWithObjectCommandTwoOpensItsDocumentFromTheDocumentsSelection)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A graphic whose line of section runs between G 2 and G 3, stored in the project's documents.
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* section = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
+    ASSERT_NE(section, nullptr);
+    section->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+    section->SectionParams()->SetEPSG(25832);
+    for (const auto& [x, y] : {std::pair{500060.0, 5798190.0}, std::pair{500160.0, 5798190.0}})
+        section->SectionPoints()->AddPoint(x, y, 0, 0, ProjectID, 0);
+    const int32_t documentID = StoreBytes(u"Section A"_s, graphic->SaveToBytes(), u"WGF"_s);
+    StoreMap(u"Section map"_s, false, 25832, false, QString(), [&](TWClass_VEZO_Map& map) {
+        map.VEZO_Layers()->Layer(0)->LayerBasic()->SetActive(false);
+        auto* layer = map.VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerCrossSection>();
+        layer->LayerBasic()->SetLayerType(lt_BorlexWGF);
+        layer->SetDisplayName(u"Section A"_s);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        layer->CrossSectionRefs()->AddRef(documentID);
+        layer->SingleObjectMethods()->PrepareMethodes();
+    });
+    TMethVEzoWindow* window = OpenMapFromTree(u"Section map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* layer =
+        dynamic_cast<TWClass_VEZO_LayerCrossSection*>(window->Map()->GetBorlexLayer(u"Section A"_s));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1) << layer->ErrorText().toStdString();
+    window->Map()->SetActiveLayer(layer->TatukLayer());
+    Driver.Settle();
+
+    // Command 2 chosen from the object-data menu.
+    QMenu* menu = window->ObjectDataMenu();
+    Q_EMIT menu->aboutToShow();
+    QAction* command = nullptr;
+    for (QAction* entry : menu->actions()) {
+        entry->trigger();
+        Driver.Settle();
+        if (layer->CurrentHotlinkMethodID() == 2)
+            command = entry;
+    }
+    ASSERT_NE(command, nullptr) << "an entry of object command 2";
+    command->trigger();
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
+
+    const std::set<TBorlexMethodForm*> before(TBorlexMethodForm::LiveForms().begin(),
+                                              TBorlexMethodForm::LiveForms().end());
+    double px = 0;
+    double py = 0;
+    window->Viewer().MapToClient(500110, 5798190, px, py);
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, QPoint(qRound(px), qRound(py)));
+    Driver.Settle();
+    const QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (documents)"_s)
+        << selected.join(u" / "_s).toStdString();
+    EXPECT_TRUE(selected.last().contains(u"Section A"_s)) << selected.join(u" / "_s).toStdString();
+    const QStringList documents = selected.mid(0, selected.size() - 1);
+    // The document's own method opens it: a window of its own comes up.
+    TBorlexMethodForm* opened = nullptr;
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (!before.count(form))
+                opened = form;
+        return opened != nullptr;
+    }));
+    EXPECT_EQ(opened->MIdent, CWT_GrfMain) << opened->MIdent;
+    opened->close();
+    Driver.Settle();
+    BorlexMethods().BringChildToFront(window->MIdent);
+    Driver.Settle();
+
+    // "Delete selection" empties the map's selection and takes the documents-selection node away.
+    ASSERT_TRUE(Driver.HasNode(documents));
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDeleteSelection)
+            action->trigger();
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 0);
+    EXPECT_FALSE(Driver.HasNode(documents)) << documents.join(u" / "_s).toStdString();
     Driver.ExpectAllWindowsSeen();
 }
 
