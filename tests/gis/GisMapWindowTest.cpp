@@ -479,6 +479,27 @@ protected:
         return int(objects.size());
     }
 
+    // The entry of the object-data menu that makes the object command of the id the layer's, found
+    // by trying each and then chosen; none when no entry does.
+    QAction* ChooseObjectCommand(TMethVEzoWindow& window, const TWClass_VEZO_LayerElementar& layer,
+                                 int32_t id)
+    {
+        QMenu* menu = window.ObjectDataMenu();
+        Q_EMIT menu->aboutToShow();
+        QAction* found = nullptr;
+        for (QAction* entry : menu->actions()) {
+            entry->trigger();
+            Driver.Settle();
+            if (layer.CurrentHotlinkMethodID() == id)
+                found = entry;
+        }
+        if (found) {
+            found->trigger();
+            Driver.Settle();
+        }
+        return found;
+    }
+
     // The box of the legend's first layer clicked, as the user switches the layer on or off.
     void ClickFirstLegendBox(TMethVEzoWindow& window)
     {
@@ -849,19 +870,7 @@ TEST_P(GisMapWindow, ALineOfSectionClickedWithObjectCommandTwoOpensItsDocumentFr
     window->Map()->SetActiveLayer(layer->TatukLayer());
     Driver.Settle();
 
-    // Command 2 chosen from the object-data menu.
-    QMenu* menu = window->ObjectDataMenu();
-    Q_EMIT menu->aboutToShow();
-    QAction* command = nullptr;
-    for (QAction* entry : menu->actions()) {
-        entry->trigger();
-        Driver.Settle();
-        if (layer->CurrentHotlinkMethodID() == 2)
-            command = entry;
-    }
-    ASSERT_NE(command, nullptr) << "an entry of object command 2";
-    command->trigger();
-    Driver.Settle();
+    ASSERT_NE(ChooseObjectCommand(*window, *layer, 2), nullptr) << "an entry of object command 2";
     ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
 
     const std::set<TBorlexMethodForm*> before(TBorlexMethodForm::LiveForms().begin(),
@@ -3984,17 +3993,7 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     // The command that shows the object details (object command 18): the click on G3 opens their
     // column, as the map's settings ask.
     ASSERT_FALSE(window->PortalDisplayOpen());
-    Q_EMIT menu->aboutToShow();
-    QAction* details = nullptr;
-    for (QAction* entry : menu->actions()) {
-        entry->trigger();
-        Driver.Settle();
-        if (layer->CurrentHotlinkMethodID() == 18)
-            details = entry;
-    }
-    ASSERT_NE(details, nullptr) << "an entry of object command 18";
-    details->trigger();
-    Driver.Settle();
+    ASSERT_NE(ChooseObjectCommand(*window, *layer, 18), nullptr) << "an entry of object command 18";
     EXPECT_FALSE(window->PortalDisplayOpen());
     // It runs no command of the tree: no other editor opens.
     const TBorlexMethodForm* closedEditor = objectEditor();
