@@ -316,22 +316,29 @@ protected:
         return StoreBytes(name, map->SaveToBytes());
     }
 
+    // The database of Open whose boreholes keep outlines in their geometry table, G 1 and G 2
+    // with their squares.
+    void OpenWithSquares()
+    {
+        QString whyNot;
+        if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+        TPJO_Database& physical = *Database->WDODatabase();
+        TObjectDatabaseAccess access(physical);
+        GisTestSupport::StoreSquares(access, physical, ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+    }
+
     // The map of StoreOutlineMap whose layer makes a new borehole of each polygon drawn (with the
     // long name of the outlines it covers as its contractor), G 1 and G 2 with their squares,
     // opened with the customer network's special function and "Digitize polygon (Plenk)" chosen
     // from its menu; the layer's geometry table.
     void StartObjectsFromPolygons(TMethVEzoWindow*& window, QString& table)
     {
-        QString whyNot;
-        if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
-            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+        ASSERT_NO_FATAL_FAILURE(OpenWithSquares());
+        if (IsSkipped())
+            return;
         TPJO_Database& physical = *Database->WDODatabase();
-        {
-            TObjectDatabaseAccess access(physical);
-            GisTestSupport::StoreSquares(access, physical, ProjectID,
-                                         {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
-        }
-        ASSERT_FALSE(HasFatalFailure());
         const QString longName = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LONGNAME"_s;
         MapDocumentID = StoreOutlineMap(u"Outline map"_s, [&](TWClass_VEZO_LayerQuery& layer) {
             layer.LayerBasic()->SetUseForDigitize(true);
@@ -2864,16 +2871,10 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
 // being edited, and Stop editing then stores nothing and says why.
 TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsNot)
 {
-    QString whyNot;
-    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
-        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    ASSERT_NO_FATAL_FAILURE(OpenWithSquares());
+    if (IsSkipped())
+        return;
     TPJO_Database& physical = *Database->WDODatabase();
-    {
-        TObjectDatabaseAccess access(physical);
-        GisTestSupport::StoreSquares(access, physical, ProjectID,
-                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
-    }
-    ASSERT_FALSE(HasFatalFailure());
     MapDocumentID = StoreOutlineMap(u"Outline map"_s);
     TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
     ASSERT_NE(window, nullptr);
