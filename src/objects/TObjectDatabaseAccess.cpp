@@ -1850,14 +1850,23 @@ void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const T
         if (description->IsVEZOClassData()) {
             if (stored->FieldDefs()->FindFieldIndex(u"EGISCLSDAT"_s) < 0 && !stored->ClassTableFieldDefs())
                 continue;
-            if (!rowExists())
-                InsertVEZOKeyRows(object);
-            if (!classData)
+            if (!classData) {
+                if (!rowExists())
+                    InsertVEZOKeyRows(object);
                 continue;
+            }
             TBorlexStream blob;
             classData->SaveBorlexClassToStream(blob);
-            FDatabase.WDO_PutBlobData(FDatabase.WDO_GetOwnerTabName(tableName), u"EGISCLSDAT"_s, condition,
-                                      brlxft_Blob, blob);
+            const auto store = [&] {
+                return FDatabase.WDO_PutBlobData(FDatabase.WDO_GetOwnerTabName(tableName), u"EGISCLSDAT"_s,
+                                                 condition, brlxft_Blob, blob);
+            };
+            // The rows the update met tell whether the key row is there (an object older than its
+            // type's geometry table has none); only a driver that cannot count is asked.
+            if (const int written = store(); written == 0 || (written < 0 && !rowExists())) {
+                InsertVEZOKeyRows(object);
+                store();
+            }
             continue;
         }
         const TWClass_FieldDefs* classFields = stored->ClassTableFieldDefs();

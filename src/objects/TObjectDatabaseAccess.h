@@ -193,11 +193,14 @@ public:
     // 2011 write-protected project, 2012 full project; any failure chained with 2013, and nothing
     // of the new object stays in the database. The "FIELD=value" lines of initialGeneralData are
     // set in the general data before the first save. With created the new object is handed out
-    // as it was stored.
+    // as it was stored. inUnit, when given, runs last in the same transaction with the new object
+    // (what the caller stores with it, such as a digitised outline): when it raises, nothing of
+    // the new object stays either.
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType, bool withLink,
                           const QString& inv, const QString& invType, bool doInitialInsert,
                           const QStringList& initialGeneralData = {},
-                          std::unique_ptr<TWClass_BorlexObject>* created = nullptr);
+                          std::unique_ptr<TWClass_BorlexObject>* created = nullptr,
+                          const std::function<void(const TWClass_BorlexObject&)>& inUnit = {});
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType);
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID);
     int32_t OBJECT_AddNewToProject(const QString& objectType, const QString& projectID);
@@ -317,8 +320,14 @@ public:
     // The key rows of the object's map-geometry tables that are missing (an object older than its
     // type's geometry table has none).
     void InsertVEZOKeyRows(const TWClass_BorlexObject& object);
+    // The same for the object of the ids without loading it: the tables of its type in the
+    // database's definitions, the row keyed as the registry keys the object (its INVID).
+    void InsertVEZOKeyRows(const QString& objectType, const QString& projectID, int32_t objectID,
+                           const QString& invid);
 
 private:
+    void InsertVEZOKeyRows(const std::vector<TWClass_TableStructure*>& structures, const QString& projectID,
+                           int32_t objectID, const QString& invid);
     // What a save changes in memory besides the rows it writes: the last history ids take effect
     // once the transaction committed; the new ids of new records are taken back when it rolled
     // back.

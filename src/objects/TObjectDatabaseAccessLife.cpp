@@ -287,7 +287,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
                                              TUnitType unitType, bool withLink, const QString& inv,
                                              const QString& invType, bool doInitialInsert,
                                              const QStringList& initialGeneralData,
-                                             std::unique_ptr<TWClass_BorlexObject>* created)
+                                             std::unique_ptr<TWClass_BorlexObject>* created,
+                                             const std::function<void(const TWClass_BorlexObject&)>& inUnit)
 {
     TWClass_Database& database = Registered();
     int32_t objectID = 0;
@@ -329,7 +330,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
         object->TABLES_SetAllUpdStatus();
         object->TABLES_CalculateUpdated();
 
-        // The registry row, the first save and the key rows are one unit: a failure leaves no row.
+        // The registry row, the first save, the key rows and the caller's part are one unit: a
+        // failure leaves no row.
         try {
             FDatabase.WDO_RunInTransaction([&] {
                 ProgressAction_SetActionTxtInc(LocalizedString(2021));
@@ -338,6 +340,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
                 if (doInitialInsert)
                     OBJECT_SaveData(*object, {});
                 InsertVEZOKeyRows(*object);
+                if (inUnit)
+                    inUnit(*object);
             });
         } catch (...) {
             // Where the driver could not roll back, what was written is deleted again.
@@ -377,19 +381,33 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNewToProject(const QString& objectType,
 
 void TObjectDatabaseAccess::InsertVEZOKeyRows(const TWClass_BorlexObject& object)
 {
-    for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
+    InsertVEZOKeyRows(object.ReadObjectTypeDefinitions()->AllStructures(), object.ProjectID(),
+                      object.ObjectID(), object.INVID_GetLocationINVID());
+}
+
+void TObjectDatabaseAccess::InsertVEZOKeyRows(const QString& objectType, const QString& projectID,
+                                              int32_t objectID, const QString& invid)
+{
+    if (const TWClass_ObjectTypeDefinitions* definitions = FDatabase.DatabaseOTD())
+        InsertVEZOKeyRows(definitions->TablesOf(objectType), projectID, objectID, invid);
+}
+
+void TObjectDatabaseAccess::InsertVEZOKeyRows(const std::vector<TWClass_TableStructure*>& structures,
+                                              const QString& projectID, int32_t objectID,
+                                              const QString& invid)
+{
+    for (const TWClass_TableStructure* structure : structures) {
         if (!structure->Description()->IsVEZOClassData())
             continue;
         const QString descriptor = u"LOC_"_s + structure->Description()->Tab_Desc();
         // The first save may have written the key row already, with the class data.
-        if (FDatabase.GetDistinctRecordCount(descriptor, u"LOCID"_s,
-                                             ObjectCondition(object.ProjectID(), object.ObjectID())) > 0)
+        if (FDatabase.GetDistinctRecordCount(descriptor, u"LOCID"_s, ObjectCondition(projectID, objectID)) >
+            0)
             continue;
         const QString table = FDatabase.WDO_GetOwnerPrefixTabName(descriptor);
         FDatabase.ExecuteSQL(u"INSERT INTO "_s + table + u"(PRJ_ID,LOCID,INVID) VALUES ("_s +
-                             FDatabase.QuotedValue(object.ProjectID()) + u',' +
-                             QString::number(object.ObjectID()) + u',' +
-                             FDatabase.QuotedValue(object.INVID_GetLocationINVID()) + u')');
+                             FDatabase.QuotedValue(projectID) + u',' + QString::number(objectID) + u',' +
+                             FDatabase.QuotedValue(invid) + u')');
     }
 }
 

@@ -424,7 +424,8 @@ TEST_P(Tables, BlobsAndObjectStreamsTravelAsBytes)
 }
 
 // The blob written by its key: the key is a value of the statement, so quotes in it are its own
-// characters and never end the SQL text.
+// characters and never end the SQL text. The write tells how many rows it met, the same bytes
+// written again included.
 TEST_P(Tables, ABlobWrittenByItsKeyTakesTheKeyAsAValue)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
@@ -449,20 +450,25 @@ TEST_P(Tables, ABlobWrittenByItsKeyTakesTheKeyAsAValue)
     {
         QString Key;
         QByteArray Bytes;
+        int Rows;
         // The blobs of the three rows afterwards.
         QByteArray Expected[3];
     } writes[] = {
-        {u"O'Brien"_s, "brien", {"", "brien", ""}},
+        {u"O'Brien"_s, "brien", 1, {"", "brien", ""}},
         // Spliced into the text this would be true for every row.
-        {u"x' OR 'a'='a"_s, "every", {"", "brien", ""}},
-        {u"GIS0010002BOH000"_s, "second", {"", "brien", "second"}},
+        {u"x' OR 'a'='a"_s, "every", 0, {"", "brien", ""}},
+        {u"GIS0010002BOH000"_s, "second", 1, {"", "brien", "second"}},
+        // MySQL counts only the rows it changed unless told otherwise.
+        {u"GIS0010002BOH000"_s, "second", 1, {"", "brien", "second"}},
     };
     for (const auto& write : writes) {
         SCOPED_TRACE(write.Key.toStdString());
+        int rows = -1;
         database->WDO_RunInTransaction([&] {
-            database->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, write.Key, brlxft_Blob,
-                                      TBorlexStream(write.Bytes));
+            rows = database->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, write.Key, brlxft_Blob,
+                                             TBorlexStream(write.Bytes));
         });
+        EXPECT_EQ(rows, write.Rows);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(stored(keys[i]), write.Expected[i]) << keys[i].toStdString();
     }

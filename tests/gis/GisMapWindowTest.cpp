@@ -17,6 +17,8 @@
 #include "TW_OutsideTools.h"
 
 #include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "commands/TW_MethodIdent.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -30,12 +32,10 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
-#include "commands/TW_OpenMethods.h"
-#include "commands/TW_MethodIdent.h"
-#include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_CrossSectionRefs.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
@@ -43,6 +43,7 @@
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/map/TW_VEZO_LayerCrossSection.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -52,6 +53,7 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
+#include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -61,6 +63,7 @@
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
@@ -85,6 +88,10 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sections/section/TSectionTypes.h"
+#include "sections/section/TW_Section.h"
+#include "sections/section/TW_SectionParams.h"
+#include "sections/section/TW_SectionPoints.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
@@ -122,6 +129,7 @@
 #include <set>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using GisTestSupport::Fixture;
@@ -199,12 +207,13 @@ protected:
 
     // A map in EPSG 25832 with one object-query layer over the project's boreholes, stored as a
     // document of the project.
-    // A document of the type of maps whose content is the bytes.
-    int32_t StoreBytes(const QString& name, const QByteArray& content)
+    // A document of the type (maps unless given) whose content is the bytes.
+    int32_t StoreBytes(const QString& name, const QByteArray& content,
+                       const QString& type = QStringLiteral("WGM"))
     {
         auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
         item->SetADC_NAME(name);
-        item->SetADC_TYPE(u"WGM"_s);
+        item->SetADC_TYPE(type);
         item->SetADCLink_PRJID(ProjectID);
         item->SetADCLink_INVID(u"PROJECT"_s);
         item->SetADCLink_DatabaseName(u"Maps"_s);
@@ -292,6 +301,66 @@ protected:
         map->LoadMapSettings(&viewer, UseCompleteLoading);
         EXPECT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
         return StoreBytes(name, map->SaveToBytes());
+    }
+
+    // The database of Open whose boreholes keep outlines in their geometry table, G 1 and G 2
+    // with their squares.
+    void OpenWithSquares()
+    {
+        QString whyNot;
+        if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+        TPJO_Database& physical = *Database->WDODatabase();
+        TObjectDatabaseAccess access(physical);
+        GisTestSupport::StoreSquares(access, physical, ProjectID,
+                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
+    }
+
+    // The map of StoreOutlineMap whose layer makes a new borehole of each polygon drawn (with the
+    // long name of the outlines it covers as its contractor), G 1 and G 2 with their squares,
+    // opened with the customer network's special function and "Digitize polygon (Plenk)" chosen
+    // from its menu; the layer's geometry table.
+    void StartObjectsFromPolygons(TMethVEzoWindow*& window, QString& table)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenWithSquares());
+        if (IsSkipped())
+            return;
+        TPJO_Database& physical = *Database->WDODatabase();
+        const QString longName = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LONGNAME"_s;
+        MapDocumentID = StoreOutlineMap(u"Outline map"_s, [&](TWClass_VEZO_LayerQuery& layer) {
+            layer.LayerBasic()->SetUseForDigitize(true);
+            TWClass_VEZO_DigitizeObject* target = layer.LayerBasic()->DigitizeObject();
+            target->SetCreateBorlexDBObject(true);
+            TWClass_VEZO_DigitizeField* field = target->VEZO_DigitizeFields()->AddField();
+            field->SetGISLayerName(u"Outlines"_s);
+            field->SetGISFieldName(longName);
+            field->SetBorlexFieldName(u"CONTRACTOR"_s);
+            field->SetBorlexFieldMacro(u"near $%FieldValue$"_s);
+            field->SetBorlexFieldType(fld_char);
+        });
+        Plenk.emplace();
+        window = OpenMapFromTree(u"Outline map"_s);
+        ASSERT_NE(window, nullptr);
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
+        ASSERT_NE(layer, nullptr);
+        ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
+        ASSERT_GE(layer->TatukVectorLayer()->FindField(longName), 0);
+        table = layer->GetBlobTableName();
+        QAction* polygon = nullptr;
+        for (QAction* action : window->DigitizeMenu()->actions())
+            if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
+                polygon = action;
+        ASSERT_NE(polygon, nullptr);
+        window->DigitizeMenu()->popup(QPoint(0, 0));
+        Driver.Settle();
+        ASSERT_TRUE(polygon->isVisible());
+        ASSERT_TRUE(polygon->isEnabled());
+        window->DigitizeMenu()->hide();
+        polygon->trigger();
+        Driver.Settle();
+        ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
+        ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Polygon);
+        EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isEnabled());
     }
 
     // A document of the project that names the file (its content stays in the file).
@@ -404,6 +473,27 @@ protected:
         return int(objects.size());
     }
 
+    // The entry of the object-data menu that makes the object command of the id the layer's, found
+    // by trying each and then chosen; none when no entry does.
+    QAction* ChooseObjectCommand(TMethVEzoWindow& window, const TWClass_VEZO_LayerElementar& layer,
+                                 int32_t id)
+    {
+        QMenu* menu = window.ObjectDataMenu();
+        Q_EMIT menu->aboutToShow();
+        QAction* found = nullptr;
+        for (QAction* entry : menu->actions()) {
+            entry->trigger();
+            Driver.Settle();
+            if (layer.CurrentHotlinkMethodID() == id)
+                found = entry;
+        }
+        if (found) {
+            found->trigger();
+            Driver.Settle();
+        }
+        return found;
+    }
+
     // The box of the legend's first layer clicked, as the user switches the layer on or off.
     void ClickFirstLegendBox(TMethVEzoWindow& window)
     {
@@ -458,6 +548,8 @@ protected:
     QStringList LeftOffTheMap;
     // The maps stored from now on offer no commands on their objects.
     bool NoObjectMethods = false;
+    // The customer network's special function, switched on until the test ends.
+    std::optional<TNetworkPlenkScope> Plenk;
 };
 
 #define BORLEX_OPEN_MAP_DATABASE()                                                                           \
@@ -735,6 +827,81 @@ TEST_P(GisMapWindow, ObjectsWithMeasuringPointsSelectTheObjectChoice)
     Driver.Settle();
     EXPECT_EQ(SelectedCount(*window), 0);
     EXPECT_FALSE(selectionNodes().contains(u"GIS selection (documents)"_s)) << selectionNodes().join(u", "_s).toStdString();
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Object command 2 on a cross-section layer: a click on a line of section selects its document
+// below "GIS selection (documents)" in the tree and opens it with its document method; "Delete
+// selection" then removes the documents-selection node.
+TEST_P(GisMapWindow, ALineOfSectionClickedWithObjectCommandTwoOpensItsDocumentFromTheDocumentsSelection)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A graphic whose line of section runs between G 2 and G 3, stored in the project's documents.
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* section = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
+    ASSERT_NE(section, nullptr);
+    section->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+    section->SectionParams()->SetEPSG(25832);
+    for (const auto& [x, y] : {std::pair{500060.0, 5798190.0}, std::pair{500160.0, 5798190.0}})
+        section->SectionPoints()->AddPoint(x, y, 0, 0, ProjectID, 0);
+    const int32_t documentID = StoreBytes(u"Section A"_s, graphic->SaveToBytes(), u"WGF"_s);
+    StoreMap(u"Section map"_s, false, 25832, false, QString(), [&](TWClass_VEZO_Map& map) {
+        map.VEZO_Layers()->Layer(0)->LayerBasic()->SetActive(false);
+        auto* layer = map.VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerCrossSection>();
+        layer->LayerBasic()->SetLayerType(lt_BorlexWGF);
+        layer->SetDisplayName(u"Section A"_s);
+        layer->LayerBasic()->SetActive(true);
+        layer->LayerBasic()->SetObjectsSelectable(true);
+        layer->CrossSectionRefs()->AddRef(documentID);
+        layer->SingleObjectMethods()->PrepareMethodes();
+    });
+    TMethVEzoWindow* window = OpenMapFromTree(u"Section map"_s);
+    ASSERT_NE(window, nullptr);
+    auto* layer =
+        dynamic_cast<TWClass_VEZO_LayerCrossSection*>(window->Map()->GetBorlexLayer(u"Section A"_s));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1) << layer->ErrorText().toStdString();
+    window->Map()->SetActiveLayer(layer->TatukLayer());
+    Driver.Settle();
+
+    ASSERT_NE(ChooseObjectCommand(*window, *layer, 2), nullptr) << "an entry of object command 2";
+    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methHotlink);
+
+    const std::set<TBorlexMethodForm*> before(TBorlexMethodForm::LiveForms().begin(),
+                                              TBorlexMethodForm::LiveForms().end());
+    double px = 0;
+    double py = 0;
+    window->Viewer().MapToClient(500110, 5798190, px, py);
+    QTest::mouseClick(window->ViewerCanvas(), Qt::LeftButton, {}, QPoint(qRound(px), qRound(py)));
+    Driver.Settle();
+    const QStringList selected = Driver.SelectedPath();
+    ASSERT_GE(selected.size(), 2);
+    EXPECT_EQ(selected[selected.size() - 2], u"GIS selection (documents)"_s)
+        << selected.join(u" / "_s).toStdString();
+    EXPECT_TRUE(selected.last().contains(u"Section A"_s)) << selected.join(u" / "_s).toStdString();
+    const QStringList documents = selected.mid(0, selected.size() - 1);
+    // The document's own method opens it: a window of its own comes up.
+    TBorlexMethodForm* opened = nullptr;
+    ASSERT_TRUE(Driver.WaitFor([&] {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (!before.count(form))
+                opened = form;
+        return opened != nullptr;
+    }));
+    EXPECT_EQ(opened->MIdent, CWT_GrfMain) << opened->MIdent;
+    opened->close();
+    Driver.Settle();
+    BorlexMethods().BringChildToFront(window->MIdent);
+    Driver.Settle();
+
+    // "Delete selection" empties the map's selection and takes the documents-selection node away.
+    ASSERT_TRUE(Driver.HasNode(documents));
+    for (QAction* action : window->SelectionMenu()->actions())
+        if (action->data().toInt() == TEGIS_Commands::CmdDeleteSelection)
+            action->trigger();
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 0);
+    EXPECT_FALSE(Driver.HasNode(documents)) << documents.join(u" / "_s).toStdString();
     Driver.ExpectAllWindowsSeen();
 }
 
@@ -2691,16 +2858,10 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
 // being edited, and Stop editing then stores nothing and says why.
 TEST_P(GisMapWindow, AnOutlineEditedFromTheDigitizeMenuIsStoredAndADeletedOneIsNot)
 {
-    QString whyNot;
-    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
-        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    ASSERT_NO_FATAL_FAILURE(OpenWithSquares());
+    if (IsSkipped())
+        return;
     TPJO_Database& physical = *Database->WDODatabase();
-    {
-        TObjectDatabaseAccess access(physical);
-        GisTestSupport::StoreSquares(access, physical, ProjectID,
-                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
-    }
-    ASSERT_FALSE(HasFatalFailure());
     MapDocumentID = StoreOutlineMap(u"Outline map"_s);
     TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
     ASSERT_NE(window, nullptr);
@@ -3259,51 +3420,13 @@ GisTestSupport::TVertices DrawPolygon(TBorlexWindowDriver& driver, TMethVEzoWind
 // object, and the polygon becomes its outline in the geometry table.
 TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutline)
 {
-    QString whyNot;
-    if (!Open(whyNot, GisTestSupport::AddBoreholeGeometryTable))
-        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    TMethVEzoWindow* window = nullptr;
+    QString table;
+    ASSERT_NO_FATAL_FAILURE(StartObjectsFromPolygons(window, table));
+    if (IsSkipped())
+        return;
     TPJO_Database& physical = *Database->WDODatabase();
-    {
-        TObjectDatabaseAccess access(physical);
-        GisTestSupport::StoreSquares(access, physical, ProjectID,
-                                     {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
-    }
-    ASSERT_FALSE(HasFatalFailure());
-    const QString longName = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LONGNAME"_s;
-    MapDocumentID = StoreOutlineMap(u"Outline map"_s, [&](TWClass_VEZO_LayerQuery& layer) {
-        layer.LayerBasic()->SetUseForDigitize(true);
-        TWClass_VEZO_DigitizeObject* target = layer.LayerBasic()->DigitizeObject();
-        target->SetCreateBorlexDBObject(true);
-        TWClass_VEZO_DigitizeField* field = target->VEZO_DigitizeFields()->AddField();
-        field->SetGISLayerName(u"Outlines"_s);
-        field->SetGISFieldName(longName);
-        field->SetBorlexFieldName(u"CONTRACTOR"_s);
-        field->SetBorlexFieldMacro(u"near $%FieldValue$"_s);
-        field->SetBorlexFieldType(fld_char);
-    });
-    const TNetworkPlenkScope plenk;
-    TMethVEzoWindow* window = OpenMapFromTree(u"Outline map"_s);
-    ASSERT_NE(window, nullptr);
     auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s));
-    ASSERT_NE(layer, nullptr);
-    ASSERT_TRUE(layer->ContainsClassBlob()) << layer->ErrorText().toStdString();
-    ASSERT_GE(layer->TatukVectorLayer()->FindField(longName), 0);
-    const QString table = layer->GetBlobTableName();
-    QAction* polygon = nullptr;
-    for (QAction* action : window->DigitizeMenu()->actions())
-        if (action->data().toInt() == TEGIS_Commands::CmdDigitizePolygon)
-            polygon = action;
-    ASSERT_NE(polygon, nullptr);
-    window->DigitizeMenu()->popup(QPoint(0, 0));
-    Driver.Settle();
-    ASSERT_TRUE(polygon->isVisible());
-    ASSERT_TRUE(polygon->isEnabled());
-    window->DigitizeMenu()->hide();
-    polygon->trigger();
-    Driver.Settle();
-    ASSERT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDigitize);
-    ASSERT_EQ(window->Map()->DigiMode, TWClass_VEZO_Map::digimode_Polygon);
-    EXPECT_TRUE(window->Button(TEGIS_Commands::CmdDigitize)->isEnabled());
 
     // A polygon begun and deleted with Del on the map leaves nothing behind; the drawing goes on
     // with the next click.
@@ -3370,9 +3493,74 @@ TEST_P(GisMapWindow, APolygonDrawnOnTheOutlineLayerBecomesANewObjectWithItsOutli
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 }
 
+// The new object and its outline are one unit of work: when the geometry table refuses the outline
+// no part of the object stays, the creation window stays open for another try, and OK once the
+// table takes the row again stores both.
+TEST_P(GisMapWindow, AnOutlineTheTableRefusesLeavesNoNewObjectAndTheNextOKStoresBoth)
+{
+    TMethVEzoWindow* window = nullptr;
+    QString table;
+    ASSERT_NO_FATAL_FAILURE(StartObjectsFromPolygons(window, table));
+    if (IsSkipped())
+        return;
+    TPJO_Database& physical = *Database->WDODatabase();
+    // The outline of a new object (G 1 to G 4 are 1 to 4) is refused; its key row is not.
+    const QString refused = u"NEW.LOCID > 4 AND NEW.EGISCLSDAT IS NOT NULL"_s;
+    RefuseTestRows(physical, GetParam(), table, refused);
+    const auto read = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
+    };
+    const QString registry = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+    const auto newRows = [&] {
+        return QStringList{
+            read(u"SELECT COUNT(*) FROM "_s + registry + u" WHERE PRJ_ID = '"_s + ProjectID + u"'"_s)
+                .join(u','),
+            read(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                 u" WHERE LOCID > 4"_s)
+                .join(u','),
+            read(u"SELECT COUNT(*) FROM "_s + table + u" WHERE LOCID > 4"_s).join(u',')};
+    };
+    ASSERT_EQ(newRows(), (QStringList{u"4"_s, u"0"_s, u"0"_s}));
+
+    QStringList lines;
+    QStringList afterRefusal;
+    bool stayed = false;
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+        Driver.Click(form.ButtonOK());
+        afterRefusal = newRows();
+        stayed = form.isVisible() && form.ButtonOK()->isEnabled();
+        AllowTestRows(physical, GetParam(), table, refused);
+        Driver.Click(form.ButtonOK());
+    });
+    const GisTestSupport::TVertices drawn = DrawPolygon(
+        Driver, *window, {{3500080, 5800080}, {3500125, 5800080}, {3500125, 5800126}, {3500080, 5800126}});
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(afterRefusal, (QStringList{u"4"_s, u"0"_s, u"0"_s}));
+    EXPECT_TRUE(stayed) << "the creation window is offered again";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(u"The object could not be created."_s)) << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines.join(u' ').contains(u"refuse"_s, Qt::CaseInsensitive))
+        << lines.join(u" | "_s).toStdString();
+
+    // The second OK: the object of the next number with its outline.
+    EXPECT_EQ(newRows(), (QStringList{u"5"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(read(u"SELECT LOCID FROM "_s + registry + u" WHERE LONGNAME = 'New object'"_s),
+              QStringList{u"5"_s});
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0005BOH000"_s), drawn);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+}
+
 // "Digitize existing objects" on a measuring point without position (1142): the polygon drawn is
 // stored as the outline of the point's object in its geometry table; the tree keeps its node
-// meanwhile.
+// meanwhile. An object without its row there (older than its type's geometry table) gets the row
+// its creation writes, without the object being read.
 TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
 {
     QString whyNot;
@@ -3400,6 +3588,15 @@ TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
     ASSERT_NE(layer, nullptr);
     const QString table = layer->GetBlobTableName();
     ASSERT_TRUE(GisTestSupport::StoredVertices(physical, table, pointID).empty());
+    const auto keyRow = [&](int32_t number) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s,
+                                  u"SELECT PRJ_ID, LOCID, INVID FROM "_s + table + u" WHERE LOCID = "_s +
+                                      QString::number(number),
+                                  u"borlex_test_gis_window"_s);
+    };
+    // G 7 has no row in the geometry table; G 1's is the one the object's save wrote.
+    ASSERT_TRUE(keyRow(7).isEmpty());
+    ASSERT_EQ(keyRow(1), QStringList{u"GIS001|1|"_s + ProjectID + u"0001BOH000"_s});
     QAction* entry = nullptr;
     for (QAction* action : window->DigitizeMenu()->actions())
         if (action->data().toInt() == TEGIS_Commands::CmdDigitizeExistingMeasuringPoint)
@@ -3434,10 +3631,25 @@ TEST_P(GisMapWindow, APolygonDrawnForAMeasuringPointBecomesItsOutline)
     EXPECT_EQ(Driver.SelectedPath(), node);
     EXPECT_EQ(window->AlertHint(), u"Please close the digitizing process first!"_s);
 
-    const GisTestSupport::TVertices drawn =
-        DrawPolygon(Driver, *window, {{3500130, 5800070}, {3500170, 5800070}, {3500150, 5800095}});
+    GisTestSupport::TVertices drawn;
+    const QStringList traced = GisTestSupport::TracedEntries([&] {
+        drawn = DrawPolygon(Driver, *window, {{3500130, 5800070}, {3500170, 5800070}, {3500150, 5800095}});
+    });
     Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, pointID), drawn);
+    EXPECT_EQ(keyRow(7), QStringList{u"GIS001|7|"_s + pointID});
+    // The registry tells the object's type: up to the outline's last write the object's own
+    // tables are not read (the menus read its head afterwards).
+    const QString head = physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s);
+    qsizetype lastWrite = -1;
+    for (qsizetype i = 0; i < traced.size(); ++i)
+        if (traced[i].contains(u"BHGEOM"_s, Qt::CaseInsensitive))
+            lastWrite = i;
+    ASSERT_GE(lastWrite, 0);
+    EXPECT_TRUE(traced[lastWrite].startsWith(u"UPDATE "_s, Qt::CaseInsensitive))
+        << traced[lastWrite].toStdString();
+    for (qsizetype i = 0; i < lastWrite; ++i)
+        EXPECT_FALSE(traced[i].contains(head, Qt::CaseInsensitive)) << traced[i].toStdString();
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0001BOH000"_s),
               (GisTestSupport::TVertices{{3500090, 5800090}, {3500110, 5800090}, {3500110, 5800110}, {3500090, 5800110}}));
     // Done: the map selects again and the tree moves on.
@@ -3769,17 +3981,7 @@ TEST_P(GisMapWindow, TheObjectDataMenuOffersTheLayersCommandsAndTheButtonSwitche
     // The command that shows the object details (object command 18): the click on G3 opens their
     // column, as the map's settings ask.
     ASSERT_FALSE(window->PortalDisplayOpen());
-    Q_EMIT menu->aboutToShow();
-    QAction* details = nullptr;
-    for (QAction* entry : menu->actions()) {
-        entry->trigger();
-        Driver.Settle();
-        if (layer->CurrentHotlinkMethodID() == 18)
-            details = entry;
-    }
-    ASSERT_NE(details, nullptr) << "an entry of object command 18";
-    details->trigger();
-    Driver.Settle();
+    ASSERT_NE(ChooseObjectCommand(*window, *layer, 18), nullptr) << "an entry of object command 18";
     EXPECT_FALSE(window->PortalDisplayOpen());
     // It runs no command of the tree: no other editor opens.
     const TBorlexMethodForm* closedEditor = objectEditor();

@@ -1433,7 +1433,14 @@ TEST_P(GisQueryLayer, AnEditedOutlineIsStoredInItsObjectsRowAndBuildsTheLayerAne
     gesture(Press, 3500110, 5800110);
     gesture(Move, 3500120, 5800125);
     gesture(Release, 3500120, 5800125);
-    functions.EndEdit();
+    // The store meets the geometry table once: its update tells whether the object's row is there.
+    QStringList onTable;
+    for (const QString& entry : GisTestSupport::TracedEntries([&] { functions.EndEdit(); }))
+        if (entry.contains(u"BHGEOM"_s, Qt::CaseInsensitive))
+            onTable.append(entry);
+    ASSERT_EQ(onTable.size(), 1) << onTable.join(u" | "_s).toStdString();
+    EXPECT_TRUE(onTable.front().startsWith(u"UPDATE "_s, Qt::CaseInsensitive))
+        << onTable.front().toStdString();
     EXPECT_TRUE(notes.empty());
     const GisTestSupport::TVertices moved = {
         {3500090, 5800090}, {3500110, 5800090}, {3500120, 5800125}, {3500090, 5800110}};

@@ -1,23 +1,25 @@
 #include "GisTestSupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include "database/schema/TPJO_Database.h"
-#include "graphics/elements/portal/TW_WorldPoint3D.h"
-#include "graphics/elements/portal/TW_WorldPoints3D.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "gis/map/TW_VEZO_Geometry.h"
+#include "graphics/elements/portal/TW_WorldPoint3D.h"
+#include "graphics/elements/portal/TW_WorldPoints3D.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "sql/TWDO_DF_SQLCmd.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_SQLCmd.h"
+#include "sql/TW_DatabaseTrace.h"
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +142,28 @@ TVertices StoredVertices(TPJO_Database& database, const QString& table, const QS
     for (qsizetype i = 0; points && i < points->Count(); ++i)
         vertices.emplace_back(points->Point(i)->X(), points->Point(i)->Y());
     return vertices;
+}
+
+QStringList TracedEntries(const std::function<void()>& work)
+{
+    DatabaseTraceStart();
+    const auto stop = qScopeGuard([] { DatabaseTraceStop(); });
+    work();
+    QStringList entries;
+    QString entry;
+    const auto end = [&] {
+        if (!entry.isEmpty())
+            entries.append(entry.simplified());
+        entry.clear();
+    };
+    for (const QString& line : *DatabaseTraceLines()) {
+        if (line.trimmed().isEmpty())
+            end();
+        else
+            entry += u' ' + line;
+    }
+    end();
+    return entries;
 }
 
 } // namespace GisTestSupport

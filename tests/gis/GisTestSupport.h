@@ -60,4 +60,8 @@ void StoreSquares(TObjectDatabaseAccess& access, TPJO_Database& database, const 
 // for a row without one.
 TVertices StoredVertices(TPJO_Database& database, const QString& table, const QString& invID);
 
+// The entries the SQL trace holds after the work (each statement with its wrapped lines joined,
+// blanks made single), which runs with the trace on.
+QStringList TracedEntries(const std::function<void()>& work);
+
 } // namespace GisTestSupport

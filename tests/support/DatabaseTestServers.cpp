@@ -247,11 +247,18 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix)
     }
 }
 
+namespace DatabaseTestServersDetail {
+QString RefusalName(const QString& tableName, const QString& condition)
+{
+    return u"refuse_"_s + QString::number(qHash(tableName + condition), 16);
+}
+} // namespace DatabaseTestServersDetail
+
 void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
                     const QString& condition)
 {
     const QString table = database.WDO_SQLTableName(tableName);
-    const QString name = u"refuse_"_s + QString::number(qHash(tableName + condition), 16);
+    const QString name = DatabaseTestServersDetail::RefusalName(tableName, condition);
     if (backend == TTestBackend::SQLite) {
         for (const QString& action : {u"INSERT"_s, u"UPDATE"_s}) {
             database.ExecuteSQL(u"CREATE TRIGGER "_s + name + u'_' + action + u" BEFORE "_s + action +
@@ -264,6 +271,19 @@ void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QStri
     check.replace(u"NEW."_s, QString());
     database.ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD CONSTRAINT "_s + name + u" CHECK (NOT ("_s +
                         check + u"))"_s);
+}
+
+void AllowTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                   const QString& condition)
+{
+    const QString name = DatabaseTestServersDetail::RefusalName(tableName, condition);
+    if (backend == TTestBackend::SQLite) {
+        for (const QString& action : {u"INSERT"_s, u"UPDATE"_s})
+            database.ExecuteSQL(u"DROP TRIGGER "_s + name + u'_' + action);
+        return;
+    }
+    database.ExecuteSQL(u"ALTER TABLE "_s + database.WDO_SQLTableName(tableName) + u" DROP CONSTRAINT "_s +
+                        name);
 }
 
 namespace DatabaseTestServersDetail {

@@ -70,6 +70,9 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
 // already stored too.
 void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
                     const QString& condition);
+// Takes back the refusal RefuseTestRows made with the same table and condition.
+void AllowTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                   const QString& condition);
 
 // Counts the transactions that SQLite commits on the connection opened to the file, for the
 // lifetime of the object (each commit is one sync of the database file).

@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -14,9 +15,9 @@
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeFields.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
-#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_DigitizeSettings.h"
 #include "gis/map/TW_VEZO_Geometry.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -331,22 +332,25 @@ void TEGIS_Functions::StoreShapeGeometry(const TW_GisShape& shape, const QString
     TBorlexStream blob;
     geometry->SaveBorlexClassToStream(blob);
     physical->WDO_RunInTransaction([&] {
-        // An update of no row writes nothing and says nothing: an object without its row in the
-        // geometry table is told as such.
-        const auto hasRow = [&] {
+        // An update of no row writes nothing and fails nothing: the rows it met tell an object
+        // without its row in the geometry table. Only a driver that cannot count is asked.
+        const auto store = [&] {
+            const int written =
+                physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
+            if (written >= 0)
+                return written > 0;
             const QList<QStringList> rows = physical->WDO_ReadBoundRows(
                 u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
             return !rows.isEmpty() && !rows.front().isEmpty() && rows.front().front().toLongLong() > 0;
         };
-        bool found = hasRow();
+        bool found = store();
         if (!found && addMissingRow) {
             addMissingRow();
-            found = hasRow();
+            found = store();
         }
         if (!found)
             throw EBorlexError::CreateResFmt(TextNoGeometryRow,
                                              {TWVariant::FromString(table), TWVariant::FromString(objectID)});
-        physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
     });
 }
 
@@ -362,18 +366,21 @@ void TEGIS_Functions::StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t 
     int objectID = 0;
     if (!physical || !physical->DatabaseOTD() || !SplitSVObjectID(FSubsequentInvID, projectID, objectID))
         return;
-    // The object type names the geometry table.
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    // The registry names the object's type, whose geometry table takes the outline; the object
+    // itself is not read.
     TObjectDatabaseAccess access(*physical, database);
-    access.OBJECT_LoadData(*object, projectID, objectID, MakeTableTypeSet({1}), {});
+    const TObjectLOCRegistryItem* object = access.OBJECT_LOCRegistryItemNeeded(projectID, objectID);
     const TWClass_TableStructure* structure =
-        physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectDescriptor());
+        object ? physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectType) : nullptr;
     if (!structure || !structure->Description())
         return;
+    const QString objectType = object->ObjectType;
+    const QString invid = object->INVID;
     // An object older than its type's geometry table gets its row there first.
-    StoreShapeGeometry(*shape,
-                       physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed(),
-                       FSubsequentInvID, [&] { access.InsertVEZOKeyRows(*object); });
+    StoreShapeGeometry(
+        *shape,
+        physical->WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc()).trimmed(),
+        FSubsequentInvID, [&] { access.InsertVEZOKeyRows(objectType, projectID, objectID, invid); });
 }
 
 void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t uid, const QString& objectType)
@@ -428,20 +435,32 @@ void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t ui
 void TEGIS_Functions::OnAuskunftIsReady(const TDigitizeData& data)
 {
     TW_GisLayerVector* layer = FDigitizeLayer;
-    FDigitizeLayer = nullptr;
     if (!FMap || !layer || data.Invid.isEmpty())
         return;
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(FMap->GetBorlexLayerByTatukLayer(layer));
-    if (!query || !query->IsBorlexQueryLayer() || !query->LayerBasic() || !query->LayerBasic()->DigitizePossible())
-        return;
     TW_GisShape* shape = layer->ShapeByUid(FDigitizeUid);
-    if (!shape)
+    if (!query || !query->IsBorlexQueryLayer() || !query->LayerBasic() ||
+        !query->LayerBasic()->DigitizePossible() || !shape) {
+        FDigitizeLayer = nullptr;
         return;
-    shape->Editable = true;
+    }
+    // This runs in the new object's transaction: when the outline is not stored the object is
+    // not either, and the shape stays as it was for the creation's next try.
+    const bool editable = shape->Editable;
     const qsizetype index = query->ObjIDFldName().isEmpty() ? -1 : layer->FindField(query->ObjIDFldName());
+    const QVariant formerID = index >= 0 ? shape->Attribute(index) : QVariant();
+    shape->Editable = true;
     if (index >= 0)
         shape->SetAttribute(index, data.Invid);
-    StoreQueryLayerGeometry(*layer, FDigitizeUid, false);
+    try {
+        StoreQueryLayerGeometry(*layer, FDigitizeUid, false);
+    } catch (...) {
+        shape->Editable = editable;
+        if (index >= 0)
+            shape->SetAttribute(index, formerID);
+        throw;
+    }
+    FDigitizeLayer = nullptr;
 }
 
 void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)

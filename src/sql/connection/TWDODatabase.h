@@ -224,12 +224,15 @@ public:
     TSQLDialect WDO_Dialect() const;
     // True when the query has a row; a blob first column is copied into the stream, rewound.
     bool WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& theBlob);
-    void WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
-                         TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
+    // Writes the blob into the field of the rows of the condition; the number of rows written
+    // (those the condition met, also on MySQL), -1 when the driver cannot tell. An update of no
+    // row fails nothing: the caller that needs its row looks at the number.
+    int WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                        TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
     // The same for the rows whose key field equals the key: the key is bound, never part of the
     // SQL text.
-    void WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& keyField,
-                         const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
+    int WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& keyField,
+                        const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
     void WDO_LOGTime() const;
     void WDO_LOGMemory() const;
 
@@ -333,8 +336,8 @@ private:
     struct TParameter;
 
     // UPDATE of the blob field in the rows of the condition; a valid key is bound to ":P2".
-    void PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
-                 const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
+    int PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
 
     // The busy cursor and the trace lines around a command set; the cursor is restored on every
     // way out, the end line written by End.

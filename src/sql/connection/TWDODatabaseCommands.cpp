@@ -2122,20 +2122,20 @@ bool TWDODatabase::WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& 
     return found;
 }
 
-void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
-                                   TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
+int TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                                  TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
 {
-    PutBlob(sqlTabName, fldName, clausel, {}, fldTyp, theBlob);
+    return PutBlob(sqlTabName, fldName, clausel, {}, fldTyp, theBlob);
 }
 
-void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& keyField,
-                                   const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
+int TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& keyField,
+                                  const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
 {
-    PutBlob(sqlTabName, fldName, WDO_SQLName(keyField) + u"=:P2"_s, key, fldTyp, theBlob);
+    return PutBlob(sqlTabName, fldName, WDO_SQLName(keyField) + u"=:P2"_s, key, fldTyp, theBlob);
 }
 
-void TWDODatabase::PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
-                           const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
+int TWDODatabase::PutBlob(const QString& sqlTabName, const QString& fldName, const QString& clausel,
+                          const QVariant& key, TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
 {
     const TCommandSetFrame frame(*this, u"WRITEBLOB:"_s);
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
@@ -2144,6 +2144,7 @@ void TWDODatabase::PutBlob(const QString& sqlTabName, const QString& fldName, co
     const QString statement = u"UPDATE "_s + WDO_SQLName(sqlTabName) + u" SET "_s + WDO_SQLName(fldName) +
                               u"=:P1  WHERE "_s + clausel;
     DatabaseTraceStatement(statement);
+    int written = -1;
     try {
         QSqlQuery query = connection.NewQuery();
         if (!query.prepare(statement))
@@ -2157,9 +2158,11 @@ void TWDODatabase::PutBlob(const QString& sqlTabName, const QString& fldName, co
             query.bindValue(u":P2"_s, key);
         if (!query.exec())
             connection.RaiseDriverError(query.lastError());
+        written = query.numRowsAffected();
     } catch (const std::exception& e) {
         DatabaseTraceException(e);
         throw;
     }
     frame.End();
+    return written;
 }

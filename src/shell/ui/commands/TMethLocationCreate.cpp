@@ -586,16 +586,30 @@ void TMethLocationCreate::CreateAndFill(const QString& projectID, bool withValue
                   u"YCOORD="_s + Ext_ExpandExponent(Ext_FloatToStrDot(FSpin_Y->Value()))};
         values += FDigitizeData->FieldValues;
     }
+    // What the digitiser stores with the new object (the outline of a polygon) goes into the
+    // object's own transaction: both are stored or neither.
+    std::function<void(const TWClass_BorlexObject&)> digitized;
+    if (withValues)
+        digitized = [this, &type](const TWClass_BorlexObject& object) {
+            FDigitizeData->Invid = type.compare(RequestObjectType, Qt::CaseInsensitive) == 0
+                                       ? Ext_MakeInvID(object.ProjectID(), object.ObjectID(), u"ASK"_s, 0)
+                                       : object.INVID_GetLocationINVID();
+            if (FDigitizeData->OnDigitizeReady)
+                FDigitizeData->OnDigitizeReady(*FDigitizeData);
+        };
     TObjectDatabaseAccess access(*physical, database);
     QString project = projectID;
-    FCreatedLocID = access.OBJECT_AddNew(type, project, UnitSystem() == 1 ? tuc_metric : tuc_imperial, false,
-                                         QString(), QString(), true, values, &FCreatedObject);
+    try {
+        FCreatedLocID =
+            access.OBJECT_AddNew(type, project, UnitSystem() == 1 ? tuc_metric : tuc_imperial, false,
+                                 QString(), QString(), true, values, &FCreatedObject, digitized);
+    } catch (...) {
+        if (withValues)
+            FDigitizeData->Invid.clear();
+        throw;
+    }
     FUsedPrjID = project;
     TWOMDB_ObjectQuery* query = FDBNode->PrepareUniqueAddLocation();
-    if (withValues && type.compare(RequestObjectType, Qt::CaseInsensitive) == 0)
-        FDigitizeData->Invid = Ext_MakeInvID(FUsedPrjID, FCreatedLocID, u"ASK"_s, 0);
-    else if (withValues && FCreatedObject)
-        FDigitizeData->Invid = FCreatedObject->INVID_GetLocationINVID();
     FQueryNode = query;
     FQueryOfNewObjects = query != nullptr;
 }
@@ -697,15 +711,6 @@ bool TMethLocationCreate::CreateObject()
     }
     FCreatedLocID = created;
     FUsedPrjID = usedProject;
-    if (created > 0 && FVEZODigitize && FDigitizeData && FDigitizeData->OnDigitizeReady) {
-        // The object exists: a failure of what the digitiser does with it is its own, shown
-        // without offering the creation again.
-        try {
-            FDigitizeData->OnDigitizeReady(*FDigitizeData);
-        } catch (const std::exception& error) {
-            ApplicationShowException(error);
-        }
-    }
     return created > 0;
 }
 
