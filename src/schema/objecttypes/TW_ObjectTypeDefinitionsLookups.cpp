@@ -57,6 +57,34 @@ bool IsRegisterTable(const QString& descriptor, bool ignoreCase)
 // Table rights: bits 4 to 7 of the number replace those bits of the table options.
 constexpr uint32_t RightBits = 0xF0;
 
+// Whether applying the rights would change an option of a table: without, the definitions stay as
+// they are (and a copy of them need not be made for the change).
+bool UserRightsChangeOptions(const TWClass_UserRights* userRights, const QString& key,
+                             const std::function<const TWClass_TableStructure*(const QString&)>& structureOf)
+{
+    if (!userRights)
+        return false;
+    for (qsizetype i = 0; i < userRights->RightCount(); ++i) {
+        const TWClass_UserRight* right = userRights->Right(i);
+        if (!right || right->RightKind() != 1 || !Ext_SameTextAZ(right->Selector(), key))
+            continue;
+        const QString value = right->Value();
+        const qsizetype equals = value.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString table = Ext_UpperCaseAZ(value.left(equals).trimmed());
+        qint64 number = 0;
+        if (table.isEmpty() || !Ext_TryStrToInt64(value.mid(equals + 1).trimmed(), number))
+            continue;
+        const TWClass_TableStructure* structure = structureOf(table);
+        const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+        if (description && ((description->Tab_Opt() & ~RightBits) | (static_cast<uint32_t>(number) & RightBits)) !=
+                               description->Tab_Opt())
+            return true;
+    }
+    return false;
+}
+
 void ApplyUserRights(const TWClass_UserRights* userRights, const QString& key,
                      const std::function<TWClass_TableStructure*(const QString&)>& structureOf)
 {
@@ -1043,6 +1071,15 @@ void TWClass_ObjectTypeDefinitions::SetUserRightTableOptions(const TWClass_UserR
 {
     OTDLookups::ApplyUserRights(userRights, OTDLookups::UserRightKey(selector, parentIsGroup, parentNodeName),
                                 [this](const QString& table) { return TableStructureByDescriptor(table); });
+}
+
+bool TWClass_ObjectTypeDefinitions::UserRightTableOptionsChange(const TWClass_UserRights* userRights,
+                                                                const QString& selector, bool parentIsGroup,
+                                                                const QString& parentNodeName) const
+{
+    return OTDLookups::UserRightsChangeOptions(
+        userRights, OTDLookups::UserRightKey(selector, parentIsGroup, parentNodeName),
+        [this](const QString& table) -> const TWClass_TableStructure* { return TableStructureByDescriptor(table); });
 }
 
 void TWClass_ObjectTypeDefinitions::SetUserRightStructureOptions(TWClass_TableStructure& structure,
