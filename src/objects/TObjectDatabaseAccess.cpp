@@ -5,6 +5,7 @@
 #include "database/model/TW_ObjectRegistry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -15,6 +16,7 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TRecordRows.h"
@@ -805,20 +807,42 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
 
 // ---- Loading ------------------------------------------------------------------------------------
 
+TObjectTypeShares& TObjectDatabaseAccess::Shares()
+{
+    std::shared_ptr<TObjectTypeShares>& shares = FDatabase.ObjectTypeShares();
+    if (!shares)
+        shares = std::make_shared<TObjectTypeShares>();
+    return *shares;
+}
+
 std::shared_ptr<const TWClass_ObjectTypeDefinitions>
 TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
 {
     const TWClass_ObjectTypeDefinitions* source = FDatabase.DatabaseOTD();
-    const TWClass_ObjectType* sourceType = source ? source->FindObjectType(objectType) : nullptr;
+    TWClass_ObjectType* sourceType = source ? source->FindObjectType(objectType) : nullptr;
     if (!sourceType)
         return nullptr;
     std::vector<TWClass_TableStructure*> structures = source->TablesOf(objectType);
-    TSharedTypeDefinitions& entry = FSharedTypeDefinitions[objectType.toUpper()];
-    if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures)
+    // What the copy is made of, in its stored form with the marks of the checks beside: writing it
+    // costs a fraction of a copy, and equal bytes are equal definitions.
+    TBorlexStream content;
+    {
+        TSWriter writer(content);
+        TSWriter::Batch batch(writer);
+        sourceType->Store(writer);
+        for (TWClass_TableStructure* structure : structures) {
+            structure->Store(writer);
+            writer.WriteByte(structure->ObjectTypeStructureChecked ? 1 : 0);
+            writer.WriteByte(structure->StructurePhysicalChecked ? 1 : 0);
+        }
+    }
+    QHash<QString, TObjectTypeShare>& types = Shares().Types;
+    TObjectTypeShare& entry = types[objectType.toUpper()];
+    if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures &&
+        entry.SourceContent == content.Data())
         return entry.Definitions;
-    // The shared definitions take three copies of the type: the first object of the type read
-    // through this access copies it for itself (one copy, as a load without sharing), the second on
-    // share them. Most accesses of the windows read one object.
+    // The shared definitions take three copies of the type: the first object of the type copies it
+    // for itself (one copy, as without sharing), the second on share them.
     if (!entry.Definitions && !entry.ReadOnce) {
         entry.ReadOnce = true;
         return nullptr;
@@ -830,9 +854,9 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
         return made;
     };
     std::shared_ptr<TWClass_ObjectTypeDefinitions> made = copy(*source);
-    const TWClass_ObjectTypes* types = made->ObjectTypes();
-    if (!types || types->Count() != 1) {
-        FSharedTypeDefinitions.remove(objectType.toUpper());
+    const TWClass_ObjectTypes* madeTypes = made->ObjectTypes();
+    if (!madeTypes || madeTypes->Count() != 1) {
+        types.remove(objectType.toUpper());
         return nullptr;
     }
     std::shared_ptr<TWClass_ObjectTypeDefinitions> duringRead = copy(*made);
@@ -840,20 +864,18 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
     std::shared_ptr<TWClass_ObjectTypeDefinitions> afterRead = copy(*made);
     afterRead->AddFieldPrjID();
     afterRead->RemoveFieldPrjID();
-    entry = {sourceType, std::move(structures), made, duringRead, afterRead};
+    entry = {sourceType, std::move(structures), content.Data(), made, duringRead, afterRead, true};
     return made;
 }
 
-const TObjectDatabaseAccess::TSharedTypeDefinitions*
-TObjectDatabaseAccess::SharedTypeDefinitionsOf(const TWClass_BorlexObject& object) const
+const TObjectTypeShare* TObjectDatabaseAccess::SharedTypeDefinitionsOf(const TWClass_BorlexObject& object)
 {
     if (!object.SharesObjectTypeDefinitions())
         return nullptr;
-    const auto found = FSharedTypeDefinitions.constFind(object.ObjectDescriptor().toUpper());
-    return found != FSharedTypeDefinitions.cend() &&
-                   found->Definitions.get() == object.ReadObjectTypeDefinitions()
-               ? &*found
-               : nullptr;
+    const QHash<QString, TObjectTypeShare>& types = Shares().Types;
+    const auto found = types.constFind(object.ObjectDescriptor().toUpper());
+    return found != types.cend() && found->Definitions.get() == object.ReadObjectTypeDefinitions() ? &*found
+                                                                                                    : nullptr;
 }
 
 void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
@@ -996,7 +1018,7 @@ void TObjectDatabaseAccess::ReadTables(
     // An object that shares its type's definitions reads through the shared ones that hold the
     // project id already and takes the shared ones the read leaves behind; an object with its own
     // definitions has the project id added to them while the statements are made.
-    const TSharedTypeDefinitions* shared = SharedTypeDefinitionsOf(object);
+    const TObjectTypeShare* shared = SharedTypeDefinitionsOf(object);
     std::vector<TWClass_TableStructure*> loadedStructures;
     std::vector<TWClass_TableStructure*> readStructures;
     TWClass_ObjectTypeDefinitions* own = nullptr;

@@ -9,6 +9,7 @@
 #include "sql/TWDO_DF_ReadCommand.h"
 #include "sql/TWDO_SQLStatement.h"
 
+#include <QByteArray>
 #include <QFlags>
 #include <QHash>
 #include <QString>
@@ -30,6 +31,31 @@ class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableStructure;
 struct TObjectLOCRegistry;
+
+// One object type's definitions as the objects of a database share them: the type with its
+// structures as copied from the database's definitions, the same while the rows are read (with the
+// project id) and after the read (as the project id leaves them). They are taken again when the
+// database's definitions now hold another type, other structures or other content for it (its
+// stored form and check marks, compared at each use), so that a change of the database's
+// definitions never reaches an object through an older copy.
+struct TObjectTypeShare
+{
+    const TWClass_ObjectType* SourceType = nullptr;
+    std::vector<TWClass_TableStructure*> SourceStructures;
+    QByteArray SourceContent;
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> Definitions;
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> DuringRead;
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> AfterRead;
+    // An object of the type was read or created with definitions of its own: the copies are made
+    // at the second object, so that a window that reads one object makes one copy.
+    bool ReadOnce = false;
+};
+
+// The shares of one database (TPJO_Database::ObjectTypeShares), by upper-case type descriptor.
+struct TObjectTypeShares
+{
+    QHash<QString, TObjectTypeShare> Types;
+};
 
 // The options of an import (bits of TPJO_ImportLOCOption, objects/TW_BorlexObject.h).
 using TPJO_ImportLOCOptions = uint32_t;
@@ -411,25 +437,12 @@ private:
         uint64_t Transaction = 0;
     };
     TInsertedRegistryRow FInsertedRegistryRow;
-    // The definitions of each object type the objects loaded through this access share: the type
-    // with its structures as copied from the database's definitions (taken again when those now
-    // hold another type or other structures), the same while the rows are read (with the project
-    // id) and after the read (as the project id leaves them); made at the second object of the type.
-    struct TSharedTypeDefinitions
-    {
-        const TWClass_ObjectType* SourceType = nullptr;
-        std::vector<TWClass_TableStructure*> SourceStructures;
-        std::shared_ptr<const TWClass_ObjectTypeDefinitions> Definitions;
-        std::shared_ptr<const TWClass_ObjectTypeDefinitions> DuringRead;
-        std::shared_ptr<const TWClass_ObjectTypeDefinitions> AfterRead;
-        // An object of the type was read with definitions of its own.
-        bool ReadOnce = false;
-    };
-    QHash<QString, TSharedTypeDefinitions> FSharedTypeDefinitions;
+    // The definitions of each object type the objects of the database share (TObjectTypeShares).
+    TObjectTypeShares& Shares();
     // None when the type cannot be shared (the object then copies it as before).
     std::shared_ptr<const TWClass_ObjectTypeDefinitions> SharedTypeDefinitions(const QString& objectType);
     // The entry whose first definitions the object shares; none when it reads others.
-    const TSharedTypeDefinitions* SharedTypeDefinitionsOf(const TWClass_BorlexObject& object) const;
+    const TObjectTypeShare* SharedTypeDefinitionsOf(const TWClass_BorlexObject& object);
     // The statements and column lists of the loads and saves made once and taken again while the
     // structures they were made from stay the same.
     std::shared_ptr<TObjectDatabaseAccessDetail::TStatementCache> FStatements;

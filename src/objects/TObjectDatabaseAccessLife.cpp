@@ -309,8 +309,11 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
         LOCDEF_GetDefaults(objectType, projectID);
 
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        // A new object reads the definitions of its type as a loaded one does: shared, until an
+        // edit of them makes them its own.
         object->RUNTIME_InitialisationNewInProject(database.DatabaseName(), projectID, objectID,
-                                                   *FDatabase.DatabaseOTD(), objectType);
+                                                   *FDatabase.DatabaseOTD(), objectType,
+                                                   SharedTypeDefinitions(objectType));
         const TWClass_TableStructure* structure = nullptr;
         const TWClass_FieldDef* longNameField = object->GENDATA_FindField(u"LONGNAME"_s, structure);
         const QString longName = longNameField && !longNameField->Field_Def().isEmpty()

@@ -425,7 +425,8 @@ class TWClass_BorlexObject : public TW_Borlex
     void RUNTIME_InitialisationNewInProject(const QString& databaseName, const QString& projectID,
                                             int32_t objectID,
                                             const TWClass_ObjectTypeDefinitions& sourceDefinitions,
-                                            const QString& objectType);
+                                            const QString& objectType,
+                                            std::shared_ptr<const TWClass_ObjectTypeDefinitions> shared = nullptr);
     // Rebuilds the four temporary table sets: pipes by category (6), soundings (10/11), layer
     // versions (18/19) and 1:n data with sub id (22/23), each split by field 2.
     void RUNTIME_PrepareTempTables();

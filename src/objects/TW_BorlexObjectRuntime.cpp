@@ -30,7 +30,7 @@
 #include <QDateTime>
 
 #include <algorithm>
-
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -73,10 +73,11 @@ void TWClass_BorlexObject::RUNTIME_Prepare()
 
 void TWClass_BorlexObject::RUNTIME_InitialisationNewInProject(
     const QString& databaseName, const QString& projectID, int32_t objectID,
-    const TWClass_ObjectTypeDefinitions& sourceDefinitions, const QString& objectType)
+    const TWClass_ObjectTypeDefinitions& sourceDefinitions, const QString& objectType,
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> shared)
 {
     RUNTIME_InitialisationLoadFromProject(databaseName, projectID, objectID, sourceDefinitions, objectType,
-                                          QDate::currentDate().toString(u"yyyyMMdd"_s), 0);
+                                          QDate::currentDate().toString(u"yyyyMMdd"_s), 0, std::move(shared));
 }
 
 void TWClass_BorlexObject::RUNTIME_PrepareTempTables()

@@ -195,6 +195,13 @@ TWClass_BorlexObject::TABLES_CreateObjectTable(std::shared_ptr<const TWClass_Tab
 
 TWClass_Table* TWClass_BorlexObject::TABLES_CreateObjectTable(const QString& descriptor)
 {
+    // The table of an object that shares its type's definitions shares its structure with them, as
+    // a loaded table does; the definitions stay shared.
+    if (const TWClass_ObjectTypeDefinitions* shared = SharedWhileEmpty()) {
+        const TWClass_TableStructure* structure = TWBorlexObjectTablesDetail::CheckedStructure(*shared, descriptor);
+        return structure ? TABLES_CreateObjectTable(std::shared_ptr<const TWClass_TableStructure>(SharedDefinitions, structure))
+                         : nullptr;
+    }
     return TABLES_CreateObjectTable(TABLES_FindStructure(descriptor));
 }
 

@@ -48,6 +48,67 @@ TEST_P(ObjectLifeCycle, ANewObjectIsRegisteredSavedAndNamed)
     EXPECT_EQ(object->GENDATA_GetLongName(), u"Borehole"_s);
 }
 
+TEST_P(ObjectLifeCycle, NewObjectsShareTheirTypesDefinitionsAndStoreWhatACopyStores)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TPJO_Database& physical = *database.WDODatabase();
+    // Each creation through an access of its own, as the new-object command makes them.
+    const auto create = [&] {
+        TObjectDatabaseAccess access(physical, &database);
+        QString project = Project;
+        std::unique_ptr<TWClass_BorlexObject> created;
+        access.OBJECT_AddNew(ObjectType, project, tuc_metric, false, QString(), QString(), true, {}, &created);
+        return created;
+    };
+    // The first object of the type copies it for itself; the ones after it share one copy.
+    const auto first = create();
+    const auto second = create();
+    const auto third = create();
+    ASSERT_TRUE(first && second && third);
+    EXPECT_FALSE(first->SharesObjectTypeDefinitions());
+    ASSERT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_EQ(second->ReadObjectTypeDefinitions(), third->ReadObjectTypeDefinitions());
+    // A load through another access reads the same shared definitions.
+    TObjectDatabaseAccess other(physical, &database);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    other.OBJECT_LoadData(*loaded, Project, 3);
+    EXPECT_TRUE(loaded->SharesObjectTypeDefinitions());
+    // The rows and the definitions are those of an object with a copy of its own.
+    for (const int32_t id : {2, 3}) {
+        auto stored = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        other.OBJECT_LoadData(*stored, Project, id);
+        auto reference = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        other.OBJECT_LoadData(*reference, Project, 1);
+        QStringList rows = Dump(*stored);
+        rows.replaceInStrings(Project + QString::number(id).rightJustified(4, u'0'), Project + u"0001"_s);
+        EXPECT_EQ(rows, Dump(*reference)) << id;
+        EXPECT_EQ(RowCount(physical, u"LOC_BHHEAD"_s, physical.GetSQLPrjIDLOCID(Project, id)), 1);
+    }
+    EXPECT_EQ(third->ObjectTypeDefinitions()->SaveToBytes(), first->ObjectTypeDefinitions()->SaveToBytes());
+    EXPECT_FALSE(third->SharesObjectTypeDefinitions());
+    EXPECT_TRUE(second->SharesObjectTypeDefinitions());
+
+    // A change of the database's definitions reaches the next object, not the one that shares.
+    database.ObjectTypeDefinitions()
+        ->TableStructureByDescriptor(u"BHHEAD"_s)
+        ->FieldDefs()
+        ->FindFieldDef(u"LONGNAME"_s)
+        ->SetField_Def(u"Borehole"_s);
+    const auto fourth = create();
+    const auto longNameDefault = [](const TWClass_BorlexObject& object) {
+        return object.ReadObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHHEAD"_s)
+            ->FieldDefs()
+            ->FindFieldDef(u"LONGNAME"_s)
+            ->Field_Def();
+    };
+    EXPECT_EQ(fourth->GENDATA_GetLongName(), u"Borehole"_s);
+    EXPECT_EQ(longNameDefault(*fourth), u"Borehole"_s);
+    EXPECT_TRUE(fourth->SharesObjectTypeDefinitions());
+    EXPECT_NE(longNameDefault(*second), u"Borehole"_s);
+}
+
 TEST_P(ObjectLifeCycle, TheNineThousandNineHundredNinetyEighthObjectIsTheLast)
 {
     BORLEX_CLEAN_BACKEND(setup);

@@ -203,8 +203,12 @@ TEST(ObjectTypeDefLookups, UserRightsSetThePermissionBitsOfTables)
         rights->AddRight(1, QString::fromUtf16(c.Key), QString::fromUtf16(c.Value));
         rights->AddRight(2, QString(), u"LAYERS=255"_s); // not a table right
         const bool group = QString::fromUtf16(c.Key).startsWith(u"Group"_s);
-        definitions->SetUserRightTableOptions(rights.get(), QString(), group, group ? u"Wells"_s : QString());
+        const QString parent = group ? u"Wells"_s : QString();
+        // The question asked first tells whether the rights change the options.
+        EXPECT_EQ(definitions->UserRightTableOptionsChange(rights.get(), QString(), group, parent), c.Expected != 0x121);
+        definitions->SetUserRightTableOptions(rights.get(), QString(), group, parent);
         EXPECT_EQ(layers->Tab_Opt(), c.Expected);
+        EXPECT_FALSE(definitions->UserRightTableOptionsChange(rights.get(), QString(), group, parent));
     }
 }
 

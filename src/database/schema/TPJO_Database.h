@@ -18,6 +18,7 @@
 class QChar;
 class TBorlexSortedIDIndexCollection;
 struct TMESRowBuilderRun;
+struct TObjectTypeShares;
 class TBorlexStream;
 class TPJO_PrjDefObj;
 class TPJO_PrjDefs;
@@ -143,6 +144,10 @@ public:
     TWClass_ObjectDetails* ObjectDetailsDocuments() const { return FObjectDetailsDocuments.get(); }
     // The object types and table structures stored in the database.
     TWClass_ObjectTypeDefinitions* DatabaseOTD() const { return FDatabaseOTD.get(); }
+    // The object types' definitions that the objects loaded and created in this database share
+    // (kept by the object access of objects/, which checks them against DatabaseOTD at each use);
+    // none before the first object.
+    std::shared_ptr<TObjectTypeShares>& ObjectTypeShares() { return FObjectTypeShares; }
     // The measurement description of the database; none until the measurement data model
     // provides one (IBorlexDatabaseMeasurementDescription).
     TW_Borlex* DatabaseINV() const { return FDatabaseINV.get(); }
@@ -625,6 +630,7 @@ private:
     std::unique_ptr<TWClass_ObjectDetails> FObjectDetailsMeasurements;
     std::unique_ptr<TWClass_ObjectDetails> FObjectDetailsDocuments;
     std::unique_ptr<TWClass_ObjectTypeDefinitions> FDatabaseOTD;
+    std::shared_ptr<TObjectTypeShares> FObjectTypeShares;
     std::unique_ptr<TW_Borlex> FDatabaseINV;
     std::unique_ptr<TWClass_TableStructures> FDatabaseStructures;
     std::unique_ptr<TPJO_PrjDefs> FDatabaseDEF;

@@ -308,7 +308,10 @@ void TObjectEditorController::LoadNodeObject()
         access.OBJECT_LoadData(*object, FNode.ProjectID, FNode.ObjectID, tuc_locreg, {},
                                MakeTableTypeSet({11}), TObjectLoadOption::oblopt_LockMeasurementPoints,
                                QString());
-        if (!FNode.ParentQueryName.isEmpty())
+        // Only rights that change a table's options make the object's definitions its own.
+        if (!FNode.ParentQueryName.isEmpty() &&
+            object->ReadObjectTypeDefinitions()->UserRightTableOptionsChange(
+                FNode.PJODatabase->UserRights(), QString(), FNode.ParentIsGroup, FNode.ParentQueryName))
             object->ObjectTypeDefinitions()->SetUserRightTableOptions(
                 FNode.PJODatabase->UserRights(), QString(), FNode.ParentIsGroup, FNode.ParentQueryName);
     } catch (...) {

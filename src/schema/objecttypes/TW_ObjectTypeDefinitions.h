@@ -279,6 +279,9 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     // "Query=" and the parent node name, replace those bits of the tables' options.
     void SetUserRightTableOptions(const TWClass_UserRights* userRights, const QString& selector,
                                   bool parentIsGroup, const QString& parentNodeName);
+    // Whether SetUserRightTableOptions would change any table's options.
+    bool UserRightTableOptionsChange(const TWClass_UserRights* userRights, const QString& selector,
+                                     bool parentIsGroup, const QString& parentNodeName) const;
     static void SetUserRightStructureOptions(TWClass_TableStructure& structure,
                                              const TWClass_UserRights* userRights, bool parentIsGroup,
                                              const QString& parentNodeName, const QString& selector);

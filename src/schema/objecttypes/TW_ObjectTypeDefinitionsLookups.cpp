@@ -57,11 +57,14 @@ bool IsRegisterTable(const QString& descriptor, bool ignoreCase)
 // Table rights: bits 4 to 7 of the number replace those bits of the table options.
 constexpr uint32_t RightBits = 0xF0;
 
-void ApplyUserRights(const TWClass_UserRights* userRights, const QString& key,
-                     const std::function<TWClass_TableStructure*(const QString&)>& structureOf)
+// The table rights (kind 1) of the key, each with the description of its table and its number, in
+// their order; the walk stops where visit answers true, and answers whether it did.
+bool WalkTableRights(const TWClass_UserRights* userRights, const QString& key,
+                     const std::function<TWClass_TableStructure*(const QString&)>& structureOf,
+                     const std::function<bool(TWClass_TableDescription&, qint64)>& visit)
 {
     if (!userRights)
-        return;
+        return false;
     for (qsizetype i = 0; i < userRights->RightCount(); ++i) {
         const TWClass_UserRight* right = userRights->Right(i);
         if (!right || right->RightKind() != 1 || !Ext_SameTextAZ(right->Selector(), key))
@@ -76,11 +79,34 @@ void ApplyUserRights(const TWClass_UserRights* userRights, const QString& key,
             continue;
         TWClass_TableStructure* structure = structureOf(table);
         TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
-        if (!description)
-            continue;
-        description->SetTab_Opt((description->Tab_Opt() & ~RightBits) |
-                                (static_cast<uint32_t>(number) & RightBits));
+        if (description && visit(*description, number))
+            return true;
     }
+    return false;
+}
+
+uint32_t OptionsWithRight(uint32_t options, qint64 number)
+{
+    return (options & ~RightBits) | (static_cast<uint32_t>(number) & RightBits);
+}
+
+// Whether applying the rights would change an option of a table: without, the definitions stay as
+// they are (and a copy of them need not be made for the change).
+bool UserRightsChangeOptions(const TWClass_UserRights* userRights, const QString& key,
+                             const std::function<TWClass_TableStructure*(const QString&)>& structureOf)
+{
+    return WalkTableRights(userRights, key, structureOf, [](TWClass_TableDescription& description, qint64 number) {
+        return OptionsWithRight(description.Tab_Opt(), number) != description.Tab_Opt();
+    });
+}
+
+void ApplyUserRights(const TWClass_UserRights* userRights, const QString& key,
+                     const std::function<TWClass_TableStructure*(const QString&)>& structureOf)
+{
+    WalkTableRights(userRights, key, structureOf, [](TWClass_TableDescription& description, qint64 number) {
+        description.SetTab_Opt(OptionsWithRight(description.Tab_Opt(), number));
+        return false;
+    });
 }
 
 QString UserRightKey(const QString& selector, bool parentIsGroup, const QString& parentNodeName)
@@ -1043,6 +1069,15 @@ void TWClass_ObjectTypeDefinitions::SetUserRightTableOptions(const TWClass_UserR
 {
     OTDLookups::ApplyUserRights(userRights, OTDLookups::UserRightKey(selector, parentIsGroup, parentNodeName),
                                 [this](const QString& table) { return TableStructureByDescriptor(table); });
+}
+
+bool TWClass_ObjectTypeDefinitions::UserRightTableOptionsChange(const TWClass_UserRights* userRights,
+                                                                const QString& selector, bool parentIsGroup,
+                                                                const QString& parentNodeName) const
+{
+    return OTDLookups::UserRightsChangeOptions(
+        userRights, OTDLookups::UserRightKey(selector, parentIsGroup, parentNodeName),
+        [this](const QString& table) { return TableStructureByDescriptor(table); });
 }
 
 void TWClass_ObjectTypeDefinitions::SetUserRightStructureOptions(TWClass_TableStructure& structure,
