@@ -20,6 +20,7 @@
 #include "charts/ui/ChartPageRules.h"
 #include "charts/ui/TWFRM_WDChart.h"
 #include "charts/ui/TWFRM_WDChartSourcePages.h"
+#include "charts/ui/TWFRM_WDChartTypePages.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -707,6 +708,43 @@ TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
     EXPECT_EQ(model->ChartType(), wdtGrain);
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].Stored(), stored[i]) << cases[i].Case;
+}
+
+// A pie chart shows its layout below it, a bar chart does not; the layout's page writes the opaque
+// background, and the saved layout keeps it.
+TEST_F(ChartPropertyPages, APieChartShowsItsLayoutWithItsPage)
+{
+    TWClass_WDChart* model = ShowPiper().WDChart();
+    ASSERT_NE(Steps.PickPageOf(model), nullptr);
+    PressEntry(*Page<TWFRM_WDChart>(), u"Pie/Bar chart"_s);
+    TWClass_WDSingleCharts* charts = model->SingleCharts();
+    ASSERT_EQ(charts->ChartType(), wdpie);
+    TWClass_WDChartTemplateSingleCharts* layout = charts->ChartTemplate();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_TRUE(NodeIndex(charts->DataSource()).isValid());
+    EXPECT_TRUE(NodeIndex(charts->Params()).isValid());
+    ASSERT_NE(Steps.PickPageOf(layout), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChartTemplateSingleCharts>(), nullptr);
+    auto* opaque = qobject_cast<QAbstractButton*>(Steps.Control(u"CBOpaque"_s));
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_EQ(opaque->text(), u"Draw background area opaque"_s);
+    ASSERT_FALSE(layout->BackGroundOpaque());
+    Driver.Click(opaque);
+    EXPECT_TRUE(layout->BackGroundOpaque());
+
+    // As a bar chart the layout has no node.
+    ASSERT_NE(Steps.PickPageOf(charts), nullptr);
+    Driver.Click(Radio(u"RdB_Bar"_s));
+    ASSERT_EQ(charts->ChartType(), wdbar);
+    EXPECT_FALSE(NodeIndex(layout).isValid());
+    EXPECT_TRUE(NodeIndex(charts->Params()).isValid());
+
+    const QString saved = Files + u"pielayout.WLO"_s;
+    Steps.SaveAs(saved);
+    Steps.OpenFile(saved);
+    const TWClass_WDSingleCharts* again = ChartInPiperPlace().WDChart()->SingleCharts();
+    ASSERT_NE(again->ChartTemplate(), nullptr);
+    EXPECT_TRUE(again->ChartTemplate()->BackGroundOpaque());
 }
 
 // The fonts of point labels and of the time axis's labels have their own font pages: the one with

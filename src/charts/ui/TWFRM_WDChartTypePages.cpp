@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartCircle.h"
+#include "charts/model/TW_WDChartRose.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
@@ -29,6 +30,19 @@ constexpr TPageControl TemplateRows[] = {
      .Height = 20,
      .Caption = 3434,
      .Property = TWClass_WDChartTemplate::PropBackGroundOpaque,
+     .Code = 201,
+     .Help = "1"},
+};
+
+constexpr TPageControl TemplateSingleChartsRows[] = {
+    {.Name = "CBOpaque",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 8,
+     .Width = 284,
+     .Height = 20,
+     .Caption = 3434,
+     .Property = TWClass_WDChartTemplateSingleCharts::PropBackGroundOpaque,
      .Code = 201,
      .Help = "1"},
 };
@@ -179,6 +193,111 @@ constexpr TPageControl XYRows[] = {
      .Help = "1"},
 };
 
+// The distances are stored in tenths of a millimetre as 16-bit numbers: the fields take no more
+// millimetres than that holds.
+constexpr double LegendDistanceLimit = 3276.7;
+using L = TWClass_Chart_ValueLegend;
+
+constexpr TPageControl ValueLegendRows[] = {
+    {.Name = "CBDrawLegend",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 8,
+     .Width = 284,
+     .Height = 20,
+     .Caption = 1179,
+     .Property = L::PropDrawLegend,
+     .Code = 201,
+     .Help = "1"},
+    {.Name = "LBS", .Kind = pck_Label, .Left = 8, .Top = 38, .Caption = 2471, .Suffix = " (mm):"},
+    {.Name = "LBX", .Kind = pck_Label, .Left = 8, .Top = 62, .Literal = "X:"},
+    {.Name = "ED_X",
+     .Kind = pck_Spin,
+     .Left = 30,
+     .Top = 58,
+     .Width = 90,
+     .Height = 22,
+     .Property = L::PropXOffset,
+     .Code = 201,
+     .Min = -LegendDistanceLimit,
+     .Max = LegendDistanceLimit,
+     .Decimals = 1,
+     .Scale = 10,
+     .Help = "0"},
+    {.Name = "LBY", .Kind = pck_Label, .Left = 150, .Top = 62, .Literal = "Y:"},
+    {.Name = "ED_Y",
+     .Kind = pck_Spin,
+     .Left = 172,
+     .Top = 58,
+     .Width = 90,
+     .Height = 22,
+     .Property = L::PropYOffset,
+     .Code = 201,
+     .Min = -LegendDistanceLimit,
+     .Max = LegendDistanceLimit,
+     .Decimals = 1,
+     .Scale = 10,
+     .Help = "0"},
+    {.Name = "LB_Width", .Kind = pck_Label, .Left = 8, .Top = 92, .Caption = 1050, .Form = pcf_Colon},
+    {.Name = "ED_Width",
+     .Kind = pck_Spin,
+     .Left = 150,
+     .Top = 88,
+     .Width = 90,
+     .Height = 22,
+     .Property = L::PropXWidth,
+     .Code = 201,
+     .Min = 1,
+     .Max = 1000,
+     .Decimals = 1,
+     .Scale = 10},
+    {.Name = "ED_Height",
+     .Kind = pck_Spin,
+     .Left = 150,
+     .Top = 88,
+     .Width = 90,
+     .Height = 22,
+     .Property = L::PropYHeight,
+     .Code = 201,
+     .Min = 1,
+     .Max = LegendDistanceLimit,
+     .Decimals = 1,
+     .Scale = 10,
+     .Hidden = true},
+    {.Name = "LB_Decimals", .Kind = pck_Label, .Left = 8, .Top = 120, .Caption = 7086, .Form = pcf_Colon},
+    {.Name = "ED_Decimals",
+     .Kind = pck_Spin,
+     .Left = 150,
+     .Top = 116,
+     .Width = 90,
+     .Height = 22,
+     .Property = L::PropDecimals,
+     .Code = 201,
+     .Min = 0,
+     .Max = 10},
+    {.Name = "LB_Align", .Kind = pck_Label, .Left = 8, .Top = 148, .Caption = 1168, .Form = pcf_Colon},
+    {.Name = "RBtn_Left",
+     .Kind = pck_Radio,
+     .Left = 150,
+     .Top = 146,
+     .Width = 70,
+     .Height = 20,
+     .Caption = 1017,
+     .Property = L::PropAlign,
+     .Code = 201,
+     .Value = 0},
+    {.Name = "RBtn_Right",
+     .Kind = pck_Radio,
+     .Left = 222,
+     .Top = 146,
+     .Width = 70,
+     .Height = 20,
+     .Caption = 1019,
+     .Property = L::PropAlign,
+     .Code = 201,
+     .Value = 2},
+};
+
 } // namespace TWFRMWDChartTypePagesDetail
 
 // ---- Layout and design ----------------------------------------------------------------------------
@@ -190,6 +309,16 @@ std::span<const TPageControl> TWFRM_WDChartTemplate::Table()
 
 TWFRM_WDChartTemplate::TWFRM_WDChartTemplate(QWidget* owner)
     : TWFRM_WellSamplePage(owner, TWFRMWDChartTypePagesDetail::TemplateRows, 300, 34)
+{
+}
+
+std::span<const TPageControl> TWFRM_WDChartTemplateSingleCharts::Table()
+{
+    return TWFRMWDChartTypePagesDetail::TemplateSingleChartsRows;
+}
+
+TWFRM_WDChartTemplateSingleCharts::TWFRM_WDChartTemplateSingleCharts(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWDChartTypePagesDetail::TemplateSingleChartsRows, 300, 34)
 {
 }
 
@@ -321,4 +450,16 @@ bool TWFRM_WDChartXY::ControlChanged(const TPageControl& row)
         return false;
     chart->SetFixedGrid(fixed);
     return true;
+}
+
+// ---- Value legend ---------------------------------------------------------------------------------
+
+std::span<const TPageControl> TWFRM_Chart_ValueLegend::Table()
+{
+    return TWFRMWDChartTypePagesDetail::ValueLegendRows;
+}
+
+TWFRM_Chart_ValueLegend::TWFRM_Chart_ValueLegend(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWDChartTypePagesDetail::ValueLegendRows, 300, 174)
+{
 }
