@@ -382,7 +382,7 @@ TEST(RoseChartPages, TheRoseTreeShowsItsPartsAndTheValueParameterOnlyItsClasses)
 }
 
 // Distances show in millimetres with one decimal: 25 tenths show 2,5; "2,5" typed stores 25 and
-// "-1,25" stores -12 (halves to even); a width beyond 1000 mm is refused and the stored value
+// "-1,25" stores -12 (-12.5 tenths, halves to even); a width beyond 1000 mm is refused and the stored value
 // stays. Right alignment stores 2, a stored 1 checks neither radio.
 TEST(RoseChartPages, TheValueLegendShowsMillimetresAndStoresTenths)
 {
@@ -405,11 +405,10 @@ TEST(RoseChartPages, TheValueLegendShowsMillimetresAndStoresTenths)
     EXPECT_FALSE(page->ControlAs<QRadioButton>("RBtn_Right")->isChecked());
     EXPECT_EQ(page->ControlAs<TBorlexLabel>("LBS")->text(), u"Relative position (mm):"_s);
 
-    x->Editor()->clear();
-    TypeAndLeave(x->Editor(), u"3,7"_s);
-    EXPECT_EQ(legend.XOffset(), 37);
-    TypeAndLeave(y->Editor(), u"-1,25"_s);
-    EXPECT_EQ(legend.YOffset(), -12);
+    TypeAndLeave(y->Editor(), u"2,5"_s);
+    EXPECT_EQ(legend.YOffset(), 25);
+    TypeAndLeave(x->Editor(), u"-1,25"_s);
+    EXPECT_EQ(legend.XOffset(), -12);
     {
         TMessageDialogRecorder messages;
         TypeAndLeave(width->Editor(), u"1000,5"_s);
@@ -424,6 +423,15 @@ TEST(RoseChartPages, TheValueLegendShowsMillimetresAndStoresTenths)
     QTest::mouseClick(page->ControlAs<QCheckBox>("CBDrawLegend"), Qt::LeftButton, {}, QPoint(6, 10));
     EXPECT_FALSE(legend.DrawLegend());
     EXPECT_EQ(host.ChangeCodes(), (std::vector<uint16_t>{201, 201, 201, 201, 201}));
+
+    // Shown again from the stored tenths.
+    ASSERT_NE(host.OpenNode(rose->ValueParam()), nullptr);
+    auto* again = dynamic_cast<TWFRM_Chart_ValueLegend*>(host.OpenNode(&legend));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ControlAs<TBorlexSpinEdit>("ED_X")->Editor()->text(), Shown("-1.2"));
+    EXPECT_EQ(again->ControlAs<TBorlexSpinEdit>("ED_Y")->Editor()->text(), Shown("2.5"));
+    EXPECT_TRUE(again->ControlAs<QRadioButton>("RBtn_Left")->isChecked());
+    EXPECT_FALSE(again->ControlAs<QCheckBox>("CBDrawLegend")->isChecked());
 }
 
 // The value parameter's page: the angle hint, "Labelling:" for the title, which is stored as
