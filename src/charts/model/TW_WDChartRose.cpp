@@ -10,7 +10,6 @@
 #include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_ColoredSegmentDef.h"
 #include "logs/params/TW_SegmentDef.h"
-#include "logs/params/TW_SimpleSegmentDef.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -192,9 +191,7 @@ TWClass_Chart_ValueLegend* TWClass_WDChartRose::Legend() const
 
 uint8_t TWClass_WDChartRose::AngleSegmentCount() const
 {
-    const TWClass_SegmentDef* segments = AngleParam() ? AngleParam()->SegmentDef() : nullptr;
-    const TWClass_SimpleSegmentDef* simple = segments ? segments->SimpleSegmentDef() : nullptr;
-    return simple ? simple->SegmentCount() : 0;
+    return AngleParam() ? AngleParam()->SimpleSegmentCount() : 0;
 }
 
 int32_t TWClass_WDChartRose::ValueSegmentCount() const
@@ -370,13 +367,7 @@ void TWClass_WDChartRose::ClearResults()
 
 void TWClass_WDChartRose::CalcSegmentPoints(const TSpacePoint& point)
 {
-    FSegmentPoints.clear();
-    const int32_t count = AngleSegmentCount();
-    for (int32_t i = 0; i < count; ++i) {
-        TSpacePoint end;
-        Ext_RotatePoint(end.X, end.Y, point.X, point.Y, 0, 0, 360.0 / count * i);
-        FSegmentPoints.push_back(end);
-    }
+    FSegmentPoints = AngleParam() ? AngleParam()->SpokeEnds(point) : std::vector<TSpacePoint>();
 }
 
 TSpacePoint TWClass_WDChartRose::GetAngleSemgentPoint(qsizetype index) const

@@ -21,31 +21,24 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMWDChartTypePagesDetail {
 
-constexpr TPageControl TemplateRows[] = {
-    {.Name = "CBOpaque",
-     .Kind = pck_Check,
-     .Left = 8,
-     .Top = 8,
-     .Width = 284,
-     .Height = 20,
-     .Caption = 3434,
-     .Property = TWClass_WDChartTemplate::PropBackGroundOpaque,
-     .Code = 201,
-     .Help = "1"},
-};
+// The one switch of both layouts: the background opaque.
+constexpr TPageControl OpaqueRow(uint8_t property)
+{
+    return {.Name = "CBOpaque",
+            .Kind = pck_Check,
+            .Left = 8,
+            .Top = 8,
+            .Width = 284,
+            .Height = 20,
+            .Caption = 3434,
+            .Property = property,
+            .Code = 201,
+            .Help = "1"};
+}
 
+constexpr TPageControl TemplateRows[] = {OpaqueRow(TWClass_WDChartTemplate::PropBackGroundOpaque)};
 constexpr TPageControl TemplateSingleChartsRows[] = {
-    {.Name = "CBOpaque",
-     .Kind = pck_Check,
-     .Left = 8,
-     .Top = 8,
-     .Width = 284,
-     .Height = 20,
-     .Caption = 3434,
-     .Property = TWClass_WDChartTemplateSingleCharts::PropBackGroundOpaque,
-     .Code = 201,
-     .Help = "1"},
-};
+    OpaqueRow(TWClass_WDChartTemplateSingleCharts::PropBackGroundOpaque)};
 
 constexpr TPageControl DesignRows[] = {
     {.Name = "CBDrawPolys",
@@ -198,6 +191,26 @@ constexpr TPageControl XYRows[] = {
 constexpr double LegendDistanceLimit = 3276.7;
 using L = TWClass_Chart_ValueLegend;
 
+// A distance of the legend: millimetres with one decimal in the field, tenths stored.
+constexpr TPageControl MillimetreSpin(const char* name, int left, int top, uint8_t property, double min,
+                                      const char* help, double max = LegendDistanceLimit, bool hidden = false)
+{
+    return {.Name = name,
+            .Kind = pck_Spin,
+            .Left = left,
+            .Top = top,
+            .Width = 90,
+            .Height = 22,
+            .Property = property,
+            .Code = 201,
+            .Min = min,
+            .Max = max,
+            .Decimals = 1,
+            .Scale = 10,
+            .Help = help,
+            .Hidden = hidden};
+}
+
 constexpr TPageControl ValueLegendRows[] = {
     {.Name = "CBDrawLegend",
      .Kind = pck_Check,
@@ -211,59 +224,12 @@ constexpr TPageControl ValueLegendRows[] = {
      .Help = "1"},
     {.Name = "LBS", .Kind = pck_Label, .Left = 8, .Top = 38, .Caption = 2471, .Suffix = " (mm):"},
     {.Name = "LBX", .Kind = pck_Label, .Left = 8, .Top = 62, .Literal = "X:"},
-    {.Name = "ED_X",
-     .Kind = pck_Spin,
-     .Left = 30,
-     .Top = 58,
-     .Width = 90,
-     .Height = 22,
-     .Property = L::PropXOffset,
-     .Code = 201,
-     .Min = -LegendDistanceLimit,
-     .Max = LegendDistanceLimit,
-     .Decimals = 1,
-     .Scale = 10,
-     .Help = "0"},
+    MillimetreSpin("ED_X", 30, 58, L::PropXOffset, -LegendDistanceLimit, "0"),
     {.Name = "LBY", .Kind = pck_Label, .Left = 150, .Top = 62, .Literal = "Y:"},
-    {.Name = "ED_Y",
-     .Kind = pck_Spin,
-     .Left = 172,
-     .Top = 58,
-     .Width = 90,
-     .Height = 22,
-     .Property = L::PropYOffset,
-     .Code = 201,
-     .Min = -LegendDistanceLimit,
-     .Max = LegendDistanceLimit,
-     .Decimals = 1,
-     .Scale = 10,
-     .Help = "0"},
+    MillimetreSpin("ED_Y", 172, 58, L::PropYOffset, -LegendDistanceLimit, "0"),
     {.Name = "LB_Width", .Kind = pck_Label, .Left = 8, .Top = 92, .Caption = 1050, .Form = pcf_Colon},
-    {.Name = "ED_Width",
-     .Kind = pck_Spin,
-     .Left = 150,
-     .Top = 88,
-     .Width = 90,
-     .Height = 22,
-     .Property = L::PropXWidth,
-     .Code = 201,
-     .Min = 1,
-     .Max = 1000,
-     .Decimals = 1,
-     .Scale = 10},
-    {.Name = "ED_Height",
-     .Kind = pck_Spin,
-     .Left = 150,
-     .Top = 88,
-     .Width = 90,
-     .Height = 22,
-     .Property = L::PropYHeight,
-     .Code = 201,
-     .Min = 1,
-     .Max = LegendDistanceLimit,
-     .Decimals = 1,
-     .Scale = 10,
-     .Hidden = true},
+    MillimetreSpin("ED_Width", 150, 88, L::PropXWidth, 1, nullptr, 1000),
+    MillimetreSpin("ED_Height", 150, 88, L::PropYHeight, 1, nullptr, LegendDistanceLimit, true),
     {.Name = "LB_Decimals", .Kind = pck_Label, .Left = 8, .Top = 120, .Caption = 7086, .Form = pcf_Colon},
     {.Name = "ED_Decimals",
      .Kind = pck_Spin,
