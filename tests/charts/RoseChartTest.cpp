@@ -19,6 +19,7 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 #include "logs/params/TW_AngleParam.h"
 #include "logs/params/TW_ColoredSegmentDef.h"
 #include "logs/params/TW_SegmentDef.h"
@@ -379,6 +380,11 @@ TEST(RoseChartPages, TheRoseTreeShowsItsPartsAndTheValueParameterOnlyItsClasses)
     ASSERT_NE(value, nullptr);
     ASSERT_EQ(value->childCount(), 1);
     EXPECT_EQ(TBorlexFrameHandler::GetNodeBorlexClass(value->child(0)), rose->ValueParam()->ColoredSegmentDef());
+    const QStringList names = host.NodeTexts();
+    for (const QString& name : {u"Rosechart"_s, u"Measurement parameter"_s, u"Legend"_s})
+        EXPECT_TRUE(names.contains(name)) << name.toStdString();
+    // The rose itself only says what it is.
+    EXPECT_NE(dynamic_cast<TWFRM_HintEigenschaften*>(host.OpenNode(rose.get())), nullptr);
 }
 
 // Distances show in millimetres with one decimal: 25 tenths show 2,5; "2,5" typed stores 25 and
