@@ -3,12 +3,12 @@
 #include "charts/model/TSingleChartShares.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
-#include "graphics/elements/lines/TW_Line.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "measurementdata/evaluation/TW_MacroParser.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -133,7 +133,7 @@ void TWClass_WDSingleCharts::InitProperties()
     InitBorlexClass<TWClass_SingleChartParams>(PropSingleChartParams, 2);
     if (InitProperty<TW_PropertyByte>(PropChartType))
         SetChartType(wdpie);
-    InitBorlexClass<TWClass_WDChartTemplateSingleCharts>(PropChartTemplateSingleCharts, 3);
+    InitBorlexClass<TWClass_WDChartTemplateSingleCharts>(PropChartTemplateSingleCharts);
 }
 
 void TWClass_WDSingleCharts::TreeViewUI_CreateChildNodes()
