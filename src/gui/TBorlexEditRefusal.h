@@ -11,3 +11,10 @@ void RefuseEditValueAt(QWidget* field, const QString& message);
 // The message that a value lies outside minimum..maximum, the bounds written with the user's
 // decimal separator and the editor's number of decimals (integers for 0 or less).
 QString OutOfRangeMessage(double minimum, double maximum, int decimals);
+
+// Why a number with more decimals than a field keeps is refused (storing it would change it);
+// empty when it has no more. Numbers read from typed text count within a billionth of their size.
+QString DecimalsRefusal(double number, int decimals);
+// The decimals a shown number keeps when it is stored as a whole number of scale units per shown
+// unit: 1 for tenths (10), 2 for hundredths (100), none for whole units (1).
+int ScaleDecimals(double scale);

@@ -67,21 +67,28 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 // ---- The rules ------------------------------------------------------------------------------------
 
-TEST(ChartPageRules, TenthsShowWithOneDecimalAndTypedValuesStoreRounded)
+TEST(ChartPageRules, TenthsShowWithOneDecimalAndTypedValuesStoreAsTypedOrNot)
 {
     const std::pair<int64_t, double> shown[] = {{25, 2.5}, {0, 0.0}, {-7, -0.7}, {455, 45.5}, {1000000, 100000.0}};
     for (const auto& [tenths, value] : shown)
         EXPECT_DOUBLE_EQ(ChartPage_TenthsShown(tenths), value) << tenths;
-    // Halves of a tenth go to the even tenth.
-    const std::pair<double, int64_t> stored[] = {{2.5, 25}, {45.0, 450}, {0.04, 0}, {0.05, 0}, {0.15, 2}, {-1.26, -13}};
-    for (const auto& [value, tenths] : stored)
-        EXPECT_EQ(ChartPage_TenthsStored(value), tenths) << value;
+    // What holds in whole tenths is stored as typed, with the decimal comma or point; a second
+    // decimal (also one a rounding would drop) and no number are refused.
+    const std::pair<QString, std::optional<int64_t>> stored[] = {
+        {u"2,5"_s, 25},        {u"2.5"_s, 25},       {u"-1,2"_s, -12},     {u"-1.2"_s, -12},
+        {u"3"_s, 30},          {u"-0,7"_s, -7},      {u"2,50"_s, 25},      {u"1,1"_s, 11},
+        {u"3276,7"_s, 32767},  {u"-3276.7"_s, -32767}, {u"0,0"_s, 0},      {u"-1,25"_s, std::nullopt},
+        {u"-1.25"_s, std::nullopt}, {u"0,05"_s, std::nullopt}, {u"2,51"_s, std::nullopt},
+        {u"1,001"_s, std::nullopt}, {u"-0,01"_s, std::nullopt}, {u""_s, std::nullopt}, {u"x"_s, std::nullopt}};
+    for (const auto& [typed, tenths] : stored)
+        EXPECT_EQ(ChartPage_TenthsStored(typed), tenths) << typed.toStdString();
 }
 
 TEST(ChartPageRules, MemoTextsKeepOneCarriageReturnBetweenLines)

@@ -388,8 +388,9 @@ TEST(RoseChartPages, TheRoseTreeShowsItsPartsAndTheValueParameterOnlyItsClasses)
 }
 
 // Distances show in millimetres with one decimal: 25 tenths show 2,5; "2,5" typed stores 25 and
-// "-1,25" stores -12 (-12.5 tenths, halves to even); a width beyond 1000 mm is refused and the stored value
-// stays. Right alignment stores 2, a stored 1 checks neither radio.
+// "-1,2" stores -12; "-1,25" (no whole number of tenths) and a width beyond 1000 mm are refused with
+// a message at the field, and the stored value and the shown text stay. Right alignment stores 2, a
+// stored 1 checks neither radio.
 TEST(RoseChartPages, TheValueLegendShowsMillimetresAndStoresTenths)
 {
     const TBorlexImagesScope pictures;
@@ -413,7 +414,16 @@ TEST(RoseChartPages, TheValueLegendShowsMillimetresAndStoresTenths)
 
     TypeAndLeave(y->Editor(), u"2,5"_s);
     EXPECT_EQ(legend.YOffset(), 25);
-    TypeAndLeave(x->Editor(), u"-1,25"_s);
+    {
+        TMessageDialogRecorder messages;
+        TypeAndLeave(x->Editor(), u"-1,25"_s);
+        // The message box may break the line.
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().front().simplified(), u"Numbers can only be entered here with maximum 1 decimal places."_s);
+    }
+    EXPECT_EQ(legend.XOffset(), 25);
+    EXPECT_EQ(x->Editor()->text(), Shown("2.5"));
+    TypeAndLeave(x->Editor(), u"-1,2"_s);
     EXPECT_EQ(legend.XOffset(), -12);
     {
         TMessageDialogRecorder messages;
