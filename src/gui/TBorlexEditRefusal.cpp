@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_Math.h"
+#include "gui/TBorlexSpinEdit.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -43,4 +44,14 @@ int ScaleDecimals(double scale)
     for (double units = std::abs(std::round(scale)); units >= 10 && std::fmod(units, 10) == 0; units /= 10)
         ++decimals;
     return decimals;
+}
+
+bool RefuseSurplusDecimals(TBorlexSpinEdit* edit, double scale, double storedShown)
+{
+    const QString refusal = DecimalsRefusal(edit->Value(), ScaleDecimals(scale));
+    if (refusal.isEmpty())
+        return false;
+    edit->SetValue(storedShown);
+    RefuseEditValueAt(edit, refusal);
+    return true;
 }
