@@ -3,9 +3,11 @@
 #include "charts/hooks/TChartsHooks.h"
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartRose.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Property.h"
+#include "logs/params/TW_AngleParam.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -176,15 +178,26 @@ TEST(ChartModel, AStoredRoseChartIsKeptAndWrittenBack)
     std::memcpy(&count, bytes.constData() + at + 4, sizeof count);
     ++count;
     std::memcpy(bytes.data() + at + 4, &count, sizeof count);
-    const QByteArray rose = StreamRecord(964, 11, {StreamStringItem(1, u"Wind 2023"_s), StreamByteItem(2, 7)});
+    // A rose as it is written, under the chart's ident 11.
+    auto stored = TW_Borlex::CreateRoot<TWClass_WDChartRose>();
+    stored->AngleParam()->SetFormula(u"$WIN:DIR$"_s);
+    stored->ValueParam()->SetTitle(u"Wind 2023"_s);
+    TBorlexStream roseStream;
+    stored->SaveBorlexClassToStream(roseStream);
+    QByteArray rose = roseStream.Data();
+    ASSERT_EQ(rose[0], 1);
+    rose[1] = char(TWClass_WDChart::PropRoseChart);
     bytes.append(rose);
 
-    TBorlexStream stored;
-    stored.SetData(bytes);
+    TBorlexStream file;
+    file.SetData(bytes);
     auto loaded = TW_Borlex::CreateRoot<TWClass_WDChart>();
-    loaded->LoadBorlexClassFromStream(stored);
+    loaded->LoadBorlexClassFromStream(file);
     EXPECT_EQ(loaded->RoseChart(), nullptr);
-    ASSERT_NE(loaded->GetChildObject(TWClass_WDChart::PropRoseChart), nullptr);
+    const auto* kept = dynamic_cast<const TWClass_WDChartRose*>(loaded->GetChildObject(TWClass_WDChart::PropRoseChart));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->AngleParam()->Formula(), u"$WIN:DIR$"_s);
+    EXPECT_EQ(kept->ValueParam()->Title(), u"Wind 2023"_s);
     TBorlexStream written;
     loaded->SaveBorlexClassToStream(written);
     EXPECT_TRUE(written.Data().contains(rose));

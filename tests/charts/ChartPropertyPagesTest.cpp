@@ -20,6 +20,7 @@
 #include "charts/ui/ChartPageRules.h"
 #include "charts/ui/TWFRM_WDChart.h"
 #include "charts/ui/TWFRM_WDChartSourcePages.h"
+#include "charts/ui/TWFRM_WDChartTypePages.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -65,21 +66,28 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 // ---- The rules ------------------------------------------------------------------------------------
 
-TEST(ChartPageRules, TenthsShowWithOneDecimalAndTypedValuesStoreRounded)
+TEST(ChartPageRules, TenthsShowWithOneDecimalAndTypedValuesStoreAsTypedOrNot)
 {
     const std::pair<int64_t, double> shown[] = {{25, 2.5}, {0, 0.0}, {-7, -0.7}, {455, 45.5}, {1000000, 100000.0}};
     for (const auto& [tenths, value] : shown)
         EXPECT_DOUBLE_EQ(ChartPage_TenthsShown(tenths), value) << tenths;
-    // Halves of a tenth go to the even tenth.
-    const std::pair<double, int64_t> stored[] = {{2.5, 25}, {45.0, 450}, {0.04, 0}, {0.05, 0}, {0.15, 2}, {-1.26, -13}};
-    for (const auto& [value, tenths] : stored)
-        EXPECT_EQ(ChartPage_TenthsStored(value), tenths) << value;
+    // What holds in whole tenths is stored as typed, with the decimal comma or point; a second
+    // decimal (also one a rounding would drop) and no number are refused.
+    const std::pair<QString, std::optional<int64_t>> stored[] = {
+        {u"2,5"_s, 25},        {u"2.5"_s, 25},       {u"-1,2"_s, -12},     {u"-1.2"_s, -12},
+        {u"3"_s, 30},          {u"-0,7"_s, -7},      {u"2,50"_s, 25},      {u"1,1"_s, 11},
+        {u"3276,7"_s, 32767},  {u"-3276.7"_s, -32767}, {u"0,0"_s, 0},      {u"-1,25"_s, std::nullopt},
+        {u"-1.25"_s, std::nullopt}, {u"0,05"_s, std::nullopt}, {u"2,51"_s, std::nullopt},
+        {u"1,001"_s, std::nullopt}, {u"-0,01"_s, std::nullopt}, {u""_s, std::nullopt}, {u"x"_s, std::nullopt}};
+    for (const auto& [typed, tenths] : stored)
+        EXPECT_EQ(ChartPage_TenthsStored(typed), tenths) << typed.toStdString();
 }
 
 TEST(ChartPageRules, MemoTextsKeepOneCarriageReturnBetweenLines)
@@ -696,6 +704,43 @@ TEST_F(ChartPropertyPages, TheTypePagesWriteTheirSwitches)
     EXPECT_EQ(model->ChartType(), wdtGrain);
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].Stored(), stored[i]) << cases[i].Case;
+}
+
+// A pie chart shows its layout below it, a bar chart does not; the layout's page writes the opaque
+// background, and the saved layout keeps it.
+TEST_F(ChartPropertyPages, APieChartShowsItsLayoutWithItsPage)
+{
+    TWClass_WDChart* model = ShowPiper().WDChart();
+    ASSERT_NE(Steps.PickPageOf(model), nullptr);
+    PressEntry(*Page<TWFRM_WDChart>(), u"Pie/Bar chart"_s);
+    TWClass_WDSingleCharts* charts = model->SingleCharts();
+    ASSERT_EQ(charts->ChartType(), wdpie);
+    TWClass_WDChartTemplateSingleCharts* layout = charts->ChartTemplate();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_TRUE(NodeIndex(charts->DataSource()).isValid());
+    EXPECT_TRUE(NodeIndex(charts->Params()).isValid());
+    ASSERT_NE(Steps.PickPageOf(layout), nullptr);
+    ASSERT_NE(Page<TWFRM_WDChartTemplateSingleCharts>(), nullptr);
+    auto* opaque = qobject_cast<QAbstractButton*>(Steps.Control(u"CBOpaque"_s));
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_EQ(opaque->text(), u"Draw background area opaque"_s);
+    ASSERT_FALSE(layout->BackGroundOpaque());
+    Driver.Click(opaque);
+    EXPECT_TRUE(layout->BackGroundOpaque());
+
+    // As a bar chart the layout has no node.
+    ASSERT_NE(Steps.PickPageOf(charts), nullptr);
+    Driver.Click(Radio(u"RdB_Bar"_s));
+    ASSERT_EQ(charts->ChartType(), wdbar);
+    EXPECT_FALSE(NodeIndex(layout).isValid());
+    EXPECT_TRUE(NodeIndex(charts->Params()).isValid());
+
+    const QString saved = Files + u"pielayout.WLO"_s;
+    Steps.SaveAs(saved);
+    Steps.OpenFile(saved);
+    const TWClass_WDSingleCharts* again = ChartInPiperPlace().WDChart()->SingleCharts();
+    ASSERT_NE(again->ChartTemplate(), nullptr);
+    EXPECT_TRUE(again->ChartTemplate()->BackGroundOpaque());
 }
 
 // The fonts of point labels and of the time axis's labels have their own font pages: the one with

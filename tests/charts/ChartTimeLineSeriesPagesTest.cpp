@@ -3,6 +3,7 @@
 // the series' nodes picked in the property tree; values typed key by key and left with Tab, then
 // the model, the reported change codes and the saved layout are checked.
 #include "ChartFrameSupport.h"
+#include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_ImageCheck.h"
@@ -171,7 +172,8 @@ TEST_F(ChartTimeLineSeriesPages, AnUnknownBreakUnitShowsMonthsAndABreakOfZeroIsR
     EXPECT_EQ(graphic->BreakCurveTime(), tiaxrt_days);
 }
 
-// The bar spacing shows the stored tenths as millimetres; "3,5" typed stores 35 tenths.
+// The bar spacing shows the stored tenths as millimetres; "3,5" typed stores 35 tenths, "3,55" is
+// refused.
 TEST_F(ChartTimeLineSeriesPages, TheBarSpacingShowsTheStoredTenthsAsMillimetres)
 {
     TWClass_DrawWDChart& chart = AddChart(wdtTimeLine, [this](TWClass_DrawWDChart& made) {
@@ -194,6 +196,19 @@ TEST_F(ChartTimeLineSeriesPages, TheBarSpacingShowsTheStoredTenthsAsMillimetres)
     EXPECT_FALSE(Steps.Control(u"EDStackWide"_s)->isEnabled()) << "a bar stack has no column width";
     Steps.TypeAndLeave(spacing, u"3,5"_s);
     EXPECT_EQ(stack->BarSpacing(), 35);
+    EXPECT_EQ(Codes, std::vector<uint16_t>{201});
+
+    // A second decimal holds in no whole number of tenths: refused at the field, and the stored
+    // and the shown value stay.
+    {
+        TMessageDialogRecorder messages;
+        Steps.TypeAndLeave(spacing, u"3,55"_s);
+        // The message box may break the line.
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().front().simplified(), u"Numbers can only be entered here with maximum 1 decimal places."_s);
+    }
+    EXPECT_EQ(stack->BarSpacing(), 35);
+    EXPECT_EQ(spacing->Text(), u"3.5"_s);
     EXPECT_EQ(Codes, std::vector<uint16_t>{201});
 
     // Each type radio shows the picture of its type; together they match their reviewed image.

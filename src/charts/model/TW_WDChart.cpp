@@ -497,10 +497,9 @@ void AssignChartKindHelpIds(TWClass_WDChart& chart)
             SetHelpId(source->PreSelection(), 5472);
             SetHelpId(source->TableSelection(), 5473);
         }
-        if (TW_Borlex* pieLayout = single->ChartTemplate()) {
+        if (TWClass_WDChartTemplateSingleCharts* pieLayout = single->ChartTemplate()) {
             pieLayout->SetHelpClassID(5506);
-            // The contour is the layout's first child.
-            SetHelpId(pieLayout->GetChildObject(1), 5508);
+            SetHelpId(pieLayout->Contour(), 5508);
         }
     }
     SetHelpId(chart.GrainChart(), 6297);

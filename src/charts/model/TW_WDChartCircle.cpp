@@ -104,21 +104,12 @@ TWClass_AngleParam* TWClass_WDChartCircle::AngleParam() const
 
 int32_t TWClass_WDChartCircle::AngleSegmentCount() const
 {
-    const TWClass_SegmentDef* segments = AngleParam() ? AngleParam()->SegmentDef() : nullptr;
-    const TWClass_SimpleSegmentDef* simple = segments ? segments->SimpleSegmentDef() : nullptr;
-    return simple ? simple->SegmentCount() : 0;
+    return AngleParam() ? AngleParam()->SimpleSegmentCount() : 0;
 }
 
 void TWClass_WDChartCircle::CalcSegmentPoints()
 {
-    FSegmentPoints.clear();
-    const int32_t count = AngleSegmentCount();
-    FSegmentPoints.reserve(size_t(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i) {
-        TSpacePoint point;
-        Ext_RotatePoint(point.X, point.Y, 0, 1, 0, 0, 360.0 / count * i);
-        FSegmentPoints.push_back(point);
-    }
+    FSegmentPoints = AngleParam() ? AngleParam()->SpokeEnds(TSpacePoint{0, 1, 0}) : std::vector<TSpacePoint>();
 }
 
 void TWClass_WDChartCircle::DrawCircleTemplate(TWO_DeviceContext& dc, const TWClass_WDChartTemplate& chartTemplate,

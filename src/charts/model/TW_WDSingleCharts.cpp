@@ -3,12 +3,12 @@
 #include "charts/model/TSingleChartShares.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "measurementdata/evaluation/TW_MacroParser.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -20,12 +20,10 @@
 #include <cmath>
 #include <optional>
 
+BORLEX_CLASS_IMPL(TWClass_WDChartTemplateSingleCharts, TW_Borlex)
 BORLEX_CLASS_IMPL(TWClass_WDSingleCharts, TW_Borlex)
 
 namespace TWWDSingleChartsDetail {
-
-// The pie layout is built with the chart templates; kept as stored until then.
-constexpr uint16_t ClassChartTemplateSingleCharts = 679;
 
 std::vector<TSingleChartShare> SharesOf(const TWClass_SingleChartParams& params)
 {
@@ -106,6 +104,27 @@ std::optional<TAggregateCall> AggregateOf(const QString& formula, QString& field
 
 } // namespace TWWDSingleChartsDetail
 
+// --- Layout of a pie ---
+
+void TWClass_WDChartTemplateSingleCharts::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_Line>(PropContour, 1);
+    InitProperty<TW_PropertyByte>(PropBackGroundOpaque);
+}
+
+QString TWClass_WDChartTemplateSingleCharts::GetUserClassName() const
+{
+    return LocalizedString(3312);
+}
+
+TWClass_Line* TWClass_WDChartTemplateSingleCharts::Contour() const
+{
+    return ChildAs<TWClass_Line>(PropContour);
+}
+
+// --- Pie or bar ---
+
 void TWClass_WDSingleCharts::InitProperties()
 {
     using namespace TWWDSingleChartsDetail;
@@ -114,8 +133,17 @@ void TWClass_WDSingleCharts::InitProperties()
     InitBorlexClass<TWClass_SingleChartParams>(PropSingleChartParams, 2);
     if (InitProperty<TW_PropertyByte>(PropChartType))
         SetChartType(wdpie);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(ClassChartTemplateSingleCharts),
-                    PropChartTemplateSingleCharts);
+    InitBorlexClass<TWClass_WDChartTemplateSingleCharts>(PropChartTemplateSingleCharts);
+}
+
+void TWClass_WDSingleCharts::TreeViewUI_CreateChildNodes()
+{
+    for (TW_Borlex* child : {static_cast<TW_Borlex*>(DataSource()), static_cast<TW_Borlex*>(Params())})
+        if (child)
+            TreeViewUI_AddChildClass(child);
+    if (ChartType() == wdpie)
+        if (TWClass_WDChartTemplateSingleCharts* layout = ChartTemplate())
+            TreeViewUI_AddChildClass(layout);
 }
 
 void TWClass_WDSingleCharts::InitRuntimeFields()
@@ -133,6 +161,11 @@ void TWClass_WDSingleCharts::DoneRuntimeFields()
 QString TWClass_WDSingleCharts::GetUserClassName() const
 {
     return LocalizedString(5753);
+}
+
+TWClass_WDChartTemplateSingleCharts* TWClass_WDSingleCharts::ChartTemplate() const
+{
+    return ChildAs<TWClass_WDChartTemplateSingleCharts>(PropChartTemplateSingleCharts);
 }
 
 TWClass_WDChartDataSource* TWClass_WDSingleCharts::DataSource() const

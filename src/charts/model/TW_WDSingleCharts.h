@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class TWClass_Line;
 class TWClass_SingleChartParams;
 class TWClass_Table;
 class TWClass_WDChartDataSource;
@@ -14,6 +15,28 @@ enum TWDChartType : uint8_t
 {
     wdbar = 0,
     wdpie = 1,
+};
+
+// The layout of a pie chart: its contour and whether its background is filled.
+class TWClass_WDChartTemplateSingleCharts : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_WDChartTemplateSingleCharts)
+
+    enum : uint8_t
+    {
+        PropContour = 1,
+        PropBackGroundOpaque = 2,
+    };
+
+    void InitProperties() override;
+    // "Diagram layout".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 116; }
+    int32_t ClassChangeMsg() const override { return 202; }
+
+    TWClass_Line* Contour() const;
+    bool BackGroundOpaque() const { return GetPVBoolean(PropBackGroundOpaque); }
+    void SetBackGroundOpaque(bool value) { SetPVBoolean(PropBackGroundOpaque, value); }
 };
 
 // Pie or bar charts of the shares of a list of parameters, one per record of its data source.
@@ -36,11 +59,12 @@ class TWClass_WDSingleCharts : public TW_Borlex, public IMesdataSingleChartParam
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return ChartType() == wdbar ? 262 : 261; }
     int32_t ClassChangeMsg() const override { return 203; }
+    // The data source and the parameters; the layout only for a pie.
+    void TreeViewUI_CreateChildNodes() override;
 
     TWClass_WDChartDataSource* DataSource() const;
     TWClass_SingleChartParams* Params() const;
-    // The pie layout, as the class registry builds it.
-    TW_Borlex* ChartTemplate() const { return GetChildObject(PropChartTemplateSingleCharts); }
+    TWClass_WDChartTemplateSingleCharts* ChartTemplate() const;
     // The stored byte: 0 bar, every other value a pie.
     TWDChartType ChartType() const { return GetPVByte(PropChartType) == wdbar ? wdbar : wdpie; }
     void SetChartType(TWDChartType type) { SetPVByte(PropChartType, type); }

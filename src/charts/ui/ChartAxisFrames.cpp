@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChartCircle.h"
+#include "charts/model/TW_WDChartRose.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
@@ -23,6 +24,7 @@ void RegisterChartAxisFrames(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_StiffChartXAxis, TWFRM_WDStiffChartXAxisParameter>();
     registry.RegisterClass<TWClass_SchoellerChartParam, TWFRM_SchoellerChartParam>();
     registry.RegisterClass<TWClass_SingleChartParam, TWFRM_SingleChartParam>();
+    registry.RegisterClass<TWClass_ValueParam, TWFRM_ValueParam>();
     registry.RegisterClass<TWClass_DiagParam, TWFRM_DiagParam>();
     // The design elements of a chart; its free texts have their page with the other texts.
     registry.RegisterClass<TWClass_UserPolyLine, TWFRM_UserPolyline>();

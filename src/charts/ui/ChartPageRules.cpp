@@ -1,7 +1,10 @@
 #include "charts/ui/ChartPageRules.h"
 
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "logs/ui/TWFRM_WellSamplePage.h"
+
+#include <cmath>
 
 namespace ChartPageRulesDetail {
 
@@ -20,8 +23,12 @@ double ChartPage_TenthsShown(int64_t tenths)
     return TWFRM_WellSamplePage::ShownValue(ChartPageRulesDetail::TenthsRow, tenths);
 }
 
-int64_t ChartPage_TenthsStored(double shown)
+std::optional<int64_t> ChartPage_TenthsStored(const QString& typed)
 {
+    double shown = 0;
+    if (!Ext_TryStrToFloat(typed, shown) || !std::isfinite(shown) ||
+        !TWFRM_WellSamplePage::StoredDecimalsRefusal(ChartPageRulesDetail::TenthsRow, shown).isEmpty())
+        return std::nullopt;
     return TWFRM_WellSamplePage::StoredValue(ChartPageRulesDetail::TenthsRow, shown);
 }
 

@@ -5,15 +5,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The rules of the chart pages that are more than a plain binding of a control to a property.
 // The pages call these; the tests check them as a table.
 
 // Distances in tenths of a millimetre and angles in tenths of a degree, as a field shows them
-// (one decimal: 25 shows 2.5) and as a shown value is stored (rounded to the nearest tenth,
-// halves to even).
+// (one decimal: 25 shows 2.5) and as a typed number is stored (decimal comma or point): none for
+// a text that is no number or one with more than one decimal, which a field refuses.
 double ChartPage_TenthsShown(int64_t tenths);
-int64_t ChartPage_TenthsStored(double shown);
+std::optional<int64_t> ChartPage_TenthsStored(const QString& typed);
 
 // A memo text: stored with one carriage return between lines, shown with the memo's own line
 // breaks; stored without trailing blanks and line breaks.

@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartCircle.h"
+#include "charts/model/TW_WDChartRose.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartTemplate.h"
@@ -34,11 +35,13 @@ void RegisterChartPropertyFrames(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_SchoellerChartParams, TWFRM_Collection>();
     // The layout and design of a chart and its type-specific settings.
     registry.RegisterClass<TWClass_WDChartTemplate, TWFRM_WDChartTemplate>();
+    registry.RegisterClass<TWClass_WDChartTemplateSingleCharts, TWFRM_WDChartTemplateSingleCharts>();
     registry.RegisterClass<TWClass_WDChartDesign, TWFRM_WDChartDesign>();
     registry.RegisterClass<TWClass_WDSingleCharts, TWFRM_WDSingleCharts>();
     registry.RegisterClass<TWClass_WDChartSchoeller, TWFRM_WDChartSchoeller>();
     registry.RegisterClass<TWClass_WDChartGrain, TWFRM_WDChartGrain>();
     registry.RegisterClass<TWClass_WDChartXY, TWFRM_WDChartXY>();
+    registry.RegisterClass<TWClass_Chart_ValueLegend, TWFRM_Chart_ValueLegend>();
     // The kinds whose settings lie below them only say what they are.
     registry.RegisterClass<TWClass_WDChartTriangle, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_WDChartPiper, TWFRM_HintEigenschaften>();
@@ -46,5 +49,6 @@ void RegisterChartPropertyFrames(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WDChartGenese, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_WDChartStiff, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_WDChartCircle, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WDChartRose, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_WDTimeLineChart, TWFRM_HintEigenschaften>();
 }

@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_DiagParams.h"
 #include "charts/model/TW_WDChartCircle.h"
+#include "charts/model/TW_WDChartRose.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartSeries.h"
 #include "charts/model/TW_WDChartStiff.h"
@@ -127,6 +128,14 @@ constexpr TLogPageRow SingleRows[] = {
     {.Name = "Lab_Formula", .Kind = Label, .Caption = TextParameter, .Suffix = ":", .Left = 8, .Top = 92},
     {.Name = "Edt_Formula", .Kind = Edit, .Caption = TextParameter, .Ident = TWClass_SingleChartParam::PropFormula, .Code = ChangePictures, .Left = 8, .Top = 108, .Width = 284, .Pops = true},
 };
+constexpr TLogPageRow ValueParamRows[] = {
+    {.Name = "LBHint", .Kind = Label, .Left = 8, .Top = 6},
+    {.Name = "Lab_ShowName", .Kind = Label, .Caption = TextLabelling, .Suffix = ":", .Left = 8, .Top = 48},
+    {.Name = "Edt_ShowName", .Kind = Edit, .Caption = TextLabelling, .Ident = TWClass_ValueParam::PropTitle, .Code = ChangeCalculate, .Left = 8, .Top = 64, .Width = 284},
+    {.Name = "Lab_Formula", .Kind = Label, .Caption = TextParameter, .Suffix = ":", .Left = 8, .Top = 92},
+    {.Name = "Edt_Formula", .Kind = Edit, .Caption = TextParameter, .Ident = TWClass_ValueParam::PropFormula, .Code = ChangePictures, .Left = 8, .Top = 108, .Width = 284, .Pops = true},
+};
+constexpr uint16_t TextValueParamHint = 8207;
 constexpr int FormulaTitleHeight = 136;
 
 constexpr TLogPageRow DiagParamRows[] = {
@@ -560,10 +569,11 @@ void TWFRM_WDStiffChartXAxisParameter::ShowHelpValues()
 
 // ---- Formula-and-title parameters
 
-TWFRM_FormulaTitleParam::TWFRM_FormulaTitleParam(QWidget* owner, std::span<const TLogPageRow> rows)
+TWFRM_FormulaTitleParam::TWFRM_FormulaTitleParam(QWidget* owner, std::span<const TLogPageRow> rows,
+                                                 uint16_t hintText)
     : TLogTablePage(owner, rows, CAP::PageWidth, CAP::FormulaTitleHeight)
 {
-    CAP::WrapHint(*this, CAP::TextHint);
+    CAP::WrapHint(*this, hintText);
     CAP::PlainEdit(*this, "Edt_ShowName");
     OpenOnEnter("Edt_Formula", [this] { EditFormula(); });
 }
@@ -661,6 +671,18 @@ void TWFRM_SingleChartParam::AfterFormulaEdit()
 {
     RefreshClassName();
     PropertyChange(CAP::ChangeCalculate);
+}
+
+// ---- Value parameter of a rose chart
+
+std::span<const TLogPageRow> TWFRM_ValueParam::ControlRows()
+{
+    return CAP::ValueParamRows;
+}
+
+TWFRM_ValueParam::TWFRM_ValueParam(QWidget* owner)
+    : TWFRM_FormulaTitleParam(owner, CAP::ValueParamRows, CAP::TextValueParamHint)
+{
 }
 
 // ---- Parameter assignment of a water analysis

@@ -112,7 +112,7 @@ protected:
 class TWFRM_FormulaTitleParam : public TLogTablePage
 {
 public:
-    TWFRM_FormulaTitleParam(QWidget* owner, std::span<const TLogPageRow> rows);
+    TWFRM_FormulaTitleParam(QWidget* owner, std::span<const TLogPageRow> rows, uint16_t hintText = 3366);
 
 protected:
     bool HandleChange(const TLogPageRow& row, TW_Borlex& object) override;
@@ -148,6 +148,19 @@ protected:
 
 private:
     bool UnderStiffChart() const;
+};
+
+// The value parameter of a rose chart: its label and its formula.
+class TWFRM_ValueParam : public TWFRM_FormulaTitleParam
+{
+public:
+    explicit TWFRM_ValueParam(QWidget* owner = nullptr);
+
+    static std::span<const TLogPageRow> ControlRows();
+
+protected:
+    void ShowHelpValues() override {}
+    void AfterFormulaEdit() override {}
 };
 
 // Which database parameter one value of a water analysis is read from: shown as "[name]", typed

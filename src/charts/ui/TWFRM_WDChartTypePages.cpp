@@ -2,6 +2,7 @@
 
 #include "charts/model/TW_WDChart.h"
 #include "charts/model/TW_WDChartCircle.h"
+#include "charts/model/TW_WDChartRose.h"
 #include "charts/model/TW_WDChartSchoeller.h"
 #include "charts/model/TW_WDChartTemplate.h"
 #include "charts/model/TW_WDSingleCharts.h"
@@ -20,18 +21,24 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMWDChartTypePagesDetail {
 
-constexpr TPageControl TemplateRows[] = {
-    {.Name = "CBOpaque",
-     .Kind = pck_Check,
-     .Left = 8,
-     .Top = 8,
-     .Width = 284,
-     .Height = 20,
-     .Caption = 3434,
-     .Property = TWClass_WDChartTemplate::PropBackGroundOpaque,
-     .Code = 201,
-     .Help = "1"},
-};
+// The one switch of both layouts: the background opaque.
+constexpr TPageControl OpaqueRow(uint8_t property)
+{
+    return {.Name = "CBOpaque",
+            .Kind = pck_Check,
+            .Left = 8,
+            .Top = 8,
+            .Width = 284,
+            .Height = 20,
+            .Caption = 3434,
+            .Property = property,
+            .Code = 201,
+            .Help = "1"};
+}
+
+constexpr TPageControl TemplateRows[] = {OpaqueRow(TWClass_WDChartTemplate::PropBackGroundOpaque)};
+constexpr TPageControl TemplateSingleChartsRows[] = {
+    OpaqueRow(TWClass_WDChartTemplateSingleCharts::PropBackGroundOpaque)};
 
 constexpr TPageControl DesignRows[] = {
     {.Name = "CBDrawPolys",
@@ -179,6 +186,84 @@ constexpr TPageControl XYRows[] = {
      .Help = "1"},
 };
 
+// The distances are stored in tenths of a millimetre as 16-bit numbers: the fields take no more
+// millimetres than that holds.
+constexpr double LegendDistanceLimit = 3276.7;
+using L = TWClass_Chart_ValueLegend;
+
+// A distance of the legend: millimetres with one decimal in the field, tenths stored.
+constexpr TPageControl MillimetreSpin(const char* name, int left, int top, uint8_t property, double min,
+                                      const char* help, double max = LegendDistanceLimit, bool hidden = false)
+{
+    return {.Name = name,
+            .Kind = pck_Spin,
+            .Left = left,
+            .Top = top,
+            .Width = 90,
+            .Height = 22,
+            .Property = property,
+            .Code = 201,
+            .Min = min,
+            .Max = max,
+            .Decimals = 1,
+            .Scale = 10,
+            .Help = help,
+            .Hidden = hidden};
+}
+
+constexpr TPageControl ValueLegendRows[] = {
+    {.Name = "CBDrawLegend",
+     .Kind = pck_Check,
+     .Left = 8,
+     .Top = 8,
+     .Width = 284,
+     .Height = 20,
+     .Caption = 1179,
+     .Property = L::PropDrawLegend,
+     .Code = 201,
+     .Help = "1"},
+    {.Name = "LBS", .Kind = pck_Label, .Left = 8, .Top = 38, .Caption = 2471, .Suffix = " (mm):"},
+    {.Name = "LBX", .Kind = pck_Label, .Left = 8, .Top = 62, .Literal = "X:"},
+    MillimetreSpin("ED_X", 30, 58, L::PropXOffset, -LegendDistanceLimit, "0"),
+    {.Name = "LBY", .Kind = pck_Label, .Left = 150, .Top = 62, .Literal = "Y:"},
+    MillimetreSpin("ED_Y", 172, 58, L::PropYOffset, -LegendDistanceLimit, "0"),
+    {.Name = "LB_Width", .Kind = pck_Label, .Left = 8, .Top = 92, .Caption = 1050, .Form = pcf_Colon},
+    MillimetreSpin("ED_Width", 150, 88, L::PropXWidth, 1, nullptr, 1000),
+    MillimetreSpin("ED_Height", 150, 88, L::PropYHeight, 1, nullptr, LegendDistanceLimit, true),
+    {.Name = "LB_Decimals", .Kind = pck_Label, .Left = 8, .Top = 120, .Caption = 7086, .Form = pcf_Colon},
+    {.Name = "ED_Decimals",
+     .Kind = pck_Spin,
+     .Left = 150,
+     .Top = 116,
+     .Width = 90,
+     .Height = 22,
+     .Property = L::PropDecimals,
+     .Code = 201,
+     .Min = 0,
+     .Max = 10},
+    {.Name = "LB_Align", .Kind = pck_Label, .Left = 8, .Top = 148, .Caption = 1168, .Form = pcf_Colon},
+    {.Name = "RBtn_Left",
+     .Kind = pck_Radio,
+     .Left = 150,
+     .Top = 146,
+     .Width = 70,
+     .Height = 20,
+     .Caption = 1017,
+     .Property = L::PropAlign,
+     .Code = 201,
+     .Value = 0},
+    {.Name = "RBtn_Right",
+     .Kind = pck_Radio,
+     .Left = 222,
+     .Top = 146,
+     .Width = 70,
+     .Height = 20,
+     .Caption = 1019,
+     .Property = L::PropAlign,
+     .Code = 201,
+     .Value = 2},
+};
+
 } // namespace TWFRMWDChartTypePagesDetail
 
 // ---- Layout and design ----------------------------------------------------------------------------
@@ -190,6 +275,16 @@ std::span<const TPageControl> TWFRM_WDChartTemplate::Table()
 
 TWFRM_WDChartTemplate::TWFRM_WDChartTemplate(QWidget* owner)
     : TWFRM_WellSamplePage(owner, TWFRMWDChartTypePagesDetail::TemplateRows, 300, 34)
+{
+}
+
+std::span<const TPageControl> TWFRM_WDChartTemplateSingleCharts::Table()
+{
+    return TWFRMWDChartTypePagesDetail::TemplateSingleChartsRows;
+}
+
+TWFRM_WDChartTemplateSingleCharts::TWFRM_WDChartTemplateSingleCharts(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWDChartTypePagesDetail::TemplateSingleChartsRows, 300, 34)
 {
 }
 
@@ -321,4 +416,16 @@ bool TWFRM_WDChartXY::ControlChanged(const TPageControl& row)
         return false;
     chart->SetFixedGrid(fixed);
     return true;
+}
+
+// ---- Value legend ---------------------------------------------------------------------------------
+
+std::span<const TPageControl> TWFRM_Chart_ValueLegend::Table()
+{
+    return TWFRMWDChartTypePagesDetail::ValueLegendRows;
+}
+
+TWFRM_Chart_ValueLegend::TWFRM_Chart_ValueLegend(QWidget* owner)
+    : TWFRM_WellSamplePage(owner, TWFRMWDChartTypePagesDetail::ValueLegendRows, 300, 174)
+{
 }

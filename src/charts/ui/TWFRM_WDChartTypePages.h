@@ -12,6 +12,14 @@ public:
     static std::span<const TPageControl> Table();
 };
 
+// The layout of a pie chart: its background opaque or not.
+class TWFRM_WDChartTemplateSingleCharts : public TWFRM_WellSamplePage
+{
+public:
+    explicit TWFRM_WDChartTemplateSingleCharts(QWidget* owner = nullptr);
+    static std::span<const TPageControl> Table();
+};
+
 // The design elements of a chart: whether its areas, labels and symbols are drawn.
 class TWFRM_WDChartDesign : public TWFRM_WellSamplePage
 {
@@ -66,4 +74,13 @@ public:
 protected:
     void SetupPage() override;
     bool ControlChanged(const TPageControl& row) override;
+};
+
+// The legend of the value classes of a rose chart: its place and width in millimetres with one
+// decimal (stored in tenths), its decimals and its alignment.
+class TWFRM_Chart_ValueLegend : public TWFRM_WellSamplePage
+{
+public:
+    explicit TWFRM_Chart_ValueLegend(QWidget* owner = nullptr);
+    static std::span<const TPageControl> Table();
 };

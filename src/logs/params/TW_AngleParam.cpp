@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "logs/params/TW_SegmentDef.h"
+#include "logs/params/TW_SimpleSegmentDef.h"
 
 BORLEX_CLASS_IMPL(TWClass_AngleParam, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_DataSeqAngleParam, TW_Borlex)
@@ -57,6 +58,22 @@ TW_Borlex* TWClass_AngleParam::GetFrameInfoHandler()
 TWClass_SegmentDef* TWClass_AngleParam::SegmentDef() const
 {
     return ChildAs<TWClass_SegmentDef>(PropSegmentDef);
+}
+
+uint8_t TWClass_AngleParam::SimpleSegmentCount() const
+{
+    const TWClass_SegmentDef* segments = SegmentDef();
+    const TWClass_SimpleSegmentDef* simple = segments ? segments->SimpleSegmentDef() : nullptr;
+    return simple ? simple->SegmentCount() : 0;
+}
+
+std::vector<TSpacePoint> TWClass_AngleParam::SpokeEnds(const TSpacePoint& point) const
+{
+    const int32_t count = SimpleSegmentCount();
+    std::vector<TSpacePoint> ends(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        Ext_RotatePoint(ends[size_t(i)].X, ends[size_t(i)].Y, point.X, point.Y, 0, 0, 360.0 / count * i);
+    return ends;
 }
 
 TRotationDir TWClass_AngleParam::Direction() const

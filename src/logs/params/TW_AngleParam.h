@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TW_Geometry.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TWClass_SegmentDef;
 
@@ -44,6 +46,10 @@ class TWClass_AngleParam : public TW_Borlex
     QString Title() const { return GetPVString(PropTitle); }
     void SetTitle(const QString& value) { SetPVString(PropTitle, value); }
     TWClass_SegmentDef* SegmentDef() const;
+    // The plain segment count of the division (the spokes of a circle or rose chart); 0 without.
+    uint8_t SimpleSegmentCount() const;
+    // The spoke ends: the point turned by 360 / n degrees for each of the n plain segments.
+    std::vector<TSpacePoint> SpokeEnds(const TSpacePoint& point) const;
     // Where 0 degrees lies, in degrees.
     uint16_t ZeroPosition() const { return GetPVWord16(PropZeroPosition); }
     void SetZeroPosition(uint16_t value) { SetPVWord16(PropZeroPosition, value); }

@@ -326,6 +326,9 @@ bool TLogTablePage::TypedSpinValue(const TLogPageRow& row, double& stored)
         refusal = LocalizedString(LTP::IsInteger(row) ? LTP::TextNoWholeNumber : LTP::TextNoRealNumber);
     else if (row.Min != row.Max && (typed < row.Min || typed > row.Max))
         refusal = OutOfRangeMessage(row.Min, row.Max, row.Decimals);
+    else if (row.Scale != 1 || row.Decimals == 0)
+        // Stored as whole scale units: more decimals than they hold would be stored changed.
+        refusal = DecimalsRefusal(typed, ScaleDecimals(row.Scale));
     if (!refusal.isEmpty()) {
         ShowRowValue(row, object->GetPVReal(row.Ident));
         RefuseEditValueAt(spin, refusal);

@@ -386,6 +386,14 @@ bool TWFRM_LayerColumnPage::StoreControl(const TLayerPageControl& row, QWidget* 
         const double shown = spin->Value();
         if (!std::isfinite(shown) || shown < row.Min || shown > row.Max)
             return false;
+        if (const QString refusal = DecimalsRefusal(shown - row.Shift, ScaleDecimals(row.Scale)); !refusal.isEmpty()) {
+            {
+                const TSetupGuard guard(this);
+                spin->SetValue(ShownValue(row, FPropBorlex->GetPVInt32(row.Ident)));
+            }
+            RefuseEditValueAt(spin, refusal);
+            return false;
+        }
         const int64_t stored = StoredValue(row, shown);
         if (stored == FPropBorlex->GetPVInt32(row.Ident))
             return false;

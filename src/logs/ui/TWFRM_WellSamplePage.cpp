@@ -344,6 +344,11 @@ int64_t TWFRM_WellSamplePage::StoredValue(const TPageControl& row, double shown)
     return static_cast<int64_t>(std::nearbyint((shown - row.Offset) * scale));
 }
 
+QString TWFRM_WellSamplePage::StoredDecimalsRefusal(const TPageControl& row, double shown)
+{
+    return DecimalsRefusal(shown - row.Offset, row.Whole ? 0 : ScaleDecimals(row.Scale));
+}
+
 bool TWFRM_WellSamplePage::ReadSpin(TBorlexSpinEdit* edit, double& value)
 {
     const bool integer = edit->SpinValueType() == vtInteger;
@@ -380,6 +385,11 @@ bool TWFRM_WellSamplePage::WriteRow(const TPageControl& row)
         double shown = 0;
         if (!spin->isEnabled() || !ReadSpin(spin, shown)) {
             // The field shows the stored value again.
+            FillRow(row);
+            return false;
+        }
+        if (const QString refusal = StoredDecimalsRefusal(row, shown); !refusal.isEmpty()) {
+            RefuseEditValueAt(spin, refusal);
             FillRow(row);
             return false;
         }

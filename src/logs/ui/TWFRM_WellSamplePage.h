@@ -97,8 +97,8 @@ QString PageControlCaption(const TPageControl& row);
 // The base of the property pages of the well and sample columns: the controls of its table on the
 // panel, filled from the edited object by SetupEdits (which reports nothing), each change written
 // to the row's property and reported with the row's code. A typed number that is empty, no
-// number or outside the field's range is refused with a message at the field and the shown
-// value comes back; the property keeps its value.
+// number, outside the field's range or with more decimals than the property's unit holds is
+// refused with a message at the field and the shown value comes back; the property keeps its value.
 class TWFRM_WellSamplePage : public TW3PropertyFrame
 {
 public:
@@ -127,6 +127,10 @@ public:
     // shown one.
     static double ShownValue(const TPageControl& row, int64_t stored);
     static int64_t StoredValue(const TPageControl& row, double shown);
+    // Why a shown value is refused for having more decimals than the property's unit holds (Scale
+    // 10 holds one, 100 two, a Whole row none): rounded, it would be stored changed. Empty when
+    // StoredValue keeps it as shown.
+    static QString StoredDecimalsRefusal(const TPageControl& row, double shown);
     // The memo text as stored (line ends as carriage returns, no trailing blanks) and as shown.
     static QString StoredMemoText(const QString& shown);
     static QString ShownMemoText(const QString& stored);

@@ -510,7 +510,7 @@ std::vector<TFrameEdit> FrameEdits()
          },
          [](const TSample& s) { return LineOf(s)->Style() == 3; }, 201},
         {"TextFrameMargin", TextFrame, &FrameClassOf<TWFRM_TextFrame>(),
-         [](TW3PropertyFrame* f) { TypeInto(Control(f, u"EDTop"_s), u"1,25"_s); },
+         [](TW3PropertyFrame* f) { TypeInto(Control(f, u"EDTop"_s), u"1,2"_s); },
          [](const TSample& s) { return static_cast<TWClass_TextFrame*>(s.Reporter)->TopMargin() == 12; },
          201},
         {"TextFrameIntermediateLine", TextFramesLine, &FrameClassOf<TWFRM_TextFrame>(),

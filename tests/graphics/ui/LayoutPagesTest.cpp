@@ -804,7 +804,7 @@ TEST(LayoutPagesLegend, LengthsAreStoredInTenthsOfAMillimetreAndBadValuesAreRefu
     auto* frame = ShownFrame<TWFRM_LegendOptions>(host, options.get());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->SESpaceX()->Text(), u"5,0"_s);
-    TypeAndLeave(frame->SESpaceX(), u"2,36"_s);
+    TypeAndLeave(frame->SESpaceX(), u"2,4"_s);
     EXPECT_EQ(options->ElementSpaceX(), 24);
     EXPECT_EQ(CodesOf(host), std::vector<uint16_t>{202});
 
@@ -815,11 +815,12 @@ TEST(LayoutPagesLegend, LengthsAreStoredInTenthsOfAMillimetreAndBadValuesAreRefu
         QString Typed;
     } cases[] = {{frame->SEFixedWidth(), u"9,9"_s},  {frame->SEBorderX(), u"500,1"_s},
                  {frame->SESpaceY(), u"1e400"_s},   {frame->SESpaceY(), u"NaN"_s},
-                 {frame->SEBorderY(), u"-1"_s}};
+                 {frame->SEBorderY(), u"-1"_s},     {frame->SEBorderY(), u"2,36"_s}};
     for (const auto& c : cases) {
         TMessageDialogRecorder dialogs;
         host.Notes.clear();
         TypeAndLeave(c.Edit, c.Typed);
+        EXPECT_EQ(dialogs.Texts().size(), 1) << c.Typed.toStdString();
         EXPECT_EQ(options->SaveToBytes(), before) << c.Typed.toStdString();
         EXPECT_TRUE(CodesOf(host).empty()) << c.Typed.toStdString();
     }
@@ -904,7 +905,15 @@ TEST(LayoutPagesLegend, AnEntryPlacesItsTextByButtonOrLabel)
     Press(frame->RBPosition(0));
     EXPECT_EQ(structure->TextAlign(), 0);
     EXPECT_FALSE(frame->RBPosition(3)->isChecked());
-    TypeAndLeave(frame->SEWidth(), u"12.25"_s);
+    // 12.25 mm is no whole number of tenths: refused, the width stays.
+    const auto width = structure->SymbolWidth();
+    {
+        TMessageDialogRecorder messages;
+        TypeAndLeave(frame->SEWidth(), u"12.25"_s);
+        EXPECT_EQ(messages.Texts().size(), 1);
+    }
+    EXPECT_EQ(structure->SymbolWidth(), width);
+    TypeAndLeave(frame->SEWidth(), u"12.3"_s);
     EXPECT_EQ(structure->SymbolWidth(), 123);
     EXPECT_EQ(CodesOf(host), (std::vector<uint16_t>{202, 202, 202}));
 }

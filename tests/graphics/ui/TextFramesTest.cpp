@@ -1,4 +1,5 @@
 #include "../TTestGroupChild.h"
+#include "MessageDialogRecorder.h"
 #include "PropertyFrameTestSupport.h"
 
 #include "foundation/resources/LocalizedString.h"
@@ -173,10 +174,19 @@ TEST(TextFrames, MarginsAreTypedInMillimetres)
     EXPECT_DOUBLE_EQ(f.Frame->EDTop()->Value(), 0.5);
     EXPECT_DOUBLE_EQ(f.Frame->EDRight()->Value(), 0.8);
 
-    // Halves of a tenth go to the even tenth.
-    TypeInto(f.Frame->EDTop()->Editor(), u"1,25"_s);
+    // A second decimal holds in no whole number of tenths: refused at the field, the margin and
+    // the shown value stay.
+    {
+        TMessageDialogRecorder messages;
+        TypeInto(f.Frame->EDTop()->Editor(), u"1,25"_s);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().front().simplified(), u"Numbers can only be entered here with maximum 1 decimal places."_s);
+    }
+    EXPECT_EQ(frame->TopMargin(), 5);
+    EXPECT_DOUBLE_EQ(f.Frame->EDTop()->Value(), 0.5);
+    TypeInto(f.Frame->EDTop()->Editor(), u"1,2"_s);
     EXPECT_EQ(frame->TopMargin(), 12);
-    TypeInto(f.Frame->EDLeft()->Editor(), u"1,35"_s);
+    TypeInto(f.Frame->EDLeft()->Editor(), u"1,40"_s);
     EXPECT_EQ(frame->LeftMargin(), 14);
     TypeInto(f.Frame->EDBottom()->Editor(), u"1000"_s);
     EXPECT_EQ(frame->BottomMargin(), 10000);

@@ -138,9 +138,18 @@ TEST_F(SubLayerPages, AnOffsetIsShownInMillimetresAndStoredInTenths)
     EXPECT_EQ(offset->Text(), u"1,5"_s);
     TypeInto(offset, u"-2,5"_s);
     EXPECT_EQ(areas->XOffset(), -25);
-    // The point is typed as the user's separator too.
-    TypeInto(offset, u"3.25"_s);
-    EXPECT_EQ(areas->XOffset(), 32) << "3.25 mm is 32.5 tenths, halves to even";
+    // The point is typed as the user's separator too; 3.25 mm is no whole number of tenths and is
+    // refused, the stored and the shown offset stay.
+    TypeInto(offset, u"3.2"_s);
+    EXPECT_EQ(areas->XOffset(), 32);
+    {
+        TMessageDialogRecorder messages;
+        TypeInto(offset, u"3.25"_s);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().front().simplified(), u"Numbers can only be entered here with maximum 1 decimal places."_s);
+    }
+    EXPECT_EQ(areas->XOffset(), 32);
+    EXPECT_EQ(offset->Text(), u"3,2"_s);
     EXPECT_EQ(Host.ChangeCodes(areas), (std::vector<uint16_t>{201, 201}));
 }
 

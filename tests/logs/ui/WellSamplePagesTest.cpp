@@ -298,6 +298,41 @@ INSTANTIATE_TEST_SUITE_P(Pages, WellSamplePageTables, ::testing::ValuesIn(Pages)
                          });
 
 // Every page of these columns is registered for its class.
+// A shown value is stored only when the property's units hold it: tenths one decimal, hundredths
+// two, whole units (also of a Whole row) none; the offset is whole. Else the refusal names the
+// decimals the field keeps.
+TEST(WellSamplePageRules, AShownValueIsStoredAsShownOrRefused)
+{
+    const QString whole = u"In this data field only whole numbers without decimal places are allowed."_s;
+    const QString one = u"Numbers can only be entered here with maximum 1 decimal places."_s;
+    const QString two = u"Numbers can only be entered here with maximum 2 decimal places."_s;
+    const struct
+    {
+        TPageControl Row;
+        double Shown;
+        int64_t Stored; // when taken
+        QString Refusal;
+    } cases[] = {
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 10}, -1.2, -12, {}},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 10}, 1.1, 11, {}},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 10}, -1.25, 0, one},
+        {{.Kind = pck_Spin, .Decimals = 2, .Scale = 100}, 0.35, 35, {}},
+        {{.Kind = pck_Spin, .Decimals = 2, .Scale = 100}, -0.355, 0, two},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 1}, 2.0, 2, {}},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 1}, 2.5, 0, whole},
+        {{.Kind = pck_Spin, .Scale = 10, .Whole = true}, 3.0, 30, {}},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 10, .Whole = true}, 3.5, 0, whole},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 10, .Offset = 1}, 1.5, 5, {}},
+        {{.Kind = pck_Spin, .Decimals = 1, .Scale = 10, .Offset = 1}, 1.55, 0, one},
+    };
+    for (const auto& c : cases) {
+        const QString refusal = TWFRM_WellSamplePage::StoredDecimalsRefusal(c.Row, c.Shown);
+        EXPECT_EQ(refusal, c.Refusal) << c.Shown;
+        if (c.Refusal.isEmpty())
+            EXPECT_EQ(TWFRM_WellSamplePage::StoredValue(c.Row, c.Shown), c.Stored) << c.Shown;
+    }
+}
+
 TEST(WellSamplePageRegistry, EachEditedClassOpensItsPage)
 {
     TColumns columns;

@@ -15,6 +15,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
@@ -286,6 +287,10 @@ void TWFRM_LegendOptions::LengthChanged(TBorlexSpinEdit* edit, uint8_t ident)
     if (edit->IsEmpty() || !edit->HasValidText() || edit->Value() < edit->MinValue() ||
         edit->Value() > edit->MaxValue())
         return;
+    const int32_t stored =
+        ident == TWClass_LegendOptions::PropFixedWidth ? options->FixedWidth() : options->GetPVInt32(ident);
+    if (RefuseSurplusDecimals(edit, 10, stored / 10.0))
+        return;
     const int32_t tenths = Tenths(edit->Value());
     if (ident == TWClass_LegendOptions::PropFixedWidth) {
         if (options->FixedWidth() == tenths)
@@ -454,6 +459,8 @@ void TWFRM_LegendItemStructure::SizeChanged(TBorlexSpinEdit* edit, uint8_t ident
         return;
     if (edit->IsEmpty() || !edit->HasValidText() || edit->Value() < edit->MinValue() ||
         edit->Value() > edit->MaxValue())
+        return;
+    if (RefuseSurplusDecimals(edit, 10, structure->GetPVInt32(ident) / 10.0))
         return;
     const int32_t tenths = TWFRMLegendDetail::Tenths(edit->Value());
     if (structure->GetPVInt32(ident) == tenths)

@@ -120,18 +120,6 @@ void SetDecimals(TBorlexSpinEdit* spin, int decimals)
     }
 }
 
-constexpr uint16_t TextTooManyDecimals = 11527; // "Numbers can only be entered here with maximum %d decimal places."
-
-// Why a number with more decimals than the definition allows is refused; empty when it has no
-// more, so that storing it with the definition's decimals keeps it as typed.
-QString DecimalsRefusal(double number, int decimals)
-{
-    const int kept = std::max(decimals, 0);
-    if (std::abs(number - Ext_RoundHalfUpTo(number, -kept)) <= 1e-9 * std::max(1.0, std::abs(number)))
-        return QString();
-    return kept == 0 ? LocalizedString(8897) : LocalizedStringFmt(TextTooManyDecimals, {QString::number(kept)});
-}
-
 // Why a spin edit's text is refused: no number, outside the edit's range or more decimals than
 // the edit counts in; empty when it is taken.
 QString SpinRefusal(const TBorlexSpinEdit* spin)

@@ -10,6 +10,7 @@
 #include "graphics/elements/groups/ui/TWRF_BasicRectPos.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
@@ -406,11 +407,14 @@ void TWFRM_BasicRectPos::AxisChanged()
         if (!edit->HasValidText() || edit->IsEmpty() || edit->Value() < edit->MinValue() ||
             edit->Value() > edit->MaxValue())
             return;
-    const auto x = static_cast<int32_t>(std::nearbyint(FSEXAxis->Value() * 100));
-    const auto y = static_cast<int32_t>(std::nearbyint(FSEYAxis->Value() * 100));
     int32_t oldX = 0;
     int32_t oldY = 0;
     FElementar->POSITION_GetAxisLenghts(oldX, oldY);
+    // Hundredths of a millimetre, as typed.
+    if (RefuseSurplusDecimals(FSEXAxis, 100, oldX / 100.0) || RefuseSurplusDecimals(FSEYAxis, 100, oldY / 100.0))
+        return;
+    const auto x = static_cast<int32_t>(std::nearbyint(FSEXAxis->Value() * 100));
+    const auto y = static_cast<int32_t>(std::nearbyint(FSEYAxis->Value() * 100));
     if (x == oldX && y == oldY)
         return;
     FElementar->POSITION_SetAxisLenghts(x, y);

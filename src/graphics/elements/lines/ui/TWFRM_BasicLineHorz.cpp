@@ -1,6 +1,7 @@
 #include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
 
 #include "graphics/elements/lines/TW_Line.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -160,7 +161,9 @@ void TWFRM_BasicLineHorz::WidthHMMChanged()
     double mm = 0;
     if (InSetup() || !line || !TWFRM_BasicLineHorzDetail::ReadWidth(FEdWidthHMM, mm))
         return;
-    // Hundredths of a millimetre; halves go to the even hundredth.
+    if (RefuseSurplusDecimals(FEdWidthHMM, 100, line->WidthHMM() / 100.0))
+        return;
+    // Hundredths of a millimetre, as typed.
     const auto width = static_cast<uint16_t>(std::nearbyint(mm * 100));
     if (width == line->WidthHMM())
         return;

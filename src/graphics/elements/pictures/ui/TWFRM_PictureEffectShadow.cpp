@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/pictures/TW_PictureEffectShadow.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -138,6 +139,8 @@ void TWFRM_PictureEffectShadow::OffsetChanged(TBorlexSpinEdit* edit, uint8_t ide
     // A text that is no number or lies outside the range has been refused by the edit with its
     // message, and the old value shows again.
     if (edit->IsEmpty() || !edit->HasValidText() || edit->Value() < MinOffset || edit->Value() > MaxOffset)
+        return;
+    if (RefuseSurplusDecimals(edit, 10, shadow->GetPVInt16(ident) / 10.0))
         return;
     const auto tenths = static_cast<int16_t>(std::nearbyint(edit->Value() * 10));
     if (shadow->GetPVInt16(ident) == tenths)

@@ -7,6 +7,7 @@
 #include "graphics/elements/symbols/ui/SymbolLibraryChoice.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TSignBox.h"
@@ -156,6 +157,8 @@ void TWFRM_SingleSymbol::AngleTyped()
         FEdAngle->SetValue(symbol->SymbolAngle() / 10.0);
         return;
     }
+    if (RefuseSurplusDecimals(FEdAngle, 10, symbol->SymbolAngle() / 10.0))
+        return;
     const auto tenths = uint16_t(std::lround(FEdAngle->CheckedValue() * 10));
     if (tenths == symbol->SymbolAngle())
         return;

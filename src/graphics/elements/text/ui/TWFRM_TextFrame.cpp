@@ -7,6 +7,7 @@
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -151,9 +152,11 @@ void TWFRM_TextFrame::MarginChanged(int index)
         RunSetupEdits();
         return;
     }
-    // Tenths of a millimetre; halves go to the even tenth.
-    const auto margin = static_cast<uint16_t>(std::nearbyint(mm * 10));
     const uint8_t ident = MarginEdits[index].Ident;
+    if (RefuseSurplusDecimals(FEdits[size_t(index)], 10, FPropBorlex->GetPVWord16(ident) / 10.0))
+        return;
+    // Tenths of a millimetre, as typed.
+    const auto margin = static_cast<uint16_t>(std::nearbyint(mm * 10));
     if (margin == FPropBorlex->GetPVWord16(ident))
         return;
     FPropBorlex->SetPVWord16(ident, margin);
