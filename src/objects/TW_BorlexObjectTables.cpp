@@ -39,7 +39,8 @@ using namespace TWBorlexObjectTablesDetail;
 
 uint16_t TWClass_BorlexObject::TABLES_TypeOf(const TWClass_Table& table)
 {
-    const TWClass_TableStructure* structure = table.TableStructure();
+    // Read only: a table that shares its structure keeps sharing it.
+    const TWClass_TableStructure* structure = table.ReadTableStructure();
     return structure && structure->Description() ? structure->Description()->Tab_Type() : 0;
 }
 
@@ -195,6 +196,14 @@ TWClass_BorlexObject::TABLES_CreateObjectTable(std::shared_ptr<const TWClass_Tab
 
 TWClass_Table* TWClass_BorlexObject::TABLES_CreateObjectTable(const QString& descriptor)
 {
+    // An object that shares its type's definitions gives the new table the shared structure, as a
+    // load does: neither is copied until a caller asks to change it.
+    if (const TWClass_ObjectTypeDefinitions* shared = SharedWhileEmpty()) {
+        TWClass_TableStructure* structure = TWBorlexObjectTablesDetail::CheckedStructure(*shared, descriptor);
+        return structure ? TABLES_CreateObjectTable(
+                               std::shared_ptr<const TWClass_TableStructure>(SharedDefinitions, structure))
+                         : nullptr;
+    }
     return TABLES_CreateObjectTable(TABLES_FindStructure(descriptor));
 }
 
@@ -594,8 +603,8 @@ void TWClass_BorlexObject::TABLES_AssignDataByFieldName(const TWClass_BorlexObje
     if (!target)
         return;
     target->TableData()->ClearRecords();
-    const TWClass_FieldDefs* sourceFields = sourceTable->TableStructure()->FieldDefs();
-    const TWClass_FieldDefs* targetFields = target->TableStructure()->FieldDefs();
+    const TWClass_FieldDefs* sourceFields = sourceTable->ReadTableStructure()->FieldDefs();
+    const TWClass_FieldDefs* targetFields = target->ReadTableStructure()->FieldDefs();
     // Source field index -> target field index; the key fields 0 and 1 are never copied.
     std::vector<std::pair<qsizetype, qsizetype>> fieldMap;
     const qsizetype last = std::min(sourceFields->Count() - 1, MaxMappedSourceField);
@@ -635,7 +644,7 @@ void TWClass_BorlexObject::TABLES_AssignClassData(const TWClass_BorlexObject& so
     for (qsizetype i = 0; i < sourceTables->Count(); ++i) {
         const TWClass_Table* sourceTable = sourceTables->Table(i);
         const TWClass_TableStructure* sourceStructure =
-            sourceTable ? source.TABLES_FindStructure(sourceTable->Descriptor()) : nullptr;
+            sourceTable ? source.TABLES_ReadStructure(sourceTable->Descriptor()) : nullptr;
         if (!sourceStructure || !sourceStructure->Description()->HasClassData())
             continue;
         TWClass_Table* table = TABLES_TableNeeded(sourceTable->Descriptor());
@@ -778,10 +787,10 @@ void TWClass_BorlexObject::TABLES_AssignGENDATA(TWClass_BorlexObject& source)
         if (!sourceTable || TABLES_TypeOf(*sourceTable) != 1)
             continue;
         const qsizetype sourceField =
-            sourceTable->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s);
+            sourceTable->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s);
         TWClass_Table* own = TABLES_FindTable(sourceTable->Descriptor());
         const qsizetype ownField =
-            own ? own->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s) : -1;
+            own ? own->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s) : -1;
         const TWClass_Record* sourceRecord = sourceTable->FindRecord(0);
         TWClass_Record* ownRecord = own ? own->FindRecord(0) : nullptr;
         if (sourceField < 0 || ownField < 0 || !sourceRecord || !ownRecord)

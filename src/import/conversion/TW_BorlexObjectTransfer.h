@@ -243,4 +243,6 @@ private:
     TObjectTransferQuestions FQuestions;
     // The object types ("TYPE|project") prepared in the destination during the run.
     QSet<QString> FPreparedTypes;
+    // The source object types of the run, taken once at its start for the measurement copies.
+    QStringList FRunObjectTypes;
 };
