@@ -24,6 +24,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -772,11 +773,56 @@ TW_Borlex* TWClass_BorlexObject::TABLES_FindLayerDataClass(const QString& dataSo
 
 void TWClass_BorlexObject::TABLES_AssignGENDATA(TWClass_BorlexObject& source)
 {
-    for (const TWClass_TableStructure* structure : source.GeneralDataStructures()) {
+    // As GENDATA_SetFieldContent(name, source.GENDATA_GetFieldContent(name), true) for every field
+    // of the source's master-data tables, with each table's record looked up once instead of once
+    // per field: a field takes the first non-empty value of the source tables that hold it
+    // (BORLEXGUID only from the main table) and is set in every table here that holds it; a record
+    // is made, with its defaults, only when a field is looked up or set in its table.
+    const std::vector<const TWClass_TableStructure*> sourceStructures = source.GeneralDataStructures();
+    const std::vector<const TWClass_TableStructure*> ownStructures = GeneralDataStructures();
+    std::vector<std::optional<TWClass_Record*>> sourceRecords(sourceStructures.size());
+    std::vector<std::optional<TWClass_Record*>> ownRecords(ownStructures.size());
+    const auto recordOf = [](TWClass_BorlexObject& object, const TWClass_TableStructure& structure,
+                             std::optional<TWClass_Record*>& kept) {
+        if (!kept)
+            kept = object.GENDATA_FindRecord(structure.Description()->Tab_Desc());
+        return *kept;
+    };
+    const auto sourceValue = [&](const QString& name) {
+        const bool mainOnly = Ext_SameTextAZ(name, u"BORLEXGUID"_s);
+        for (size_t s = 0; s < sourceStructures.size(); ++s) {
+            const TWClass_TableStructure& structure = *sourceStructures[s];
+            if (mainOnly && !structure.IsMainGeneralDataTable())
+                continue;
+            const qsizetype field = structure.FieldDefs()->FindFieldIndex(name);
+            if (field < 0)
+                continue;
+            const TWClass_Record* record = recordOf(source, structure, sourceRecords[s]);
+            const QString value = record ? record->GetValue(field) : QString();
+            if (!value.isEmpty())
+                return value;
+        }
+        return QString();
+    };
+    for (const TWClass_TableStructure* structure : sourceStructures) {
         const TWClass_FieldDefs& fields = *structure->FieldDefs();
         for (qsizetype f = 0; f < fields.Count(); ++f) {
             const QString name = fields.GetFieldName(f);
-            GENDATA_SetFieldContent(name, source.GENDATA_GetFieldContent(name), true);
+            const QString value = sourceValue(name);
+            bool changed = false;
+            for (size_t o = 0; o < ownStructures.size(); ++o) {
+                const qsizetype field = ownStructures[o]->FieldDefs()->FindFieldIndex(name);
+                if (field < 0)
+                    continue;
+                TWClass_Record* record = recordOf(*this, *ownStructures[o], ownRecords[o]);
+                if (!record || record->GetValue(field) == value)
+                    continue;
+                record->SetValue(field, value);
+                record->SetRecordState(trst_update);
+                changed = true;
+            }
+            if (changed)
+                TABLES_CheckSetLocRegUpdate(name);
         }
         if (TWClass_Table* own = TABLES_FindTable(structure->Description()->Tab_Desc()))
             own->TableData()->WasUpdateC = true;
