@@ -789,7 +789,8 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
         return nullptr;
     std::vector<TWClass_TableStructure*> structures = source->TablesOf(objectType);
     TSharedTypeDefinitions& entry = FSharedTypeDefinitions[objectType.toUpper()];
-    if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures)
+    if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures &&
+        entry.SourceChanges == source->ContentChanges)
         return entry.Definitions;
     // The shared definitions take three copies of the type: the first object of the type read
     // through this access copies it for itself (one copy, as a load without sharing), the second on
@@ -815,7 +816,7 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
     std::shared_ptr<TWClass_ObjectTypeDefinitions> afterRead = copy(*made);
     afterRead->AddFieldPrjID();
     afterRead->RemoveFieldPrjID();
-    entry = {sourceType, std::move(structures), made, duringRead, afterRead};
+    entry = {sourceType, std::move(structures), source->ContentChanges, made, duringRead, afterRead};
     return made;
 }
 
