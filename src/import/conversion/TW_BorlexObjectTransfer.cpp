@@ -654,7 +654,7 @@ void TWClass_BorlexObjectTransfer::StoreObject(const TObjectTransferEntry& entry
                                              TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups);
     });
     if (OnObjectStored)
-        OnObjectStored(destination.ObjectDescriptor());
+        OnObjectStored(destination);
     if (move) {
         // Across databases the source goes once its copy is committed.
         if (!sameDatabase)
