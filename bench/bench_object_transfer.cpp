@@ -4,13 +4,14 @@
 // doing the same copy: each object loaded (OBJECT_LoadData) and imported (OBJECT_Import) in a loop,
 // without the transfer's checks, its type mapping and its one unit of work per object. Each side
 // copies the objects into a project of its own; the sides alternate, the best of the rounds counts.
-// The program prints both times and their ratio (aim: at most 1.3).
+// The program prints both times and their ratio (aim: at most 1.3, judged on the time waited), and
+// beside them the processor times of the same rounds, which a busy server does not blur.
 #include "BorlexBenchObjects.h"
+#include "BorlexBenchTiming.h"
 
 #include "import/conversion/TW_BorlexObjectTransfer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,7 +55,7 @@ QString ProjectOf(const char* side, int round)
     return QString::fromLatin1(side) + QString::number(round).rightJustified(2, u'0');
 }
 
-double TransferSeconds(TWClass_Database& source, TWClass_Database& destination, const QString& project)
+TBenchTime TransferTime(TWClass_Database& source, TWClass_Database& destination, const QString& project)
 {
     auto transfer = TW_Borlex::CreateRoot<TWClass_BorlexObjectTransfer>();
     transfer->SetDestination(&destination, project, true);
@@ -63,20 +64,18 @@ double TransferSeconds(TWClass_Database& source, TWClass_Database& destination, 
     // The list is filled while the user drags; OK starts what is measured.
     for (int id = 1; id <= ObjectCount; ++id)
         transfer->AddObject(source, ProductProject, id, u"Borehole "_s + QString::number(id));
-    QElapsedTimer timer;
-    timer.start();
+    const TBenchStopwatch watch;
     if (!transfer->PrepareTransfer())
         throw EBorlexError::CreateStr(u"the transfer did not start"_s);
     transfer->TransferObjects();
-    return timer.nsecsElapsed() / 1e9;
+    return watch.Elapsed();
 }
 
-double LoopSeconds(TWClass_Database& source, TWClass_Database& destination, const QString& project)
+TBenchTime LoopTime(TWClass_Database& source, TWClass_Database& destination, const QString& project)
 {
     TObjectDatabaseAccess from(*source.WDODatabase(), &source);
     TObjectDatabaseAccess to(*destination.WDODatabase(), &destination);
-    QElapsedTimer timer;
-    timer.start();
+    const TBenchStopwatch watch;
     for (int id = 1; id <= ObjectCount; ++id) {
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         from.OBJECT_LoadData(*object, ProductProject, id);
@@ -84,7 +83,7 @@ double LoopSeconds(TWClass_Database& source, TWClass_Database& destination, cons
                          ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData),
                          object->LocRegOptions);
     }
-    return timer.nsecsElapsed() / 1e9;
+    return watch.Elapsed();
 }
 
 } // namespace BenchObjectTransferDetail
@@ -107,8 +106,8 @@ int main(int argc, char** argv)
     QStringList projects;
     for (int round = 0; round < Rounds; ++round)
         projects << ProjectOf("TRAN", round) << ProjectOf("PLAI", round);
-    double transfer = 0;
-    double loop = 0;
+    TBenchTime transfer;
+    TBenchTime loop;
     try {
         Prepare(source, {ProductProject}, true);
         Prepare(destination, projects, false);
@@ -124,22 +123,28 @@ int main(int argc, char** argv)
             return 1;
         }
         for (int round = 0; round < Rounds; ++round) {
-            double t = 0;
-            double l = 0;
+            TBenchTime t;
+            TBenchTime l;
             AlternateSides(
-                round, [&] { t = TransferSeconds(*from, *to, ProjectOf("TRAN", round)); },
-                [&] { l = LoopSeconds(*from, *to, ProjectOf("PLAI", round)); });
-            transfer = round == 0 ? t : std::min(transfer, t);
-            loop = round == 0 ? l : std::min(loop, l);
+                round, [&] { t = TransferTime(*from, *to, ProjectOf("TRAN", round)); },
+                [&] { l = LoopTime(*from, *to, ProjectOf("PLAI", round)); });
+            const auto best = [round](TBenchTime& kept, const TBenchTime& now) {
+                kept.Wall = round == 0 ? now.Wall : std::min(kept.Wall, now.Wall);
+                kept.CPU = round == 0 ? now.CPU : std::min(kept.CPU, now.CPU);
+            };
+            best(transfer, t);
+            best(loop, l);
         }
     } catch (const std::exception& e) {
         std::printf("%s\n", ErrorText(e).c_str());
         return 1;
     }
-    const double ratio = transfer / loop;
+    const double ratio = transfer.Wall / loop.Wall;
     std::printf("%d boreholes of %d layers, SQLite -> %s, best of %d rounds\n", ObjectCount, LayerCount,
                 destination.Name.c_str(), Rounds);
-    std::printf("transfer %.3f s   load + import loop (limit) %.3f s   ratio %.2f (aim <= %.1f)%s\n",
-                transfer, loop, ratio, Aim, ratio <= Aim ? "" : "  NOT MET");
+    std::printf("transfer %.3f s   load + import loop (limit) %.3f s   ratio %.2f (aim <= %.1f)  %s\n",
+                transfer.Wall, loop.Wall, ratio, Aim, ratio <= Aim ? "MET" : "NOT MET");
+    std::printf("processor time beside: transfer %.3f s   loop %.3f s   ratio %.2f\n", transfer.CPU, loop.CPU,
+                transfer.CPU / loop.CPU);
     return 0;
 }

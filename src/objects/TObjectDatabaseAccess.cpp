@@ -839,7 +839,7 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
     QHash<QString, TObjectTypeShare>& types = Shares().Types;
     TObjectTypeShare& entry = types[objectType.toUpper()];
     if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures &&
-        entry.SourceContent == content.Data())
+        entry.SourceContent == content.Data() && entry.SourceChanges == source->ContentChanges)
         return entry.Definitions;
     // The shared definitions take three copies of the type: the first object of the type copies it
     // for itself (one copy, as without sharing), the second on share them.
@@ -864,7 +864,10 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
     std::shared_ptr<TWClass_ObjectTypeDefinitions> afterRead = copy(*made);
     afterRead->AddFieldPrjID();
     afterRead->RemoveFieldPrjID();
-    entry = {sourceType, std::move(structures), content.Data(), made, duringRead, afterRead, true};
+    entry = {sourceType,     std::move(structures),
+             content.Data(), source->ContentChanges,
+             made,           duringRead,
+             afterRead,      true};
     return made;
 }
 
@@ -875,7 +878,7 @@ const TObjectTypeShare* TObjectDatabaseAccess::SharedTypeDefinitionsOf(const TWC
     const QHash<QString, TObjectTypeShare>& types = Shares().Types;
     const auto found = types.constFind(object.ObjectDescriptor().toUpper());
     return found != types.cend() && found->Definitions.get() == object.ReadObjectTypeDefinitions() ? &*found
-                                                                                                    : nullptr;
+                                                                                                   : nullptr;
 }
 
 void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,

@@ -43,6 +43,8 @@ struct TObjectTypeShare
     const TWClass_ObjectType* SourceType = nullptr;
     std::vector<TWClass_TableStructure*> SourceStructures;
     QByteArray SourceContent;
+    // The database definitions' ContentChanges when the copy was taken.
+    uint64_t SourceChanges = 0;
     std::shared_ptr<const TWClass_ObjectTypeDefinitions> Definitions;
     std::shared_ptr<const TWClass_ObjectTypeDefinitions> DuringRead;
     std::shared_ptr<const TWClass_ObjectTypeDefinitions> AfterRead;

@@ -120,7 +120,11 @@ void TObjectDatabaseAccess::LOCDEF_SetDefaults(const QString& projectID, TWClass
         for (qsizetype i = 2; i < fields.Count(); ++i) {
             const qsizetype source = objectFields.FindFieldIndex(fields.GetFieldName(i));
             // An empty stored value clears the field's default.
-            fields.FieldDef(i)->SetField_Def(source >= 0 ? record->GetValue(source) : QString());
+            const QString value = source >= 0 ? record->GetValue(source) : QString();
+            if (fields.FieldDef(i)->Field_Def() != value) {
+                fields.FieldDef(i)->SetField_Def(value);
+                ++definitions.ContentChanges;
+            }
         }
     }
     if (withStore)
@@ -146,8 +150,13 @@ void TObjectDatabaseAccess::LOCDEF_GetDefaults(const QString& objectType, const 
                 TWClass_FieldDefs& fields = *options->FieldDefs();
                 for (qsizetype i = 0; i < fields.Count(); ++i) {
                     TWClass_FieldDef* field = fields.FieldDef(i);
-                    if (field->MesParamLastValueDefault())
-                        field->SetField_Def(defaults->GENDATA_GetFieldContent(field->Field_Name()));
+                    const QString value = field->MesParamLastValueDefault()
+                                              ? defaults->GENDATA_GetFieldContent(field->Field_Name())
+                                              : field->Field_Def();
+                    if (field->Field_Def() != value) {
+                        field->SetField_Def(value);
+                        ++definitions.ContentChanges;
+                    }
                 }
             } catch (const std::exception&) {
             }

@@ -480,9 +480,10 @@ void TObjectDatabaseAccess::OBJECT_AssignObjectTypeVersions(TWClass_BorlexObject
                                                             const QString& destinationProjectID,
                                                             bool clearSourceTableData)
 {
-    destination.RUNTIME_InitialisationLoadFromProject(RegisteredName(), destinationProjectID, 0,
-                                                      *FDatabase.DatabaseOTD(), source.ObjectDescriptor(),
-                                                      source.CreateDate, source.LocRegOptions);
+    // The destinations of a run share this database's version of the type, as loaded objects do.
+    destination.RUNTIME_InitialisationLoadFromProject(
+        RegisteredName(), destinationProjectID, 0, *FDatabase.DatabaseOTD(), source.ObjectDescriptor(),
+        source.CreateDate, source.LocRegOptions, SharedTypeDefinitions(source.ObjectDescriptor()));
     destination.TABLES_AssignMapObjectType(source, clearSourceTableData);
     destination.RUNTIME_PrepareTempTables();
 }

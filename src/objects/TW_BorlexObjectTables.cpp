@@ -24,6 +24,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,8 @@ using namespace TWBorlexObjectTablesDetail;
 
 uint16_t TWClass_BorlexObject::TABLES_TypeOf(const TWClass_Table& table)
 {
-    const TWClass_TableStructure* structure = table.TableStructure();
+    // Read only: a table that shares its structure keeps sharing it.
+    const TWClass_TableStructure* structure = table.ReadTableStructure();
     return structure && structure->Description() ? structure->Description()->Tab_Type() : 0;
 }
 
@@ -601,8 +603,8 @@ void TWClass_BorlexObject::TABLES_AssignDataByFieldName(const TWClass_BorlexObje
     if (!target)
         return;
     target->TableData()->ClearRecords();
-    const TWClass_FieldDefs* sourceFields = sourceTable->TableStructure()->FieldDefs();
-    const TWClass_FieldDefs* targetFields = target->TableStructure()->FieldDefs();
+    const TWClass_FieldDefs* sourceFields = sourceTable->ReadTableStructure()->FieldDefs();
+    const TWClass_FieldDefs* targetFields = target->ReadTableStructure()->FieldDefs();
     // Source field index -> target field index; the key fields 0 and 1 are never copied.
     std::vector<std::pair<qsizetype, qsizetype>> fieldMap;
     const qsizetype last = std::min(sourceFields->Count() - 1, MaxMappedSourceField);
@@ -642,7 +644,7 @@ void TWClass_BorlexObject::TABLES_AssignClassData(const TWClass_BorlexObject& so
     for (qsizetype i = 0; i < sourceTables->Count(); ++i) {
         const TWClass_Table* sourceTable = sourceTables->Table(i);
         const TWClass_TableStructure* sourceStructure =
-            sourceTable ? source.TABLES_FindStructure(sourceTable->Descriptor()) : nullptr;
+            sourceTable ? source.TABLES_ReadStructure(sourceTable->Descriptor()) : nullptr;
         if (!sourceStructure || !sourceStructure->Description()->HasClassData())
             continue;
         TWClass_Table* table = TABLES_TableNeeded(sourceTable->Descriptor());
@@ -770,11 +772,56 @@ TW_Borlex* TWClass_BorlexObject::TABLES_FindLayerDataClass(const QString& dataSo
 
 void TWClass_BorlexObject::TABLES_AssignGENDATA(TWClass_BorlexObject& source)
 {
-    for (const TWClass_TableStructure* structure : source.GeneralDataStructures()) {
+    // As GENDATA_SetFieldContent(name, source.GENDATA_GetFieldContent(name), true) for every field
+    // of the source's master-data tables, with each table's record looked up once instead of once
+    // per field: a field takes the first non-empty value of the source tables that hold it
+    // (BORLEXGUID only from the main table) and is set in every table here that holds it; a record
+    // is made, with its defaults, only when a field is looked up or set in its table.
+    const std::vector<const TWClass_TableStructure*> sourceStructures = source.GeneralDataStructures();
+    const std::vector<const TWClass_TableStructure*> ownStructures = GeneralDataStructures();
+    std::vector<std::optional<TWClass_Record*>> sourceRecords(sourceStructures.size());
+    std::vector<std::optional<TWClass_Record*>> ownRecords(ownStructures.size());
+    const auto recordOf = [](TWClass_BorlexObject& object, const TWClass_TableStructure& structure,
+                             std::optional<TWClass_Record*>& kept) {
+        if (!kept)
+            kept = object.GENDATA_FindRecord(structure.Description()->Tab_Desc());
+        return *kept;
+    };
+    const auto sourceValue = [&](const QString& name) {
+        const bool mainOnly = Ext_SameTextAZ(name, u"BORLEXGUID"_s);
+        for (size_t s = 0; s < sourceStructures.size(); ++s) {
+            const TWClass_TableStructure& structure = *sourceStructures[s];
+            if (mainOnly && !structure.IsMainGeneralDataTable())
+                continue;
+            const qsizetype field = structure.FieldDefs()->FindFieldIndex(name);
+            if (field < 0)
+                continue;
+            const TWClass_Record* record = recordOf(source, structure, sourceRecords[s]);
+            const QString value = record ? record->GetValue(field) : QString();
+            if (!value.isEmpty())
+                return value;
+        }
+        return QString();
+    };
+    for (const TWClass_TableStructure* structure : sourceStructures) {
         const TWClass_FieldDefs& fields = *structure->FieldDefs();
         for (qsizetype f = 0; f < fields.Count(); ++f) {
             const QString name = fields.GetFieldName(f);
-            GENDATA_SetFieldContent(name, source.GENDATA_GetFieldContent(name), true);
+            const QString value = sourceValue(name);
+            bool changed = false;
+            for (size_t o = 0; o < ownStructures.size(); ++o) {
+                const qsizetype field = ownStructures[o]->FieldDefs()->FindFieldIndex(name);
+                if (field < 0)
+                    continue;
+                TWClass_Record* record = recordOf(*this, *ownStructures[o], ownRecords[o]);
+                if (!record || record->GetValue(field) == value)
+                    continue;
+                record->SetValue(field, value);
+                record->SetRecordState(trst_update);
+                changed = true;
+            }
+            if (changed)
+                TABLES_CheckSetLocRegUpdate(name);
         }
         if (TWClass_Table* own = TABLES_FindTable(structure->Description()->Tab_Desc()))
             own->TableData()->WasUpdateC = true;
@@ -785,10 +832,10 @@ void TWClass_BorlexObject::TABLES_AssignGENDATA(TWClass_BorlexObject& source)
         if (!sourceTable || TABLES_TypeOf(*sourceTable) != 1)
             continue;
         const qsizetype sourceField =
-            sourceTable->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s);
+            sourceTable->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s);
         TWClass_Table* own = TABLES_FindTable(sourceTable->Descriptor());
         const qsizetype ownField =
-            own ? own->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s) : -1;
+            own ? own->ReadTableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s) : -1;
         const TWClass_Record* sourceRecord = sourceTable->FindRecord(0);
         TWClass_Record* ownRecord = own ? own->FindRecord(0) : nullptr;
         if (sourceField < 0 || ownField < 0 || !sourceRecord || !ownRecord)

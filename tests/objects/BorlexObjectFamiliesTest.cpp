@@ -238,6 +238,62 @@ TEST(BorlexObjectFamilies, DataCopiedIntoAnotherObject)
     EXPECT_EQ(source->GENDATA_GetLongName(), u"Borehole 42"_s);
 }
 
+// The master data go by field name into another version of the type: a field takes the first
+// non-empty value of the source's master tables and lands in every master table of the destination
+// that holds it; a field the source does not have stays empty.
+TEST(BorlexObjectFamilies, MasterDataCopiedIntoAnotherVersion)
+{
+    const QString type = u"BOREHOLE"_s;
+    auto source = TestBorehole(false);
+    TWClass_ObjectTypeDefinitions& from = *source->ObjectTypeDefinitions();
+    AddObjectTestTable(from, type, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s, u"SITE"_s});
+    AddObjectTestTable(from, type, u"BHSITE"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"SITE"_s, u"OWNER"_s});
+    from.CheckObjectTypeStructures();
+    const auto setIn = [&](const QString& descriptor, const QString& field, const QString& value) {
+        const qsizetype index = source->TABLES_ReadStructure(descriptor)->FieldDefs()->FindFieldIndex(field);
+        ASSERT_GE(index, 0) << field.toStdString();
+        source->GENDATA_FindRecord(descriptor)->SetValue(index, value);
+    };
+    setIn(u"BHHEAD"_s, u"LONGNAME"_s, u"Borehole 7"_s);
+    setIn(u"BHSITE"_s, u"SITE"_s, u"North field"_s);
+    setIn(u"BHSITE"_s, u"OWNER"_s, u"City"_s);
+
+    auto target = TestBorehole(false);
+    TWClass_ObjectTypeDefinitions& to = *target->ObjectTypeDefinitions();
+    AddObjectTestTable(to, type, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s, u"OWNER"_s});
+    AddObjectTestTable(to, type, u"BHOWNER"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"OWNER"_s, u"SITE"_s});
+    AddObjectTestTable(to, type, u"BHNOTE"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"NOTE"_s});
+    to.CheckObjectTypeStructures();
+    for (const QString& descriptor : {u"BHHEAD"_s, u"BHOWNER"_s, u"BHNOTE"_s})
+        ASSERT_NE(target->TABLES_ReadStructure(descriptor), nullptr) << descriptor.toStdString();
+    ASSERT_NE(source->TABLES_ReadStructure(u"BHSITE"_s), nullptr);
+    target->TABLES_AssignMapObjectType(*source, true);
+
+    const auto valueIn = [&](const QString& descriptor, const QString& field) {
+        const TWClass_Table* table = target->TABLES_FindTable(descriptor);
+        const qsizetype index = target->TABLES_ReadStructure(descriptor)->FieldDefs()->FindFieldIndex(field);
+        return table && table->RecordCount() == 1 ? table->GetRecord(0)->GetValue(index) : u"(none)"_s;
+    };
+    const struct
+    {
+        QString Table;
+        QString Field;
+        QString Expected;
+    } cases[] = {
+        {u"BHHEAD"_s, u"LONGNAME"_s, u"Borehole 7"_s}, {u"BHHEAD"_s, u"OWNER"_s, u"City"_s},
+        {u"BHOWNER"_s, u"OWNER"_s, u"City"_s},         {u"BHOWNER"_s, u"SITE"_s, u"North field"_s},
+        {u"BHNOTE"_s, u"NOTE"_s, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(valueIn(c.Table, c.Field), c.Expected)
+            << c.Table.toStdString() << "." << c.Field.toStdString();
+    for (const QString& descriptor : {u"BHHEAD"_s, u"BHOWNER"_s})
+        EXPECT_EQ(target->GENDATA_FindRecord(descriptor)->RecordState(), trst_update)
+            << descriptor.toStdString();
+    // The table of the source's descriptor is marked as assigned.
+    EXPECT_TRUE(target->TABLES_FindTable(u"BHHEAD"_s)->TableData()->WasUpdateC);
+}
+
 TEST(BorlexObjectFamilies, LayerDataByDataSource)
 {
     auto object = BoreholeWithPoints();

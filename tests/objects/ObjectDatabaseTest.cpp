@@ -443,6 +443,58 @@ TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
     EXPECT_TRUE(layerHistory(*Load(access)));
 }
 
+// Destinations that share this database's version of a loaded, sharing source take its master data
+// as setting every field of the source's master tables one by one does.
+TEST_P(ObjectDatabase, SharingDestinationsTakeTheMasterDataAsFieldByField)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    const auto alone = Load(access);
+    const auto source = Load(access);
+    ASSERT_TRUE(source->SharesObjectTypeDefinitions());
+    // The reference has definitions of its own and goes field by field.
+    auto reference = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    reference->RUNTIME_InitialisationLoadFromProject(u"Test"_s, Project, 0, *database->DatabaseOTD(),
+                                                     ObjectType, source->CreateDate, source->LocRegOptions);
+    ASSERT_FALSE(reference->SharesObjectTypeDefinitions());
+    // The master tables are those whose structures pass the master-data check.
+    const auto masterStructures = [](const TWClass_BorlexObject& object) {
+        std::vector<const TWClass_TableStructure*> structures;
+        for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures())
+            if (structure->ObjectTypeStructureOK(1))
+                structures.push_back(structure);
+        return structures;
+    };
+    for (const TWClass_TableStructure* structure : masterStructures(*source)) {
+        const TWClass_FieldDefs& fields = *structure->FieldDefs();
+        for (qsizetype f = 0; f < fields.Count(); ++f)
+            reference->GENDATA_SetFieldContent(fields.GetFieldName(f),
+                                               source->GENDATA_GetFieldContent(fields.GetFieldName(f)), true);
+    }
+    const auto masterRows = [&masterStructures](TWClass_BorlexObject& object) {
+        QStringList rows;
+        for (const TWClass_TableStructure* structure : masterStructures(object)) {
+            const QString descriptor = structure->Description()->Tab_Desc();
+            const TWClass_Record* record = object.GENDATA_FindRecord(descriptor);
+            QStringList values;
+            for (qsizetype f = 2; record && f < structure->FieldDefs()->Count(); ++f)
+                values.append(record->GetValue(f));
+            rows.append(descriptor + u':' + values.join(u'|'));
+        }
+        return rows;
+    };
+    const QStringList expected = masterRows(*reference);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(expected.join(QString()).contains(u"Borehole"_s)) << expected.join(u'\n').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        auto destination = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_AssignObjectTypeVersions(*source, *destination, Project, false);
+        EXPECT_TRUE(destination->SharesObjectTypeDefinitions()) << i;
+        EXPECT_EQ(masterRows(*destination), expected) << i;
+    }
+}
+
 TEST_P(ObjectDatabase, LoadedTablesReadTheirStructureTogetherAndChangeItAlone)
 {
     OPEN_OBJECT_DATABASE(database);

@@ -55,6 +55,49 @@ TEST_P(ObjectStore, DefaultsLoadOncePerProjectAndAnEmptyOneClears)
     physical.SetUniqueLocationID(false);
 }
 
+// Defaults stored while objects of the type share their definitions (as a run of copies into this
+// database stores the projects' defaults) reach the objects read after them.
+TEST_P(ObjectStore, DefaultsSetWhileObjectsShareReachTheObjectsReadAfter)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
+    const int32_t id = access.OBJECT_AddNewToProject(ObjectType, Project);
+    const auto load = [&] {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, Project, id);
+        return object;
+    };
+    const auto remarkDefault = [](const TWClass_BorlexObject& object) {
+        return object.ReadObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHHEAD"_s)
+            ->FieldDefs()
+            ->FindFieldDef(u"REMARK"_s)
+            ->Field_Def();
+    };
+    const auto first = load();
+    const auto second = load();
+    ASSERT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_EQ(remarkDefault(*second), QString());
+
+    auto defaults = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.LOCDEF_LoadDefaults(Project, ObjectType, *defaults);
+    defaults->GENDATA_SetFieldContent(u"REMARK"_s, u"Standard"_s, true);
+    access.LOCDEF_SetDefaults(Project, *defaults, true);
+    const auto after = load();
+    ASSERT_TRUE(after->SharesObjectTypeDefinitions());
+    EXPECT_EQ(remarkDefault(*after), u"Standard"_s);
+    // The objects read before keep the definitions they read.
+    EXPECT_EQ(remarkDefault(*second), QString());
+    EXPECT_EQ(database.WDODatabase()
+                  ->DatabaseOTD()
+                  ->TableStructureByDescriptor(u"BHHEAD"_s)
+                  ->FieldDefs()
+                  ->FindFieldDef(u"REMARK"_s)
+                  ->Field_Def(),
+              u"Standard"_s);
+}
+
 TEST_P(ObjectStore, MeasurementsLockBeforeDocuments)
 {
     BORLEX_CLEAN_BACKEND(setup);

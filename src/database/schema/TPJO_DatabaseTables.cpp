@@ -308,6 +308,8 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& objectType, cons
     if (set.CommandSet.Count() == 0)
         return;
     WDO_DDLCommandSet(set, {});
+    // The check writes physical types and history fields into the structures in place.
+    ++definitions.ContentChanges;
     for (const TObjectTableCommands& commands : walk) {
         TWClass_TableStructure& structure = *commands.Structure;
         if (commands.Table && appendProjectID && commands.Table->TabDef.FindField(u"PRJ_ID"_s) &&

@@ -628,7 +628,7 @@ void TWClass_BorlexObjectTransfer::StoreObject(const TObjectTransferEntry& entry
     const bool copyDocuments = NeedCopyDocuments() && FDestinationDatabase->DOCUMENTS_CanUse() &&
                                sourceAccess.Database().INFO_LocationHasADC(entry.ProjectID, entry.ObjectID);
     const bool copyMeasurements = NeedCopyMeasurements();
-    const QStringList objectTypes = SourceObjectTypes();
+    const QStringList& objectTypes = FRunObjectTypes;
     // Schema changes come before the unit of work: MySQL and MariaDB commit before every DDL
     // statement.
     if (copyDocuments)
@@ -656,7 +656,7 @@ void TWClass_BorlexObjectTransfer::StoreObject(const TObjectTransferEntry& entry
                                              TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups);
     });
     if (OnObjectStored)
-        OnObjectStored(destination.ObjectDescriptor());
+        OnObjectStored(destination);
     if (move) {
         // Across databases the source goes once its copy is committed.
         if (!sameDatabase)
@@ -745,6 +745,7 @@ void TWClass_BorlexObjectTransfer::TransferObjects()
     FPreparedTypes.clear();
     if (FObjects.empty() || !FSourceDatabase || !FDestinationDatabase)
         return;
+    FRunObjectTypes = SourceObjectTypes();
     TObjectDatabaseAccess sourceAccess(*FSourceDatabase->WDODatabase(), FSourceDatabase);
     std::unique_ptr<TObjectDatabaseAccess> otherAccess;
     if (!SameDatabase())

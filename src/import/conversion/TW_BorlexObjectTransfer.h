@@ -153,9 +153,9 @@ class TWClass_BorlexObjectTransfer : public TW_Borlex
     // Reads them from the destination.
     void ReadDestinationGUIDs();
     TObjectTransferQuestions& Questions() { return FQuestions; }
-    // Told after each stored object (the destination project learns new object types) and after
-    // each deleted source object of a move (the source's node forgets it).
-    std::function<void(const QString& objectType)> OnObjectStored;
+    // Told after each stored object with the object as stored (the destination project learns new
+    // object types) and after each deleted source object of a move (the source's node forgets it).
+    std::function<void(const TWClass_BorlexObject& stored)> OnObjectStored;
     std::function<void(const QString& projectID, int32_t objectID)> OnSourceObjectDeleted;
 
     // ---- The list
@@ -243,4 +243,6 @@ private:
     TObjectTransferQuestions FQuestions;
     // The object types ("TYPE|project") prepared in the destination during the run.
     QSet<QString> FPreparedTypes;
+    // The source object types of the run, taken once at its start for the measurement copies.
+    QStringList FRunObjectTypes;
 };

@@ -96,6 +96,10 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     // Object types for which an online update is due (run time only).
     QStringList& UpdateList() { return FUpdateList; }
     const QStringList& UpdateList() const { return FUpdateList; }
+    // Counts the changes made in place to what copies of an object type hold too (field defaults
+    // per project, physical types and history fields after a table check): a copy taken at another
+    // count may be out of date (run time only).
+    uint64_t ContentChanges = 0;
 
     // --- Life cycle and checks ---
     // Writes the definitions to the folder's "LTPDEF.SYS" (an existing file of that name in any

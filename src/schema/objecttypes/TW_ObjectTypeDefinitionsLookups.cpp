@@ -908,9 +908,11 @@ void TWClass_ObjectTypeDefinitions::ResetGeneralDataDefaults(TWClass_ObjectTypeD
         const TWClass_FieldDefs* targetFields = target ? target->FieldDefs() : nullptr;
         for (qsizetype i = 2; targetFields && fields && i < fields->Count(); ++i) {
             const TWClass_FieldDef* field = fields->FieldDef(i);
-            if (TWClass_FieldDef* targetField =
-                    field ? targetFields->FindFieldDef(field->Field_Name()) : nullptr)
+            TWClass_FieldDef* targetField = field ? targetFields->FindFieldDef(field->Field_Name()) : nullptr;
+            if (targetField && targetField->Field_Def() != field->Field_Def()) {
                 targetField->SetField_Def(field->Field_Def());
+                ++destination.ContentChanges;
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "import/conversion/TW_BorlexObjectTransfer.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -135,6 +136,57 @@ TEST_P(ObjectTransfer, ACopyIntoAnotherDatabaseStoresEachObjectWithItsRowsAndKee
     EXPECT_EQ(SourceRows(u"SELECT LOCID FROM BORLEX_LOC_LOCREG ORDER BY LOCID"_s),
               (QStringList{u"7"_s, u"9"_s}));
     EXPECT_TRUE(transfer.Protokoll().Lines().isEmpty());
+}
+
+// From the second object of a run on the destinations share the destination's version of the type;
+// every object lands with the rows of its source, under its new number.
+TEST_P(ObjectTransfer, CopiedObjectsShareTheDestinationsTypeAndHoldTheRowsOfTheirSources)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildLifeSchema(*setup);
+    OpenBoth();
+    StoreFullObject(*FSourceAccess, 11);
+    TWClass_BorlexObjectTransfer& transfer = ListBoth(*FDestination);
+    EXPECT_EQ(transfer.AddObject(*FSource, Project, 11, u"Borehole 11"_s),
+              TWClass_BorlexObjectTransfer::TAddResult::Added);
+    std::vector<bool> shares;
+    transfer.OnObjectStored = [&](const TWClass_BorlexObject& stored) {
+        shares.push_back(stored.SharesObjectTypeDefinitions());
+    };
+    ASSERT_TRUE(transfer.PrepareTransfer());
+    transfer.TransferObjects();
+    EXPECT_EQ(shares, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(transfer.Protokoll().Lines().isEmpty());
+
+    // The rows hold the project id, the object number and then the values. The clients print a
+    // missing value ("NULL" or nothing) and a number ("9", "9.0") each their way.
+    const auto same = [](const QStringList& rows, const QHash<QString, QString>& numbers) {
+        QStringList result;
+        for (const QString& row : rows) {
+            QStringList values = row.split(u'|');
+            for (QString& value : values) {
+                bool isNumber = false;
+                const double number = value.toDouble(&isNumber);
+                if (value == u"NULL"_s)
+                    value.clear();
+                else if (isNumber)
+                    value = QString::number(number, 'g', 15);
+            }
+            if (values.size() > 2)
+                values[1] = numbers.value(values[1], values[1]);
+            result.append(values.join(u'|'));
+        }
+        return result;
+    };
+    const QHash<QString, QString> newNumber{{u"7"_s, u"1"_s}, {u"9"_s, u"2"_s}, {u"11"_s, u"3"_s}};
+    for (const QString& order : {u"BHHEAD ORDER BY LOCID"_s, u"BHLAYER ORDER BY LOCID, DEPTH"_s}) {
+        const QString sql = u"SELECT * FROM BORLEX_LOC_"_s + order;
+        const QStringList source = SourceRows(sql);
+        ASSERT_EQ(source.size(), order.startsWith(u"BHHEAD"_s) ? 3 : 9) << order.toStdString();
+        for (const QString& row : source)
+            ASSERT_TRUE(newNumber.contains(row.section(u'|', 1, 1))) << row.toStdString();
+        EXPECT_EQ(same(DestinationRows(sql), {}), same(source, newNumber)) << order.toStdString();
+    }
 }
 
 TEST_P(ObjectTransfer, AMoveForcesDocumentsAndMeasurementsHidesTheGroupsAndDeletesEachSource)
@@ -274,7 +326,7 @@ TEST_P(ObjectTransfer, ACancelFinishesTheCurrentObjectAndTransfersNoMore)
     OpenBoth();
     TWClass_BorlexObjectTransfer& transfer = ListBoth(*FDestination);
     int stored = 0;
-    transfer.OnObjectStored = [&](const QString&) { ++stored; };
+    transfer.OnObjectStored = [&](const TWClass_BorlexObject&) { ++stored; };
     ASSERT_TRUE(transfer.PrepareTransfer());
     // The user cancels while the first object is stored.
     const TUserAbortRequestedHook replaced = SetUserAbortRequestedHook([&] { return stored > 0; });

@@ -18,6 +18,7 @@
 #include "import/conversion/TW_ObjectConvertConfig.h"
 #include "import/ui/TDlgCbxLink.h"
 #include "import/ui/TDlg_ShowDataTypeDiffs.h"
+#include "objects/TW_BorlexObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
@@ -192,9 +193,9 @@ bool TMethProjectAddObjects::AcceptWOMClass()
     questions.OfferConfigurationDownload = [](const QString& fileName) {
         return OfferConversionConfigurationDownload(LocalizedString(TextConversionConfiguration), fileName);
     };
-    FTransfer->OnObjectStored = [this](const QString& objectType) {
+    FTransfer->OnObjectStored = [this](const TWClass_BorlexObject& stored) {
         if (FDestinationProject)
-            FDestinationProject->CheckForNewLTP(objectType);
+            FDestinationProject->CheckForNewLTP(stored.ObjectDescriptor());
     };
     FTransfer->OnSourceObjectDeleted = [this](const QString& projectID, int32_t objectID) {
         if (FSourceWOMDBDatabase)
