@@ -335,12 +335,13 @@ void TEGIS_Functions::StoreShapeGeometry(const TW_GisShape& shape, const QString
     geometry->SaveBorlexClassToStream(blob);
     physical->WDO_RunInTransaction([&] {
         // An update of no row writes nothing and fails nothing: the rows it met tell an object
-        // without its row in the geometry table. Only a driver that cannot count is asked.
+        // without its row in the geometry table. A driver that cannot count, or counts only the
+        // rows it changed (MySQL through ODBC, for an outline stored again unchanged), is asked.
         const auto store = [&] {
             const int written =
                 physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
-            if (written >= 0)
-                return written > 0;
+            if (written > 0)
+                return true;
             const QList<QStringList> rows = physical->WDO_ReadBoundRows(
                 u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
             return !rows.isEmpty() && !rows.front().isEmpty() && rows.front().front().toLongLong() > 0;
