@@ -373,6 +373,10 @@ void TEGIS_Functions::StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t 
     // itself is not read.
     TObjectDatabaseAccess access(*physical, database);
     const TObjectLOCRegistryItem* object = access.OBJECT_LOCRegistryItemNeeded(projectID, objectID);
+    // A type another program added since the database was opened is read in first.
+    if (object)
+        access.OBJECT_PrepareObjectType(object->ObjectType, nullptr, projectID,
+                                        TObjectTypeRegisterOption::otrop_MustExist, {}, {});
     const TWClass_TableStructure* structure =
         object ? physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectType) : nullptr;
     if (!structure || !structure->Description())
