@@ -25,6 +25,9 @@ struct TDigitizeData
     // After an object of the information-request variant was created, with the data it was
     // created from (its Invid the new object's).
     std::function<void(const TDigitizeData& data)> OnDigitizeReady;
+    // When the new object's transaction ended: committed, or rolled back (then OnDigitizeReady
+    // may run again on the next try).
+    std::function<void(bool committed)> OnDigitizeEnded;
 
     // The value of the name in FieldValues (names ignore case); empty when missing.
     QString FieldValue(const QString& name) const;

@@ -1887,8 +1887,9 @@ void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const T
                                                  condition, brlxft_Blob, blob);
             };
             // The rows the update met tell whether the key row is there (an object older than its
-            // type's geometry table has none); only a driver that cannot count is asked.
-            if (const int written = store(); written == 0 || (written < 0 && !rowExists())) {
+            // type's geometry table has none); a driver that cannot count, or counts only the rows
+            // it changed (MySQL through ODBC), is asked.
+            if (const int written = store(); written <= 0 && !rowExists()) {
                 InsertVEZOKeyRows(object);
                 store();
             }

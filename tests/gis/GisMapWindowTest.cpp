@@ -130,6 +130,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using GisTestSupport::Fixture;
@@ -3554,6 +3555,95 @@ TEST_P(GisMapWindow, AnOutlineTheTableRefusesLeavesNoNewObjectAndTheNextOKStores
     EXPECT_EQ(read(u"SELECT LOCID FROM "_s + registry + u" WHERE LONGNAME = 'New object'"_s),
               QStringList{u"5"_s});
     EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, ProjectID + u"0005BOH000"_s), drawn);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
+}
+
+// The commit of the new object fails after its outline was stored: nothing of the object stays,
+// the drawn shape keeps the id it had, and the next OK stores the object with its outline. The
+// commit refusal is SQLite's commit hook (the servers offer no refusal at commit for every table).
+TEST_P(GisMapWindow, ACommitThatFailsAfterTheOutlineKeepsTheShapeAndTheNextOKStoresBoth)
+{
+    if (GetParam() != TTestBackend::SQLite)
+        GTEST_SKIP() << "the commit is refused through SQLite's commit hook";
+    TMethVEzoWindow* window = nullptr;
+    QString table;
+    ASSERT_NO_FATAL_FAILURE(StartObjectsFromPolygons(window, table));
+    if (IsSkipped())
+        return;
+    TPJO_Database& physical = *Database->WDODatabase();
+    TSQLiteCommitCounter commits(Driver.Folder() + u"site.db"_s);
+    ASSERT_TRUE(commits.Attached());
+    const auto read = [&](const QString& sql) {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
+    };
+    const QString registry = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+    const auto newRows = [&] {
+        return QStringList{
+            read(u"SELECT COUNT(*) FROM "_s + registry + u" WHERE PRJ_ID = '"_s + ProjectID + u"'"_s)
+                .join(u','),
+            read(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                 u" WHERE LOCID > 4"_s)
+                .join(u','),
+            read(u"SELECT COUNT(*) FROM "_s + table + u" WHERE LOCID > 4"_s).join(u',')};
+    };
+    ASSERT_EQ(newRows(), (QStringList{u"4"_s, u"0"_s, u"0"_s}));
+    TW_GisLayerVector* shapes =
+        dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s))->TatukVectorLayer();
+    const qsizetype idField = shapes->FindField(
+        dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s))->ObjIDFldName());
+    ASSERT_GE(idField, 0);
+    const QString newID = ProjectID + u"0005BOH000"_s;
+    // The ids the layer's shapes hold, and how many are editable.
+    const auto shapeIDs = [&] {
+        QStringList ids;
+        int editable = 0;
+        for (qsizetype i = 0; i < shapes->ShapeCount(); ++i) {
+            ids.append(shapes->Shape(i)->Attribute(idField).toString());
+            editable += shapes->Shape(i)->Editable ? 1 : 0;
+        }
+        ids.sort();
+        return std::pair{ids, editable};
+    };
+    const qsizetype shapesBefore = shapes->ShapeCount();
+
+    QStringList lines;
+    QStringList afterRefusal;
+    std::pair<QStringList, int> shapesBeforeOK;
+    std::pair<QStringList, int> shapesAfterRefusal;
+    bool stayed = false;
+    Driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+        shapesBeforeOK = shapeIDs();
+        commits.RefuseNextCommits(1);
+        Driver.Click(form.ButtonOK());
+        EXPECT_EQ(commits.RefusalsLeft(), 0) << "the creation's commit was the one refused";
+        afterRefusal = newRows();
+        shapesAfterRefusal = shapeIDs();
+        stayed = form.isVisible() && form.ButtonOK()->isEnabled();
+        Driver.Click(form.ButtonOK());
+    });
+    const GisTestSupport::TVertices drawn = DrawPolygon(
+        Driver, *window, {{3500080, 5800080}, {3500125, 5800080}, {3500125, 5800126}, {3500080, 5800126}});
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(afterRefusal, (QStringList{u"4"_s, u"0"_s, u"0"_s}));
+    EXPECT_TRUE(stayed) << "the creation window is offered again";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains(u"The object could not be created."_s)) << lines.join(u" | "_s).toStdString();
+    // The drawn shape holds again what it held before OK: no id of an object that is gone.
+    EXPECT_EQ(shapesBeforeOK.first.size(), shapesBefore + 1);
+    EXPECT_FALSE(shapesBeforeOK.first.contains(newID));
+    EXPECT_EQ(shapesAfterRefusal, shapesBeforeOK) << shapesAfterRefusal.first.join(u',').toStdString();
+
+    // The second OK: the object with its outline, and the shape carries the object's id.
+    EXPECT_EQ(newRows(), (QStringList{u"5"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(GisTestSupport::StoredVertices(physical, table, newID), drawn);
+    EXPECT_TRUE(shapeIDs().first.contains(newID)) << shapeIDs().first.join(u',').toStdString();
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
 }
 

@@ -1449,6 +1449,22 @@ TEST_P(GisQueryLayer, AnEditedOutlineIsStoredInItsObjectsRowAndBuildsTheLayerAne
         {3500140, 5800100}, {3500160, 5800100}, {3500160, 5800120}, {3500140, 5800120}};
     EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010002BOH000"_s), second);
 
+    // The same outline stored again is taken: its row is there although the update changes
+    // nothing in it. G 1's south-east corner dragged away and back.
+    functions.ClearDoubleClick();
+    gesture(Click, 3500100, 5800090);
+    ASSERT_TRUE(functions.Editor().Editing());
+    gesture(Press, 3500110, 5800090);
+    gesture(Move, 3500113, 5800087);
+    gesture(Move, 3500110, 5800090);
+    gesture(Release, 3500110, 5800090);
+    QStringList again;
+    for (const QString& entry : GisTestSupport::TracedEntries([&] { functions.EndEdit(); }))
+        if (entry.contains(u"BHGEOM"_s, Qt::CaseInsensitive) && entry.startsWith(u"UPDATE "_s, Qt::CaseInsensitive))
+            again.append(entry);
+    EXPECT_EQ(again.size(), 1) << again.join(u" | "_s).toStdString();
+    EXPECT_EQ(GisTestSupport::StoredVertices(Database(), table, u"GIS0010001BOH000"_s), moved);
+
     // Built anew, the layer shows the moved corner.
     functions.SetCurrentMap(nullptr);
     LoadMap();

@@ -289,7 +289,12 @@ void AllowTestRows(TWDOBASDatabase& database, TTestBackend backend, const QStrin
 namespace DatabaseTestServersDetail {
 int CountCommit(void* counter)
 {
-    ++*static_cast<int*>(counter);
+    auto& state = *static_cast<TSQLiteCommitCounter::TState*>(counter);
+    if (state.Refusals > 0) {
+        --state.Refusals;
+        return 1;
+    }
+    ++state.Commits;
     return 0;
 }
 } // namespace DatabaseTestServersDetail
@@ -306,7 +311,7 @@ TSQLiteCommitCounter::TSQLiteCommitCounter(const QString& fileName)
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
             FHandle = *static_cast<sqlite3* const*>(handle.constData());
             sqlite3_commit_hook(static_cast<sqlite3*>(FHandle), DatabaseTestServersDetail::CountCommit,
-                                &FCommits);
+                                &FState);
             return;
         }
     }

@@ -75,7 +75,7 @@ void AllowTestRows(TWDOBASDatabase& database, TTestBackend backend, const QStrin
                    const QString& condition);
 
 // Counts the transactions that SQLite commits on the connection opened to the file, for the
-// lifetime of the object (each commit is one sync of the database file).
+// lifetime of the object (each commit is one sync of the database file); refuses commits when told.
 class TSQLiteCommitCounter
 {
 public:
@@ -86,11 +86,21 @@ public:
 
     // False when no open connection to the file was found.
     bool Attached() const { return FHandle != nullptr; }
-    int Commits() const { return FCommits; }
+    int Commits() const { return FState.Commits; }
+    // The next `count` commits fail (SQLite rolls each of them back), as a commit that the disk
+    // or a lock refuses does.
+    void RefuseNextCommits(int count) { FState.Refusals = count; }
+    int RefusalsLeft() const { return FState.Refusals; }
+
+    struct TState
+    {
+        int Commits = 0;
+        int Refusals = 0;
+    };
 
 private:
     void* FHandle = nullptr;
-    int FCommits = 0;
+    TState FState;
 };
 
 // Ends the test for a backend that cannot be reached (the reason in `whyNot`): FAIL when servers

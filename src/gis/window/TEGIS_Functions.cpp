@@ -31,6 +31,8 @@
 
 #include <QScopeGuard>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace TEGIS_FunctionsDetail {
@@ -333,12 +335,13 @@ void TEGIS_Functions::StoreShapeGeometry(const TW_GisShape& shape, const QString
     geometry->SaveBorlexClassToStream(blob);
     physical->WDO_RunInTransaction([&] {
         // An update of no row writes nothing and fails nothing: the rows it met tell an object
-        // without its row in the geometry table. Only a driver that cannot count is asked.
+        // without its row in the geometry table. A driver that cannot count, or counts only the
+        // rows it changed (MySQL through ODBC, for an outline stored again unchanged), is asked.
         const auto store = [&] {
             const int written =
                 physical->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"INVID"_s, objectID, brlxft_Blob, blob);
-            if (written >= 0)
-                return written > 0;
+            if (written > 0)
+                return true;
             const QList<QStringList> rows = physical->WDO_ReadBoundRows(
                 u"SELECT COUNT(*) FROM "_s + physical->WDO_SQLName(table) + u" WHERE INVID=?"_s, {objectID});
             return !rows.isEmpty() && !rows.front().isEmpty() && rows.front().front().toLongLong() > 0;
@@ -370,6 +373,10 @@ void TEGIS_Functions::StoreSubsequentGeometry(TW_GisLayerVector& layer, int64_t 
     // itself is not read.
     TObjectDatabaseAccess access(*physical, database);
     const TObjectLOCRegistryItem* object = access.OBJECT_LOCRegistryItemNeeded(projectID, objectID);
+    // A type another program added since the database was opened is read in first.
+    if (object)
+        access.OBJECT_PrepareObjectType(object->ObjectType, nullptr, projectID,
+                                        TObjectTypeRegisterOption::otrop_MustExist, {}, {});
     const TWClass_TableStructure* structure =
         object ? physical->DatabaseOTD()->TableStructureByType(34, false, -1, object->ObjectType) : nullptr;
     if (!structure || !structure->Description())
@@ -399,6 +406,7 @@ void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t ui
     FDigitizeData.DigYM = centroid.Y;
     FDigitizeLayer = &layer;
     FDigitizeUid = uid;
+    FDigitizeShapeChanged = false;
     // Name and project stay those of the last digitised object.
     if (FDigitizeData.DigName.isEmpty())
         FDigitizeData.DigName = LocalizedString(2318);
@@ -428,6 +436,7 @@ void TEGIS_Functions::CreateObjectFromShape(TW_GisLayerVector& layer, int64_t ui
         AddDigitizeFieldValue(values.join(u','), *field);
     }
     FDigitizeData.OnDigitizeReady = [this](const TDigitizeData& data) { OnAuskunftIsReady(data); };
+    FDigitizeData.OnDigitizeEnded = [this](bool committed) { OnDigitizeEnded(committed); };
     if (OnCreateObject)
         OnCreateObject(FDatabaseNode, FDigitizeData, FLastUp.x(), FLastUp.y());
 }
@@ -444,23 +453,45 @@ void TEGIS_Functions::OnAuskunftIsReady(const TDigitizeData& data)
         FDigitizeLayer = nullptr;
         return;
     }
-    // This runs in the new object's transaction: when the outline is not stored the object is
-    // not either, and the shape stays as it was for the creation's next try.
-    const bool editable = shape->Editable;
-    const qsizetype index = query->ObjIDFldName().isEmpty() ? -1 : layer->FindField(query->ObjIDFldName());
-    const QVariant formerID = index >= 0 ? shape->Attribute(index) : QVariant();
+    // This runs in the new object's transaction, which may still fail after the outline is stored
+    // (at its commit): the shape is put back when it rolls back, and the polygon stays the one to
+    // store until the creation is committed.
+    RestoreDigitizeShape();
+    FDigitizeFormerEditable = shape->Editable;
+    FDigitizeIDIndex = query->ObjIDFldName().isEmpty() ? -1 : layer->FindField(query->ObjIDFldName());
+    FDigitizeFormerID = FDigitizeIDIndex >= 0 ? shape->Attribute(FDigitizeIDIndex) : QVariant();
+    FDigitizeShapeChanged = true;
     shape->Editable = true;
-    if (index >= 0)
-        shape->SetAttribute(index, data.Invid);
+    if (FDigitizeIDIndex >= 0)
+        shape->SetAttribute(FDigitizeIDIndex, data.Invid);
     try {
         StoreQueryLayerGeometry(*layer, FDigitizeUid, false);
     } catch (...) {
-        shape->Editable = editable;
-        if (index >= 0)
-            shape->SetAttribute(index, formerID);
+        RestoreDigitizeShape();
         throw;
     }
+}
+
+void TEGIS_Functions::OnDigitizeEnded(bool committed)
+{
+    if (!committed) {
+        RestoreDigitizeShape();
+        return;
+    }
+    FDigitizeShapeChanged = false;
     FDigitizeLayer = nullptr;
+}
+
+void TEGIS_Functions::RestoreDigitizeShape()
+{
+    if (!std::exchange(FDigitizeShapeChanged, false) || !FDigitizeLayer)
+        return;
+    TW_GisShape* shape = FDigitizeLayer->ShapeByUid(FDigitizeUid);
+    if (!shape)
+        return;
+    shape->Editable = FDigitizeFormerEditable;
+    if (FDigitizeIDIndex >= 0)
+        shape->SetAttribute(FDigitizeIDIndex, FDigitizeFormerID);
 }
 
 void TEGIS_Functions::SetDigitizeTarget(TWOM_Elementar* databaseNode, const QString& projectID)
@@ -481,6 +512,7 @@ void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
     TW_GisViewer& viewer = *FMap->GISView();
     FDigitizeData = TDigitizeData();
     FDigitizeLayer = nullptr;
+    FDigitizeShapeChanged = false;
     viewer.ClientToMap(x, y, FDigitizeData.DigXM, FDigitizeData.DigYM);
     FDigitizeData.DigName = LocalizedString(2318);
     FDigitizeData.DigPRJID = FProjectID;
@@ -501,6 +533,7 @@ void TEGIS_Functions::CreateObjectAtPoint(double x, double y)
     if (viewer.CRS().IsSet())
         FDigitizeData.SetFieldValue(u"EPSG"_s, QString::number(viewer.CRS().EPSG()));
     FDigitizeData.OnDigitizeReady = [this](const TDigitizeData& data) { OnAuskunftIsReady(data); };
+    FDigitizeData.OnDigitizeEnded = [this](bool committed) { OnDigitizeEnded(committed); };
     if (OnCreateObject)
         OnCreateObject(FDatabaseNode, FDigitizeData, x, y);
 }

@@ -92,6 +92,10 @@ public:
     // The object creation made the object of a digitised polygon (its Invid the new object's):
     // the polygon, still in its layer, takes the object's id and its outline is stored.
     void OnAuskunftIsReady(const TDigitizeData& data);
+    // The creation's transaction ended: committed, the polygon is done; rolled back, its shape
+    // takes back the new object's id for the next try.
+    void OnDigitizeEnded(bool committed);
+    void RestoreDigitizeShape();
 
     // The object of the node the window stands on, whose outline the mode of existing objects'
     // outlines stores (project id, object number and the rest of its investigation id).
@@ -159,6 +163,12 @@ private:
     // The layer and id of the polygon whose object is being created; none.
     TW_GisLayerVector* FDigitizeLayer = nullptr;
     int64_t FDigitizeUid = -1;
+    // What the shape held before the new object's id was set in it, until the creation is
+    // committed or rolled back.
+    bool FDigitizeShapeChanged = false;
+    bool FDigitizeFormerEditable = false;
+    qsizetype FDigitizeIDIndex = -1;
+    QVariant FDigitizeFormerID;
     QString FSubsequentInvID;
     // Where the last click let go (client pixels): the creation of a polygon's object opens there.
     QPointF FLastUp;

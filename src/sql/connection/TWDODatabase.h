@@ -225,8 +225,9 @@ public:
     // True when the query has a row; a blob first column is copied into the stream, rewound.
     bool WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& theBlob);
     // Writes the blob into the field of the rows of the condition; the number of rows written
-    // (those the condition met, also on MySQL), -1 when the driver cannot tell. An update of no
-    // row fails nothing: the caller that needs its row looks at the number.
+    // (those the condition met on the Qt MySQL driver; MySQL through ODBC counts only the rows it
+    // changed, 0 for a blob written again unchanged), -1 when the driver cannot tell. An update
+    // of no row fails nothing: the caller that needs its row confirms a 0 or -1 by a count.
     int WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
                         TBorlexFieldType fldTyp, const TBorlexStream& theBlob);
     // The same for the rows whose key field equals the key: the key is bound, never part of the

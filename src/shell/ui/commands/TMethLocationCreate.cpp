@@ -605,13 +605,20 @@ void TMethLocationCreate::CreateAndFill(const QString& projectID, bool withValue
                                  QString(), QString(), true, values, &FCreatedObject, digitized);
     } catch (...) {
         if (withValues)
-            FDigitizeData->Invid.clear();
+            DigitizeRolledBack();
         throw;
     }
     FUsedPrjID = project;
     TWOMDB_ObjectQuery* query = FDBNode->PrepareUniqueAddLocation();
     FQueryNode = query;
     FQueryOfNewObjects = query != nullptr;
+}
+
+void TMethLocationCreate::DigitizeRolledBack()
+{
+    FDigitizeData->Invid.clear();
+    if (FDigitizeData->OnDigitizeEnded)
+        FDigitizeData->OnDigitizeEnded(false);
 }
 
 bool TMethLocationCreate::CreateObject()
@@ -646,6 +653,8 @@ bool TMethLocationCreate::CreateObject()
                     });
                     break;
                 } catch (const std::exception&) {
+                    // The commit of the whole may fail after the object's own part succeeded.
+                    DigitizeRolledBack();
                     if (attempt > 0)
                         throw;
                 }
@@ -658,6 +667,8 @@ bool TMethLocationCreate::CreateObject()
             MessageBoxRes(3378, 2318, mtError);
             return false;
         }
+        if (data.OnDigitizeEnded)
+            data.OnDigitizeEnded(true);
     } else if (FCreateUnique) {
         CreateAndFill(QString(), false);
     } else {

@@ -108,6 +108,8 @@ private:
     // Inserts the object with or without a project; with values the name, the point and the field
     // values go into its master data.
     void CreateAndFill(const QString& projectID, bool withValues);
+    // The new object's transaction rolled back: the digitiser puts back what it changed for it.
+    void DigitizeRolledBack();
     QString SelectedType() const;
     int32_t UnitSystem() const;
     TWClass_Database* Database() const;
