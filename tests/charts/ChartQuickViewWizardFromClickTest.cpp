@@ -111,25 +111,8 @@ protected:
         DoneQVLayouts();
         TWClass_QVLayout::LoadInThreads = FLoadInThreads;
     }
-    // The main window's tree node goes to the graphics window, which the quick-view button opens
-    // on the layout.
-    TGRF_MAIN& ShowLayout()
-    {
-        Driver.SelectNode({u"Databases"_s});
-        Driver.Settle();
-        TGRF_MAIN& window = Steps.Open(u"TB_QV"_s);
-        if (!QVLayoutsRoot())
-            throw std::runtime_error("the quick view did not open");
-        TWClass_QVLayout* layout = nullptr;
-        for (const auto& root : QVLayoutsRoot()->LayoutFolders())
-            if (!layout)
-                layout = root->FindChildLayout(u"Levels"_s);
-        if (!layout)
-            throw std::runtime_error("no such layout");
-        window.QuickView_SelectNode(layout, nullptr);
-        Driver.Settle();
-        return window;
-    }
+    // The layout shown in the quick view from the main window.
+    TGRF_MAIN& ShowLayout() { return Steps.OpenQuickViewLayout(u"Levels"_s); }
     template <class T> T* Control(TDlg_TWProp& dialog, const char* name)
     {
         auto* control = dynamic_cast<T*>(Steps.DialogControl(dialog, QString::fromLatin1(name)));

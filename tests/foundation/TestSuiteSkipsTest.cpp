@@ -43,6 +43,10 @@ const std::vector<TAllowedSkip>& AllowedSkips()
          u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 1},
         {u"objects/ObjectLifeCycleTest.cpp"_s, u"the server ends the session here"_s,
          u"the backend of the case is not PostgreSQL, the one server a test can end a session of"_s, 2},
+        {u"gis/GisMapWindowTest.cpp"_s, u"the commit is refused through SQLite's commit hook"_s,
+         u"the backend of the case is not SQLite, the one database whose commit a test can refuse for "
+         u"every table"_s,
+         1},
         {u"queries/layerqueries/LayerQueryExecutionTest.cpp"_s, u"a database file has no server session to end"_s,
          u"the backend of the case is SQLite, which has no server"_s, 1},
         {u"database/UserRightsTest.cpp"_s, u"the process user has no login name"_s,

@@ -317,6 +317,25 @@ protected:
                                      {{1, {3500100, 5800100}}, {2, {3500150, 5800110}}});
     }
 
+    // The rows of the site database as its own client reads them.
+    QStringList ReadRows(const QString& sql)
+    {
+        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
+                                  u"borlex_test_gis_window"_s);
+    }
+    // What a new object (beyond G 1 to G 4, ids 1 to 4) left: the project's registry rows, then the
+    // new head rows and the new rows of the geometry table.
+    QStringList NewObjectRowCounts(const QString& table)
+    {
+        TPJO_Database& physical = *Database->WDODatabase();
+        const auto count = [&](const QString& sql) {
+            return ReadRows(u"SELECT COUNT(*) FROM "_s + sql).join(u',');
+        };
+        return {count(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u" WHERE PRJ_ID = '"_s + ProjectID +
+                      u"'"_s),
+                count(physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) + u" WHERE LOCID > 4"_s),
+                count(table + u" WHERE LOCID > 4"_s)};
+    }
     // The map of StoreOutlineMap whose layer makes a new borehole of each polygon drawn (with the
     // long name of the outlines it covers as its contractor), G 1 and G 2 with their squares,
     // opened with the customer network's special function and "Digitize polygon (Plenk)" chosen
@@ -3508,20 +3527,9 @@ TEST_P(GisMapWindow, AnOutlineTheTableRefusesLeavesNoNewObjectAndTheNextOKStores
     // The outline of a new object (G 1 to G 4 are 1 to 4) is refused; its key row is not.
     const QString refused = u"NEW.LOCID > 4 AND NEW.EGISCLSDAT IS NOT NULL"_s;
     RefuseTestRows(physical, GetParam(), table, refused);
-    const auto read = [&](const QString& sql) {
-        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
-                                  u"borlex_test_gis_window"_s);
-    };
+    const auto read = [&](const QString& sql) { return ReadRows(sql); };
     const QString registry = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
-    const auto newRows = [&] {
-        return QStringList{
-            read(u"SELECT COUNT(*) FROM "_s + registry + u" WHERE PRJ_ID = '"_s + ProjectID + u"'"_s)
-                .join(u','),
-            read(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
-                 u" WHERE LOCID > 4"_s)
-                .join(u','),
-            read(u"SELECT COUNT(*) FROM "_s + table + u" WHERE LOCID > 4"_s).join(u',')};
-    };
+    const auto newRows = [&] { return NewObjectRowCounts(table); };
     ASSERT_EQ(newRows(), (QStringList{u"4"_s, u"0"_s, u"0"_s}));
 
     QStringList lines;
@@ -3573,20 +3581,7 @@ TEST_P(GisMapWindow, ACommitThatFailsAfterTheOutlineKeepsTheShapeAndTheNextOKSto
     TPJO_Database& physical = *Database->WDODatabase();
     TSQLiteCommitCounter commits(Driver.Folder() + u"site.db"_s);
     ASSERT_TRUE(commits.Attached());
-    const auto read = [&](const QString& sql) {
-        return DatabaseClientRows(GetParam(), Driver.Folder() + u"site.db"_s, sql,
-                                  u"borlex_test_gis_window"_s);
-    };
-    const QString registry = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
-    const auto newRows = [&] {
-        return QStringList{
-            read(u"SELECT COUNT(*) FROM "_s + registry + u" WHERE PRJ_ID = '"_s + ProjectID + u"'"_s)
-                .join(u','),
-            read(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
-                 u" WHERE LOCID > 4"_s)
-                .join(u','),
-            read(u"SELECT COUNT(*) FROM "_s + table + u" WHERE LOCID > 4"_s).join(u',')};
-    };
+    const auto newRows = [&] { return NewObjectRowCounts(table); };
     ASSERT_EQ(newRows(), (QStringList{u"4"_s, u"0"_s, u"0"_s}));
     TW_GisLayerVector* shapes =
         dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Outlines"_s))->TatukVectorLayer();

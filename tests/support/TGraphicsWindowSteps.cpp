@@ -12,6 +12,7 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "graphicswindow/quickview/TQVConfig.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -96,6 +97,24 @@ TGRF_MAIN& TGraphicsWindowSteps::Open(const QString& button)
     if (!window)
         throw std::runtime_error("the graphics window did not open");
     return *window;
+}
+
+TGRF_MAIN& TGraphicsWindowSteps::OpenQuickViewLayout(const QString& layoutName)
+{
+    FDriver.SelectNode({QStringLiteral("Databases")});
+    FDriver.Settle();
+    TGRF_MAIN& window = Open(QStringLiteral("TB_QV"));
+    if (!QVLayoutsRoot())
+        throw std::runtime_error("the quick view did not open");
+    TWClass_QVLayout* layout = nullptr;
+    for (const auto& root : QVLayoutsRoot()->LayoutFolders())
+        if (!layout)
+            layout = root->FindChildLayout(layoutName);
+    if (!layout)
+        throw std::runtime_error("no such layout");
+    window.QuickView_SelectNode(layout, nullptr);
+    FDriver.Settle();
+    return window;
 }
 
 TGRF_MAIN& TGraphicsWindowSteps::Window() const
