@@ -14,7 +14,8 @@ status=${PIPESTATUS[0]}
 if [[ $status -ne 0 ]] \
     && grep -q "LeakSanitizer has encountered a fatal error" "$log" \
     && ! grep -q "ERROR: LeakSanitizer: detected memory leaks" "$log" \
-    && ! grep -q "^\[  FAILED  \]" "$log"; then
+    && ! grep -q "^\[  FAILED  \]" "$log" \
+    && grep -q "^\[  PASSED  \]" "$log"; then
   echo "run-test-process: the leak checker's tracer crashed after the cases passed; running once more for the leak check"
   "$@"
   status=$?

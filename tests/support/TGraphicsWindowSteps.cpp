@@ -106,14 +106,10 @@ TGRF_MAIN& TGraphicsWindowSteps::OpenQuickViewLayout(const QString& layoutName)
     TGRF_MAIN& window = Open(QStringLiteral("TB_QV"));
     if (!QVLayoutsRoot())
         throw std::runtime_error("the quick view did not open");
-    TWClass_QVLayout* layout = nullptr;
-    for (const auto& root : QVLayoutsRoot()->LayoutFolders())
-        if (!layout)
-            layout = root->FindChildLayout(layoutName);
-    if (!layout)
-        throw std::runtime_error("no such layout");
-    window.QuickView_SelectNode(layout, nullptr);
-    FDriver.Settle();
+    // The layout's node clicked in the panel's tree.
+    PickPage(layoutName);
+    if (!window.CurrentQVLayout() || window.CurrentQVLayout()->GetUserClassName() != layoutName)
+        throw std::runtime_error("the layout picked in the tree is not shown");
     return window;
 }
 

@@ -56,8 +56,8 @@ public:
     // view); returns the window (raises when none opened, so the test ends there).
     TGRF_MAIN& Open(const QString& button = QStringLiteral("TB_Graph"));
     // The main window's "Databases" node selected, the quick view opened by its tool button and
-    // the layout of that name (the first found in the layout folders) shown in it; returns the
-    // window (raises when the quick view or the layout is missing).
+    // the layout of that name picked in the panel's tree; returns the window (raises when the quick
+    // view or the layout is missing).
     TGRF_MAIN& OpenQuickViewLayout(const QString& layoutName);
     // The open window (raises without one).
     TGRF_MAIN& Window() const;

@@ -413,11 +413,10 @@ bool TWClass_BorlexObjectTransfer::PrepareRupe()
 {
     const QString objectType = ConversionDestinationType(tcvSep1_Rupe);
     PrepareConversionObjectType(objectType, false);
-    // The current registration: the system's, or the one a run installed for its lists.
-    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
-    if (!registration)
-        return false;
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
     try {
+        if (!registration)
+            throw EBorlexError::CreateResFmt(TextDictionaryNotLoaded, {u"S3PETRO"_s});
         // A code list that does not load is named before any object is written.
         for (const QString& list : {u"S3PETRO"_s, u"S3SART"_s, u"S3GENES"_s, u"S3STRAT"_s})
             if (!registration->LoadDictionary(list, FDestinationDatabase))

@@ -19,7 +19,10 @@ void WalkQueryObjects(TObjectDatabaseAccess& access, const TWClass_WQQuery& quer
             cancelled = true;
             return;
         }
-        const TWClass_WQResultObject& result = *query.ObjectAt(i);
+        const TWClass_WQResultObject* entry = query.ObjectAt(i);
+        if (!entry)
+            continue;
+        const TWClass_WQResultObject& result = *entry;
         ProgressAction_SetActionTxtInc(result.VisName());
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         access.OBJECT_LoadData(*object, result.PRJID(), result.LocationID(), tables, {});

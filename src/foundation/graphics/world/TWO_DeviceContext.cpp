@@ -233,8 +233,7 @@ void TWO_DeviceContext::ApplyPenAndBrush(bool outline, bool fill)
 // Callers ask FRecording first: the line's text is built only when a test records the calls.
 void TWO_DeviceContext::Record(const QString& line)
 {
-    if (FRecording)
-        FRecording->append(line);
+    FRecording->append(line);
 }
 
 void TWO_DeviceContext::MoveTo(int32_t x, int32_t y)
