@@ -2,9 +2,10 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 
-// A click on the label toggles its box, as on the box itself. Installed as the label's event
+// A left click on the label toggles its box, as on the box itself. Installed as the label's event
 // filter; the label owns it.
 class TLabelToggle : public QObject
 {
@@ -14,7 +15,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && FBox->isEnabled()) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && FBox->isEnabled()) {
             FBox->click();
             return true;
         }

@@ -572,7 +572,7 @@ bool TWFRM_WDChartXYSeriesParameters::eventFilter(QObject* watched, QEvent* even
         // open it again.
         if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             const uint8_t ident = watched == FEDXAxis ? P::PropXFormula : P::PropYFormula;
-            QTimer::singleShot(0, this, [this, ident] { EditFormula(ident); });
+            QTimer::singleShot(0, this, [this, ident] { ApplicationRunGuarded([&] { EditFormula(ident); }); });
         }
     }
     return TWFRM_WellSamplePage::eventFilter(watched, event);
