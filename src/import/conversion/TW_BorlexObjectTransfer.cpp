@@ -413,7 +413,8 @@ bool TWClass_BorlexObjectTransfer::PrepareRupe()
 {
     const QString objectType = ConversionDestinationType(tcvSep1_Rupe);
     PrepareConversionObjectType(objectType, false);
-    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    // The current registration: the system's, or the one a run installed for its lists.
+    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     try {
         if (!registration)
             throw EBorlexError::CreateResFmt(TextDictionaryNotLoaded, {u"S3PETRO"_s});
