@@ -184,7 +184,8 @@ void TWO_DeviceContext::RemoveClipRegion()
 {
     FState.Clipped = false;
     FState.Clip = QRegion();
-    Record(u"ClipRemoved"_s);
+    if (FRecording)
+        Record(u"ClipRemoved"_s);
     if (FPainter)
         FPainter->setClipping(false);
 }
