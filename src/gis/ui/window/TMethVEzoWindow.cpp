@@ -49,6 +49,8 @@
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
+#include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -728,6 +730,8 @@ void TMethVEzoWindow::FreeToolWindows()
     FCrossSecViewDlg = nullptr;
     delete FSearchInPolygonDlg;
     FSearchInPolygonDlg = nullptr;
+    delete FGoogleSearchDlg;
+    FGoogleSearchDlg = nullptr;
 }
 
 void TMethVEzoWindow::FreeMap()
@@ -1767,6 +1771,25 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FSearchInPolygonDlg->SetupEdits(FBorlexMap.get(), tools->mapToGlobal(tools->rect().bottomLeft()));
         FSearchInPolygonDlg->show();
         FSearchInPolygonDlg->raise();
+        break;
+    }
+    case TEGIS_Commands::CmdElevation: {
+        TDlgVEZOOpenElevationTool dialog(this);
+        dialog.SetupEdits(FBorlexMap.get());
+        dialog.AddFileLayerToMap = [this](const QString& fileName, const QString& displaySetting) {
+            return AddFileLayerToDBAndMap(fileName, displaySetting);
+        };
+        dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
+        dialog.exec();
+        FillLegend();
+        break;
+    }
+    case TEGIS_Commands::CmdSearchAddress: {
+        if (!FGoogleSearchDlg)
+            FGoogleSearchDlg = new TDlgVEZOGoogleSearch(this);
+        QToolButton* tools = Button(TEGIS_Commands::CmdToolWindows);
+        FGoogleSearchDlg->SetupEdits(FViewer.get(), tools->mapToGlobal(tools->rect().bottomLeft()));
+        FGoogleSearchDlg->exec();
         break;
     }
     case TEGIS_Commands::CmdAddWMSLayer:

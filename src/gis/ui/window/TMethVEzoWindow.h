@@ -29,6 +29,7 @@ class QWidget;
 class TBorlexCxNumericEdit;
 class TDlgVEZOCrossSectionView;
 class TDlgVEZOSearchInPolygon;
+class TDlgVEZOGoogleSearch;
 class TBorlexMiniMapPanel;
 class TBorlexVEZOScaleBar;
 class TW_GisShape;
@@ -110,6 +111,7 @@ public:
     QMenu* ToolMenu() const { return FToolMenu; }
     TDlgVEZOCrossSectionView* CrossSectionView() const { return FCrossSecViewDlg; }
     TDlgVEZOSearchInPolygon* SearchInPolygons() const { return FSearchInPolygonDlg; }
+    TDlgVEZOGoogleSearch* AddressSearch() const { return FGoogleSearchDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -327,6 +329,7 @@ private:
     // The tool windows, made when first asked for (children of the window).
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
+    TDlgVEZOGoogleSearch* FGoogleSearchDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's

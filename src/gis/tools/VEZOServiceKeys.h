@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The keys of the outside services the map tools ask (elevation, geocoding): kept in the desktop's
+// secret store first, else in the main INI file, and never shown: every message, log line and
+// error that could carry one shows "***" in its place ("key=***").
+
+// The key stored in the secret store under secretName, else the INI value given.
+QString VEZO_ServiceKey(const QString& secretName, const QString& iniValue);
+// The text with every occurrence of the key (as typed and percent-encoded) replaced by "***".
+QString VEZO_MaskedKey(const QString& text, const QString& key);
+// Raises the caught error again with the key masked in each of its lines.
+[[noreturn]] void VEZO_RaiseMasked(const std::exception& e, const QString& key);
