@@ -2852,8 +2852,10 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
             numbers.append(number);
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
             EXPECT_TRUE(entry->text().endsWith(u"..."_s)) << entry->text().toStdString();
-            EXPECT_EQ(entry->isEnabled(), number == C::CmdSearchInPolygons) << number;
-            if (number != C::CmdCrossSectionPreview && number != C::CmdSearchInPolygons)
+            const bool built = number == C::CmdSearchInPolygons || number == C::CmdElevation ||
+                               number == C::CmdSearchAddress;
+            EXPECT_EQ(entry->isEnabled(), built) << number;
+            if (number != C::CmdCrossSectionPreview && !built)
                 EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
         }
         menu.setActiveAction(menu.actions().back());

@@ -46,6 +46,9 @@ constexpr uint16_t TextLoading = 2291; // "is loading..."
 const QString PointLayerName = u"ElevationPoints"_s;
 const QString DelaunayLayerName = u"ElevationTriangles"_s;
 const QString ElevationField = u"Elevation"_s;
+// Wide enough for heights of four digits with two decimals and a sign: a shapefile field of five
+// characters would cut 103.25 to 103.2.
+constexpr int ElevationFieldWidth = 10;
 const QString Section = u"System"_s;
 
 QString IniValue(const QString& key)
@@ -343,7 +346,7 @@ void TVEZOElevationTool::UpdatePointLayer()
     using namespace TVEZOElevationToolDetail;
     qsizetype field = FPointRaster->FindField(ElevationField);
     if (field < 0)
-        field = FPointRaster->AddField(ElevationField, TGisFieldType::Float, 5, 2);
+        field = FPointRaster->AddField(ElevationField, TGisFieldType::Float, ElevationFieldWidth, 2);
     double smallest = std::numeric_limits<double>::max();
     double largest = std::numeric_limits<double>::lowest();
     for (const auto& point : FPointColl) {
@@ -371,7 +374,7 @@ void TVEZOElevationTool::BuildTriangles()
     FDelaunay->Clear();
     qsizetype field = FDelaunay->FindField(ElevationField);
     if (field < 0)
-        field = FDelaunay->AddField(ElevationField, TGisFieldType::Float, 5, 2);
+        field = FDelaunay->AddField(ElevationField, TGisFieldType::Float, ElevationFieldWidth, 2);
     FDelaunay->Transparency = 70;
     std::vector<const TW_GisShape*> shapes;
     std::map<std::pair<double, double>, double> heights;

@@ -1,0 +1,628 @@
+// The elevation tool against a fake of the elevation service on the loopback interface: the grid,
+// the requests (geographic coordinates from cs2cs), the answers the service gives (heights,
+// "no data", 602, 603 and its countdown, errors), the masked key, and the window opened from the
+// map window's menu of more tools, whose saved points ogrinfo reads.
+
+#include "GisTestSupport.h"
+#include "MainIniConfiguration.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
+#include "TLoopbackHTTPServer.h"
+#include "TW_OutsideTools.h"
+
+#include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "commands/TW_MethodIdent.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_LayerElementar.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/tools/TVEZOElevationTool.h"
+#include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
+#include "gis/ui/window/TMethVEzoWindow.h"
+#include "gis/window/TEGIS_Commands.h"
+#include "gui/TBorlexMethodForm.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+#include "sql/connection/TWDO_PasswordStore.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace GisElevationToolTestDetail {
+
+// The fake service: answers the elevation profile request of the format the maker documents,
+// heights 100.25 + the place of the point in its request; the key decides the rest:
+// "KEY-602" status 602, "KEY-603" status 603 to the first request, "KEY-NODATA" -32768 for the
+// fourth point of each request, "KEY-CALLBACK" another callback, "KEY-ERR" status 500 with a
+// message that repeats the key, "KEY-TEXT" a height that is no number.
+class TElevationFake
+{
+public:
+    TElevationFake()
+    {
+        Server.Route = [this](const QString& path, QByteArray& body, QByteArray& type) {
+            if (!path.startsWith(u"/elevation/v1/profile?"_s))
+                return false;
+            const QUrlQuery query(QUrl(path).query());
+            const QString key = query.queryItemValue(u"key"_s);
+            const QStringList numbers = query.queryItemValue(u"latLngCollection"_s).split(u',');
+            body = Answer(key, int(numbers.size() / 2));
+            type = "text/javascript";
+            ++FAnswered;
+            return true;
+        };
+    }
+
+    QByteArray Answer(const QString& key, int points) const
+    {
+        QByteArray callback = "ElevationRequest";
+        int status = 0;
+        QByteArray messages = "[]";
+        if (key == u"KEY-602"_s)
+            status = 602;
+        if (key == u"KEY-603"_s && FAnswered == 0)
+            status = 603;
+        if (key == u"KEY-CALLBACK"_s)
+            callback = "OtherRequest";
+        if (key == u"KEY-ERR"_s) {
+            status = 500;
+            messages = "[\"The AppKey submitted with this request is invalid: " + key.toUtf8() + "\"]";
+        }
+        QByteArrayList profile;
+        if (status == 0 || status == 602) {
+            for (int i = 0; i < points; ++i) {
+                QByteArray height = QByteArray::number(100.25 + i);
+                if (key == u"KEY-NODATA"_s && i == 3)
+                    height = "-32768";
+                if (key == u"KEY-TEXT"_s)
+                    height = "\"high\"";
+                profile << "{\"distance\":" + QByteArray::number(i) + ",\"height\":" + height + "}";
+            }
+        }
+        return callback + "({\"shapePoints\":[],\"elevationProfile\":[" + profile.join(',') +
+               "],\"info\":{\"statuscode\":" + QByteArray::number(status) +
+               ",\"copyright\":{\"text\":\"(c) fake\"},\"messages\":" + messages + "}});";
+    }
+
+    TLoopbackHTTPServer Server;
+
+private:
+    int FAnswered = 0;
+};
+
+// The map in EPSG:25832 whose viewer shows (500000, 5760000) to (501000, 5760400).
+class GisElevationTool : public ::testing::Test
+{
+protected:
+    GisElevationTool()
+    {
+        Map->MapSettings()->SetEPSGCode(25832);
+        Map->LoadMapSettings(&Viewer, UseCompleteLoading);
+        Viewer.SetPixelSize(1000, 400);
+        Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5760000, 501000, 5760400));
+    }
+    ~GisElevationTool() override
+    {
+        SetVEZORepeatCountdownHook(std::move(FCountdown));
+        // The configuration over the test's folder goes with the folder.
+        if (FConfigured)
+            FreeConfiguration();
+    }
+
+    // The main INI file names the fake service and the key.
+    void Configure(const QString& key)
+    {
+        FConfigured = true;
+        ASSERT_TRUE(ConfigureFromMainIni(FDir.path(), u"[System]\nElevationServiceURL="_s + Fake.Server.BaseURL() +
+                                                          u"\nElevationKey="_s + key + u"\n"_s));
+    }
+    // The tool set up on the map at the density.
+    std::unique_ptr<TVEZOElevationTool> Tool(int density = 2)
+    {
+        auto tool = std::make_unique<TVEZOElevationTool>();
+        tool->SetupEdits(Map.get());
+        tool->SetDensity(density);
+        return tool;
+    }
+    // The countdown a user sees: a real dialog, closed by its timer as the countdown ends
+    // (accepted) or by the user's Cancel (rejected).
+    void InstallCountdown(bool runsOut)
+    {
+        FCountdown = SetVEZORepeatCountdownHook([this, runsOut](int seconds) {
+            Countdowns.append(seconds);
+            QDialog dialog;
+            QTimer::singleShot(50, &dialog, runsOut ? &QDialog::accept : &QDialog::reject);
+            return dialog.exec() == QDialog::Accepted;
+        });
+    }
+
+    QTemporaryDir FDir;
+    TElevationFake Fake;
+    TW_GisViewer Viewer;
+    std::unique_ptr<TWClass_VEZO_Map> Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    QList<int> Countdowns;
+    TVEZORepeatCountdownHook FCountdown;
+    bool FConfigured = false;
+};
+
+} // namespace GisElevationToolTestDetail
+
+using namespace GisElevationToolTestDetail;
+
+TEST_F(GisElevationTool, TheGridHasTenTimesTheDensityIntervalsAndTenPointsARequest)
+{
+    Configure(u"KEY-OK"_s);
+    const struct
+    {
+        int Density;
+        size_t Points;
+        qsizetype Requests;
+        double StepX;
+        double StepY;
+    } cases[] = {
+        {1, 121, 13, 100, 40}, {2, 441, 45, 50, 20}, {6, 3721, 373, 17, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Density);
+        std::unique_ptr<TVEZOElevationTool> tool = Tool(c.Density);
+        tool->BuildRequests();
+        EXPECT_EQ(tool->Points().size(), c.Points);
+        EXPECT_EQ(tool->PointLayer()->ShapeCount(), qsizetype(c.Points));
+        EXPECT_EQ(tool->Requests().size(), c.Requests);
+        // Whole map units: 1000 / 60 = 16.7 and 400 / 60 = 6.7 give 17 and 7.
+        EXPECT_EQ(tool->StepX(), c.StepX);
+        EXPECT_EQ(tool->StepY(), c.StepY);
+        const TPointInfoObject& last = *tool->Points().back();
+        const int n = 10 * c.Density;
+        EXPECT_EQ(last.X, 500000 + n * c.StepX);
+        EXPECT_EQ(last.Y, 5760000 + n * c.StepY);
+        // (n + 1)^2 ends in 1: the last request names one point.
+        EXPECT_EQ(tool->Requests().back().count(u','), 1);
+    }
+    // The density stays between 1 and 6.
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    EXPECT_FALSE(tool->CanLessPoints());
+    tool->LessPoints();
+    EXPECT_EQ(tool->Density(), 1);
+    tool->SetDensity(6);
+    EXPECT_FALSE(tool->CanMorePoints());
+    tool->MorePoints();
+    EXPECT_EQ(tool->Density(), 6);
+    tool->LessPoints();
+    EXPECT_EQ(tool->Points().size(), 51u * 51u);
+}
+
+TEST_F(GisElevationTool, ARequestNamesTenPointsInTheGeographicSystemRoundedToFiveDecimals)
+{
+    Configure(u"KEY-OK"_s);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(2);
+    tool->BuildRequests();
+    // printf "500000 5760000\n500450 5760000\n500500 5760020\n501000 5760400\n" |
+    //   cs2cs EPSG:25832 EPSG:4258 -f %.5f
+    // 51.99067 9.00000 / 51.99067 9.00655 / 51.99085 9.00728 / 51.99426 9.01456
+    const QString start = Fake.Server.BaseURL() +
+                          u"/elevation/v1/profile?key=KEY-OK&callback=ElevationRequest&shapeFormat=raw&"
+                          u"latLngCollection="_s;
+    const QString first = tool->Requests().first();
+    ASSERT_TRUE(first.startsWith(start + u"51.99067,9,"_s)) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(u",51.99067,9.00655"_s)) << first.toStdString();
+    EXPECT_EQ(first.mid(start.size()).split(u',').size(), 20);
+    // Rows of 21 points: (500500, 5760020) is point 31, the second of the fourth request.
+    EXPECT_TRUE(tool->Requests()[3].startsWith(start + u"51.99085,9.00655,51.99085,9.00728,"_s))
+        << tool->Requests()[3].toStdString();
+    EXPECT_TRUE(tool->Requests().last().endsWith(u"latLngCollection=51.99426,9.01456"_s))
+        << tool->Requests().last().toStdString();
+}
+
+TEST_F(GisElevationTool, TheHeightsGoToThePointsInOrderAndTheTrianglesTakeTheirMeans)
+{
+    Configure(u"KEY-OK"_s);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    QList<std::pair<int, int>> progress;
+    tool->OnProgress = [&](int position, int maximum) { progress.append({position, maximum}); };
+    bool ended = false;
+    tool->OnProgressEnd = [&] { ended = true; };
+    tool->LoadElevations();
+    EXPECT_EQ(Fake.Server.Requests().size(), 13);
+    ASSERT_EQ(progress.size(), 13);
+    EXPECT_EQ(progress.front(), std::make_pair(0, 12));
+    EXPECT_EQ(progress.back(), std::make_pair(12, 12));
+    EXPECT_TRUE(ended);
+    for (size_t i = 0; i < tool->Points().size(); ++i) {
+        EXPECT_TRUE(tool->Points()[i]->ValidZ) << i;
+        EXPECT_EQ(tool->Points()[i]->Z, 100.25 + double(i % 10)) << i;
+    }
+    TW_GisLayerVector& points = *tool->PointLayer();
+    ASSERT_EQ(points.ShapeCount(), 121);
+    const qsizetype field = points.FindField(u"Elevation"_s);
+    ASSERT_GE(field, 0);
+    EXPECT_EQ(points.Field(field).Width, 10);
+    EXPECT_EQ(points.Field(field).Decimals, 2);
+    EXPECT_EQ(points.ValueText(*points.Shape(3), field), u"103.25"_s);
+    EXPECT_EQ(points.Shape(3)->Parts().front().front().Z, 103.25);
+    EXPECT_EQ(points.Params().Value(u"Render.MinVal"_s), u"100.25"_s);
+    EXPECT_EQ(points.Params().Value(u"Render.MaxVal"_s), u"109.25"_s);
+    EXPECT_EQ(points.Params().Value(u"Marker.Color"_s), u"RENDER"_s);
+    EXPECT_EQ(points.Params().Value(u"Render.StartColor"_s), u"$FF8000"_s);
+    EXPECT_EQ(points.Params().Value(u"Marker.Size"_s), u"-5"_s);
+    // A grid of 11 x 11 points has 2 x 10 x 10 triangles; each holds the mean of its corners.
+    TW_GisLayerVector& triangles = *tool->DelaunayLayer();
+    ASSERT_EQ(triangles.ShapeCount(), 200);
+    EXPECT_EQ(triangles.Transparency, 70);
+    EXPECT_EQ(triangles.Params().Value(u"Area.Color"_s), u"RENDER"_s);
+    const qsizetype mean = triangles.FindField(u"Elevation"_s);
+    for (qsizetype i = 0; i < triangles.ShapeCount(); ++i) {
+        const auto& ring = triangles.Shape(i)->Parts().front();
+        double sum = 0;
+        for (size_t corner = 0; corner < 3; ++corner)
+            for (const auto& point : tool->Points())
+                if (point->X == ring[corner].X && point->Y == ring[corner].Y)
+                    sum += point->Z;
+        EXPECT_NEAR(triangles.Shape(i)->Attribute(mean).toDouble(), sum / 3, 1e-9) << i;
+    }
+    // The result shows in 3-D: the triangles, not the points; loaded once only.
+    EXPECT_EQ(tool->WorkingStep(), TVEZOElevationTool::step_ResultAvail);
+    EXPECT_TRUE(tool->View3D());
+    EXPECT_TRUE(triangles.Active);
+    EXPECT_FALSE(points.Active);
+    EXPECT_EQ(tool->ShownLayer(), &triangles);
+    tool->LoadElevations();
+    EXPECT_EQ(Fake.Server.Requests().size(), 13);
+    tool->SetView3D(false);
+    EXPECT_EQ(tool->ShownLayer(), &points);
+}
+
+TEST_F(GisElevationTool, NoDataRemovesAPointAnd602CountsAsAnswer)
+{
+    Configure(u"KEY-NODATA"_s);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    tool->LoadElevations();
+    // The fourth point of each of the twelve full requests has no height.
+    EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121 - 12);
+    EXPECT_FALSE(tool->Points()[3]->ValidZ);
+    EXPECT_TRUE(tool->Points()[4]->ValidZ);
+    EXPECT_GT(tool->DelaunayLayer()->ShapeCount(), 0);
+
+    Configure(u"KEY-602"_s);
+    std::unique_ptr<TVEZOElevationTool> again = Tool(1);
+    again->LoadElevations();
+    EXPECT_EQ(again->PointLayer()->ShapeCount(), 121);
+    EXPECT_EQ(again->Points()[7]->Z, 107.25);
+}
+
+TEST_F(GisElevationTool, A603RepeatsTheSameRequestWhenTheCountdownRunsOutAndStopsWhenCancelled)
+{
+    Configure(u"KEY-603"_s);
+    InstallCountdown(true);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    QList<int> positions;
+    tool->OnProgress = [&](int position, int) { positions.append(position); };
+    tool->LoadElevations();
+    EXPECT_EQ(Countdowns, QList<int>{20});
+    ASSERT_EQ(Fake.Server.Requests().size(), 14);
+    EXPECT_EQ(Fake.Server.Requests()[0], Fake.Server.Requests()[1]);
+    EXPECT_NE(Fake.Server.Requests()[1], Fake.Server.Requests()[2]);
+    // The repeat does not move the progress bar.
+    EXPECT_EQ(positions.size(), 13);
+    EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121);
+    EXPECT_EQ(tool->Points()[0]->Z, 100.25);
+}
+
+TEST_F(GisElevationTool, ACancelledCountdownStopsWith7317AndTheToolStaysReady)
+{
+    Configure(u"KEY-603"_s);
+    InstallCountdown(false);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    bool ended = false;
+    tool->OnProgressEnd = [&] { ended = true; };
+    const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { tool->LoadElevations(); });
+    EXPECT_EQ(raised.Text(), u"Data loading interrupted by user!"_s);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(tool->WorkingStep(), TVEZOElevationTool::step_Prepare);
+    EXPECT_EQ(Fake.Server.Requests().size(), 1);
+    // Loaded again, the service answers.
+    tool->LoadElevations();
+    EXPECT_EQ(tool->WorkingStep(), TVEZOElevationTool::step_ResultAvail);
+}
+
+TEST_F(GisElevationTool, AnswersTheToolCannotReadRaiseTheirErrorsWithTheKeyMasked)
+{
+    const struct
+    {
+        const char16_t* Key;
+        const char16_t* Text;
+    } cases[] = {
+        {u"KEY-CALLBACK", u"An unknown response package was received. The data could not be processed."},
+        {u"KEY-TEXT", u"An unknown response package was received. The data could not be processed."},
+        {u"KEY-ERR", u"The requested information could not be found. The Service generated the following message: "
+                     u"\r\n\"The AppKey submitted with this request is invalid: ***\""},
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf16(c.Key);
+        SCOPED_TRACE(key.toStdString());
+        Configure(key);
+        std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+        const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { tool->LoadElevations(); });
+        EXPECT_EQ(raised.Text(), QString::fromUtf16(c.Text));
+        EXPECT_FALSE(raised.Text().contains(key));
+        EXPECT_EQ(tool->WorkingStep(), TVEZOElevationTool::step_Prepare);
+    }
+}
+
+TEST_F(GisElevationTool, AMapWithoutCoordinateSystemAndAToolWithoutServiceAreRefused)
+{
+    Map->MapSettings()->SetEPSGCode(0);
+    TVEZOElevationTool tool;
+    EXPECT_EQ(GisTestSupport::RaisedBy([&] { tool.SetupEdits(Map.get()); }).Number, 8278);
+    Map->MapSettings()->SetEPSGCode(25832);
+    FConfigured = true;
+    ASSERT_TRUE(ConfigureFromMainIni(FDir.path(), u"[System]\n"_s));
+    tool.SetupEdits(Map.get());
+    EXPECT_EQ(GisTestSupport::RaisedBy([&] { tool.LoadElevations(); }).Number, 11287);
+}
+
+TEST_F(GisElevationTool, TheSecretStoreKeyComesFirstAndNeverShowsInTheClientsError)
+{
+    // A service that is not there: the client's error names the address, without the key.
+    std::unique_ptr<TLoopbackHTTPServer> gone = std::make_unique<TLoopbackHTTPServer>();
+    const QString base = gone->BaseURL();
+    gone.reset();
+    FConfigured = true;
+    ASSERT_TRUE(ConfigureFromMainIni(FDir.path(), u"[System]\nElevationServiceURL="_s + base +
+                                                      u"\nElevationKey=KEY-INI\n"_s));
+    TWDOReadPasswordHook previous = SetReadSecretHook([](const QString& name, QString& secret) {
+        if (name != u"System\\ElevationKey"_s)
+            return false;
+        secret = u"S3cr3t-Key"_s;
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { SetReadSecretHook(std::move(previous)); });
+    EXPECT_EQ(TVEZOElevationTool::ServiceKey(), u"S3cr3t-Key"_s);
+    QStringList logged;
+    static QStringList* sink = nullptr;
+    sink = &logged;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { sink->append(message); });
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    tool->BuildRequests();
+    EXPECT_TRUE(tool->Requests().first().contains(u"key=S3cr3t-Key&"_s));
+    const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { tool->LoadElevations(); });
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(raised.Text().contains(u"key=***"_s)) << raised.Text().toStdString();
+    EXPECT_FALSE(raised.Text().contains(u"S3cr3t"_s)) << raised.Text().toStdString();
+    for (const QString& line : logged)
+        EXPECT_FALSE(line.contains(u"S3cr3t"_s)) << line.toStdString();
+}
+
+// ---- The window from the map window's menu of more tools
+
+namespace GisElevationToolTestDetail {
+
+const QString ProjectID = u"GIS002"_s;
+
+// The program on a SQLite database with a project whose map "Terrain map" shows the areas of
+// tests/fixtures/gis in EPSG:25832.
+class GisElevationWindow : public ::testing::Test
+{
+protected:
+    void Open()
+    {
+        Driver.Start();
+        Driver.Window().resize(1280, 800);
+        QString whyNot;
+        ASSERT_TRUE(OpenDatabaseWithProject(Driver, TTestBackend::SQLite, u"Terrain"_s, u"borlex_test_gis_elevation"_s,
+                                            u"Hill"_s, ProjectID, whyNot))
+            << whyNot.toStdString();
+        Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Terrain"_s);
+        ASSERT_NE(Database, nullptr);
+        ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        map->MapSettings()->SetEPSGCode(25832);
+        map->AddLayerFromDocument(LinkFile(GisTestSupport::Fixture(u"areas.shp"_s)), u"SHP"_s, u"Areas"_s)
+            ->LayerBasic()
+            ->SetUseForMiniMap(true);
+        Store(u"Terrain map"_s, map->SaveToBytes());
+    }
+
+    int32_t Store(const QString& name, const QByteArray& content)
+    {
+        auto item = NewItem(name, u"WGM"_s);
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+    int32_t LinkFile(const QString& file)
+    {
+        auto item = NewItem(QFileInfo(file).fileName(), u"SHP"_s);
+        item->SetADC_FILE(file);
+        Database->DOCUMENTS_AddDocument(*item, false);
+        return item->ADC_ID();
+    }
+    std::unique_ptr<TWClass_DocumentItem> NewItem(const QString& name, const QString& type)
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(type);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->SetADCLink_DatabaseName(u"Terrain"_s);
+        item->SetADC_DATETIME(46020.25);
+        return item;
+    }
+
+    // A double click on the map's node; the window once its map has loaded.
+    TMethVEzoWindow* OpenMap()
+    {
+        const QStringList database{u"Databases"_s, u"Terrain"_s};
+        Driver.ExpandNode(database);
+        QStringList project = database;
+        for (const QString& caption : Driver.ChildCaptions(database))
+            if (caption.contains(u"Hill"_s))
+                project.append(caption);
+        TGraphicsWindowLinkSteps links(Driver);
+        const QStringList path = links.FindDocumentNode(project, u"Terrain map"_s);
+        EXPECT_FALSE(path.isEmpty());
+        if (path.isEmpty())
+            return nullptr;
+        links.DoubleClickNode(path);
+        TMethVEzoWindow* window = nullptr;
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (auto* found = dynamic_cast<TMethVEzoWindow*>(form))
+                window = found;
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        EXPECT_TRUE(Driver.WaitFor([&] {
+            return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
+        }));
+        Driver.Settle();
+        return window;
+    }
+
+    // The entry of the menu of more tools chosen with the keys, as a user opens it.
+    void ChooseTool(TMethVEzoWindow& window, int32_t number)
+    {
+        bool chosen = false;
+        QTimer::singleShot(200, &window, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* entry : menu->actions())
+                if (entry->data().toInt() == number) {
+                    EXPECT_TRUE(entry->isEnabled());
+                    EXPECT_FALSE(entry->icon().isNull());
+                    menu->setActiveAction(entry);
+                    chosen = true;
+                }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        Driver.Click(window.Button(TEGIS_Commands::CmdToolWindows));
+        Driver.Settle();
+        EXPECT_TRUE(chosen);
+    }
+
+    TBorlexWindowDriver Driver;
+    TWClass_Database* Database = nullptr;
+    TElevationFake Fake;
+};
+
+} // namespace GisElevationToolTestDetail
+
+TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeightsToTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    BorlexConfig()->WriteString(u"System"_s, u"ElevationServiceURL"_s, Fake.Server.BaseURL());
+    BorlexConfig()->WriteString(u"System"_s, u"ElevationKey"_s, u"KEY-OK"_s);
+    TMethVEzoWindow* window = OpenMap();
+    ASSERT_NE(window, nullptr);
+    const qsizetype layersBefore = window->Viewer().LayerCount();
+    const QString file = Driver.Folder() + u"heights.shp"_s;
+    bool seen = false;
+    Driver.OnWindow<TDlgVEZOOpenElevationTool>([&](QWidget& widget) {
+        seen = true;
+        auto& dialog = static_cast<TDlgVEZOOpenElevationTool&>(widget);
+        EXPECT_EQ(dialog.windowTitle(), u"Load elevation data..."_s);
+        // The preview holds the mini map's shapefile under the points.
+        EXPECT_NE(dialog.Tool().PreviewViewer().FindLayer(u"Areas"_s), nullptr);
+        for (QToolButton* button : {dialog.TBtn_MorePoints, dialog.TBtn_LessPoints, dialog.TBtn_Run,
+                                    dialog.TBtn_Save, dialog.TBtn_2D, dialog.TBtn_3D, dialog.TBtn_Help}) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        EXPECT_EQ(dialog.TBtn_LessPoints->toolTip(), u"Less points"_s);
+        EXPECT_FALSE(dialog.TBtn_Save->isVisible());
+        EXPECT_EQ(dialog.Tool().Points().size(), 441u);
+        Driver.Click(dialog.TBtn_LessPoints);
+        EXPECT_EQ(dialog.Tool().Points().size(), 121u);
+        EXPECT_FALSE(dialog.TBtn_LessPoints->isEnabled());
+        Driver.Click(dialog.TBtn_Run);
+        EXPECT_EQ(Fake.Server.Requests().size(), 13);
+        EXPECT_FALSE(dialog.ProgressBar->isVisible());
+        // The result: 3-D shown, 2-D offered, the grid's buttons gone.
+        EXPECT_FALSE(dialog.TBtn_Run->isVisible());
+        EXPECT_TRUE(dialog.TBtn_Save->isVisible());
+        EXPECT_FALSE(dialog.TBtn_3D->isEnabled());
+        Driver.Click(dialog.TBtn_2D);
+        EXPECT_FALSE(dialog.Tool().View3D());
+        Driver.OnFileDialog(file);
+        bool inserted = false;
+        QTimer::singleShot(200, &dialog, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* entry : menu->actions())
+                if (entry->objectName() == u"SaveAndInsert"_s) {
+                    EXPECT_EQ(entry->text(), u"Save elevation points and insert into map..."_s);
+                    menu->setActiveAction(entry);
+                    inserted = true;
+                }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        Driver.Click(dialog.TBtn_Save);
+        Driver.Settle();
+        EXPECT_TRUE(inserted);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ChooseTool(*window, TEGIS_Commands::CmdElevation);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    const TOutsideToolRun info = RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, file});
+    ASSERT_TRUE(OutsideToolSucceeded(info)) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Feature Count: 121"_s)) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Elevation: Real"_s)) << info.Output.toStdString();
+    EXPECT_TRUE(info.Output.contains(u"Elevation (Real) = 103.25"_s)) << info.Output.toStdString();
+    // The file became a layer of the map.
+    EXPECT_EQ(window->Viewer().LayerCount(), layersBefore + 1);
+}
+
+TEST_F(GisElevationWindow, AServiceErrorShowsItsMessageWithTheKeyMaskedAndTheWindowStaysOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    BorlexConfig()->WriteString(u"System"_s, u"ElevationServiceURL"_s, Fake.Server.BaseURL());
+    BorlexConfig()->WriteString(u"System"_s, u"ElevationKey"_s, u"KEY-ERR"_s);
+    TMethVEzoWindow* window = OpenMap();
+    ASSERT_NE(window, nullptr);
+    InitErrorModuleList();
+    const auto done = qScopeGuard([] { DoneErrorModuleList(); });
+    QStringList shown;
+    Driver.OnWindow<TDlgVEZOOpenElevationTool>([&](QWidget& widget) {
+        auto& dialog = static_cast<TDlgVEZOOpenElevationTool&>(widget);
+        Driver.OnErrorDialog([&](const QStringList& lines) { shown = lines; });
+        Driver.Click(dialog.TBtn_Run);
+        Driver.Settle();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.TBtn_Run->isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ChooseTool(*window, TEGIS_Commands::CmdElevation);
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.join(u' ').contains(u"invalid: ***"_s)) << shown.join(u' ').toStdString();
+    for (const QString& line : shown + (ErrorModuleList() ? *ErrorModuleList() : QStringList()))
+        EXPECT_FALSE(line.contains(u"KEY-ERR"_s)) << line.toStdString();
+}
