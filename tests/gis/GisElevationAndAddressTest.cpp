@@ -1,7 +1,8 @@
-// The elevation tool against a fake of the elevation service on the loopback interface: the grid,
-// the requests (geographic coordinates from cs2cs), the answers the service gives (heights,
-// "no data", 602, 603 and its countdown, errors), the masked key, and the window opened from the
-// map window's menu of more tools, whose saved points ogrinfo reads.
+// The elevation tool and the address search against fakes of their services on the loopback
+// interface. Elevation: the grid, the requests (geographic coordinates from cs2cs), the answers
+// the service gives (heights, "no data", 602, 603 and its countdown, errors), the masked key, and
+// the window opened from the map window's menu of more tools, whose saved points ogrinfo reads.
+// Address search: the request, the viewport (cs2cs), the states of the answer and its errors.
 
 #include "GisTestSupport.h"
 #include "MainIniConfiguration.h"
@@ -21,6 +22,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
@@ -30,6 +32,8 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/tools/TVEZOElevationTool.h"
+#include "gis/tools/TVEZOGoogleSearch.h"
+#include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
@@ -40,6 +44,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -625,4 +632,213 @@ TEST_F(GisElevationWindow, AServiceErrorShowsItsMessageWithTheKeyMaskedAndTheWin
     EXPECT_TRUE(shown.join(u' ').contains(u"invalid: ***"_s)) << shown.join(u' ').toStdString();
     for (const QString& line : shown + (ErrorModuleList() ? *ErrorModuleList() : QStringList()))
         EXPECT_FALSE(line.contains(u"KEY-ERR"_s)) << line.toStdString();
+}
+
+// ---- The address search
+
+namespace GisElevationToolTestDetail {
+
+// The fake geocoding service: "Bahnhofstraße 1" is found with the viewport (52.1, 9.2) to
+// (52.3, 9.6), "Nowhere" is not; "Empty" gets an empty body, "Array" a JSON array; the key
+// "GKEY-DENIED" is refused.
+void ServeGeocoding(TLoopbackHTTPServer& server)
+{
+    server.Route = [](const QString& path, QByteArray& body, QByteArray& type) {
+        if (!path.startsWith(u"/maps/api/geocode/json?"_s))
+            return false;
+        const QUrlQuery query(QUrl(path).query());
+        const QString address = query.queryItemValue(u"address"_s, QUrl::FullyDecoded);
+        type = "application/json";
+        if (query.queryItemValue(u"key"_s) == u"GKEY-DENIED"_s)
+            body = R"({"error_message":"The provided API key is invalid.","results":[],"status":"REQUEST_DENIED"})";
+        else if (address == u"Bahnhofstraße 1"_s)
+            body = R"({"results":[{"address_components":[{"long_name":"1","short_name":"1","types":["street_number"]}],)"
+                   R"("formatted_address":"Bahnhofstraße 1, Hannover","geometry":{"location":{"lat":52.2,"lng":9.4},)"
+                   R"("location_type":"ROOFTOP","viewport":{"northeast":{"lat":52.3,"lng":9.6},)"
+                   R"("southwest":{"lat":52.1,"lng":9.2}}},"place_id":"abc","types":["street_address"]}],"status":"OK"})";
+        else if (address == u"Empty"_s)
+            body.clear();
+        else if (address == u"Array"_s)
+            body = "[1,2]";
+        else
+            body = R"({"results":[],"status":"ZERO_RESULTS"})";
+        return true;
+    };
+}
+
+// echo "52.1 9.2 0" | cs2cs EPSG:4326 EPSG:25832 -f %.3f and the same of 52.3 9.6.
+constexpr double SouthWestX = 513699.487;
+constexpr double SouthWestY = 5772179.459;
+constexpr double NorthEastX = 540914.226;
+constexpr double NorthEastY = 5794575.424;
+
+// The viewer shows the viewport: its centre, and the whole of it with one side as wide.
+void ExpectViewport(const TW_GisViewer& viewer)
+{
+    const TGisExtent& shown = viewer.VisibleExtent();
+    EXPECT_NEAR(shown.CenterX(), (SouthWestX + NorthEastX) / 2, 0.01);
+    EXPECT_NEAR(shown.CenterY(), (SouthWestY + NorthEastY) / 2, 0.01);
+    EXPECT_GE(shown.Width(), NorthEastX - SouthWestX - 0.01);
+    EXPECT_GE(shown.Height(), NorthEastY - SouthWestY - 0.01);
+    EXPECT_TRUE(std::abs(shown.Width() - (NorthEastX - SouthWestX)) < 0.01 ||
+                std::abs(shown.Height() - (NorthEastY - SouthWestY)) < 0.01);
+}
+
+class GisAddressSearch : public ::testing::Test
+{
+protected:
+    GisAddressSearch()
+    {
+        ServeGeocoding(Server);
+        Viewer.SetCRS(TW_GisCRS::FromEPSG(25832));
+        Viewer.SetPixelSize(600, 400);
+        Viewer.SetVisibleExtent(TGisExtent::Of(500000, 5760000, 501000, 5760400));
+    }
+    ~GisAddressSearch() override { FreeConfiguration(); }
+
+    void Configure(const QString& host, const QString& key)
+    {
+        ASSERT_TRUE(ConfigureFromMainIni(FDir.path(), u"[System]\nGeocodingServiceURL="_s + host +
+                                                          u"\nGoogleAPIKey="_s + key + u"\n"_s));
+    }
+
+    QTemporaryDir FDir;
+    TLoopbackHTTPServer Server;
+    TW_GisViewer Viewer;
+};
+
+} // namespace GisElevationToolTestDetail
+
+TEST_F(GisAddressSearch, TheAddressGoesPercentEncodedAndTheViewerShowsTheViewport)
+{
+    Configure(Server.BaseURL(), u"GKEY-INI"_s);
+    EXPECT_EQ(TVEZOGoogleSearch::RequestURL(u"Bahnhofstraße 1"_s),
+              Server.BaseURL() + u"/maps/api/geocode/json?address=Bahnhofstra%C3%9Fe%201&key=GKEY-INI"_s);
+    TVEZOGoogleSearch search;
+    search.SetViewer(&Viewer);
+    TW_GisViewer other;
+    search.SetViewer(&other);
+    EXPECT_EQ(search.Viewer(), &Viewer);
+    search.SetText(u"Bahnhofstraße 1"_s);
+    EXPECT_TRUE(search.Search());
+    ASSERT_EQ(Server.Requests().size(), 1);
+    EXPECT_EQ(Server.Requests().first(), u"/maps/api/geocode/json?address=Bahnhofstra%C3%9Fe%201&key=GKEY-INI"_s);
+    EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_Found);
+    EXPECT_FALSE(search.InputChanged());
+    ExpectViewport(Viewer);
+    // Unchanged, the text is not asked again.
+    EXPECT_FALSE(search.Search());
+    EXPECT_EQ(Server.Requests().size(), 1);
+}
+
+TEST_F(GisAddressSearch, TheStatesAndErrorsOfTheAnswer)
+{
+    Configure(Server.BaseURL(), u"GKEY-INI"_s);
+    TVEZOGoogleSearch search;
+    search.SetViewer(&Viewer);
+    const TGisExtent before = Viewer.VisibleExtent();
+    // Nothing found: red, the view stays, and the same text may be asked again.
+    search.SetText(u"Nowhere"_s);
+    search.Search();
+    EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_NoResults);
+    EXPECT_TRUE(search.InputChanged());
+    EXPECT_EQ(Viewer.VisibleExtent().XMin, before.XMin);
+    search.SetText(u"Nowhere2"_s);
+    EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_Edited);
+    const struct
+    {
+        const char16_t* Text;
+        uint16_t Number;
+        const char16_t* Message;
+    } cases[] = {
+        {u"Empty", 10136,
+         u"The search produced no results. \r\nPlease check your online connection and the validity of your "
+         u"GoogleAPIKey"},
+        {u"Array", 11286, u"The input value is not a valid Object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        search.SetText(QString::fromUtf16(c.Text));
+        const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { search.Search(); });
+        EXPECT_EQ(raised.Number, c.Number);
+        EXPECT_EQ(raised.Text(), QString::fromUtf16(c.Message));
+        EXPECT_EQ(Viewer.VisibleExtent().XMin, before.XMin);
+    }
+    // A refused key leaves the text black and the view as it was.
+    Configure(Server.BaseURL(), u"GKEY-DENIED"_s);
+    search.SetText(u"Bahnhofstraße 1"_s);
+    search.Search();
+    EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_Edited);
+    EXPECT_EQ(Viewer.VisibleExtent().XMin, before.XMin);
+}
+
+TEST_F(GisAddressSearch, TheSecretStoreKeyComesFirstAndAFailedRequestNamesTheAddressMasked)
+{
+    std::unique_ptr<TLoopbackHTTPServer> gone = std::make_unique<TLoopbackHTTPServer>();
+    const QString base = gone->BaseURL();
+    gone.reset();
+    Configure(base, u"GKEY-INI"_s);
+    TWDOReadPasswordHook previous = SetReadSecretHook([](const QString& name, QString& secret) {
+        if (name != u"System\\GoogleAPIKey"_s)
+            return false;
+        secret = u"G00gle-Secret"_s;
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { SetReadSecretHook(std::move(previous)); });
+    EXPECT_TRUE(TVEZOGoogleSearch::RequestURL(u"x"_s).endsWith(u"&key=G00gle-Secret"_s));
+    TVEZOGoogleSearch search;
+    search.SetViewer(&Viewer);
+    search.SetText(u"Bahnhofstraße 1"_s);
+    const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { search.Search(); });
+    EXPECT_TRUE(raised.Text().contains(u"key=***"_s)) << raised.Text().toStdString();
+    EXPECT_FALSE(raised.Text().contains(u"G00gle"_s)) << raised.Text().toStdString();
+    EXPECT_TRUE(search.InputChanged());
+}
+
+TEST_F(GisElevationWindow, TheAddressTypedAndEnteredTwiceMovesTheMapOnceAndNothingFoundTurnsRed)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TLoopbackHTTPServer server;
+    ServeGeocoding(server);
+    BorlexConfig()->WriteString(u"System"_s, u"GeocodingServiceURL"_s, server.BaseURL());
+    TMethVEzoWindow* window = OpenMap();
+    ASSERT_NE(window, nullptr);
+    bool seen = false;
+    Driver.OnWindow<TDlgVEZOGoogleSearch>([&](QWidget& widget) {
+        seen = true;
+        auto& dialog = static_cast<TDlgVEZOGoogleSearch&>(widget);
+        EXPECT_EQ(dialog.windowTitle(), u"Go to..."_s);
+        EXPECT_EQ(dialog.LB_Search->text(), u"Search:"_s);
+        EXPECT_FALSE(dialog.BtnOk->toolTip().isEmpty());
+        EXPECT_FALSE(dialog.BtnOk->icon().isNull());
+        Driver.Activate(dialog.Edit_Search);
+        QTest::keyClicks(dialog.Edit_Search, u"Bahnhofstraße 1"_s);
+        QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
+        Driver.Settle();
+        QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
+        Driver.Settle();
+        EXPECT_EQ(server.Requests().size(), 1);
+        EXPECT_TRUE(server.Requests().value(0).contains(u"address=Bahnhofstra%C3%9Fe%201&"_s))
+            << server.Requests().value(0).toStdString();
+        EXPECT_FALSE(dialog.BtnOk->isEnabled());
+        EXPECT_EQ(dialog.Edit_Search->palette().color(QPalette::Text), QColor(Qt::darkGreen));
+        ExpectViewport(window->Viewer());
+        // Another text that is not found turns red; one more key turns it black again.
+        QTest::keyClick(dialog.Edit_Search, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.Edit_Search, u"Nowhere"_s);
+        EXPECT_TRUE(dialog.BtnOk->isEnabled());
+        Driver.Click(dialog.BtnOk);
+        Driver.Settle();
+        EXPECT_EQ(server.Requests().size(), 2);
+        EXPECT_EQ(dialog.Edit_Search->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClicks(dialog.Edit_Search, u"s"_s);
+        EXPECT_EQ(dialog.Edit_Search->palette().color(QPalette::Text), QColor(Qt::black));
+        ExpectViewport(window->Viewer());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    ChooseTool(*window, TEGIS_Commands::CmdSearchAddress);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(seen);
+    ASSERT_NE(window->AddressSearch(), nullptr);
+    EXPECT_FALSE(window->AddressSearch()->isVisible());
 }
