@@ -2,15 +2,12 @@
 
 #include "gis/formats/TEGISFormatConverter.h"
 #include "gis/kernel/TW_GisCRS.h"
-#include "gis/kernel/TW_GisFiles.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisTopology.h"
 #include "gis/kernel/TW_GisViewer.h"
-#include "gis/map/TW_VEZO_LayerADC.h"
-#include "gis/map/TW_VEZO_LayerBasic.h"
-#include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/map/VEZOMiniMapLayers.h"
 #include "gis/tools/VEZOServiceKeys.h"
 
 #include "foundation/config/TExtIniFile.h"
@@ -149,20 +146,8 @@ void TVEZOElevationTool::SetupEdits(TWClass_VEZO_Map* map)
     const TW_GisCRS crs = TW_GisCRS::FromEPSG(epsg);
     FPreviewGIS->SetCRS(crs);
     // The shapefiles the map shows in its mini map give the preview its background.
-    TWClass_VEZO_Layers* layers = map->VEZO_Layers();
-    for (qsizetype i = 0; i < layers->Count(); ++i) {
-        auto* layer = dynamic_cast<TWClass_VEZO_LayerADC*>(layers->Layer(i));
-        if (!layer || layer->HasLoadErrors() || !layer->LayerBasic() || !layer->LayerBasic()->UseForMiniMap() ||
-            layer->LayerBasic()->LayerType() != lt_SHP || !layer->TatukLayer())
-            continue;
-        const TW_GisLayer& source = *layer->TatukLayer();
-        const QString path = source.Path().isEmpty() ? layer->FileName() : source.Path();
-        std::unique_ptr<TW_GisLayer> copy = TW_GisFiles::Open(path, FPreviewGIS->UniqueName(source.Name()));
-        copy->SetPath(path);
-        copy->SetParamsText(source.ParamsText());
-        copy->CodePage = source.CodePage;
+    for (std::unique_ptr<TW_GisLayer>& copy : VEZO_MiniMapLayerCopies(*map))
         FPreviewGIS->Add(std::move(copy));
-    }
     auto points = std::make_unique<TW_GisLayerVector>(PointLayerName);
     points->SetCRS(crs);
     SetPointMarker(*points);

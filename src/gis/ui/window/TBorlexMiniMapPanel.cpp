@@ -1,5 +1,7 @@
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 
+#include "gis/map/VEZOMiniMapLayers.h"
+
 #include "foundation/errors/TW_ApplicationException.h"
 #include "gis/kernel/TW_GisFiles.h"
 #include "gis/kernel/TW_GisLayer.h"
@@ -45,18 +47,8 @@ void TBorlexMiniMapPanel::BuildMiniMap(TWClass_VEZO_Map* map)
         return;
     if (const uint32_t epsg = map->MapSettings()->EPSGCode())
         FViewer->SetCRS(TW_GisCRS::FromEPSG(int32_t(epsg)));
-    TWClass_VEZO_Layers* layers = map->VEZO_Layers();
-    for (qsizetype i = 0; i < layers->Count(); ++i) {
-        auto* layer = dynamic_cast<TWClass_VEZO_LayerADC*>(layers->Layer(i));
-        if (!layer || layer->HasLoadErrors() || !layer->LayerBasic() || !layer->LayerBasic()->UseForMiniMap() ||
-            layer->LayerBasic()->LayerType() != lt_SHP || !layer->TatukLayer())
-            continue;
-        const QString path = layer->TatukLayer()->Path().isEmpty() ? layer->FileName() : layer->TatukLayer()->Path();
-        std::unique_ptr<TW_GisLayer> copy = TW_GisFiles::Open(path, layer->TatukLayer()->Name());
-        copy->SetPath(path);
-        copy->SetParamsText(layer->TatukLayer()->ParamsText());
+    for (std::unique_ptr<TW_GisLayer>& copy : VEZO_MiniMapLayerCopies(*map))
         FViewer->Add(std::move(copy));
-    }
     if (FViewer->LayerCount() == 0)
         return;
     FViewer->FullExtentView();
