@@ -842,3 +842,11 @@ TEST_F(GisElevationWindow, TheAddressTypedAndEnteredTwiceMovesTheMapOnceAndNothi
     ASSERT_NE(window->AddressSearch(), nullptr);
     EXPECT_FALSE(window->AddressSearch()->isVisible());
 }
+
+TEST_F(GisAddressSearch, TheHelpShowsASampleStreetAddress)
+{
+    TDlgVEZOGoogleSearch dialog;
+    dialog.SetHelpCtrlClassMode(1);
+    EXPECT_EQ(dialog.Edit_Search->text(), u"Bahnhofstraße 1, 30159 Hannover"_s);
+    EXPECT_EQ(dialog.Search().Viewer(), nullptr);
+}

@@ -3875,8 +3875,15 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     sections.HasCrossSection = true;
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
     for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
-                                 TEGIS_Commands::CmdGoTo, TEGIS_Commands::CmdElevation})
+                                 TEGIS_Commands::CmdGoTo})
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
+    // The elevation points and the address search need a map that shows a layer.
+    for (const int32_t number : {TEGIS_Commands::CmdElevation, TEGIS_Commands::CmdSearchAddress}) {
+        EXPECT_TRUE(TEGIS_Commands::Enabled(number, sections)) << number;
+        sections.NotEmpty = false;
+        EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
+        sections.NotEmpty = true;
+    }
 }
 
 // The property dialogs of the map settings, of a layer and of the preferences report their frames'

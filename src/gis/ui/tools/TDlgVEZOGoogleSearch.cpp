@@ -65,6 +65,11 @@ void TDlgVEZOGoogleSearch::SetupEdits(TW_GisViewer* viewer, const QPoint& positi
     move(position);
 }
 
+void TDlgVEZOGoogleSearch::SetHelpCtrlClassMode(int32_t /*helpCtrlClassMode*/)
+{
+    Edit_Search->setText(u"Bahnhofstraße 1, 30159 Hannover"_s);
+}
+
 void TDlgVEZOGoogleSearch::RunSearch()
 {
     struct TShow

@@ -23,6 +23,8 @@ public:
     // Remembers the viewer when none is set yet and moves the top-left corner to the point.
     void SetupEdits(TW_GisViewer* viewer, const QPoint& position);
     TVEZOGoogleSearch& Search() const { return *FSearch; }
+    // Shown inside the online help: a sample street address in the field.
+    void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
 
     QLabel* LB_Search = nullptr;
     QLineEdit* Edit_Search = nullptr;
