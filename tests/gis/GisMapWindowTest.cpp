@@ -2713,7 +2713,7 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
     // Work of tools not built yet is offered disabled with its hint; the rest is enabled.
     using L = TEGIS_LegendCommands;
-    for (const int32_t number : {L::CmdChangeParameters, L::CmdRefresh, L::CmdInterpolation}) {
+    for (const int32_t number : {L::CmdChangeParameters, L::CmdRefresh}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
         EXPECT_FALSE(entry->isEnabled()) << number;
@@ -2721,7 +2721,7 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     }
     for (const int32_t number :
          {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML, L::CmdExportKML,
-          L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
+          L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected, L::CmdInterpolation}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
         EXPECT_TRUE(entry->isEnabled()) << number;

@@ -56,6 +56,7 @@
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/Ext_NotBuilt.h"
+#include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexTreeView.h"
@@ -1202,7 +1203,7 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         actions->setObjectName(u"Popup_Legend_Actions"_s);
         actions->menuAction()->setData(L::CmdActions);
         actions->setEnabled(L::Enabled(L::CmdActions, state));
-        notBuilt(add(*actions, L::CmdInterpolation, 4951, GlyphI_Interpol, true));
+        add(*actions, L::CmdInterpolation, 4951, GlyphI_Interpol, true);
         add(*actions, L::CmdFilterSelected, 11732, GlyphI_FilterDataset, false);
         add(*actions, L::CmdResetFilter, 11733, GlyphI_FilterDelete, false);
         add(*actions, L::CmdSelectVisible, 11734, GlyphI_AddAll, false);
@@ -1340,6 +1341,10 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdPresentation:
         ShowLayerPresentation(FLegend->currentIndex());
+        break;
+    case L::CmdInterpolation:
+        if (active)
+            ShowRasterInterpolation(active, FLegendMenu->pos(), this);
         break;
     default:
         break;
@@ -1904,6 +1909,20 @@ bool TMethVEzoWindow::AddFileLayerToDBAndMap(const QString& fileName, const QStr
     if (!item)
         return false;
     FBorlexMap->PrepareLayerFromDoc(item.get(), displaySetting);
+    LayersAdded();
+    return true;
+}
+
+bool TMethVEzoWindow::AddFileLayerToDBAndMapGeoRef(const QString& fileName, int32_t epsgCode,
+                                                   const TGisExtent& extent, const QString& displaySetting)
+{
+    std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
+    if (!set || FOnLoadingData)
+        return false;
+    std::unique_ptr<TWClass_DocumentItem> item = InsertLayerDocument(*set, fileName, displaySetting);
+    if (!item)
+        return false;
+    FBorlexMap->AddLayerFromDoc(item.get(), epsgCode, extent, displaySetting);
     LayersAdded();
     return true;
 }

@@ -20,6 +20,7 @@ class QMenu;
 class QModelIndex;
 class QStandardItem;
 class TW_GisLayer;
+struct TGisExtent;
 class QSplitter;
 class QStandardItemModel;
 class QTabBar;
@@ -161,6 +162,10 @@ public:
     // new link document with the display setting; false when the file is missing. Other commands
     // hand their finished GIS files over this way.
     bool AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting);
+    // The same for a file that carries no system of its own: its layer takes the EPSG code and
+    // the extent (the raster interpolation's grid, in its source layer's system).
+    bool AddFileLayerToDBAndMapGeoRef(const QString& fileName, int32_t epsgCode, const TGisExtent& extent,
+                                      const QString& displaySetting);
     // A node dragged from the tree over the viewer or the legend: true when a drop may add it (a
     // query, or a GIS document of the map's document set, of the map's database). It is judged
     // when the drag comes in (entering), which reads the database; its moves take that answer. A
