@@ -3,9 +3,29 @@
 // resolution, the grid and its ESRI ASCII file (read back by gdalinfo), the colours, and the window
 // opened from the legend of a map in the running program, on a SQLite file, PostgreSQL and MariaDB.
 
+#include "DatabaseTestServers.h"
 #include "GisShapeLayerSupport.h"
 #include "GisTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_OutsideTools.h"
+
+#include "archive/commands/TDocumentDescriptionRegistration.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/model/TBorlexStream.h"
+#include "gis/kernel/TW_GisFiles.h"
+#include "gis/map/TW_VEZO_LayerADC.h"
+#include "gis/map/TW_VEZO_LayerBasic.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/ui/tools/TDlgVEZORasterInterpol.h"
+#include "gis/ui/window/TMethVEzoWindow.h"
+#include "gis/window/TEGIS_Commands.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "gis/formats/TW_GISClassRegistration.h"
@@ -17,8 +37,19 @@
 #include "gis/tools/TInterpolation.h"
 #include "gis/tools/TVEZORasterInterpolation.h"
 
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -386,5 +417,239 @@ TEST_F(GisRasterInterpolation, ALayerWhoseLastUidExceedsItsShapesUsesOnlyItsShap
     EXPECT_EQ(help.GridCount, 10000);
     EXPECT_EQ(help.CellSize, 100.16);
 }
+
+// The program started on a database of the backend whose project holds a point shapefile of
+// 1000 x 500 m (EPSG:25832, a float field "VALUE") and the map "Grid map" that shows it.
+class GisRasterInterpolationWindow : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    bool Open(QString& whyNot)
+    {
+        Driver.Start();
+        Driver.Window().resize(1280, 800);
+        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_interpolation"_s, u"Site"_s,
+                                     ProjectID, whyNot))
+            return false;
+        Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
+        EXPECT_TRUE(Database && Database->WDODatabase());
+        if (!Database || !Database->WDODatabase())
+            return false;
+        TW_GisLayerVector points(u"points"_s);
+        points.SetCRS(TW_GisCRS::FromEPSG(25832));
+        const qsizetype value = points.AddField(u"VALUE"_s, TGisFieldType::Float, 12, 3);
+        points.AddField(u"NAME"_s, TGisFieldType::String, 10);
+        for (const auto& [x, y, z] : {std::tuple{500000.0, 5700000.0, 1.0}, {501000.0, 5700500.0, 2.0},
+                                      {500300.0, 5700200.0, 4.0}, {500800.0, 5700100.0, 3.0}}) {
+            TW_GisShape* shape = points.CreateShape(TGisShapeType::Point);
+            shape->AddPoint(x, y);
+            shape->SetAttribute(value, z);
+        }
+        points.ShapesChanged();
+        const QString file = Driver.Folder() + u"points.shp"_s;
+        TW_GisFiles::WriteVector(points, file, TGisVectorFormat::Shapefile, 25832);
+        auto link = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        link->SetADC_NAME(u"points.shp"_s);
+        link->SetADC_TYPE(u"SHP"_s);
+        link->SetADC_FILE(file);
+        Link(*link);
+        Database->DOCUMENTS_AddDocument(*link, false);
+
+        auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+        map->MapSettings()->SetEPSGCode(25832);
+        TWClass_VEZO_LayerADC* layer = map->AddLayerFromDocument(link->ADC_ID(), u"SHP"_s, u"Points"_s);
+        EXPECT_NE(layer, nullptr);
+        if (layer)
+            layer->LayerBasic()->SetActive(true);
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(u"Grid map"_s);
+        item->SetADC_TYPE(u"WGM"_s);
+        Link(*item);
+        const QByteArray content = map->SaveToBytes();
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        item->SetADC_DATETIME(46020.25);
+        Database->DOCUMENTS_AddDocument(*item, true);
+        return true;
+    }
+
+    static void Link(TWClass_DocumentItem& item)
+    {
+        item.SetADCLink_PRJID(ProjectID);
+        item.SetADCLink_INVID(u"PROJECT"_s);
+        item.SetADCLink_DatabaseName(u"Maps"_s);
+    }
+
+    // The map opened by a double click on its node; the window once its map has loaded.
+    TMethVEzoWindow* OpenMap()
+    {
+        const QStringList database{u"Databases"_s, u"Maps"_s};
+        Driver.ExpandNode(database);
+        QStringList project;
+        for (const QString& caption : Driver.ChildCaptions(database))
+            if (caption.contains(u"Site"_s))
+                project = database + QStringList{caption};
+        EXPECT_FALSE(project.isEmpty()) << "the project's node";
+        TGraphicsWindowLinkSteps links(Driver);
+        const QStringList path = links.FindDocumentNode(project, u"Grid map"_s);
+        EXPECT_FALSE(path.isEmpty()) << "the map document's node";
+        if (path.isEmpty())
+            return nullptr;
+        links.DoubleClickNode(path);
+        TMethVEzoWindow* window = nullptr;
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (auto* found = dynamic_cast<TMethVEzoWindow*>(form))
+                window = found;
+        EXPECT_NE(window, nullptr) << "the map window opened";
+        if (!window)
+            return nullptr;
+        EXPECT_TRUE(Driver.WaitFor(
+            [&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }))
+            << "the map loaded";
+        Driver.Settle();
+        return window;
+    }
+
+    // The legend's "Interpolation..." entry, from the menu the right mouse button opens on the layer.
+    QAction* InterpolationEntry(TMethVEzoWindow& window)
+    {
+        QTreeView* legend = window.Legend();
+        const QModelIndex layer = legend->model()->index(0, 0);
+        const QPoint at = legend->visualRect(layer).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, legend->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(legend->viewport(), &event);
+        Driver.Settle();
+        EXPECT_TRUE(window.LegendMenu()->isVisible());
+        const std::function<QAction*(QMenu&)> find = [&](QMenu& menu) -> QAction* {
+            for (QAction* action : menu.actions()) {
+                if (action->data().toInt() == TEGIS_LegendCommands::CmdInterpolation && !action->menu())
+                    return action;
+                if (QMenu* sub = action->menu())
+                    if (QAction* found = find(*sub))
+                        return found;
+            }
+            return nullptr;
+        };
+        QAction* entry = find(*window.LegendMenu());
+        window.LegendMenu()->hide();
+        return entry;
+    }
+
+    static inline const QString ProjectID = u"GIS002"_s;
+    TBorlexWindowDriver Driver;
+    TWClass_Database* Database = nullptr;
+};
+
+TEST_P(GisRasterInterpolationWindow, TheLegendsInterpolationComputesTheGridAndSavesItIntoTheMap)
+{
+    {
+        QString whyNot;
+        if (!Open(whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    }
+    // The map's layer documents keep their display settings in the document description.
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    TMethVEzoWindow* window = OpenMap();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+    QAction* entry = InterpolationEntry(*window);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), u"Interpolation..."_s);
+    ASSERT_TRUE(entry->isEnabled());
+    EXPECT_FALSE(entry->icon().isNull());
+
+    const QString file = Driver.Folder() + u"grid.grd"_s;
+    bool shown = false;
+    Driver.OnWindow<TDlgVEZORasterInterpol>([&](TDlgVEZORasterInterpol& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.windowTitle(), u"Interpolation..."_s);
+        EXPECT_EQ(dialog.LB_XWidth->text(), u"x: 1000"_s);
+        EXPECT_EQ(dialog.LB_YHeight->text(), u"y: 500"_s);
+        EXPECT_EQ(dialog.LB_XMin->text(), u"500000"_s);
+        EXPECT_EQ(dialog.LB_YMax->text(), u"5700500"_s);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 10000);
+        EXPECT_DOUBLE_EQ(dialog.Edit_CellSize->Value(), 10);
+        EXPECT_TRUE(dialog.RB_Gauss->isChecked());
+        EXPECT_EQ(dialog.Cb_FieldList->currentIndex(), -1);
+        EXPECT_EQ(dialog.Cb_FieldList->count(), 1);
+        // Every button says what it does and shows a picture.
+        for (QToolButton* button : {dialog.TBtn_Run, dialog.TBtn_Save, dialog.Panel_StartCol, dialog.Panel_EndCol}) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        EXPECT_EQ(dialog.TBtn_Run->toolTip(), u"Calculation"_s);
+        // No field chosen, no result: neither runs nor saves.
+        EXPECT_FALSE(dialog.TBtn_Run->isEnabled());
+        EXPECT_FALSE(dialog.TBtn_Save->isEnabled());
+
+        // The two edits follow each other as the user types.
+        Driver.Type(dialog.Edit_Count, u"2500"_s);
+        EXPECT_DOUBLE_EQ(dialog.Edit_CellSize->Value(), 20);
+        Driver.Type(dialog.Edit_CellSize, u"50"_s);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 400);
+        Driver.Type(dialog.Edit_CellSize, u"10"_s);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 10000);
+
+        Driver.Choose(dialog.Cb_FieldList, u"VALUE"_s);
+        EXPECT_EQ(dialog.LB_MinVal->text(), u"1"_s);
+        EXPECT_EQ(dialog.LB_MaxVal->text(), u"4"_s);
+        ASSERT_TRUE(dialog.TBtn_Run->isEnabled());
+        Driver.Click(dialog.TBtn_Run);
+        EXPECT_FALSE(dialog.ProgressBar1->isVisible());
+        EXPECT_EQ(dialog.Interpolation().Results().Width, 101);
+        EXPECT_EQ(dialog.Interpolation().Results().Height, 51);
+        EXPECT_FALSE(dialog.PreviewImage->pixmap().isNull());
+        ASSERT_TRUE(dialog.TBtn_Save->isEnabled());
+
+        // The save button's menu, as it opens.
+        Q_EMIT dialog.FPopup_Save->aboutToShow();
+        QStringList captions;
+        QAction* transfer = nullptr;
+        for (QAction* action : dialog.FPopup_Save->actions()) {
+            captions.append(action->text());
+            EXPECT_FALSE(action->icon().isNull());
+            if (action->objectName() == u"MI_SaveAndTransfer"_s)
+                transfer = action;
+        }
+        EXPECT_EQ(captions, (QStringList{u"Arcinfo ASCII Grid (GRD)"_s, u"Save and transfer into map"_s}));
+        ASSERT_NE(transfer, nullptr);
+        Driver.OnFileDialog(file);
+        transfer->trigger();
+        Driver.Settle();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    entry->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown);
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], "NCOLS        101\r");
+    EXPECT_EQ(lines[1], "NROWS        51\r");
+    EXPECT_EQ(lines[2], "XLLCORNER    499995\r");
+    EXPECT_EQ(lines[3], "YLLCORNER    5699995\r");
+    // The grid is the map's second layer, in the source layer's system, and a document of the
+    // map's documents that links the file.
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    auto* grid = dynamic_cast<TWClass_VEZO_LayerADC*>(window->Map()->GetLayer(1));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ErrorText(), QString());
+    EXPECT_EQ(grid->EPSGCode(), 25832u);
+    ASSERT_NE(grid->TatukLayer(), nullptr);
+    EXPECT_NE(grid->TatukLayer()->AsPixel(), nullptr);
+    EXPECT_EQ(grid->TatukLayer()->CRS().EPSG(), 25832);
+    const TGisExtent extent = grid->TatukLayer()->Extent();
+    EXPECT_DOUBLE_EQ(extent.XMin, 499995);
+    EXPECT_DOUBLE_EQ(extent.YMax, 5700505);
+    std::unique_ptr<TWClass_DocumentItem> document = Database->DOCUMENTS_ReadDocumentItem(grid->ADC_ID());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->ADC_TYPE().trimmed().toUpper(), u"GRD"_s);
+    EXPECT_EQ(QFileInfo(document->ADC_FILE()).fileName(), u"grid.grd"_s);
+    EXPECT_EQ(window->Legend()->model()->rowCount(), 2);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisRasterInterpolationWindow);
 
 } // namespace GisRasterInterpolationTestDetail
