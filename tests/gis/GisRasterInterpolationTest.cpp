@@ -24,6 +24,7 @@
 #include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
+#include "gui/Ext_ColorDialog.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -37,9 +38,11 @@
 #include "gis/tools/TInterpolation.h"
 #include "gis/tools/TVEZORasterInterpolation.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -197,6 +200,14 @@ TEST(GisInterpolation, TheTableAndItsLimits)
     interpolation.GetMinMaxRange(min, max);
     EXPECT_EQ(min, 3);
     EXPECT_EQ(max, 8);
+    // The corners (0,0,10), (100,0,20), (0,100,30), (100,100,40) at (25, 25).
+    TInterpolation corners;
+    Fill(corners, ReferenceSets().at(u"corners"_s));
+    EXPECT_NEAR(corners.EstimateAtPoint(25, 25), 14.45, 0.005);
+    corners.WeightingMode = wmAverage;
+    EXPECT_DOUBLE_EQ(corners.EstimateAtPoint(25, 25), 25);
+    corners.WeightingMode = wmMedian;
+    EXPECT_DOUBLE_EQ(corners.EstimateAtPoint(25, 25), 25);
     // k is capped at 100 whatever is asked.
     TInterpolation many;
     many.SetCount(150);
@@ -599,6 +610,29 @@ TEST_P(GisRasterInterpolationWindow, TheLegendsInterpolationComputesTheGridAndSa
         EXPECT_EQ(dialog.Interpolation().Results().Height, 51);
         EXPECT_FALSE(dialog.PreviewImage->pixmap().isNull());
         ASSERT_TRUE(dialog.TBtn_Save->isEnabled());
+        // The south-west node lies a third of the way up the ramp from blue (0, 128, 255) to yellow.
+        const QColor before = dialog.Interpolation().OutImage().pixelColor(0, 50);
+        EXPECT_GT(before.red(), 0);
+        EXPECT_LT(before.red(), 255);
+        // (Both channels are rounded on their own, so they agree within one step.)
+        EXPECT_NEAR(before.green(), 128 + before.red() / 255.0 * 127, 1);
+        EXPECT_NEAR(before.blue(), 255 - before.red(), 1);
+
+        // A red start colour chosen in the colour dialog repaints the stored grid.
+        const TColorDialogRun previous = SetColorDialogRun([](QColorDialog& colors) {
+            colors.setCurrentColor(QColor(255, 0, 0));
+            return int(QDialog::Accepted);
+        });
+        Driver.Click(dialog.Panel_StartCol);
+        SetColorDialogRun(previous);
+        EXPECT_EQ(dialog.Interpolation().StartColor(), 0x000000FFu);
+        // From red to yellow only green rises, by the same fraction as red did before.
+        const QColor after = dialog.Interpolation().OutImage().pixelColor(0, 50);
+        EXPECT_EQ(after, QColor(255, before.red(), 0));
+        EXPECT_EQ(dialog.PreviewImage->pixmap().toImage().pixelColor(0, 50), after);
+        const QImage sample = dialog.SampleColors->pixmap().toImage();
+        EXPECT_EQ(sample.pixelColor(sample.width() - 1, 0), QColor(255, 255, 0));
+        EXPECT_EQ(sample.pixelColor(0, 0).red(), 255);
 
         // The save button's menu, as it opens.
         Q_EMIT dialog.FPopup_Save->aboutToShow();
@@ -612,6 +646,11 @@ TEST_P(GisRasterInterpolationWindow, TheLegendsInterpolationComputesTheGridAndSa
         }
         EXPECT_EQ(captions, (QStringList{u"Arcinfo ASCII Grid (GRD)"_s, u"Save and transfer into map"_s}));
         ASSERT_NE(transfer, nullptr);
+        // A cancelled save dialog writes nothing.
+        Driver.OnWindow<QFileDialog>([&](QFileDialog& files) { Driver.Dismiss(files); });
+        dialog.FPopup_Save->actions().front()->trigger();
+        Driver.Settle();
+        EXPECT_FALSE(QFile::exists(file));
         Driver.OnFileDialog(file);
         transfer->trigger();
         Driver.Settle();

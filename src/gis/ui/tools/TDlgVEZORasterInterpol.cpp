@@ -51,6 +51,7 @@ constexpr uint16_t TextPreview = 1203;
 constexpr uint16_t TextCalculation = 4537;
 constexpr uint16_t TextSave = 1374;
 constexpr uint16_t TextGridFilter = 11273; // "Arcinfo ASCII Grid (GRD)|*.grd"
+constexpr uint16_t TextGridFormat = 11278;
 constexpr uint16_t TextSaveAndTransfer = 10010;
 constexpr uint16_t TextStartColor = 11274;
 constexpr uint16_t TextEndColor = 11275;
@@ -365,7 +366,7 @@ void TDlgVEZORasterInterpol::BuildSaveMenu()
     using namespace TDlgVEZORasterInterpolDetail;
     FPopup_Save->clear();
     QAction* grid = FPopup_Save->addAction(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Save),
-                                           LocalizedString(TextGridFilter).section(u'|', 0, 0));
+                                           LocalizedString(TextGridFormat));
     grid->setObjectName(u"MI_SaveGrid"_s);
     connect(grid, &QAction::triggered, this, [this] { ApplicationRunGuarded([this] { Save(false); }); });
     QAction* transfer = FPopup_Save->addAction(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_VEZOSave),
