@@ -173,14 +173,8 @@ protected:
     // adjustType changes the boreholes' object type before the database takes it.
     bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
-        Driver.Start();
-        Driver.Window().resize(1280, 800);
-        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s,
-                                     ProjectID, whyNot))
-            return false;
-        Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
-        EXPECT_TRUE(Database && Database->WDODatabase());
-        if (!Database || !Database->WDODatabase())
+        Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_window"_s, ProjectID, whyNot);
+        if (!Database)
             return false;
         TPJO_Database& physical = *Database->WDODatabase();
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();

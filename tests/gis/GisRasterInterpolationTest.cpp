@@ -436,14 +436,8 @@ class GisRasterInterpolationWindow : public ::testing::TestWithParam<TTestBacken
 protected:
     bool Open(QString& whyNot)
     {
-        Driver.Start();
-        Driver.Window().resize(1280, 800);
-        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_interpolation"_s, u"Site"_s,
-                                     ProjectID, whyNot))
-            return false;
-        Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
-        EXPECT_TRUE(Database && Database->WDODatabase());
-        if (!Database || !Database->WDODatabase())
+        Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_interpolation"_s, ProjectID, whyNot);
+        if (!Database)
             return false;
         TW_GisLayerVector points(u"points"_s);
         points.SetCRS(TW_GisCRS::FromEPSG(25832));

@@ -2,6 +2,7 @@
 
 #include "gis/map/TW_VEZO_LayerElementar.h"
 #include "gis/tools/TVEZORasterInterpolation.h"
+#include "gis/ui/TW_GisToolButton.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 
 #include "commands/TW_MethodIdent.h"
@@ -66,15 +67,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text = QStrin
     return label;
 }
 
-QToolButton* ToolButton(QWidget* parent, const QString& name, uint16_t hint, int glyph)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(LocalizedString(hint));
-    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
-    return button;
-}
-
 // A colour panel's picture is its colour.
 void ShowColor(QToolButton& panel, uint32_t color)
 {
@@ -95,8 +87,8 @@ TDlgVEZORasterInterpol::TDlgVEZORasterInterpol(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* tools = new QHBoxLayout;
-    TBtn_Run = ToolButton(this, u"TBtn_Run"_s, TextCalculation, GlyphI_Calculate);
-    TBtn_Save = ToolButton(this, u"TBtn_Save"_s, TextSave, GlyphI_Save);
+    TBtn_Run = GisToolButton(this, u"TBtn_Run"_s, TextCalculation, GlyphI_Calculate);
+    TBtn_Save = GisToolButton(this, u"TBtn_Save"_s, TextSave, GlyphI_Save);
     FPopup_Save = new QMenu(TBtn_Save);
     FPopup_Save->setObjectName(u"FPopup_Save"_s);
     TBtn_Save->setMenu(FPopup_Save);

@@ -1902,19 +1902,17 @@ std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWCla
 
 bool TMethVEzoWindow::AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting)
 {
-    std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
-    if (!set || FOnLoadingData)
-        return false;
-    std::unique_ptr<TWClass_DocumentItem> item = InsertLayerDocument(*set, fileName, displaySetting);
-    if (!item)
-        return false;
-    FBorlexMap->PrepareLayerFromDoc(item.get(), displaySetting);
-    LayersAdded();
-    return true;
+    return AddFileLayerDocument(fileName, displaySetting, 0, nullptr);
 }
 
 bool TMethVEzoWindow::AddFileLayerToDBAndMapGeoRef(const QString& fileName, int32_t epsgCode,
                                                    const TGisExtent& extent, const QString& displaySetting)
+{
+    return AddFileLayerDocument(fileName, displaySetting, epsgCode, &extent);
+}
+
+bool TMethVEzoWindow::AddFileLayerDocument(const QString& fileName, const QString& displaySetting, int32_t epsgCode,
+                                           const TGisExtent* extent)
 {
     std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
     if (!set || FOnLoadingData)
@@ -1922,7 +1920,10 @@ bool TMethVEzoWindow::AddFileLayerToDBAndMapGeoRef(const QString& fileName, int3
     std::unique_ptr<TWClass_DocumentItem> item = InsertLayerDocument(*set, fileName, displaySetting);
     if (!item)
         return false;
-    FBorlexMap->AddLayerFromDoc(item.get(), epsgCode, extent, displaySetting);
+    if (extent)
+        FBorlexMap->AddLayerFromDoc(item.get(), epsgCode, *extent, displaySetting);
+    else
+        FBorlexMap->PrepareLayerFromDoc(item.get(), displaySetting);
     LayersAdded();
     return true;
 }

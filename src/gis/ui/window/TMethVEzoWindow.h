@@ -253,6 +253,10 @@ private:
     std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set,
                                                               const QString& fileName,
                                                               const QString& displaySetting);
+    // The file as a layer document of the map's set and as a layer of the map: with an extent,
+    // in the system of the code and that extent.
+    bool AddFileLayerDocument(const QString& fileName, const QString& displaySetting, int32_t epsgCode,
+                              const TGisExtent* extent);
     TWOM_Elementar* DraggedNode(const QDropEvent& event) const;
     // The document of the node when the map takes it: a GIS file type of the map's document set.
     TWClass_DocumentItem* CanDropDocument(const TMapNodeInfo& info, bool explain);
