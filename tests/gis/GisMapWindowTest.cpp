@@ -173,7 +173,8 @@ protected:
     // adjustType changes the boreholes' object type before the database takes it.
     bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
-        Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_window"_s, ProjectID, whyNot);
+        Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_window"_s,
+                                                         ProjectID, whyNot);
         if (!Database)
             return false;
         TPJO_Database& physical = *Database->WDODatabase();

@@ -349,7 +349,8 @@ TEST_F(GisRasterInterpolation, ARunGives101By51NodesAndTheFileThatGdalinfoReads)
 TEST_F(GisRasterInterpolation, ThreeByTwoNodesGiveTwoLinesOfThreeValuesTheNorthernRowFirst)
 {
     // Values rising to the north-east; the extent 20 x 10 at cell size 10.
-    TWClass_GisTestShapeLayer* layer = AddPoints({{0, 0, 1}, {10, 0, 2}, {20, 0, 3}, {0, 10, 4}, {10, 10, 5}, {20, 10, 6}});
+    TWClass_GisTestShapeLayer* layer =
+        AddPoints({{0, 0, 1}, {10, 0, 2}, {20, 0, 3}, {0, 10, 4}, {10, 10, 5}, {20, 10, 6}});
     TVEZORasterInterpolation interpolation;
     interpolation.SetupFromLayer(layer);
     interpolation.LoadPoints(u"VALUE"_s);
@@ -392,7 +393,8 @@ TEST_F(GisRasterInterpolation, EqualValuesPaintTheStartColourAndAValueThatIsNoNu
     // An empty value: the conversion error, and nothing to run.
     TW_GisLayerVector* vector = layer->TatukVectorLayer();
     vector->Shape(1)->SetAttribute(vector->FindField(u"VALUE"_s), QVariant());
-    const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { interpolation.LoadPoints(u"VALUE"_s); });
+    const GisTestSupport::TRaised raised =
+        GisTestSupport::RaisedBy([&] { interpolation.LoadPoints(u"VALUE"_s); });
     EXPECT_FALSE(raised.Lines.isEmpty());
     EXPECT_EQ(interpolation.Interpolation().Count(), 0);
     EXPECT_FALSE(interpolation.CanRun());
@@ -406,7 +408,8 @@ TEST_F(GisRasterInterpolation, EqualValuesPaintTheStartColourAndAValueThatIsNoNu
 
 TEST_F(GisRasterInterpolation, ALayerWhoseLastUidExceedsItsShapesUsesOnlyItsShapes)
 {
-    TWClass_GisTestShapeLayer* layer = AddPoints({{100, 100, 10}, {200, 100, 20}, {150, 200, 30}, {300, 300, 40}});
+    TWClass_GisTestShapeLayer* layer =
+        AddPoints({{100, 100, 10}, {200, 100, 20}, {150, 200, 30}, {300, 300, 40}});
     TW_GisLayerVector* vector = layer->TatukVectorLayer();
     // The last shape goes: the last uid stays 4 for three shapes, and none lies at (0, 0).
     vector->DeleteShape(4);
@@ -436,15 +439,18 @@ class GisRasterInterpolationWindow : public ::testing::TestWithParam<TTestBacken
 protected:
     bool Open(QString& whyNot)
     {
-        Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_interpolation"_s, ProjectID, whyNot);
+        Database = GisTestSupport::StartWithMapsDatabase(
+            Driver, GetParam(), u"borlex_test_gis_interpolation"_s, ProjectID, whyNot);
         if (!Database)
             return false;
         TW_GisLayerVector points(u"points"_s);
         points.SetCRS(TW_GisCRS::FromEPSG(25832));
         const qsizetype value = points.AddField(u"VALUE"_s, TGisFieldType::Float, 12, 3);
         points.AddField(u"NAME"_s, TGisFieldType::String, 10);
-        for (const auto& [x, y, z] : {std::tuple{500000.0, 5700000.0, 1.0}, {501000.0, 5700500.0, 2.0},
-                                      {500300.0, 5700200.0, 4.0}, {500800.0, 5700100.0, 3.0}}) {
+        for (const auto& [x, y, z] : {std::tuple{500000.0, 5700000.0, 1.0},
+                                      {501000.0, 5700500.0, 2.0},
+                                      {500300.0, 5700200.0, 4.0},
+                                      {500800.0, 5700100.0, 3.0}}) {
             TW_GisShape* shape = points.CreateShape(TGisShapeType::Point);
             shape->AddPoint(x, y);
             shape->SetAttribute(value, z);
@@ -507,9 +513,9 @@ protected:
         EXPECT_NE(window, nullptr) << "the map window opened";
         if (!window)
             return nullptr;
-        EXPECT_TRUE(Driver.WaitFor(
-            [&] { return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0; }))
-            << "the map loaded";
+        EXPECT_TRUE(Driver.WaitFor([&] {
+            return window->Map() && window->GetControlStatus(TEGIS_Commands::CmdSelect) != 0;
+        })) << "the map loaded";
         Driver.Settle();
         return window;
     }
@@ -577,7 +583,8 @@ TEST_P(GisRasterInterpolationWindow, TheLegendsInterpolationComputesTheGridAndSa
         EXPECT_EQ(dialog.Cb_FieldList->currentIndex(), -1);
         EXPECT_EQ(dialog.Cb_FieldList->count(), 1);
         // Every button says what it does and shows a picture.
-        for (QToolButton* button : {dialog.TBtn_Run, dialog.TBtn_Save, dialog.Panel_StartCol, dialog.Panel_EndCol}) {
+        for (QToolButton* button :
+             {dialog.TBtn_Run, dialog.TBtn_Save, dialog.Panel_StartCol, dialog.Panel_EndCol}) {
             EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
             EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
         }

@@ -9,7 +9,6 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "gis/map/TW_VEZO_Geometry.h"
@@ -24,6 +23,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "sql/TWDO_DF_SQLCmd.h"
 #include "sql/TW_DatabaseTrace.h"
 
@@ -173,7 +173,8 @@ QStringList TracedEntries(const std::function<void()>& work)
 }
 
 TWClass_Database* StartWithMapsDatabase(TBorlexWindowDriver& driver, TTestBackend backend,
-                                        const QString& serverDatabase, const QString& projectID, QString& whyNot)
+                                        const QString& serverDatabase, const QString& projectID,
+                                        QString& whyNot)
 {
     driver.Start();
     driver.Window().resize(1280, 800);

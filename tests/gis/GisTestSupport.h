@@ -67,7 +67,8 @@ TVertices StoredVertices(TPJO_Database& database, const QString& table, const QS
 // project "Site" of the id (the server database of the name on a server); the database, or none:
 // with the reason in whyNot when the server cannot be reached, else after a failed expectation.
 TWClass_Database* StartWithMapsDatabase(TBorlexWindowDriver& driver, TTestBackend backend,
-                                        const QString& serverDatabase, const QString& projectID, QString& whyNot);
+                                        const QString& serverDatabase, const QString& projectID,
+                                        QString& whyNot);
 
 // The entries the SQL trace holds after the work (each statement with its wrapped lines joined,
 // blanks made single), which runs with the trace on.

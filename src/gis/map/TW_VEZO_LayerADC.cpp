@@ -193,7 +193,8 @@ void TWClass_VEZO_LayerADC::DoBuildLayer(TVEZOLoadMode /*mode*/)
         return;
     }
     try {
-        TakeOpenedLayer(OpenVEZOLayerADC(FFileName, DisplayName(), params, type, map ? &map->ServiceChecks() : nullptr));
+        TakeOpenedLayer(
+            OpenVEZOLayerADC(FFileName, DisplayName(), params, type, map ? &map->ServiceChecks() : nullptr));
     } catch (const EBorlexError& e) {
         ErrorStack().append(MsgLoadError());
         ErrorStack().append(e.Errors());

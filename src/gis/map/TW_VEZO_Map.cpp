@@ -266,8 +266,9 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareLayerFromDoc(const TWClass_Docum
     return layer;
 }
 
-TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDoc(const TWClass_DocumentItem* document, int32_t epsgCode,
-                                                         const TGisExtent& extent, const QString& displaySetting)
+TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDoc(const TWClass_DocumentItem* document,
+                                                         int32_t epsgCode, const TGisExtent& extent,
+                                                         const QString& displaySetting)
 {
     if (!document)
         return nullptr;

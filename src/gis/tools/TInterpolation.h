@@ -46,7 +46,8 @@ public:
     void NearestPointsBruteForce(double x, double y, int k, std::vector<int>& found) const;
 
     // The estimate of the weighting mode from the neighbours' distances and values, nearest first.
-    static double Estimate(TWeightMode mode, const std::vector<double>& distances, std::vector<double> values);
+    static double Estimate(TWeightMode mode, const std::vector<double>& distances,
+                           std::vector<double> values);
 
 private:
     void BuildGrid() const;

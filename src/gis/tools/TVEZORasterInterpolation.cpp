@@ -136,8 +136,9 @@ void TVEZORasterInterpolation::CalculateGrid(const std::function<void(int row, i
     const double columns = RoundHalfEven(Width() / c) + 1;
     const double rows = RoundHalfEven(Height() / c) + 1;
     if (columns * rows > MaxNodes)
-        throw EBorlexError::CreateResFmt(TextGridTooLarge, {TWVariant::FromString(Ext_FloatToStrGeneralDot(columns)),
-                                                            TWVariant::FromString(Ext_FloatToStrGeneralDot(rows))});
+        throw EBorlexError::CreateResFmt(TextGridTooLarge,
+                                         {TWVariant::FromString(Ext_FloatToStrGeneralDot(columns)),
+                                          TWVariant::FromString(Ext_FloatToStrGeneralDot(rows))});
     TCalcResults results;
     results.Width = int(columns);
     results.Height = int(rows);

@@ -156,7 +156,8 @@ TDlgVEZORasterInterpol::TDlgVEZORasterInterpol(QWidget* parent)
     Group_Settings = new QGroupBox(LocalizedStringColon(TextPreferences), this);
     Group_Settings->setObjectName(u"Group_Settings"_s);
     auto* settings = new QGridLayout(Group_Settings);
-    settings->addWidget(Label(Group_Settings, u"LB_WeightingMode"_s, LocalizedStringColon(TextWeighting)), 0, 0);
+    settings->addWidget(Label(Group_Settings, u"LB_WeightingMode"_s, LocalizedStringColon(TextWeighting)), 0,
+                        0);
     RB_Gauss = new QRadioButton(LocalizedString(TextGauss), Group_Settings);
     RB_Gauss->setObjectName(u"RB_Gauss"_s);
     RB_Gauss->setChecked(true);
@@ -202,14 +203,18 @@ TDlgVEZORasterInterpol::TDlgVEZORasterInterpol(QWidget* parent)
     const auto guarded = [this](void (TDlgVEZORasterInterpol::*member)()) {
         return [this, member] { ApplicationRunGuarded([this, member] { (this->*member)(); }); };
     };
-    connect(Edit_Count->Editor(), &QLineEdit::textEdited, this, guarded(&TDlgVEZORasterInterpol::Edit_CountChange));
+    connect(Edit_Count->Editor(), &QLineEdit::textEdited, this,
+            guarded(&TDlgVEZORasterInterpol::Edit_CountChange));
     connect(Edit_CellSize->Editor(), &QLineEdit::textEdited, this,
             guarded(&TDlgVEZORasterInterpol::Edit_CellSizeChange));
-    connect(Cb_FieldList, &QComboBox::currentIndexChanged, this, guarded(&TDlgVEZORasterInterpol::FieldChosen));
+    connect(Cb_FieldList, &QComboBox::currentIndexChanged, this,
+            guarded(&TDlgVEZORasterInterpol::FieldChosen));
     for (QRadioButton* button : {RB_Gauss, RB_Median, RB_Average})
         connect(button, &QRadioButton::clicked, this, guarded(&TDlgVEZORasterInterpol::WeightingChosen));
-    connect(Panel_StartCol, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseColor(true); }); });
-    connect(Panel_EndCol, &QToolButton::clicked, this, [this] { ApplicationRunGuarded([this] { ChooseColor(false); }); });
+    connect(Panel_StartCol, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ChooseColor(true); }); });
+    connect(Panel_EndCol, &QToolButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ChooseColor(false); }); });
     connect(TBtn_Run, &QToolButton::clicked, this, guarded(&TDlgVEZORasterInterpol::Run));
     connect(FPopup_Save, &QMenu::aboutToShow, this, [this] { BuildSaveMenu(); });
     ShowColors();

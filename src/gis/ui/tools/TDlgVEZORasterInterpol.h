@@ -84,4 +84,5 @@ private:
 };
 
 // The window for the map layer, its top-left corner at the screen point, shown modally.
-void ShowRasterInterpolation(TWClass_VEZO_LayerElementar* layer, const QPoint& position, QWidget* owner = nullptr);
+void ShowRasterInterpolation(TWClass_VEZO_LayerElementar* layer, const QPoint& position,
+                             QWidget* owner = nullptr);

@@ -49,6 +49,7 @@
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -56,7 +57,6 @@
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/Ext_NotBuilt.h"
-#include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexTreeView.h"
@@ -1911,8 +1911,8 @@ bool TMethVEzoWindow::AddFileLayerToDBAndMapGeoRef(const QString& fileName, int3
     return AddFileLayerDocument(fileName, displaySetting, epsgCode, &extent);
 }
 
-bool TMethVEzoWindow::AddFileLayerDocument(const QString& fileName, const QString& displaySetting, int32_t epsgCode,
-                                           const TGisExtent* extent)
+bool TMethVEzoWindow::AddFileLayerDocument(const QString& fileName, const QString& displaySetting,
+                                           int32_t epsgCode, const TGisExtent* extent)
 {
     std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
     if (!set || FOnLoadingData)
