@@ -406,6 +406,25 @@ TEST_F(GisRasterInterpolation, EqualValuesPaintTheStartColourAndAValueThatIsNoNu
               u"The size of the grid cells must be greater than 0."_s);
 }
 
+// A layer in Gauss-Krueger zone 3 on a map in UTM: the grid, its file and the layer it becomes
+// stay in the layer's own coordinates and system.
+TEST_F(GisRasterInterpolation, ALayerInAnotherSystemThanTheMapsKeepsItsOwnCoordinates)
+{
+    TWClass_GisTestShapeLayer* layer = AddPoints({{3500000, 5800000, 1}, {3500200, 5800100, 2}});
+    layer->TatukVectorLayer()->SetCRS(TW_GisCRS::FromEPSG(31467));
+    TVEZORasterInterpolation interpolation;
+    interpolation.SetupFromLayer(layer);
+    EXPECT_EQ(interpolation.LayerEPSG(), 31467);
+    EXPECT_EQ(interpolation.Extent().XMin, 3500000);
+    EXPECT_EQ(interpolation.Extent().YMax, 5800100);
+    EXPECT_EQ(interpolation.CellSize, 2);
+    interpolation.LoadPoints(u"VALUE"_s);
+    interpolation.CalculateGrid();
+    EXPECT_EQ(interpolation.Results().Width, 101);
+    EXPECT_EQ(interpolation.Results().Height, 51);
+    EXPECT_EQ(interpolation.GridFileText().split('\n').at(2), "XLLCORNER    3499999\r");
+}
+
 TEST_F(GisRasterInterpolation, ALayerWhoseLastUidExceedsItsShapesUsesOnlyItsShapes)
 {
     TWClass_GisTestShapeLayer* layer =
