@@ -22,6 +22,9 @@
 //   library and repaints the widget from the kept picture of the map plus the marker over it; the
 //   longest of 200 frames is printed (aim: below 16 ms), against a bare widget whose paint draws the
 //   same picture moved by the drag and the same marker, repainted for the same moves.
+// - the raster interpolation's grid of 100 x 100 nodes over 10,000 points, k 4, Gauss, its
+//   neighbours found through the buckets, against a brute-force loop over all points for each node
+//   (aim: at most 0.2 times its time); both grids must agree.
 // Each side runs three times interleaved; the ratio of the medians of processor time is printed
 // with its aim, and "NOT MET" where the aim is missed (the pan: the median of the longest frames,
 // in wall-clock time, as the user sees them).
@@ -41,6 +44,7 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_WQGISQuery.h"
+#include "gis/tools/TInterpolation.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
 #include "querymodel/TW_WQQuery.h"
@@ -955,6 +959,127 @@ void PanFrames200000()
 
 } // namespace BenchGisWindowDetail
 
+namespace BenchGisKnnDetail {
+
+constexpr int KnnPoints = 10000;
+constexpr int KnnNodes = 100;
+constexpr int KnnNeighbours = 4;
+
+struct TKnnPoints
+{
+    std::vector<double> X;
+    std::vector<double> Y;
+    std::vector<double> Z;
+};
+
+// Scattered points over 10 x 10 km, with a value that rises to the north-east.
+TKnnPoints MakeKnnPoints()
+{
+    TKnnPoints points;
+    uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return double(state) / 4294967296.0;
+    };
+    for (int i = 0; i < KnnPoints; ++i) {
+        points.X.push_back(500000 + next() * 10000);
+        points.Y.push_back(5700000 + next() * 10000);
+        points.Z.push_back((points.X.back() - 500000 + points.Y.back() - 5700000) / 100 + next());
+    }
+    return points;
+}
+
+double NodeX(int i) { return 500000 + i * 10000.0 / (KnnNodes - 1); }
+double NodeY(int r) { return 5700000 + r * 10000.0 / (KnnNodes - 1); }
+
+std::vector<double> OursGrid(const TInterpolation& interpolation)
+{
+    std::vector<double> grid;
+    grid.reserve(size_t(KnnNodes) * KnnNodes);
+    for (int r = 0; r < KnnNodes; ++r)
+        for (int i = 0; i < KnnNodes; ++i)
+            grid.push_back(interpolation.EstimateAtPoint(NodeX(i), NodeY(r)));
+    return grid;
+}
+
+// The simplest correct program: every point's distance for every node, the four nearest kept (a
+// tie by the index), and the Gauss estimate of them.
+std::vector<double> LimitGrid(const TKnnPoints& points)
+{
+    std::vector<double> grid;
+    grid.reserve(size_t(KnnNodes) * KnnNodes);
+    for (int r = 0; r < KnnNodes; ++r)
+        for (int i = 0; i < KnnNodes; ++i) {
+            const double x = NodeX(i);
+            const double y = NodeY(r);
+            std::pair<double, int> best[KnnNeighbours];
+            int found = 0;
+            for (int p = 0; p < KnnPoints; ++p) {
+                const double dx = points.X[size_t(p)] - x;
+                const double dy = points.Y[size_t(p)] - y;
+                const std::pair<double, int> candidate(dx * dx + dy * dy, p);
+                if (found == KnnNeighbours && !(candidate < best[KnnNeighbours - 1]))
+                    continue;
+                int at = found < KnnNeighbours ? found++ : KnnNeighbours - 1;
+                while (at > 0 && candidate < best[at - 1]) {
+                    best[at] = best[at - 1];
+                    --at;
+                }
+                best[at] = candidate;
+            }
+            double mean = 0;
+            double distances[KnnNeighbours];
+            for (int k = 0; k < KnnNeighbours; ++k) {
+                distances[k] = std::sqrt(best[k].first);
+                mean += distances[k];
+            }
+            mean /= KnnNeighbours;
+            if (mean == 0)
+                mean = 0.001;
+            double weights = 0;
+            double weighted = 0;
+            for (int k = 0; k < KnnNeighbours; ++k) {
+                const double t = 1.4 * distances[k] / mean;
+                const double w = std::exp(-(t * t));
+                weights += w;
+                weighted += w * points.Z[size_t(best[k].second)];
+            }
+            grid.push_back(weighted / weights);
+        }
+    return grid;
+}
+
+void KnnGrid()
+{
+    const TKnnPoints points = MakeKnnPoints();
+    TInterpolation interpolation;
+    interpolation.SetCount(KnnPoints);
+    for (int p = 0; p < KnnPoints; ++p)
+        interpolation.AddXYZ(p, points.X[size_t(p)], points.Y[size_t(p)], points.Z[size_t(p)]);
+    interpolation.NearestNeighbors = KnnNeighbours;
+    interpolation.WeightingMode = wmGauss;
+    std::vector<double> ours;
+    std::vector<double> limit;
+    double oursSeconds = 0;
+    double limitSeconds = 0;
+    // The buckets are made at the first estimate after the table was filled, inside the timing.
+    const double ratio = BenchGisDetail::Ratio(
+        [&] {
+            interpolation.AddXYZ(0, points.X[0], points.Y[0], points.Z[0]);
+            ours = OursGrid(interpolation);
+        },
+        [&] { limit = LimitGrid(points); }, oursSeconds, limitSeconds);
+    BenchGisDetail::PrintRatio("kNN grid 100 x 100 nodes over 10,000 points, k 4", ratio, 0.2, oursSeconds,
+                               limitSeconds);
+    double largest = 0;
+    for (size_t n = 0; n < ours.size() && n < limit.size(); ++n)
+        largest = std::max(largest, std::abs(ours[n] - limit[n]));
+    if (ours.size() != limit.size() || largest > 1e-9)
+        std::printf("the grids differ: %zu against %zu nodes, by %.3g at most\n", ours.size(), limit.size(), largest);
+}
+
+} // namespace BenchGisKnnDetail
+
 using namespace BenchGisDetail;
 
 int main(int argc, char** argv)
@@ -980,6 +1105,11 @@ int main(int argc, char** argv)
     // "bench_gis pan" times the map window's pan alone.
     if (argc > 1 && std::string(argv[1]) == "pan") {
         BenchGisWindowDetail::PanFrames200000();
+        return 0;
+    }
+    // "bench_gis knn" times the raster interpolation's grid alone.
+    if (argc > 1 && std::string(argv[1]) == "knn") {
+        BenchGisKnnDetail::KnnGrid();
         return 0;
     }
     // "bench_gis match" times the match comparison alone.
@@ -1031,5 +1161,6 @@ int main(int argc, char** argv)
     BenchGisWindowDetail::SelectRectangle(false);
     BenchGisWindowDetail::SelectRectangle(true);
     BenchGisWindowDetail::PanFrames200000();
+    BenchGisKnnDetail::KnnGrid();
     return 0;
 }

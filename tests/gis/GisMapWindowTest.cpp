@@ -173,14 +173,9 @@ protected:
     // adjustType changes the boreholes' object type before the database takes it.
     bool Open(QString& whyNot, const std::function<void(TWClass_ObjectTypeDefinitions&)>& adjustType = {})
     {
-        Driver.Start();
-        Driver.Window().resize(1280, 800);
-        if (!OpenDatabaseWithProject(Driver, GetParam(), u"Maps"_s, u"borlex_test_gis_window"_s, u"Site"_s,
-                                     ProjectID, whyNot))
-            return false;
-        Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
-        EXPECT_TRUE(Database && Database->WDODatabase());
-        if (!Database || !Database->WDODatabase())
+        Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_window"_s,
+                                                         ProjectID, whyNot);
+        if (!Database)
             return false;
         TPJO_Database& physical = *Database->WDODatabase();
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
@@ -2713,7 +2708,7 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
     // Work of tools not built yet is offered disabled with its hint; the rest is enabled.
     using L = TEGIS_LegendCommands;
-    for (const int32_t number : {L::CmdChangeParameters, L::CmdRefresh, L::CmdInterpolation}) {
+    for (const int32_t number : {L::CmdChangeParameters, L::CmdRefresh}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
         EXPECT_FALSE(entry->isEnabled()) << number;
@@ -2721,7 +2716,7 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     }
     for (const int32_t number :
          {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML, L::CmdExportKML,
-          L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected}) {
+          L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected, L::CmdInterpolation}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
         EXPECT_TRUE(entry->isEnabled()) << number;

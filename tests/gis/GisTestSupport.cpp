@@ -1,8 +1,13 @@
 #include "GisTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 
 #include <QFile>
 #include <QScopeGuard>
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
@@ -18,6 +23,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "sql/TWDO_DF_SQLCmd.h"
 #include "sql/TW_DatabaseTrace.h"
 
@@ -164,6 +170,19 @@ QStringList TracedEntries(const std::function<void()>& work)
     }
     end();
     return entries;
+}
+
+TWClass_Database* StartWithMapsDatabase(TBorlexWindowDriver& driver, TTestBackend backend,
+                                        const QString& serverDatabase, const QString& projectID,
+                                        QString& whyNot)
+{
+    driver.Start();
+    driver.Window().resize(1280, 800);
+    if (!OpenDatabaseWithProject(driver, backend, u"Maps"_s, serverDatabase, u"Site"_s, projectID, whyNot))
+        return nullptr;
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Maps"_s);
+    EXPECT_TRUE(database && database->WDODatabase());
+    return database && database->WDODatabase() ? database : nullptr;
 }
 
 } // namespace GisTestSupport

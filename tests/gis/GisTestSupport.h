@@ -11,10 +11,13 @@
 #include <memory>
 #include <vector>
 
+class TBorlexWindowDriver;
 class TObjectDatabaseAccess;
 class TPJO_Database;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_Table;
+class TWClass_Database;
+enum class TTestBackend;
 
 namespace GisTestSupport {
 
@@ -59,6 +62,13 @@ void StoreSquares(TObjectDatabaseAccess& access, TPJO_Database& database, const 
 // The vertices of the geometry stored in the table's row of the object id, read by plain SQL; none
 // for a row without one.
 TVertices StoredVertices(TPJO_Database& database, const QString& table, const QString& invID);
+
+// The program started (its main window 1280 x 800) on the database "Maps" of the backend with the
+// project "Site" of the id (the server database of the name on a server); the database, or none:
+// with the reason in whyNot when the server cannot be reached, else after a failed expectation.
+TWClass_Database* StartWithMapsDatabase(TBorlexWindowDriver& driver, TTestBackend backend,
+                                        const QString& serverDatabase, const QString& projectID,
+                                        QString& whyNot);
 
 // The entries the SQL trace holds after the work (each statement with its wrapped lines joined,
 // blanks made single), which runs with the trace on.

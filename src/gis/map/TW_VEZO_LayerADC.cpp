@@ -193,7 +193,8 @@ void TWClass_VEZO_LayerADC::DoBuildLayer(TVEZOLoadMode /*mode*/)
         return;
     }
     try {
-        TakeKernelLayer(OpenVEZOLayerADC(FFileName, DisplayName(), params, type, map ? &map->ServiceChecks() : nullptr));
+        TakeOpenedLayer(
+            OpenVEZOLayerADC(FFileName, DisplayName(), params, type, map ? &map->ServiceChecks() : nullptr));
     } catch (const EBorlexError& e) {
         ErrorStack().append(MsgLoadError());
         ErrorStack().append(e.Errors());
@@ -204,10 +205,18 @@ void TWClass_VEZO_LayerADC::DoBuildLayer(TVEZOLoadMode /*mode*/)
     DoLayerLoaded(this);
 }
 
+void TWClass_VEZO_LayerADC::TakeOpenedLayer(std::unique_ptr<TW_GisLayer> layer)
+{
+    // A file without a system of its own (an ASCII grid) is in the system the layer was added with.
+    if (layer && !layer->CRS().IsSet() && EPSGCode() != 0)
+        layer->SetCRS(TW_GisCRS::FromEPSG(static_cast<int32_t>(EPSGCode())));
+    TakeKernelLayer(std::move(layer));
+}
+
 void TWClass_VEZO_LayerADC::TakeLoadedLayer(std::unique_ptr<TW_GisLayer> layer, const QStringList& errors)
 {
     if (errors.isEmpty()) {
-        TakeKernelLayer(std::move(layer));
+        TakeOpenedLayer(std::move(layer));
     } else {
         ErrorStack().append(MsgLoadError());
         ErrorStack().append(errors);

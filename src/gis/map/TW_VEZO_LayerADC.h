@@ -55,6 +55,7 @@ private:
     // The document's file into FFileName; false after a failure that the layer has reported.
     bool PrepareDocumentFile();
     void ReportFailure(const QStringList& reason);
+    void TakeOpenedLayer(std::unique_ptr<TW_GisLayer> layer);
 
     QString FFileName;
 };

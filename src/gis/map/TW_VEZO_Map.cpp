@@ -266,6 +266,29 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareLayerFromDoc(const TWClass_Docum
     return layer;
 }
 
+TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDoc(const TWClass_DocumentItem* document,
+                                                         int32_t epsgCode, const TGisExtent& extent,
+                                                         const QString& displaySetting)
+{
+    if (!document)
+        return nullptr;
+    QString params;
+    VEZOAddParam(params, u"XMIN"_s, VEZOParamNumberText(extent.XMin));
+    VEZOAddParam(params, u"YMIN"_s, VEZOParamNumberText(extent.YMin));
+    VEZOAddParam(params, u"XMAX"_s, VEZOParamNumberText(extent.XMax));
+    VEZOAddParam(params, u"YMAX"_s, VEZOParamNumberText(extent.YMax));
+    TWClass_VEZO_LayerADC* layer =
+        AddLayerFromDocument(document->ADC_ID(), document->ADC_TYPE(), document->ADC_NAME(), params);
+    if (!layer)
+        return nullptr;
+    layer->SetEPSGCode(static_cast<uint32_t>(std::max(epsgCode, 0)));
+    if (!displaySetting.isEmpty())
+        layer->LayerBasic()->SetLayerConfigString(displaySetting);
+    layer->LoadType = UseCompleteLoading;
+    layer->BuildLayer(elm_Map);
+    return layer;
+}
+
 TWClass_VEZO_LayerQuery* TWClass_VEZO_Map::PrepareBorlexQueryLayerFromWOMNode(TWQ_CommandNode& node)
 {
     const TWClass_WQQuery* query = node.Query();

@@ -110,6 +110,11 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // layer parameter text, or empty) and built into the viewer at once; none for no document or
     // a document type that is no GIS file.
     TWClass_VEZO_LayerADC* PrepareLayerFromDoc(const TWClass_DocumentItem* document, const QString& displaySetting);
+    // The same for a file that carries no system of its own (a grid the program computed): the
+    // layer keeps the EPSG code and the extent (as "XMIN", "YMIN", "XMAX", "YMAX" of its parameter
+    // text), and its kernel layer takes that system.
+    TWClass_VEZO_LayerADC* AddLayerFromDoc(const TWClass_DocumentItem* document, int32_t epsgCode,
+                                           const TGisExtent& extent, const QString& displaySetting);
 
     // A layer of a WMS server: the service address, display name, image format (none: the
     // server's default) and the technical layer name, asked in the map's system; built at once.

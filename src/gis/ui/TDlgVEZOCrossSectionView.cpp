@@ -3,6 +3,7 @@
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TVEZOCrossSectionView.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/ui/TW_GisToolButton.h"
 #include "gis/ui/TW_MapCanvas.h"
 
 #include "commands/TW_MethodHandler.h"
@@ -51,15 +52,6 @@ QLabel* LegendRow(QWidget* parent, QVBoxLayout* layout, const QString& name, con
     return label;
 }
 
-QToolButton* ToolButton(QWidget* parent, const QString& name, uint16_t hint, int glyph)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(LocalizedString(hint));
-    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
-    return button;
-}
-
 } // namespace TDlgVEZOCrossSectionViewDetail
 
 TDlgVEZOCrossSectionView::TDlgVEZOCrossSectionView(QWidget* parent)
@@ -70,8 +62,8 @@ TDlgVEZOCrossSectionView::TDlgVEZOCrossSectionView(QWidget* parent)
     setWindowTitle(LocalizedString(TextCaption) + u"..."_s);
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QToolBar(this);
-    SBtn_Prev = ToolButton(this, u"SBtn_Prev"_s, TextPrevious, GlyphI_ViewPrev);
-    SBtn_Next = ToolButton(this, u"SBtn_Next"_s, TextNext, GlyphI_ViewNext);
+    SBtn_Prev = GisToolButton(this, u"SBtn_Prev"_s, TextPrevious, GlyphI_ViewPrev);
+    SBtn_Next = GisToolButton(this, u"SBtn_Next"_s, TextNext, GlyphI_ViewNext);
     tools->addWidget(SBtn_Prev);
     tools->addWidget(SBtn_Next);
     layout->addWidget(tools);

@@ -51,6 +51,7 @@
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
+#include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -1206,7 +1207,7 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         actions->setObjectName(u"Popup_Legend_Actions"_s);
         actions->menuAction()->setData(L::CmdActions);
         actions->setEnabled(L::Enabled(L::CmdActions, state));
-        notBuilt(add(*actions, L::CmdInterpolation, 4951, GlyphI_Interpol, true));
+        add(*actions, L::CmdInterpolation, 4951, GlyphI_Interpol, true);
         add(*actions, L::CmdFilterSelected, 11732, GlyphI_FilterDataset, false);
         add(*actions, L::CmdResetFilter, 11733, GlyphI_FilterDelete, false);
         add(*actions, L::CmdSelectVisible, 11734, GlyphI_AddAll, false);
@@ -1344,6 +1345,10 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdPresentation:
         ShowLayerPresentation(FLegend->currentIndex());
+        break;
+    case L::CmdInterpolation:
+        if (active)
+            ShowRasterInterpolation(active, FLegendMenu->pos(), this);
         break;
     default:
         break;
@@ -1920,13 +1925,28 @@ std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWCla
 
 bool TMethVEzoWindow::AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting)
 {
+    return AddFileLayerDocument(fileName, displaySetting, 0, nullptr);
+}
+
+bool TMethVEzoWindow::AddFileLayerToDBAndMapGeoRef(const QString& fileName, int32_t epsgCode,
+                                                   const TGisExtent& extent, const QString& displaySetting)
+{
+    return AddFileLayerDocument(fileName, displaySetting, epsgCode, &extent);
+}
+
+bool TMethVEzoWindow::AddFileLayerDocument(const QString& fileName, const QString& displaySetting,
+                                           int32_t epsgCode, const TGisExtent* extent)
+{
     std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
     if (!set || FOnLoadingData)
         return false;
     std::unique_ptr<TWClass_DocumentItem> item = InsertLayerDocument(*set, fileName, displaySetting);
     if (!item)
         return false;
-    FBorlexMap->PrepareLayerFromDoc(item.get(), displaySetting);
+    if (extent)
+        FBorlexMap->AddLayerFromDoc(item.get(), epsgCode, *extent, displaySetting);
+    else
+        FBorlexMap->PrepareLayerFromDoc(item.get(), displaySetting);
     LayersAdded();
     return true;
 }

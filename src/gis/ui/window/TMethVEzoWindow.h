@@ -20,6 +20,7 @@ class QMenu;
 class QModelIndex;
 class QStandardItem;
 class TW_GisLayer;
+struct TGisExtent;
 class QSplitter;
 class QStandardItemModel;
 class QTabBar;
@@ -163,6 +164,10 @@ public:
     // new link document with the display setting; false when the file is missing. Other commands
     // hand their finished GIS files over this way.
     bool AddFileLayerToDBAndMap(const QString& fileName, const QString& displaySetting);
+    // The same for a file that carries no system of its own: its layer takes the EPSG code and
+    // the extent (the raster interpolation's grid, in its source layer's system).
+    bool AddFileLayerToDBAndMapGeoRef(const QString& fileName, int32_t epsgCode, const TGisExtent& extent,
+                                      const QString& displaySetting);
     // A node dragged from the tree over the viewer or the legend: true when a drop may add it (a
     // query, or a GIS document of the map's document set, of the map's database). It is judged
     // when the drag comes in (entering), which reads the database; its moves take that answer. A
@@ -250,6 +255,10 @@ private:
     std::unique_ptr<TWClass_DocumentItem> InsertLayerDocument(TWClass_DocumentsOfObject& set,
                                                               const QString& fileName,
                                                               const QString& displaySetting);
+    // The file as a layer document of the map's set and as a layer of the map: with an extent,
+    // in the system of the code and that extent.
+    bool AddFileLayerDocument(const QString& fileName, const QString& displaySetting, int32_t epsgCode,
+                              const TGisExtent* extent);
     TWOM_Elementar* DraggedNode(const QDropEvent& event) const;
     // The document of the node when the map takes it: a GIS file type of the map's document set.
     TWClass_DocumentItem* CanDropDocument(const TMapNodeInfo& info, bool explain);
