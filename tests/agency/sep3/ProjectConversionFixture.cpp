@@ -38,11 +38,11 @@ void WriteStandardConfiguration()
     config->SaveBorlexClassToFile(file);
 }
 
-void PrepareDatabase(TPJO_Database& database)
+void PrepareDatabase(TPJO_Database& database, TWClass_ObjectTypeDefinitions* definitions)
 {
     database.TABLES_CheckSystemTables(true);
     for (const QString& type : {u"TRMSTDV1"_s, u"ABDBSEP3"_s})
-        database.LOCTYPE_AddToDatabase(type, *SystemObjectTypeDefinitions());
+        database.LOCTYPE_AddToDatabase(type, definitions ? *definitions : *SystemObjectTypeDefinitions());
 }
 
 void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number, const QString& name)
