@@ -42,6 +42,8 @@ namespace TSep3ProjectConversionDetail {
 constexpr uint16_t TextConversionMissing = 6097;
 constexpr uint16_t TextNoConversionRule = 6100;
 constexpr uint16_t TextFileNotRead = 1044;
+constexpr uint16_t TextFileNotCreated = 1709;
+constexpr uint16_t TextFileNotWritten = 11404;
 constexpr uint16_t TextCopyAllProjects = 2558;
 constexpr uint16_t TextCopyDocuments = 2968;
 constexpr uint16_t TextQueries = 2991;
@@ -174,6 +176,15 @@ QString TSep3ProjectConversion::ListFileSummary(const QStringList& lines)
            LocalizedString(TextQueries);
 }
 
+QString TSep3ProjectConversion::FileNamePart(const QString& projectID)
+{
+    QString part = projectID;
+    for (QChar& c : part)
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
+            c = u'_';
+    return part;
+}
+
 bool TSep3ProjectConversion::MatchesPattern(const QString& name, const QString& pattern)
 {
     return Matches(name, 0, pattern, 0);
@@ -192,13 +203,13 @@ void TSep3ProjectConversion::WriteLines(const QString& fileName, const QStringLi
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(TextFileNotRead, {fileName});
+        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += (line + Crlf).toUtf8();
     file.write(bytes);
     if (!file.commit())
-        throw EBorlexError::CreateResFmt(TextFileNotRead, {fileName});
+        throw EBorlexError::CreateResFmt(TextFileNotWritten, {fileName});
 }
 
 void TSep3ProjectConversion::WriteProtocol(const QString& projectID, double start,
@@ -215,7 +226,7 @@ void TSep3ProjectConversion::WriteProtocol(const QString& projectID, double star
                  QString::number(s.ErrSubLayerCnt) + u" fehlerhaft."_s;
     lines << QString(30, u'=') << QString();
     lines << messages;
-    WriteLines(FProtocolFolder + projectID + u".txt"_s, lines);
+    WriteLines(FProtocolFolder + FileNamePart(projectID) + u".txt"_s, lines);
 }
 
 void TSep3ProjectConversion::Run(TWClass_Database& source, const QStringList& sourceProjectIDs,
@@ -367,7 +378,7 @@ void TSep3ProjectConversion::ConvertObject(TRun& run, const QString& projectID, 
     } catch (const std::exception& e) {
         errors.append(QString());
         GetErrorMessages(e, errors);
-        WriteLines(FProtocolFolder + projectID + u'_' + QString::number(position) + u".txt"_s, errors);
+        WriteLines(FProtocolFolder + FileNamePart(projectID) + u'_' + QString::number(position) + u".txt"_s, errors);
         return;
     }
     if (run.Settings.CopyDocuments && run.Destination.DOCUMENTS_CanUse() &&

@@ -63,6 +63,9 @@ public:
     static QStringList ReadListFile(const QString& fileName);
     // "table.column: n Queries" for a list with more than two lines, else empty.
     static QString ListFileSummary(const QStringList& lines);
+    // A project id as part of a file name of the protocol folder: the ids come from the source
+    // database, so anything but letters, digits, "-" and "_" becomes "_" and no name leaves the folder.
+    static QString FileNamePart(const QString& projectID);
     // A name matched against a pattern ("*", "?", letters ignoring case).
     static bool MatchesPattern(const QString& name, const QString& pattern);
     // The bound of a field: false when it sets none.

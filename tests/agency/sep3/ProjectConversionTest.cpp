@@ -253,6 +253,10 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
     EXPECT_EQ(TSep3ProjectConversion::ListFileSummary({u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}),
               u"PROJEKTE.PRJ_ID: 1 "_s + LocalizedString(2991));
     EXPECT_EQ(TSep3ProjectConversion::ListFileSummary({u"PROJEKTE"_s, u"PRJ_ID"_s}), QString());
+    // Ids of the source database never lead a file out of the protocol folder.
+    EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"PRJ001"_s), u"PRJ001"_s);
+    EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"../x/a"_s), u"___x_a"_s);
+    EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"a\\b-_c"_s), u"a_b-_c"_s);
 }
 
 } // namespace ProjectConversionTest
