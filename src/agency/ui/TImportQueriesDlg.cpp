@@ -12,8 +12,8 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexNodeDrop.h"
 
-#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -239,36 +239,15 @@ bool TImportQueriesDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != FEdt_SrcDatabase)
         return TBorlexMethodForm::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (DraggedSourceNode()) {
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-        } else {
-            drag->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        TWOM_Elementar* node = DraggedSourceNode();
-        if (!node) {
-            drop->ignore();
-            return true;
-        }
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        FSourceNode = node;
-        FSource = IAgencyProjectNodes::Current().DatabaseOfNode(node);
-        FEdt_SrcDatabase->setText(FSource->DatabaseName());
-        SetControlStatus();
-        return true;
-    }
-    default:
-        return TBorlexMethodForm::eventFilter(watched, event);
-    }
+    const bool handled = HandleNodeDragEvent(
+        event, [this](const QDropEvent&) { return DraggedSourceNode(); },
+        [this](TWOM_Elementar* node) {
+            FSourceNode = node;
+            FSource = IAgencyProjectNodes::Current().DatabaseOfNode(node);
+            FEdt_SrcDatabase->setText(FSource ? FSource->DatabaseName() : QString());
+            SetControlStatus();
+        });
+    return handled || TBorlexMethodForm::eventFilter(watched, event);
 }
 
 void TImportQueriesDlg::BtDBClick()
