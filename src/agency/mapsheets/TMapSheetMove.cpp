@@ -81,7 +81,8 @@ QStringList TMapSheetMove::Move(TWClass_DatabaseProject& source, TWClass_Databas
     if (!sourceDatabase || !sourceDatabase->WDODatabase() || !destination.WDODatabase())
         return lines;
     const QString sourceID = source.ProjectID();
-    lines << u"Import von \"["_s + sourceID + u"] "_s + source.ProjectName() + u"\":"_s << Underline << QString();
+    lines << u"Import von \"["_s + sourceID + u"] "_s + source.ProjectName() + u"\":"_s << Underline
+          << QString();
 
     TProgressActionScope progress(TextCaption, 1, true);
     auto list = TW_Borlex::CreateRoot<TWClass_Table>();

@@ -7,9 +7,9 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
-#include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
@@ -96,15 +96,18 @@ struct TSep3ProjectConversion::TRun
     QStringList Messages;
     bool SourceHasDataTypes = false;
 
-    TRun(TWClass_Database& source, TWClass_Database& destination, const TSep3ProjectConversionSettings& settings)
+    TRun(TWClass_Database& source, TWClass_Database& destination,
+         const TSep3ProjectConversionSettings& settings)
         : Source(source), Destination(destination), Settings(settings),
-          SourceAccess(*source.WDODatabase(), &source), DestinationAccess(*destination.WDODatabase(), &destination)
+          SourceAccess(*source.WDODatabase(), &source),
+          DestinationAccess(*destination.WDODatabase(), &destination)
     {
     }
 };
 
 TSep3ProjectConversion::TSep3ProjectConversion()
-    : FConfig(TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>()), FSourceType(SourceTypeOfSpecialFunctions())
+    : FConfig(TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>()),
+      FSourceType(SourceTypeOfSpecialFunctions())
 {
     try {
         FConfig->LoadStandard();
@@ -220,17 +223,18 @@ void TSep3ProjectConversion::WriteProtocol(const QString& projectID, double star
                          u"Ende:  "_s + Ext_DateTimeToStrLocal(Ext_NowDateTime()),
                          u"Anzahl der Bohrungen:  "_s + QString::number(s.ObjectCount)};
     lines << u"Schichtanzahl: \t"_s + QString::number(s.LayerCnt) + Crlf + u"davon \t"_s +
-                 QString::number(s.succLayerCnt) + u" OK"_s + Crlf + u"und \t"_s + QString::number(s.ErrLayerCnt) +
-                 u" fehlerhaft."_s + Crlf + Crlf + u"Subschichten: \t"_s + QString::number(s.SubLayerCnt) + Crlf +
-                 u"davon \t"_s + QString::number(s.succSubLayerCnt) + u" OK"_s + Crlf + u"und \t"_s +
-                 QString::number(s.ErrSubLayerCnt) + u" fehlerhaft."_s;
+                 QString::number(s.succLayerCnt) + u" OK"_s + Crlf + u"und \t"_s +
+                 QString::number(s.ErrLayerCnt) + u" fehlerhaft."_s + Crlf + Crlf + u"Subschichten: \t"_s +
+                 QString::number(s.SubLayerCnt) + Crlf + u"davon \t"_s + QString::number(s.succSubLayerCnt) +
+                 u" OK"_s + Crlf + u"und \t"_s + QString::number(s.ErrSubLayerCnt) + u" fehlerhaft."_s;
     lines << QString(30, u'=') << QString();
     lines << messages;
     WriteLines(FProtocolFolder + FileNamePart(projectID) + u".txt"_s, lines);
 }
 
 void TSep3ProjectConversion::Run(TWClass_Database& source, const QStringList& sourceProjectIDs,
-                                 TWClass_Database& destination, const TSep3ProjectConversionSettings& settings)
+                                 TWClass_Database& destination,
+                                 const TSep3ProjectConversionSettings& settings)
 {
     FConverted.clear();
     if (!source.WDODatabase() || !destination.WDODatabase())
@@ -258,7 +262,8 @@ void TSep3ProjectConversion::Run(TWClass_Database& source, const QStringList& so
     if (const TWClass_MeasurementDescription* description = source.WDODatabase()->MEASUREMENTS_Description())
         run.SourceHasDataTypes = description->DataTypes() && description->DataTypes()->Count() > 0;
 
-    TProgressActionScope progress(TextCopyAllProjects, static_cast<int32_t>(sourceProjectIDs.size()) + 1, true);
+    TProgressActionScope progress(TextCopyAllProjects, static_cast<int32_t>(sourceProjectIDs.size()) + 1,
+                                  true);
     for (const QString& projectID : sourceProjectIDs) {
         if (UserAbortRequested())
             break;
@@ -272,7 +277,9 @@ bool TSep3ProjectConversion::ConvertProject(TRun& run, const QString& projectID)
     const TSep3ProjectConversionSettings& settings = run.Settings;
     TWClass_DatabaseProject* sourceProject = run.Source.PROJECT_Needed(projectID);
     ProgressAction_SetActionTxtInc(sourceProject->ProjectName());
-    const auto sameID = [&projectID](const QString& id) { return id.compare(projectID, Qt::CaseInsensitive) == 0; };
+    const auto sameID = [&projectID](const QString& id) {
+        return id.compare(projectID, Qt::CaseInsensitive) == 0;
+    };
     if (!run.ProjectIDs.isEmpty() && std::none_of(run.ProjectIDs.begin(), run.ProjectIDs.end(), sameID))
         return true;
     if (std::any_of(settings.ExcludedProjects.begin(), settings.ExcludedProjects.end(), sameID))
@@ -305,8 +312,8 @@ bool TSep3ProjectConversion::ConvertProject(TRun& run, const QString& projectID)
     run.Destination.PROJECT_Open(*project);
     FConverted.append(projectID);
     const QString destinationType = QString::fromUtf16(DestinationType);
-    run.DestinationAccess.OBJECT_PrepareObjectType(destinationType, SystemObjectTypeDefinitions(), params.PrjID(),
-                                                   {}, {}, {});
+    run.DestinationAccess.OBJECT_PrepareObjectType(destinationType, SystemObjectTypeDefinitions(),
+                                                   params.PrjID(), {}, {}, {});
     if (TWClass_ObjectTypeDefinitions* definitions = run.Destination.WDODatabase()->DatabaseOTD())
         definitions->LoadObjectTypeDictionaries(&run.Destination, destinationType, {}, {}, 0);
     if (UserAbortRequested())
@@ -368,8 +375,8 @@ void TSep3ProjectConversion::ConvertObject(TRun& run, const QString& projectID, 
     try {
         auto converter = TW_Borlex::CreateRoot<TWClass_BorlexObjectConverter>();
         converter->CONVERT_InitTransformer(FConversion->GenCodeTransformer());
-        converter->RUNTIME_InitialisationNewInProject(run.Destination.DatabaseName(), destinationProject, objectID,
-                                                      *run.Destination.WDODatabase()->DatabaseOTD(),
+        converter->RUNTIME_InitialisationNewInProject(run.Destination.DatabaseName(), destinationProject,
+                                                      objectID, *run.Destination.WDODatabase()->DatabaseOTD(),
                                                       QString::fromUtf16(DestinationType));
         converter->CONVERT_SEPToSEP3(*object, run.Messages, FStatistic, *FConversion->ObjectConvertOptions(),
                                      *FConversion->SvzCodeTransformer());
@@ -378,7 +385,8 @@ void TSep3ProjectConversion::ConvertObject(TRun& run, const QString& projectID, 
     } catch (const std::exception& e) {
         errors.append(QString());
         GetErrorMessages(e, errors);
-        WriteLines(FProtocolFolder + FileNamePart(projectID) + u'_' + QString::number(position) + u".txt"_s, errors);
+        WriteLines(FProtocolFolder + FileNamePart(projectID) + u'_' + QString::number(position) + u".txt"_s,
+                   errors);
         return;
     }
     if (run.Settings.CopyDocuments && run.Destination.DOCUMENTS_CanUse() &&
@@ -390,9 +398,9 @@ void TSep3ProjectConversion::ConvertObject(TRun& run, const QString& projectID, 
     if (run.SourceHasDataTypes && run.Settings.CopyMeasurements) {
         TPJO_Database& sourceDatabase = *run.Source.WDODatabase();
         const QStringList objectTypes = {objectType};
-        sourceDatabase.MEASUREMENTS_PrepareCopyObject(*run.Destination.WDODatabase(), objectType, 0, &objectTypes,
-                                                      objectID, projectID);
-        sourceDatabase.MEASUREMENTS_CopyObject(*run.Destination.WDODatabase(), objectType, 0, &objectTypes, newID,
-                                               objectID, destinationProject, projectID);
+        sourceDatabase.MEASUREMENTS_PrepareCopyObject(*run.Destination.WDODatabase(), objectType, 0,
+                                                      &objectTypes, objectID, projectID);
+        sourceDatabase.MEASUREMENTS_CopyObject(*run.Destination.WDODatabase(), objectType, 0, &objectTypes,
+                                               newID, objectID, destinationProject, projectID);
     }
 }

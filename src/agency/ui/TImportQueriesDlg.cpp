@@ -165,8 +165,11 @@ TImportQueriesDlg::TImportQueriesDlg(QWidget* parent) : TBorlexMethodForm(parent
     end->setGeometry(456, 556, 92, 25);
 
     connect(browse, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { BtDBClick(); }); });
-    connect(FBtn_OK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { Btn_OKClick(); }); });
-    connect(end, &QPushButton::clicked, this, [this] { PostBorlexMessage({bmc_TryCloseMethod, MIdent, QString()}); });
+    connect(FBtn_OK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { Btn_OKClick(); }); });
+    connect(end, &QPushButton::clicked, this, [this] {
+        PostBorlexMessage({bmc_TryCloseMethod, MIdent, QString()});
+    });
     for (QLineEdit* e : {FEdt_Projekt, FEdt_ProjektExclude, FEdt_LocidStart, FEdt_LocidEnd})
         connect(e, &QLineEdit::textChanged, this, [this] { SetControlStatus(); });
     CreateHintsAndTags();
@@ -185,8 +188,9 @@ void TImportQueriesDlg::CreateHintsAndTags()
     FTracingCaption->SetCaption(LocalizedString(TextTracingCaption));
     FLBHelp->SetCaption(LocalizedString(TextHelp));
     const std::pair<const char16_t*, uint16_t> labels[] = {
-        {u"LabDatabase", TextDatabaseName}, {u"Lab_Praefix", TextPrefix},       {u"Lab_Projekt", TextOnlyProject},
-        {u"Lab_PrjExclude", TextNotProject}, {u"Lab_StartLocid", TextStartLocID}, {u"Lab_EndLocid", TextEndLocID},
+        {u"LabDatabase", TextDatabaseName},   {u"Lab_Praefix", TextPrefix},
+        {u"Lab_Projekt", TextOnlyProject},    {u"Lab_PrjExclude", TextNotProject},
+        {u"Lab_StartLocid", TextStartLocID},  {u"Lab_EndLocid", TextEndLocID},
         {u"Lab_Excludes", TextExcludedNames}, {u"Lab_ExcludesPrj", TextExcludedProjects}};
     for (const auto& [name, text] : labels)
         if (auto* l = findChild<TBorlexLabel*>(QString::fromUtf16(name)))
@@ -253,7 +257,8 @@ bool TImportQueriesDlg::eventFilter(QObject* watched, QEvent* event)
 void TImportQueriesDlg::BtDBClick()
 {
     QString fileName;
-    if (!ExecuteOpenFileDialog(LocalizedString(TextQueryDefinition) + u' ' + LocalizedString(TextTxtFilter), fileName))
+    if (!ExecuteOpenFileDialog(LocalizedString(TextQueryDefinition) + u' ' + LocalizedString(TextTxtFilter),
+                               fileName))
         return;
     const QStringList lines = TSep3ProjectConversion::ReadListFile(fileName);
     FListFile = fileName;

@@ -48,9 +48,11 @@ TKRUV_ImpExt::TKRUV_ImpExt(QWidget* parent) : TBorlexMethodForm(parent)
     cancel->setObjectName(u"ButtonCancel"_s);
     cancel->SetCaptionAndGlyph(1652, GlyphI_CancelWork);
     cancel->setGeometry(322, 322, 90, 25);
-    connect(FPrjList, &QListWidget::itemSelectionChanged, this,
-            [this] { FButtonOK->setEnabled(FPrjList->currentRow() >= 0 && !FPrjList->selectedItems().isEmpty()); });
-    connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
+    connect(FPrjList, &QListWidget::itemSelectionChanged, this, [this] {
+        FButtonOK->setEnabled(FPrjList->currentRow() >= 0 && !FPrjList->selectedItems().isEmpty());
+    });
+    connect(FButtonOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -100,12 +102,14 @@ void TKRUV_ImpExt::ButtonOKClick()
         return;
     IAgencyProjectNodes& nodes = IAgencyProjectNodes::Current();
     TWOM_Elementar* destinationNode = FDestinationNode;
-    const QStringList lines = TMapSheetMove::Move(source, *FDestination, [&nodes, destinationNode](const QString& id) {
-        return nodes.OpenProjectNode(destinationNode, id);
-    });
+    const QStringList lines =
+        TMapSheetMove::Move(source, *FDestination, [&nodes, destinationNode](const QString& id) {
+            return nodes.OpenProjectNode(destinationNode, id);
+        });
     nodes.RefreshProjectQueries(WOMDB_Databases, source.DatabaseName(), source.ProjectID());
     TPTO_Protokoll protocol;
     for (const QString& line : lines)
         protocol.Add(line);
-    protocol.Show(LocalizedString(TKRUV_ImpExtDetail::TextCaption), LocalizedString(TKRUV_ImpExtDetail::TextProtocolHeader), true);
+    protocol.Show(LocalizedString(TKRUV_ImpExtDetail::TextCaption),
+                  LocalizedString(TKRUV_ImpExtDetail::TextProtocolHeader), true);
 }

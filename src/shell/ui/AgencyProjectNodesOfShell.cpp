@@ -27,7 +27,8 @@ TWOM_Elementar* TAgencyProjectNodesOfShell::SelectedNode(TWOM_Elementar* databas
 {
     if (!databasesRoot)
         return nullptr;
-    return dynamic_cast<TWOM_Elementar*>(databasesRoot->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
+    return dynamic_cast<TWOM_Elementar*>(
+        databasesRoot->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));
 }
 
 QStringList TAgencyProjectNodesOfShell::ProjectNodeIDs(TWOM_Elementar* databaseNode)
@@ -43,7 +44,8 @@ QStringList TAgencyProjectNodesOfShell::ProjectNodeIDs(TWOM_Elementar* databaseN
     return ids;
 }
 
-TMapSheetTarget TAgencyProjectNodesOfShell::OpenProjectNode(TWOM_Elementar* databaseNode, const QString& projectID)
+TMapSheetTarget TAgencyProjectNodesOfShell::OpenProjectNode(TWOM_Elementar* databaseNode,
+                                                            const QString& projectID)
 {
     TMapSheetTarget target;
     auto* database = dynamic_cast<TWOMDB_Database*>(databaseNode);
@@ -56,8 +58,8 @@ TMapSheetTarget TAgencyProjectNodesOfShell::OpenProjectNode(TWOM_Elementar* data
     return target;
 }
 
-void TAgencyProjectNodesOfShell::RefreshProjectQueries(TWOM_Elementar* databasesRoot, const QString& databaseName,
-                                                       const QString& projectID)
+void TAgencyProjectNodesOfShell::RefreshProjectQueries(TWOM_Elementar* databasesRoot,
+                                                       const QString& databaseName, const QString& projectID)
 {
     auto* root = dynamic_cast<TWOMDB_Databases*>(databasesRoot);
     TWOMDB_Database* database = root ? root->FindDatabaseByName(databaseName) : nullptr;

@@ -29,7 +29,8 @@ std::unique_ptr<TWClass_ObjectTypeDefinitions> AgencyTypes()
         AddObjectTestTable(*definitions, type, table, 1, u"LOCHEAD"_s, u"BOH"_s, master);
     }
     AddObjectTestTable(*definitions, u"KRUVSTV1"_s, u"KRUVSVV1"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
-    AddObjectTestTable(*definitions, u"KRUVSTV2"_s, u"KRU2SVDA"_s, 19, u"LOCDEPTV"_s, QString(), {u"PETRO"_s});
+    AddObjectTestTable(*definitions, u"KRUVSTV2"_s, u"KRU2SVDA"_s, 19, u"LOCDEPTV"_s, QString(),
+                       {u"PETRO"_s});
     definitions->CheckObjectTypeStructures();
     return definitions;
 }

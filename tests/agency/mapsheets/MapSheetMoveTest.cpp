@@ -88,7 +88,8 @@ TEST_P(MapSheetMove, EachBoreholeIsCheckedAndOnlyTheOnesOnTheirSheetMove)
     TWClass_DatabaseProject* source = FOutside->PROJECT_Needed(u"PRJ001"_s);
     ASSERT_NE(source, nullptr);
 
-    const QStringList lines = TMapSheetMove::Move(*source, *FAgency, TMapSheetMove::ProjectListFinder(*FAgency));
+    const QStringList lines =
+        TMapSheetMove::Move(*source, *FAgency, TMapSheetMove::ProjectListFinder(*FAgency));
     const QStringList expected = {
         Header,
         Underline,
@@ -124,10 +125,11 @@ TEST_P(MapSheetMove, AnEmptyProjectGivesTheHeaderAndACountOfNought)
     BORLEX_CLEAN_BACKEND(setup);
     OpenBoth(*setup);
     TWClass_DatabaseProject* source = FOutside->PROJECT_Needed(u"PRJ002"_s);
-    const QStringList lines = TMapSheetMove::Move(*source, *FAgency, TMapSheetMove::ProjectListFinder(*FAgency));
+    const QStringList lines =
+        TMapSheetMove::Move(*source, *FAgency, TMapSheetMove::ProjectListFinder(*FAgency));
     EXPECT_EQ(lines, (QStringList{u"Import von \"[PRJ002] Site PRJ002\":"_s, Underline, QString(),
-                                  u"Das Projekt enthält 0 Lokation(en)."_s, QString(), u"Einzelaufstellung:"_s,
-                                  Underline, QString()}));
+                                  u"Das Projekt enthält 0 Lokation(en)."_s, QString(),
+                                  u"Einzelaufstellung:"_s, Underline, QString()}));
 }
 
 TEST_P(MapSheetMove, OnlyTheOpenProjectsOfTheOtherDatabasesAreOffered)
@@ -138,8 +140,7 @@ TEST_P(MapSheetMove, OnlyTheOpenProjectsOfTheOtherDatabasesAreOffered)
     FOutside->PROJECT_Needed(u"PRJ002"_s);
     FOutside->PROJECT_Needed(u"PRJ001"_s);
     QStringList entries;
-    for (const TWClass_DatabaseProject* project :
-         TMapSheetMove::OfferedProjects(*FDatabases, FAgency))
+    for (const TWClass_DatabaseProject* project : TMapSheetMove::OfferedProjects(*FDatabases, FAgency))
         entries.append(TMapSheetMove::EntryText(*project));
     EXPECT_EQ(entries, (QStringList{u"PRJ002  Site PRJ002"_s, u"PRJ001  Site PRJ001"_s}));
 }

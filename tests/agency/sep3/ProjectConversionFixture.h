@@ -19,6 +19,7 @@ void WriteStandardConfiguration();
 // The program's tables and both shipped borehole types (of the system's definitions unless given).
 void PrepareDatabase(TPJO_Database& database, TWClass_ObjectTypeDefinitions* definitions = nullptr);
 // A borehole of the older standard with the layers of TRMSVGEO.tsv.
-void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number, const QString& name);
+void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number,
+                       const QString& name);
 
 } // namespace ProjectConversionFixture

@@ -138,9 +138,11 @@ TEST_P(ProjectConversion, TheMissingProjectsAreConvertedWithTheirProtocolsAndThe
     const QStringList lines = FileLines(u"PRJ001.txt"_s);
     ASSERT_GE(lines.size(), 14);
     EXPECT_EQ(lines[0], u"S3ConvProtokoll: 1.1"_s);
-    EXPECT_TRUE(QRegularExpression(u"^Start: \\d\\d.\\d\\d.\\d{4} \\d\\d:\\d\\d$"_s).match(lines[1]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(u"^Start: \\d\\d.\\d\\d.\\d{4} \\d\\d:\\d\\d$"_s).match(lines[1]).hasMatch())
         << lines[1].toStdString();
-    EXPECT_TRUE(QRegularExpression(u"^Ende:  \\d\\d.\\d\\d.\\d{4} \\d\\d:\\d\\d$"_s).match(lines[2]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(u"^Ende:  \\d\\d.\\d\\d.\\d{4} \\d\\d:\\d\\d$"_s).match(lines[2]).hasMatch())
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], u"Anzahl der Bohrungen:  3"_s);
     // Five layers per borehole, each OK or faulty once.
@@ -183,12 +185,14 @@ TEST_P(ProjectConversion, ABoreholeThatFailsLeavesItsErrorFileAndCounts)
     BORLEX_CLEAN_BACKEND(setup);
     OpenBoth(*setup);
     if (GetParam() == TTestBackend::SQLite) {
-        setup->ExecuteSQL(u"CREATE TRIGGER REFUSE13 BEFORE INSERT ON BORLEX_LOC_LOCREG WHEN NEW.LONGNAME = '13a-b7' "
-                          "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+        setup->ExecuteSQL(
+            u"CREATE TRIGGER REFUSE13 BEFORE INSERT ON BORLEX_LOC_LOCREG WHEN NEW.LONGNAME = '13a-b7' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
     } else {
-        setup->ExecuteSQL(u"CREATE OR REPLACE FUNCTION REFUSE13() RETURNS trigger AS $$ BEGIN IF NEW.LONGNAME = "
-                          "'13a-b7' THEN RAISE EXCEPTION 'refused by the test'; END IF; RETURN NEW; END $$ "
-                          "LANGUAGE plpgsql"_s);
+        setup->ExecuteSQL(
+            u"CREATE OR REPLACE FUNCTION REFUSE13() RETURNS trigger AS $$ BEGIN IF NEW.LONGNAME = "
+            "'13a-b7' THEN RAISE EXCEPTION 'refused by the test'; END IF; RETURN NEW; END $$ "
+            "LANGUAGE plpgsql"_s);
         setup->ExecuteSQL(u"CREATE TRIGGER REFUSE13 BEFORE INSERT ON BORLEX_LOC_LOCREG FOR EACH ROW EXECUTE "
                           "FUNCTION REFUSE13()"_s);
     }
@@ -230,21 +234,23 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
         const char16_t* Pattern;
         bool Matches;
     } patterns[] = {
-        {u"12a-b7", u"12?-B*", true},  {u"12A-B", u"12?-b*", true},  {u"12ab-b7", u"12?-B*", false},
-        {u"x12a-b7", u"12?-B*", false}, {u"B1", u"*", true},          {u"", u"*", true},
-        {u"B1", u"b?", true},           {u"B12", u"b?", false},       {u"B1", u"*1*", true},
+        {u"12a-b7", u"12?-B*", true},   {u"12A-B", u"12?-b*", true}, {u"12ab-b7", u"12?-B*", false},
+        {u"x12a-b7", u"12?-B*", false}, {u"B1", u"*", true},         {u"", u"*", true},
+        {u"B1", u"b?", true},           {u"B12", u"b?", false},      {u"B1", u"*1*", true},
     };
     for (const auto& c : patterns)
-        EXPECT_EQ(TSep3ProjectConversion::MatchesPattern(QString::fromUtf16(c.Name), QString::fromUtf16(c.Pattern)),
-                  c.Matches)
-            << QString::fromUtf16(c.Name).toStdString() << " ~ " << QString::fromUtf16(c.Pattern).toStdString();
+        EXPECT_EQ(
+            TSep3ProjectConversion::MatchesPattern(QString::fromUtf16(c.Name), QString::fromUtf16(c.Pattern)),
+            c.Matches)
+            << QString::fromUtf16(c.Name).toStdString() << " ~ "
+            << QString::fromUtf16(c.Pattern).toStdString();
     const struct
     {
         const char16_t* Text;
         bool Bound;
         int32_t Value;
-    } bounds[] = {{u"0", true, 0}, {u"10000", true, 10000}, {u"", false, 0}, {u"1,5", false, 0}, {u"ab", false, 0},
-                  {u" 7 ", true, 7}, {u"-3", true, -3}};
+    } bounds[] = {{u"0", true, 0},   {u"10000", true, 10000}, {u"", false, 0},  {u"1,5", false, 0},
+                  {u"ab", false, 0}, {u" 7 ", true, 7},       {u"-3", true, -3}};
     for (const auto& c : bounds) {
         int32_t value = 0;
         EXPECT_EQ(TSep3ProjectConversion::ReadBound(QString::fromUtf16(c.Text), value), c.Bound);

@@ -1,13 +1,13 @@
 // The project conversion and the map-sheet move from the click, through the real main window:
 // two databases of the main INI file, the command switched on in its special functions; the rows
 // are read back with sqlite3.
+#include "../mapsheets/MapSheetFixture.h"
+#include "../sep3/ProjectConversionFixture.h"
 #include "ButtonHintCheck.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
 #include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
-#include "../mapsheets/MapSheetFixture.h"
-#include "../sep3/ProjectConversionFixture.h"
 
 #include "agency/ui/TImportQueriesDlg.h"
 #include "agency/ui/TKRUV_ImpExt.h"
@@ -66,7 +66,8 @@ void RestartWith(TBorlexWindowDriver& driver, const QStringList& names, const QS
             list.append(QString::number(i + 1) + u'=' + names[i]);
         ini.WriteSectionValues(u"SystemDataBases"_s, list);
         for (qsizetype i = 0; i < names.size(); ++i) {
-            QStringList lines{u"FireDACConnection="_s + TestConnectionString(TTestBackend::SQLite, folders[i])};
+            QStringList lines{u"FireDACConnection="_s +
+                              TestConnectionString(TTestBackend::SQLite, folders[i])};
             if (i == 0)
                 lines += firstExtra;
             ini.WriteSectionValues(names[i], lines);
@@ -114,7 +115,8 @@ QString ChildWith(TBorlexWindowDriver& driver, const QStringList& path, const QS
     for (const QString& caption : driver.ChildCaptions(path))
         if (caption.contains(text))
             return caption;
-    ADD_FAILURE() << "no child with " << text.toStdString() << ": " << driver.ChildCaptions(path).join(u", "_s).toStdString();
+    ADD_FAILURE() << "no child with " << text.toStdString() << ": "
+                  << driver.ChildCaptions(path).join(u", "_s).toStdString();
     return QString();
 }
 
@@ -150,8 +152,10 @@ TEST(AgencyProjectWindows, TheMapSheetMoveRunsFromTheAgencyDatabaseNode)
     driver.ExpandNode(outsidePath + QStringList{ChildWith(driver, outsidePath, u"PRJ001"_s)});
     TWClass_Database* source = RegisteredDatabase(u"Outside"_s);
     ASSERT_NE(source, nullptr);
-    StoreBorehole(*source, u"PRJ001"_s, {1, u"KRUVSTV1"_s, u"B1"_s, u"0345"_s, Sheet345H, Sheet345R, QString(), {}});
-    StoreBorehole(*source, u"PRJ001"_s, {7, u"KRUVSTV2"_s, u"B7"_s, u"345"_s, Sheet345H, Sheet345R, QString(), {}});
+    StoreBorehole(*source, u"PRJ001"_s,
+                  {1, u"KRUVSTV1"_s, u"B1"_s, u"0345"_s, Sheet345H, Sheet345R, QString(), {}});
+    StoreBorehole(*source, u"PRJ001"_s,
+                  {7, u"KRUVSTV2"_s, u"B7"_s, u"345"_s, Sheet345H, Sheet345R, QString(), {}});
 
     driver.SelectNode(agencyPath);
     QStringList offered;
@@ -165,7 +169,8 @@ TEST(AgencyProjectWindows, TheMapSheetMoveRunsFromTheAgencyDatabaseNode)
         auto* ok = window.findChild<QPushButton*>(u"ButtonOK"_s);
         EXPECT_FALSE(ok->isEnabled());
         if (list->count() > 0) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
             EXPECT_TRUE(ok->isEnabled());
             driver.Click(ok);
         }
@@ -182,7 +187,8 @@ TEST(AgencyProjectWindows, TheMapSheetMoveRunsFromTheAgencyDatabaseNode)
     EXPECT_EQ(offered, QStringList{u"PRJ001  Site PRJ001"_s});
     EXPECT_TRUE(protocol.contains(u"B1 [0001][KRUVSTV1]: wurde importiert nach: MB0345"_s))
         << protocol.join(u'|').toStdString();
-    EXPECT_TRUE(protocol.contains(u"B7 [0007][KRUVSTV2]: Koordinaten liegen nicht auf der eingegebenen TK25."_s));
+    EXPECT_TRUE(
+        protocol.contains(u"B7 [0007][KRUVSTV2]: Koordinaten liegen nicht auf der eingegebenen TK25."_s));
     EXPECT_EQ(Rows(agency, u"SELECT PRJ_ID, LONGNAME, LOCTYPE FROM BORLEX_LOC_LOCREG"_s),
               QStringList{u"MB0345|B1|KRUVSTV2"_s});
     EXPECT_EQ(Rows(outside, u"SELECT LOCID FROM BORLEX_LOC_LOCREG"_s), QStringList{u"7"_s});
@@ -195,8 +201,8 @@ TEST(AgencyProjectWindows, TheProjectConversionTakesItsSourceDraggedFromTheTree)
     driver.Start();
     auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
-    const QString target = MakeDatabase(driver, u"target"_s,
-                                        [&](TPJO_Database& database) { PrepareDatabase(database, definitions.get()); });
+    const QString target = MakeDatabase(
+        driver, u"target"_s, [&](TPJO_Database& database) { PrepareDatabase(database, definitions.get()); });
     const QString source = MakeDatabase(driver, u"source"_s, [&](TPJO_Database& database) {
         PrepareDatabase(database, definitions.get());
         AddTestProject(database, u"PRJ001"_s);
@@ -234,7 +240,8 @@ TEST(AgencyProjectWindows, TheProjectConversionTakesItsSourceDraggedFromTheTree)
     driver.OnFileDialog(lists + u"projects.txt"_s);
     driver.Click(*window, u"BtDB"_s);
     driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(window->findChild<QLabel*>(u"Lab_Selected"_s)->text(), u"PROJEKTE.PRJ_ID: 2 "_s + LocalizedString(2991));
+    EXPECT_EQ(window->findChild<QLabel*>(u"Lab_Selected"_s)->text(),
+              u"PROJEKTE.PRJ_ID: 2 "_s + LocalizedString(2991));
     EXPECT_FALSE(start->isEnabled());
 
     driver.SelectNode(sourcePath);
