@@ -208,11 +208,10 @@ void TImportQueriesDlg::CreateHintsAndTags()
 
 bool TImportQueriesDlg::AcceptWOMClass()
 {
-    if (FDestination)
-        return true;
+    // Only database nodes; the first one stays the destination.
     TWClass_Database* database = IAgencyProjectNodes::Current().DatabaseOfNode(WOMClass());
-    if (!database)
-        return false;
+    if (!database || FDestination)
+        return database != nullptr;
     // The configuration and the conversion of the source type, or the error that names what is
     // missing.
     std::unique_ptr<TSep3ProjectConversion> conversion;
