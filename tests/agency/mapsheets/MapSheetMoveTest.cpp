@@ -115,6 +115,11 @@ TEST_P(MapSheetMove, EachBoreholeIsCheckedAndOnlyTheOnesOnTheirSheetMove)
               (QStringList{u"MB0345|B1|KRUVSTV2"_s, u"MB0345|B11|KRUVSTV2"_s}));
     EXPECT_EQ(AgencyRows(u"SELECT LONGNAME, XCOORD, YCOORD FROM BORLEX_LOC_KRU2STAM ORDER BY LONGNAME"_s),
               (QStringList{u"B1|4578792.4|6169862.0"_s, u"B11|4578792.4|6169862.0"_s}));
+    // As every new object of an agency database, each takes the sheet of its project and the archive
+    // identity of sheet and object number (345 * 100000 + the new number).
+    EXPECT_EQ(AgencyRows(u"SELECT S.LONGNAME, R.LOCID, S.TK25, S.GA_IDENT FROM BORLEX_LOC_KRU2STAM S JOIN "
+                         "BORLEX_LOC_LOCREG R ON R.PRJ_ID = S.PRJ_ID AND R.LOCID = S.LOCID ORDER BY S.LONGNAME"_s),
+              (QStringList{u"B1|1|345|34500001"_s, u"B11|2|345|34500002"_s}));
     EXPECT_EQ(OutsideRows(u"SELECT LOCID FROM BORLEX_LOC_LOCREG ORDER BY LOCID"_s),
               (QStringList{u"2"_s, u"3"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}));
     EXPECT_EQ(OutsideRows(u"SELECT COUNT(*) FROM BORLEX_LOC_KRUVSTAM"_s), QStringList{u"0"_s});
