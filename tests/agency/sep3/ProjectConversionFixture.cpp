@@ -45,28 +45,9 @@ void PrepareDatabase(TPJO_Database& database, TWClass_ObjectTypeDefinitions* def
         database.LOCTYPE_AddToDatabase(type, definitions ? *definitions : *SystemObjectTypeDefinitions());
 }
 
-void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number,
-                       const QString& name)
+void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number, const QString& name)
 {
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->RUNTIME_InitialisationNewInProject(database.DatabaseName(), projectID, number,
-                                               *database.WDODatabase()->DatabaseOTD(), u"TRMSTDV1"_s);
-    object->GENDATA_SetFieldContent(u"LONGNAME"_s, name, true);
-    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B"_s + QString::number(number), true);
-    const TSep3Tsv layers = ReadSep3Tsv(u"TRMSVGEO.tsv"_s);
-    TWClass_Table& layerTable = *object->TABLES_TableNeeded(u"TRMSVGEO"_s);
-    for (const QStringList& row : layers.Rows) {
-        TWClass_Record& record = *layerTable.AppendObjectRecord(false);
-        for (qsizetype c = 0; c < layers.Columns.size(); ++c)
-            record.SetValue(layers.Columns[c], row.value(c));
-    }
-    object->TABLES_SetAllUpdStatus();
-    database.WDODatabase()->WDO_RunInTransaction([&] {
-        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    });
-    ASSERT_FALSE(access.LastSaveObjectFailed());
+    StoreSep1TsvBorehole(database, projectID, number, name);
 }
 
 } // namespace ProjectConversionFixture
