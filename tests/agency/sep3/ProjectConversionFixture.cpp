@@ -45,7 +45,8 @@ void PrepareDatabase(TPJO_Database& database, TWClass_ObjectTypeDefinitions* def
         database.LOCTYPE_AddToDatabase(type, definitions ? *definitions : *SystemObjectTypeDefinitions());
 }
 
-void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number, const QString& name)
+void StoreSep1Borehole(TWClass_Database& database, const QString& projectID, int32_t number,
+                       const QString& name)
 {
     StoreSep1TsvBorehole(database, projectID, number, name);
 }
