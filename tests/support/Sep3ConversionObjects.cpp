@@ -2,8 +2,11 @@
 
 #include "ObjectTestSupport.h"
 
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "import/conversion/TW_BorlexObjectConverter.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -133,4 +136,32 @@ std::unique_ptr<TWClass_BorlexObjectConverter> Sep3LayerObject(bool memoMessage)
     AddObjectTestTable(definitions, u"ABDBSEP3"_s, u"S3GRUNDW"_s, 16, u"LOCDEPTH"_s, QString(), levels);
     definitions.CheckObjectTypeStructures();
     return object;
+}
+
+void StoreSep1TsvBorehole(TWClass_Database& database, const QString& projectID, int32_t number,
+                          const QString& longName, const QList<std::pair<QString, QString>>& masterData)
+{
+    using namespace Qt::StringLiterals;
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(database.DatabaseName(), projectID, number,
+                                               *database.WDODatabase()->DatabaseOTD(), u"TRMSTDV1"_s);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, longName, true);
+    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B"_s + QString::number(number), true);
+    for (const auto& [field, value] : masterData)
+        object->GENDATA_SetFieldContent(field, value, true);
+    const TSep3Tsv layers = ReadSep3Tsv(u"TRMSVGEO.tsv"_s);
+    TWClass_Table& layerTable = *object->TABLES_TableNeeded(u"TRMSVGEO"_s);
+    for (const QStringList& row : layers.Rows) {
+        TWClass_Record& record = *layerTable.AppendObjectRecord(false);
+        for (qsizetype c = 0; c < layers.Columns.size(); ++c)
+            record.SetValue(layers.Columns[c], row.value(c));
+    }
+    object->TABLES_SetAllUpdStatus();
+    database.WDODatabase()->WDO_RunInTransaction([&] {
+        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    });
+    if (access.LastSaveObjectFailed())
+        throw std::runtime_error("the SEP1 borehole was not stored");
 }

@@ -10,8 +10,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class TWClass_BorlexObject;
+class TWClass_Database;
 class TWClass_BorlexObjectConverter;
 class TWClass_Table;
 
@@ -37,3 +39,9 @@ std::unique_ptr<TWClass_BorlexObject> Sep1Borehole(int32_t locationID, const QSt
                                                    const QList<QStringList>& rows);
 // With the remark of the layers a memo field where asked.
 std::unique_ptr<TWClass_BorlexObjectConverter> Sep3LayerObject(bool memoMessage = false);
+
+// A borehole of the shipped older type "TRMSTDV1" stored in the project of the registered database:
+// LONGNAME and SHORTNAME "B" + number, the master data given and the layers of TRMSVGEO.tsv, its
+// registry row and first save in one transaction.
+void StoreSep1TsvBorehole(TWClass_Database& database, const QString& projectID, int32_t number,
+                          const QString& longName, const QList<std::pair<QString, QString>>& masterData = {});

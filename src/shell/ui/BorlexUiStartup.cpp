@@ -25,6 +25,7 @@
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
+#include "shell/ui/AgencyProjectNodesOfShell.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -418,6 +419,7 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
     ImportUi_RegisterMethodForms();
+    TAgencyProjectNodesOfShell::Install();
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();

@@ -151,26 +151,7 @@ protected:
     // TRMSVGEO.tsv.
     void StoreBorehole(int32_t number, const QList<std::pair<QString, QString>>& masterData)
     {
-        TObjectDatabaseAccess access(*FSource->WDODatabase(), FSource);
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        object->RUNTIME_InitialisationNewInProject(u"Source"_s, Project, number,
-                                                   *FSource->WDODatabase()->DatabaseOTD(), u"TRMSTDV1"_s);
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Bohrung "_s + QString::number(number), true);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B"_s + QString::number(number), true);
-        for (const auto& [field, value] : masterData)
-            object->GENDATA_SetFieldContent(field, value, true);
-        const TSep3Tsv layers = ReadSep3Tsv(u"TRMSVGEO.tsv"_s);
-        TWClass_Table& layerTable = *object->TABLES_TableNeeded(u"TRMSVGEO"_s);
-        for (const QStringList& row : layers.Rows) {
-            TWClass_Record& record = *layerTable.AppendObjectRecord(false);
-            for (qsizetype c = 0; c < layers.Columns.size(); ++c)
-                record.SetValue(layers.Columns[c], row.value(c));
-        }
-        object->TABLES_SetAllUpdStatus();
-        FSource->WDODatabase()->WDO_RunInTransaction([&] {
-            access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-        });
+        StoreSep1TsvBorehole(*FSource, Project, number, u"Bohrung "_s + QString::number(number), masterData);
     }
 
     TWClass_BorlexObjectTransfer& NewTransfer(TWClass_Database& destination, const QString& projectID)

@@ -14,6 +14,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexNodeDrop.h"
 #include "import/conversion/TW_BorlexObjectTransfer.h"
 #include "import/conversion/TW_ObjectConvertConfig.h"
 #include "import/ui/TDlgCbxLink.h"
@@ -456,31 +457,8 @@ bool TMethProjectAddObjects::eventFilter(QObject* watched, QEvent* event)
 {
     if (!FObjectListView || watched != FObjectListView->viewport())
         return TBorlexMethodForm::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (DraggedTreeNode(*drag)) {
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-        } else {
-            drag->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        TWOM_Elementar* node = DraggedTreeNode(*drop);
-        if (!node) {
-            drop->ignore();
-            return true;
-        }
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        ApplicationRunGuarded([this, node] { AddWOMClass(node); });
-        return true;
-    }
-    default:
-        return TBorlexMethodForm::eventFilter(watched, event);
-    }
+    const bool handled = HandleNodeDragEvent(
+        event, [this](const QDropEvent& drop) { return DraggedTreeNode(drop); },
+        [this](TWOM_Elementar* node) { ApplicationRunGuarded([this, node] { AddWOMClass(node); }); });
+    return handled || TBorlexMethodForm::eventFilter(watched, event);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "agency/mapsheets/TMapSheetMove.h"
+#include "commands/TW_MethodIdent.h"
+
+#include <QString>
+#include <QStringList>
+
+class TWClass_Database;
+class TWOM_Elementar;
+
+// What the project conversion and the map-sheet move need of the databases tree, whose node
+// types live in the shell above: the shell installs the implementation; the quiet one knows no
+// node.
+class IAgencyProjectNodes
+{
+public:
+    virtual ~IAgencyProjectNodes() = default;
+
+    // The open database of a database node; none for any other node.
+    virtual TWClass_Database* DatabaseOfNode(TWOM_Elementar* /*node*/) { return nullptr; }
+    // Whether the node offers the command (a node dropped onto the conversion's source field).
+    virtual bool NodeOffers(TWOM_Elementar* /*node*/, TMethodIdent /*ident*/) { return false; }
+    // The node selected in the databases tree, which a drag from the tree carries.
+    virtual TWOM_Elementar* SelectedNode(TWOM_Elementar* /*databasesRoot*/) { return nullptr; }
+    // The ids of the project nodes below the database node, in the tree's order (the node is
+    // expanded first).
+    virtual QStringList ProjectNodeIDs(TWOM_Elementar* /*databaseNode*/) { return {}; }
+    // The project node of the id below the database node, expanded (which opens its project), and
+    // the open project of that node.
+    virtual TMapSheetTarget OpenProjectNode(TWOM_Elementar* /*databaseNode*/, const QString& /*projectID*/)
+    {
+        return {};
+    }
+    // The open queries of the project's node run again, when the tree has such a node.
+    virtual void RefreshProjectQueries(TWOM_Elementar* /*databasesRoot*/, const QString& /*databaseName*/,
+                                       const QString& /*projectID*/)
+    {
+    }
+
+    static IAgencyProjectNodes& Current();
+    // Returns the one it replaces; none restores the quiet one.
+    static IAgencyProjectNodes* Install(IAgencyProjectNodes* nodes);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "agency/ui/IAgencyProjectNodes.h"
+
+// The databases tree as the project conversion and the map-sheet move see it.
+class TAgencyProjectNodesOfShell : public IAgencyProjectNodes
+{
+public:
+    TWClass_Database* DatabaseOfNode(TWOM_Elementar* node) override;
+    bool NodeOffers(TWOM_Elementar* node, TMethodIdent ident) override;
+    TWOM_Elementar* SelectedNode(TWOM_Elementar* databasesRoot) override;
+    QStringList ProjectNodeIDs(TWOM_Elementar* databaseNode) override;
+    TMapSheetTarget OpenProjectNode(TWOM_Elementar* databaseNode, const QString& projectID) override;
+    void RefreshProjectQueries(TWOM_Elementar* databasesRoot, const QString& databaseName,
+                               const QString& projectID) override;
+
+    // Installs the one of the program and registers the agency's project windows.
+    static void Install();
+};
