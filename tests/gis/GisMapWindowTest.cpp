@@ -56,6 +56,9 @@
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZODistance.h"
+#include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
+#include "gui/TDlgSelectEPSGCode.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
@@ -65,6 +68,7 @@
 #include "gis/window/TEGIS_Commands.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexListView.h"
@@ -112,6 +116,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -125,6 +130,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <set>
 
@@ -2852,8 +2859,10 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
             numbers.append(number);
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
             EXPECT_TRUE(entry->text().endsWith(u"..."_s)) << entry->text().toStdString();
-            EXPECT_EQ(entry->isEnabled(), number == C::CmdSearchInPolygons) << number;
-            if (number != C::CmdCrossSectionPreview && number != C::CmdSearchInPolygons)
+            const bool built = number == C::CmdSearchInPolygons || number == C::CmdMeasureDistance ||
+                               number == C::CmdGoTo;
+            EXPECT_EQ(entry->isEnabled(), built) << number;
+            if (number != C::CmdCrossSectionPreview && !built)
                 EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
         }
         menu.setActiveAction(menu.actions().back());
@@ -2870,6 +2879,190 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
     // Its lists offer the map's layers: the object-query layer among them.
     EXPECT_GE(window->SearchInPolygons()->CBQueryLayer->findText(u"Boreholes"_s), 0);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The entry of the tool menu with the number, triggered as a click on it does.
+void TriggerToolEntry(TMethVEzoWindow& window, int32_t number, TBorlexWindowDriver& driver)
+{
+    QAction* found = nullptr;
+    for (QAction* action : window.ToolMenu()->actions())
+        if (action->data().toInt() == number)
+            found = action;
+    ASSERT_NE(found, nullptr) << number;
+    ASSERT_TRUE(found->isEnabled()) << number;
+    found->trigger();
+    driver.Settle();
+}
+
+// "Measure distance": clicks on G 1, G 2 and G 4 with the mouse moved between them, ended by a
+// right click, list the three points; the sum covers the two legs of this path only, and the next
+// left click starts a new list.
+TEST_P(GisMapWindow, TheDistanceWindowSumsTheLegsOfTheCurrentPathOnly)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdMeasureDistance, Driver));
+    TDlgVEZODistance* dialog = window->DistanceWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Measure distance..."_s);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDistance);
+    QTreeWidget* list = dialog->List;
+    QStringList headers;
+    for (int column = 0; column < list->columnCount(); ++column)
+        headers << list->headerItem()->text(column);
+    EXPECT_EQ(headers, (QStringList{u"X co-ordinate"_s, u"Y co-ordinate"_s, u"delta X"_s, u"delta Y"_s,
+                                    u"delta XY"_s}));
+    EXPECT_EQ(dialog->LB_Sum->text(), QString());
+
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const auto moveTo = [&](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+    };
+    const QPoint g1 = PixelOf(*window, u"G 1"_s);
+    const QPoint g2 = PixelOf(*window, u"G 2"_s);
+    const QPoint g4 = PixelOf(*window, u"G 4"_s);
+    // A first path of one leg, ended and replaced by the next click.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g4);
+    moveTo(g2);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g2);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, g2);
+    Driver.Settle();
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_FALSE(dialog->LB_Sum->text().isEmpty());
+
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g1);
+    Driver.Settle();
+    EXPECT_EQ(list->topLevelItemCount(), 1) << "a left click after the end clears the list";
+    EXPECT_EQ(dialog->LB_Sum->text(), QString());
+    moveTo(g2);
+    // The line follows the mouse.
+    ASSERT_EQ(canvas->Overlays().size(), 1u);
+    EXPECT_EQ(canvas->Overlays().front().Color, QColor(238, 14, 0));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g2);
+    moveTo(g4);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g4);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, g4);
+    Driver.Settle();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    // The legs between the objects' co-ordinates (cs2cs's), each end within a pixel and a half.
+    const double tolerance = 3.0 / window->Viewer().Zoom();
+    const double leg1 = std::hypot(Expected[1].X - Expected[0].X, Expected[1].Y - Expected[0].Y);
+    const double leg2 = std::hypot(Expected[3].X - Expected[1].X, Expected[3].Y - Expected[1].Y);
+    const int rows[] = {0, 1, 3};
+    for (int row = 0; row < 3; ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        EXPECT_NEAR(item->text(0).toDouble(), Expected[rows[row]].X, tolerance) << row;
+        EXPECT_NEAR(item->text(1).toDouble(), Expected[rows[row]].Y, tolerance) << row;
+        EXPECT_FALSE(item->icon(0).isNull());
+    }
+    EXPECT_NEAR(list->topLevelItem(0)->text(4).toDouble(), leg1, tolerance);
+    EXPECT_NEAR(list->topLevelItem(0)->text(2).toDouble(), std::abs(Expected[1].X - Expected[0].X), tolerance);
+    EXPECT_NEAR(list->topLevelItem(1)->text(4).toDouble(), leg2, tolerance);
+    // No mouse move after the last click: its leg is nought.
+    EXPECT_EQ(list->topLevelItem(2)->text(4), u"0"_s);
+    const double sum = list->topLevelItem(0)->text(4).toDouble() + list->topLevelItem(1)->text(4).toDouble();
+    EXPECT_NEAR(dialog->LB_Sum->text().toDouble(), sum, 1e-6);
+    EXPECT_NEAR(dialog->LB_Sum->text().toDouble(), leg1 + leg2, 2 * tolerance);
+    // Twelve significant digits with ".".
+    EXPECT_FALSE(dialog->LB_Sum->text().contains(u','));
+    EXPECT_LE(dialog->LB_Sum->text().remove(u'.').size(), 12);
+    EXPECT_TRUE(canvas->Overlays().empty());
+
+    // Esc hides the window with a path open: its line goes.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g1);
+    moveTo(g2);
+    EXPECT_EQ(canvas->Overlays().size(), 1u);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(canvas->Overlays().empty());
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Go to" in "other coordinate system": EPSG 4326 chosen by its button, 9 and 52 typed key by key,
+// centres the map on cs2cs's (500000.000, 5761038.212) in EPSG 25832 and marks it there; reopened,
+// the window shows the last X and Y; a stored code that no system has gives 10291 and moves nothing.
+TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdGoTo, Driver));
+    TDlgVEZOSetCenterPoint* dialog = window->GotoWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Go to..."_s);
+    EXPECT_TRUE(std::isnan(dialog->ResultMarkerPoint().x()));
+    // Map mode at first: the view's centre, the code's button disabled.
+    EXPECT_TRUE(dialog->RB_UseMapCS->isChecked());
+    EXPECT_FALSE(dialog->BtnEdit_EPSG->isEnabled());
+    EXPECT_NEAR(dialog->Edit_X->Value(), window->Viewer().VisibleExtent().CenterX(), 1e-6);
+    EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
+
+    Driver.Click(dialog->RB_UseOtherCS);
+    EXPECT_TRUE(dialog->BtnEdit_EPSG->isEnabled());
+    Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
+        EXPECT_EQ(choice.CodeEdit()->text(), u"25832"_s) << "it opens on the map's system";
+        Driver.Type(choice.CodeEdit(), u"4326"_s);
+        Driver.Click(choice.ButtonOK());
+    });
+    dialog->BtnEdit_EPSG->Button()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(dialog->BtnEdit_EPSG->text(), u"4326"_s);
+    Driver.Type(dialog->Edit_X, u"9"_s);
+    Driver.Type(dialog->Edit_Y, u"52"_s);
+    Driver.Click(dialog->BtnOk);
+    Driver.Settle();
+    const TGisExtent view = window->Viewer().VisibleExtent();
+    EXPECT_NEAR(view.CenterX(), 500000.000, 0.001);
+    EXPECT_NEAR(view.CenterY(), 5761038.212, 0.001);
+    EXPECT_NEAR(dialog->ResultMarkerPoint().y(), 5761038.212, 0.001);
+    // The mark in the middle of the viewer.
+    ASSERT_EQ(window->ViewerCanvas()->Overlays().size(), 1u);
+    EXPECT_NEAR(window->ViewerCanvas()->Overlays().front().Point.x(), window->Viewer().PixelWidth() / 2.0, 1);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastMode"_s, -1), 1);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastEPSG"_s, -1), 4326);
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastY"_s, QString()), u"52"_s);
+
+    // Hidden by Esc, the mark goes; reopened, the last X and Y are back.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(window->ViewerCanvas()->Overlays().empty());
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdGoTo, Driver));
+    EXPECT_TRUE(dialog->RB_UseOtherCS->isChecked());
+    EXPECT_DOUBLE_EQ(dialog->Edit_X->Value(), 9);
+    EXPECT_DOUBLE_EQ(dialog->Edit_Y->Value(), 52);
+
+    // A code no system has: 10291, and the view stays.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ExtReg_WriteInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastEPSG"_s, 999999);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdGoTo, Driver));
+    EXPECT_EQ(dialog->BtnEdit_EPSG->text(), u"999999"_s);
+    QStringList lines;
+    Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    Driver.Click(dialog->BtnOk);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(LocalizedString(10291).section(u'%', 0, 0).trimmed()))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), 5761038.212, 0.001);
+
+    // Map mode: the typed point is taken as it stands, Enter goes without writing the settings.
+    Driver.Click(dialog->RB_UseMapCS);
+    Driver.Type(dialog->Edit_X, u"500100,5"_s);
+    Driver.Type(dialog->Edit_Y, u"5798250"_s);
+    QTest::keyClick(dialog->Edit_Y, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), 500100.5, 0.001);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), 5798250, 0.001);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastMode"_s, -1), 1);
     Driver.ExpectAllWindowsSeen();
 }
 
@@ -3873,7 +4066,7 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     sections.HasCrossSection = true;
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
     for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
-                                 TEGIS_Commands::CmdGoTo, TEGIS_Commands::CmdElevation})
+                                 TEGIS_Commands::CmdElevation})
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
 }
 

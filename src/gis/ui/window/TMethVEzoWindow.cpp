@@ -49,6 +49,8 @@
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZODistance.h"
+#include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -512,6 +514,18 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
             ViewerMouseDown(event);
     };
     FFunctions.OnStartEdit = [this] { RefreshControlStatus(); };
+    FFunctions.OnWayPoint = [this](double x, double y) {
+        if (FDistanceDlg)
+            FDistanceDlg->AddSegmentPoint(x, y);
+    };
+    FFunctions.OnWayPointMove = [this](double x, double y) {
+        if (FDistanceDlg)
+            FDistanceDlg->ShowDistanceInfo(x, y);
+    };
+    FFunctions.OnWayPointsEnd = [this] {
+        if (FDistanceDlg)
+            FDistanceDlg->EndPath();
+    };
     FFunctions.OnEndEdit = [this] { ShapeEditEnded(); };
     FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
                                        double y) { CreateDigitizedObject(databaseNode, data, x, y); };
@@ -541,6 +555,11 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
 TMethVEzoWindow::~TMethVEzoWindow()
 {
     FreeToolWindows();
+    // They tell the window when they hide: they go before its members.
+    delete FDistanceDlg;
+    FDistanceDlg = nullptr;
+    delete FGotoDlg;
+    FGotoDlg = nullptr;
     FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
@@ -1759,6 +1778,30 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FCrossSecViewDlg->show();
         FCrossSecViewDlg->raise();
         break;
+    case TEGIS_Commands::CmdMeasureDistance:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDistance);
+        if (!FDistanceDlg) {
+            FDistanceDlg = new TDlgVEZODistance(this);
+            // Hidden, the window takes its measuring line with it.
+            FDistanceDlg->OnHidden = [this] {
+                FFunctions.EndMeasuring();
+                ShowOverlays();
+            };
+        }
+        FDistanceDlg->SetupEdits(FViewer.get());
+        FDistanceDlg->show();
+        FDistanceDlg->raise();
+        break;
+    case TEGIS_Commands::CmdGoTo:
+        if (!FGotoDlg) {
+            FGotoDlg = new TDlgVEZOSetCenterPoint(this);
+            FGotoDlg->OnMoved = [this] { ShowOverlays(); };
+            FGotoDlg->OnHidden = [this] { ShowOverlays(); };
+        }
+        FGotoDlg->show();
+        FGotoDlg->raise();
+        FGotoDlg->SetupEdits(FViewer.get());
+        break;
     case TEGIS_Commands::CmdSearchInPolygons: {
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         if (!FSearchInPolygonDlg)
@@ -2267,7 +2310,18 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
 void TMethVEzoWindow::ShowOverlays()
 {
     FFunctions.UpdateEditOverlays();
-    FCanvas->SetOverlays(FFunctions.Overlays());
+    std::vector<TGisOverlay> overlays = FFunctions.Overlays();
+    // The go-to's point is marked while its window shows.
+    if (FGotoDlg && FGotoDlg->isVisible()) {
+        const QPointF marker = FGotoDlg->ResultMarkerPoint();
+        if (marker.x() == marker.x() && marker.y() == marker.y()) {
+            double px = 0;
+            double py = 0;
+            FViewer->MapToClient(marker.x(), marker.y(), px, py);
+            overlays.push_back(TGisOverlay::Cross(QPointF(px, py)));
+        }
+    }
+    FCanvas->SetOverlays(overlays);
     FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
 
@@ -2360,8 +2414,8 @@ void TMethVEzoWindow::ViewerChanged()
         RecordView();
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
-    // The shape being edited follows the view.
-    if (FFunctions.Editor().Editing())
+    // The shape being edited and the go-to's mark follow the view.
+    if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()))
         ShowOverlays();
 }
 

@@ -28,6 +28,8 @@ class QTreeView;
 class QWidget;
 class TBorlexCxNumericEdit;
 class TDlgVEZOCrossSectionView;
+class TDlgVEZODistance;
+class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
 class TBorlexMiniMapPanel;
 class TBorlexVEZOScaleBar;
@@ -110,6 +112,9 @@ public:
     QMenu* ToolMenu() const { return FToolMenu; }
     TDlgVEZOCrossSectionView* CrossSectionView() const { return FCrossSecViewDlg; }
     TDlgVEZOSearchInPolygon* SearchInPolygons() const { return FSearchInPolygonDlg; }
+    // The distance and go-to windows: made when first asked for, they live with the window.
+    TDlgVEZODistance* DistanceWindow() const { return FDistanceDlg; }
+    TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -327,6 +332,8 @@ private:
     // The tool windows, made when first asked for (children of the window).
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
+    TDlgVEZODistance* FDistanceDlg = nullptr;
+    TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gis/tools/TVEZODistanceTool.h"
+#include "gui/TBorlexToolDlg.h"
+
+#include <functional>
+
+class QLabel;
+class QTreeWidget;
+class TW_GisViewer;
+
+// The distance window of the map's measuring tool: one row per clicked point with its map
+// co-ordinates and the distance to the next point, and the sum of the path once it ends.
+class TDlgVEZODistance : public TBorlexToolDlg
+{
+public:
+    explicit TDlgVEZODistance(QWidget* parent = nullptr);
+
+    // Binds the viewer the first time; the list is cleared.
+    void SetupEdits(TW_GisViewer* viewer);
+    void AddSegmentPoint(double x, double y);
+    void ShowDistanceInfo(double x, double y);
+    void EndPath();
+    std::optional<QPointF> LastPoint() const { return FTool.LastPoint(); }
+    const TVEZODistanceTool& Tool() const { return FTool; }
+
+    std::function<void()> OnFinished;
+    // The window hid: the owner erases the measuring lines.
+    std::function<void()> OnHidden;
+
+    QTreeWidget* List = nullptr;
+    QLabel* LB_Sum = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowRows();
+
+    TVEZODistanceTool FTool;
+};
