@@ -56,6 +56,7 @@
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gui/TDlgSelectEPSGCode.h"
@@ -123,6 +124,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -2860,7 +2862,7 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
             EXPECT_TRUE(entry->text().endsWith(u"..."_s)) << entry->text().toStdString();
             const bool built = number == C::CmdSearchInPolygons || number == C::CmdMeasureDistance ||
-                               number == C::CmdGoTo;
+                               number == C::CmdGoTo || number == C::CmdAttributeTable;
             EXPECT_EQ(entry->isEnabled(), built) << number;
             if (number != C::CmdCrossSectionPreview && !built)
                 EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
@@ -3063,6 +3065,103 @@ TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
     EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), 500100.5, 0.001);
     EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), 5798250, 0.001);
     EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastMode"_s, -1), 1);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Attribute table": the rows of the active layer's shapes; a typed filter becomes the layer's
+// scope condition (the map shows what the table shows), one that does not parse is refused and the
+// old one stays; the search bar finds a text in the focused column; "Select: all visible" selects
+// what the filter shows and "Reset filter" brings every row back.
+TEST_P(GisMapWindow, TheAttributeTableFilterBecomesTheLayersScopeCondition)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdAttributeTable, Driver));
+    TDlgVEZOAttributeTable* dialog = window->AttributeTable();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Attributes..."_s);
+    EXPECT_EQ(dialog->size(), QSize(900, 400));
+    EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
+    EXPECT_FALSE(dialog->SearchBarShown());
+    QAbstractItemModel* model = dialog->Grid->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), u"GIS_UID"_s);
+    int nameColumn = -1;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (model->headerData(column, Qt::Horizontal).toString() == u"LOCREG.LONGNAME"_s)
+            nameColumn = column;
+    ASSERT_GE(nameColumn, 0);
+    ASSERT_EQ(model->rowCount(), 4);
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, nameColumn).data().toString();
+        return shown;
+    };
+    TW_GisLayerVector* layer = BoreholeLayer(*window);
+    ASSERT_NE(layer, nullptr);
+
+    Driver.Type(dialog->Edit_Filter, u"LOCREG.LONGNAME LIKE 'G%'"_s);
+    QTest::keyClick(dialog->Edit_Filter, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_EQ(layer->ScopeCondition(), u"LOCREG.LONGNAME LIKE 'G%'"_s);
+    EXPECT_EQ(names(), (QStringList{u"G 1"_s, u"G 2"_s, u"G 4"_s}));
+    // The map shows the same shapes.
+    int shown = 0;
+    layer->ForEachShape(nullptr, TGisExtent(), [&](TW_GisShape&) { return ++shown, true; });
+    EXPECT_EQ(shown, 3);
+
+    // A filter that does not parse: its message, and the old condition stays.
+    QStringList lines;
+    Driver.OnErrorDialog([&](const QStringList& message) { lines = message; });
+    Driver.Type(dialog->Edit_Filter, u"LOCREG.LONGNAME ="_s);
+    QTest::keyClick(dialog->Edit_Filter, Qt::Key_Return);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(LocalizedString(10974).section(u'%', 0, 0).trimmed()))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_EQ(layer->ScopeCondition(), u"LOCREG.LONGNAME LIKE 'G%'"_s);
+
+    // Ctrl+F in the grid opens the search bar; Enter finds "g 4" in the focused column, in green;
+    // a text that is not there turns red.
+    dialog->Grid->setCurrentIndex(model->index(0, nameColumn));
+    QTest::keyClick(dialog->Grid, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(dialog->SearchBarShown());
+    QTest::keyClicks(dialog->CB_Search->lineEdit(), u"g 4"_s);
+    QTest::keyClick(dialog->CB_Search->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog->Grid->currentIndex().row(), 2);
+    EXPECT_EQ(dialog->CB_Search->lineEdit()->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_EQ(dialog->CB_Search->count(), 1) << "the text joins the history";
+    // Backwards from G 4: "G" is found in G 2.
+    dialog->CB_Search->lineEdit()->clear();
+    QTest::keyClicks(dialog->CB_Search->lineEdit(), u"G"_s);
+    Driver.Click(dialog->SBtn_SearchPrev);
+    EXPECT_EQ(dialog->Grid->currentIndex().row(), 2) << "a new search starts at the focused row";
+    Driver.Click(dialog->SBtn_SearchPrev);
+    EXPECT_EQ(dialog->Grid->currentIndex().row(), 1);
+    dialog->CB_Search->lineEdit()->clear();
+    QTest::keyClicks(dialog->CB_Search->lineEdit(), u"O'Brien"_s);
+    Driver.Click(dialog->SBtn_SearchNext);
+    EXPECT_EQ(dialog->CB_Search->lineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    // Esc closes the search bar first.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->SearchBarShown());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Everything the filter shows is selected.
+    Driver.Click(dialog->TBtn_FilterToSelection);
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 3);
+    // "Reset filter": every row, and the map shows every shape.
+    Driver.Click(dialog->TBtn_ClearFilter);
+    Driver.Settle();
+    EXPECT_EQ(layer->ScopeCondition(), QString());
+    EXPECT_EQ(dialog->Edit_Filter->text(), QString());
+    EXPECT_EQ(names().size(), 4);
+    EXPECT_TRUE(names().contains(u"O'Brien"_s));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
     Driver.ExpectAllWindowsSeen();
 }
 
@@ -4065,8 +4164,7 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
     sections.HasCrossSection = true;
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
-    for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
-                                 TEGIS_Commands::CmdElevation})
+    for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdElevation})
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
 }
 

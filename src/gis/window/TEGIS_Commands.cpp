@@ -28,7 +28,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdTargetTopMost, QString(), 4872, C::NotEmpty, true},
         {CmdInformation, QString(), 11735, C::NotBuilt, false, false, false, true},
         {CmdMeasureDistance, QString(), 5082, C::NotEmpty, false, false, false, true},
-        {CmdAttributeTable, QString(), 11736, C::NotBuilt, false, false, false, true},
+        {CmdAttributeTable, QString(), 11736, C::NotEmpty, false, false, false, true},
         {CmdGoTo, QString(), 11737, C::NotEmpty, false, false, false, true},
         {CmdCrossSectionPreview, QString(), 8228, C::CrossSection, false, false, false, true},
         {CmdElevation, QString(), 8428, C::NotBuilt, false, false, false, true},

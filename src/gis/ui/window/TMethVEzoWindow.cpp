@@ -49,6 +49,7 @@
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -560,6 +561,8 @@ TMethVEzoWindow::~TMethVEzoWindow()
     FDistanceDlg = nullptr;
     delete FGotoDlg;
     FGotoDlg = nullptr;
+    delete FAttributeTableDlg;
+    FAttributeTableDlg = nullptr;
     FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
@@ -747,6 +750,8 @@ void TMethVEzoWindow::FreeToolWindows()
     FCrossSecViewDlg = nullptr;
     delete FSearchInPolygonDlg;
     FSearchInPolygonDlg = nullptr;
+    if (FAttributeTableDlg)
+        FAttributeTableDlg->ForgetMap();
 }
 
 void TMethVEzoWindow::FreeMap()
@@ -1011,6 +1016,8 @@ void TMethVEzoWindow::LegendLayerChosen(const QModelIndex& index)
     if (FFillingLegend || !FBorlexMap || !layer)
         return;
     FBorlexMap->SetActiveLayer(layer);
+    if (FAttributeTableDlg)
+        FAttributeTableDlg->SetupEdits(FBorlexMap.get());
     // Another layer: the quick search fetches its values when entered again.
     FQuickSearchLayerChanged = true;
     FQuickSearchShapes.clear();
@@ -1791,6 +1798,15 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FDistanceDlg->SetupEdits(FViewer.get());
         FDistanceDlg->show();
         FDistanceDlg->raise();
+        break;
+    case TEGIS_Commands::CmdAttributeTable:
+        if (!FAttributeTableDlg) {
+            FAttributeTableDlg = new TDlgVEZOAttributeTable(this);
+            FAttributeTableDlg->OnMapChanged = [this] { UpdateStatus(); };
+        }
+        FAttributeTableDlg->show();
+        FAttributeTableDlg->raise();
+        FAttributeTableDlg->SetupEdits(FBorlexMap.get());
         break;
     case TEGIS_Commands::CmdGoTo:
         if (!FGotoDlg) {

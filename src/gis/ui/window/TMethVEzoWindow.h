@@ -28,6 +28,7 @@ class QTreeView;
 class QWidget;
 class TBorlexCxNumericEdit;
 class TDlgVEZOCrossSectionView;
+class TDlgVEZOAttributeTable;
 class TDlgVEZODistance;
 class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
@@ -115,6 +116,7 @@ public:
     // The distance and go-to windows: made when first asked for, they live with the window.
     TDlgVEZODistance* DistanceWindow() const { return FDistanceDlg; }
     TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
+    TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -334,6 +336,7 @@ private:
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
     TDlgVEZODistance* FDistanceDlg = nullptr;
     TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
+    TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
