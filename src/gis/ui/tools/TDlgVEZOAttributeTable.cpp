@@ -50,7 +50,7 @@ QToolButton* ToolButton(QWidget* parent, const QString& name, uint16_t hint, int
 
 } // namespace TDlgVEZOAttributeTableDetail
 
-TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TBorlexToolDlg(parent)
+TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDlg(parent)
 {
     using namespace TDlgVEZOAttributeTableDetail;
     setObjectName(u"DlgVEZOAttributeTable"_s);
@@ -291,22 +291,14 @@ bool TDlgVEZOAttributeTable::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TBorlexToolDlg::eventFilter(watched, event);
+    return TVEZOMapToolDlg::eventFilter(watched, event);
 }
 
-void TDlgVEZOAttributeTable::keyPressEvent(QKeyEvent* event)
+void TDlgVEZOAttributeTable::EscapePressed()
 {
-    if (event->key() == Qt::Key_Escape) {
-        // The search bar closes first.
-        if (SearchBarShown())
-            ShowSearchBar(false);
-        else
-            hide();
-        return;
-    }
-    if (event->key() == Qt::Key_F4 && event->modifiers() & Qt::ControlModifier) {
+    // The search bar closes first.
+    if (SearchBarShown())
+        ShowSearchBar(false);
+    else
         hide();
-        return;
-    }
-    TBorlexToolDlg::keyPressEvent(event);
 }

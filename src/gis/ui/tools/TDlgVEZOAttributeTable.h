@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/TBorlexToolDlg.h"
+#include "gis/ui/tools/TVEZOMapToolDlg.h"
 
 #include <QStringList>
 
@@ -18,7 +18,7 @@ class TWClass_VEZO_Map;
 // The attribute table of the map's active vector layer: its rows are the shapes the layer shows,
 // and the filter typed above them becomes the layer's scope condition, so that the map shows what
 // the table shows. A search bar finds a text in the focused column.
-class TDlgVEZOAttributeTable : public TBorlexToolDlg
+class TDlgVEZOAttributeTable : public TVEZOMapToolDlg
 {
 public:
     explicit TDlgVEZOAttributeTable(QWidget* parent = nullptr);
@@ -61,7 +61,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void EscapePressed() override;
 
 private:
     TWClass_VEZO_LayerElementarVector* ActiveVectorLayer() const;

@@ -4,7 +4,6 @@
 #include "gui/BorlexPictures.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,7 +22,7 @@ constexpr int RowImage = 12;
 
 } // namespace TDlgVEZODistanceDetail
 
-TDlgVEZODistance::TDlgVEZODistance(QWidget* parent) : TBorlexToolDlg(parent)
+TDlgVEZODistance::TDlgVEZODistance(QWidget* parent) : TVEZOMapToolDlg(parent)
 {
     using namespace TDlgVEZODistanceDetail;
     setObjectName(u"DlgVEZODistance"_s);
@@ -96,21 +95,4 @@ void TDlgVEZODistance::ShowRows()
         item->setText(4, row.DeltaXY);
     }
     LB_Sum->setText(FTool.SumText());
-}
-
-void TDlgVEZODistance::hideEvent(QHideEvent* event)
-{
-    TBorlexToolDlg::hideEvent(event);
-    if (OnHidden)
-        OnHidden();
-}
-
-void TDlgVEZODistance::keyPressEvent(QKeyEvent* event)
-{
-    // Ctrl+F4 and Esc hide the window; it lives on with the map window.
-    if (event->key() == Qt::Key_Escape || (event->key() == Qt::Key_F4 && event->modifiers() & Qt::ControlModifier)) {
-        hide();
-        return;
-    }
-    TBorlexToolDlg::keyPressEvent(event);
 }

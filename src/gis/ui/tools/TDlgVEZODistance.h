@@ -1,9 +1,7 @@
 #pragma once
 
 #include "gis/tools/TVEZODistanceTool.h"
-#include "gui/TBorlexToolDlg.h"
-
-#include <functional>
+#include "gis/ui/tools/TVEZOMapToolDlg.h"
 
 class QLabel;
 class QTreeWidget;
@@ -11,7 +9,7 @@ class TW_GisViewer;
 
 // The distance window of the map's measuring tool: one row per clicked point with its map
 // co-ordinates and the distance to the next point, and the sum of the path once it ends.
-class TDlgVEZODistance : public TBorlexToolDlg
+class TDlgVEZODistance : public TVEZOMapToolDlg
 {
 public:
     explicit TDlgVEZODistance(QWidget* parent = nullptr);
@@ -25,15 +23,9 @@ public:
     const TVEZODistanceTool& Tool() const { return FTool; }
 
     std::function<void()> OnFinished;
-    // The window hid: the owner erases the measuring lines.
-    std::function<void()> OnHidden;
 
     QTreeWidget* List = nullptr;
     QLabel* LB_Sum = nullptr;
-
-protected:
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowRows();

@@ -44,7 +44,7 @@ TBorlexSpinEdit* CoordinateEdit(QWidget* parent, const QString& name)
 
 } // namespace TDlgVEZOSetCenterPointDetail
 
-TDlgVEZOSetCenterPoint::TDlgVEZOSetCenterPoint(QWidget* parent) : TBorlexToolDlg(parent)
+TDlgVEZOSetCenterPoint::TDlgVEZOSetCenterPoint(QWidget* parent) : TVEZOMapToolDlg(parent)
 {
     using namespace TDlgVEZOSetCenterPointDetail;
     setObjectName(u"DlgVEZOSetCenterPoint"_s);
@@ -170,7 +170,7 @@ void TDlgVEZOSetCenterPoint::BtnEdit_EPSGButtonClick()
 
 void TDlgVEZOSetCenterPoint::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)
 {
-    TBorlexToolDlg::SetHelpCtrlClassMode(helpCtrlClassMode);
+    TVEZOMapToolDlg::SetHelpCtrlClassMode(helpCtrlClassMode);
     Edit_X->SetText(u"5343823"_s);
     Edit_Y->SetText(u"7836759"_s);
 }
@@ -185,21 +185,5 @@ bool TDlgVEZOSetCenterPoint::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TBorlexToolDlg::eventFilter(watched, event);
-}
-
-void TDlgVEZOSetCenterPoint::hideEvent(QHideEvent* event)
-{
-    TBorlexToolDlg::hideEvent(event);
-    if (OnHidden)
-        OnHidden();
-}
-
-void TDlgVEZOSetCenterPoint::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape || (event->key() == Qt::Key_F4 && event->modifiers() & Qt::ControlModifier)) {
-        hide();
-        return;
-    }
-    TBorlexToolDlg::keyPressEvent(event);
+    return TVEZOMapToolDlg::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gis/tools/TVEZOGotoTool.h"
-#include "gui/TBorlexToolDlg.h"
+#include "gis/ui/tools/TVEZOMapToolDlg.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class TW_GisViewer;
 // The go-to window of the map window: the typed point, in the map's coordinate system or in
 // another one, becomes the centre of the view, where the map window marks it while the window
 // shows.
-class TDlgVEZOSetCenterPoint : public TBorlexToolDlg
+class TDlgVEZOSetCenterPoint : public TVEZOMapToolDlg
 {
 public:
     explicit TDlgVEZOSetCenterPoint(QWidget* parent = nullptr);
@@ -31,9 +31,8 @@ public:
     // Shown inside the online help: example co-ordinates.
     void SetHelpCtrlClassMode(int32_t helpCtrlClassMode) override;
 
-    // The map went to a new point; the window hid (the owner paints without the marker).
+    // The map went to a new point (the owner paints the marker).
     std::function<void()> OnMoved;
-    std::function<void()> OnHidden;
 
     TBorlexSpinEdit* Edit_X = nullptr;
     TBorlexSpinEdit* Edit_Y = nullptr;
@@ -44,8 +43,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The controls into the tool's settings, and those written.
