@@ -24,6 +24,10 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentsOfObject.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -58,6 +62,7 @@
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
+#include "gis/ui/tools/TDlgVEZODragDropHelper.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gui/TDlgSelectEPSGCode.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -112,6 +117,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -3163,6 +3169,114 @@ TEST_P(GisMapWindow, TheAttributeTableFilterBecomesTheLayersScopeCondition)
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     Driver.ExpectAllWindowsSeen();
+}
+
+// A document folder dropped on the map: its layer documents for choice, checked; its three
+// graphics become one cross-section layer with "Merge Borlex cross sections into one layer", three
+// without; a picture ("PNG") of the folder is not offered, but dropped alone it becomes a layer. A
+// folder without layer documents opens no dialog.
+TEST_P(GisMapWindow, ADroppedFolderOffersItsLayerDocumentsAndMergesItsCrossSections)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    std::vector<int32_t> graphics;
+    for (int i = 0; i < 3; ++i) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        auto* section = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
+        ASSERT_NE(section, nullptr);
+        section->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+        section->SectionParams()->SetEPSG(25832);
+        for (const double x : {500060.0, 500160.0})
+            section->SectionPoints()->AddPoint(x, 5798190.0 + 20 * i, 0, 0, ProjectID, 0);
+        graphics.push_back(StoreBytes(u"Section %1"_s.arg(QChar(u'A' + i)), graphic->SaveToBytes(), u"WGF"_s));
+    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(Driver.Folder() + u"plan.png"_s));
+    const int32_t png = LinkFile(Driver.Folder() + u"plan.png"_s, u"PNG"_s);
+    QFile pdf(Driver.Folder() + u"notes.pdf"_s);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    const int32_t notes = LinkFile(pdf.fileName(), u"PDF"_s);
+    // The project's documents: the sections and the picture in "Sections", the notes alone in
+    // "Notes", the rest at the top.
+    {
+        auto documents = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        documents->PRJID = ProjectID;
+        documents->INVID = u"PROJECT"_s;
+        Database->DOCUMENTS_ReadDocumentsOfObject(*documents);
+        TWClass_DocumentStructure& tree = *documents->DocumentStructure();
+        tree.ResetStructure();
+        TWClass_DocumentStructureNode* sections = tree.AddFolder(tree.RootNode(), u"Sections"_s);
+        TWClass_DocumentStructureNode* notesFolder = tree.AddFolder(tree.RootNode(), u"Notes"_s);
+        for (qsizetype i = 0; i < documents->DocumentItems()->Count(); ++i) {
+            const int32_t id = documents->DocumentItems()->Item(i)->ADC_ID();
+            const bool inSections = id == png || std::find(graphics.begin(), graphics.end(), id) != graphics.end();
+            tree.AddDocument(inSections ? sections : id == notes ? notesFolder : tree.RootNode(), id);
+        }
+        Database->DOCUMENTS_HandleStructure(tecmd_update, *documents);
+    }
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    const auto crossSectionLayers = [&] {
+        QStringList names;
+        for (TWClass_VEZO_LayerElementar* layer : window->Map()->VEZO_Layers()->AllLayers())
+            if (dynamic_cast<TWClass_VEZO_LayerCrossSection*>(layer))
+                names << layer->DisplayName();
+        return names;
+    };
+    const QStringList documents = ProjectPath() + QStringList{u"Documents"_s};
+    const QStringList sections = FindNodeBelow(Driver, documents, u"Sections"_s);
+    ASSERT_FALSE(sections.isEmpty());
+
+    for (const bool merge : {true, false}) {
+        SCOPED_TRACE(merge);
+        QStringList rows;
+        Driver.OnWindow<TDlgVEZODragDropHelper>([&](TDlgVEZODragDropHelper& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Choice"_s);
+            EXPECT_TRUE(dialog.LB_HelpText->text().startsWith(u"The used directory contains several documents."_s));
+            EXPECT_EQ(dialog.ListView->headerItem()->text(0), u"Name"_s);
+            EXPECT_EQ(dialog.ListView->headerItem()->text(1), u"Type"_s);
+            for (int i = 0; i < dialog.ListView->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = dialog.ListView->topLevelItem(i);
+                rows << row->text(0) + u' ' + row->text(1);
+                EXPECT_EQ(row->checkState(0), Qt::Checked);
+            }
+            EXPECT_TRUE(dialog.Panel_ExecOptions->isVisible());
+            EXPECT_TRUE(dialog.CB_CombineWGFs->isChecked());
+            EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+            if (!merge)
+                Driver.Click(dialog.CB_CombineWGFs);
+            Driver.Click(dialog.BtnRun);
+        });
+        Driver.SelectNode(sections);
+        EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+        Driver.ExpectAllWindowsSeen();
+        rows.sort();
+        EXPECT_EQ(rows, (QStringList{u"Section A WGF"_s, u"Section B WGF"_s, u"Section C WGF"_s}));
+    }
+    const QStringList layers = crossSectionLayers();
+    ASSERT_EQ(layers.size(), 4) << layers.join(u", "_s).toStdString();
+    EXPECT_EQ(layers.front(), u"Cross sections"_s);
+    EXPECT_EQ(layers.mid(1), (QStringList{u"Section A"_s, u"Section B"_s, u"Section C"_s}));
+
+    // The picture alone becomes a layer.
+    const QStringList plan = FindNodeBelow(Driver, sections, u"plan.png"_s);
+    ASSERT_FALSE(plan.isEmpty());
+    Driver.SelectNode(plan);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_NE(window->Map()->GetBorlexLayer(u"plan.png"_s), nullptr);
+
+    // A folder of a PDF only: no dialog, no layer.
+    const int before = window->Viewer().LayerCount();
+    const QStringList notesFolder = FindNodeBelow(Driver, documents, u"Notes"_s);
+    ASSERT_FALSE(notesFolder.isEmpty());
+    Driver.SelectNode(notesFolder);
+    DragSelectedNode(Driver, *window->ViewerCanvas());
+    EXPECT_EQ(window->Viewer().LayerCount(), before);
+    EXPECT_EQ(crossSectionLayers().size(), 4);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
 }
 
 // Edit in the Digitize button's menu: a click takes an outline of the geometry table, a drag moves

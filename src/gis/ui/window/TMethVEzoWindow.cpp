@@ -51,6 +51,7 @@
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
+#include "gis/ui/tools/TDlgVEZODragDropHelper.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
@@ -152,8 +153,9 @@ const QString LayerDocumentType = QStringLiteral("DOC_THEM");
 // What the program's tree gives with a dragged node.
 const QString TreeNodesMime = QStringLiteral("application/x-qabstractitemmodeldatalist");
 // The document types a drop onto the map takes.
-const QStringList DropDocumentTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s,
-                                       u"IMG"_s, u"WGF"_s, u"CSV"_s, u"URL"_s, u"MIF"_s, u"KML"_s};
+// A single dropped document; a folder offers the same but pictures ("PNG").
+const QStringList DropDocumentTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s, u"IMG"_s,
+                                       u"WGF"_s, u"CSV"_s, u"URL"_s, u"MIF"_s, u"KML"_s, u"PNG"_s};
 constexpr uint16_t TextOtherDatabase = 11739;
 constexpr uint16_t TextNoSubQueries = 11740;
 constexpr uint16_t TextCreateSubQuery = 11741;
@@ -2031,6 +2033,8 @@ void TMethVEzoWindow::ForgetDrag()
     FDragNode = nullptr;
     FDragQuery.reset();
     FDragDocument = nullptr;
+    FDragFolderDocuments.clear();
+    FDragFolderSet.reset();
 }
 
 void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
@@ -2066,10 +2070,17 @@ void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
         }
         FDragQuery = std::move(commandNode);
     } else if (info.IsDocument) {
-        // A folder is taken with the choice of its documents, which this window does not offer yet.
         FDragDocument = CanDropDocument(info, true);
         if (!FDragDocument)
             return;
+    } else if (info.IsDocumentFolder) {
+        // The folder's documents of the map's document set are offered for choice.
+        FDragFolderSet = MapRootFolder();
+        if (!FDragFolderSet)
+            return;
+        for (const QString& id : info.FolderDocumentIDs)
+            if (const TWClass_DocumentItem* item = FDragFolderSet->FindADCObjectByID(id.toInt()))
+                FDragFolderDocuments.push_back(item);
     } else {
         return;
     }
@@ -2094,7 +2105,17 @@ void TMethVEzoWindow::GISDragDrop(const QDropEvent& event)
     if (FDragQuery)
         FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*FDragQuery);
     else if (FDragDocument)
-        FBorlexMap->PrepareLayerFromDoc(FDragDocument, QString());
+        TDlgVEZODragDropHelper::AddDroppedDocument(*FBorlexMap, *FDragDocument);
+    else if (FDragFolderSet) {
+        TDlgVEZODragDropHelper dialog(this);
+        dialog.SetupEdits(FBorlexMap.get());
+        // A folder without layer documents opens no dialog.
+        if (!dialog.FillFromFolder(FDragFolderDocuments))
+            return;
+        // At the drop point.
+        dialog.move(QCursor::pos());
+        dialog.exec();
+    }
 }
 
 void TMethVEzoWindow::LayersAdded()

@@ -345,6 +345,9 @@ private:
     TWOM_Elementar* FDragNode = nullptr;
     std::unique_ptr<TWQ_CommandNode> FDragQuery;
     TWClass_DocumentItem* FDragDocument = nullptr;
+    // A dropped folder: the map's document set, which holds its documents.
+    std::unique_ptr<TWClass_DocumentsOfObject> FDragFolderSet;
+    std::vector<const TWClass_DocumentItem*> FDragFolderDocuments;
     QString FAlertHint;
     int FAlertHintCount = 0;
     std::map<int32_t, QToolButton*> FButtons;
