@@ -63,6 +63,7 @@
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
 #include "gis/ui/tools/TDlgVEZODragDropHelper.h"
+#include "gis/ui/tools/TDlgVEZOInfoTool.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gui/TDlgSelectEPSGCode.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -2868,7 +2869,8 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
             EXPECT_TRUE(entry->text().endsWith(u"..."_s)) << entry->text().toStdString();
             const bool built = number == C::CmdSearchInPolygons || number == C::CmdMeasureDistance ||
-                               number == C::CmdGoTo || number == C::CmdAttributeTable;
+                               number == C::CmdGoTo || number == C::CmdAttributeTable ||
+                               number == C::CmdInformation;
             EXPECT_EQ(entry->isEnabled(), built) << number;
             if (number != C::CmdCrossSectionPreview && !built)
                 EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
@@ -2989,6 +2991,42 @@ TEST_P(GisMapWindow, TheDistanceWindowSumsTheLegsOfTheCurrentPathOnly)
     Driver.Settle();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(canvas->Overlays().empty());
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Information": a click on G 2 shows its attributes, its number first; a click where no shape
+// lies leaves them as they were.
+TEST_P(GisMapWindow, TheInformationWindowShowsTheAttributesOfTheClickedShape)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdInformation, Driver));
+    TDlgVEZOInfoTool* dialog = window->InformationWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Attributes..."_s);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methInfo);
+    const auto shown = [&] {
+        std::map<QString, QString> values;
+        for (int i = 0; i < dialog->Attributes->topLevelItemCount(); ++i)
+            values[dialog->Attributes->topLevelItem(i)->text(0)] = dialog->Attributes->topLevelItem(i)->text(1);
+        return values;
+    };
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s) + QPoint(2, -1));
+    Driver.Settle();
+    ASSERT_GT(dialog->Attributes->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog->Attributes->topLevelItem(0)->text(0), u"GIS_UID"_s);
+    EXPECT_EQ(shown()[u"LOCREG.LONGNAME"_s], u"G 2"_s);
+    EXPECT_EQ(dialog->Attributes->headerItem()->text(0), u"Field name"_s);
+    EXPECT_EQ(SelectedCount(*window), 0) << "the information tool selects nothing";
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, 2));
+    Driver.Settle();
+    EXPECT_EQ(shown()[u"LOCREG.LONGNAME"_s], u"G 2"_s);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 4"_s));
+    Driver.Settle();
+    EXPECT_EQ(shown()[u"LOCREG.LONGNAME"_s], u"G 4"_s);
     Driver.ExpectAllWindowsSeen();
 }
 
@@ -4278,7 +4316,7 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
     sections.HasCrossSection = true;
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
-    for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdElevation})
+    for (const int32_t number : {TEGIS_Commands::CmdElevation})
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
 }
 

@@ -26,7 +26,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdTargetAllLayers, QString(), 4998, C::NotEmpty, true},
         {CmdTargetActiveOnly, QString(), 4997, C::NotEmpty, true},
         {CmdTargetTopMost, QString(), 4872, C::NotEmpty, true},
-        {CmdInformation, QString(), 11735, C::NotBuilt, false, false, false, true},
+        {CmdInformation, QString(), 11735, C::NotEmpty, false, false, false, true},
         {CmdMeasureDistance, QString(), 5082, C::NotEmpty, false, false, false, true},
         {CmdAttributeTable, QString(), 11736, C::NotEmpty, false, false, false, true},
         {CmdGoTo, QString(), 11737, C::NotEmpty, false, false, false, true},

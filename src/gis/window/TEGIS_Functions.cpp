@@ -92,6 +92,10 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
         case TWClass_VEZO_Map::methDistance:
             DoGISWayPoint(x, y);
             break;
+        case TWClass_VEZO_Map::methInfo:
+            if (OnInfoPoint)
+                OnInfoPoint(x, y);
+            break;
         case TWClass_VEZO_Map::methDigitize:
             // A press on a vertex of the shape being edited takes it for the drag.
             if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && FEditor.Editing() && FMap->GISView()) {

@@ -119,6 +119,8 @@ public:
     std::function<void(double x, double y)> OnWayPoint;
     std::function<void(double x, double y)> OnWayPointMove;
     std::function<void()> OnWayPointsEnd;
+    // A click of the information tool (client pixels), for its window to show the shape there.
+    std::function<void(double x, double y)> OnInfoPoint;
     // The measuring path is given up without ending it (its window hid); its line goes.
     void EndMeasuring();
     // The colour of the measuring line (238, 14, 0).

@@ -52,6 +52,7 @@
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
 #include "gis/ui/tools/TDlgVEZODragDropHelper.h"
+#include "gis/ui/tools/TDlgVEZOInfoTool.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
@@ -525,6 +526,10 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
         if (FDistanceDlg)
             FDistanceDlg->ShowDistanceInfo(x, y);
     };
+    FFunctions.OnInfoPoint = [this](double x, double y) {
+        if (FInfoDlg)
+            FInfoDlg->ShowShapeInfo(x, y);
+    };
     FFunctions.OnWayPointsEnd = [this] {
         if (FDistanceDlg)
             FDistanceDlg->EndPath();
@@ -565,6 +570,8 @@ TMethVEzoWindow::~TMethVEzoWindow()
     FGotoDlg = nullptr;
     delete FAttributeTableDlg;
     FAttributeTableDlg = nullptr;
+    delete FInfoDlg;
+    FInfoDlg = nullptr;
     FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
@@ -1800,6 +1807,14 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FDistanceDlg->SetupEdits(FViewer.get());
         FDistanceDlg->show();
         FDistanceDlg->raise();
+        break;
+    case TEGIS_Commands::CmdInformation:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methInfo);
+        if (!FInfoDlg)
+            FInfoDlg = new TDlgVEZOInfoTool(this);
+        FInfoDlg->SetupEdits(FViewer.get());
+        FInfoDlg->show();
+        FInfoDlg->raise();
         break;
     case TEGIS_Commands::CmdAttributeTable:
         if (!FAttributeTableDlg) {

@@ -30,6 +30,7 @@ class TBorlexCxNumericEdit;
 class TDlgVEZOCrossSectionView;
 class TDlgVEZOAttributeTable;
 class TDlgVEZODistance;
+class TDlgVEZOInfoTool;
 class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
 class TBorlexMiniMapPanel;
@@ -117,6 +118,7 @@ public:
     TDlgVEZODistance* DistanceWindow() const { return FDistanceDlg; }
     TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
     TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
+    TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -337,6 +339,7 @@ private:
     TDlgVEZODistance* FDistanceDlg = nullptr;
     TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
     TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
+    TDlgVEZOInfoTool* FInfoDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
