@@ -86,6 +86,11 @@ bool TDlgVEZODragDropHelper::FolderDocumentType(const QString& type)
     return TDlgVEZODragDropHelperDetail::FolderTypes.contains(type.trimmed(), Qt::CaseInsensitive);
 }
 
+bool TDlgVEZODragDropHelper::DroppedDocumentType(const QString& type)
+{
+    return FolderDocumentType(type) || type.trimmed().compare(u"PNG"_s, Qt::CaseInsensitive) == 0;
+}
+
 bool TDlgVEZODragDropHelper::FillFromFolder(const std::vector<const TWClass_DocumentItem*>& documents)
 {
     using namespace TDlgVEZODragDropHelperDetail;

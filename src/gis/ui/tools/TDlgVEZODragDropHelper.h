@@ -36,8 +36,10 @@ public:
     // A single dropped document as a layer: a graphic ("WGF") as a cross-section layer, a GIS file
     // as its layer; false for another type.
     static bool AddDroppedDocument(TWClass_VEZO_Map& map, const TWClass_DocumentItem& document);
-    // The document types a dropped folder offers.
+    // The document types a dropped folder offers, and those a document dropped alone may have: the
+    // same and pictures ("PNG").
     static bool FolderDocumentType(const QString& type);
+    static bool DroppedDocumentType(const QString& type);
 
     TWorkMode WorkMode() const { return FWorkMode; }
 

@@ -154,9 +154,6 @@ const QString LayerDocumentType = QStringLiteral("DOC_THEM");
 // What the program's tree gives with a dragged node.
 const QString TreeNodesMime = QStringLiteral("application/x-qabstractitemmodeldatalist");
 // The document types a drop onto the map takes.
-// A single dropped document; a folder offers the same but pictures ("PNG").
-const QStringList DropDocumentTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s, u"IMG"_s,
-                                       u"WGF"_s, u"CSV"_s, u"URL"_s, u"MIF"_s, u"KML"_s, u"PNG"_s};
 constexpr uint16_t TextOtherDatabase = 11739;
 constexpr uint16_t TextNoSubQueries = 11740;
 constexpr uint16_t TextCreateSubQuery = 11741;
@@ -2028,7 +2025,7 @@ TWOM_Elementar* TMethVEzoWindow::DraggedNode(const QDropEvent& event) const
 TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info, bool explain)
 {
     TWClass_DocumentItem* item = info.Document;
-    if (!item || !DropDocumentTypes.contains(item->ADC_TYPE().trimmed(), Qt::CaseInsensitive))
+    if (!item || !TDlgVEZODragDropHelper::DroppedDocumentType(item->ADC_TYPE()))
         return nullptr;
     std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
     if (set && set->FindADCObjectByID(item->ADC_ID()))
