@@ -24,6 +24,10 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentsOfObject.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -56,6 +60,12 @@
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZOAttributeTable.h"
+#include "gis/ui/tools/TDlgVEZODistance.h"
+#include "gis/ui/tools/TDlgVEZODragDropHelper.h"
+#include "gis/ui/tools/TDlgVEZOInfoTool.h"
+#include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
+#include "gui/TDlgSelectEPSGCode.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
@@ -65,6 +75,7 @@
 #include "gis/window/TEGIS_Commands.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexListView.h"
@@ -107,17 +118,20 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -125,6 +139,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <set>
 
@@ -2847,7 +2863,9 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
             numbers.append(number);
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
             EXPECT_TRUE(entry->text().endsWith(u"..."_s)) << entry->text().toStdString();
-            const bool built = number == C::CmdSearchInPolygons || number == C::CmdElevation ||
+            const bool built = number == C::CmdSearchInPolygons || number == C::CmdMeasureDistance ||
+                               number == C::CmdGoTo || number == C::CmdAttributeTable ||
+                               number == C::CmdInformation || number == C::CmdElevation ||
                                number == C::CmdSearchAddress;
             EXPECT_EQ(entry->isEnabled(), built) << number;
             if (number != C::CmdCrossSectionPreview && !built)
@@ -2868,6 +2886,431 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     // Its lists offer the map's layers: the object-query layer among them.
     EXPECT_GE(window->SearchInPolygons()->CBQueryLayer->findText(u"Boreholes"_s), 0);
     Driver.ExpectAllWindowsSeen();
+}
+
+// The entry of the tool menu with the number, triggered as a click on it does.
+void TriggerToolEntry(TMethVEzoWindow& window, int32_t number, TBorlexWindowDriver& driver)
+{
+    QAction* found = nullptr;
+    for (QAction* action : window.ToolMenu()->actions())
+        if (action->data().toInt() == number)
+            found = action;
+    ASSERT_NE(found, nullptr) << number;
+    ASSERT_TRUE(found->isEnabled()) << number;
+    found->trigger();
+    driver.Settle();
+}
+
+// "Measure distance": clicks on G 1, G 2 and G 4 with the mouse moved between them, ended by a
+// right click, list the three points; the sum covers the two legs of this path only, and the next
+// left click starts a new list.
+TEST_P(GisMapWindow, TheDistanceWindowSumsTheLegsOfTheCurrentPathOnly)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdMeasureDistance, Driver));
+    TDlgVEZODistance* dialog = window->DistanceWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Measure distance..."_s);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methDistance);
+    QTreeWidget* list = dialog->List;
+    QStringList headers;
+    for (int column = 0; column < list->columnCount(); ++column)
+        headers << list->headerItem()->text(column);
+    EXPECT_EQ(headers, (QStringList{u"X co-ordinate"_s, u"Y co-ordinate"_s, u"delta X"_s, u"delta Y"_s,
+                                    u"delta XY"_s}));
+    EXPECT_EQ(dialog->LB_Sum->text(), QString());
+
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    const auto moveTo = [&](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), canvas->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+    };
+    const QPoint g1 = PixelOf(*window, u"G 1"_s);
+    const QPoint g2 = PixelOf(*window, u"G 2"_s);
+    const QPoint g4 = PixelOf(*window, u"G 4"_s);
+    // A first path of one leg, ended and replaced by the next click.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g4);
+    moveTo(g2);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g2);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, g2);
+    Driver.Settle();
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_FALSE(dialog->LB_Sum->text().isEmpty());
+
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g1);
+    Driver.Settle();
+    EXPECT_EQ(list->topLevelItemCount(), 1) << "a left click after the end clears the list";
+    EXPECT_EQ(dialog->LB_Sum->text(), QString());
+    moveTo(g2);
+    // The line follows the mouse.
+    ASSERT_EQ(canvas->Overlays().size(), 1u);
+    EXPECT_EQ(canvas->Overlays().front().Color, QColor(238, 14, 0));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g2);
+    moveTo(g4);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g4);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, g4);
+    Driver.Settle();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    // The legs between the objects' co-ordinates (cs2cs's), each end within a pixel and a half.
+    const double tolerance = 3.0 / window->Viewer().Zoom();
+    const double leg1 = std::hypot(Expected[1].X - Expected[0].X, Expected[1].Y - Expected[0].Y);
+    const double leg2 = std::hypot(Expected[3].X - Expected[1].X, Expected[3].Y - Expected[1].Y);
+    const int rows[] = {0, 1, 3};
+    for (int row = 0; row < 3; ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        EXPECT_NEAR(item->text(0).toDouble(), Expected[rows[row]].X, tolerance) << row;
+        EXPECT_NEAR(item->text(1).toDouble(), Expected[rows[row]].Y, tolerance) << row;
+        EXPECT_FALSE(item->icon(0).isNull());
+    }
+    EXPECT_NEAR(list->topLevelItem(0)->text(4).toDouble(), leg1, tolerance);
+    EXPECT_NEAR(list->topLevelItem(0)->text(2).toDouble(), std::abs(Expected[1].X - Expected[0].X), tolerance);
+    EXPECT_NEAR(list->topLevelItem(1)->text(4).toDouble(), leg2, tolerance);
+    // No mouse move after the last click: its leg is nought.
+    EXPECT_EQ(list->topLevelItem(2)->text(4), u"0"_s);
+    const double sum = list->topLevelItem(0)->text(4).toDouble() + list->topLevelItem(1)->text(4).toDouble();
+    EXPECT_NEAR(dialog->LB_Sum->text().toDouble(), sum, 1e-6);
+    EXPECT_NEAR(dialog->LB_Sum->text().toDouble(), leg1 + leg2, 2 * tolerance);
+    // Twelve significant digits with ".".
+    EXPECT_FALSE(dialog->LB_Sum->text().contains(u','));
+    EXPECT_LE(dialog->LB_Sum->text().remove(u'.').size(), 12);
+    EXPECT_TRUE(canvas->Overlays().empty());
+
+    // Esc hides the window with a path open: its line goes.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, g1);
+    moveTo(g2);
+    EXPECT_EQ(canvas->Overlays().size(), 1u);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(canvas->Overlays().empty());
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Information": a click on G 2 shows its attributes, its number first; a click where no shape
+// lies leaves them as they were.
+TEST_P(GisMapWindow, TheInformationWindowShowsTheAttributesOfTheClickedShape)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdInformation, Driver));
+    TDlgVEZOInfoTool* dialog = window->InformationWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Attributes..."_s);
+    EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methInfo);
+    const auto shown = [&] {
+        std::map<QString, QString> values;
+        for (int i = 0; i < dialog->Attributes->topLevelItemCount(); ++i)
+            values[dialog->Attributes->topLevelItem(i)->text(0)] = dialog->Attributes->topLevelItem(i)->text(1);
+        return values;
+    };
+    TW_MapCanvas* canvas = window->ViewerCanvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 2"_s) + QPoint(2, -1));
+    Driver.Settle();
+    ASSERT_GT(dialog->Attributes->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog->Attributes->topLevelItem(0)->text(0), u"GIS_UID"_s);
+    EXPECT_EQ(shown()[u"LOCREG.LONGNAME"_s], u"G 2"_s);
+    EXPECT_EQ(dialog->Attributes->headerItem()->text(0), u"Field name"_s);
+    EXPECT_EQ(SelectedCount(*window), 0) << "the information tool selects nothing";
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(2, 2));
+    Driver.Settle();
+    EXPECT_EQ(shown()[u"LOCREG.LONGNAME"_s], u"G 2"_s);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, PixelOf(*window, u"G 4"_s));
+    Driver.Settle();
+    EXPECT_EQ(shown()[u"LOCREG.LONGNAME"_s], u"G 4"_s);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Go to" in "other coordinate system": EPSG 4326 chosen by its button, 9 and 52 typed key by key,
+// centres the map on cs2cs's (500000.000, 5761038.212) in EPSG 25832 and marks it there; reopened,
+// the window shows the last X and Y; a stored code that no system has gives 10291 and moves nothing.
+TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdGoTo, Driver));
+    TDlgVEZOSetCenterPoint* dialog = window->GotoWindow();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Go to..."_s);
+    EXPECT_TRUE(std::isnan(dialog->ResultMarkerPoint().x()));
+    // Map mode at first: the view's centre, the code's button disabled.
+    EXPECT_TRUE(dialog->RB_UseMapCS->isChecked());
+    EXPECT_FALSE(dialog->BtnEdit_EPSG->isEnabled());
+    EXPECT_NEAR(dialog->Edit_X->Value(), window->Viewer().VisibleExtent().CenterX(), 1e-6);
+    EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
+
+    Driver.Click(dialog->RB_UseOtherCS);
+    EXPECT_TRUE(dialog->BtnEdit_EPSG->isEnabled());
+    Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
+        EXPECT_EQ(choice.CodeEdit()->text(), u"25832"_s) << "it opens on the map's system";
+        Driver.Type(choice.CodeEdit(), u"4326"_s);
+        Driver.Click(choice.ButtonOK());
+    });
+    dialog->BtnEdit_EPSG->Button()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(dialog->BtnEdit_EPSG->text(), u"4326"_s);
+    Driver.Type(dialog->Edit_X, u"9"_s);
+    Driver.Type(dialog->Edit_Y, u"52"_s);
+    Driver.Click(dialog->BtnOk);
+    Driver.Settle();
+    const TGisExtent view = window->Viewer().VisibleExtent();
+    EXPECT_NEAR(view.CenterX(), 500000.000, 0.001);
+    EXPECT_NEAR(view.CenterY(), 5761038.212, 0.001);
+    EXPECT_NEAR(dialog->ResultMarkerPoint().y(), 5761038.212, 0.001);
+    // The mark in the middle of the viewer.
+    ASSERT_EQ(window->ViewerCanvas()->Overlays().size(), 1u);
+    EXPECT_NEAR(window->ViewerCanvas()->Overlays().front().Point.x(), window->Viewer().PixelWidth() / 2.0, 1);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastMode"_s, -1), 1);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastEPSG"_s, -1), 4326);
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastY"_s, QString()), u"52"_s);
+
+    // Hidden by Esc, the mark goes; reopened, the last X and Y are back.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Driver.Settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(window->ViewerCanvas()->Overlays().empty());
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdGoTo, Driver));
+    EXPECT_TRUE(dialog->RB_UseOtherCS->isChecked());
+    EXPECT_DOUBLE_EQ(dialog->Edit_X->Value(), 9);
+    EXPECT_DOUBLE_EQ(dialog->Edit_Y->Value(), 52);
+
+    // A code no system has: 10291, and the view stays.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ExtReg_WriteInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastEPSG"_s, 999999);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdGoTo, Driver));
+    EXPECT_EQ(dialog->BtnEdit_EPSG->text(), u"999999"_s);
+    QStringList lines;
+    Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    Driver.Click(dialog->BtnOk);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(LocalizedString(10291).section(u'%', 0, 0).trimmed()))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), 5761038.212, 0.001);
+
+    // Map mode: the typed point is taken as it stands, Enter goes without writing the settings.
+    Driver.Click(dialog->RB_UseMapCS);
+    Driver.Type(dialog->Edit_X, u"500100,5"_s);
+    Driver.Type(dialog->Edit_Y, u"5798250"_s);
+    QTest::keyClick(dialog->Edit_Y, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterX(), 500100.5, 0.001);
+    EXPECT_NEAR(window->Viewer().VisibleExtent().CenterY(), 5798250, 0.001);
+    EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows\\VEZO"_s, QString(), u"GotoPositionLastMode"_s, -1), 1);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Attribute table": the rows of the active layer's shapes; a typed filter becomes the layer's
+// scope condition (the map shows what the table shows), one that does not parse is refused and the
+// old one stays; the search bar finds a text in the focused column; "Select: all visible" selects
+// what the filter shows and "Reset filter" brings every row back.
+TEST_P(GisMapWindow, TheAttributeTableFilterBecomesTheLayersScopeCondition)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TriggerToolEntry(*window, TEGIS_Commands::CmdAttributeTable, Driver));
+    TDlgVEZOAttributeTable* dialog = window->AttributeTable();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Attributes..."_s);
+    EXPECT_EQ(dialog->size(), QSize(900, 400));
+    EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
+    EXPECT_FALSE(dialog->SearchBarShown());
+    QAbstractItemModel* model = dialog->Grid->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), u"GIS_UID"_s);
+    int nameColumn = -1;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (model->headerData(column, Qt::Horizontal).toString() == u"LOCREG.LONGNAME"_s)
+            nameColumn = column;
+    ASSERT_GE(nameColumn, 0);
+    ASSERT_EQ(model->rowCount(), 4);
+    const auto names = [&] {
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, nameColumn).data().toString();
+        return shown;
+    };
+    TW_GisLayerVector* layer = BoreholeLayer(*window);
+    ASSERT_NE(layer, nullptr);
+
+    Driver.Type(dialog->Edit_Filter, u"LOCREG.LONGNAME LIKE 'G%'"_s);
+    QTest::keyClick(dialog->Edit_Filter, Qt::Key_Return);
+    Driver.Settle();
+    EXPECT_EQ(layer->ScopeCondition(), u"LOCREG.LONGNAME LIKE 'G%'"_s);
+    EXPECT_EQ(names(), (QStringList{u"G 1"_s, u"G 2"_s, u"G 4"_s}));
+    // The map shows the same shapes.
+    int shown = 0;
+    layer->ForEachShape(nullptr, TGisExtent(), [&](TW_GisShape&) { return ++shown, true; });
+    EXPECT_EQ(shown, 3);
+
+    // A filter that does not parse: its message, and the old condition stays.
+    QStringList lines;
+    Driver.OnErrorDialog([&](const QStringList& message) { lines = message; });
+    Driver.Type(dialog->Edit_Filter, u"LOCREG.LONGNAME ="_s);
+    QTest::keyClick(dialog->Edit_Filter, Qt::Key_Return);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(LocalizedString(10974).section(u'%', 0, 0).trimmed()))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_EQ(layer->ScopeCondition(), u"LOCREG.LONGNAME LIKE 'G%'"_s);
+
+    // Ctrl+F in the grid opens the search bar; Enter finds "g 4" in the focused column, in green;
+    // a text that is not there turns red.
+    dialog->Grid->setCurrentIndex(model->index(0, nameColumn));
+    QTest::keyClick(dialog->Grid, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(dialog->SearchBarShown());
+    QTest::keyClicks(dialog->CB_Search->lineEdit(), u"g 4"_s);
+    QTest::keyClick(dialog->CB_Search->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog->Grid->currentIndex().row(), 2);
+    EXPECT_EQ(dialog->CB_Search->lineEdit()->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_EQ(dialog->CB_Search->count(), 1) << "the text joins the history";
+    // Backwards from G 4: "G" is found in G 2.
+    dialog->CB_Search->lineEdit()->clear();
+    QTest::keyClicks(dialog->CB_Search->lineEdit(), u"G"_s);
+    Driver.Click(dialog->SBtn_SearchPrev);
+    EXPECT_EQ(dialog->Grid->currentIndex().row(), 2) << "a new search starts at the focused row";
+    Driver.Click(dialog->SBtn_SearchPrev);
+    EXPECT_EQ(dialog->Grid->currentIndex().row(), 1);
+    dialog->CB_Search->lineEdit()->clear();
+    QTest::keyClicks(dialog->CB_Search->lineEdit(), u"O'Brien"_s);
+    Driver.Click(dialog->SBtn_SearchNext);
+    EXPECT_EQ(dialog->CB_Search->lineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    // Esc closes the search bar first.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->SearchBarShown());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Everything the filter shows is selected.
+    Driver.Click(dialog->TBtn_FilterToSelection);
+    Driver.Settle();
+    EXPECT_EQ(SelectedCount(*window), 3);
+    // "Reset filter": every row, and the map shows every shape.
+    Driver.Click(dialog->TBtn_ClearFilter);
+    Driver.Settle();
+    EXPECT_EQ(layer->ScopeCondition(), QString());
+    EXPECT_EQ(dialog->Edit_Filter->text(), QString());
+    EXPECT_EQ(names().size(), 4);
+    EXPECT_TRUE(names().contains(u"O'Brien"_s));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    Driver.ExpectAllWindowsSeen();
+}
+
+// A document folder dropped on the map: its layer documents for choice, checked; its three
+// graphics become one cross-section layer with "Merge Borlex cross sections into one layer", three
+// without; a picture ("PNG") of the folder is not offered, but dropped alone it becomes a layer. A
+// folder without layer documents opens no dialog.
+TEST_P(GisMapWindow, ADroppedFolderOffersItsLayerDocumentsAndMergesItsCrossSections)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    std::vector<int32_t> graphics;
+    for (int i = 0; i < 3; ++i) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        auto* section = dynamic_cast<TWClass_Section*>(graphic->MasterCross());
+        ASSERT_NE(section, nullptr);
+        section->SectionParams()->SetCoordinateHandlingMode(TCoordinateHandlingMode::chm_UseEPSG);
+        section->SectionParams()->SetEPSG(25832);
+        for (const double x : {500060.0, 500160.0})
+            section->SectionPoints()->AddPoint(x, 5798190.0 + 20 * i, 0, 0, ProjectID, 0);
+        graphics.push_back(StoreBytes(u"Section %1"_s.arg(QChar(u'A' + i)), graphic->SaveToBytes(), u"WGF"_s));
+    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(Driver.Folder() + u"plan.png"_s));
+    const int32_t png = LinkFile(Driver.Folder() + u"plan.png"_s, u"PNG"_s);
+    QFile pdf(Driver.Folder() + u"notes.pdf"_s);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    const int32_t notes = LinkFile(pdf.fileName(), u"PDF"_s);
+    // The project's documents: the sections and the picture in "Sections", the notes alone in
+    // "Notes", the rest at the top.
+    {
+        auto documents = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        documents->PRJID = ProjectID;
+        documents->INVID = u"PROJECT"_s;
+        Database->DOCUMENTS_ReadDocumentsOfObject(*documents);
+        TWClass_DocumentStructure& tree = *documents->DocumentStructure();
+        tree.ResetStructure();
+        TWClass_DocumentStructureNode* sections = tree.AddFolder(tree.RootNode(), u"Sections"_s);
+        TWClass_DocumentStructureNode* notesFolder = tree.AddFolder(tree.RootNode(), u"Notes"_s);
+        for (qsizetype i = 0; i < documents->DocumentItems()->Count(); ++i) {
+            const int32_t id = documents->DocumentItems()->Item(i)->ADC_ID();
+            const bool inSections = id == png || std::find(graphics.begin(), graphics.end(), id) != graphics.end();
+            tree.AddDocument(inSections ? sections : id == notes ? notesFolder : tree.RootNode(), id);
+        }
+        Database->DOCUMENTS_HandleStructure(tecmd_update, *documents);
+    }
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    const auto crossSectionLayers = [&] {
+        QStringList names;
+        for (TWClass_VEZO_LayerElementar* layer : window->Map()->VEZO_Layers()->AllLayers())
+            if (dynamic_cast<TWClass_VEZO_LayerCrossSection*>(layer))
+                names << layer->DisplayName();
+        return names;
+    };
+    const QStringList documents = ProjectPath() + QStringList{u"Documents"_s};
+    const QStringList sections = FindNodeBelow(Driver, documents, u"Sections"_s);
+    ASSERT_FALSE(sections.isEmpty());
+
+    for (const bool merge : {true, false}) {
+        SCOPED_TRACE(merge);
+        QStringList rows;
+        Driver.OnWindow<TDlgVEZODragDropHelper>([&](TDlgVEZODragDropHelper& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Choice"_s);
+            EXPECT_TRUE(dialog.LB_HelpText->text().startsWith(u"The used directory contains several documents."_s));
+            EXPECT_EQ(dialog.ListView->headerItem()->text(0), u"Name"_s);
+            EXPECT_EQ(dialog.ListView->headerItem()->text(1), u"Type"_s);
+            for (int i = 0; i < dialog.ListView->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = dialog.ListView->topLevelItem(i);
+                rows << row->text(0) + u' ' + row->text(1);
+                EXPECT_EQ(row->checkState(0), Qt::Checked);
+            }
+            EXPECT_TRUE(dialog.Panel_ExecOptions->isVisible());
+            EXPECT_TRUE(dialog.CB_CombineWGFs->isChecked());
+            EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+            if (!merge)
+                Driver.Click(dialog.CB_CombineWGFs);
+            Driver.Click(dialog.BtnRun);
+        });
+        Driver.SelectNode(sections);
+        EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+        Driver.ExpectAllWindowsSeen();
+        rows.sort();
+        EXPECT_EQ(rows, (QStringList{u"Section A WGF"_s, u"Section B WGF"_s, u"Section C WGF"_s}));
+    }
+    const QStringList layers = crossSectionLayers();
+    ASSERT_EQ(layers.size(), 4) << layers.join(u", "_s).toStdString();
+    EXPECT_EQ(layers.front(), u"Cross sections"_s);
+    EXPECT_EQ(layers.mid(1), (QStringList{u"Section A"_s, u"Section B"_s, u"Section C"_s}));
+
+    // The picture alone becomes a layer.
+    const QStringList plan = FindNodeBelow(Driver, sections, u"plan.png"_s);
+    ASSERT_FALSE(plan.isEmpty());
+    Driver.SelectNode(plan);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_NE(window->Map()->GetBorlexLayer(u"plan.png"_s), nullptr);
+
+    // A folder of a PDF only: no dialog, no layer.
+    const int before = window->Viewer().LayerCount();
+    const QStringList notesFolder = FindNodeBelow(Driver, documents, u"Notes"_s);
+    ASSERT_FALSE(notesFolder.isEmpty());
+    Driver.SelectNode(notesFolder);
+    DragSelectedNode(Driver, *window->ViewerCanvas());
+    EXPECT_EQ(window->Viewer().LayerCount(), before);
+    EXPECT_EQ(crossSectionLayers().size(), 4);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
 }
 
 // Edit in the Digitize button's menu: a click takes an outline of the geometry table, a drag moves
@@ -3864,16 +4307,15 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, loaded)) << command.Number;
     EXPECT_FALSE(TEGIS_Commands::Enabled(4711, TEGIS_ControlState{}));
-    // The cross-section preview needs a cross-section layer; the tools still to come never show.
+    // The cross-section preview needs a cross-section layer.
     TEGIS_ControlState sections{false, true, true, false, false, false};
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
     sections.HasCrossSection = true;
     EXPECT_TRUE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));
-    for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdAttributeTable,
-                                 TEGIS_Commands::CmdGoTo})
-        EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;
-    // The elevation points and the address search need a map that shows a layer.
-    for (const int32_t number : {TEGIS_Commands::CmdElevation, TEGIS_Commands::CmdSearchAddress}) {
+    // The map tools need a map that shows a layer.
+    for (const int32_t number : {TEGIS_Commands::CmdInformation, TEGIS_Commands::CmdMeasureDistance,
+                                 TEGIS_Commands::CmdAttributeTable, TEGIS_Commands::CmdGoTo,
+                                 TEGIS_Commands::CmdElevation, TEGIS_Commands::CmdSearchAddress}) {
         EXPECT_TRUE(TEGIS_Commands::Enabled(number, sections)) << number;
         sections.NotEmpty = false;
         EXPECT_FALSE(TEGIS_Commands::Enabled(number, sections)) << number;

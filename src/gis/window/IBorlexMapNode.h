@@ -24,6 +24,9 @@ struct TMapNodeInfo
     // A document node that holds a document (not a folder), with its item (not owned).
     bool IsDocument = false;
     TWClass_DocumentItem* Document = nullptr;
+    // A folder of documents, with the ids of the documents of its subtree.
+    bool IsDocumentFolder = false;
+    QStringList FolderDocumentIDs;
     // A query (or group) of objects or of measuring points.
     bool IsQuery = false;
     // The node's object (project id and object number); empty for other nodes.

@@ -92,6 +92,10 @@ void TEGIS_Functions::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
         case TWClass_VEZO_Map::methDistance:
             DoGISWayPoint(x, y);
             break;
+        case TWClass_VEZO_Map::methInfo:
+            if (OnInfoPoint)
+                OnInfoPoint(x, y);
+            break;
         case TWClass_VEZO_Map::methDigitize:
             // A press on a vertex of the shape being edited takes it for the drag.
             if (FMap->DigiMode == TWClass_VEZO_Map::digimode_Edit && FEditor.Editing() && FMap->GISView()) {
@@ -605,6 +609,8 @@ void TEGIS_Functions::DoGISWayPoint(double x, double y)
     FLast = QPointF(x, y);
     FPath.push_back(FLast);
     FPathOpen = true;
+    if (OnWayPoint)
+        OnWayPoint(x, y);
     DoGISWayPointMove(x, y);
 }
 
@@ -617,6 +623,8 @@ void TEGIS_Functions::DoGISWayPointMove(double x, double y)
     TGisOverlay overlay = TGisOverlay::Polyline(line);
     overlay.Color = DistanceColor();
     FOverlays = {overlay};
+    if (OnWayPointMove)
+        OnWayPointMove(x, y);
 }
 
 void TEGIS_Functions::StartPan(double x, double y)
@@ -640,8 +648,19 @@ void TEGIS_Functions::EndPan()
     viewer->SetCenter(x, y);
 }
 
-void TEGIS_Functions::EndGISWayPoints()
+void TEGIS_Functions::EndMeasuring()
 {
+    if (!FPathOpen)
+        return;
     FPathOpen = false;
     FOverlays.clear();
+}
+
+void TEGIS_Functions::EndGISWayPoints()
+{
+    const bool wasOpen = FPathOpen;
+    FPathOpen = false;
+    FOverlays.clear();
+    if (wasOpen && OnWayPointsEnd)
+        OnWayPointsEnd();
 }

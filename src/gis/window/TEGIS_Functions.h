@@ -114,6 +114,15 @@ public:
     // The points of the measuring path (client pixels); open while measuring.
     const std::vector<QPointF>& PathPoints() const { return FPath; }
     bool PathOpen() const { return FPathOpen; }
+    // The measuring path for the distance window: a click adds a point, the mouse moves while the
+    // path is open, and the path ends (client pixels).
+    std::function<void(double x, double y)> OnWayPoint;
+    std::function<void(double x, double y)> OnWayPointMove;
+    std::function<void()> OnWayPointsEnd;
+    // A click of the information tool (client pixels), for its window to show the shape there.
+    std::function<void(double x, double y)> OnInfoPoint;
+    // The measuring path is given up without ending it (its window hid); its line goes.
+    void EndMeasuring();
     // The colour of the measuring line (238, 14, 0).
     static QColor DistanceColor() { return QColor(238, 14, 0); }
     // While the pan method drags the map (with the left button, or the middle one): how far the kept picture

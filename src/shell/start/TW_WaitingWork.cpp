@@ -11,9 +11,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
         {u"IBorlexAnalysisResultsDialog", u"[GEOUI]",
          u"choosing the stored results of a post-processing analysis shows no window and chooses none"},
-        {u"SetVEZORepeatCountdownHook", u"[GISTOOL]",
-         u"an elevation answer asking to wait (603) stops the loading as a cancelled countdown does, until "
-         u"the map window's countdown dialog is installed"},
     };
     return hooks;
 }
@@ -23,9 +20,7 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
          u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
-        {u"Map window: information, distance, attribute table and go-to tools", u"[GISTOOL]",
-         u"listed in the menu of more tools, disabled with their hint"},
-        {u"Map window legend: change parameters, refresh, interpolation, display options of the source", u"[GISTOOL]",
+        {u"Map window legend: change parameters, refresh, display options of the source", u"[GISTOOL]",
          u"listed in the legend's menu, disabled with their hint"},
         {u"Data checks and calculations: replace general data", u"[LQUI]",
          u"listed, disabled with its hint (the run-time search-and-replace mask is not built)"},

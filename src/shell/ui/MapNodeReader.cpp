@@ -29,6 +29,9 @@ TMapNodeInfo Read(TWOM_Elementar* node)
     if (auto* document = dynamic_cast<TWOMDB_DocumentElement*>(node); document && document->IsDocument()) {
         info.IsDocument = true;
         info.Document = document->GetADCObject();
+    } else if (document && document->IsDocumentFolder()) {
+        info.IsDocumentFolder = true;
+        document->GetADCIds(&info.FolderDocumentIDs, false);
     }
     info.IsQuery = dynamic_cast<TWOMDB_ObjectQuery*>(node) != nullptr || dynamic_cast<TWOMDB_MesQuery*>(node) != nullptr;
     info.IsObject = dynamic_cast<TWOMDB_Object*>(node) != nullptr;

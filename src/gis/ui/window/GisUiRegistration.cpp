@@ -2,10 +2,14 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "gis/formats/TW_GisFormatHooks.h"
+#include "gis/tools/TVEZOElevationTool.h"
+#include "gis/ui/tools/TDlgVEZORepeatRequest.h"
 #include "gis/ui/window/TFunc_RebuildVEZO.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gui/Ext_FileDialogs.h"
+
+#include <QApplication>
 
 namespace GisUiRegistrationDetail {
 
@@ -29,6 +33,9 @@ void GisUi_RegisterMethodForms()
     RegisterMethodForm(CWT_RebuildVEZO, [] { return CreateBorlexForm<TFunc_RebuildVEZO>(); });
     RegisterMethodForm(CWT_VEZO_ChooseMap, [] { return CreateBorlexForm<TMethVEZOChooseMap>(); });
     IGISSaveFileDialog::Install(&GisUiRegistrationDetail::SaveFileDialog);
+    // A service that asks to wait counts down over the window in front, and may be cancelled.
+    SetVEZORepeatCountdownHook(
+        [](int seconds) { return TDlgVEZORepeatRequest::ShowRepeatRequest(seconds, QApplication::activeWindow()); });
 }
 
 void GisUi_UnregisterMethodForms()
@@ -36,4 +43,5 @@ void GisUi_UnregisterMethodForms()
     for (const TMethodIdent ident : {CWT_VEZO, CWT_RebuildVEZO, CWT_VEZO_ChooseMap})
         BorlexMethodHandler().UnregisterMethodForm(ident);
     IGISSaveFileDialog::Install(nullptr);
+    SetVEZORepeatCountdownHook({});
 }

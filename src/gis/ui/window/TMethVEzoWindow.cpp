@@ -49,9 +49,14 @@
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/tools/TDlgVEZOAttributeTable.h"
+#include "gis/ui/tools/TDlgVEZODistance.h"
+#include "gis/ui/tools/TDlgVEZODragDropHelper.h"
 #include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
+#include "gis/ui/tools/TDlgVEZOInfoTool.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/tools/TDlgVEZORasterInterpol.h"
+#include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -152,8 +157,6 @@ const QString LayerDocumentType = QStringLiteral("DOC_THEM");
 // What the program's tree gives with a dragged node.
 const QString TreeNodesMime = QStringLiteral("application/x-qabstractitemmodeldatalist");
 // The document types a drop onto the map takes.
-const QStringList DropDocumentTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s,
-                                       u"IMG"_s, u"WGF"_s, u"CSV"_s, u"URL"_s, u"MIF"_s, u"KML"_s};
 constexpr uint16_t TextOtherDatabase = 11739;
 constexpr uint16_t TextNoSubQueries = 11740;
 constexpr uint16_t TextCreateSubQuery = 11741;
@@ -515,6 +518,22 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
             ViewerMouseDown(event);
     };
     FFunctions.OnStartEdit = [this] { RefreshControlStatus(); };
+    FFunctions.OnWayPoint = [this](double x, double y) {
+        if (FDistanceDlg)
+            FDistanceDlg->AddSegmentPoint(x, y);
+    };
+    FFunctions.OnWayPointMove = [this](double x, double y) {
+        if (FDistanceDlg)
+            FDistanceDlg->ShowDistanceInfo(x, y);
+    };
+    FFunctions.OnInfoPoint = [this](double x, double y) {
+        if (FInfoDlg)
+            FInfoDlg->ShowShapeInfo(x, y);
+    };
+    FFunctions.OnWayPointsEnd = [this] {
+        if (FDistanceDlg)
+            FDistanceDlg->EndPath();
+    };
     FFunctions.OnEndEdit = [this] { ShapeEditEnded(); };
     FFunctions.OnCreateObject = [this](TWOM_Elementar* databaseNode, const TDigitizeData& data, double x,
                                        double y) { CreateDigitizedObject(databaseNode, data, x, y); };
@@ -544,6 +563,15 @@ TMethVEzoWindow::TMethVEzoWindow(QWidget* parent)
 TMethVEzoWindow::~TMethVEzoWindow()
 {
     FreeToolWindows();
+    // They tell the window when they hide: they go before its members.
+    delete FDistanceDlg;
+    FDistanceDlg = nullptr;
+    delete FGotoDlg;
+    FGotoDlg = nullptr;
+    delete FAttributeTableDlg;
+    FAttributeTableDlg = nullptr;
+    delete FInfoDlg;
+    FInfoDlg = nullptr;
     FViewer->RemoveListener(FViewerListener);
     FCanvas->SetViewer(nullptr);
     FFunctions.SetCurrentMap(nullptr);
@@ -733,6 +761,8 @@ void TMethVEzoWindow::FreeToolWindows()
     FSearchInPolygonDlg = nullptr;
     delete FGoogleSearchDlg;
     FGoogleSearchDlg = nullptr;
+    if (FAttributeTableDlg)
+        FAttributeTableDlg->ForgetMap();
 }
 
 void TMethVEzoWindow::FreeMap()
@@ -997,6 +1027,8 @@ void TMethVEzoWindow::LegendLayerChosen(const QModelIndex& index)
     if (FFillingLegend || !FBorlexMap || !layer)
         return;
     FBorlexMap->SetActiveLayer(layer);
+    if (FAttributeTableDlg)
+        FAttributeTableDlg->SetupEdits(FBorlexMap.get());
     // Another layer: the quick search fetches its values when entered again.
     FQuickSearchLayerChanged = true;
     FQuickSearchShapes.clear();
@@ -1768,6 +1800,47 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FCrossSecViewDlg->show();
         FCrossSecViewDlg->raise();
         break;
+    case TEGIS_Commands::CmdMeasureDistance:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methDistance);
+        if (!FDistanceDlg) {
+            FDistanceDlg = new TDlgVEZODistance(this);
+            // Hidden, the window takes its measuring line with it.
+            FDistanceDlg->OnHidden = [this] {
+                FFunctions.EndMeasuring();
+                ShowOverlays();
+            };
+        }
+        FDistanceDlg->SetupEdits(FViewer.get());
+        FDistanceDlg->show();
+        FDistanceDlg->raise();
+        break;
+    case TEGIS_Commands::CmdInformation:
+        FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methInfo);
+        if (!FInfoDlg)
+            FInfoDlg = new TDlgVEZOInfoTool(this);
+        FInfoDlg->SetupEdits(FViewer.get());
+        FInfoDlg->show();
+        FInfoDlg->raise();
+        break;
+    case TEGIS_Commands::CmdAttributeTable:
+        if (!FAttributeTableDlg) {
+            FAttributeTableDlg = new TDlgVEZOAttributeTable(this);
+            FAttributeTableDlg->OnMapChanged = [this] { UpdateStatus(); };
+        }
+        FAttributeTableDlg->show();
+        FAttributeTableDlg->raise();
+        FAttributeTableDlg->SetupEdits(FBorlexMap.get());
+        break;
+    case TEGIS_Commands::CmdGoTo:
+        if (!FGotoDlg) {
+            FGotoDlg = new TDlgVEZOSetCenterPoint(this);
+            FGotoDlg->OnMoved = [this] { ShowOverlays(); };
+            FGotoDlg->OnHidden = [this] { ShowOverlays(); };
+        }
+        FGotoDlg->show();
+        FGotoDlg->raise();
+        FGotoDlg->SetupEdits(FViewer.get());
+        break;
     case TEGIS_Commands::CmdSearchInPolygons: {
         FBorlexMap->SetCurrentMethod(TWClass_VEZO_Map::methSelect);
         if (!FSearchInPolygonDlg)
@@ -1995,7 +2068,7 @@ TWOM_Elementar* TMethVEzoWindow::DraggedNode(const QDropEvent& event) const
 TWClass_DocumentItem* TMethVEzoWindow::CanDropDocument(const TMapNodeInfo& info, bool explain)
 {
     TWClass_DocumentItem* item = info.Document;
-    if (!item || !DropDocumentTypes.contains(item->ADC_TYPE().trimmed(), Qt::CaseInsensitive))
+    if (!item || !TDlgVEZODragDropHelper::DroppedDocumentType(item->ADC_TYPE()))
         return nullptr;
     std::unique_ptr<TWClass_DocumentsOfObject> set = MapRootFolder();
     if (set && set->FindADCObjectByID(item->ADC_ID()))
@@ -2015,6 +2088,8 @@ void TMethVEzoWindow::ForgetDrag()
     FDragNode = nullptr;
     FDragQuery.reset();
     FDragDocument = nullptr;
+    FDragFolderDocuments.clear();
+    FDragFolderSet.reset();
 }
 
 void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
@@ -2050,10 +2125,17 @@ void TMethVEzoWindow::JudgeDrag(const QDropEvent& event)
         }
         FDragQuery = std::move(commandNode);
     } else if (info.IsDocument) {
-        // A folder is taken with the choice of its documents, which this window does not offer yet.
         FDragDocument = CanDropDocument(info, true);
         if (!FDragDocument)
             return;
+    } else if (info.IsDocumentFolder) {
+        // The folder's documents of the map's document set are offered for choice.
+        FDragFolderSet = MapRootFolder();
+        if (!FDragFolderSet)
+            return;
+        for (const QString& id : info.FolderDocumentIDs)
+            if (const TWClass_DocumentItem* item = FDragFolderSet->FindADCObjectByID(id.toInt()))
+                FDragFolderDocuments.push_back(item);
     } else {
         return;
     }
@@ -2078,7 +2160,17 @@ void TMethVEzoWindow::GISDragDrop(const QDropEvent& event)
     if (FDragQuery)
         FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*FDragQuery);
     else if (FDragDocument)
-        FBorlexMap->PrepareLayerFromDoc(FDragDocument, QString());
+        TDlgVEZODragDropHelper::AddDroppedDocument(*FBorlexMap, *FDragDocument);
+    else if (FDragFolderSet) {
+        TDlgVEZODragDropHelper dialog(this);
+        dialog.SetupEdits(FBorlexMap.get());
+        // A folder without layer documents opens no dialog.
+        if (!dialog.FillFromFolder(FDragFolderDocuments))
+            return;
+        // At the drop point.
+        dialog.move(QCursor::pos());
+        dialog.exec();
+    }
 }
 
 void TMethVEzoWindow::LayersAdded()
@@ -2310,7 +2402,18 @@ void TMethVEzoWindow::DigitizeSubsequentPoint(double px, double py)
 void TMethVEzoWindow::ShowOverlays()
 {
     FFunctions.UpdateEditOverlays();
-    FCanvas->SetOverlays(FFunctions.Overlays());
+    std::vector<TGisOverlay> overlays = FFunctions.Overlays();
+    // The go-to's point is marked while its window shows.
+    if (FGotoDlg && FGotoDlg->isVisible()) {
+        const QPointF marker = FGotoDlg->ResultMarkerPoint();
+        if (marker.x() == marker.x() && marker.y() == marker.y()) {
+            double px = 0;
+            double py = 0;
+            FViewer->MapToClient(marker.x(), marker.y(), px, py);
+            overlays.push_back(TGisOverlay::Cross(QPointF(px, py)));
+        }
+    }
+    FCanvas->SetOverlays(overlays);
     FCanvas->SetPanOffset(FFunctions.PanOffset());
 }
 
@@ -2403,8 +2506,8 @@ void TMethVEzoWindow::ViewerChanged()
         RecordView();
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
-    // The shape being edited follows the view.
-    if (FFunctions.Editor().Editing())
+    // The shape being edited and the go-to's mark follow the view.
+    if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()))
         ShowOverlays();
 }
 

@@ -29,6 +29,10 @@ class QTreeView;
 class QWidget;
 class TBorlexCxNumericEdit;
 class TDlgVEZOCrossSectionView;
+class TDlgVEZOAttributeTable;
+class TDlgVEZODistance;
+class TDlgVEZOInfoTool;
+class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
 class TDlgVEZOGoogleSearch;
 class TBorlexMiniMapPanel;
@@ -113,6 +117,11 @@ public:
     TDlgVEZOCrossSectionView* CrossSectionView() const { return FCrossSecViewDlg; }
     TDlgVEZOSearchInPolygon* SearchInPolygons() const { return FSearchInPolygonDlg; }
     TDlgVEZOGoogleSearch* AddressSearch() const { return FGoogleSearchDlg; }
+    // The distance and go-to windows: made when first asked for, they live with the window.
+    TDlgVEZODistance* DistanceWindow() const { return FDistanceDlg; }
+    TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
+    TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
+    TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -339,6 +348,10 @@ private:
     TDlgVEZOCrossSectionView* FCrossSecViewDlg = nullptr;
     TDlgVEZOSearchInPolygon* FSearchInPolygonDlg = nullptr;
     TDlgVEZOGoogleSearch* FGoogleSearchDlg = nullptr;
+    TDlgVEZODistance* FDistanceDlg = nullptr;
+    TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
+    TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
+    TDlgVEZOInfoTool* FInfoDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
@@ -347,6 +360,9 @@ private:
     TWOM_Elementar* FDragNode = nullptr;
     std::unique_ptr<TWQ_CommandNode> FDragQuery;
     TWClass_DocumentItem* FDragDocument = nullptr;
+    // A dropped folder: the map's document set, which holds its documents.
+    std::unique_ptr<TWClass_DocumentsOfObject> FDragFolderSet;
+    std::vector<const TWClass_DocumentItem*> FDragFolderDocuments;
     QString FAlertHint;
     int FAlertHintCount = 0;
     std::map<int32_t, QToolButton*> FButtons;
