@@ -58,7 +58,7 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
                        {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
-                       {u"T3"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s, u"SVNAME"_s,
+                       {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s, u"SVNAME"_s,
                         u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(), {u"PETRO"_s})
         ->Description()
