@@ -25,6 +25,8 @@
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
+#include "agency/ui/AgencyExchangeRegistration.h"
+#include "shell/ui/AgencyExchangeNodeReader.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -418,6 +420,7 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
     ImportUi_RegisterMethodForms();
+    AgencyUi_RegisterExchangeForms();
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
@@ -457,6 +460,7 @@ void BorlexUi_InstallHooks()
     SetImportNodeReader(&ReadImportNodeTargetOfShell);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
+    SetAgencyExchangeNodeReader(&ReadAgencyExchangeNodeOfShell);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }
