@@ -7,11 +7,14 @@
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 
+#include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 #include "agency/ui/TMeth_KWEP_ImportExtData.h"
 #include "agency/ui/TMeth_KWEP_MoveToArchive.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "gui/TBorlexTreeView.h"
@@ -207,6 +210,136 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
     EXPECT_EQ(Rows(workFolder, u"SELECT LONGNAME FROM BORLEX_LOC_KWEPSTM ORDER BY LOCID"_s),
               QStringList{u"Edited B1"_s});
     EXPECT_FALSE(driver.ChildCaptions(all).join(u'|').contains(u"New B2"_s));
+}
+
+} // namespace AgencyExchangeWindowTest
+
+namespace AgencyExchangeWindowTest {
+
+// A SEP3 borehole of the project with its versions (group -> layers) in a database without the
+// registered database around it.
+void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& project, int32_t id, const QString& guid,
+                       const QList<std::pair<QString, QStringList>>& versions)
+{
+    TRows titles;
+    TRows layers;
+    int version = 0;
+    for (const auto& [group, petro] : versions) {
+        ++version;
+        titles.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
+        for (int i = 0; i < petro.size(); ++i)
+            layers.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)},
+                                                     {u"DEPTHFROM"_s, QString::number(i)},
+                                                     {u"DEPTHTO"_s, QString::number(i + 1)},
+                                                     {u"PETRO"_s, petro[i]}});
+    }
+    StoreObject(access, project, id, u"ABDBSEP3"_s, {{u"LONGNAME"_s, u"SEP3 "_s + guid}, {u"BORLEXGUID"_s, guid}},
+                {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
+}
+
+void ToggleRow(TBorlexCxTreeList* list, int row)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    ASSERT_NE(item, nullptr);
+    // The action cell becomes current (clicked beside its check box), and the space key ticks it.
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    QTest::keyClick(list->viewport(), Qt::Key_Space);
+}
+
+TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString workFolder = driver.Folder() + u"work"_s;
+    const QString archiveFolder = driver.Folder() + u"archive"_s;
+    QDir().mkpath(workFolder);
+    QDir().mkpath(archiveFolder);
+    QString whyNot;
+    for (const QString& folder : {workFolder, archiveFolder}) {
+        TPJO_Database database(FDC_DataBase, u"Setup"_s);
+        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
+        BuildExchangeSchema(database, {u"W00001"_s});
+        TObjectDatabaseAccess access(database);
+        PrepareTypes(access, u"W00001"_s);
+        if (folder == workFolder)
+            StoreSep3Borehole(access, u"W00001"_s, 1, u"G1"_s, {{u"ERST"_s, {u"S"_s}}, {u"SV02"_s, {u"T"_s}}});
+        else
+            StoreSep3Borehole(access, u"W00001"_s, 7, u"G1"_s, {{u"ERST"_s, {u"X"_s}}, {u"SV03"_s, {u"Y"_s}}});
+    }
+    RegisterDatabases(driver, workFolder, archiveFolder);
+    {
+        TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"0"_s);
+        ini.WriteString(u"SpecialFunctions"_s, u"NetworkYIRM"_s, u"1"_s);
+    }
+    driver.Start();
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+        if (!SystemObjectTypeDefinitions()->HasObjectType(type))
+            SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
+    for (const QString& list : {u"SHDGK5"_s, u"SHDGK5R"_s})
+        ASSERT_NE(AddDictionaryFile(*DictionaryRegistration(), list, 0, QString(), {}), nullptr);
+    driver.ExpandNode({u"Databases"_s, u"Archiv"_s});
+    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, u"W00001"_s);
+    ASSERT_FALSE(project.isEmpty());
+    QStringList objects;
+    QTreeWidgetItem* projectItem = driver.ExpandNode(project);
+    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
+        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
+            objects = project + QStringList{projectItem->child(i)->text(0)};
+    const QStringList all = ChildContaining(driver, objects, u"All"_s);
+    ASSERT_FALSE(all.isEmpty());
+
+    driver.SelectNode(all);
+    const QString saved = driver.Folder() + u"versions.txt"_s;
+    QString memo;
+    driver.OnWindow<TMeth_JOPH_UpdateArchive>([&](TMeth_JOPH_UpdateArchive& form) {
+        EXPECT_TRUE(form.PanSelectArchive()->isVisible());
+        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
+        ChooseDatabase(form.DBListView(), u"Archiv"_s);
+        driver.Click(form.BtnDBOk());
+        ASSERT_TRUE(form.PanUpdateOptions()->isVisible());
+        TBorlexCxTreeList* list = form.CompareVersionList();
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        QStringList rows;
+        for (int i = 0; i < 3; ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            rows.append(row->text(0) + u'|' + row->text(1) + u'|' + row->text(2) + u'|' +
+                        (row->data(0, Qt::CheckStateRole).isValid() ? QString::number(row->checkState(0)) : u"-"_s));
+        }
+        EXPECT_EQ(rows, (QStringList{LocalizedString(1735) + u"|ERST|ERST|2"_s, LocalizedString(1436) + u"||SV02|2"_s,
+                                     u"|SV03||-"_s}));
+        // Nothing ticked: the message, and the choice stays.
+        ToggleRow(list, 0);
+        ToggleRow(list, 1);
+        QString message;
+        driver.OnMessageBox([&](const QString& text) { message = text; });
+        driver.Click(form.BtnOptOk());
+        EXPECT_EQ(QString(message).remove(u'\n'), LocalizedString(9346));
+        EXPECT_TRUE(list->isVisible());
+        ToggleRow(list, 0);
+        ToggleRow(list, 1);
+        driver.Click(form.BtnOptOk());
+        ASSERT_TRUE(form.MemoProtokoll()->isVisible());
+        memo = form.MemoProtokoll()->toPlainText();
+        EXPECT_EQ(form.BtnOptOk()->text(), LocalizedString(1374));
+        driver.OnFileDialog(saved);
+        driver.Click(form.BtnOptOk());
+        driver.Click(form, u"BtnOptCancel"_s);
+    });
+    driver.ClickCommand(LocalizedString(9114));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(memo.contains(u"ERST: In Archivdatenbank ausgetauscht\nSV02: Der Archivdatenbank hinzugefügt"_s))
+        << memo.toStdString();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), (QString(memo).replace(u"\n"_s, u"\r\n"_s) + u"\r\n"_s).toLatin1());
+    EXPECT_EQ(Rows(archiveFolder, u"SELECT S.INTGRUPPE, D.PETRO FROM BORLEX_LOC_S3SCHTIT S JOIN BORLEX_LOC_S3SCHDAT D "
+                                  "ON D.LOCID = S.LOCID AND D.INTV = S.INTV ORDER BY S.INTV"_s),
+              (QStringList{u"ERST|S"_s, u"SV03|Y"_s, u"SV02|T"_s}));
 }
 
 } // namespace AgencyExchangeWindowTest
