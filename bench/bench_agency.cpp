@@ -27,30 +27,7 @@ constexpr int Rounds = 3;
 constexpr double Aim = 1.5;
 const QString WorkProject = u"W00001"_s;
 const QString ArchiveProject = u"TK5917"_s;
-
-void AddKWEPTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor, uint16_t tableType,
-                  const QString& systemName, const QString& invType, const QStringList& textFields,
-                  const QStringList& numberFields)
-{
-    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-    TWClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetDisplayNameCLDefault(descriptor + u" table"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(invType);
-    description->SetIsMainTab(tableType == 1);
-    TWClass_FieldDefs* fields = structure->FieldDefs();
-    fields->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(), {});
-    for (const QString& name : textFields)
-        fields->AddTextFieldDef(name, 40, name);
-    for (const QString& name : numberFields)
-        fields->AddDoubleFieldDef(name, name);
-    for (qsizetype i = 0; i < fields->Count(); ++i)
-        if (fields->FieldDef(i)->Field_Long().isEmpty())
-            fields->FieldDef(i)->SetField_Long(fields->GetFieldName(i));
-    fields->SetFieldCnt();
-    definitions.FindObjectType(u"ABDBKWEP"_s)->TableNames()->AddString(descriptor);
-}
+const QString Type = u"ABDBKWEP"_s;
 
 std::unique_ptr<TWClass_ObjectTypeDefinitions> KWEPDefinitions()
 {
@@ -58,12 +35,12 @@ std::unique_ptr<TWClass_ObjectTypeDefinitions> KWEPDefinitions()
     auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
     type->SetDescriptor(u"ABDBKWEP"_s);
     type->SetDisplayNameCLDefault(u"KWEP borehole"_s);
-    AddKWEPTable(*definitions, u"KWEPSTM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                 {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s, u"REMARK"_s},
-                 {u"DVIDNR"_s, u"ARNUM"_s, u"XCOORD"_s, u"YCOORD"_s});
-    AddKWEPTable(*definitions, u"KWEPST"_s, 16, u"LOCHEADN"_s, QString(), {u"STAND"_s}, {});
-    AddKWEPTable(*definitions, u"KWEPSD"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s, u"FARBE"_s}, {});
-    AddKWEPTable(*definitions, u"KWEPVHW"_s, 16, u"LOCHEADN"_s, QString(), {u"VHW"_s}, {});
+    AddTable(*definitions, u"KWEPSTM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+             {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s, u"REMARK"_s},
+             {u"DVIDNR"_s, u"ARNUM"_s, u"XCOORD"_s, u"YCOORD"_s}, Type);
+    AddTable(*definitions, u"KWEPST"_s, 16, u"LOCHEADN"_s, QString(), {u"STAND"_s}, {}, Type);
+    AddTable(*definitions, u"KWEPSD"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s, u"FARBE"_s}, {}, Type);
+    AddTable(*definitions, u"KWEPVHW"_s, 16, u"LOCHEADN"_s, QString(), {u"VHW"_s}, {}, Type);
     definitions->CheckObjectTypeStructures();
     return definitions;
 }

@@ -103,6 +103,29 @@ inline int32_t StoreObject(TObjectDatabaseAccess& access, const QString& project
     return objectID;
 }
 
+// A SEP3 borehole with its versions: group -> layers (PETRO), numbered from 1 in the order given;
+// without BORLEXGUID when guid is empty.
+inline void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& project, int32_t id,
+                              const QString& guid, const QList<std::pair<QString, QStringList>>& versions)
+{
+    TRows titles;
+    TRows layers;
+    int version = 0;
+    for (const auto& [group, petro] : versions) {
+        ++version;
+        titles.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
+        for (qsizetype i = 0; i < petro.size(); ++i)
+            layers.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)},
+                                                     {u"DEPTHFROM"_s, QString::number(i)},
+                                                     {u"DEPTHTO"_s, QString::number(i + 1)},
+                                                     {u"PETRO"_s, petro[i]}});
+    }
+    std::map<QString, QString> master{{u"LONGNAME"_s, u"Borehole "_s + guid}};
+    if (!guid.isEmpty())
+        master[u"BORLEXGUID"_s] = guid;
+    StoreObject(access, project, id, u"ABDBSEP3"_s, master, {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
+}
+
 // The column of a table's rows of one object, in record order.
 inline QStringList Column(TPJO_Database& database, const QString& table, const QString& field,
                           const QString& projectID, int32_t objectID)

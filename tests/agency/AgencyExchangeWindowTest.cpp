@@ -104,6 +104,32 @@ QStringList ChildContaining(TBorlexWindowDriver& driver, const QStringList& path
     return {};
 }
 
+// The query of all objects of the project's objects node of the working database.
+QStringList AllObjectsOf(TBorlexWindowDriver& driver, const QString& projectID)
+{
+    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, projectID);
+    QStringList objects;
+    QTreeWidgetItem* projectItem = project.isEmpty() ? nullptr : driver.ExpandNode(project);
+    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
+        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
+            objects = project + QStringList{projectItem->child(i)->text(0)};
+    return objects.isEmpty() ? QStringList() : ChildContaining(driver, objects, u"All"_s);
+}
+
+// The exchange's object types in the system library of the running program, with the code lists
+// their installation brings along (empty here).
+void InstallExchangeTypes(const QStringList& codeLists)
+{
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+        if (!SystemObjectTypeDefinitions()->HasObjectType(type))
+            SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
+    ASSERT_NE(DictionaryRegistration(), nullptr);
+    for (const QString& list : codeLists)
+        ASSERT_NE(AddDictionaryFile(*DictionaryRegistration(), list, 0, QString(), {}), nullptr);
+}
+
 void ChooseDatabase(TBorlexListView* list, const QString& name)
 {
     QTreeWidgetItem* item = nullptr;
@@ -137,27 +163,11 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
     ASSERT_FALSE(HasFatalFailure());
     RegisterDatabases(driver, workFolder, archiveFolder);
     driver.Start();
-    // The exchange's object types installed in the system library, with the code lists the KWEP
-    // type brings along (empty here).
-    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
-    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
-        if (!SystemObjectTypeDefinitions()->HasObjectType(type))
-            SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
-    ASSERT_NE(DictionaryRegistration(), nullptr);
-    for (const QString& list : {u"BL55817"_s, u"BL55897"_s})
-        ASSERT_NE(AddDictionaryFile(*DictionaryRegistration(), list, 0, QString(), {}), nullptr);
+    InstallExchangeTypes({u"BL55817"_s, u"BL55897"_s});
+    ASSERT_FALSE(HasFatalFailure());
     // The archive is offered once it is open.
     driver.ExpandNode({u"Databases"_s, u"Archiv"_s});
-    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, u"TK5917"_s);
-    ASSERT_FALSE(project.isEmpty());
-    QStringList objects;
-    QTreeWidgetItem* projectItem = driver.ExpandNode(project);
-    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
-        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
-            objects = project + QStringList{projectItem->child(i)->text(0)};
-    ASSERT_FALSE(objects.isEmpty());
-    const QStringList all = ChildContaining(driver, objects, u"All"_s);
+    const QStringList all = AllObjectsOf(driver, u"TK5917"_s);
     ASSERT_FALSE(all.isEmpty());
 
     driver.SelectNode(all);
@@ -212,30 +222,6 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
     EXPECT_FALSE(driver.ChildCaptions(all).join(u'|').contains(u"New B2"_s));
 }
 
-} // namespace AgencyExchangeWindowTest
-
-namespace AgencyExchangeWindowTest {
-
-// A SEP3 borehole of the project with its versions (group -> layers) in a database without the
-// registered database around it.
-void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& project, int32_t id, const QString& guid,
-                       const QList<std::pair<QString, QStringList>>& versions)
-{
-    TRows titles;
-    TRows layers;
-    int version = 0;
-    for (const auto& [group, petro] : versions) {
-        ++version;
-        titles.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
-        for (int i = 0; i < petro.size(); ++i)
-            layers.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)},
-                                                     {u"DEPTHFROM"_s, QString::number(i)},
-                                                     {u"DEPTHTO"_s, QString::number(i + 1)},
-                                                     {u"PETRO"_s, petro[i]}});
-    }
-    StoreObject(access, project, id, u"ABDBSEP3"_s, {{u"LONGNAME"_s, u"SEP3 "_s + guid}, {u"BORLEXGUID"_s, guid}},
-                {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
-}
 
 void ToggleRow(TBorlexCxTreeList* list, int row)
 {
@@ -275,22 +261,10 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
         ini.WriteString(u"SpecialFunctions"_s, u"NetworkYIRM"_s, u"1"_s);
     }
     driver.Start();
-    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
-    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
-        if (!SystemObjectTypeDefinitions()->HasObjectType(type))
-            SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
-    for (const QString& list : {u"SHDGK5"_s, u"SHDGK5R"_s})
-        ASSERT_NE(AddDictionaryFile(*DictionaryRegistration(), list, 0, QString(), {}), nullptr);
+    InstallExchangeTypes({u"SHDGK5"_s, u"SHDGK5R"_s});
+    ASSERT_FALSE(HasFatalFailure());
     driver.ExpandNode({u"Databases"_s, u"Archiv"_s});
-    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, u"W00001"_s);
-    ASSERT_FALSE(project.isEmpty());
-    QStringList objects;
-    QTreeWidgetItem* projectItem = driver.ExpandNode(project);
-    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
-        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
-            objects = project + QStringList{projectItem->child(i)->text(0)};
-    const QStringList all = ChildContaining(driver, objects, u"All"_s);
+    const QStringList all = AllObjectsOf(driver, u"W00001"_s);
     ASSERT_FALSE(all.isEmpty());
 
     driver.SelectNode(all);

@@ -11,31 +11,6 @@ using namespace AgencyExchangeFixture;
 
 using JOPHVersionStep = TAgencyExchangeTest;
 
-// A SEP3 borehole with its versions: group -> layers (PETRO), numbered from 1 in the order given.
-void StoreSep3(TObjectDatabaseAccess& access, const QString& project, int32_t id, const QString& guid,
-               const QList<std::pair<QString, QStringList>>& versions)
-{
-    TRows titles;
-    TRows layers;
-    int version = 0;
-    for (const auto& [group, petro] : versions) {
-        ++version;
-        titles.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
-        double depth = 0.0;
-        for (const QString& p : petro) {
-            layers.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)},
-                           {u"DEPTHFROM"_s, QString::number(depth)},
-                           {u"DEPTHTO"_s, QString::number(depth + 1.0)},
-                           {u"PETRO"_s, p}});
-            depth += 1.0;
-        }
-    }
-    std::map<QString, QString> master{{u"LONGNAME"_s, u"Borehole "_s + guid}};
-    if (!guid.isEmpty())
-        master[u"BORLEXGUID"_s] = guid;
-    StoreObject(access, project, id, u"ABDBSEP3"_s, master, {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
-}
-
 // "group:PETRO PETRO" per version of the stored borehole, by version number.
 QStringList StoredVersions(TPJO_Database& database, const QString& project, int32_t id)
 {
@@ -60,12 +35,12 @@ QStringList StoredVersions(TPJO_Database& database, const QString& project, int3
 TEST_P(JOPHVersionStep, VersionsArePooledWithTheirActionsAndTheRunReplacesAndAdds)
 {
     AGENCY_OPEN_BOTH({u"W00001"_s}, {u"A00001"_s});
-    StoreSep3(*FWorkAccess, u"W00001"_s, 1, u"G1"_s, {{u"ERST"_s, {u"S"_s, u"G"_s}}, {u"SV02"_s, {u"T"_s}}});
-    StoreSep3(*FWorkAccess, u"W00001"_s, 2, u"G2"_s, {{u"ERST"_s, {u"U"_s}}});
-    StoreSep3(*FWorkAccess, u"W00001"_s, 3, u"G9"_s, {{u"ERST"_s, {u"V"_s}}});
-    StoreSep3(*FWorkAccess, u"W00001"_s, 4, QString(), {});
-    StoreSep3(*FArchiveAccess, u"A00001"_s, 7, u"G1"_s, {{u"ERST"_s, {u"X"_s}}, {u"SV03"_s, {u"Y"_s}}});
-    StoreSep3(*FArchiveAccess, u"A00001"_s, 8, u"G2"_s, {{u"ERST"_s, {u"Z"_s}}});
+    StoreSep3Borehole(*FWorkAccess, u"W00001"_s, 1, u"G1"_s, {{u"ERST"_s, {u"S"_s, u"G"_s}}, {u"SV02"_s, {u"T"_s}}});
+    StoreSep3Borehole(*FWorkAccess, u"W00001"_s, 2, u"G2"_s, {{u"ERST"_s, {u"U"_s}}});
+    StoreSep3Borehole(*FWorkAccess, u"W00001"_s, 3, u"G9"_s, {{u"ERST"_s, {u"V"_s}}});
+    StoreSep3Borehole(*FWorkAccess, u"W00001"_s, 4, QString(), {});
+    StoreSep3Borehole(*FArchiveAccess, u"A00001"_s, 7, u"G1"_s, {{u"ERST"_s, {u"X"_s}}, {u"SV03"_s, {u"Y"_s}}});
+    StoreSep3Borehole(*FArchiveAccess, u"A00001"_s, 8, u"G2"_s, {{u"ERST"_s, {u"Z"_s}}});
 
     TJOPHVersionStep step(*FWork, *FArchive);
     const std::vector<TAgencyExchangeObject> objects{{u"W00001"_s, 1, u"B1"_s},
@@ -107,16 +82,16 @@ TEST_P(JOPHVersionStep, VersionsArePooledWithTheirActionsAndTheRunReplacesAndAdd
 TEST_P(JOPHVersionStep, AnArchiveWithoutMatchesFindsNothingAndAnUntickedListSelectsNothing)
 {
     AGENCY_OPEN_BOTH({u"W00001"_s}, {u"A00001"_s});
-    StoreSep3(*FWorkAccess, u"W00001"_s, 1, u"G1"_s, {{u"ERST"_s, {u"S"_s}}});
-    StoreSep3(*FArchiveAccess, u"A00001"_s, 7, u"OTHER"_s, {{u"ERST"_s, {u"X"_s}}});
-    StoreSep3(*FArchiveAccess, u"A00001"_s, 8, u"TWICE"_s, {});
-    StoreSep3(*FArchiveAccess, u"A00001"_s, 9, u"TWICE"_s, {});
+    StoreSep3Borehole(*FWorkAccess, u"W00001"_s, 1, u"G1"_s, {{u"ERST"_s, {u"S"_s}}});
+    StoreSep3Borehole(*FArchiveAccess, u"A00001"_s, 7, u"OTHER"_s, {{u"ERST"_s, {u"X"_s}}});
+    StoreSep3Borehole(*FArchiveAccess, u"A00001"_s, 8, u"TWICE"_s, {});
+    StoreSep3Borehole(*FArchiveAccess, u"A00001"_s, 9, u"TWICE"_s, {});
     TJOPHVersionStep step(*FWork, *FArchive);
     EXPECT_EQ(step.Prepare({{u"W00001"_s, 1, u"B1"_s}}), 0);
     ASSERT_EQ(step.ArchiveSearchResults().size(), 1u);
     EXPECT_EQ(step.ArchiveSearchResults()[0].SearchResult, FoundNot);
 
-    StoreSep3(*FWorkAccess, u"W00001"_s, 2, u"TWICE"_s, {{u"SV02"_s, {u"S"_s}}});
+    StoreSep3Borehole(*FWorkAccess, u"W00001"_s, 2, u"TWICE"_s, {{u"SV02"_s, {u"S"_s}}});
     EXPECT_EQ(step.Prepare({{u"W00001"_s, 2, u"B2"_s}}), 0);
     EXPECT_EQ(step.ArchiveSearchResults()[0].SearchResult, FoundMultiple);
     step.BuildVersions();

@@ -1,5 +1,7 @@
 #include "agency/ui/TAgencyExchangeFrame.h"
 
+#include "agency/ui/AgencyUiControls.h"
+
 #include "database/model/TW_Database.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -14,7 +16,6 @@
 #include "gui/TBorlexTextButton.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -48,27 +49,8 @@ TAgencyExchangeFrame::TAgencyExchangeFrame(QWidget* parent) : TBorlexMethodForm(
     using namespace TAgencyExchangeFrameDetail;
     setFixedSize(370, 330);
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    FMethodIcon = new TBorlexImage(this);
-    FMethodIcon->setObjectName(u"MethodIcon"_s);
-    FMethodIcon->setFixedSize(48, 48);
-    top->addWidget(FMethodIcon, 0, Qt::AlignTop);
-    FLBHelp = new TBorlexLabel(this);
-    FLBHelp->setObjectName(u"LBHelp"_s);
-    FLBHelp->setWordWrap(true);
-    top->addWidget(FLBHelp, 1);
-    layout->addLayout(top);
-    FLBDB = new TBorlexLabel(this);
-    FLBDB->setObjectName(u"LBDB"_s);
-    layout->addWidget(FLBDB);
-    FDBListView = new TBorlexListView(this);
-    FDBListView->setObjectName(u"DBListView"_s);
-    FDBListView->setColumnCount(1);
-    FDBListView->setHeaderLabels({LocalizedString(TextArchiveDatabase)});
-    FDBListView->header()->hide();
-    FDBListView->setRootIsDecorated(false);
-    FDBListView->setColumnWidth(0, 330);
-    layout->addWidget(FDBListView, 1);
+    AddAgencyHeader(this, layout, u"MethodIcon"_s, FMethodIcon, FLBHelp);
+    FDBListView = AddAgencyDatabaseList(this, layout, 330, FLBDB);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     FButtonOK = AddTextButton(this, buttons, u"ButtonOK"_s, 1651, BorlexStandardIcon(style(), QStyle::SP_DialogOkButton),
@@ -109,9 +91,7 @@ bool TAgencyExchangeFrame::AcceptWOMClass()
         return false;
     if (NeedsQueryNode() && !FNode.HasQueryNode)
         return false;
-    FDBListView->clear();
-    for (const QString& name : FNode.DestinationNames)
-        FDBListView->addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+    FillAgencyDatabaseList(*FDBListView, FNode.DestinationNames);
     FDestinationName.clear();
     FButtonOK->setEnabled(false);
     return true;

@@ -1,5 +1,7 @@
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 
+#include "agency/ui/AgencyUiControls.h"
+
 #include "agency/exchange/TJOPHVersionStep.h"
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_Database.h"
@@ -46,31 +48,14 @@ TMeth_JOPH_UpdateArchive::TMeth_JOPH_UpdateArchive(QWidget* parent) : TBorlexMet
     auto* layout = new QVBoxLayout(this);
     auto* header = new QWidget(this);
     header->setObjectName(u"PanHeader"_s);
-    auto* top = new QHBoxLayout(header);
-    FImage1 = new TBorlexImage(header);
-    FImage1->setObjectName(u"Image1"_s);
-    FImage1->setFixedSize(48, 48);
-    top->addWidget(FImage1, 0, Qt::AlignTop);
-    FLBHelp = new TBorlexLabel(header);
-    FLBHelp->setObjectName(u"LBHelp"_s);
-    FLBHelp->setWordWrap(true);
-    top->addWidget(FLBHelp, 1);
+    auto* top = new QVBoxLayout(header);
+    AddAgencyHeader(header, top, u"Image1"_s, FImage1, FLBHelp);
     layout->addWidget(header);
 
     FPanSelectArchive = new QWidget(this);
     FPanSelectArchive->setObjectName(u"PanSelectArchive"_s);
     auto* select = new QVBoxLayout(FPanSelectArchive);
-    FLBDB = new TBorlexLabel(FPanSelectArchive);
-    FLBDB->setObjectName(u"LBDB"_s);
-    select->addWidget(FLBDB);
-    FDBListView = new TBorlexListView(FPanSelectArchive);
-    FDBListView->setObjectName(u"DBListView"_s);
-    FDBListView->setColumnCount(1);
-    FDBListView->setHeaderLabels({LocalizedString(9116)});
-    FDBListView->header()->hide();
-    FDBListView->setRootIsDecorated(false);
-    FDBListView->setColumnWidth(0, 370);
-    select->addWidget(FDBListView, 1);
+    FDBListView = AddAgencyDatabaseList(FPanSelectArchive, select, 370, FLBDB);
     auto* selectButtons = new QHBoxLayout();
     selectButtons->addStretch();
     FBtnDBOk = AddTextButton(FPanSelectArchive, selectButtons, u"BtnDBOk"_s, 7958,
@@ -153,9 +138,7 @@ bool TMeth_JOPH_UpdateArchive::AcceptWOMClass()
     FNode = ReadAgencyExchangeNode(WOMClass());
     if (!FNode.Source || !FNode.Objects || !FNode.OpenDestination)
         return false;
-    FDBListView->clear();
-    for (const QString& name : FNode.DestinationNames)
-        FDBListView->addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+    FillAgencyDatabaseList(*FDBListView, FNode.DestinationNames);
     FArchiveDatabase = nullptr;
     FBtnDBOk->setEnabled(false);
     return true;
