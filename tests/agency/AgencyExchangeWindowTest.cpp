@@ -223,6 +223,12 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
 }
 
 
+// A message box's text without the line breaks and blanks its wrapping moves.
+QString Flat(const QString& text)
+{
+    return QString(text).remove(u'\r').remove(u'\n').remove(u' ');
+}
+
 void ToggleRow(TBorlexCxTreeList* list, int row)
 {
     QTreeWidgetItem* item = list->topLevelItem(row);
@@ -243,7 +249,10 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
     QDir().mkpath(workFolder);
     QDir().mkpath(archiveFolder);
     QString whyNot;
-    for (const QString& folder : {workFolder, archiveFolder}) {
+    // "Leer": an archive of the same types without any of the boreholes.
+    const QString emptyFolder = driver.Folder() + u"empty"_s;
+    QDir().mkpath(emptyFolder);
+    for (const QString& folder : {workFolder, archiveFolder, emptyFolder}) {
         TPJO_Database database(FDC_DataBase, u"Setup"_s);
         ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
         BuildExchangeSchema(database, {u"W00001"_s});
@@ -251,7 +260,7 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
         PrepareTypes(access, u"W00001"_s);
         if (folder == workFolder)
             StoreSep3Borehole(access, u"W00001"_s, 1, u"G1"_s, {{u"ERST"_s, {u"S"_s}}, {u"SV02"_s, {u"T"_s}}});
-        else
+        else if (folder == archiveFolder)
             StoreSep3Borehole(access, u"W00001"_s, 7, u"G1"_s, {{u"ERST"_s, {u"X"_s}}, {u"SV03"_s, {u"Y"_s}}});
     }
     RegisterDatabases(driver, workFolder, archiveFolder);
@@ -259,11 +268,17 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"0"_s);
         ini.WriteString(u"SpecialFunctions"_s, u"NetworkYIRM"_s, u"1"_s);
+        QStringList databases;
+        ini.ReadSectionValues(u"SystemDataBases"_s, databases);
+        databases.append(QString::number(databases.size() + 1) + u"=Leer"_s);
+        ini.WriteSectionValues(u"SystemDataBases"_s, databases);
+        ini.WriteString(u"Leer"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, emptyFolder));
     }
     driver.Start();
     InstallExchangeTypes({u"SHDGK5"_s, u"SHDGK5R"_s});
     ASSERT_FALSE(HasFatalFailure());
     driver.ExpandNode({u"Databases"_s, u"Archiv"_s});
+    driver.ExpandNode({u"Databases"_s, u"Leer"_s});
     const QStringList all = AllObjectsOf(driver, u"W00001"_s);
     ASSERT_FALSE(all.isEmpty());
 
@@ -273,6 +288,14 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
     driver.OnWindow<TMeth_JOPH_UpdateArchive>([&](TMeth_JOPH_UpdateArchive& form) {
         EXPECT_TRUE(form.PanSelectArchive()->isVisible());
         EXPECT_FALSE(form.BtnDBOk()->isEnabled());
+        // An archive without matching boreholes: the message, and back to the choice.
+        ChooseDatabase(form.DBListView(), u"Leer"_s);
+        QString none;
+        driver.OnMessageBox([&](const QString& text) { none = text; });
+        driver.Click(form.BtnDBOk());
+        EXPECT_EQ(Flat(none), Flat(LocalizedString(9347)));
+        EXPECT_TRUE(form.PanSelectArchive()->isVisible());
+        EXPECT_FALSE(form.PanUpdateOptions()->isVisible());
         ChooseDatabase(form.DBListView(), u"Archiv"_s);
         driver.Click(form.BtnDBOk());
         ASSERT_TRUE(form.PanUpdateOptions()->isVisible());
@@ -292,7 +315,7 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
         QString message;
         driver.OnMessageBox([&](const QString& text) { message = text; });
         driver.Click(form.BtnOptOk());
-        EXPECT_EQ(QString(message).remove(u'\n'), LocalizedString(9346));
+        EXPECT_EQ(Flat(message), Flat(LocalizedString(9346)));
         EXPECT_TRUE(list->isVisible());
         ToggleRow(list, 0);
         ToggleRow(list, 1);
