@@ -2,6 +2,7 @@
 
 #include "database/model/TW_Database.h"
 #include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/resources/LocalizedString.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 
@@ -34,8 +35,8 @@ QStringList TKWEPImportStep::AgencyTables() const
 
 void TKWEPImportStep::WriteHeader(TPTO_Protokoll& protocol)
 {
-    protocol.Add(u"Aktualisierung von Stamm- und Schichtdaten am "_s + TAgencyExchangeRun::NowText());
-    protocol.Add(u"Ausgewählte Archivdatenbank: "_s + FDestination.DatabaseName());
+    protocol.Add(LocalizedStringFmt(9220, {TAgencyExchangeRun::NowText()}));
+    protocol.Add(LocalizedStringFmt(11364, {FDestination.DatabaseName()}));
     protocol.AddUnderline(u'_');
     protocol.AddEmptyLine();
 }
@@ -46,20 +47,18 @@ TAgencyStepOutcome TKWEPImportStep::Run(TWClass_BorlexObject& source, const TAge
     const QString dvidnr = source.GENDATA_GetFieldContent(u"DVIDNR"_s);
     protocol.Add(u"DVIDNR: "_s + dvidnr + u"  ("_s + source.GENDATA_GetLongName() + u')');
     if (dvidnr.trimmed().isEmpty()) {
-        TAgencyExchangeRun::AddOutcome(protocol, u"Die DVIDNR ist leer!"_s);
+        TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(11365));
         return TAgencyStepOutcome::Refused;
     }
     const TAgencyKeyMatch match =
         TAgencyExchangeRun::FindByKey(*FDestination.WDODatabase(), MasterTable(), u"DVIDNR"_s, dvidnr, true);
     if (match.Count == 0) {
-        TAgencyExchangeRun::AddOutcome(protocol,
-                                       u"Die Bohrung mit der angegebenen DVIDNR konnte nicht gefunden werden!"_s);
+        TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(11366));
         return TAgencyStepOutcome::Refused;
     }
     if (match.Count > 1) {
-        protocol.Add(u"Es wurden "_s + QString::number(match.Count) + u" Bohrungen mit der angegebenen "_s +
-                     u"DVIDNR"_s + u" gefunden!"_s);
-        TAgencyExchangeRun::AddOutcome(protocol, u"Die Aktualisierung wird daher nicht durchgeführt!"_s);
+        protocol.Add(LocalizedStringFmt(11367, {match.Count, u"DVIDNR"_s}));
+        TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9228));
         return TAgencyStepOutcome::Refused;
     }
     auto archive = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
@@ -71,6 +70,6 @@ TAgencyStepOutcome TKWEPImportStep::Run(TWClass_BorlexObject& source, const TAge
     FDestinationAccess->OBJECT_SaveData(*archive, {});
     if (OnObjectSaved)
         OnObjectSaved(archive->ProjectID(), archive->ObjectID());
-    TAgencyExchangeRun::AddOutcome(protocol, u"Übernahme erfolgreich."_s);
+    TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9222));
     return TAgencyStepOutcome::Done;
 }

@@ -4,6 +4,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -26,8 +27,8 @@ TKWEPMoveStep::~TKWEPMoveStep() = default;
 
 void TKWEPMoveStep::WriteHeader(TPTO_Protokoll& protocol)
 {
-    protocol.Add(u"Übernahme in den Archivbestand am "_s + TAgencyExchangeRun::NowText());
-    protocol.Add(u"Ausgewählte Archivdatenbank: "_s + FDestination.DatabaseName());
+    protocol.Add(LocalizedStringFmt(11368, {TAgencyExchangeRun::NowText()}));
+    protocol.Add(LocalizedStringFmt(11364, {FDestination.DatabaseName()}));
     protocol.AddUnderline(u'_');
     protocol.AddEmptyLine();
 }
@@ -50,19 +51,18 @@ TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgenc
                  source.GENDATA_GetLongName() + u')');
     const QString arnum = source.GENDATA_GetFieldContent(u"ARNUM"_s).trimmed();
     if (arnum.isEmpty())
-        return refuse(u"Die Bohrung enthält keine Archivnummer!"_s);
+        return refuse(LocalizedString(11369));
     const int32_t sheet = TWClass_BorlexObject::GENDATA_CHECK_GETTK25PRJID(source.ProjectID());
     if (sheet == 0)
-        return refuse(u"Die Bohrung stammt nicht aus einem Projekt mit einer TK25-Blattnummer!"_s);
+        return refuse(LocalizedString(11370));
     if (TK25SheetOfGK(source.GENDATA_GetY(), source.GENDATA_GetX()) != sheet)
-        return refuse(u"Die Koordinaten der Bohrung liegen nicht auf der TK25 des aktuellen Projektes!"_s);
+        return refuse(LocalizedString(11371));
     const QString target = u"TK"_s + QString::number(sheet);
     TWClass_ProjectParams* targetParams = FDestination.ProjectList()->FindProjectParams(target);
     if (!targetParams)
-        return refuse(u"In der Archivdatenbank konnte kein Zielprojekt mit der Kennung "_s + target +
-                      u" gefunden werden!"_s);
+        return refuse(LocalizedStringFmt(11372, {target}));
     if (!FDestination.PROJECT_Needed(*targetParams))
-        return refuse(u"Das Zielprojekt "_s + target + u" konnte nicht geöffnet werden!"_s);
+        return refuse(LocalizedStringFmt(11373, {target}));
     // The archive number is compared as a number, bound with the project id.
     double number = 0.0;
     TPJO_Database& archive = *FDestination.WDODatabase();
@@ -77,13 +77,12 @@ TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgenc
                 u" WHERE PRJ_ID = ? AND ARNUM = ?"_s,
             {target, number});
         if (!rows.isEmpty() && rows.first().value(0).toInt() > 0)
-            return refuse(u"Die Archivnummer "_s + arnum + u" ist im Zielprojekt mit der Kennung "_s + target +
-                          u" bereits vorhanden!"_s);
+            return refuse(LocalizedStringFmt(11374, {arnum, target}));
     }
     NoteProject(source.ProjectID());
     NoteProject(target);
     Move(source, target);
-    protocol.Add(u"Übertragung erfolgreich."_s);
+    protocol.Add(LocalizedString(11375));
     protocol.AddUnderline(u'_');
     protocol.AddEmptyLine();
     if (DeleteSource && DeleteSource(item))
