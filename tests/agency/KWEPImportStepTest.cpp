@@ -52,7 +52,9 @@ TEST_P(KWEPImportStep, AFoundBoreholeTakesMasterDataAndAgencyTablesAndAnEmptyTab
     TAgencyExchangeRun run(*FWork);
     TKWEPImportStep step(*FArchive, true);
     std::vector<std::pair<QString, int32_t>> saved;
-    step.OnObjectSaved = [&saved](const QString& project, int32_t id) { saved.emplace_back(project, id); };
+    step.OnObjectSaved = [&saved](TWClass_BorlexObject& object) {
+        saved.emplace_back(object.ProjectID(), object.ObjectID());
+    };
     const TAgencyRunResult result = run.Run({{u"W00001"_s, 1, u"Edited B1"_s}}, step);
     EXPECT_EQ(Body(result), (QStringList{u"DVIDNR: 4711  (Edited B1)"_s, u"Übernahme erfolgreich."_s,
                                          QString(22, u'_'), QString()}));

@@ -69,7 +69,7 @@ TAgencyStepOutcome TKWEPImportStep::Run(TWClass_BorlexObject& source, const TAge
         archive->TABLES_AssignDataByFieldName(source, table, table, nullptr);
     FDestinationAccess->OBJECT_SaveData(*archive, {});
     if (OnObjectSaved)
-        OnObjectSaved(archive->ProjectID(), archive->ObjectID());
+        OnObjectSaved(*archive);
     TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9222));
     return TAgencyStepOutcome::Done;
 }

@@ -23,7 +23,7 @@ public:
                            TPTO_Protokoll& protocol) override;
 
     // Told after an archive object was saved (its name may have changed in the tree).
-    std::function<void(const QString& projectID, int32_t objectID)> OnObjectSaved;
+    std::function<void(TWClass_BorlexObject& saved)> OnObjectSaved;
 
     QString MasterTable() const;
     QStringList AgencyTables() const;

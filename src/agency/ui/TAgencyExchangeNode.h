@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class TWClass_BorlexObject;
 class TWClass_Database;
 class TWOM_Elementar;
 
@@ -29,7 +30,7 @@ struct TAgencyExchangeNode
     // Deletes a moved object from the source through the query node; false when it has no node there.
     std::function<bool(const TAgencyExchangeObject& object)> DeleteObject;
     // The saved archive object may carry a new name in the destination's tree.
-    std::function<void(const QString& databaseName, const QString& projectID, int32_t objectID)> ObjectSaved;
+    std::function<void(const QString& databaseName, TWClass_BorlexObject& object)> ObjectSaved;
     // The project nodes of all databases with these ids refresh their open queries.
     std::function<void(const QStringList& projectIDs)> RefreshProjects;
     // After a move: the query node is selected and the tree gets the focus.

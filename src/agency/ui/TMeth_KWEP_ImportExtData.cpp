@@ -17,9 +17,9 @@ std::unique_ptr<TAgencyExchangeStep> TMeth_KWEP_ImportExtData::CreateStep(TWClas
     const TWClass_BorlexConfig* config = BorlexConfig();
     const bool kwep = config && config->ConfigSpecialFunctions()->NetworkKWEP();
     auto step = std::make_unique<TKWEPImportStep>(destination, kwep);
-    step->OnObjectSaved = [this, name = destination.DatabaseName()](const QString& projectID, int32_t objectID) {
+    step->OnObjectSaved = [this, name = destination.DatabaseName()](TWClass_BorlexObject& saved) {
         if (FNode.ObjectSaved)
-            FNode.ObjectSaved(name, projectID, objectID);
+            FNode.ObjectSaved(name, saved);
     };
     return step;
 }

@@ -2,6 +2,7 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -54,6 +55,10 @@ TAgencyExchangeNode ReadAgencyExchangeNodeOfShell(TWOM_Elementar* node)
             return nullptr;
         destination->Expand();
         return destination->Database();
+    };
+    result.ObjectSaved = [root](const QString& name, TWClass_BorlexObject& object) {
+        if (TWOMDB_Database* destination = root->FindDatabaseByName(name))
+            destination->ObjectNameHasChanged(object.ProjectID(), object.ObjectID(), &object);
     };
     if (query) {
         result.DeleteObject = [query](const TAgencyExchangeObject& moved) {
