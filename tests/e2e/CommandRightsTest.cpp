@@ -1,14 +1,15 @@
 // A command granted by a command right of the database's users (its public number): a user whose
 // rights grant it may run it; without the right it is shown disabled with its hint and refused
 // however it is started (a message to the main window, a command handed over by a further start),
-// on SQLite and PostgreSQL. The archive exchange commands are the commands of that kind; their
-// windows are not built, so the test gives them a window of its own.
+// on SQLite and PostgreSQL. The archive exchange commands are the commands of that kind; the granted
+// one opens its exchange window, which the test closes.
 #include "BoreholeWalk.h"
 
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
+#include "agency/ui/TMeth_KWEP_ImportExtData.h"
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodHandler.h"
@@ -28,33 +29,6 @@ using namespace BoreholeWalk;
 namespace CommandRightsTestDetail {
 
 constexpr uint16_t TextNotGranted = 10981;
-
-// The window a granted archive command opens in this test (the real ones are not built).
-class TArchiveStandIn : public TBorlexMethodForm
-{
-public:
-    TArchiveStandIn() { setWindowTitle(u"Archive stand-in"_s); }
-    bool AcceptWOMClass() override { return WOMClass() != nullptr; }
-};
-
-// The stand-in windows of the two archive commands while the scope lives; the count of windows
-// shown.
-class TArchiveWindowsScope
-{
-public:
-    TArchiveWindowsScope()
-    {
-        for (TMethodIdent ident : {CWT_KWEP_ImportExtData, CWT_KWEP_MoveToArchiv})
-            RegisterMethodForm(ident, [] { return CreateBorlexForm<TArchiveStandIn>(); });
-    }
-    ~TArchiveWindowsScope()
-    {
-        for (TMethodIdent ident : {CWT_KWEP_ImportExtData, CWT_KWEP_MoveToArchiv})
-            BorlexMethodHandler().UnregisterMethodForm(ident);
-    }
-    TArchiveWindowsScope(const TArchiveWindowsScope&) = delete;
-    TArchiveWindowsScope& operator=(const TArchiveWindowsScope&) = delete;
-};
 
 // The rights of every user of the database: command right 15 ("Archivbestand aktualisieren")
 // granted, 16 ("In Archivbestand verschieben") not.
@@ -108,7 +82,6 @@ TEST_P(CommandRights, AUserWithoutTheRightIsRefusedTheCommandOneWithItRunsIt)
     SwitchOnArchiveExchange(driver);
     ASSERT_FALSE(HasFatalFailure());
 
-    const TArchiveWindowsScope windows;
     driver.Start();
     if (site.Backend != TTestBackend::SQLite)
         ExpectLoginOnOpen(driver, site);
@@ -126,7 +99,7 @@ TEST_P(CommandRights, AUserWithoutTheRightIsRefusedTheCommandOneWithItRunsIt)
 
     // With the right: the click opens its window.
     bool opened = false;
-    driver.OnWindow<TArchiveStandIn>([&](TArchiveStandIn& form) {
+    driver.OnWindow<TMeth_KWEP_ImportExtData>([&](TMeth_KWEP_ImportExtData& form) {
         opened = true;
         driver.Dismiss(form);
     });
@@ -155,7 +128,7 @@ TEST_P(CommandRights, AUserWithoutTheRightIsRefusedTheCommandOneWithItRunsIt)
 
     // The granted one handed over the same way runs.
     opened = false;
-    driver.OnWindow<TArchiveStandIn>([&](TArchiveStandIn& form) {
+    driver.OnWindow<TMeth_KWEP_ImportExtData>([&](TMeth_KWEP_ImportExtData& form) {
         opened = true;
         driver.Dismiss(form);
     });

@@ -1,5 +1,6 @@
 #include "shell/ui/BorlexUiStartup.h"
 
+#include "agency/ui/AgencyExchangeRegistration.h"
 #include "archive/TLogArchiveDocuments.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "commands/TW_MessageDialogs.h"
@@ -25,6 +26,7 @@
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
+#include "shell/ui/AgencyExchangeNodeReader.h"
 #include "shell/ui/AgencyProjectNodesOfShell.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
@@ -420,6 +422,7 @@ void BorlexUi_InstallHooks()
     GeotechnicsUi_RegisterMethodForms();
     ImportUi_RegisterMethodForms();
     TAgencyProjectNodesOfShell::Install();
+    AgencyUi_RegisterExchangeForms();
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
@@ -459,6 +462,7 @@ void BorlexUi_InstallHooks()
     SetImportNodeReader(&ReadImportNodeTargetOfShell);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
+    SetAgencyExchangeNodeReader(&ReadAgencyExchangeNodeOfShell);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }

@@ -216,7 +216,12 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         11502, 11503, 11504, 11505, 11506, 11507, 11508, 11509, 11510, 11511,
                                         11513, 11514, 11820,
                                         // the options and rule-dictionary labels of the conversion configuration
-                                        9144, 9145, 9146, 9147, 9155, 9156, 9157, 9300, 9301, 9302, 9303};
+                                        9144, 9145, 9146, 9147, 9155, 9156, 9157, 9300, 9301, 9302, 9303,
+                                        // the archive exchange's windows and protocol lines, German as the agencies have them
+                                        9115, 9116, 9120, 9220, 9221, 9222, 9225, 9226, 9228, 9343, 9344, 9345, 9346,
+                                        9347, 9348,
+                                        11364, 11365, 11366, 11367, 11368, 11369, 11370, 11371, 11372, 11373, 11374,
+                                        11375};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
