@@ -5,6 +5,7 @@
 #include "gis/ui/window/TFunc_RebuildVEZO.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "gis/ui/window/TMethWebMap.h"
 #include "gui/Ext_FileDialogs.h"
 
 namespace GisUiRegistrationDetail {
@@ -28,12 +29,13 @@ void GisUi_RegisterMethodForms()
     RegisterMethodForm(CWT_VEZO, [] { return CreateBorlexForm<TMethVEzoWindow>(); });
     RegisterMethodForm(CWT_RebuildVEZO, [] { return CreateBorlexForm<TFunc_RebuildVEZO>(); });
     RegisterMethodForm(CWT_VEZO_ChooseMap, [] { return CreateBorlexForm<TMethVEZOChooseMap>(); });
+    RegisterMethodForm(CWT_WebMap, [] { return CreateBorlexForm<TMethWebMap>(); });
     IGISSaveFileDialog::Install(&GisUiRegistrationDetail::SaveFileDialog);
 }
 
 void GisUi_UnregisterMethodForms()
 {
-    for (const TMethodIdent ident : {CWT_VEZO, CWT_RebuildVEZO, CWT_VEZO_ChooseMap})
+    for (const TMethodIdent ident : {CWT_VEZO, CWT_RebuildVEZO, CWT_VEZO_ChooseMap, CWT_WebMap})
         BorlexMethodHandler().UnregisterMethodForm(ident);
     IGISSaveFileDialog::Install(nullptr);
 }
