@@ -24,9 +24,11 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -214,5 +216,45 @@ TEST_F(WebMapWindow, MixedTypesAreRefusedAnUnknownTypeAsksAndNoPositionShowsNoth
     EXPECT_TRUE(window->ShortInfo().DataExtent.Empty);
     EXPECT_TRUE(window->Candidates().empty());
     EXPECT_EQ(window->ObjectLayer(), nullptr);
+    Close();
+}
+
+// Uncoded objects of "TRMSENBL" in UTM coordinates fit three zones (cs2cs: 3, 9 and 15 E): the
+// options open with a preview of each, side by side, the first highlighted and shown; a click on
+// the second shows its system, a double click on the third closes the options and shows that one.
+TEST_F(WebMapWindow, SeveralCandidatesArePreviewedAndOneIsPicked)
+{
+    Place(Site, u"B 1"_s, u"TRMSENBL"_s, 500000, 5800000, 0);
+    Place(Site, u"B 2"_s, u"TRMSENBL"_s, 501000, 5801000, 0);
+    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    ASSERT_NE(window, nullptr);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->Candidates(), (std::vector<int32_t>{25831, 25832, 25833}));
+    ASSERT_EQ(window->Previews().size(), 3u);
+    EXPECT_TRUE(window->OptionsPanel()->isVisible());
+    EXPECT_EQ(window->OptionsPanel()->height(), 320);
+    EXPECT_EQ(window->CodeInView(), 25831);
+    for (size_t i = 0; i < 3; ++i) {
+        const TMapPreviewItem& item = window->Previews()[i];
+        EXPECT_EQ(item.Panel->geometry(), QRect(int(i) * 300 + 5, 5, 300, 300));
+        EXPECT_EQ(item.MapImage->geometry(), QRect(4, 18, 292, 278));
+        EXPECT_FALSE(item.MapImage->pixmap().isNull());
+        EXPECT_FALSE(item.LocatorImage->isVisible());
+    }
+    EXPECT_EQ(window->Previews()[1].Caption->text(), u"ETRS89 / UTM zone 32N"_s);
+    EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 2) << "the previews leave no layer behind";
+
+    QWidget* second = window->Previews()[1].Panel;
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(150, 150));
+    Driver.Settle();
+    EXPECT_EQ(window->CodeInView(), 25832);
+    EXPECT_EQ(window->ObjectLayer()->LayerEPSGCode(), 25832u);
+    EXPECT_TRUE(window->OptionsPanel()->isVisible());
+    QWidget* third = window->Previews()[2].Panel;
+    QTest::mouseDClick(third, Qt::LeftButton, {}, QPoint(150, 150));
+    Driver.Settle();
+    EXPECT_EQ(window->CodeInView(), 25833);
+    EXPECT_FALSE(window->OptionsPanel()->isVisible());
+    EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
     Close();
 }
