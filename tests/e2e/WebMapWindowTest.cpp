@@ -11,12 +11,15 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisLayerParams.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TMethWebMap.h"
 #include "gui/TDlgSelectEPSGCode.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -176,7 +179,29 @@ TEST_F(WebMapWindow, AnUncodedObjectGetsItsOnlyCandidate)
     EXPECT_TRUE(window->LocatorPanel()->isVisible());
     ASSERT_NE(window->ObjectLayer(), nullptr);
     EXPECT_EQ(window->ObjectLayer()->LayerEPSGCode(), 31467u);
+
+    // The pointer over the object: its longitude and latitude, and its place in the object's
+    // system (cs2cs EPSG:31467 -> EPSG:4326: 8.998936 E, 52.333393 N), within a pixel or two.
+    TW_MapCanvas* canvas = window->Canvas();
+    QTest::mouseMove(canvas, canvas->rect().center());
+    Driver.Settle();
+    const auto number = [&](int panel) { return window->StatusPanel(panel)->text().toDouble(); };
+    EXPECT_NEAR(number(0), 8.998936, 1e-4) << window->StatusPanel(0)->text().toStdString();
+    EXPECT_NEAR(number(1), 52.333393, 1e-4) << window->StatusPanel(1)->text().toStdString();
+    EXPECT_NEAR(number(2), 3500000, 5) << window->StatusPanel(2)->text().toStdString();
+    EXPECT_NEAR(number(3), 5800000, 5) << window->StatusPanel(3)->text().toStdString();
+
+    // The labels are the query's label macro (the walk's query labels by "{LONGNAME}"); "Label"
+    // hides them, and the choice is kept when the window closes.
+    EXPECT_TRUE(window->LabelsShown());
+    EXPECT_TRUE(window->LabelsButton()->isChecked());
+    Driver.Click(window->LabelsButton());
+    EXPECT_FALSE(window->LabelsShown());
+    EXPECT_FALSE(window->LabelsButton()->isChecked());
+    EXPECT_EQ(window->ObjectLayer()->TatukLayer()->Params().Value(u"Label.Visible"_s), u"NO"_s);
+    EXPECT_EQ(window->ObjectLayer()->TatukLayer()->Params().Value(u"Label.Field"_s), u"LONGNAME"_s);
     Close();
+    EXPECT_FALSE(ExtReg_ReadBool(u"ChildWindows\\"_s, u"MapView"_s, u"ShowLabels"_s, true));
 }
 
 // Objects of two types, none with a code, are refused with "2" of "2"; an object of a type outside

@@ -5,6 +5,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "gis/kernel/TW_GisCRS.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisRenderer.h"
@@ -124,6 +125,19 @@ TMethWebMap::TMethWebMap(QWidget* parent)
     locator->addWidget(FLocator);
     FLocatorPanel->hide();
     FMapPanel->installEventFilter(this);
+    auto* status = new QHBoxLayout;
+    status->setContentsMargins(4, 2, 4, 2);
+    for (int i = 0; i < 4; ++i) {
+        FStatus[i] = new QLabel(this);
+        FStatus[i]->setObjectName(u"StatusPanel%1"_s.arg(i));
+        FStatus[i]->setMinimumWidth(140);
+        status->addWidget(FStatus[i]);
+    }
+    status->addStretch(1);
+    layout->addLayout(status);
+    FCanvas->OnMouseMove = [this](QMouseEvent& event) {
+        ApplicationRunGuarded([&] { ShowPointer(event.position().x(), event.position().y()); });
+    };
     resize(900, 700);
 
     FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
@@ -417,6 +431,33 @@ bool TMethWebMap::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TBorlexMethodForm::eventFilter(watched, event);
+}
+
+void TMethWebMap::ShowPointer(double px, double py)
+{
+    if (FViewer->LayerCount() == 0 || !FViewer->CRS().IsSet())
+        return;
+    double x = 0;
+    double y = 0;
+    FViewer->ClientToMap(px, py, x, y);
+    double longitude = 0;
+    double latitude = 0;
+    VEZOCoordConvert2D(FViewer->CRS().EPSG(), 4326, x, y, longitude, latitude);
+    FStatus[0]->setText(Ext_FloatToStrGeneralDot(longitude));
+    FStatus[1]->setText(Ext_FloatToStrGeneralDot(latitude));
+    const int32_t objects = FObjectLayer && FObjectLayer->TatukLayer() && FMap->VEZO_Layers()->Count() == 2
+                                ? int32_t(FObjectLayer->LayerEPSGCode())
+                                : 0;
+    if (objects <= 0) {
+        FStatus[2]->clear();
+        FStatus[3]->clear();
+        return;
+    }
+    double ox = 0;
+    double oy = 0;
+    VEZOCoordConvert2D(FViewer->CRS().EPSG(), objects, x, y, ox, oy);
+    FStatus[2]->setText(Ext_FloatToStrGeneralDot(ox));
+    FStatus[3]->setText(Ext_FloatToStrGeneralDot(oy));
 }
 
 void TMethWebMap::ApplyLabels()

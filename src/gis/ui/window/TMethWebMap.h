@@ -65,6 +65,9 @@ public:
     // The layer of the objects, none while nothing is shown.
     TWClass_VEZO_LayerQuery* ObjectLayer() const { return FObjectLayer; }
     bool LabelsShown() const { return FShowLabels; }
+    // The status bar: the pointer's longitude and latitude (0, 1) and, while the objects are
+    // shown, its position in their system (2, 3).
+    QLabel* StatusPanel(int index) const { return FStatus[index]; }
     // Clicking a preview highlights it and shows its system; double-clicking also closes the
     // options.
     void PreviewClicked(qsizetype index, bool doubleClick);
@@ -83,6 +86,7 @@ private:
     void HighlightPreview(qsizetype index);
     void ApplyLabels();
     void SetOptionsHeight(int height);
+    void ShowPointer(double px, double py);
 
     std::unique_ptr<TWClass_VEZO_Map> FMap;
     std::unique_ptr<TW_GisViewer> FViewer;
@@ -97,6 +101,7 @@ private:
     TEGISWorldLocator* FLocator = nullptr;
     QToolButton* FCSButton = nullptr;
     QToolButton* FLabelsButton = nullptr;
+    QLabel* FStatus[4] = {};
     TWClass_VEZO_LayerQuery* FObjectLayer = nullptr;
     std::vector<int32_t> FCandidates;
     std::vector<TMapPreviewItem> FPreviews;
