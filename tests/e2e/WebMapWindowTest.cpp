@@ -20,10 +20,12 @@
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TMethWebMap.h"
 #include "gui/TDlgSelectEPSGCode.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
@@ -33,6 +35,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,22 @@ TEST_F(WebMapWindow, ObjectsWithCodesShowAtOnceOverTheTiles)
     EXPECT_FALSE(window->OptionsPanel()->isVisible());
     EXPECT_EQ(window->CodeInView(), 0);
     EXPECT_EQ(window->Viewer().CRS().EPSG(), 3857);
+    // The scale bar at the map's lower right: 330 from its right edge, 35 from its bottom.
+    const QWidget* bar = window->ScaleBar();
+    EXPECT_EQ(bar->size(), QSize(300, 20));
+    EXPECT_EQ(bar->x(), std::max(0, window->Canvas()->width() - 330));
+    EXPECT_EQ(bar->y(), window->Canvas()->height() - 35);
+    // The wheel zooms in about the pointer.
+    const double zoom = window->Viewer().Zoom();
+    QWheelEvent wheel(QPointF(window->Canvas()->rect().center()),
+                      window->Canvas()->mapToGlobal(QPointF(window->Canvas()->rect().center())), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->Canvas(), &wheel);
+    EXPECT_NEAR(window->Viewer().Zoom(), zoom * 1.25, zoom * 1e-9);
+    // The zoomed view's tiles are fetched before the window closes: a fetch waits in an event loop
+    // of its own, in which the close would free the layer it reads.
+    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
+    Driver.Settle();
     ASSERT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
     ASSERT_NE(window->ObjectLayer(), nullptr);
     const TW_GisLayerVector* objects = window->ObjectLayer()->TatukVectorLayer();

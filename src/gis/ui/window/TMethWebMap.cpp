@@ -17,6 +17,7 @@
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/TEGISWorldLocator.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
@@ -135,6 +136,17 @@ TMethWebMap::TMethWebMap(QWidget* parent)
     }
     status->addStretch(1);
     layout->addLayout(status);
+    // The wheel zooms about the pointer; the scale bar stands at the map's lower right.
+    FCanvas->OnWheel = [this](bool zoomIn, double x, double y) {
+        ApplicationRunGuarded([&] {
+            bool handled = false;
+            if (FViewer->LayerCount() > 0)
+                FMap->Zoom(zoomIn, x, y, handled);
+        });
+    };
+    FScaleBar = new TBorlexVEZOScaleBar(FCanvas);
+    FScaleBar->SetViewer(FViewer.get());
+    FCanvas->installEventFilter(this);
     FCanvas->OnMouseMove = [this](QMouseEvent& event) {
         ApplicationRunGuarded([&] { ShowPointer(event.position().x(), event.position().y()); });
     };
@@ -406,6 +418,8 @@ void TMethWebMap::PreviewClicked(qsizetype index, bool doubleClick)
 
 bool TMethWebMap::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FCanvas && event->type() == QEvent::Resize)
+        FScaleBar->PlaceInViewer();
     if (watched == FMapPanel && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         FLocatorPanel->move(std::max(0, FMapPanel->width() - FLocatorPanel->width() - 10), 10);
     for (qsizetype i = 0; i < qsizetype(FPreviews.size()); ++i) {

@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolButton;
+class TBorlexVEZOScaleBar;
 class TEGISWorldLocator;
 class TW_GisViewer;
 class TW_MapCanvas;
@@ -68,6 +69,7 @@ public:
     // The status bar: the pointer's longitude and latitude (0, 1) and, while the objects are
     // shown, its position in their system (2, 3).
     QLabel* StatusPanel(int index) const { return FStatus[index]; }
+    TBorlexVEZOScaleBar* ScaleBar() const { return FScaleBar; }
     // Clicking a preview highlights it and shows its system; double-clicking also closes the
     // options.
     void PreviewClicked(qsizetype index, bool doubleClick);
@@ -102,6 +104,7 @@ private:
     QToolButton* FCSButton = nullptr;
     QToolButton* FLabelsButton = nullptr;
     QLabel* FStatus[4] = {};
+    TBorlexVEZOScaleBar* FScaleBar = nullptr;
     TWClass_VEZO_LayerQuery* FObjectLayer = nullptr;
     std::vector<int32_t> FCandidates;
     std::vector<TMapPreviewItem> FPreviews;
