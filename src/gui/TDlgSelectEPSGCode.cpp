@@ -3,18 +3,22 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "gui/TBorlexButton.h"
-#include "gui/TBorlexEditRefusal.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <limits>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,14 +29,49 @@ const QString RegistrySection = u"GoogleMaps"_s;
 constexpr int32_t DefaultEPSGCode = 31467;
 constexpr uint16_t TextCaption = 8183;
 constexpr uint16_t TextDontShowAgain = 8185;
-constexpr uint16_t TextNoCoordinateSystem = 8449;
-constexpr uint16_t TextUnknownSystem = 10291;
+constexpr uint16_t TextSearch = 5002;
+constexpr uint16_t TextEasyMode = 8450;
+constexpr uint16_t TextDetailedMode = 8451;
+constexpr uint16_t KindTexts[4] = {8447, 8448, 8444, 8449};
+
+// What a list shows of a system: its name and code, so that a search finds either.
+QString EntryName(const TVEZOCoordinateSystem& system)
+{
+    return system.FriendlyName + u" (EPSG:"_s + QString::number(system.EPSG) + u')';
+}
+
+struct TEntry
+{
+    QString Name;
+    int32_t Code = 0;
+};
+
+std::vector<TEntry> SortedEntries(const std::vector<const TVEZOCoordinateSystem*>& systems)
+{
+    std::vector<TEntry> entries;
+    entries.reserve(systems.size());
+    for (const TVEZOCoordinateSystem* system : systems)
+        entries.push_back({EntryName(*system), system->EPSG});
+    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
+    });
+    return entries;
+}
+
+void FillCombo(QComboBox* combo, const std::vector<TEntry>& entries)
+{
+    combo->clear();
+    for (const TEntry& entry : entries)
+        combo->addItem(entry.Name, entry.Code);
+    combo->setCurrentIndex(entries.empty() ? -1 : 0);
+}
 
 } // namespace TDlgSelectEPSGCodeDetail
 
 using namespace TDlgSelectEPSGCodeDetail;
 
-TDlgSelectEPSGCode::TDlgSelectEPSGCode(uint16_t informationText, bool alwaysShow, int32_t code, QWidget* parent)
+TDlgSelectEPSGCode::TDlgSelectEPSGCode(uint16_t informationText, bool alwaysShow, int32_t code, bool easyMode,
+                                       QWidget* parent)
     : TBorlexDlgForm(parent), FAccepted(code)
 {
     setObjectName(u"TDlgSelectEPSGCode"_s);
@@ -42,20 +81,62 @@ TDlgSelectEPSGCode::TDlgSelectEPSGCode(uint16_t informationText, bool alwaysShow
     FInformation->setObjectName(u"LBInfo"_s);
     FInformation->setWordWrap(true);
     layout->addWidget(FInformation);
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
-    grid->addWidget(new QLabel(u"EPSG:"_s, this), 0, 0);
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(u"EDEPSGCode"_s);
-    FCode->setMaxLength(10);
-    FCode->setText(code > 0 ? QString::number(code) : QString());
-    FCode->selectAll();
-    grid->addWidget(FCode, 0, 1);
-    FName = new QLabel(this);
-    FName->setObjectName(u"LBSystemName"_s);
-    FName->setWordWrap(true);
-    FName->setMinimumWidth(360);
-    grid->addWidget(FName, 1, 1);
+
+    auto* modes = new QHBoxLayout;
+    layout->addLayout(modes);
+    FEasy = new QRadioButton(LocalizedString(TextEasyMode), this);
+    FEasy->setObjectName(u"RBEasyMode"_s);
+    FDetailed = new QRadioButton(LocalizedString(TextDetailedMode), this);
+    FDetailed->setObjectName(u"RBDetailedMode"_s);
+    auto* modeGroup = new QButtonGroup(this);
+    modeGroup->addButton(FEasy);
+    modeGroup->addButton(FDetailed);
+    modes->addWidget(FEasy);
+    modes->addWidget(FDetailed);
+    modes->addStretch();
+
+    FEasyPanel = new QWidget(this);
+    FEasyPanel->setObjectName(u"PanelEasy"_s);
+    auto* easy = new QGridLayout(FEasyPanel);
+    easy->setContentsMargins(0, 0, 0, 0);
+    auto* searchLabel = new QLabel(LocalizedString(TextSearch) + u':', FEasyPanel);
+    FSearch = new QLineEdit(FEasyPanel);
+    FSearch->setObjectName(u"EDSearch"_s);
+    searchLabel->setBuddy(FSearch);
+    FSearch->installEventFilter(this);
+    easy->addWidget(searchLabel, 0, 0);
+    easy->addWidget(FSearch, 0, 1);
+    FList = new QListWidget(FEasyPanel);
+    FList->setObjectName(u"LVSystems"_s);
+    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setUniformItemSizes(true);
+    FList->setMinimumSize(480, 260);
+    easy->addWidget(FList, 1, 0, 1, 2);
+    layout->addWidget(FEasyPanel);
+
+    FDetailedPanel = new QWidget(this);
+    FDetailedPanel->setObjectName(u"PanelDetailed"_s);
+    auto* detailed = new QGridLayout(FDetailedPanel);
+    detailed->setContentsMargins(0, 0, 0, 0);
+    auto* kindGroup = new QButtonGroup(this);
+    static const QString KindNames[4] = {u"RBProjected"_s, u"RBGeographic"_s, u"RBUserDefined"_s,
+                                         u"RBNone"_s};
+    static const QString ListNames[3] = {u"CBProjected"_s, u"CBGeographic"_s, u"CBUserDefined"_s};
+    for (int kind = sk_Projected; kind <= sk_None; ++kind) {
+        FKindButtons[kind] = new QRadioButton(LocalizedString(KindTexts[kind]), FDetailedPanel);
+        FKindButtons[kind]->setObjectName(KindNames[kind]);
+        kindGroup->addButton(FKindButtons[kind]);
+        detailed->addWidget(FKindButtons[kind], kind, 0);
+        if (kind == sk_None)
+            break;
+        FKindLists[kind] = new QComboBox(FDetailedPanel);
+        FKindLists[kind]->setObjectName(ListNames[kind]);
+        FKindLists[kind]->setMinimumWidth(360);
+        detailed->addWidget(FKindLists[kind], kind, 1);
+        connect(FKindLists[kind], &QComboBox::currentIndexChanged, this, [this] { UpdateOK(); });
+    }
+    layout->addWidget(FDetailedPanel);
+
     FDontShow = new QCheckBox(LocalizedString(TextDontShowAgain), this);
     FDontShow->setObjectName(u"CBDontShow"_s);
     FDontShow->setVisible(!alwaysShow);
@@ -63,47 +144,155 @@ TDlgSelectEPSGCode::TDlgSelectEPSGCode(uint16_t informationText, bool alwaysShow
     layout->addWidget(FDontShow);
     AddOKCancelButtons(layout, FButtonOK, FButtonCancel);
     FButtonOK->setDefault(true);
-    connect(FCode, &QLineEdit::textChanged, this, [this] { ShowName(); });
-    ShowName();
+
+    Fill();
+    (easyMode ? FEasy : FDetailed)->setChecked(true);
+    Preselect(code);
+    ModeChanged();
+    connect(FEasy, &QRadioButton::toggled, this, [this] { ModeChanged(); });
+    for (QRadioButton* button : FKindButtons)
+        connect(button, &QRadioButton::toggled, this, [this] { KindChanged(); });
+    connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) { Search(text); });
+    connect(FList, &QListWidget::currentItemChanged, this, [this] { UpdateOK(); });
+    connect(FList, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 
-int32_t TDlgSelectEPSGCode::TypedCode() const
+void TDlgSelectEPSGCode::Fill()
 {
-    const QString text = FCode->text().trimmed();
-    if (text.isEmpty())
-        return 0;
-    qint64 value = 0;
-    if (!Ext_TryStrToInt64(text, value) || value < 0 || value > std::numeric_limits<int32_t>::max())
-        return -1;
-    return int32_t(value);
-}
-
-void TDlgSelectEPSGCode::ShowName()
-{
-    const int32_t code = TypedCode();
-    if (code == 0) {
-        FName->setText(LocalizedString(TextNoCoordinateSystem));
-        return;
+    const std::vector<TVEZOCoordinateSystem>& catalogue = VEZOCoordinateSystemCatalogue();
+    AddPRJCoordinateSystems(FUserSystems);
+    std::vector<const TVEZOCoordinateSystem*> kinds[3];
+    for (const TVEZOCoordinateSystem& system : catalogue)
+        kinds[system.Geographic ? sk_Geographic : sk_Projected].push_back(&system);
+    for (const TVEZOCoordinateSystem& system : FUserSystems)
+        kinds[sk_UserDefined].push_back(&system);
+    std::vector<const TVEZOCoordinateSystem*> all;
+    for (const auto& kind : kinds)
+        all.insert(all.end(), kind.begin(), kind.end());
+    for (int kind = sk_Projected; kind < sk_None; ++kind)
+        FillCombo(FKindLists[kind], SortedEntries(kinds[kind]));
+    FList->setUpdatesEnabled(false);
+    for (const TEntry& entry : SortedEntries(all)) {
+        auto* item = new QListWidgetItem(entry.Name, FList);
+        item->setData(Qt::UserRole, entry.Code);
     }
-    FName->setText(code > 0 && SystemOf(code).Known ? SystemOf(code).FriendlyName : QString());
+    FList->setUpdatesEnabled(true);
 }
 
-const TVEZOCoordinateSystem& TDlgSelectEPSGCode::SystemOf(int32_t code)
+void TDlgSelectEPSGCode::Preselect(int32_t code)
 {
-    auto found = FSystems.find(code);
-    if (found == FSystems.end())
-        found = FSystems.insert(code, VEZOCoordinateSystemByEPSG(code));
-    return *found;
+    // The kind is the first list that holds the system; a system no list holds (or code 0) is none.
+    TKind kind = sk_None;
+    const TVEZOCoordinateSystem system =
+        code > 0 ? VEZOCoordinateSystemByEPSG(code) : TVEZOCoordinateSystem();
+    if (system.Known) {
+        for (const TKind candidate : {sk_Geographic, sk_Projected, sk_UserDefined}) {
+            const int index = FKindLists[candidate]->findData(code);
+            if (index >= 0) {
+                FKindLists[candidate]->setCurrentIndex(index);
+                kind = candidate;
+                break;
+            }
+        }
+    }
+    FKindButtons[kind]->setChecked(true);
+    if (kind != sk_None) {
+        for (int i = 0; i < FList->count(); ++i) {
+            if (FList->item(i)->data(Qt::UserRole).toInt() == code) {
+                FList->setCurrentRow(i);
+                FList->scrollToItem(FList->item(i), QAbstractItemView::PositionAtCenter);
+                break;
+            }
+        }
+    }
+    KindChanged();
+}
+
+TDlgSelectEPSGCode::TKind TDlgSelectEPSGCode::CheckedKind() const
+{
+    for (int kind = sk_Projected; kind <= sk_None; ++kind) {
+        if (FKindButtons[kind]->isChecked())
+            return TKind(kind);
+    }
+    return sk_None;
+}
+
+bool TDlgSelectEPSGCode::EasyMode() const
+{
+    return FEasy->isChecked();
+}
+
+void TDlgSelectEPSGCode::ModeChanged()
+{
+    FEasyPanel->setVisible(EasyMode());
+    FDetailedPanel->setVisible(!EasyMode());
+    if (EasyMode() && FList->currentItem())
+        FList->setFocus();
+    UpdateOK();
+}
+
+void TDlgSelectEPSGCode::KindChanged()
+{
+    const TKind checked = CheckedKind();
+    for (int kind = sk_Projected; kind < sk_None; ++kind)
+        FKindLists[kind]->setEnabled(kind == checked);
+    UpdateOK();
+}
+
+void TDlgSelectEPSGCode::Search(const QString& text)
+{
+    const QString needle = text.trimmed();
+    for (int i = 0; i < FList->count(); ++i) {
+        QListWidgetItem* item = FList->item(i);
+        item->setHidden(!needle.isEmpty() && !item->text().contains(needle, Qt::CaseInsensitive));
+    }
+    if (FList->currentItem() && FList->currentItem()->isHidden())
+        FList->setCurrentItem(nullptr);
+    UpdateOK();
+}
+
+void TDlgSelectEPSGCode::UpdateOK()
+{
+    bool enabled = false;
+    if (EasyMode()) {
+        const QListWidgetItem* item = FList->currentItem();
+        enabled = item && !item->isHidden() && item->isSelected();
+    } else {
+        const TKind kind = CheckedKind();
+        enabled = kind == sk_None || FKindLists[kind]->currentIndex() >= 0;
+    }
+    FButtonOK->setEnabled(enabled);
+}
+
+bool TDlgSelectEPSGCode::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        // Down leaves the search for the list, on its first entry shown.
+        FList->setFocus();
+        if (!FList->currentItem() || FList->currentItem()->isHidden()) {
+            for (int i = 0; i < FList->count(); ++i) {
+                if (!FList->item(i)->isHidden()) {
+                    FList->setCurrentRow(i);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+    return TBorlexDlgForm::eventFilter(watched, event);
 }
 
 void TDlgSelectEPSGCode::accept()
 {
-    const int32_t code = TypedCode();
-    if (code < 0 || (code > 0 && !SystemOf(code).Known)) {
-        // Refused at its field: the dialog stays open with what was typed.
-        FCode->setFocus();
-        RefuseEditValueAt(FCode, LocalizedStringFmt(TextUnknownSystem, {TWVariant::FromInt32(code < 0 ? 0 : code)}));
+    UpdateOK();
+    if (!FButtonOK->isEnabled())
         return;
+    int32_t code = 0;
+    if (EasyMode()) {
+        code = FList->currentItem()->data(Qt::UserRole).toInt();
+    } else if (const TKind kind = CheckedKind(); kind != sk_None) {
+        code = FKindLists[kind]->currentData().toInt();
     }
     FAccepted = code;
     TBorlexDlgForm::accept();
@@ -116,10 +305,13 @@ bool SelectEPSGCodeDialog(uint16_t informationText, bool alwaysShow, int32_t& co
         code = stored;
         return true;
     }
-    TDlgSelectEPSGCode dialog(informationText, alwaysShow, stored, QApplication::activeWindow());
+    TDlgSelectEPSGCode dialog(informationText, alwaysShow, stored,
+                              ExtReg_ReadBool(RegistryKey, RegistrySection, u"EasyMode"_s, true),
+                              QApplication::activeWindow());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     ExtReg_WriteBool(RegistryKey, RegistrySection, u"ShowCSDialog"_s, !dialog.DontShowAgain()->isChecked());
     ExtReg_WriteInteger(RegistryKey, RegistrySection, u"EPSGCode"_s, dialog.Code());
+    ExtReg_WriteBool(RegistryKey, RegistrySection, u"EasyMode"_s, dialog.EasyMode());
     if (accepted)
         code = dialog.Code();
     return accepted;

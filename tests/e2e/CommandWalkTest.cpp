@@ -453,6 +453,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_DeleteDTs, {Dialog(u"TDTsDelete"_s)}},
         // The database holds one map, whose node the tree shows: it opens at once.
         {CWT_VEZO_ChooseMap, {CommandWindow(u"TMethVEzoWindow"_s, CWT_VEZO)}},
+        // The walk's objects have no position: the web map shows its base map only.
+        {CWT_WebMap, {CommandWindow(u"TMethWebMap"_s)}},
     };
     return table;
 }

@@ -636,27 +636,23 @@ TEST_F(SectionStartCommandsWithUTM, TheObjectsToolTransformsTheObjectsIntoTheCho
     EXPECT_FALSE(southern->isChecked());
     EXPECT_TRUE(tool->EPSGEdit()->isVisible());
 
-    // An unknown code is refused at its field and the dialog stays; 31467 shows its name and is taken.
-    QString refusal;
-    QString shownName;
+    // The section always asks; the system is found by its name, typed into the search.
+    QString chosenName;
     Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& dialog) {
         EXPECT_FALSE(dialog.DontShowAgain()->isVisible()) << "the section always asks";
-        Driver.OnMessageBox([&](const QString& text) { refusal = text; });
-        Driver.Type(dialog.CodeEdit(), u"99999"_s);
-        EXPECT_TRUE(dialog.NameLabel()->text().isEmpty());
-        Driver.Click(dialog.ButtonOK());
-        Driver.Settle();
-        EXPECT_TRUE(dialog.isVisible()) << "an unknown code closed the dialog";
-        Driver.Type(dialog.CodeEdit(), u"31467"_s);
-        shownName = dialog.NameLabel()->text();
+        if (!dialog.EasyModeButton()->isChecked())
+            Driver.Click(dialog.EasyModeButton());
+        Driver.Type(dialog.SearchEdit(), u"Gauss-Kruger zone 3 (EPSG:31467"_s);
+        QTest::keyClick(dialog.SearchEdit(), Qt::Key_Down);
+        if (QListWidgetItem* item = dialog.SystemList()->currentItem())
+            chosenName = item->text();
         Driver.Click(dialog.ButtonOK());
     });
     Driver.Activate(tool->EPSGEdit());
     QTest::keyClick(tool->EPSGEdit(), Qt::Key_F2);
     Driver.Settle();
     Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(refusal.contains(u"EPSG:99999"_s)) << refusal.toStdString();
-    EXPECT_TRUE(shownName.contains(u"Gauss-Kruger zone 3"_s)) << shownName.toStdString();
+    EXPECT_EQ(chosenName, u"DHDN / 3-degree Gauss-Kruger zone 3 (EPSG:31467)"_s);
     EXPECT_EQ(params->EPSG(), 31467u);
     EXPECT_EQ(tool->EPSGEdit()->text(), u"31467"_s);
     EXPECT_NEAR(s6->XCalcCoord(), 3500072.471, 0.01);

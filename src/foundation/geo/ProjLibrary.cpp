@@ -32,6 +32,8 @@ TProjLibrary Open()
     library.Take("proj_crs_get_geodetic_crs", proj.CrsGetGeodeticCrs);
     library.Take("proj_as_wkt", proj.AsWkt);
     library.Take("proj_trans_generic", proj.TransGeneric);
+    library.Take("proj_get_crs_info_list_from_database", proj.GetCrsInfoListFromDatabase);
+    library.Take("proj_crs_info_list_destroy", proj.CrsInfoListDestroy);
     return proj;
 }
 

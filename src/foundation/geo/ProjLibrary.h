@@ -33,6 +33,9 @@ struct TProjLibrary
     decltype(&proj_crs_get_geodetic_crs) CrsGetGeodeticCrs;
     decltype(&proj_as_wkt) AsWkt;
     decltype(&proj_trans_generic) TransGeneric;
+    // The catalogue of the database's systems.
+    decltype(&proj_get_crs_info_list_from_database) GetCrsInfoListFromDatabase;
+    decltype(&proj_crs_info_list_destroy) CrsInfoListDestroy;
 };
 
 // The library, opened on the first call; raises an EBorlexError naming it when it cannot be opened.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -387,6 +388,48 @@ void AddPRJCoordinateSystems(std::vector<TVEZOCoordinateSystem>& list)
         system.PRJFileName = fileName;
         list.push_back(system);
     }
+}
+
+const std::vector<TVEZOCoordinateSystem>& VEZOCoordinateSystemCatalogue()
+{
+    using namespace TWCoordinateSystemsDetail;
+    static const std::vector<TVEZOCoordinateSystem> catalogue = [] {
+        std::vector<TVEZOCoordinateSystem> systems;
+        int count = 0;
+        PROJ_CRS_INFO** list =
+            ProjLibrary().GetCrsInfoListFromDatabase(ThreadProj().Context, "EPSG", nullptr, &count);
+        if (!list)
+            return systems;
+        for (int i = 0; i < count; ++i) {
+            const PROJ_CRS_INFO* info = list[i];
+            const bool geographic = info->type == PJ_TYPE_GEOGRAPHIC_2D_CRS ||
+                                    info->type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
+            if (info->deprecated || (!geographic && info->type != PJ_TYPE_PROJECTED_CRS) || !info->code)
+                continue;
+            bool ok = false;
+            const int32_t code = QByteArray(info->code).toInt(&ok);
+            if (!ok || code <= 0)
+                continue;
+            TVEZOCoordinateSystem system;
+            system.EPSG = code;
+            system.Known = true;
+            system.FriendlyName = QString::fromUtf8(info->name ? info->name : "");
+            system.Geographic = geographic;
+            if (info->bbox_valid && info->west_lon_degree != -1000.0) {
+                system.HasAreaOfUse = true;
+                system.AreaWest = info->west_lon_degree;
+                system.AreaSouth = info->south_lat_degree;
+                system.AreaEast = info->east_lon_degree;
+                system.AreaNorth = info->north_lat_degree;
+            }
+            systems.push_back(system);
+        }
+        ProjLibrary().CrsInfoListDestroy(list);
+        std::sort(systems.begin(), systems.end(),
+                  [](const TVEZOCoordinateSystem& a, const TVEZOCoordinateSystem& b) { return a.EPSG < b.EPSG; });
+        return systems;
+    }();
+    return catalogue;
 }
 
 QString EPSGUnitSymbol(int32_t epsg)

@@ -43,6 +43,10 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg);
 // coordinate system declaring an EPSG code, by file name. Files that do not parse are skipped.
 void AddPRJCoordinateSystems(std::vector<TVEZOCoordinateSystem>& list);
 
+// Every geographic and projected system of PROJ's database with an EPSG code, deprecated ones left
+// out, in code order: code, name, kind and area of use (no extent, no WKT). Read once per program.
+const std::vector<TVEZOCoordinateSystem>& VEZOCoordinateSystemCatalogue();
+
 // The unit symbol of the system's axes: "m", "°", "ft", "ftUS", "km"; empty for an unknown code or
 // another unit.
 QString EPSGUnitSymbol(int32_t epsg);

@@ -38,7 +38,7 @@ const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
         {TSTMIdf::Make(u"Borlex-BorlexCxUserView"_s, 1, 0), 0, "TWClass_BorlexCxUserView"},
         {TSTMIdf::Make(u"Borlex20-BorlexEmbeddedGISMap"_s, 4, 0), 0, "TWClass_VEZO_Map"},
         {TSTMIdf::Make(u"BorlexWebMap"_s, 1, 0), -1, "none"},
-        {TSTMIdf::Make(u"BorlexWebMapTemplate"_s, 1, 0), 0, "TWClass_WebMap_Template"},
+        {TSTMIdf::Make(u"BorlexWebMapTemplate"_s, 1, 1), 0, "TWClass_WebMap_Template"},
         {TSTMIdf::Make(u"Borlex-BorlexEmbeddedGISGeometry"_s, 2, 0), 0, "TWClass_VEZO_Geometry"},
         {TSTMIdf::Make(u"Borlex-BorlexEmbeddedGISProcess"_s, 1, 0), 0, "TWClass_VEZO_TopoProcess"},
         {TSTMIdf::Make(u"Borlex20-InterpolationExport"_s, 3, 0), 0, "TWClass_InterpolationExport"},

@@ -40,6 +40,9 @@
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_TMSConfig.h"
 #include "gis/map/TW_VEZO_WebMapSettings.h"
+#include "gis/map/TW_WebMap_MapScript.h"
+#include "gis/map/TW_WebMap_MasterPage.h"
+#include "gis/map/TW_WebMap_Template.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
@@ -178,6 +181,8 @@ void RegisterGISClasses(TW_ClassRegistry& registry)
         &TWClass_VEZO_OverlayManager::StaticClass(),   &TWClass_VEZO_Overlays::StaticClass(),
         &TWClass_VEZO_Overlay::StaticClass(),          &TWClass_VEZO_OverlayObjects::StaticClass(),
         &TWClass_VEZO_OverlayObject::StaticClass(),
+        &TWClass_WebMap_Template::StaticClass(),      &TWClass_WebMap_MasterPage::StaticClass(),
+        &TWClass_WebMap_MapScript::StaticClass(),
     };
     (void)built;
     for (std::size_t i = 0; i < GISClassRowCount; ++i) {

@@ -18,6 +18,7 @@
 #include "import/ui/TMeth_Import_GeneralData.h"
 #include "import/ui/TMeth_Import_MeasurementData.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
+#include "gis/ui/window/TMethWebMap.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
@@ -173,6 +174,14 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
         {u"Document management"_s, Opens<TADCMan>()},
         {u"Available Maps"_s, Opens<TMethVEZOChooseMap>()},
+        // The web map shows in the command area (the walk's objects have no position: its base map
+        // only); it is closed again, since some commands want every command window closed.
+        {u"Map view"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMethWebMap>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_WebMap, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_WebMap);
+         })},
         {u"Edit"_s, Shows<TMeth_EditDictionary>()},
         {u"Delete project"_s, Opens<TMethProjectDelete>()},
         // The node reads its children again: the items shown before give way to new ones (the same

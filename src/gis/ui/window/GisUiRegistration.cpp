@@ -7,6 +7,7 @@
 #include "gis/ui/window/TFunc_RebuildVEZO.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "gis/ui/window/TMethWebMap.h"
 #include "gui/Ext_FileDialogs.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void GisUi_RegisterMethodForms()
     RegisterMethodForm(CWT_VEZO, [] { return CreateBorlexForm<TMethVEzoWindow>(); });
     RegisterMethodForm(CWT_RebuildVEZO, [] { return CreateBorlexForm<TFunc_RebuildVEZO>(); });
     RegisterMethodForm(CWT_VEZO_ChooseMap, [] { return CreateBorlexForm<TMethVEZOChooseMap>(); });
+    RegisterMethodForm(CWT_WebMap, [] { return CreateBorlexForm<TMethWebMap>(); });
     IGISSaveFileDialog::Install(&GisUiRegistrationDetail::SaveFileDialog);
     // A service that asks to wait counts down over the window in front, and may be cancelled.
     SetVEZORepeatCountdownHook(
@@ -40,7 +42,7 @@ void GisUi_RegisterMethodForms()
 
 void GisUi_UnregisterMethodForms()
 {
-    for (const TMethodIdent ident : {CWT_VEZO, CWT_RebuildVEZO, CWT_VEZO_ChooseMap})
+    for (const TMethodIdent ident : {CWT_VEZO, CWT_RebuildVEZO, CWT_VEZO_ChooseMap, CWT_WebMap})
         BorlexMethodHandler().UnregisterMethodForm(ident);
     IGISSaveFileDialog::Install(nullptr);
     SetVEZORepeatCountdownHook({});

@@ -1,0 +1,304 @@
+// The web map ("Web portal") started from the command of a query node and of an object node, on
+// the walk's embedded database with its boreholes placed by their registration rows.
+
+#include "BoreholeWalk.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TLoopbackHTTPServer.h"
+
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisLayerParams.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_Layers.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/query/TW_VEZO_LayerQuery.h"
+#include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/window/TBorlexVEZOScaleBar.h"
+#include "gis/ui/window/TMethWebMap.h"
+#include "gui/TDlgSelectEPSGCode.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+
+namespace WebMapWindowTestDetail {
+
+constexpr uint16_t TextWebMapCommand = 10124;
+
+void AddBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+{
+    TBAS_EDITOR* editor = NewBorehole(driver, site);
+    ASSERT_NE(editor, nullptr);
+    StartEditing(driver, *editor);
+    TypeField(driver, *editor, u"LONGNAME"_s, name);
+    ClickButton(driver, *editor, TB_Save);
+    CloseEditor(driver);
+}
+
+// The registration row of the borehole of the name: its type, position and code.
+void Place(const TWalkSite& site, const QString& name, const QString& type, double x, double y, int epsg)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"webmap"_s);
+        db.setDatabaseName(site.DatabaseFile);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery query(db);
+        ASSERT_TRUE(
+            query.prepare(u"UPDATE BORLEX_LOC_LOCREG SET LOCTYPE = ?, XCOORD = ?, YCOORD = ?, EPSG = ? "
+                          "WHERE LONGNAME = ?"_s));
+        query.addBindValue(type);
+        query.addBindValue(x);
+        query.addBindValue(y);
+        query.addBindValue(epsg);
+        query.addBindValue(name);
+        ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        ASSERT_EQ(query.numRowsAffected(), 1) << name.toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"webmap"_s);
+}
+
+QByteArray TilePng()
+{
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(QColor(200, 230, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    return bytes;
+}
+
+class WebMapWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Site = StartOnEmbeddedDatabase(Driver);
+        ASSERT_FALSE(HasFatalFailure());
+        Server.Route = [this](const QString& path, QByteArray& body, QByteArray& type) {
+            if (!path.startsWith(u"/osm/"_s) || !path.endsWith(u".png"_s))
+                return false;
+            body = Tile;
+            type = "image/png";
+            return true;
+        };
+        // The base map's tile server is a setting: here the test's own.
+        BorlexConfig()->IniFile()->WriteString(u"System"_s, u"OSMTileServers"_s,
+                                               Server.BaseURL() + u"/osm/"_s);
+        for (const QString& name : {u"B 1"_s, u"B 2"_s})
+            AddBorehole(Driver, Site, name);
+    }
+
+    // The web map started from the node's command; none when it did not open.
+    TMethWebMap* Start(const QStringList& node)
+    {
+        Driver.SelectNode(node);
+        Driver.ClickCommand(LocalizedString(TextWebMapCommand));
+        Driver.Settle();
+        return dynamic_cast<TMethWebMap*>(BorlexMethods().FindMethodForm(CWT_WebMap));
+    }
+    void Close()
+    {
+        if (QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_WebMap))) {
+            Driver.Click(close);
+            Driver.Settle();
+        }
+        EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_WebMap), nullptr);
+    }
+
+    TBorlexWindowDriver Driver;
+    TWalkSite Site;
+    TLoopbackHTTPServer Server;
+    const QByteArray Tile = TilePng();
+};
+
+} // namespace WebMapWindowTestDetail
+
+using namespace WebMapWindowTestDetail;
+
+// Objects that all carry codes show at once in Web Mercator over the tiles of the configured
+// server, without previews and without asking.
+TEST_F(WebMapWindow, ObjectsWithCodesShowAtOnceOverTheTiles)
+{
+    Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
+    Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 3500000, 5810000, 31467);
+    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    ASSERT_NE(window, nullptr);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->windowTitle(), u"Web portal"_s);
+    EXPECT_EQ(window->CoordinateSystemButton()->toolTip(), u"Please choose a coordinate system"_s);
+    EXPECT_EQ(window->LabelsButton()->toolTip(), u"Label"_s);
+    EXPECT_FALSE(window->CoordinateSystemButton()->icon().isNull());
+    EXPECT_EQ(window->ShortInfo().CoordinateState, fullEPSG);
+    EXPECT_TRUE(window->Previews().empty());
+    EXPECT_FALSE(window->OptionsPanel()->isVisible());
+    EXPECT_EQ(window->CodeInView(), 0);
+    EXPECT_EQ(window->Viewer().CRS().EPSG(), 3857);
+    // The scale bar at the map's lower right: 330 from its right edge, 35 from its bottom.
+    const QWidget* bar = window->ScaleBar();
+    EXPECT_EQ(bar->size(), QSize(300, 20));
+    EXPECT_EQ(bar->x(), std::max(0, window->Canvas()->width() - 330));
+    EXPECT_EQ(bar->y(), window->Canvas()->height() - 35);
+    // The wheel zooms in about the pointer.
+    const double zoom = window->Viewer().Zoom();
+    QWheelEvent wheel(QPointF(window->Canvas()->rect().center()),
+                      window->Canvas()->mapToGlobal(QPointF(window->Canvas()->rect().center())), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->Canvas(), &wheel);
+    EXPECT_NEAR(window->Viewer().Zoom(), zoom * 1.25, zoom * 1e-9);
+    // The zoomed view's tiles are fetched before the window closes: a fetch waits in an event loop
+    // of its own, in which the close would free the layer it reads.
+    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
+    Driver.Settle();
+    ASSERT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
+    ASSERT_NE(window->ObjectLayer(), nullptr);
+    const TW_GisLayerVector* objects = window->ObjectLayer()->TatukVectorLayer();
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(objects->ShapeCount(), 2);
+    // The base map asks the loopback server for its tiles.
+    EXPECT_TRUE(Driver.WaitFor([&] { return !Server.Requests().isEmpty(); }, 15000));
+    for (const QString& request : Server.Requests())
+        EXPECT_TRUE(request.startsWith(u"/osm/"_s) && request.endsWith(u".png"_s)) << request.toStdString();
+    Close();
+}
+
+// A single object of type "ABDBKWEP" at (3500000, 5800000) without code fits only EPSG 31467 of
+// its two systems (cs2cs: 9.000 E in 31467, 20.420 E in 31466): it is shown in that one, without
+// previews, and the locator marks it.
+TEST_F(WebMapWindow, AnUncodedObjectGetsItsOnlyCandidate)
+{
+    Place(Site, u"B 1"_s, u"ABDBKWEP"_s, 3500000, 5800000, 0);
+    TMethWebMap* window = Start(BoreholePath(Driver, Site, u"B 1"_s));
+    ASSERT_NE(window, nullptr);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->Candidates(), std::vector<int32_t>{31467});
+    EXPECT_TRUE(window->Previews().empty());
+    EXPECT_EQ(window->CodeInView(), 31467);
+    EXPECT_TRUE(window->LocatorPanel()->isVisible());
+    ASSERT_NE(window->ObjectLayer(), nullptr);
+    EXPECT_EQ(window->ObjectLayer()->LayerEPSGCode(), 31467u);
+
+    // The pointer over the object: its longitude and latitude, and its place in the object's
+    // system (cs2cs EPSG:31467 -> EPSG:4326: 8.998936 E, 52.333393 N), within a pixel or two.
+    TW_MapCanvas* canvas = window->Canvas();
+    QTest::mouseMove(canvas, canvas->rect().center());
+    Driver.Settle();
+    const auto number = [&](int panel) { return window->StatusPanel(panel)->text().toDouble(); };
+    EXPECT_NEAR(number(0), 8.998936, 1e-4) << window->StatusPanel(0)->text().toStdString();
+    EXPECT_NEAR(number(1), 52.333393, 1e-4) << window->StatusPanel(1)->text().toStdString();
+    EXPECT_NEAR(number(2), 3500000, 5) << window->StatusPanel(2)->text().toStdString();
+    EXPECT_NEAR(number(3), 5800000, 5) << window->StatusPanel(3)->text().toStdString();
+
+    // The labels are the query's label macro (the walk's query labels by "{LONGNAME}"); "Label"
+    // hides them, and the choice is kept when the window closes.
+    EXPECT_TRUE(window->LabelsShown());
+    EXPECT_TRUE(window->LabelsButton()->isChecked());
+    Driver.Click(window->LabelsButton());
+    EXPECT_FALSE(window->LabelsShown());
+    EXPECT_FALSE(window->LabelsButton()->isChecked());
+    EXPECT_EQ(window->ObjectLayer()->TatukLayer()->Params().Value(u"Label.Visible"_s), u"NO"_s);
+    EXPECT_EQ(window->ObjectLayer()->TatukLayer()->Params().Value(u"Label.Field"_s), u"LONGNAME"_s);
+    Close();
+    EXPECT_FALSE(ExtReg_ReadBool(u"ChildWindows\\"_s, u"MapView"_s, u"ShowLabels"_s, true));
+}
+
+// Objects of two types, none with a code, are refused with "2" of "2"; an object of a type outside
+// the table opens the coordinate-system dialog; an object at (0, 0) shows nothing and asks nothing.
+TEST_F(WebMapWindow, MixedTypesAreRefusedAnUnknownTypeAsksAndNoPositionShowsNothing)
+{
+    Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 3500000, 5800000, 0);
+    Place(Site, u"B 2"_s, u"TRMKRZV1"_s, 3501000, 5801000, 0);
+    QStringList errors;
+    Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
+    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(errors.join(u'\n').contains(u"2 of 2 objects have no EPSG information."_s))
+        << errors.join(u'\n').toStdString();
+    if (window)
+        EXPECT_EQ(window->ObjectLayer(), nullptr);
+    Close();
+
+    Place(Site, u"B 1"_s, u"NOSUCHTY"_s, 3500000, 5800000, 0);
+    bool asked = false;
+    Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& dialog) {
+        asked = true;
+        EXPECT_FALSE(dialog.DontShowAgain()->isVisible());
+        Driver.Dismiss(dialog);
+    });
+    window = Start(BoreholePath(Driver, Site, u"B 1"_s));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(asked);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ObjectLayer(), nullptr) << "nothing is shown after Cancel";
+    Close();
+
+    Place(Site, u"B 1"_s, u"ABDBKWEP"_s, 0, 0, 0);
+    window = Start(BoreholePath(Driver, Site, u"B 1"_s));
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ShortInfo().DataExtent.Empty);
+    EXPECT_TRUE(window->Candidates().empty());
+    EXPECT_EQ(window->ObjectLayer(), nullptr);
+    Close();
+}
+
+// Uncoded objects of "TRMSENBL" in UTM coordinates fit three zones (cs2cs: 3, 9 and 15 E): the
+// options open with a preview of each, side by side, the first highlighted and shown; a click on
+// the second shows its system, a double click on the third closes the options and shows that one.
+TEST_F(WebMapWindow, SeveralCandidatesArePreviewedAndOneIsPicked)
+{
+    Place(Site, u"B 1"_s, u"TRMSENBL"_s, 500000, 5800000, 0);
+    Place(Site, u"B 2"_s, u"TRMSENBL"_s, 501000, 5801000, 0);
+    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    ASSERT_NE(window, nullptr);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->Candidates(), (std::vector<int32_t>{25831, 25832, 25833}));
+    ASSERT_EQ(window->Previews().size(), 3u);
+    EXPECT_TRUE(window->OptionsPanel()->isVisible());
+    EXPECT_EQ(window->OptionsPanel()->height(), 320);
+    EXPECT_EQ(window->CodeInView(), 25831);
+    for (size_t i = 0; i < 3; ++i) {
+        const TMapPreviewItem& item = window->Previews()[i];
+        EXPECT_EQ(item.Panel->geometry(), QRect(int(i) * 300 + 5, 5, 300, 300));
+        EXPECT_EQ(item.MapImage->geometry(), QRect(4, 18, 292, 278));
+        EXPECT_FALSE(item.MapImage->pixmap().isNull());
+        EXPECT_FALSE(item.LocatorImage->isVisible());
+    }
+    EXPECT_EQ(window->Previews()[1].Caption->text(), u"ETRS89 / UTM zone 32N"_s);
+    EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 2) << "the previews leave no layer behind";
+
+    QWidget* second = window->Previews()[1].Panel;
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(150, 150));
+    Driver.Settle();
+    EXPECT_EQ(window->CodeInView(), 25832);
+    EXPECT_EQ(window->ObjectLayer()->LayerEPSGCode(), 25832u);
+    EXPECT_TRUE(window->OptionsPanel()->isVisible());
+    QWidget* third = window->Previews()[2].Panel;
+    QTest::mouseDClick(third, Qt::LeftButton, {}, QPoint(150, 150));
+    Driver.Settle();
+    EXPECT_EQ(window->CodeInView(), 25833);
+    EXPECT_FALSE(window->OptionsPanel()->isVisible());
+    EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
+    Close();
+}
