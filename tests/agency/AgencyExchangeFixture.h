@@ -4,7 +4,7 @@
 // database (a SQLite file beside it), both with the object types of the archive exchange and only
 // the tables the exchange reads: ABDBKWEP (master data KWEPSTM, the agency tables KWEPST, KWEPSD
 // and KWEPVHW) and ABDBSEP3 (master data S3STAMM, layer titles S3SCHTIT, versioned layers
-// S3SCHDAT).
+// S3SCHDAT) and KLENHA (master data KLETITBA, layers KLESCHGE, KLESCHS3 and KLEGRWS3).
 
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
@@ -23,9 +23,9 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
-#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QDir>
@@ -43,8 +43,9 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     auto* kwep = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
     kwep->SetDescriptor(u"ABDBKWEP"_s);
     kwep->SetDisplayNameCLDefault(u"KWEP borehole"_s);
-    TWClass_TableStructure* head = AddObjectTestTable(*definitions, u"ABDBKWEP"_s, u"KWEPSTM"_s, 1, u"LOCHEAD"_s,
-                                                      u"BOH"_s, {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    TWClass_TableStructure* head =
+        AddObjectTestTable(*definitions, u"ABDBKWEP"_s, u"KWEPSTM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
     for (const QString& name : {u"DVIDNR"_s, u"ARNUM"_s, u"XCOORD"_s, u"YCOORD"_s})
         head->FieldDefs()->AddDoubleFieldDef(name, name);
     head->FieldDefs()->SetFieldCnt();
@@ -58,11 +59,26 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
                        {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
-                       {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s, u"SVNAME"_s,
-                        u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
-    AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(), {u"PETRO"_s})
+                       {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s,
+                        u"SVNAME"_s, u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
+    AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(),
+                       {u"PETRO"_s, u"INTGRUPPE"_s})
         ->Description()
         ->SetLayerHasComponents(true);
+
+    // The SEP1 borehole of the SEP3 conversion: master data with T_ID, layers, their SEP3 codes and
+    // groundwater levels.
+    auto* klenha = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    klenha->SetDescriptor(u"KLENHA"_s);
+    klenha->SetDisplayNameCLDefault(u"SEP1 borehole"_s);
+    TWClass_TableStructure* kleHead =
+        AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLETITBA"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    kleHead->FieldDefs()->AddDoubleFieldDef(u"T_ID"_s, u"T_ID"_s);
+    kleHead->FieldDefs()->SetFieldCnt();
+    AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLESCHGE"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLESCHS3"_s, 16, u"LOCHEADN"_s, QString(), {u"S3CODE"_s});
+    AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLEGRWS3"_s, 16, u"LOCHEADN"_s, QString(), {u"GWST"_s});
     definitions->CheckObjectTypeStructures();
     return definitions;
 }
@@ -73,6 +89,7 @@ inline void BuildExchangeSchema(TPJO_Database& database, const QStringList& proj
     std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
     database.LOCTYPE_AddToDatabase(u"ABDBKWEP"_s, *source);
     database.LOCTYPE_AddToDatabase(u"ABDBSEP3"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"KLENHA"_s, *source);
     for (const QString& project : projects)
         AddTestProject(database, project);
 }
@@ -113,7 +130,8 @@ inline void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& proj
     int version = 0;
     for (const auto& [group, petro] : versions) {
         ++version;
-        titles.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
+        titles.append(
+            std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
         for (qsizetype i = 0; i < petro.size(); ++i)
             layers.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)},
                                                      {u"DEPTHFROM"_s, QString::number(i)},
@@ -123,7 +141,8 @@ inline void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& proj
     std::map<QString, QString> master{{u"LONGNAME"_s, u"Borehole "_s + guid}};
     if (!guid.isEmpty())
         master[u"BORLEXGUID"_s] = guid;
-    StoreObject(access, project, id, u"ABDBSEP3"_s, master, {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
+    StoreObject(access, project, id, u"ABDBSEP3"_s, master,
+                {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
 }
 
 // The column of a table's rows of one object, in record order.
