@@ -23,9 +23,9 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QDir>
@@ -43,9 +43,8 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     auto* kwep = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
     kwep->SetDescriptor(u"ABDBKWEP"_s);
     kwep->SetDisplayNameCLDefault(u"KWEP borehole"_s);
-    TWClass_TableStructure* head =
-        AddObjectTestTable(*definitions, u"ABDBKWEP"_s, u"KWEPSTM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                           {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    TWClass_TableStructure* head = AddObjectTestTable(*definitions, u"ABDBKWEP"_s, u"KWEPSTM"_s, 1, u"LOCHEAD"_s,
+                                                      u"BOH"_s, {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
     for (const QString& name : {u"DVIDNR"_s, u"ARNUM"_s, u"XCOORD"_s, u"YCOORD"_s})
         head->FieldDefs()->AddDoubleFieldDef(name, name);
     head->FieldDefs()->SetFieldCnt();
@@ -59,8 +58,8 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3STAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
                        {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
-                       {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s,
-                        u"SVNAME"_s, u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
+                       {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s, u"SVNAME"_s,
+                        u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(),
                        {u"PETRO"_s, u"INTGRUPPE"_s})
         ->Description()
@@ -130,8 +129,7 @@ inline void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& proj
     int version = 0;
     for (const auto& [group, petro] : versions) {
         ++version;
-        titles.append(
-            std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
+        titles.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)}, {u"INTGRUPPE"_s, group}});
         for (qsizetype i = 0; i < petro.size(); ++i)
             layers.append(std::map<QString, QString>{{u"INTV"_s, QString::number(version)},
                                                      {u"DEPTHFROM"_s, QString::number(i)},
@@ -141,8 +139,7 @@ inline void StoreSep3Borehole(TObjectDatabaseAccess& access, const QString& proj
     std::map<QString, QString> master{{u"LONGNAME"_s, u"Borehole "_s + guid}};
     if (!guid.isEmpty())
         master[u"BORLEXGUID"_s] = guid;
-    StoreObject(access, project, id, u"ABDBSEP3"_s, master,
-                {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
+    StoreObject(access, project, id, u"ABDBSEP3"_s, master, {{u"S3SCHTIT"_s, titles}, {u"S3SCHDAT"_s, layers}});
 }
 
 // The column of a table's rows of one object, in record order.

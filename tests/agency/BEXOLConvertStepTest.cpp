@@ -1,0 +1,50 @@
+// The SEP conversion of a query's boreholes on the test's backend.
+#include "AgencyExchangeFixture.h"
+
+#include "agency/exchange/TAgencyExchangeRun.h"
+#include "agency/sep3/TBEXOLConvertStep.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConvertConfig.h"
+
+namespace BEXOLConvertStepTest {
+
+using namespace AgencyExchangeFixture;
+
+using BEXOLConvertStep = TAgencyExchangeTest;
+
+TEST(BEXOLConvertConfiguration, AConfigurationWithoutKLENHANamesTheMissingConversion)
+{
+    const auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
+    try {
+        TBEXOLConvertStep::KLENHAConversion(*config);
+        FAIL() << "no error";
+    } catch (const EBorlexError& error) {
+        EXPECT_EQ(error.Message(), u"The conversion definition with the ID 'KLENHA' could not be found."_s);
+    }
+}
+
+TEST_P(BEXOLConvertStep, BoreholesWithoutSep1LayersGiveTheHeaderOnlyAndStayAsTheyAre)
+{
+    AGENCY_OPEN_BOTH({u"W00001"_s}, {u"TK5917"_s});
+    for (const int32_t id : {1, 2})
+        StoreObject(*FWorkAccess, u"W00001"_s, id, u"KLENHA"_s,
+                    {{u"LONGNAME"_s, u"B"_s + QString::number(id)}},
+                    {{u"KLESCHS3"_s, {{{u"S3CODE"_s, u"kept"_s}}}}});
+    const auto conversion = TW_Borlex::CreateRoot<TWClass_ObjectConversion>();
+    TAgencyExchangeRun run(*FWork);
+    TBEXOLConvertStep step(*FWork, *conversion);
+    step.Overwrite = true;
+    const TAgencyRunResult result = run.Run({{u"W00001"_s, 1, u"B1"_s}, {u"W00001"_s, 2, u"B2"_s}}, step);
+    ASSERT_EQ(result.Lines.size(), 3);
+    EXPECT_TRUE(result.Lines[0].startsWith(u"Konvertierung der Schichten am "_s));
+    EXPECT_EQ(result.Lines[1], QString(std::min<qsizetype>(50, result.Lines[0].size()), u'_'));
+    EXPECT_EQ(result.Lines[2], QString());
+    EXPECT_FALSE(result.Failed);
+    for (const int32_t id : {1, 2})
+        EXPECT_EQ(Column(*FWork->WDODatabase(), u"LOC_KLESCHS3"_s, u"S3CODE"_s, u"W00001"_s, id),
+                  QStringList{u"kept"_s});
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(BEXOLConvertStep);
+
+} // namespace BEXOLConvertStepTest
