@@ -1,0 +1,154 @@
+// The SEP conversion from the click in the real main window: on the query node of a working
+// database, first without a conversion configuration (the download offer declined leaves OK
+// disabled), then with one; the rows are read back afterwards.
+#include "AgencyExchangeFixture.h"
+#include "TBorlexWindowDriver.h"
+
+#include "agency/ui/TMeth_BEXOL_Sep3Convert.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TDlgShowProtokoll.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConversions.h"
+#include "import/conversion/TW_ObjectConvertConfig.h"
+#include "import/ui/TDlgCbxLink.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidgetItem>
+
+namespace BEXOLConvertWindowTest {
+
+using namespace AgencyExchangeFixture;
+
+void BuildWork(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QString whyNot;
+    TPJO_Database work(FDC_DataBase, u"WorkSetup"_s);
+    ASSERT_TRUE(OpenTestConnection(work, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
+    BuildExchangeSchema(work, {u"TK5917"_s});
+    TObjectDatabaseAccess access(work);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
+    access.OBJECT_PrepareObjectType(u"KLENHA"_s, source.get(), u"TK5917"_s,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    StoreObject(access, u"TK5917"_s, 1, u"KLENHA"_s, {{u"LONGNAME"_s, u"K1"_s}, {u"T_ID"_s, u"1"_s}},
+                {{u"KLESCHS3"_s, {{{u"S3CODE"_s, u"kept"_s}}}}});
+}
+
+QStringList Rows(const QString& folder, const QString& sql)
+{
+    TPJO_Database database(FDC_DataBase, u"Check"_s);
+    QString whyNot;
+    if (!OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot))
+        return {whyNot};
+    QStringList rows;
+    for (const QStringList& row : database.WDO_ReadBoundRows(sql, {}))
+        rows.append(row.join(u'|'));
+    return rows;
+}
+
+// The query of all objects of the project's objects node.
+QStringList AllObjectsOf(TBorlexWindowDriver& driver)
+{
+    const QStringList work{u"Databases"_s, u"Work"_s};
+    driver.ExpandNode(work);
+    QStringList project;
+    for (const QString& caption : driver.ChildCaptions(work))
+        if (caption.contains(u"TK5917"_s))
+            project = work + QStringList{caption};
+    QTreeWidgetItem* projectItem = project.isEmpty() ? nullptr : driver.ExpandNode(project);
+    QStringList objects;
+    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
+        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
+            objects = project + QStringList{projectItem->child(i)->text(0)};
+    if (objects.isEmpty())
+        return {};
+    driver.ExpandNode(objects);
+    for (const QString& caption : driver.ChildCaptions(objects))
+        if (caption.contains(u"All"_s, Qt::CaseInsensitive))
+            return objects + QStringList{caption};
+    return {};
+}
+
+TEST(BEXOLConvertWindow, ADeclinedDownloadLeavesOKDisabledAndALoadedConfigurationConvertsTheQuery)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString workFolder = driver.Folder() + u"work"_s;
+    BuildWork(workFolder);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        QStringList databases;
+        ini.ReadSectionValues(u"SystemDataBases"_s, databases);
+        databases.append(QString::number(databases.size() + 1) + u"=Work"_s);
+        ini.WriteSectionValues(u"SystemDataBases"_s, databases);
+        ini.WriteString(u"Work"_s, u"FireDACConnection"_s,
+                        TestConnectionString(TTestBackend::SQLite, workFolder));
+        ini.WriteString(u"SpecialFunctions"_s, u"NetworkFUMT"_s, u"true"_s);
+    }
+    driver.Start();
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
+    if (!SystemObjectTypeDefinitions()->HasObjectType(u"KLENHA"_s))
+        SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, u"KLENHA"_s);
+    const QStringList all = AllObjectsOf(driver);
+    ASSERT_FALSE(all.isEmpty());
+    const QString configuration = TWClass_ObjectConvertConfig::StandardFileName();
+    ASSERT_FALSE(QFile::exists(configuration));
+
+    driver.SelectNode(all);
+    QString offered;
+    driver.OnWindow<TDlgCbxLink>([&](TDlgCbxLink& dialog) {
+        offered = dialog.Lbl()->text();
+        EXPECT_FALSE(dialog.Cbx()->isChecked());
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.OnWindow<TMeth_BEXOL_Sep3Convert>([&](TMeth_BEXOL_Sep3Convert& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(6017));
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        driver.Click(form, u"ButtonCancel"_s);
+    });
+    driver.ClickCommand(LocalizedString(6017));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(offered.contains(configuration)) << offered.toStdString();
+
+    {
+        const auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
+        config->GetObjectConversions()->AddConversion()->SetObjectTypes(u"KLENHA"_s);
+        config->SaveStandard();
+    }
+    driver.SelectNode(all);
+    QStringList shown;
+    driver.OnWindow<TMeth_BEXOL_Sep3Convert>([&](TMeth_BEXOL_Sep3Convert& form) {
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        driver.Click(form.Overwrite());
+        EXPECT_TRUE(form.Overwrite()->isChecked());
+        driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& protocol) {
+            if (auto* memo = protocol.findChild<QPlainTextEdit*>(u"Memo1"_s))
+                shown = memo->toPlainText().split(u'\n');
+            driver.Click(protocol, u"ButtonOK"_s);
+        });
+        driver.Click(form.ButtonOK());
+        driver.Click(form, u"ButtonCancel"_s);
+    });
+    driver.ClickCommand(LocalizedString(6017));
+    driver.ExpectAllWindowsSeen();
+    // The borehole has no SEP1 layers: only the header, and its SEP3 layers stay.
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.join(u'|').contains(u"Konvertierung der Schichten am "_s))
+        << shown.join(u" | "_s).toStdString();
+    EXPECT_EQ(Rows(workFolder, u"SELECT S3CODE FROM BORLEX_LOC_KLESCHS3 WHERE LOCID = 1"_s),
+              QStringList{u"kept"_s});
+}
+
+} // namespace BEXOLConvertWindowTest
