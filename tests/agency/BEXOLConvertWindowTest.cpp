@@ -2,6 +2,7 @@
 // database, first without a conversion configuration (the download offer declined leaves OK
 // disabled), then with one; the rows are read back afterwards.
 #include "AgencyExchangeFixture.h"
+#include "AgencyWindowSupport.h"
 #include "TBorlexWindowDriver.h"
 
 #include "agency/ui/TMeth_BEXOL_Sep3Convert.h"
@@ -27,6 +28,7 @@
 namespace BEXOLConvertWindowTest {
 
 using namespace AgencyExchangeFixture;
+using namespace AgencyWindowSupport;
 
 void BuildWork(const QString& folder)
 {
@@ -41,41 +43,6 @@ void BuildWork(const QString& folder)
                                     TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
     StoreObject(access, u"TK5917"_s, 1, u"KLENHA"_s, {{u"LONGNAME"_s, u"K1"_s}, {u"T_ID"_s, u"1"_s}},
                 {{u"KLESCHS3"_s, {{{u"S3CODE"_s, u"kept"_s}}}}});
-}
-
-QStringList Rows(const QString& folder, const QString& sql)
-{
-    TPJO_Database database(FDC_DataBase, u"Check"_s);
-    QString whyNot;
-    if (!OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot))
-        return {whyNot};
-    QStringList rows;
-    for (const QStringList& row : database.WDO_ReadBoundRows(sql, {}))
-        rows.append(row.join(u'|'));
-    return rows;
-}
-
-// The query of all objects of the project's objects node.
-QStringList AllObjectsOf(TBorlexWindowDriver& driver)
-{
-    const QStringList work{u"Databases"_s, u"Work"_s};
-    driver.ExpandNode(work);
-    QStringList project;
-    for (const QString& caption : driver.ChildCaptions(work))
-        if (caption.contains(u"TK5917"_s))
-            project = work + QStringList{caption};
-    QTreeWidgetItem* projectItem = project.isEmpty() ? nullptr : driver.ExpandNode(project);
-    QStringList objects;
-    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
-        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
-            objects = project + QStringList{projectItem->child(i)->text(0)};
-    if (objects.isEmpty())
-        return {};
-    driver.ExpandNode(objects);
-    for (const QString& caption : driver.ChildCaptions(objects))
-        if (caption.contains(u"All"_s, Qt::CaseInsensitive))
-            return objects + QStringList{caption};
-    return {};
 }
 
 TEST(BEXOLConvertWindow, ADeclinedDownloadLeavesOKDisabledAndALoadedConfigurationConvertsTheQuery)
@@ -101,7 +68,7 @@ TEST(BEXOLConvertWindow, ADeclinedDownloadLeavesOKDisabledAndALoadedConfiguratio
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
     if (!SystemObjectTypeDefinitions()->HasObjectType(u"KLENHA"_s))
         SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, u"KLENHA"_s);
-    const QStringList all = AllObjectsOf(driver);
+    const QStringList all = AllObjectsOf(driver, u"TK5917"_s);
     ASSERT_FALSE(all.isEmpty());
     const QString configuration = TWClass_ObjectConvertConfig::StandardFileName();
     ASSERT_FALSE(QFile::exists(configuration));
@@ -134,8 +101,7 @@ TEST(BEXOLConvertWindow, ADeclinedDownloadLeavesOKDisabledAndALoadedConfiguratio
         driver.Click(form.Overwrite());
         EXPECT_TRUE(form.Overwrite()->isChecked());
         driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& protocol) {
-            if (auto* memo = protocol.findChild<QPlainTextEdit*>(u"Memo1"_s))
-                shown = memo->toPlainText().split(u'\n');
+            shown = ProtocolLines(protocol);
             driver.Click(protocol, u"ButtonOK"_s);
         });
         driver.Click(form.ButtonOK());

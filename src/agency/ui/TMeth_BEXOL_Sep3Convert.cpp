@@ -30,7 +30,6 @@ constexpr uint16_t TextHelp = 6018;
 constexpr uint16_t TextOverwrite = 9232;
 constexpr uint16_t TextConfiguration = 6090;
 constexpr uint16_t TextNoRuleLoaded = 6100;
-constexpr uint16_t TextProtocolHeader = 1653;
 constexpr uint16_t HintOK = 11532;
 constexpr uint16_t HintCancel = 11533;
 constexpr uint16_t HintOverwrite = 11534;
@@ -117,11 +116,5 @@ void TMeth_BEXOL_Sep3Convert::ButtonOKClick()
         return;
     TBEXOLConvertStep step(*FNode.Source, TBEXOLConvertStep::KLENHAConversion(*FConfig));
     step.Overwrite = FOverwrite->isChecked();
-    TAgencyExchangeRun run(*FNode.Source);
-    const TAgencyRunResult result = run.Run(FNode.Objects(), step);
-    FLastProtocol = result.Lines;
-    TPTO_Protokoll protocol;
-    for (const QString& line : result.Lines)
-        protocol.Add(line);
-    protocol.Show(LocalizedString(TextCaption), LocalizedString(TextProtocolHeader), true);
+    FLastProtocol = RunAgencyStepAndShowProtocol(*FNode.Source, FNode.Objects(), step, TextCaption);
 }
