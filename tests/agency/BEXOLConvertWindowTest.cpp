@@ -1,12 +1,14 @@
 // The SEP conversion from the click in the real main window: on the query node of a working
 // database, first without a conversion configuration (the download offer declined leaves OK
-// disabled), then with one; the rows are read back afterwards.
+// disabled), then with one fetched from a loopback update server; the rows are read back afterwards.
 #include "AgencyExchangeFixture.h"
 #include "AgencyWindowSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TLoopbackHTTPServer.h"
 
 #include "agency/ui/TMeth_BEXOL_Sep3Convert.h"
 #include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 namespace BEXOLConvertWindowTest {
@@ -89,11 +92,26 @@ TEST(BEXOLConvertWindow, ADeclinedDownloadLeavesOKDisabledAndALoadedConfiguratio
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(offered.contains(configuration)) << offered.toStdString();
 
+    // Ticked, the configuration (with the conversion KLENHA) comes from the update server.
+    QByteArray served;
     {
         const auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
         config->GetObjectConversions()->AddConversion()->SetObjectTypes(u"KLENHA"_s);
         config->SaveStandard();
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        served = file.readAll();
     }
+    ASSERT_TRUE(QFile::remove(configuration));
+    TLoopbackHTTPServer server;
+    server.Files.insert(u"/objecttypes/Convert/ABDBSEP3.zip"_s, StoredZipArchive({{"ABDBSEP3.CNV", served}}));
+    BorlexConfig()->WriteString(u"System"_s, u"UpdateServerURL"_s, server.BaseURL());
+    driver.OnWindow<TDlgCbxLink>([&](TDlgCbxLink& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(6090));
+        dialog.Cbx()->setFocus();
+        QTest::keyClick(dialog.Cbx(), Qt::Key_Space);
+        driver.Click(dialog.ButtonOK());
+    });
     driver.SelectNode(all);
     QStringList shown;
     driver.OnWindow<TMeth_BEXOL_Sep3Convert>([&](TMeth_BEXOL_Sep3Convert& form) {
@@ -109,6 +127,8 @@ TEST(BEXOLConvertWindow, ADeclinedDownloadLeavesOKDisabledAndALoadedConfiguratio
     });
     driver.ClickCommand(LocalizedString(6017));
     driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(server.Requests(), QStringList{u"/objecttypes/Convert/ABDBSEP3.zip"_s});
+    EXPECT_TRUE(QFile::exists(configuration));
     // The borehole has no SEP1 layers: only the header, and its SEP3 layers stay.
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.join(u'|').contains(u"Konvertierung der Schichten am "_s))
