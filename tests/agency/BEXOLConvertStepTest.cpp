@@ -45,6 +45,28 @@ TEST_P(BEXOLConvertStep, BoreholesWithoutSep1LayersGiveTheHeaderOnlyAndStayAsThe
                   QStringList{u"kept"_s});
 }
 
+TEST_P(BEXOLConvertStep, ABoreholeWithSep1LayersIsConvertedAndSavedAndOverwriteEmptiesItsSep3LayersFirst)
+{
+    AGENCY_OPEN_BOTH({u"W00001"_s}, {u"TK5917"_s});
+    const auto conversion = TW_Borlex::CreateRoot<TWClass_ObjectConversion>();
+    TAgencyExchangeRun run(*FWork);
+    for (const auto& [overwrite, kept] :
+         {std::pair{false, QStringList{u"old"_s}}, std::pair{true, QStringList()}}) {
+        const int32_t id = overwrite ? 2 : 1;
+        StoreObject(*FWorkAccess, u"W00001"_s, id, u"KLENHA"_s, {{u"LONGNAME"_s, u"K1"_s}},
+                    {{u"KLESCHGE"_s, {{{u"DEPTH"_s, u"2"_s}, {u"PETRO"_s, u"G"_s}}}},
+                     {u"KLESCHS3"_s, {{{u"S3CODE"_s, u"old"_s}}}}});
+        TBEXOLConvertStep step(*FWork, *conversion);
+        step.Overwrite = overwrite;
+        const TAgencyRunResult result = run.Run({{u"W00001"_s, id, u"K1"_s}}, step);
+        EXPECT_FALSE(result.Failed) << result.Lines.join(u" | "_s).toStdString();
+        EXPECT_EQ(result.Processed, 1);
+        TPJO_Database& work = *FWork->WDODatabase();
+        EXPECT_EQ(Column(work, u"LOC_KLESCHS3"_s, u"S3CODE"_s, u"W00001"_s, id), kept) << overwrite;
+        EXPECT_EQ(Column(work, u"LOC_KLESCHGE"_s, u"PETRO"_s, u"W00001"_s, id), QStringList{u"G"_s});
+    }
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(BEXOLConvertStep);
 
 } // namespace BEXOLConvertStepTest

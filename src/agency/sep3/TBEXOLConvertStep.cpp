@@ -1,6 +1,8 @@
 #include "agency/sep3/TBEXOLConvertStep.h"
 
 #include "database/model/TW_Database.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
@@ -11,6 +13,7 @@
 #include "import/conversion/TW_ObjectConvertConfig.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 
@@ -60,6 +63,10 @@ TAgencyStepOutcome TBEXOLConvertStep::Run(TWClass_BorlexObject& source, const TA
     // A borehole without SEP1 layers has nothing to convert.
     if (source.TABLES_GetRecordCount(Sep1Layers) == 0)
         return TAgencyStepOutcome::Refused;
+    if (!FDictionariesPrepared) {
+        PrepareDictionaries();
+        FDictionariesPrepared = true;
+    }
     if (Overwrite) {
         if (TWClass_Table* layers = source.TABLES_FindTable(Sep3Layers)) {
             layers->TableData()->ClearRecords();
@@ -83,4 +90,16 @@ TAgencyStepOutcome TBEXOLConvertStep::Run(TWClass_BorlexObject& source, const TA
         source.TABLES_AssignDataByFieldName(*converter, Sep3Layers, Sep3Layers, nullptr);
     FAccess->OBJECT_SaveData(source, {});
     return TAgencyStepOutcome::Done;
+}
+
+void TBEXOLConvertStep::PrepareDictionaries()
+{
+    TWClass_ObjectTypeDefinitions* definitions = FDatabase.WDODatabase()->DatabaseOTD();
+    if (definitions)
+        for (const QString& type : {u"KLENHA"_s, u"ABDBSEP3"_s})
+            if (definitions->HasObjectType(type))
+                definitions->LoadObjectTypeDictionaries(&FDatabase, type, {}, {}, 0);
+    // The groundwater codes of the additional-information lists get their symbols.
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+        registration->SEP3_PrepareDicsForConv();
 }

@@ -30,8 +30,12 @@ public:
     bool Overwrite = false;
 
 private:
+    // Once before the first conversion: the code lists of both types, adjusted for the conversion.
+    void PrepareDictionaries();
+
     TWClass_Database& FDatabase;
     std::unique_ptr<TObjectDatabaseAccess> FAccess;
     const TWClass_ObjectConversion& FConversion;
     std::unique_ptr<TLayerStatistic> FStatistic;
+    bool FDictionariesPrepared = false;
 };
