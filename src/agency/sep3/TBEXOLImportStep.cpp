@@ -19,6 +19,18 @@ using namespace Qt::StringLiterals;
 
 namespace TBEXOLImportStepDetail {
 
+// Each mode's master table and key field, in the order of TModeImport.
+struct TModeKeys
+{
+    const char16_t* MasterTable;
+    const char16_t* KeyField;
+};
+constexpr TModeKeys ModeKeys[] = {
+    {u"LOC_KLETITBA", u"T_ID"},
+    {u"LOC_S3STAMM", u"SHORTNAME"},
+    {u"LOC_KRU2STAM", u"GA_IDENT"},
+};
+
 // The version number of a layer title and of its layers.
 constexpr qsizetype VersionField = 2;
 
@@ -73,28 +85,12 @@ TTableTypeSet TBEXOLImportStep::SourceTables() const
 
 QString TBEXOLImportStep::MasterTable() const
 {
-    switch (FMode) {
-    case TModeImport::midXUPH:
-        return u"LOC_S3STAMM"_s;
-    case TModeImport::midPESK:
-        return u"LOC_KRU2STAM"_s;
-    case TModeImport::midBEXOL:
-        break;
-    }
-    return u"LOC_KLETITBA"_s;
+    return QString::fromUtf16(TBEXOLImportStepDetail::ModeKeys[size_t(FMode)].MasterTable);
 }
 
 QString TBEXOLImportStep::KeyField() const
 {
-    switch (FMode) {
-    case TModeImport::midXUPH:
-        return u"SHORTNAME"_s;
-    case TModeImport::midPESK:
-        return u"GA_IDENT"_s;
-    case TModeImport::midBEXOL:
-        break;
-    }
-    return u"T_ID"_s;
+    return QString::fromUtf16(TBEXOLImportStepDetail::ModeKeys[size_t(FMode)].KeyField);
 }
 
 void TBEXOLImportStep::WriteHeader(TPTO_Protokoll& protocol)
