@@ -4,7 +4,7 @@
 // database (a SQLite file beside it), both with the object types of the archive exchange and only
 // the tables the exchange reads: ABDBKWEP (master data KWEPSTM, the agency tables KWEPST, KWEPSD
 // and KWEPVHW) and ABDBSEP3 (master data S3STAMM, layer titles S3SCHTIT, versioned layers
-// S3SCHDAT).
+// S3SCHDAT) and KLENHA (master data KLETITBA, layers KLESCHGE, KLESCHS3 and KLEGRWS3).
 
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
@@ -60,9 +60,24 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(),
                        {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s, u"SVNAME"_s,
                         u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
-    AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(), {u"PETRO"_s})
+    AddObjectTestTable(*definitions, u"ABDBSEP3"_s, u"S3SCHDAT"_s, 19, u"LOCDEPNV"_s, QString(),
+                       {u"PETRO"_s, u"INTGRUPPE"_s})
         ->Description()
         ->SetLayerHasComponents(true);
+
+    // The SEP1 borehole of the SEP3 conversion: master data with T_ID, layers, their SEP3 codes and
+    // groundwater levels.
+    auto* klenha = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    klenha->SetDescriptor(u"KLENHA"_s);
+    klenha->SetDisplayNameCLDefault(u"SEP1 borehole"_s);
+    TWClass_TableStructure* kleHead =
+        AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLETITBA"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    kleHead->FieldDefs()->AddDoubleFieldDef(u"T_ID"_s, u"T_ID"_s);
+    kleHead->FieldDefs()->SetFieldCnt();
+    AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLESCHGE"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLESCHS3"_s, 16, u"LOCHEADN"_s, QString(), {u"S3CODE"_s});
+    AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLEGRWS3"_s, 16, u"LOCHEADN"_s, QString(), {u"GWST"_s});
     definitions->CheckObjectTypeStructures();
     return definitions;
 }
@@ -73,6 +88,7 @@ inline void BuildExchangeSchema(TPJO_Database& database, const QStringList& proj
     std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
     database.LOCTYPE_AddToDatabase(u"ABDBKWEP"_s, *source);
     database.LOCTYPE_AddToDatabase(u"ABDBSEP3"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"KLENHA"_s, *source);
     for (const QString& project : projects)
         AddTestProject(database, project);
 }

@@ -2,6 +2,7 @@
 // query node of a working database, the archive chosen in the list, OK, the protocol window; and
 // "In Archivbestand verschieben" on the same node. The rows are read back afterwards.
 #include "AgencyExchangeFixture.h"
+#include "AgencyWindowSupport.h"
 #include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
 
@@ -27,6 +28,7 @@
 namespace AgencyExchangeWindowTest {
 
 using namespace AgencyExchangeFixture;
+using namespace AgencyWindowSupport;
 
 // The working database (project TK5917, two boreholes, command rights 15 and 16 for every user)
 // and the archive (project TK5917, the archive copy of the first borehole), as SQLite files.
@@ -92,30 +94,6 @@ void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFol
     ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
 }
 
-// The child of the node whose caption contains the text.
-QStringList ChildContaining(TBorlexWindowDriver& driver, const QStringList& path, const QString& text)
-{
-    driver.ExpandNode(path);
-    for (const QString& caption : driver.ChildCaptions(path))
-        if (caption.contains(text, Qt::CaseInsensitive))
-            return path + QStringList{caption};
-    ADD_FAILURE() << "no child with " << text.toStdString() << " below " << path.join(u'/').toStdString() << ": "
-                  << driver.ChildCaptions(path).join(u", "_s).toStdString();
-    return {};
-}
-
-// The query of all objects of the project's objects node of the working database.
-QStringList AllObjectsOf(TBorlexWindowDriver& driver, const QString& projectID)
-{
-    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, projectID);
-    QStringList objects;
-    QTreeWidgetItem* projectItem = project.isEmpty() ? nullptr : driver.ExpandNode(project);
-    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
-        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
-            objects = project + QStringList{projectItem->child(i)->text(0)};
-    return objects.isEmpty() ? QStringList() : ChildContaining(driver, objects, u"All"_s);
-}
-
 // The exchange's object types in the system library of the running program, with the code lists
 // their installation brings along (empty here).
 void InstallExchangeTypes(const QStringList& codeLists)
@@ -138,18 +116,6 @@ void ChooseDatabase(TBorlexListView* list, const QString& name)
             item = list->topLevelItem(i);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-QStringList Rows(const QString& folder, const QString& sql)
-{
-    TPJO_Database database(FDC_DataBase, u"Check"_s);
-    QString whyNot;
-    if (!OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot))
-        return {whyNot};
-    QStringList rows;
-    for (const QStringList& row : database.WDO_ReadBoundRows(sql, {}))
-        rows.append(row.join(u'|'));
-    return rows;
 }
 
 TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowTheirProtocol)

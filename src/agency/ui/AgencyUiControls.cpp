@@ -1,5 +1,7 @@
 #include "agency/ui/AgencyUiControls.h"
 
+#include "agency/exchange/TAgencyExchangeRun.h"
+#include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
@@ -46,4 +48,16 @@ void FillAgencyDatabaseList(TBorlexListView& list, const QStringList& names)
     list.clear();
     for (const QString& name : names)
         list.addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+}
+
+QStringList RunAgencyStepAndShowProtocol(TWClass_Database& source, const std::vector<TAgencyExchangeObject>& objects,
+                                         TAgencyExchangeStep& step, uint16_t captionText)
+{
+    TAgencyExchangeRun run(source);
+    const TAgencyRunResult result = run.Run(objects, step);
+    TPTO_Protokoll protocol;
+    for (const QString& line : result.Lines)
+        protocol.Add(line);
+    protocol.Show(LocalizedString(captionText), LocalizedString(1653), true);
+    return result.Lines;
 }

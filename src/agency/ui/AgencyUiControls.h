@@ -3,11 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <vector>
+
 class QBoxLayout;
 class QWidget;
 class TBorlexImage;
 class TBorlexLabel;
 class TBorlexListView;
+class TAgencyExchangeStep;
+class TWClass_Database;
+struct TAgencyExchangeObject;
 
 // The controls the exchange windows share.
 
@@ -20,3 +26,7 @@ void AddAgencyHeader(QWidget* parent, QBoxLayout* layout, const QString& iconNam
 TBorlexListView* AddAgencyDatabaseList(QWidget* parent, QBoxLayout* layout, int width, TBorlexLabel*& label);
 // The list holds the names, one row each.
 void FillAgencyDatabaseList(TBorlexListView& list, const QStringList& names);
+// Walks the objects of the source with the step and shows the protocol (caption text, header 1653);
+// the protocol's lines come back.
+QStringList RunAgencyStepAndShowProtocol(TWClass_Database& source, const std::vector<TAgencyExchangeObject>& objects,
+                                         TAgencyExchangeStep& step, uint16_t captionText);

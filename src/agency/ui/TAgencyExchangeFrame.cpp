@@ -24,7 +24,6 @@ using namespace Qt::StringLiterals;
 namespace TAgencyExchangeFrameDetail {
 
 constexpr uint16_t TextArchiveDatabase = 9116;
-constexpr uint16_t TextProtocolHeader = 1653;
 constexpr uint16_t HintOK = 11360;
 constexpr uint16_t HintCancel = 11361;
 
@@ -111,13 +110,6 @@ void TAgencyExchangeFrame::ButtonOKClick()
     if (!destination)
         return;
     std::unique_ptr<TAgencyExchangeStep> step = CreateStep(*destination);
-    TAgencyExchangeRun run(*FNode.Source);
-    const TAgencyRunResult result = run.Run(FNode.Objects(), *step);
-    FLastProtocol = result.Lines;
-    TPTO_Protokoll protocol;
-    for (const QString& line : result.Lines)
-        protocol.Add(line);
-    protocol.Show(LocalizedString(CaptionText()), LocalizedString(TAgencyExchangeFrameDetail::TextProtocolHeader),
-                  true);
+    FLastProtocol = RunAgencyStepAndShowProtocol(*FNode.Source, FNode.Objects(), *step, CaptionText());
     AfterRun(*step);
 }
