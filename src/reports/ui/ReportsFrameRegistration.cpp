@@ -1,0 +1,13 @@
+#include "reports/ui/ReportsFrameRegistration.h"
+
+#include "gui/TBorlexFrameClasses.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportColsDef.h"
+#include "reports/ui/TWFRM_ReportColsDef.h"
+#include "reports/ui/TWFRM_ReportType.h"
+
+void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_Report, TWFRM_ReportType>();
+    registry.RegisterClass<TWClass_ReportColsDef, TWFRM_ReportColsDef>();
+}
