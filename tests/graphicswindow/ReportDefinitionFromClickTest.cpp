@@ -18,6 +18,7 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportFooter.h"
 #include "reports/definition/TW_ReportFooterLine.h"
 #include "reports/definition/TW_ReportFooterLines.h"
@@ -173,6 +174,49 @@ TEST(ReportDefinitionFromClick, AFixedReportWidthTypedWithADecimalCommaIsStoredI
     EXPECT_EQ(stored->ReportWidthFixed(), 125);
     EXPECT_EQ(stored->ReportHorizontalAlign(), TReportHorizontalAlign::rha_Right);
     EXPECT_EQ(stored->ColumDefinitionType(), TReportColumDefinitionType::rcdft_DataSource);
+    driver.Stop();
+}
+
+TEST(ReportDefinitionFromClick, TheFirstCheckedColumnIsShownFromOneAndStoredFromZero)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TGraphicsWindowSteps steps(driver);
+    const QString file = driver.Folder() + u"report.WLO"_s;
+    WriteReportFixture(file);
+    {
+        auto layout = RereadReportLayout(file);
+        auto* report = const_cast<TWClass_DrawReport*>(DefinitionReport(*layout))->Report();
+        report->SetReportType(TGrfReportType::grfrp_basic);
+        report->ReportDataSource()->SetEmptyCheckCol(3);
+        layout->SaveToFile(file);
+    }
+    steps.Open();
+    steps.OpenFile(file);
+    steps.DoubleClickAt(ReportPlace);
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    ASSERT_NE(steps.PickPage(u"Line options"_s), nullptr);
+    auto* column = dynamic_cast<TBorlexSpinEdit*>(steps.Control(u"EDFirstColumn"_s));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->Text(), u"4"_s);
+    EXPECT_FALSE(column->isEnabled()) << "the column counts only when empty lines are removed";
+    steps.CheckButton(u"CBRemoveEmpty"_s);
+    EXPECT_TRUE(column->isEnabled());
+    steps.TypeAndLeave(column, u"1"_s);
+    steps.CheckButton(u"RBTopOnly"_s);
+    const TWClass_ReportDataSource* source = DefinitionReport(steps.Graphic())->Report()->ReportDataSource();
+    EXPECT_TRUE(source->RemoveEmptyLines());
+    EXPECT_EQ(source->EmptyCheckCol(), 0);
+    EXPECT_EQ(source->SampleWDConnect(), TSampleWDConnect::sgdc_top);
+
+    const QString saved = driver.Folder() + u"report copy.WLO"_s;
+    steps.SaveAs(saved);
+    const auto reread = RereadReportLayout(saved);
+    ASSERT_NE(DefinitionReport(*reread), nullptr);
+    const TWClass_ReportDataSource* stored = DefinitionReport(*reread)->Report()->ReportDataSource();
+    EXPECT_TRUE(stored->RemoveEmptyLines());
+    EXPECT_EQ(stored->EmptyCheckCol(), 0);
+    EXPECT_EQ(stored->SampleWDConnect(), TSampleWDConnect::sgdc_top);
     driver.Stop();
 }
 

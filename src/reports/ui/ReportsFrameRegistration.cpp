@@ -3,11 +3,14 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportColsDef.h"
+#include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportType.h"
 
 void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_Report, TWFRM_ReportType>();
     registry.RegisterClass<TWClass_ReportColsDef, TWFRM_ReportColsDef>();
+    registry.RegisterClass<TWClass_ReportLineOptions, TWFRM_ReportLineOptions>();
 }
