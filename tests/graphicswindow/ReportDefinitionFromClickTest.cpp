@@ -17,7 +17,9 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportFooter.h"
 #include "reports/definition/TW_ReportFooterLine.h"
@@ -217,6 +219,43 @@ TEST(ReportDefinitionFromClick, TheFirstCheckedColumnIsShownFromOneAndStoredFrom
     EXPECT_TRUE(stored->RemoveEmptyLines());
     EXPECT_EQ(stored->EmptyCheckCol(), 0);
     EXPECT_EQ(stored->SampleWDConnect(), TSampleWDConnect::sgdc_top);
+    driver.Stop();
+}
+
+TEST(ReportDefinitionFromClick, CellPaddingsInMillimetresAndTheHeadingBoxesAreStored)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TGraphicsWindowSteps steps(driver);
+    const QString file = driver.Folder() + u"report.WLO"_s;
+    WriteReportFixture(file);
+    steps.Open();
+    steps.OpenFile(file);
+    steps.DoubleClickAt(ReportPlace);
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    ASSERT_NE(steps.PickPage(u"Report type"_s), nullptr);
+    steps.CheckButton(u"RBBasic"_s);
+    ASSERT_NE(steps.PickPage(u"Presentation options"_s), nullptr);
+    // Top, bottom, right, left: typed with the comma or the point.
+    const QStringList typed{u"2,5"_s, u"0.5"_s, u"1"_s, u"0,25"_s};
+    for (int i = 0; i < typed.size(); ++i)
+        steps.TypeAndLeave(steps.Control(u"EDPadding%1"_s.arg(i)), typed[i]);
+    steps.CheckButton(u"CBSinglePage"_s);
+    ASSERT_NE(steps.PickPage(u"Column headings"_s), nullptr);
+    steps.CheckButton(u"CBWithoutData"_s);
+
+    const QString saved = driver.Folder() + u"report copy.WLO"_s;
+    steps.SaveAs(saved);
+    const auto reread = RereadReportLayout(saved);
+    ASSERT_NE(DefinitionReport(*reread), nullptr);
+    const TWClass_Report* report = DefinitionReport(*reread)->Report();
+    EXPECT_EQ(report->ReportLayout()->TopMargin(), 25);
+    EXPECT_EQ(report->ReportLayout()->BottomMargin(), 5);
+    EXPECT_EQ(report->ReportLayout()->RightMargin(), 10);
+    // 2.5 tenths: halves go to the even neighbour.
+    EXPECT_EQ(report->ReportLayout()->LeftMargin(), 2);
+    EXPECT_TRUE(report->ReportLayout()->SinglePageContinue());
+    EXPECT_TRUE(report->ReportHeader()->HeaderWithoutData());
     driver.Stop();
 }
 

@@ -1,10 +1,13 @@
 #include "reports/ui/ReportsFrameRegistration.h"
 
 #include "gui/TBorlexFrameClasses.h"
+#include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportColsDef.h"
+#include "reports/ui/TWFRM_ReportLayout.h"
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportType.h"
 
@@ -13,4 +16,6 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Report, TWFRM_ReportType>();
     registry.RegisterClass<TWClass_ReportColsDef, TWFRM_ReportColsDef>();
     registry.RegisterClass<TWClass_ReportLineOptions, TWFRM_ReportLineOptions>();
+    registry.RegisterClass<TWClass_ReportLayout, TWFRM_ReportLayout>();
+    registry.RegisterClass<TWClass_GReportHeader, TWFRM_GReportHeader>();
 }
