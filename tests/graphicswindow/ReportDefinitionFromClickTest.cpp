@@ -9,6 +9,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -257,6 +258,34 @@ TEST(ReportDefinitionFromClick, CellPaddingsInMillimetresAndTheHeadingBoxesAreSt
     EXPECT_TRUE(report->ReportLayout()->SinglePageContinue());
     EXPECT_TRUE(report->ReportHeader()->HeaderWithoutData());
     driver.Stop();
+}
+
+// Inside a multi-object frame the calculations end with the plausibility report; a stored one
+// the list does not offer there shows "not chosen" and stays stored.
+TEST(ReportDefinitionPages, InsideAMultiObjectFrameSixCalculationsAreOffered)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+    auto* element = frame->Children()->AddClassToCollection<TWClass_DrawReport>();
+    ASSERT_TRUE(element->INFO_IsPartOfMFrame());
+    TWClass_Report* report = element->Report();
+    report->SetReportType(TGrfReportType::grfrp_calculated);
+    report->SetCalcReportType(TGrfCalcReportType::grfcrp_GrainMain);
+    TPropertyFrameHost host;
+    auto* page = host.Bind<TWFRM_ReportType>(report);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ComboBoxSteps::Items(page->CBCalcType()),
+              (QStringList{u"not chosen"_s, TWClass_Report::CalcReportTypeCaption(TGrfCalcReportType(1)),
+                           TWClass_Report::CalcReportTypeCaption(TGrfCalcReportType(2)),
+                           TWClass_Report::CalcReportTypeCaption(TGrfCalcReportType(3)),
+                           TWClass_Report::CalcReportTypeCaption(TGrfCalcReportType(4)),
+                           TWClass_Report::CalcReportTypeCaption(TGrfCalcReportType(5))}));
+    EXPECT_EQ(page->CBCalcType()->currentIndex(), 0);
+    EXPECT_EQ(report->CalcReportType(), TGrfCalcReportType::grfcrp_GrainMain);
+    EXPECT_TRUE(host.ChangeCodes().empty()) << "filling the page reports nothing";
+    ComboBoxSteps::Step(page->CBCalcType(), Qt::Key_End);
+    EXPECT_EQ(report->CalcReportType(), TGrfCalcReportType::grfcrp_Plausi);
+    EXPECT_EQ(host.ChangeCodes(), (std::vector<uint16_t>{203}));
 }
 
 // The width reports a layout change, or a report change when summary lines follow the columns.
