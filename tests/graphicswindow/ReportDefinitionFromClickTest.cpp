@@ -223,7 +223,7 @@ TEST(ReportDefinitionFromClick, TheFirstCheckedColumnIsShownFromOneAndStoredFrom
     driver.Stop();
 }
 
-TEST(ReportDefinitionFromClick, CellPaddingsInMillimetresAndTheHeadingBoxesAreStored)
+TEST(ReportDefinitionFromClick, CellPaddingsHeadingBoxesAndTheGroupColumnAreStored)
 {
     TBorlexWindowDriver driver;
     driver.Start();
@@ -244,6 +244,13 @@ TEST(ReportDefinitionFromClick, CellPaddingsInMillimetresAndTheHeadingBoxesAreSt
     steps.CheckButton(u"CBSinglePage"_s);
     ASSERT_NE(steps.PickPage(u"Column headings"_s), nullptr);
     steps.CheckButton(u"CBWithoutData"_s);
+    ASSERT_NE(steps.PickPage(u"Footers"_s), nullptr);
+    auto* column = dynamic_cast<TBorlexSpinEdit*>(steps.Control(u"EDColumn"_s));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->Text(), u"1"_s);
+    EXPECT_FALSE(column->isEnabled()) << "the column counts only for grouped lines";
+    steps.CheckButton(u"CBGroup"_s);
+    steps.TypeAndLeave(column, u"3"_s);
 
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
@@ -257,6 +264,9 @@ TEST(ReportDefinitionFromClick, CellPaddingsInMillimetresAndTheHeadingBoxesAreSt
     EXPECT_EQ(report->ReportLayout()->LeftMargin(), 2);
     EXPECT_TRUE(report->ReportLayout()->SinglePageContinue());
     EXPECT_TRUE(report->ReportHeader()->HeaderWithoutData());
+    EXPECT_TRUE(report->ReportBottomFooter()->GroupRecords());
+    EXPECT_EQ(report->ReportBottomFooter()->GroupColumn(), 2);
+    EXPECT_FALSE(report->ReportTopFooter()->GroupRecords()) << "the other block is untouched";
     driver.Stop();
 }
 

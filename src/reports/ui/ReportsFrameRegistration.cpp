@@ -4,9 +4,11 @@
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportFooter.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportColsDef.h"
+#include "reports/ui/TWFRM_ReportFooter.h"
 #include "reports/ui/TWFRM_ReportLayout.h"
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportType.h"
@@ -18,4 +20,5 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_ReportLineOptions, TWFRM_ReportLineOptions>();
     registry.RegisterClass<TWClass_ReportLayout, TWFRM_ReportLayout>();
     registry.RegisterClass<TWClass_GReportHeader, TWFRM_GReportHeader>();
+    registry.RegisterClass<TWClass_ReportFooter, TWFRM_ReportFooter>();
 }
