@@ -19,6 +19,7 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_GReportHeader.h"
+#include "reports/definition/TW_ReportColsAutoDef.h"
 #include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportDataSource.h"
@@ -167,6 +168,14 @@ TEST(ReportDefinitionFromClick, AFixedReportWidthTypedWithADecimalCommaIsStoredI
     EXPECT_EQ(def->ReportHorizontalAlign(), TReportHorizontalAlign::rha_Right);
     steps.CheckButton(u"RBDataSource"_s);
     EXPECT_EQ(def->ColumDefinitionType(), TReportColumDefinitionType::rcdft_DataSource);
+    // Columns from the data source bring their options node.
+    ASSERT_NE(steps.PickPage(u"Options"_s), nullptr);
+    auto* removeTableNames = dynamic_cast<QAbstractButton*>(steps.Control(u"CBRemoveTableNames"_s));
+    ASSERT_NE(removeTableNames, nullptr);
+    EXPECT_TRUE(removeTableNames->isEnabled());
+    steps.CheckButton(u"RBLong"_s);
+    EXPECT_FALSE(removeTableNames->isEnabled()) << "long names have no table part";
+    steps.TypeAndLeave(steps.Control(u"EDFormat1"_s), u"0.00"_s);
 
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
@@ -177,6 +186,8 @@ TEST(ReportDefinitionFromClick, AFixedReportWidthTypedWithADecimalCommaIsStoredI
     EXPECT_EQ(stored->ReportWidthFixed(), 125);
     EXPECT_EQ(stored->ReportHorizontalAlign(), TReportHorizontalAlign::rha_Right);
     EXPECT_EQ(stored->ColumDefinitionType(), TReportColumDefinitionType::rcdft_DataSource);
+    EXPECT_EQ(stored->ReportColsAutoDef()->AutoDefHeaderType(), TReportColsAutoDefHeaderType::rpcadh_Long);
+    EXPECT_EQ(stored->ReportColsAutoDef()->NumericFormat(), u"0.00"_s);
     driver.Stop();
 }
 

@@ -3,10 +3,12 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportColsAutoDef.h"
 #include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportFooter.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportLineOptions.h"
+#include "reports/ui/TWFRM_ReportColsAutoDef.h"
 #include "reports/ui/TWFRM_ReportColsDef.h"
 #include "reports/ui/TWFRM_ReportFooter.h"
 #include "reports/ui/TWFRM_ReportLayout.h"
@@ -17,6 +19,7 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_Report, TWFRM_ReportType>();
     registry.RegisterClass<TWClass_ReportColsDef, TWFRM_ReportColsDef>();
+    registry.RegisterClass<TWClass_ReportColsAutoDef, TWFRM_ReportColsAutoDef>();
     registry.RegisterClass<TWClass_ReportLineOptions, TWFRM_ReportLineOptions>();
     registry.RegisterClass<TWClass_ReportLayout, TWFRM_ReportLayout>();
     registry.RegisterClass<TWClass_GReportHeader, TWFRM_GReportHeader>();

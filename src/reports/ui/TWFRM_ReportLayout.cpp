@@ -104,7 +104,10 @@ void TWFRM_ReportLayout::SetupEdits()
         return;
     FCBSinglePage->setChecked(layout->SinglePageContinue());
     for (size_t i = 0; i < FEDPadding.size(); ++i)
-        FEDPadding[i]->SetValue((layout->*PaddingSides[i].get)() / 10.0);
+    {
+        const TPaddingSide& side = PaddingSides[i];
+        FEDPadding[i]->SetValue((layout->*(side.get))() / 10.0);
+    }
 }
 
 void TWFRM_ReportLayout::SetHelpCtrlClassMode(bool helpCtrlClassMode)
