@@ -36,14 +36,6 @@ QToolButton* AlignButton(QWidget* parent, const QString& name, int image, uint16
     return button;
 }
 
-const TWClass_Report* OwningReport(const TW_Borlex* object)
-{
-    for (const TW_Borlex* parent = object ? object->ParentBorlex() : nullptr; parent; parent = parent->ParentBorlex())
-        if (auto* report = dynamic_cast<const TWClass_Report*>(parent))
-            return report;
-    return nullptr;
-}
-
 } // namespace TWFRMReportColsDefDetail
 
 TWFRM_ReportColsDef::TWFRM_ReportColsDef(QWidget* owner) : TW3PropertyFrame(owner)
@@ -185,7 +177,9 @@ void TWFRM_ReportColsDef::SetupEdits()
 uint16_t TWFRM_ReportColsDef::WidthChangeCode() const
 {
     using namespace TWFRMReportColsDefDetail;
-    const TWClass_Report* report = OwningReport(FPropBorlex);
+    const auto* report = FPropBorlex ? dynamic_cast<const TWClass_Report*>(
+                                          FPropBorlex->GetParentClass(TWClass_Report::StaticClass()))
+                                    : nullptr;
     const bool footerLines = report && ((report->ReportBottomFooter() && report->ReportBottomFooter()->HasLines()) ||
                                         (report->ReportTopFooter() && report->ReportTopFooter()->HasLines()));
     return footerLines ? ChangeReport : ChangeLayout;

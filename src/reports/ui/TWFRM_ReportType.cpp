@@ -20,14 +20,6 @@ constexpr uint16_t ChangeReport = 203;
 constexpr int CalcItemsInMultiFrame = 6;
 constexpr int CalcItemsAll = 10;
 
-const TWClass_GraphicElementar* OwningElement(const TW_Borlex* object)
-{
-    for (const TW_Borlex* parent = object ? object->ParentBorlex() : nullptr; parent; parent = parent->ParentBorlex())
-        if (auto* element = dynamic_cast<const TWClass_GraphicElementar*>(parent))
-            return element;
-    return nullptr;
-}
-
 TBorlexLabel* Explanation(QWidget* panel, const QString& name, uint16_t text, int top)
 {
     auto* label = new TBorlexLabel(panel);
@@ -108,7 +100,8 @@ void TWFRM_ReportType::SetupEdits()
         FRBBasic->setChecked(true);
         break;
     }
-    const TWClass_GraphicElementar* element = OwningElement(report);
+    const auto* element = dynamic_cast<const TWClass_GraphicElementar*>(
+        report->GetParentClass(TWClass_GraphicElementar::StaticClass()));
     const int calcItems = element && element->INFO_IsPartOfMFrame() ? CalcItemsInMultiFrame : CalcItemsAll;
     FCBCalcType->clear();
     for (int i = 0; i < calcItems; ++i)
