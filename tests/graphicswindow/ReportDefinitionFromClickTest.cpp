@@ -14,12 +14,14 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TWFRM_Collection.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportColsAutoDef.h"
+#include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportDataSource.h"
@@ -166,6 +168,13 @@ TEST(ReportDefinitionFromClick, AFixedReportWidthTypedWithADecimalCommaIsStoredI
     driver.Click(qobject_cast<QAbstractButton*>(steps.Control(u"BTHorizontal2"_s)));
     driver.Settle();
     EXPECT_EQ(def->ReportHorizontalAlign(), TReportHorizontalAlign::rha_Right);
+    // Manual columns: the column list shows its items on the collection page.
+    ASSERT_NE(steps.PickPageOf(DefinitionReport(steps.Graphic())->Report()->ReportCols()), nullptr);
+    bool collection = false;
+    for (TW3PropertyFrame* frame : steps.Frames())
+        collection = collection || dynamic_cast<TWFRM_Collection*>(frame);
+    EXPECT_TRUE(collection);
+    ASSERT_NE(steps.PickPage(u"Column properties"_s), nullptr);
     steps.CheckButton(u"RBDataSource"_s);
     EXPECT_EQ(def->ColumDefinitionType(), TReportColumDefinitionType::rcdft_DataSource);
     // Columns from the data source bring their options node.
