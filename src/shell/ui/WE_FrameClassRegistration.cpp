@@ -30,6 +30,7 @@
 #include "reports/definition/TW_ReportGrainConfigF.h"
 #include "reports/definition/TW_ReportGrainConfigMain.h"
 #include "reports/ui/TWFRM_ReportGrainConfigA.h"
+#include "reports/ui/ReportsFrameRegistration.h"
 #include "reports/ui/TWFRM_ReportGrainConfigMain.h"
 #include "sections/ui/SectionsFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
@@ -83,6 +84,7 @@ void RegisterFrameClasses()
     RegisterGeotechnicsFrameClasses(registry);
     RegisterArchiveFrameClasses(registry);
     RegisterImportFrameClasses(registry);
+    RegisterReportsFrameClasses(registry);
     // The settings of a report's grain-size sheets.
     registry.RegisterClass<TWClass_ReportGrainConfigA, TWFRM_ReportGrainConfigA>();
     registry.RegisterClass<TWClass_ReportGrainConfigF, TWFRM_ReportGrainConfigF>();
