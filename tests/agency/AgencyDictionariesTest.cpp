@@ -1,9 +1,19 @@
 #include "DictionaryFileSupport.h"
 #include "ObjectTestSupport.h"
+#include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
 
 #include "agency/dictionaries/TKWEPDictionaryComparison.h"
 #include "agency/dictionaries/TSEP3DictionaryUpdate.h"
+#include "agency/ui/TSEP3DictDlg.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
@@ -33,6 +43,8 @@
 #include "foundation/model/TW_StringList.h"
 
 #include <QFile>
+#include <QTest>
+#include <QTreeWidgetItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,19 +91,30 @@ public:
             AddObjectTestTable(*definitions, objectType, objectType + u"L"_s, 2, u"LOCDEPTH"_s, QString(), fields);
         for (const QString& dictionary : dictionaries)
             structure->FieldDefs()->FindFieldDef(u"F"_s + dictionary)->SetField_Dic(dictionary);
-        SystemObjectTypeDefinitions()->AddObjectType(*definitions, objectType, false, false);
+        TWClass_ObjectTypeDefinitions& system = *SystemObjectTypeDefinitions();
+        // A library type of the name gives way to the fixture's and comes back afterwards.
+        if (system.FindObjectType(objectType)) {
+            FLibraryType = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+            FLibraryType->AddObjectType(system, objectType, false, false);
+            system.RemoveObjectType(objectType);
+        }
+        system.AddObjectType(*definitions, objectType, false, false);
     }
     ~TObjectTypeScope()
     {
         if (FOwnDefinitions)
             FreeSystemObjectTypeDefinitions();
-        else if (TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions())
+        else if (TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions()) {
             system->RemoveObjectType(FObjectType);
+            if (FLibraryType)
+                system->AddObjectType(*FLibraryType, FObjectType, false, false);
+        }
     }
 
 private:
     QString FObjectType;
     bool FOwnDefinitions = false;
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> FLibraryType;
 };
 
 uint32_t SEP3Options(bool extIntCodes)
@@ -441,6 +464,88 @@ TEST_F(KWEPDictionaryComparison, TableTheDatabaseDoesNotListIsRefused)
     // A table without the columns raises the database's error and writes nothing.
     EXPECT_THROW(comparison.Run(*Source, u"OTHERTABLE"_s, {u"BL30250"_s}), std::exception);
     EXPECT_EQ(FileBytes(DictionaryFile(u"BL30250"_s)), before);
+}
+
+// ---- From the click ------------------------------------------------------------------------
+
+// The path of the dictionaries folder of the system tree.
+QStringList DictionariesFolder(TBorlexWindowDriver& driver, TBorlexOM& window)
+{
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
+    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
+        const TW_Borlex* object = TBorlexTreeView::NodeData(rootItem->child(i));
+        if (object && object->ClassType().Name() == u"TWOMSY_Dictionaries"_s)
+            return {root, rootItem->child(i)->text(0)};
+    }
+    return {};
+}
+
+TEST(SEP3DictionaryWindow, RefreshFromTheDictionariesNodeWithTheMasterChosenInTheFileDialog)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"SpecialFunctions"_s, u"NetworkKTF"_s, u"1"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    TWClass_DictionaryRegistration& registration = *DictionaryRegistration();
+    AddDictionaryFile(registration, u"S3TEST"_s, SEP3Options(false), QString(), nullptr);
+    registration.UnLoadDictionary(u"S3TEST"_s);
+    const TObjectTypeScope objectType(u"ABDBSEP3"_s, {u"S3TEST"_s});
+    QTemporaryDir folder;
+    const QString master = MakeDatabase(folder, u"sep3_master.sql"_s);
+    const QString file = QDir(registration.SyslibFolder()).filePath(u"S3TEST.WSD"_s);
+    const QByteArray before = FileBytes(file);
+
+    const QStringList node = DictionariesFolder(driver, window);
+    ASSERT_FALSE(node.isEmpty());
+    driver.SelectNode(node);
+    ASSERT_TRUE(driver.Offers(LocalizedString(7727)));
+    QString report;
+    QString done;
+    driver.OnWindow<TSEP3DictDlg>([&](TSEP3DictDlg& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(7727));
+        EXPECT_EQ(form.LabDBSelect()->text(), u'<' + LocalizedString(2454) + u'>');
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        EXPECT_FALSE(form.BtnDoItAll()->isEnabled());
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+                 form.BtnDBSelect(), form.ButtonOK(), form.BtnDoItAll(), form.ButtonCancel()}) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        driver.OnFileDialog(master);
+        driver.Click(form.BtnDBSelect());
+        EXPECT_EQ(form.LabDBSelect()->text(), master);
+        ASSERT_EQ(form.TabList()->count(), 1);
+        EXPECT_EQ(form.TabList()->item(0)->text(), u"S3TEST [S3TEST]"_s);
+        EXPECT_TRUE(form.BtnDoItAll()->isEnabled());
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        QListWidgetItem* item = form.TabList()->item(0);
+        QTest::mouseClick(form.TabList()->viewport(), Qt::LeftButton, {},
+                          form.TabList()->visualItemRect(item).center());
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        // The federal states the object type does not know are reported, then the completion.
+        driver.OnMessageBox([&](const QString& text) { report = text; });
+        driver.OnMessageBox([&](const QString& text) { done = text; });
+        driver.Click(form.ButtonOK());
+        driver.Click(form.ButtonCancel());
+    });
+    driver.ClickCommand(LocalizedString(7727));
+    driver.ExpectAllWindowsSeen();
+    // (The message box lays the lines out anew: compared without the line breaks.)
+    EXPECT_EQ(report.simplified(),
+              QString(LocalizedStringFmt(9319, {u"BY"_s}) + u"\n"_s + LocalizedStringFmt(9319, {u"HE"_s})).simplified());
+    EXPECT_EQ(done, LocalizedStringFmt(7728, {u"S3TEST [S3TEST]"_s}));
+
+    EXPECT_NE(FileBytes(file), before);
+    TWClass_Dictionary* renewed = registration.LoadDictionary(u"S3TEST"_s, nullptr);
+    ASSERT_NE(renewed, nullptr);
+    QStringList codes;
+    for (qsizetype i = 0; i < renewed->Codes()->Count(); ++i)
+        codes.append(renewed->Codes()->CodeAt(i)->Code());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"12"_s, u"G"_s, u"S"_s}));
+    EXPECT_EQ(renewed->TypeParams()->Count(), 12);
 }
 
 } // namespace AgencyDictionariesTest

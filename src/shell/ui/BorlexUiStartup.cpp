@@ -25,6 +25,8 @@
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
+#include "agency/ui/AgencyDictionariesRegistration.h"
+#include "shell/objectmanager/TWOMSY_Dictionaries.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -418,6 +420,8 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
     ImportUi_RegisterMethodForms();
+    AgencyDictionariesUi_RegisterMethodForms(
+        [](const TWOM_Elementar* node) { return dynamic_cast<const TWOMSY_Dictionaries*>(node) != nullptr; });
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
