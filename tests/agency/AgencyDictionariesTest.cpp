@@ -1,19 +1,14 @@
 #include "DictionaryFileSupport.h"
 #include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 #include "TW_OutsideTools.h"
 
 #include "agency/dictionaries/TKWEPDictionaryComparison.h"
 #include "agency/dictionaries/TSEP3DictionaryUpdate.h"
+#include "agency/ui/TKWEPDictDlg.h"
 #include "agency/ui/TSEP3DictDlg.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
-#include "foundation/config/TW_BorlexConfig.h"
-#include "gui/TBorlexButton.h"
-#include "gui/TBorlexLabel.h"
-#include "gui/TBorlexListBox.h"
-#include "gui/TBorlexSpeedButton.h"
-#include "gui/TBorlexTreeView.h"
-#include "shell/ui/mainwindow/TBorlexOM.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
@@ -28,9 +23,17 @@
 #include "dictionaries/model/TW_DictionaryTreeNodes.h"
 #include "dictionaries/model/TW_DictionaryTypeParam.h"
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -40,12 +43,12 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "foundation/model/TW_StringList.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,8 +90,8 @@ public:
         QStringList fields;
         for (const QString& dictionary : dictionaries)
             fields.append(u"F"_s + dictionary);
-        TWClass_TableStructure* structure =
-            AddObjectTestTable(*definitions, objectType, objectType + u"L"_s, 2, u"LOCDEPTH"_s, QString(), fields);
+        TWClass_TableStructure* structure = AddObjectTestTable(*definitions, objectType, objectType + u"L"_s,
+                                                               2, u"LOCDEPTH"_s, QString(), fields);
         for (const QString& dictionary : dictionaries)
             structure->FieldDefs()->FindFieldDef(u"F"_s + dictionary)->SetField_Dic(dictionary);
         TWClass_ObjectTypeDefinitions& system = *SystemObjectTypeDefinitions();
@@ -154,7 +157,10 @@ protected:
         Master = MakeDatabase(Folder, u"sep3_master.sql"_s);
     }
 
-    QString DictionaryFile(const QString& descriptor) const { return Folder.filePath(descriptor + u".WSD"_s); }
+    QString DictionaryFile(const QString& descriptor) const
+    {
+        return Folder.filePath(descriptor + u".WSD"_s);
+    }
     // The dictionary as the next use reads it: from its file.
     TWClass_Dictionary& Reloaded(const QString& descriptor)
     {
@@ -175,7 +181,8 @@ protected:
     QTemporaryDir Folder;
     std::unique_ptr<TWClass_DictionaryRegistration> Registration =
         TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
-    TObjectTypeScope ObjectType{u"ABDBSEP3"_s, {u"S3TEST"_s, u"S3TREE"_s, u"S3PLAIN"_s, u"S3NOVIEW"_s, u"S3BAD"_s}};
+    TObjectTypeScope ObjectType{u"ABDBSEP3"_s,
+                                {u"S3TEST"_s, u"S3TREE"_s, u"S3PLAIN"_s, u"S3NOVIEW"_s, u"S3BAD"_s}};
     QString Master;
 };
 
@@ -241,9 +248,9 @@ TEST_F(SEP3DictionaryUpdate, RefreshesCodesTypesParametersAndTree)
     // Three Typen rows give 1000 to 1002, then the fixed types in their order.
     const TWClass_DictionaryTypeParams& types = *dictionary.TypeParams();
     const std::vector<std::pair<uint32_t, QString>> expectedTypes = {
-        {1000, u"Boden"_s}, {1001, u"Fels"_s}, {1002, u"Quant_M"_s}, {29, u"hauptbestandteil"_s},
-        {52, u"nebenbestandteil"_s}, {24, u"grad"_s}, {72, u"tiefe"_s}, {82, u"zahl"_s},
-        {63, u"prozentzahl"_s}, {6, u"color"_s}, {86, u"sart"_s}, {89, u"ergaenz"_s}};
+        {1000, u"Boden"_s},          {1001, u"Fels"_s}, {1002, u"Quant_M"_s}, {29, u"hauptbestandteil"_s},
+        {52, u"nebenbestandteil"_s}, {24, u"grad"_s},   {72, u"tiefe"_s},     {82, u"zahl"_s},
+        {63, u"prozentzahl"_s},      {6, u"color"_s},   {86, u"sart"_s},      {89, u"ergaenz"_s}};
     ASSERT_EQ(types.Count(), static_cast<qsizetype>(expectedTypes.size()));
     for (size_t i = 0; i < expectedTypes.size(); ++i) {
         EXPECT_EQ(types.TypeParam(static_cast<qsizetype>(i))->TypeID(), expectedTypes[i].first);
@@ -354,12 +361,15 @@ protected:
         AddDictionaryFile(*Registration, u"BLDB"_s, 0, QString(), withOldCode);
         Registration->GetRegistrationItemByDescriptor(u"BLDB"_s)->SetIsDatabaseDictionary(true);
         Source = std::make_unique<TWDOBASDatabase>(FDC_DataBase, u"CODES"_s);
-        Source->WDO_OpenConnection(u"DriverID=SQLite;Database="_s + MakeDatabase(Folder, u"kwep_codelists.sql"_s),
-                                   QString(), true);
+        Source->WDO_OpenConnection(
+            u"DriverID=SQLite;Database="_s + MakeDatabase(Folder, u"kwep_codelists.sql"_s), QString(), true);
     }
     void TearDown() override { Source->WDO_CloseDataBase(); }
 
-    QString DictionaryFile(const QString& descriptor) const { return Folder.filePath(descriptor + u".WSD"_s); }
+    QString DictionaryFile(const QString& descriptor) const
+    {
+        return Folder.filePath(descriptor + u".WSD"_s);
+    }
     TWClass_Dictionary& Reloaded(const QString& descriptor)
     {
         TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
@@ -534,7 +544,8 @@ TEST(SEP3DictionaryWindow, RefreshFromTheDictionariesNodeWithTheMasterChosenInTh
     driver.ExpectAllWindowsSeen();
     // (The message box lays the lines out anew: compared without the line breaks.)
     EXPECT_EQ(report.simplified(),
-              QString(LocalizedStringFmt(9319, {u"BY"_s}) + u"\n"_s + LocalizedStringFmt(9319, {u"HE"_s})).simplified());
+              QString(LocalizedStringFmt(9319, {u"BY"_s}) + u"\n"_s + LocalizedStringFmt(9319, {u"HE"_s}))
+                  .simplified());
     EXPECT_EQ(done, LocalizedStringFmt(7728, {u"S3TEST [S3TEST]"_s}));
 
     EXPECT_NE(FileBytes(file), before);
@@ -546,6 +557,69 @@ TEST(SEP3DictionaryWindow, RefreshFromTheDictionariesNodeWithTheMasterChosenInTh
     codes.sort();
     EXPECT_EQ(codes, (QStringList{u"12"_s, u"G"_s, u"S"_s}));
     EXPECT_EQ(renewed->TypeParams()->Count(), 12);
+}
+
+TEST(KWEPDictionaryWindow, ComparisonFromTheDictionariesNodeWithTheDatabaseAndTableClicked)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    const QString source = driver.Folder() + u"codes.sqlite"_s;
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(MakeDatabase(folder, u"kwep_codelists.sql"_s), source));
+    RegisterReadOnlyFileConnection(driver, u"Codes"_s, source);
+    TWClass_DictionaryRegistration& registration = *DictionaryRegistration();
+    auto withOldCode = [](TWClass_Dictionary& dictionary) {
+        AddTypedDictionaryCode(dictionary, u"OLD"_s, u"Alt"_s, 0, {});
+    };
+    for (const QString& descriptor : {u"BL30250"_s, u"BL30252"_s}) {
+        AddDictionaryFile(registration, descriptor, 0, QString(), withOldCode);
+        registration.UnLoadDictionary(descriptor);
+    }
+    const TObjectTypeScope objectType(u"ABDBKWEP"_s, {});
+
+    const QStringList node = DictionariesFolder(driver, window);
+    ASSERT_FALSE(node.isEmpty());
+    driver.SelectNode(node);
+    ASSERT_TRUE(driver.Offers(LocalizedString(2627)));
+    QString done;
+    driver.OnWindow<TKWEPDictDlg>([&](TKWEPDictDlg& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(2627));
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        for (QAbstractButton* button :
+             std::initializer_list<QAbstractButton*>{form.ButtonOK(), form.ButtonCancel()}) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        const QList<QTreeWidgetItem*> databases = form.DBListView()->findItems(u"Codes"_s, Qt::MatchExactly);
+        ASSERT_EQ(databases.size(), 1);
+        QTest::mouseClick(form.DBListView()->viewport(), Qt::LeftButton, {},
+                          form.DBListView()->visualItemRect(databases.first()).center());
+        const QList<QListWidgetItem*> tables = form.TabList()->findItems(u"CODELISTS"_s, Qt::MatchExactly);
+        ASSERT_EQ(tables.size(), 1);
+        EXPECT_FALSE(form.ButtonOK()->isEnabled());
+        QTest::mouseClick(form.TabList()->viewport(), Qt::LeftButton, {},
+                          form.TabList()->visualItemRect(tables.first()).center());
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        driver.OnMessageBox([&](const QString& text) { done = text; });
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(2627));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(done, LocalizedString(2629));
+
+    TWClass_Dictionary* renewed = registration.LoadDictionary(u"BL30250"_s, nullptr);
+    ASSERT_NE(renewed, nullptr);
+    QStringList codes;
+    for (qsizetype i = 0; i < renewed->Codes()->Count(); ++i)
+        codes.append(renewed->Codes()->CodeAt(i)->Code());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"T"_s, u"Tu"_s, u"U"_s}));
+    TWClass_Dictionary* empty = registration.LoadDictionary(u"BL30252"_s, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->Codes()->Count(), 0);
 }
 
 } // namespace AgencyDictionariesTest

@@ -41,7 +41,8 @@ QStringList AgencyObjectTypeDictionaries(const QString& objectTypeDescriptor, bo
 QString AgencyObjectTypeInputCategories(const QString& objectTypeDescriptor)
 {
     const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
-    const TWClass_ObjectType* objectType = definitions ? definitions->FindObjectType(objectTypeDescriptor) : nullptr;
+    const TWClass_ObjectType* objectType =
+        definitions ? definitions->FindObjectType(objectTypeDescriptor) : nullptr;
     return objectType && objectType->InputCategories() ? objectType->InputCategories()->InputCategoriesCodes()
                                                        : QString();
 }
@@ -57,7 +58,8 @@ std::unique_ptr<TWClass_Dictionary> AgencyLoadDictionaryFile(TWClass_DictionaryR
     dictionary->LoadBorlexClassFromFile(fileName, true);
     TWClass_DictionaryDescription* description = dictionary->Description();
     description->SetDescriptor(descriptor);
-    if (const TWClass_DictionaryRegistrationItem* item = registration.GetRegistrationItemByDescriptor(descriptor))
+    if (const TWClass_DictionaryRegistrationItem* item =
+            registration.GetRegistrationItemByDescriptor(descriptor))
         description->SetDelimiters(item->Delimiters());
     return dictionary;
 }

@@ -54,7 +54,8 @@ QStringList TKWEPDictionaryComparison::Descriptors(bool networkKWEP)
 }
 
 void TKWEPDictionaryComparison::Run(TWDOBASDatabase& source, const QString& tableName,
-                                    const QStringList& descriptors, const std::function<bool(const QString&)>& step)
+                                    const QStringList& descriptors,
+                                    const std::function<bool(const QString&)>& step)
 {
     FSkipped.clear();
     // The table name goes into the statement as an identifier: only one the database lists.
@@ -65,7 +66,8 @@ void TKWEPDictionaryComparison::Run(TWDOBASDatabase& source, const QString& tabl
     for (const QString& descriptor : descriptors) {
         if (step && !step(descriptor))
             break;
-        const TWClass_DictionaryRegistrationItem* item = FRegistration.GetRegistrationItemByDescriptor(descriptor);
+        const TWClass_DictionaryRegistrationItem* item =
+            FRegistration.GetRegistrationItemByDescriptor(descriptor);
         if (!item || item->IsDatabaseDictionary())
             continue;
         // The code-list number goes into the condition unquoted: it is used only as digits.
@@ -84,8 +86,10 @@ void TKWEPDictionaryComparison::RenewDictionary(TWDOBASDatabase& source, const Q
     std::unique_ptr<TWClass_Dictionary> dictionary = AgencyLoadDictionaryFile(FRegistration, descriptor);
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     source.ReadUnstructuredTableData(tableName, u"BID,KURZ,LANG,VATER,FOLGE"_s, u"MDEFID="_s + codeList,
-                                     u"RANG,FOLGE"_s, false, *rows, TReadTableContentOption::rtcoo_ExpandStructure);
-    Dictionary_RefreshCodes(*rows, *dictionary, BIDColumn, LANGColumn, KURZColumn, -1, 0, QString(), false, nullptr);
+                                     u"RANG,FOLGE"_s, false, *rows,
+                                     TReadTableContentOption::rtcoo_ExpandStructure);
+    Dictionary_RefreshCodes(*rows, *dictionary, BIDColumn, LANGColumn, KURZColumn, -1, 0, QString(), false,
+                            nullptr);
 
     dictionary->TREE_Reset();
     TWClass_DictionaryTreeNode* root = dictionary->DictionaryTree()->RootNode();

@@ -87,9 +87,15 @@ struct TFixedType
 };
 
 const TFixedType FixedTypes[] = {
-    {29, u"hauptbestandteil", 2, 0, 0}, {52, u"nebenbestandteil", 7, 0, 0}, {24, u"grad", 4, 82, 82},
-    {72, u"tiefe", 4, 82, 82},          {82, u"zahl", 4, 82, 82},           {63, u"prozentzahl", 5, 63, 63},
-    {6, u"color", 6, 6, 12},            {86, u"sart", 1, 0, 0},             {89, u"ergaenz", 1, 0, 0},
+    {29, u"hauptbestandteil", 2, 0, 0},
+    {52, u"nebenbestandteil", 7, 0, 0},
+    {24, u"grad", 4, 82, 82},
+    {72, u"tiefe", 4, 82, 82},
+    {82, u"zahl", 4, 82, 82},
+    {63, u"prozentzahl", 5, 63, 63},
+    {6, u"color", 6, 6, 12},
+    {86, u"sart", 1, 0, 0},
+    {89, u"ergaenz", 1, 0, 0},
 };
 
 const std::array<std::pair<const char16_t*, const char16_t*>, 5> ExtIntCodeParams = {{
@@ -136,12 +142,14 @@ void TSEP3DictionaryUpdate::OpenMaster(const QString& fileName, const QString& o
             if (odbcConnection.isEmpty())
                 FMaster->WDO_OpenMSAccessDataBase(fileName);
             else
-                FMaster->WDO_OpenConnection(u"Provider=MSDASQL;"_s +
-                                                QString(odbcConnection).replace(u"%1"_s, WDO_ODBCValue(fileName)),
-                                            QString(), true);
+                FMaster->WDO_OpenConnection(
+                    u"Provider=MSDASQL;"_s +
+                        QString(odbcConnection).replace(u"%1"_s, WDO_ODBCValue(fileName)),
+                    QString(), true);
         } else {
             FMaster = std::make_unique<TWDOBASDatabase>(FDC_DataBase, u"BORLEX_IMPSEP3"_s);
-            FMaster->WDO_OpenConnection(u"DriverID=SQLite;ReadOnly=True;Database="_s + fileName, QString(), true);
+            FMaster->WDO_OpenConnection(u"DriverID=SQLite;ReadOnly=True;Database="_s + fileName, QString(),
+                                        true);
             // The driver lists no tables of a file that is no database instead of failing: the
             // catalogue is read once so that its error is the one reported.
             auto probe = TW_Borlex::CreateRoot<TWClass_Table>();
@@ -162,7 +170,8 @@ void TSEP3DictionaryUpdate::OpenMaster(const QString& fileName, const QString& o
         for (int32_t r = 0; r < types->RecordCount(); ++r)
             FTypeNames.append(ColumnValue(*types->GetRecord(r), 1));
         for (const QString& descriptor : AgencyObjectTypeDictionaries(SEP3ObjectType, false)) {
-            const TWClass_DictionaryRegistrationItem* item = FRegistration.GetRegistrationItemByDescriptor(descriptor);
+            const TWClass_DictionaryRegistrationItem* item =
+                FRegistration.GetRegistrationItemByDescriptor(descriptor);
             if (!item || item->IsDatabaseDictionary() || !names.contains(descriptor, Qt::CaseInsensitive))
                 continue;
             FEntries.append(item->DisplayNameIPLocalized() + u" ["_s + descriptor + u']');
@@ -322,8 +331,9 @@ void TSEP3DictionaryUpdate::RebuildTree(TWClass_Dictionary& dictionary, const TW
         }
         const QString code = ColumnValue(record, CodeColumn);
         TWClass_DictionaryTreeNode* node =
-            dictionary.SEARCH_CODEExists(code) ? parent->AddChildNode(dicttn_code, code, zs)
-                                               : parent->AddChildNode(dicttn_class, ColumnValue(record, LongColumn), zs);
+            dictionary.SEARCH_CODEExists(code)
+                ? parent->AddChildNode(dicttn_code, code, zs)
+                : parent->AddChildNode(dicttn_class, ColumnValue(record, LongColumn), zs);
         QString categories = bundeslandIndex >= 0 ? ColumnValue(record, bundeslandIndex) : QString();
         categories.remove(u' ');
         node->SetNodeCategories(categories);
@@ -338,5 +348,6 @@ QString TSEP3DictionaryUpdate::ErrorReport() const
 
 QString TSEP3DictionaryUpdate::BundeslandReport() const
 {
-    return FWithoutBundesland.isEmpty() ? QString() : LocalizedStringFmt(11427, {FWithoutBundesland.join(u'\n')});
+    return FWithoutBundesland.isEmpty() ? QString()
+                                        : LocalizedStringFmt(11427, {FWithoutBundesland.join(u'\n')});
 }

@@ -48,7 +48,8 @@ public:
 private:
     void RebuildTypeParams(TWClass_Dictionary& dictionary) const;
     void ReadCodeTypes(TWClass_Dictionary& dictionary, const TWClass_Table& rows) const;
-    void RebuildTree(TWClass_Dictionary& dictionary, const TWClass_Table& rows, int32_t bundeslandIndex) const;
+    void RebuildTree(TWClass_Dictionary& dictionary, const TWClass_Table& rows,
+                     int32_t bundeslandIndex) const;
 
     TWClass_DictionaryRegistration& FRegistration;
     std::unique_ptr<TWDOBASDatabase> FMaster;

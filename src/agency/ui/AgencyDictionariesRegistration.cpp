@@ -5,7 +5,8 @@
 #include "commands/TW_MethodHandler.h"
 #include "gui/TBorlexMethodForm.h"
 
-void AgencyDictionariesUi_RegisterMethodForms(std::function<bool(const TWOM_Elementar* node)> isDictionariesNode)
+void AgencyDictionariesUi_RegisterMethodForms(
+    std::function<bool(const TWOM_Elementar* node)> isDictionariesNode)
 {
     TSEP3DictDlg::SetDictionariesNodeCheck(std::move(isDictionariesNode));
     RegisterMethodForm(CWT_SEP3Dict, [] { return CreateBorlexForm<TSEP3DictDlg>(); });

@@ -78,8 +78,9 @@ TKWEPDictDlg::TKWEPDictDlg(QWidget* parent) : TBorlexMethodForm(parent)
     layout->addWidget(FTabList, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FButtonOK = AddTextButton(this, buttons, u"ButtonOK"_s, TextOK,
-                              BorlexStandardIcon(style(), QStyle::SP_DialogOkButton), LocalizedString(HintOK));
+    FButtonOK =
+        AddTextButton(this, buttons, u"ButtonOK"_s, TextOK,
+                      BorlexStandardIcon(style(), QStyle::SP_DialogOkButton), LocalizedString(HintOK));
     FButtonOK->setDefault(true);
     FButtonOK->setEnabled(false);
     FButtonCancel = AddTextButton(this, buttons, u"ButtonCancel"_s, TextCancel,
@@ -90,7 +91,8 @@ TKWEPDictDlg::TKWEPDictDlg(QWidget* parent) : TBorlexMethodForm(parent)
         ApplicationRunGuarded([this, item] { DBListViewClick(item ? item->text(0) : QString()); });
     });
     connect(FTabList, &QListWidget::itemSelectionChanged, this, [this] { SetControlStatus(); });
-    connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
+    connect(FButtonOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -121,8 +123,8 @@ void TKWEPDictDlg::FillDatabases()
     FDBListView->clear();
     if (TWClass_BorlexApplication* application = BorlexApplication()) {
         TBorlexStringList names;
-        application->Databases()->GetDBNames(WDO_DataBaseTypeBit(ADO_DataBase) | WDO_DataBaseTypeBit(FDC_DataBase),
-                                             false, names);
+        application->Databases()->GetDBNames(
+            WDO_DataBaseTypeBit(ADO_DataBase) | WDO_DataBaseTypeBit(FDC_DataBase), false, names);
         for (int i = 0; i < names.Count(); ++i)
             FDBListView->addTopLevelItem(new QTreeWidgetItem(QStringList{names.Strings(i)}));
     }
@@ -147,8 +149,9 @@ void TKWEPDictDlg::DBListViewClick(const QString& databaseName)
     FTabList->clear();
     SetControlStatus();
     TWClass_BorlexApplication* application = BorlexApplication();
-    TWClass_Database* database =
-        application && !databaseName.isEmpty() ? application->Databases()->FindDataBaseItem(databaseName) : nullptr;
+    TWClass_Database* database = application && !databaseName.isEmpty()
+                                     ? application->Databases()->FindDataBaseItem(databaseName)
+                                     : nullptr;
     if (!database || !database->WDODatabase())
         return;
     FQuellDB = database;

@@ -96,18 +96,20 @@ TSEP3DictDlg::TSEP3DictDlg(QWidget* parent) : TBorlexMethodForm(parent)
     FButtonOK = AddTextButton(this, buttons, u"ButtonOK"_s, TextUpdateCurrent,
                               BorlexStandardIcon(style(), QStyle::SP_DialogApplyButton),
                               LocalizedString(HintUpdateCurrent));
-    FBtnDoItAll = AddTextButton(this, buttons, u"BtnDoItAll"_s, TextUpdateAll,
-                                BorlexStandardIcon(style(), QStyle::SP_BrowserReload), LocalizedString(HintUpdateAll));
-    FButtonCancel = AddTextButton(this, buttons, u"ButtonCancel"_s, TextClose,
-                                  BorlexStandardIcon(style(), QStyle::SP_DialogCloseButton),
-                                  LocalizedString(HintClose));
+    FBtnDoItAll =
+        AddTextButton(this, buttons, u"BtnDoItAll"_s, TextUpdateAll,
+                      BorlexStandardIcon(style(), QStyle::SP_BrowserReload), LocalizedString(HintUpdateAll));
+    FButtonCancel =
+        AddTextButton(this, buttons, u"ButtonCancel"_s, TextClose,
+                      BorlexStandardIcon(style(), QStyle::SP_DialogCloseButton), LocalizedString(HintClose));
     layout->addLayout(buttons);
     FButtonOK->setEnabled(false);
     FBtnDoItAll->setEnabled(false);
     connect(FBtnDBSelect, &QToolButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { Btn_DBSelectClick(); }); });
     connect(FTabList, &QListWidget::itemSelectionChanged, this, [this] { SetControlStatus(); });
-    connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
+    connect(FButtonOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(FBtnDoItAll, &QPushButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { BtnDoItAllClick(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
