@@ -133,15 +133,50 @@ std::vector<uint32_t> IDs(const TWClass_IDList& list)
     return ids;
 }
 
-// ---- SEP3 dictionaries from a master database -------------------------------------------------
-
-class SEP3DictionaryUpdate : public ::testing::Test
+// A registration of its own on a system-library folder of the test.
+class TDictionaryFolder : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());
         Registration->SetSyslibFolder(Folder.path() + u'/');
+    }
+    QString DictionaryFile(const QString& descriptor) const
+    {
+        return Folder.filePath(descriptor + u".WSD"_s);
+    }
+    // The dictionary as the next use reads it: from its file.
+    TWClass_Dictionary& Reloaded(const QString& descriptor)
+    {
+        TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
+        EXPECT_NE(dictionary, nullptr);
+        return *dictionary;
+    }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TWClass_DictionaryRegistration> Registration =
+        TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+};
+
+// The codes of the dictionary, sorted.
+QStringList SortedCodes(const TWClass_Dictionary& dictionary)
+{
+    QStringList codes;
+    for (qsizetype i = 0; i < dictionary.Codes()->Count(); ++i)
+        codes.append(dictionary.Codes()->CodeAt(i)->Code());
+    codes.sort();
+    return codes;
+}
+
+// ---- SEP3 dictionaries from a master database -------------------------------------------------
+
+class SEP3DictionaryUpdate : public TDictionaryFolder
+{
+protected:
+    void SetUp() override
+    {
+        TDictionaryFolder::SetUp();
         auto withOldParam = [](TWClass_Dictionary& dictionary) {
             auto* param = dictionary.Params()->AddClassToCollection<TWClass_DictionaryParam>();
             param->SetParamName(u"$trcode1f"_s);
@@ -157,17 +192,6 @@ protected:
         Master = MakeDatabase(Folder, u"sep3_master.sql"_s);
     }
 
-    QString DictionaryFile(const QString& descriptor) const
-    {
-        return Folder.filePath(descriptor + u".WSD"_s);
-    }
-    // The dictionary as the next use reads it: from its file.
-    TWClass_Dictionary& Reloaded(const QString& descriptor)
-    {
-        TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
-        EXPECT_NE(dictionary, nullptr);
-        return *dictionary;
-    }
     void OpenThroughODBC(TSEP3DictionaryUpdate& update, const QString& file)
     {
         // The Access path with the SQLite ODBC driver in place of mdbtools' (no ".mdb" can be
@@ -178,9 +202,6 @@ protected:
         update.OpenMaster(mdb, u"DRIVER={SQLite3};Database=%1"_s);
     }
 
-    QTemporaryDir Folder;
-    std::unique_ptr<TWClass_DictionaryRegistration> Registration =
-        TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
     TObjectTypeScope ObjectType{u"ABDBSEP3"_s,
                                 {u"S3TEST"_s, u"S3TREE"_s, u"S3PLAIN"_s, u"S3NOVIEW"_s, u"S3BAD"_s}};
     QString Master;
@@ -239,11 +260,7 @@ TEST_F(SEP3DictionaryUpdate, RefreshesCodesTypesParametersAndTree)
     EXPECT_EQ(dictionary.Description()->Delimiters(), u",;"_s);
     // "a.b" and the row without a code are no codes; OLD is gone.
     const TWClass_DictionaryCodes& codes = *dictionary.Codes();
-    QStringList present;
-    for (qsizetype i = 0; i < codes.Count(); ++i)
-        present.append(codes.CodeAt(i)->Code());
-    present.sort();
-    EXPECT_EQ(present, (QStringList{u"12"_s, u"G"_s, u"S"_s}));
+    EXPECT_EQ(SortedCodes(dictionary), (QStringList{u"12"_s, u"G"_s, u"S"_s}));
 
     // Three Typen rows give 1000 to 1002, then the fixed types in their order.
     const TWClass_DictionaryTypeParams& types = *dictionary.TypeParams();
@@ -345,13 +362,12 @@ TEST_F(SEP3DictionaryUpdate, FailingRefreshLeavesTheFileByteIdentical)
 
 // ---- Comparing a dictionary with an outside code-list table --------------------------------
 
-class KWEPDictionaryComparison : public ::testing::Test
+class KWEPDictionaryComparison : public TDictionaryFolder
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Folder.isValid());
-        Registration->SetSyslibFolder(Folder.path() + u'/');
+        TDictionaryFolder::SetUp();
         auto withOldCode = [](TWClass_Dictionary& dictionary) {
             AddTypedDictionaryCode(dictionary, u"OLD"_s, u"Alt"_s, 0, {});
             dictionary.DictionaryTree()->RootNode()->AddChildNode(dicttn_code, u"OLD"_s);
@@ -366,20 +382,6 @@ protected:
     }
     void TearDown() override { Source->WDO_CloseDataBase(); }
 
-    QString DictionaryFile(const QString& descriptor) const
-    {
-        return Folder.filePath(descriptor + u".WSD"_s);
-    }
-    TWClass_Dictionary& Reloaded(const QString& descriptor)
-    {
-        TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
-        EXPECT_NE(dictionary, nullptr);
-        return *dictionary;
-    }
-
-    QTemporaryDir Folder;
-    std::unique_ptr<TWClass_DictionaryRegistration> Registration =
-        TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
     TObjectTypeScope KWEP{u"ABDBKWEP"_s, {u"BL30400"_s, u"BL30300"_s, u"BLXYZ"_s, u"BLDB"_s}};
     TObjectTypeScope DANOMS{u"ADANOMS"_s, {u"DN30400"_s}};
     std::unique_ptr<TWDOBASDatabase> Source;
@@ -551,11 +553,7 @@ TEST(SEP3DictionaryWindow, RefreshFromTheDictionariesNodeWithTheMasterChosenInTh
     EXPECT_NE(FileBytes(file), before);
     TWClass_Dictionary* renewed = registration.LoadDictionary(u"S3TEST"_s, nullptr);
     ASSERT_NE(renewed, nullptr);
-    QStringList codes;
-    for (qsizetype i = 0; i < renewed->Codes()->Count(); ++i)
-        codes.append(renewed->Codes()->CodeAt(i)->Code());
-    codes.sort();
-    EXPECT_EQ(codes, (QStringList{u"12"_s, u"G"_s, u"S"_s}));
+    EXPECT_EQ(SortedCodes(*renewed), (QStringList{u"12"_s, u"G"_s, u"S"_s}));
     EXPECT_EQ(renewed->TypeParams()->Count(), 12);
 }
 
@@ -612,11 +610,7 @@ TEST(KWEPDictionaryWindow, ComparisonFromTheDictionariesNodeWithTheDatabaseAndTa
 
     TWClass_Dictionary* renewed = registration.LoadDictionary(u"BL30250"_s, nullptr);
     ASSERT_NE(renewed, nullptr);
-    QStringList codes;
-    for (qsizetype i = 0; i < renewed->Codes()->Count(); ++i)
-        codes.append(renewed->Codes()->CodeAt(i)->Code());
-    codes.sort();
-    EXPECT_EQ(codes, (QStringList{u"T"_s, u"Tu"_s, u"U"_s}));
+    EXPECT_EQ(SortedCodes(*renewed), (QStringList{u"T"_s, u"Tu"_s, u"U"_s}));
     TWClass_Dictionary* empty = registration.LoadDictionary(u"BL30252"_s, nullptr);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->Codes()->Count(), 0);

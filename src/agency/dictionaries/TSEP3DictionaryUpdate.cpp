@@ -18,6 +18,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/sql/TWDOBASDatabase.h"
@@ -46,13 +47,6 @@ constexpr int TypesColumn = 4;
 constexpr int AttributesColumn = 5;
 constexpr int TransitionsColumn = 6;
 constexpr int FurtherTypesColumn = 7;
-
-QString WithoutTrailingBlanks(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
 
 QString ColumnValue(const TWClass_Record& record, int column)
 {
@@ -238,7 +232,7 @@ void TSEP3DictionaryUpdate::RefreshEntry(const QString& entry)
 
     bool anyZS = false;
     for (int32_t r = 0; r < rows->RecordCount() && !anyZS; ++r)
-        anyZS = !WithoutTrailingBlanks(ColumnValue(*rows->GetRecord(r), ZSColumn)).isEmpty();
+        anyZS = !Ext_TrimRightBlanks(ColumnValue(*rows->GetRecord(r), ZSColumn)).isEmpty();
     if (anyZS)
         RebuildTree(*dictionary, *rows, bundesland);
 
@@ -284,7 +278,7 @@ void TSEP3DictionaryUpdate::ReadCodeTypes(TWClass_Dictionary& dictionary, const 
     };
     for (int32_t r = 0; r < rows.RecordCount(); ++r) {
         const TWClass_Record& record = *rows.GetRecord(r);
-        const QString code = WithoutTrailingBlanks(ColumnValue(record, CodeColumn));
+        const QString code = Ext_TrimRightBlanks(ColumnValue(record, CodeColumn));
         bool number = false;
         const qlonglong value = code.toLongLong(&number);
         if (code.isEmpty() || (number && value > 0) || code.contains(u'.'))
@@ -319,7 +313,7 @@ void TSEP3DictionaryUpdate::RebuildTree(TWClass_Dictionary& dictionary, const TW
     TWClass_DictionaryTreeNode* root = dictionary.DictionaryTree()->RootNode();
     for (int32_t r = 0; r < rows.RecordCount(); ++r) {
         const TWClass_Record& record = *rows.GetRecord(r);
-        const QString zs = WithoutTrailingBlanks(ColumnValue(record, ZSColumn));
+        const QString zs = Ext_TrimRightBlanks(ColumnValue(record, ZSColumn));
         if (zs.isEmpty())
             continue;
         TWClass_DictionaryTreeNode* parent = root;

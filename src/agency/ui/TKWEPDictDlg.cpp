@@ -1,4 +1,5 @@
 #include "agency/ui/TKWEPDictDlg.h"
+#include "agency/ui/AgencyWindowHead.h"
 
 #include "agency/dictionaries/TKWEPDictionaryComparison.h"
 #include "agency/ui/TSEP3DictDlg.h"
@@ -15,10 +16,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "gui/BorlexImages.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexButton.h"
-#include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexListView.h"
@@ -48,18 +47,7 @@ TKWEPDictDlg::TKWEPDictDlg(QWidget* parent) : TBorlexMethodForm(parent)
     using namespace KWEPDictDlgDetail;
     resize(520, 460);
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    FMethodIcon = new TBorlexImage(this);
-    FMethodIcon->setObjectName(u"MethodIcon"_s);
-    if (TBorlexImageList* images = MethodImages())
-        FMethodIcon->SetImageFromImageList(*images, CommandImage);
-    FMethodIcon->setFixedSize(48, 48);
-    top->addWidget(FMethodIcon, 0, Qt::AlignTop);
-    FLBHelp = new TBorlexLabel(this);
-    FLBHelp->setObjectName(u"LBHelp"_s);
-    FLBHelp->setWordWrap(true);
-    top->addWidget(FLBHelp, 1);
-    layout->addLayout(top);
+    FLBHelp = AddAgencyWindowHead(*this, *layout, CommandImage, FMethodIcon);
     FLBDB = new TBorlexLabel(this);
     FLBDB->setObjectName(u"LBDB"_s);
     layout->addWidget(FLBDB);

@@ -1,4 +1,5 @@
 #include "agency/ui/TSEP3DictDlg.h"
+#include "agency/ui/AgencyWindowHead.h"
 
 #include "agency/dictionaries/TSEP3DictionaryUpdate.h"
 #include "commands/TW_MessageDialogs.h"
@@ -7,11 +8,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
-#include "gui/BorlexImages.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
-#include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListBox.h"
 #include "gui/TBorlexSpeedButton.h"
@@ -64,18 +63,7 @@ TSEP3DictDlg::TSEP3DictDlg(QWidget* parent) : TBorlexMethodForm(parent)
     using namespace SEP3DictDlgDetail;
     resize(560, 420);
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    FMethodIcon = new TBorlexImage(this);
-    FMethodIcon->setObjectName(u"MethodIcon"_s);
-    if (TBorlexImageList* images = MethodImages())
-        FMethodIcon->SetImageFromImageList(*images, CommandImage);
-    FMethodIcon->setFixedSize(48, 48);
-    top->addWidget(FMethodIcon, 0, Qt::AlignTop);
-    FLBHelp = new TBorlexLabel(this);
-    FLBHelp->setObjectName(u"LBHelp"_s);
-    FLBHelp->setWordWrap(true);
-    top->addWidget(FLBHelp, 1);
-    layout->addLayout(top);
+    FLBHelp = AddAgencyWindowHead(*this, *layout, CommandImage, FMethodIcon);
     auto* row = new QHBoxLayout();
     FBtnDBSelect = new TBorlexSpeedButton(this);
     FBtnDBSelect->setObjectName(u"Btn_DBSelect"_s);
