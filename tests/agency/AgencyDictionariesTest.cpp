@@ -1,3 +1,5 @@
+#include "DatabaseClientRows.h"
+#include "DatabaseTestServers.h"
 #include "DictionaryFileSupport.h"
 #include "ObjectTestSupport.h"
 #include "TBorlexWindowDriver.h"
@@ -400,7 +402,7 @@ TEST_F(KWEPDictionaryComparison, RenewsCodesAndTreeAndPassesOverWhatItCannotUse)
     TKWEPDictionaryComparison comparison(*Registration);
     QStringList stepped;
     const QByteArray databaseDictionary = FileBytes(DictionaryFile(u"BLDB"_s));
-    comparison.Run(*Source, u"CODELISTS"_s, {u"BL30250"_s, u"BL30252"_s, u"BLDB"_s, u"BLXYZ"_s},
+    comparison.Run(*Source, u"AGDIC_CODELISTS"_s, {u"BL30250"_s, u"BL30252"_s, u"BLDB"_s, u"BLXYZ"_s},
                    [&](const QString& descriptor) {
                        stepped.append(descriptor);
                        return true;
@@ -449,7 +451,7 @@ TEST_F(KWEPDictionaryComparison, AnErrorStopsAtItsDictionaryAndKeepsTheOnesBefor
         const QByteArray after = FileBytes(DictionaryFile(u"BLXYZ"_s));
         TKWEPDictionaryComparison comparison(*Registration);
         try {
-            comparison.Run(*Source, u"CODELISTS"_s, {u"BL30250"_s, c.Failing, u"BLXYZ"_s});
+            comparison.Run(*Source, u"AGDIC_CODELISTS"_s, {u"BL30250"_s, c.Failing, u"BLXYZ"_s});
             ADD_FAILURE() << "the comparison did not fail";
         } catch (const EBorlexError& e) {
             EXPECT_EQ(e.Message(), c.Message);
@@ -460,11 +462,34 @@ TEST_F(KWEPDictionaryComparison, AnErrorStopsAtItsDictionaryAndKeepsTheOnesBefor
     }
 }
 
+TEST_F(KWEPDictionaryComparison, RenewsFromATableOfThePostgreSQLServer)
+{
+    BORLEX_OPEN_TEST_DATABASE(server, TTestBackend::PostgreSQL, Folder.path());
+    QFile script(FixtureFolder + u"kwep_codelists.sql"_s);
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    DatabaseClientRows(TTestBackend::PostgreSQL, QString(),
+                       u"DROP TABLE IF EXISTS AGDIC_CODELISTS; DROP TABLE IF EXISTS AGDIC_OTHERTABLE;\n"_s +
+                           QString::fromUtf8(script.readAll()));
+    TKWEPDictionaryComparison comparison(*Registration);
+    // The server lists the table as it folded its name.
+    comparison.Run(*server, u"agdic_codelists"_s, {u"BL30250"_s, u"BL30252"_s});
+    server->WDO_CloseDataBase();
+    DatabaseClientRows(TTestBackend::PostgreSQL, QString(),
+                       u"DROP TABLE AGDIC_CODELISTS; DROP TABLE AGDIC_OTHERTABLE;"_s);
+    TWClass_Dictionary& renewed = Reloaded(u"BL30250"_s);
+    EXPECT_EQ(SortedCodes(renewed), (QStringList{u"T"_s, u"Tu"_s, u"U"_s}));
+    const TWClass_DictionaryTreeNode* root = renewed.DictionaryTree()->RootNode();
+    ASSERT_EQ(root->ChildNodes()->Count(), 2);
+    ASSERT_EQ(root->ChildNodes()->Node(0)->ChildNodes()->Count(), 1);
+    EXPECT_EQ(root->ChildNodes()->Node(0)->ChildNodes()->Node(0)->NodeName(), u"Tu"_s);
+    EXPECT_EQ(Reloaded(u"BL30252"_s).Codes()->Count(), 0);
+}
+
 TEST_F(KWEPDictionaryComparison, TableTheDatabaseDoesNotListIsRefused)
 {
     TKWEPDictionaryComparison comparison(*Registration);
     const QByteArray before = FileBytes(DictionaryFile(u"BL30250"_s));
-    for (const QString& table : {u"NOSUCH"_s, u"CODELISTS; DROP TABLE CODELISTS"_s}) {
+    for (const QString& table : {u"NOSUCH"_s, u"AGDIC_CODELISTS; DROP TABLE AGDIC_CODELISTS"_s}) {
         try {
             comparison.Run(*Source, table, {u"BL30250"_s});
             ADD_FAILURE() << "an unlisted table was read";
@@ -474,7 +499,7 @@ TEST_F(KWEPDictionaryComparison, TableTheDatabaseDoesNotListIsRefused)
     }
     EXPECT_EQ(FileBytes(DictionaryFile(u"BL30250"_s)), before);
     // A table without the columns raises the database's error and writes nothing.
-    EXPECT_THROW(comparison.Run(*Source, u"OTHERTABLE"_s, {u"BL30250"_s}), std::exception);
+    EXPECT_THROW(comparison.Run(*Source, u"AGDIC_OTHERTABLE"_s, {u"BL30250"_s}), std::exception);
     EXPECT_EQ(FileBytes(DictionaryFile(u"BL30250"_s)), before);
 }
 
@@ -595,7 +620,8 @@ TEST(KWEPDictionaryWindow, ComparisonFromTheDictionariesNodeWithTheDatabaseAndTa
         ASSERT_EQ(databases.size(), 1);
         QTest::mouseClick(form.DBListView()->viewport(), Qt::LeftButton, {},
                           form.DBListView()->visualItemRect(databases.first()).center());
-        const QList<QListWidgetItem*> tables = form.TabList()->findItems(u"CODELISTS"_s, Qt::MatchExactly);
+        const QList<QListWidgetItem*> tables =
+            form.TabList()->findItems(u"AGDIC_CODELISTS"_s, Qt::MatchExactly);
         ASSERT_EQ(tables.size(), 1);
         EXPECT_FALSE(form.ButtonOK()->isEnabled());
         QTest::mouseClick(form.TabList()->viewport(), Qt::LeftButton, {},
