@@ -505,26 +505,13 @@ TEST_F(KWEPDictionaryComparison, TableTheDatabaseDoesNotListIsRefused)
 
 // ---- From the click ------------------------------------------------------------------------
 
-// The path of the dictionaries folder of the system tree.
-QStringList DictionariesFolder(TBorlexWindowDriver& driver, TBorlexOM& window)
-{
-    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
-    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
-    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
-        const TW_Borlex* object = TBorlexTreeView::NodeData(rootItem->child(i));
-        if (object && object->ClassType().Name() == u"TWOMSY_Dictionaries"_s)
-            return {root, rootItem->child(i)->text(0)};
-    }
-    return {};
-}
-
 TEST(SEP3DictionaryWindow, RefreshFromTheDictionariesNodeWithTheMasterChosenInTheFileDialog)
 {
     TBorlexWindowDriver driver;
     driver.Start();
     BorlexConfig()->WriteString(u"SpecialFunctions"_s, u"NetworkKTF"_s, u"1"_s);
     driver.Stop();
-    TBorlexOM& window = driver.Start();
+    driver.Start();
     TWClass_DictionaryRegistration& registration = *DictionaryRegistration();
     AddDictionaryFile(registration, u"S3TEST"_s, SEP3Options(false), QString(), nullptr);
     registration.UnLoadDictionary(u"S3TEST"_s);
@@ -534,7 +521,7 @@ TEST(SEP3DictionaryWindow, RefreshFromTheDictionariesNodeWithTheMasterChosenInTh
     const QString file = QDir(registration.SyslibFolder()).filePath(u"S3TEST.WSD"_s);
     const QByteArray before = FileBytes(file);
 
-    const QStringList node = DictionariesFolder(driver, window);
+    const QStringList node = DictionariesFolder(driver);
     ASSERT_FALSE(node.isEmpty());
     driver.SelectNode(node);
     ASSERT_TRUE(driver.Offers(LocalizedString(7727)));
@@ -588,7 +575,7 @@ TEST(KWEPDictionaryWindow, ComparisonFromTheDictionariesNodeWithTheDatabaseAndTa
     driver.Start();
     BorlexConfig()->WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
     driver.Stop();
-    TBorlexOM& window = driver.Start();
+    driver.Start();
     const QString source = driver.Folder() + u"codes.sqlite"_s;
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(MakeDatabase(folder, u"kwep_codelists.sql"_s), source));
@@ -603,7 +590,7 @@ TEST(KWEPDictionaryWindow, ComparisonFromTheDictionariesNodeWithTheDatabaseAndTa
     }
     const TObjectTypeScope objectType(u"ABDBKWEP"_s, {});
 
-    const QStringList node = DictionariesFolder(driver, window);
+    const QStringList node = DictionariesFolder(driver);
     ASSERT_FALSE(node.isEmpty());
     driver.SelectNode(node);
     ASSERT_TRUE(driver.Offers(LocalizedString(2627)));
