@@ -91,7 +91,8 @@ inline std::pair<QString, int32_t> BenchObjectKey(const QString& firstProject, i
 
 inline void AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
                      uint16_t tableType, const QString& systemName, const QString& invType,
-                     const QStringList& textFields, const QStringList& numberFields)
+                     const QStringList& textFields, const QStringList& numberFields,
+                     const QString& objectType = ObjectType)
 {
     auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
     TWClass_TableDescription* description = structure->Description();
@@ -107,7 +108,7 @@ inline void AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& 
     for (const QString& name : numberFields)
         fields->AddDoubleFieldDef(name, QString());
     fields->SetFieldCnt();
-    definitions.FindObjectType(ObjectType)->TableNames()->AddString(descriptor);
+    definitions.FindObjectType(objectType)->TableNames()->AddString(descriptor);
 }
 
 // The borehole type: master data (names, coordinates, remarks) and layers (depth, texts, numbers).

@@ -27,6 +27,8 @@
 #include "import/ui/ImportUiRegistration.h"
 #include "agency/ui/AgencyDictionariesRegistration.h"
 #include "shell/objectmanager/TWOMSY_Dictionaries.h"
+#include "agency/ui/AgencyExchangeRegistration.h"
+#include "shell/ui/AgencyExchangeNodeReader.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
 #include "graphics/documents/document/TW_GraphicLayerPreview.h"
@@ -422,6 +424,7 @@ void BorlexUi_InstallHooks()
     ImportUi_RegisterMethodForms();
     AgencyDictionariesUi_RegisterMethodForms(
         [](const TWOM_Elementar* node) { return dynamic_cast<const TWOMSY_Dictionaries*>(node) != nullptr; });
+    AgencyUi_RegisterExchangeForms();
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();
     QueriesShellUi_RegisterMethodForms();
@@ -461,6 +464,7 @@ void BorlexUi_InstallHooks()
     SetImportNodeReader(&ReadImportNodeTargetOfShell);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
+    SetAgencyExchangeNodeReader(&ReadAgencyExchangeNodeOfShell);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "agency/exchange/TAgencyExchangeRun.h"
+
+#include <functional>
+#include <memory>
+
+class TWClass_Database;
+
+// "In Archivbestand verschieben": each borehole of the working database moves into the archive
+// project of its TK25 sheet ("TK" + sheet number), unless its archive number is missing or the
+// target project holds it already, its project names no sheet, or its position lies on another
+// sheet. A moved borehole is deleted from the working database through DeleteSource, after the
+// archive object was saved; without it (no tree node for the object) the copy stays in the source.
+class TKWEPMoveStep : public TAgencyExchangeStep
+{
+public:
+    TKWEPMoveStep(TWClass_Database& source, TWClass_Database& destination);
+    ~TKWEPMoveStep() override;
+
+    uint16_t CaptionText() const override { return 9119; }
+    TTableTypeSet SourceTables() const override { return {}; }
+    void WriteHeader(TPTO_Protokoll& protocol) override;
+    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+                           TPTO_Protokoll& protocol) override;
+
+    // Deletes the moved object from the working database; true when it is gone.
+    std::function<bool(const TAgencyExchangeObject& item)> DeleteSource;
+    // The project ids the moves touched (sources and targets), sorted, each once: their open
+    // queries are refreshed after the walk.
+    const QStringList& ChangedProjects() const { return FChangedProjects; }
+
+private:
+    void PrepareArchiveTypes(const TWClass_BorlexObject& source, const QString& targetProject);
+    void Move(TWClass_BorlexObject& source, const QString& targetProject);
+    void NoteProject(const QString& projectID);
+
+    TWClass_Database& FSource;
+    TWClass_Database& FDestination;
+    std::unique_ptr<TObjectDatabaseAccess> FSourceAccess;
+    std::unique_ptr<TObjectDatabaseAccess> FDestinationAccess;
+    QStringList FChangedProjects;
+};

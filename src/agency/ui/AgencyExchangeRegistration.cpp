@@ -1,0 +1,13 @@
+#include "agency/ui/AgencyExchangeRegistration.h"
+
+#include "agency/ui/TMeth_JOPH_UpdateArchive.h"
+#include "agency/ui/TMeth_KWEP_ImportExtData.h"
+#include "agency/ui/TMeth_KWEP_MoveToArchive.h"
+#include "commands/TW_MethodHandler.h"
+
+void AgencyUi_RegisterExchangeForms()
+{
+    RegisterMethodForm(CWT_KWEP_ImportExtData, [] { return CreateBorlexForm<TMeth_KWEP_ImportExtData>(); });
+    RegisterMethodForm(CWT_KWEP_MoveToArchiv, [] { return CreateBorlexForm<TMeth_KWEP_MoveToArchive>(); });
+    RegisterMethodForm(CWT_JOPH_UpdateArchive, [] { return CreateBorlexForm<TMeth_JOPH_UpdateArchive>(); });
+}

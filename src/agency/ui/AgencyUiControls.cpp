@@ -1,0 +1,49 @@
+#include "agency/ui/AgencyUiControls.h"
+
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexImage.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+
+using namespace Qt::StringLiterals;
+
+void AddAgencyHeader(QWidget* parent, QBoxLayout* layout, const QString& iconName, TBorlexImage*& icon,
+                     TBorlexLabel*& help)
+{
+    auto* row = new QHBoxLayout();
+    icon = new TBorlexImage(parent);
+    icon->setObjectName(iconName);
+    icon->setFixedSize(48, 48);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    help = new TBorlexLabel(parent);
+    help->setObjectName(u"LBHelp"_s);
+    help->setWordWrap(true);
+    row->addWidget(help, 1);
+    layout->addLayout(row);
+}
+
+TBorlexListView* AddAgencyDatabaseList(QWidget* parent, QBoxLayout* layout, int width, TBorlexLabel*& label)
+{
+    label = new TBorlexLabel(parent);
+    label->setObjectName(u"LBDB"_s);
+    layout->addWidget(label);
+    auto* list = new TBorlexListView(parent);
+    list->setObjectName(u"DBListView"_s);
+    list->setColumnCount(1);
+    list->setHeaderLabels({LocalizedString(9116)});
+    list->header()->hide();
+    list->setRootIsDecorated(false);
+    list->setColumnWidth(0, width);
+    layout->addWidget(list, 1);
+    return list;
+}
+
+void FillAgencyDatabaseList(TBorlexListView& list, const QStringList& names)
+{
+    list.clear();
+    for (const QString& name : names)
+        list.addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+}

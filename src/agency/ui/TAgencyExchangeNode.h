@@ -1,0 +1,42 @@
+#pragma once
+
+#include "agency/exchange/TAgencyExchangeRun.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TWClass_Database;
+class TWOM_Elementar;
+
+// What the exchange windows need of the tree node they start on (read by the shell): an object node
+// or an object-query node of a database, and the other open databases beside it.
+struct TAgencyExchangeNode
+{
+    TWClass_Database* Source = nullptr;
+    bool IsObjectNode = false;
+    // An object-query node at or above the start node.
+    bool HasQueryNode = false;
+    // The open databases other than the source, by name.
+    QStringList DestinationNames;
+    // The objects of the node: the results of the query node (run when it has not been), or the one
+    // object of an object node.
+    std::function<std::vector<TAgencyExchangeObject>()> Objects;
+    // Expands the named database's node (its projects load) and gives its database; none.
+    std::function<TWClass_Database*(const QString& name)> OpenDestination;
+    // Deletes a moved object from the source through the query node; false when it has no node there.
+    std::function<bool(const TAgencyExchangeObject& object)> DeleteObject;
+    // The saved archive object may carry a new name in the destination's tree.
+    std::function<void(const QString& databaseName, const QString& projectID, int32_t objectID)> ObjectSaved;
+    // The project nodes of all databases with these ids refresh their open queries.
+    std::function<void(const QStringList& projectIDs)> RefreshProjects;
+    // After a move: the query node is selected and the tree gets the focus.
+    std::function<void()> SelectQueryNode;
+};
+
+using TAgencyExchangeNodeReader = std::function<TAgencyExchangeNode(TWOM_Elementar* node)>;
+// The shell installs the reader at start-up; the quiet one accepts no node.
+TAgencyExchangeNodeReader SetAgencyExchangeNodeReader(TAgencyExchangeNodeReader reader);
+TAgencyExchangeNode ReadAgencyExchangeNode(TWOM_Elementar* node);
