@@ -1,6 +1,7 @@
 #include "agency/dictionaries/TSEP3DictionaryUpdate.h"
 
 #include "agency/dictionaries/TAgencyDictionaryFiles.h"
+#include "agency/exchange/AgencyExchangeFile.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
@@ -25,9 +26,7 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "sql/connection/TWDO_ConnectionString.h"
 
-#include <QFileInfo>
 
 #include <array>
 
@@ -125,36 +124,7 @@ void TSEP3DictionaryUpdate::OpenMaster(const QString& fileName, const QString& o
 {
     CloseMaster();
     QStringList names;
-    try {
-        const QString suffix = QFileInfo(fileName).suffix();
-        const bool access = suffix.compare(u"mdb"_s, Qt::CaseInsensitive) == 0 ||
-                            suffix.compare(u"accdb"_s, Qt::CaseInsensitive) == 0;
-        if (!QFileInfo(fileName).isFile())
-            throw EBorlexError::CreateResFmt(3692, {fileName});
-        if (access) {
-            FMaster = std::make_unique<TWDOBASDatabase>(ADO_DataBase, u"BORLEX_IMPSEP3"_s);
-            if (odbcConnection.isEmpty())
-                FMaster->WDO_OpenMSAccessDataBase(fileName);
-            else
-                FMaster->WDO_OpenConnection(
-                    u"Provider=MSDASQL;"_s +
-                        QString(odbcConnection).replace(u"%1"_s, WDO_ODBCValue(fileName)),
-                    QString(), true);
-        } else {
-            FMaster = std::make_unique<TWDOBASDatabase>(FDC_DataBase, u"BORLEX_IMPSEP3"_s);
-            FMaster->WDO_OpenConnection(u"DriverID=SQLite;ReadOnly=True;Database="_s + fileName, QString(),
-                                        true);
-            // The driver lists no tables of a file that is no database instead of failing: the
-            // catalogue is read once so that its error is the one reported.
-            auto probe = TW_Borlex::CreateRoot<TWClass_Table>();
-            FMaster->ReadUnstructuredTableData(u"SELECT name FROM sqlite_master WHERE 1=0"_s, *probe,
-                                               TReadTableContentOption::rtcoo_ExpandStructure);
-        }
-        FMaster->GetTableNames(names, false);
-    } catch (const std::exception& e) {
-        FMaster.reset();
-        RaiseChainedErrorRes(e, 2, 1044, -1, {fileName});
-    }
+    FMaster = Agency_OpenExchangeFile(fileName, odbcConnection, u"BORLEX_IMPSEP3"_s, names);
     try {
         if (!names.contains(u"Typen"_s, Qt::CaseInsensitive))
             throw EBorlexError::CreateRes(11416);
