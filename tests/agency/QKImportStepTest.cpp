@@ -5,7 +5,6 @@
 
 #include "agency/exchange/TAgencyExchangeRun.h"
 #include "agency/sep3/TQKImportStep.h"
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 
 #include <QFile>
@@ -80,13 +79,6 @@ protected:
         return file;
     }
 
-    // The exchange file opened as an Access file is, with the SQLite ODBC driver in place of
-    // mdbtools' (no ".mdb" can be made here).
-    void OpenThroughODBC(TQKImportStep& step) const
-    {
-        step.OpenExchange(FExchangeMdb, u"DRIVER={SQLite3};Database=%1"_s);
-    }
-
     // Under a German number format: the delivered depth "1,5" has its decimal comma.
     TAgencyRunResult Import(bool overwrite, bool replaceLayers, bool throughODBC)
     {
@@ -98,9 +90,9 @@ protected:
         step.Overwrite = overwrite;
         step.ReplaceLayers = replaceLayers;
         if (throughODBC)
-            OpenThroughODBC(step);
+            EXPECT_TRUE(step.OpenExchange(FExchangeMdb, u"DRIVER={SQLite3};Database=%1"_s));
         else
-            step.OpenExchange(MakeExchange(u"exchange.sql"_s, u".sqlite"_s));
+            EXPECT_TRUE(step.OpenExchange(MakeExchange(u"exchange.sql"_s, u".sqlite"_s)));
         TAgencyExchangeRun run(*FWork);
         return run.Run(step.ReadBoreholes(), step);
     }
@@ -127,6 +119,8 @@ protected:
 
     TWClass_Database* FWork = nullptr;
     std::unique_ptr<TObjectDatabaseAccess> FAccess;
+    // The exchange file named as an Access file, opened with the SQLite ODBC driver in place of
+    // mdbtools' (no ".mdb" can be made here).
     QString FExchangeMdb = MakeExchange(u"exchange.sql"_s, u".mdb"_s);
 };
 
@@ -196,16 +190,11 @@ TEST_P(QKImportStep, ANewBoreholeGetsMasterDataLayersAndSamplesAndANameOfAnother
     EXPECT_EQ(Master(u"PRJ002"_s, u"B3"_s, u"LONGNAME"_s), QStringList{u"Elsewhere B3"_s});
 }
 
-TEST_P(QKImportStep, AnExchangeFileWithoutMasterTableGives7779AndWritesNothing)
+TEST_P(QKImportStep, AnExchangeFileWithoutMasterTableIsRefusedAndWritesNothing)
 {
     QK_OPEN();
     TQKImportStep step(*FWork, u"PRJ001"_s);
-    try {
-        step.OpenExchange(MakeExchange(u"no_master.sql"_s, u".sqlite"_s));
-        FAIL() << "a file without S3STAMM was opened";
-    } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.Errors().value(0), LocalizedString(7779));
-    }
+    EXPECT_FALSE(step.OpenExchange(MakeExchange(u"no_master.sql"_s, u".sqlite"_s)));
     EXPECT_TRUE(step.ReadBoreholes().empty());
     EXPECT_EQ(Master(u"PRJ001"_s, u"B1"_s, u"DRILLER"_s), QStringList{u"Own drill"_s});
 }

@@ -25,7 +25,6 @@ const QString TQKImportStep::SampleTable = u"TRMPROBE"_s;
 
 namespace TQKImportStepDetail {
 
-constexpr uint16_t TextNoMasterTable = 7779;
 // The first two columns of each exchange table (its keys) are never read into the object.
 constexpr qsizetype FirstDataColumn = 2;
 
@@ -58,7 +57,7 @@ TQKImportStep::~TQKImportStep()
         FExchange->WDO_CloseDataBase();
 }
 
-void TQKImportStep::OpenExchange(const QString& fileName, const QString& odbcConnection)
+bool TQKImportStep::OpenExchange(const QString& fileName, const QString& odbcConnection)
 {
     if (FExchange)
         FExchange->WDO_CloseDataBase();
@@ -68,9 +67,10 @@ void TQKImportStep::OpenExchange(const QString& fileName, const QString& odbcCon
         Agency_OpenExchangeFile(fileName, odbcConnection, u"BORLEX_IMPSEP3"_s, names);
     if (!names.contains(u"S3STAMM"_s, Qt::CaseInsensitive)) {
         exchange->WDO_CloseDataBase();
-        throw EBorlexError::CreateRes(TextNoMasterTable);
+        return false;
     }
     FExchange = std::move(exchange);
+    return true;
 }
 
 std::vector<TAgencyExchangeObject> TQKImportStep::ReadBoreholes()

@@ -36,8 +36,9 @@ public:
     TQKImportStep(TWClass_Database& target, const QString& projectID);
     ~TQKImportStep() override;
 
-    // The exchange file (see Agency_OpenExchangeFile); 7779 when it has no table S3STAMM.
-    void OpenExchange(const QString& fileName, const QString& odbcConnection = QString());
+    // The exchange file (see Agency_OpenExchangeFile); false, and nothing open, when it has no table
+    // S3STAMM.
+    bool OpenExchange(const QString& fileName, const QString& odbcConnection = QString());
     // The boreholes of S3STAMM in the file's order, each with the object of the same short name in
     // the target project (the first registry row), or none.
     std::vector<TAgencyExchangeObject> ReadBoreholes();

@@ -3,6 +3,7 @@
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 #include "agency/ui/TMeth_KWEP_ImportExtData.h"
 #include "agency/ui/TMeth_KWEP_MoveToArchive.h"
+#include "agency/ui/TImpSEP3Dlg.h"
 #include "commands/TW_MethodHandler.h"
 
 void AgencyUi_RegisterExchangeForms()
@@ -10,4 +11,5 @@ void AgencyUi_RegisterExchangeForms()
     RegisterMethodForm(CWT_KWEP_ImportExtData, [] { return CreateBorlexForm<TMeth_KWEP_ImportExtData>(); });
     RegisterMethodForm(CWT_KWEP_MoveToArchiv, [] { return CreateBorlexForm<TMeth_KWEP_MoveToArchive>(); });
     RegisterMethodForm(CWT_JOPH_UpdateArchive, [] { return CreateBorlexForm<TMeth_JOPH_UpdateArchive>(); });
+    RegisterMethodForm(CWT_SEP3Import, [] { return CreateBorlexForm<TImpSEP3Dlg>(); });
 }
