@@ -119,6 +119,9 @@ TEST(QKImportWindow, TheExchangeFileChosenInTheFileDialogIsImportedFromTheQueryN
     const QString exchange = driver.Folder() + u"exchange.sqlite"_s;
     ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(
         u"sqlite3"_s, {exchange, u".read "_s + QStringLiteral(BORLEX_FIXTURES_DIR "/agency/sep3/exchange.sql")})));
+    const QString noMaster = driver.Folder() + u"no_master.sqlite"_s;
+    ASSERT_TRUE(OutsideToolSucceeded(RunOutsideTool(
+        u"sqlite3"_s, {noMaster, u".read "_s + QStringLiteral(BORLEX_FIXTURES_DIR "/agency/sep3/no_master.sql")})));
     driver.Start();
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     if (!SystemObjectTypeDefinitions()->HasObjectType(u"TRMALTL2"_s))
@@ -142,6 +145,14 @@ TEST(QKImportWindow, TheExchangeFileChosenInTheFileDialogIsImportedFromTheQueryN
         EXPECT_TRUE(form.RdBOverwrite()->isChecked());
         EXPECT_FALSE(form.BtDB()->toolTip().isEmpty());
         EXPECT_FALSE(form.ButtonOK()->toolTip().isEmpty());
+        // A file without S3STAMM is refused with its message, and the window stays.
+        driver.OnFileDialog(noMaster);
+        driver.Click(form.BtDB());
+        QString refused;
+        driver.OnMessageBox([&](const QString& text) { refused = text; });
+        driver.Click(form.ButtonOK());
+        EXPECT_EQ(refused, LocalizedString(7779));
+        EXPECT_TRUE(form.isVisible());
         driver.OnFileDialog(exchange);
         driver.Click(form.BtDB());
         EXPECT_EQ(form.LabDBSelect()->text(), exchange);

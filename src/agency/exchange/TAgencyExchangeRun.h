@@ -24,7 +24,7 @@ struct TAgencyExchangeObject
     QString ProjectID;
     int32_t ObjectID = 0;
     QString VisName;
-    QString Key;
+    QString Key = QString();
 };
 
 // What a per-object step did with its object.
