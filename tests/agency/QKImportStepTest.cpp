@@ -79,13 +79,16 @@ protected:
         return file;
     }
 
-    // Under a German number format: the delivered depth "1,5" has its decimal comma.
-    TAgencyRunResult Import(bool overwrite, bool replaceLayers, bool throughODBC)
+    // Under a German number format (the delivered depth "1,5" has its decimal comma), or under
+    // the English one.
+    TAgencyRunResult Import(bool overwrite, bool replaceLayers, bool throughODBC, bool german = true)
     {
-        TWFormatSettings german;
-        german.DecimalSeparator = u',';
-        german.ThousandSeparator = u'.';
-        const TWFormatSettingsScope scope(german);
+        TWFormatSettings settings;
+        if (german) {
+            settings.DecimalSeparator = u',';
+            settings.ThousandSeparator = u'.';
+        }
+        const TWFormatSettingsScope scope(settings);
         TQKImportStep step(*FWork, u"PRJ001"_s);
         step.Overwrite = overwrite;
         step.ReplaceLayers = replaceLayers;
@@ -197,6 +200,19 @@ TEST_P(QKImportStep, AnExchangeFileWithoutMasterTableIsRefusedAndWritesNothing)
     EXPECT_FALSE(step.OpenExchange(MakeExchange(u"no_master.sql"_s, u".sqlite"_s)));
     EXPECT_TRUE(step.ReadBoreholes().empty());
     EXPECT_EQ(Master(u"PRJ001"_s, u"B1"_s, u"DRILLER"_s), QStringList{u"Own drill"_s});
+}
+
+TEST_P(QKImportStep, ABoreholeThatCannotBeWrittenEndsTheImportAndTheOnesBeforeStayWritten)
+{
+    QK_OPEN();
+    // Under the English number format the depth "1,5" of B2 is no number.
+    const TAgencyRunResult result = Import(true, false, false, false);
+    EXPECT_TRUE(result.Failed);
+    EXPECT_TRUE(result.Lines.join(u'\n').contains(u"Delivered B2"_s)) << result.Lines.join(u'\n').toStdString();
+    EXPECT_EQ(result.Processed, 1);
+    EXPECT_EQ(Master(u"PRJ001"_s, u"B1"_s, u"DRILLER"_s), QStringList{u"Delivered Ltd"_s});
+    EXPECT_EQ(Master(u"PRJ001"_s, u"B2"_s, u"LOCID"_s), QStringList{});
+    EXPECT_EQ(Master(u"PRJ001"_s, u"B4"_s, u"REMARK"_s), QStringList{QString()});
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(QKImportStep);

@@ -35,6 +35,17 @@ int ColumnIndex(const TWClass_Table& table, const QString& name)
     return fields && fields->FindFieldDef(name, index) ? static_cast<int>(index) : -1;
 }
 
+// The object's table of the structure, emptied for the delivered rows; none without the structure.
+TWClass_Table* EmptiedTable(TWClass_BorlexObject& object, const TWClass_TableStructure* structure)
+{
+    TWClass_Table* table = structure ? object.TABLES_TableNeeded(structure->Description()->Tab_Desc()) : nullptr;
+    if (table) {
+        table->TableData()->ClearRecords();
+        table->TableData()->WasUpdateC = true;
+    }
+    return table;
+}
+
 } // namespace TQKImportStepDetail
 
 using namespace TQKImportStepDetail;
@@ -155,13 +166,9 @@ void TQKImportStep::ReadMasterData(TWClass_BorlexObject& object, const QString& 
 void TQKImportStep::ReadLayers(TWClass_BorlexObject& object, const QString& locid)
 {
     const TWClass_TableStructure* structure = object.TABLES_ReadStructure(uint16_t(2));
-    if (!structure)
-        return;
-    TWClass_Table* layers = object.TABLES_TableNeeded(structure->Description()->Tab_Desc());
+    TWClass_Table* layers = EmptiedTable(object, structure);
     if (!layers)
         return;
-    layers->TableData()->ClearRecords();
-    layers->TableData()->WasUpdateC = true;
     const TWClass_FieldDefs* fields = structure->FieldDefs();
     const int32_t depthTo = structure->GetDepthToFldNr();
     const std::unique_ptr<TWClass_Table> rows = ReadRows(u"S3SCHDAT"_s, locid);
@@ -190,13 +197,9 @@ void TQKImportStep::ReadLayers(TWClass_BorlexObject& object, const QString& loci
 void TQKImportStep::ReadSamples(TWClass_BorlexObject& object, const QString& locid)
 {
     const TWClass_TableStructure* structure = object.TABLES_ReadStructure(SampleTable);
-    if (!structure)
-        return;
-    TWClass_Table* samples = object.TABLES_TableNeeded(SampleTable);
+    TWClass_Table* samples = EmptiedTable(object, structure);
     if (!samples)
         return;
-    samples->TableData()->ClearRecords();
-    samples->TableData()->WasUpdateC = true;
     const TWClass_FieldDefs* fields = structure->FieldDefs();
     const std::unique_ptr<TWClass_Table> rows = ReadRows(u"S3PROBEN"_s, locid);
     const TWClass_FieldDefs* columns = rows->ReadTableStructure()->FieldDefs();
