@@ -215,6 +215,32 @@ TEST_P(QKImportStep, ABoreholeThatCannotBeWrittenEndsTheImportAndTheOnesBeforeSt
     EXPECT_EQ(Master(u"PRJ001"_s, u"B4"_s, u"REMARK"_s), QStringList{QString()});
 }
 
+TEST_P(QKImportStep, ALOCIDThatIsNoNumberMatchesNoRowOfTheExchangeFile)
+{
+    QK_OPEN();
+    TQKImportStep step(*FWork, u"PRJ001"_s);
+    ASSERT_TRUE(step.OpenExchange(MakeExchange(u"text_key.sql"_s, u".sqlite"_s)));
+    TAgencyExchangeRun run(*FWork);
+    const TAgencyRunResult result = run.Run(step.ReadBoreholes(), step);
+    ASSERT_FALSE(result.Failed) << result.Lines.join(u'\n').toStdString();
+    EXPECT_EQ(result.Processed, 2);
+    // "1 OR 1=1" reads neither the master row nor the layers of LOCID 1: its object is stored
+    // without a name, its status the default.
+    EXPECT_EQ(Master(u"PRJ001"_s, u"B9"_s, u"LOCID"_s), QStringList{});
+    TPJO_Database& database = *FWork->WDODatabase();
+    const QList<QStringList> blank = database.WDO_ReadBoundRows(
+        u"SELECT LOCID, STATUS FROM "_s + database.WDO_SQLTableName(database.WDO_GetPrefixTabName(u"LOC_TRMSTAMM"_s)) +
+            u" WHERE PRJ_ID = ? AND (SHORTNAME IS NULL OR SHORTNAME = '')"_s,
+        {u"PRJ001"_s});
+    ASSERT_EQ(blank.size(), 1);
+    EXPECT_EQ(blank.first().value(1), u"UNB"_s);
+    EXPECT_EQ(Column(database, u"LOC_TRMSCHIC"_s, u"PETRO"_s, u"PRJ001"_s, blank.first().value(0).toInt()),
+              QStringList{});
+    // The numeric key 1 reads its layers.
+    const int32_t b8 = ObjectOf(u"PRJ001"_s, u"B8"_s);
+    EXPECT_EQ(Column(database, u"LOC_TRMSCHIC"_s, u"PETRO"_s, u"PRJ001"_s, b8), QStringList{u"U"_s});
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(QKImportStep);
 
 // The layer descriptions against the Part's passes as python3 computes them.

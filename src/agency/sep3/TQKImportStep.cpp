@@ -62,24 +62,17 @@ TQKImportStep::TQKImportStep(TWClass_Database& target, const QString& projectID)
                                             TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
 
-TQKImportStep::~TQKImportStep()
-{
-    if (FExchange)
-        FExchange->WDO_CloseDataBase();
-}
+// The exchange file closes with its connection object, after the statements kept for it.
+TQKImportStep::~TQKImportStep() = default;
 
 bool TQKImportStep::OpenExchange(const QString& fileName, const QString& odbcConnection)
 {
-    if (FExchange)
-        FExchange->WDO_CloseDataBase();
     FExchange.reset();
     QStringList names;
     std::unique_ptr<TWDOBASDatabase> exchange =
         Agency_OpenExchangeFile(fileName, odbcConnection, u"BORLEX_IMPSEP3"_s, names);
-    if (!names.contains(u"S3STAMM"_s, Qt::CaseInsensitive)) {
-        exchange->WDO_CloseDataBase();
+    if (!names.contains(u"S3STAMM"_s, Qt::CaseInsensitive))
         return false;
-    }
     FExchange = std::move(exchange);
     return true;
 }
