@@ -5,11 +5,14 @@
 
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "gui/TBorlexTreeView.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/database/TMethProjectCreate.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QTest>
 
@@ -157,4 +160,16 @@ QString CreatableObjectType()
             return type->Descriptor();
     }
     return QString();
+}
+
+QStringList DictionariesFolder(TBorlexWindowDriver& driver)
+{
+    const QString root = driver.Window().SY_TreeView()->topLevelItem(0)->text(0);
+    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
+    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
+        const TW_Borlex* object = TBorlexTreeView::NodeData(rootItem->child(i));
+        if (object && object->ClassType().Name() == u"TWOMSY_Dictionaries"_s)
+            return {root, rootItem->child(i)->text(0)};
+    }
+    return {};
 }

@@ -43,3 +43,5 @@ bool OpenDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, 
                              QString& whyNot);
 // The first object type of the system library that users may create (empty without one).
 QString CreatableObjectType();
+// The path of the dictionaries folder of the system tree (expanded); empty without one.
+QStringList DictionariesFolder(TBorlexWindowDriver& driver);

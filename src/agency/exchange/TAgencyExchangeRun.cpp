@@ -48,7 +48,9 @@ TAgencyRunResult TAgencyExchangeRun::Run(const std::vector<TAgencyExchangeObject
                 }
                 ProgressAction_SetActionTxtInc(item.VisName);
                 auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-                FSourceAccess->OBJECT_LoadData(*object, item.ProjectID, item.ObjectID, step.SourceTables(), {});
+                if (item.ObjectID > 0)
+                    FSourceAccess->OBJECT_LoadData(*object, item.ProjectID, item.ObjectID, step.SourceTables(),
+                                                   {});
                 step.Run(*object, item, protocol);
                 ++result.Processed;
             }

@@ -16,12 +16,15 @@ class TPTO_Protokoll;
 class TWClass_BorlexObject;
 class TWClass_Database;
 
-// One object the run walks over: a query result or the object of an object node.
+// One object the run walks over: a query result or the object of an object node. An object id of 0
+// or less names no stored object: the step is handed an empty object to fill (an imported row of
+// an outside file, whose own key the step keeps in Key).
 struct TAgencyExchangeObject
 {
     QString ProjectID;
     int32_t ObjectID = 0;
     QString VisName;
+    QString Key = QString();
 };
 
 // What a per-object step did with its object.

@@ -35,6 +35,11 @@ struct TAgencyExchangeNode
     std::function<void(const QStringList& projectIDs)> RefreshProjects;
     // After a move: the query node is selected and the tree gets the focus.
     std::function<void()> SelectQueryNode;
+    // The project of the project node above the query node; empty without one.
+    QString ProjectID;
+    // Objects of the type may now be in that project: its node adds the type's queries when they
+    // are new and runs its open queries again.
+    std::function<void(const QString& objectType)> ObjectTypeEntered;
 };
 
 using TAgencyExchangeNodeReader = std::function<TAgencyExchangeNode(TWOM_Elementar* node)>;

@@ -9,6 +9,7 @@
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
 
 TAgencyExchangeNode ReadAgencyExchangeNodeOfShell(TWOM_Elementar* node)
 {
@@ -70,6 +71,13 @@ TAgencyExchangeNode ReadAgencyExchangeNodeOfShell(TWOM_Elementar* node)
             return true;
         };
         result.SelectQueryNode = [query] { query->TreeViewUI_SelectNode(); };
+        if (TWOMDB_Project* project = query->GetProjektKnoten()) {
+            result.ProjectID = project->PRJ_ID();
+            result.ObjectTypeEntered = [project](const QString& objectType) {
+                project->CheckForNewLTP(objectType);
+                project->RefreshOpenQuerys();
+            };
+        }
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/BorlexUiStartup.h"
 
+#include "agency/ui/AgencyDictionariesRegistration.h"
 #include "agency/ui/AgencyExchangeRegistration.h"
 #include "archive/TLogArchiveDocuments.h"
 #include "charts/hooks/TChartsHooks.h"
@@ -75,6 +76,7 @@
 #include "sections/hooks/TSingleFrameServicesHook.h"
 #include "sections/ui/TSectionToolsHook.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMSY_Dictionaries.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "shell/ui/MesEditorNodeReader.h"
@@ -422,6 +424,8 @@ void BorlexUi_InstallHooks()
     GeotechnicsUi_RegisterMethodForms();
     ImportUi_RegisterMethodForms();
     TAgencyProjectNodesOfShell::Install();
+    AgencyDictionariesUi_RegisterMethodForms(
+        [](const TWOM_Elementar* node) { return dynamic_cast<const TWOMSY_Dictionaries*>(node) != nullptr; });
     AgencyUi_RegisterExchangeForms();
     ArchiveUi_RegisterMethodForms();
     ArchiveUi_InstallHooks();

@@ -1,6 +1,7 @@
 // The commands of the dictionary nodes, started from the real main window on the default system
 // library the program installs into the test's folder.
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -44,19 +45,6 @@
 using namespace Qt::StringLiterals;
 
 namespace DictionaryCommandsWindowTestDetail {
-
-// The path of the dictionaries folder of the system tree.
-QStringList DictionariesFolder(TBorlexWindowDriver& driver, TBorlexOM& window)
-{
-    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
-    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
-    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
-        const TW_Borlex* object = TBorlexTreeView::NodeData(rootItem->child(i));
-        if (object && object->ClassType().Name() == u"TWOMSY_Dictionaries"_s)
-            return {root, rootItem->child(i)->text(0)};
-    }
-    return {};
-}
 
 // The first file dictionary node that is (or is not) in use; its descriptor.
 QStringList DictionaryNode(TBorlexWindowDriver& driver, const QStringList& folder, bool inUse,
@@ -130,8 +118,8 @@ private:
 
 TEST_F(DictionaryCommandsWindow, DeleteIsOfferedOnlyForUnusedDictionaries)
 {
-    TBorlexOM& window = FDriver.Start();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    FDriver.Start();
+    const QStringList folder = DictionariesFolder(FDriver);
     ASSERT_FALSE(folder.isEmpty());
     QString used;
     const QStringList usedPath = DictionaryNode(FDriver, folder, true, used);
@@ -142,9 +130,9 @@ TEST_F(DictionaryCommandsWindow, DeleteIsOfferedOnlyForUnusedDictionaries)
 
 TEST_F(DictionaryCommandsWindow, DeleteRemovesTheItemSavesTheRegistrationAndTheFile)
 {
-    TBorlexOM& window = FDriver.Start();
+    FDriver.Start();
     const QString added = AddUnusedDictionary();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    const QStringList folder = DictionariesFolder(FDriver);
     QString descriptor;
     const QStringList path = DictionaryNode(FDriver, folder, false, descriptor);
     ASSERT_FALSE(path.isEmpty());
@@ -171,9 +159,9 @@ TEST_F(DictionaryCommandsWindow, DeleteRemovesTheItemSavesTheRegistrationAndTheF
 
 TEST_F(DictionaryCommandsWindow, AFileThatCannotBeDeletedStaysUnlisted)
 {
-    TBorlexOM& window = FDriver.Start();
+    FDriver.Start();
     AddUnusedDictionary();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    const QStringList folder = DictionariesFolder(FDriver);
     QString descriptor;
     const QStringList path = DictionaryNode(FDriver, folder, false, descriptor);
     ASSERT_FALSE(path.isEmpty());
@@ -195,8 +183,8 @@ TEST_F(DictionaryCommandsWindow, AFileThatCannotBeDeletedStaysUnlisted)
 
 TEST_F(DictionaryCommandsWindow, ExportIntoANewSQLiteFileAfterTheChecksOfTheChoice)
 {
-    TBorlexOM& window = FDriver.Start();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    FDriver.Start();
+    const QStringList folder = DictionariesFolder(FDriver);
     QString descriptor;
     const QStringList path = DictionaryNode(FDriver, folder, true, descriptor);
     ASSERT_FALSE(path.isEmpty());
@@ -233,8 +221,8 @@ TEST_F(DictionaryCommandsWindow, ExportIntoANewSQLiteFileAfterTheChecksOfTheChoi
 
 TEST_F(DictionaryCommandsWindow, AnExistingFileIsNeverOverwritten)
 {
-    TBorlexOM& window = FDriver.Start();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    FDriver.Start();
+    const QStringList folder = DictionariesFolder(FDriver);
     QString descriptor;
     const QStringList path = DictionaryNode(FDriver, folder, true, descriptor);
     ASSERT_FALSE(path.isEmpty());
@@ -263,8 +251,8 @@ TEST_F(DictionaryCommandsWindow, AnExistingFileIsNeverOverwritten)
 
 TEST_F(DictionaryCommandsWindow, ExportAllFillsTheChosenDatabaseAndACancelKeepsWhatWasExported)
 {
-    TBorlexOM& window = FDriver.Start();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    FDriver.Start();
+    const QStringList folder = DictionariesFolder(FDriver);
     FDriver.SelectNode(folder);
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
     // The first two file dictionaries go before the cancel.
@@ -307,9 +295,9 @@ TEST_F(DictionaryCommandsWindow, ExportAllFillsTheChosenDatabaseAndACancelKeepsW
 
 TEST_F(DictionaryCommandsWindow, DatabaseDictionaryNamesAreSavedWithSystemEditing)
 {
-    TBorlexOM& window = FDriver.Start();
+    FDriver.Start();
     const QString descriptor = AddDatabaseDictionary();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    const QStringList folder = DictionariesFolder(FDriver);
     FDriver.ExpandNode(folder);
     ASSERT_TRUE(FDriver.ChildCaptions(folder).contains(u"Database list"_s));
     FDriver.SelectNode(folder + QStringList{u"Database list"_s});
@@ -342,9 +330,9 @@ TEST_F(DictionaryCommandsWindow, WithoutSystemEditingDatabaseDictionaryNamesAreO
         TExtIniFile ini(FDriver.ProgramDataFolder() + u"BORLEX.INI"_s);
         ini.WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
     }
-    TBorlexOM& window = FDriver.Start();
+    FDriver.Start();
     AddDatabaseDictionary();
-    const QStringList folder = DictionariesFolder(FDriver, window);
+    const QStringList folder = DictionariesFolder(FDriver);
     FDriver.SelectNode(folder + QStringList{u"Database list"_s});
     EXPECT_FALSE(FDriver.Offers(LocalizedString(4175)));
     FDriver.OnWindow<TExtDicProp>([&](TExtDicProp& form) {

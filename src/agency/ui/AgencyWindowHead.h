@@ -1,0 +1,11 @@
+#pragma once
+
+class QVBoxLayout;
+class QWidget;
+class TBorlexImage;
+class TBorlexLabel;
+
+// The head of an agency command window: the command's picture (of the method images) beside its
+// explanation label "LBHelp", which is returned.
+TBorlexLabel* AddAgencyWindowHead(QWidget& window, QVBoxLayout& layout, int commandImage,
+                                  TBorlexImage*& icon);
