@@ -48,12 +48,11 @@ TWClass_Table* EmptiedTable(TWClass_BorlexObject& object, const TWClass_TableStr
 
 } // namespace TQKImportStepDetail
 
-using namespace TQKImportStepDetail;
-
 TQKImportStep::TQKImportStep(TWClass_Database& target, const QString& projectID)
     : FTarget(target), FProjectID(projectID),
       FTargetAccess(std::make_unique<TObjectDatabaseAccess>(*target.WDODatabase(), &target))
 {
+    using namespace TQKImportStepDetail;
     // A type the database holds already is prepared from its own definition.
     const TWClass_ObjectTypeDefinitions* own = target.WDODatabase()->DatabaseOTD();
     const TWClass_ObjectTypeDefinitions* source =
@@ -67,6 +66,7 @@ TQKImportStep::~TQKImportStep() = default;
 
 bool TQKImportStep::OpenExchange(const QString& fileName, const QString& odbcConnection)
 {
+    using namespace TQKImportStepDetail;
     FExchange.reset();
     QStringList names;
     std::unique_ptr<TWDOBASDatabase> exchange =
@@ -79,6 +79,7 @@ bool TQKImportStep::OpenExchange(const QString& fileName, const QString& odbcCon
 
 std::vector<TAgencyExchangeObject> TQKImportStep::ReadBoreholes()
 {
+    using namespace TQKImportStepDetail;
     std::vector<TAgencyExchangeObject> boreholes;
     if (!FExchange)
         return boreholes;
@@ -112,6 +113,7 @@ std::vector<TAgencyExchangeObject> TQKImportStep::ReadBoreholes()
 
 std::unique_ptr<TWClass_Table> TQKImportStep::ReadRows(const QString& table, const QString& locid)
 {
+    using namespace TQKImportStepDetail;
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     // The key is bound as a number; one that is no number matches no row.
     double number = 0.0;
@@ -126,6 +128,7 @@ std::unique_ptr<TWClass_Table> TQKImportStep::ReadRows(const QString& table, con
 
 void TQKImportStep::ReadMasterData(TWClass_BorlexObject& object, const QString& locid, TMasterMode mode)
 {
+    using namespace TQKImportStepDetail;
     static const QStringList kept = {u"SHORTNAME"_s, u"LONGNAME"_s, u"BART"_s, u"STATUS"_s};
     const std::unique_ptr<TWClass_Table> rows = ReadRows(u"S3STAMM"_s, locid);
     const TWClass_FieldDefs* columns = rows->ReadTableStructure()->FieldDefs();
@@ -158,6 +161,7 @@ void TQKImportStep::ReadMasterData(TWClass_BorlexObject& object, const QString& 
 
 void TQKImportStep::ReadLayers(TWClass_BorlexObject& object, const QString& locid)
 {
+    using namespace TQKImportStepDetail;
     const TWClass_TableStructure* structure = object.TABLES_ReadStructure(uint16_t(2));
     TWClass_Table* layers = EmptiedTable(object, structure);
     if (!layers)
@@ -189,6 +193,7 @@ void TQKImportStep::ReadLayers(TWClass_BorlexObject& object, const QString& loci
 
 void TQKImportStep::ReadSamples(TWClass_BorlexObject& object, const QString& locid)
 {
+    using namespace TQKImportStepDetail;
     const TWClass_TableStructure* structure = object.TABLES_ReadStructure(SampleTable);
     TWClass_Table* samples = EmptiedTable(object, structure);
     if (!samples)
@@ -217,6 +222,7 @@ void TQKImportStep::ReadSamples(TWClass_BorlexObject& object, const QString& loc
 TAgencyStepOutcome TQKImportStep::Run(TWClass_BorlexObject& object, const TAgencyExchangeObject& item,
                                       TPTO_Protokoll& /*protocol*/)
 {
+    using namespace TQKImportStepDetail;
     TPJO_Database& physical = *FTarget.WDODatabase();
     if (item.ObjectID <= 0) {
         object.RUNTIME_InitialisationNewInProject(FTarget.DatabaseName(), FProjectID, 0, *physical.DatabaseOTD(),
@@ -240,6 +246,7 @@ TAgencyStepOutcome TQKImportStep::Run(TWClass_BorlexObject& object, const TAgenc
 
 QString TQKImportStep::NormalisePetro(const QString& petro)
 {
+    using namespace TQKImportStepDetail;
     QString text = petro;
     text.replace(u'(', u',').replace(u')', u',');
     // The codes 147 and 148 of the delivering code page are the typographic quotation marks.
@@ -257,6 +264,7 @@ QString TQKImportStep::NormalisePetro(const QString& petro)
 
 QString TQKImportStep::SampleINVID(const QString& projectID, const QString& delivered)
 {
+    using namespace TQKImportStepDetail;
     // Characters 11 to 16: the investigation kind and number.
     return projectID + u"0000"_s + delivered.mid(10, 6);
 }

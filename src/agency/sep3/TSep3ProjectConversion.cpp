@@ -77,8 +77,6 @@ bool Matches(const QString& name, qsizetype n, const QString& pattern, qsizetype
 
 } // namespace TSep3ProjectConversionDetail
 
-using namespace TSep3ProjectConversionDetail;
-
 // The state of one run.
 struct TSep3ProjectConversion::TRun
 {
@@ -109,6 +107,7 @@ TSep3ProjectConversion::TSep3ProjectConversion()
     : FConfig(TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>()),
       FSourceType(SourceTypeOfSpecialFunctions())
 {
+    using namespace TSep3ProjectConversionDetail;
     try {
         FConfig->LoadStandard();
     } catch (const EBorlexError& e) {
@@ -124,6 +123,7 @@ TSep3ProjectConversion::~TSep3ProjectConversion() = default;
 
 QString TSep3ProjectConversion::SourceTypeOfSpecialFunctions()
 {
+    using namespace TSep3ProjectConversionDetail;
     QString type = u"TRMBENV1"_s;
     const TWClass_BorlexConfig* config = BorlexConfig();
     const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
@@ -142,6 +142,7 @@ QString TSep3ProjectConversion::SourceTypeOfSpecialFunctions()
 
 bool TSep3ProjectConversion::TakeConversion(const QString& objectType)
 {
+    using namespace TSep3ProjectConversionDetail;
     TWClass_ObjectConversion* conversion = FConfig->GetObjectConversion(objectType);
     if (!conversion)
         return false;
@@ -152,6 +153,7 @@ bool TSep3ProjectConversion::TakeConversion(const QString& objectType)
 
 void TSep3ProjectConversion::SetProtocolFolder(const QString& folder)
 {
+    using namespace TSep3ProjectConversionDetail;
     FProtocolFolder = folder;
     if (!FProtocolFolder.isEmpty() && !FProtocolFolder.endsWith(u'/'))
         FProtocolFolder += u'/';
@@ -161,6 +163,7 @@ void TSep3ProjectConversion::SetProtocolFolder(const QString& folder)
 
 QStringList TSep3ProjectConversion::ReadListFile(const QString& fileName)
 {
+    using namespace TSep3ProjectConversionDetail;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw EBorlexError::CreateResFmt(TextFileNotRead, {fileName});
@@ -173,6 +176,7 @@ QStringList TSep3ProjectConversion::ReadListFile(const QString& fileName)
 
 QString TSep3ProjectConversion::ListFileSummary(const QStringList& lines)
 {
+    using namespace TSep3ProjectConversionDetail;
     if (lines.size() <= 2)
         return QString();
     return lines[0] + u'.' + lines[1] + u": "_s + QString::number(lines.size() - 2) + u' ' +
@@ -181,6 +185,7 @@ QString TSep3ProjectConversion::ListFileSummary(const QStringList& lines)
 
 QString TSep3ProjectConversion::FileNamePart(const QString& projectID)
 {
+    using namespace TSep3ProjectConversionDetail;
     QString part = projectID;
     for (QChar& c : part)
         if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
@@ -190,11 +195,13 @@ QString TSep3ProjectConversion::FileNamePart(const QString& projectID)
 
 bool TSep3ProjectConversion::MatchesPattern(const QString& name, const QString& pattern)
 {
+    using namespace TSep3ProjectConversionDetail;
     return Matches(name, 0, pattern, 0);
 }
 
 bool TSep3ProjectConversion::ReadBound(const QString& text, int32_t& bound)
 {
+    using namespace TSep3ProjectConversionDetail;
     bool ok = false;
     const int32_t value = text.trimmed().toInt(&ok);
     if (ok)
@@ -204,6 +211,7 @@ bool TSep3ProjectConversion::ReadBound(const QString& text, int32_t& bound)
 
 void TSep3ProjectConversion::WriteLines(const QString& fileName, const QStringList& lines) const
 {
+    using namespace TSep3ProjectConversionDetail;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
@@ -218,6 +226,7 @@ void TSep3ProjectConversion::WriteLines(const QString& fileName, const QStringLi
 void TSep3ProjectConversion::WriteProtocol(const QString& projectID, double start,
                                            const QStringList& messages) const
 {
+    using namespace TSep3ProjectConversionDetail;
     const TLayerStatistic& s = FStatistic;
     QStringList lines = {u"S3ConvProtokoll: 1.1"_s, u"Start: "_s + Ext_DateTimeToStrLocal(start),
                          u"Ende:  "_s + Ext_DateTimeToStrLocal(Ext_NowDateTime()),
@@ -236,6 +245,7 @@ void TSep3ProjectConversion::Run(TWClass_Database& source, const QStringList& so
                                  TWClass_Database& destination,
                                  const TSep3ProjectConversionSettings& settings)
 {
+    using namespace TSep3ProjectConversionDetail;
     FConverted.clear();
     if (!source.WDODatabase() || !destination.WDODatabase())
         return;
@@ -274,6 +284,7 @@ void TSep3ProjectConversion::Run(TWClass_Database& source, const QStringList& so
 
 bool TSep3ProjectConversion::ConvertProject(TRun& run, const QString& projectID)
 {
+    using namespace TSep3ProjectConversionDetail;
     const TSep3ProjectConversionSettings& settings = run.Settings;
     TWClass_DatabaseProject* sourceProject = run.Source.PROJECT_Needed(projectID);
     ProgressAction_SetActionTxtInc(sourceProject->ProjectName());
@@ -342,6 +353,7 @@ bool TSep3ProjectConversion::ConvertProject(TRun& run, const QString& projectID)
 void TSep3ProjectConversion::ConvertObject(TRun& run, const QString& projectID, const TWClass_Record& row,
                                            int32_t position)
 {
+    using namespace TSep3ProjectConversionDetail;
     const int32_t objectID = row.GetValue(u"LOCID"_s).toInt();
     const int16_t shortID = static_cast<int16_t>(objectID);
     if ((run.HasStart && shortID < run.Start) || (run.HasEnd && shortID > run.End))

@@ -59,10 +59,9 @@ QStringList MemoLines(const QPlainTextEdit& memo)
 
 } // namespace TImportQueriesDlgDetail
 
-using namespace TImportQueriesDlgDetail;
-
 TImportQueriesDlg::TImportQueriesDlg(QWidget* parent) : TBorlexMethodForm(parent)
 {
+    using namespace TImportQueriesDlgDetail;
     resize(560, 600);
     const auto label = [this](const QString& name, int x, int y, int w) {
         auto* l = new TBorlexLabel(this);
@@ -178,12 +177,14 @@ TImportQueriesDlg::TImportQueriesDlg(QWidget* parent) : TBorlexMethodForm(parent
 
 TImportQueriesDlg::~TImportQueriesDlg()
 {
+    using namespace TImportQueriesDlgDetail;
     if (FEdt_SrcDatabase)
         FEdt_SrcDatabase->removeEventFilter(this);
 }
 
 void TImportQueriesDlg::CreateHintsAndTags()
 {
+    using namespace TImportQueriesDlgDetail;
     setWindowTitle(LocalizedString(TextCaption));
     FTracingCaption->SetCaption(LocalizedString(TextTracingCaption));
     FLBHelp->SetCaption(LocalizedString(TextHelp));
@@ -208,6 +209,7 @@ void TImportQueriesDlg::CreateHintsAndTags()
 
 bool TImportQueriesDlg::AcceptWOMClass()
 {
+    using namespace TImportQueriesDlgDetail;
     // Only database nodes; the first one stays the destination.
     TWClass_Database* database = IAgencyProjectNodes::Current().DatabaseOfNode(WOMClass());
     if (!database || FDestination)
@@ -226,11 +228,13 @@ bool TImportQueriesDlg::AcceptWOMClass()
 
 void TImportQueriesDlg::SetControlStatus()
 {
+    using namespace TImportQueriesDlgDetail;
     FBtn_OK->setEnabled(!FListFile.isEmpty() && FSource && FConversion);
 }
 
 TWOM_Elementar* TImportQueriesDlg::DraggedSourceNode() const
 {
+    using namespace TImportQueriesDlgDetail;
     IAgencyProjectNodes& nodes = IAgencyProjectNodes::Current();
     TWOM_Elementar* node = nodes.SelectedNode(WOMDB_Databases);
     if (!node || !nodes.NodeOffers(node, CWT_ImportQueries) || !nodes.DatabaseOfNode(node))
@@ -240,6 +244,7 @@ TWOM_Elementar* TImportQueriesDlg::DraggedSourceNode() const
 
 bool TImportQueriesDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    using namespace TImportQueriesDlgDetail;
     if (watched != FEdt_SrcDatabase)
         return TBorlexMethodForm::eventFilter(watched, event);
     const bool handled = HandleNodeDragEvent(
@@ -255,6 +260,7 @@ bool TImportQueriesDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TImportQueriesDlg::BtDBClick()
 {
+    using namespace TImportQueriesDlgDetail;
     QString fileName;
     if (!ExecuteOpenFileDialog(LocalizedString(TextQueryDefinition) + u' ' + LocalizedString(TextTxtFilter),
                                fileName))
@@ -271,6 +277,7 @@ void TImportQueriesDlg::BtDBClick()
 
 void TImportQueriesDlg::Btn_OKClick()
 {
+    using namespace TImportQueriesDlgDetail;
     if (!FConversion || !FSource || !FDestination)
         return;
     TSep3ProjectConversionSettings settings;
