@@ -1,5 +1,6 @@
 #include "agency/ui/AgencyExchangeRegistration.h"
 
+#include "agency/ui/TMeth_BEXOL_ImportExtData.h"
 #include "agency/ui/TMeth_BEXOL_Sep3Convert.h"
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 #include "agency/ui/TMeth_KWEP_ImportExtData.h"
@@ -12,4 +13,5 @@ void AgencyUi_RegisterExchangeForms()
     RegisterMethodForm(CWT_KWEP_MoveToArchiv, [] { return CreateBorlexForm<TMeth_KWEP_MoveToArchive>(); });
     RegisterMethodForm(CWT_JOPH_UpdateArchive, [] { return CreateBorlexForm<TMeth_JOPH_UpdateArchive>(); });
     RegisterMethodForm(CWT_BEXOL_Sep3Convert, [] { return CreateBorlexForm<TMeth_BEXOL_Sep3Convert>(); });
+    RegisterMethodForm(CWT_BEXOL_ImportExtData, [] { return CreateBorlexForm<TMeth_BEXOL_ImportExtData>(); });
 }
