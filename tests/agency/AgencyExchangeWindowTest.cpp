@@ -73,14 +73,8 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowTheirProtocol)
 {
     TBorlexWindowDriver driver;
-    driver.Start();
-    driver.Stop();
-    const QString workFolder = driver.Folder() + u"work"_s;
-    const QString archiveFolder = driver.Folder() + u"archive"_s;
-    BuildDatabases(workFolder, archiveFolder);
+    const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(driver, BuildDatabases);
     ASSERT_FALSE(HasFatalFailure());
-    RegisterDatabases(driver, workFolder, archiveFolder);
-    driver.Start();
     InstallExchangeTypes({u"BL55817"_s, u"BL55897"_s});
     ASSERT_FALSE(HasFatalFailure());
     // The archive is offered once it is open.

@@ -21,6 +21,9 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include <functional>
+#include <map>
+
 namespace AgencyWindowSupport {
 
 using namespace Qt::StringLiterals;
@@ -92,6 +95,35 @@ inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& 
     ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, workFolder));
     ini.WriteString(u"Archiv"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, archiveFolder));
     ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
+}
+
+// The working and the archive database's folders of a started program.
+struct TExchangeFolders
+{
+    QString Work;
+    QString Archive;
+};
+
+// The program started once for its folders, the two databases built there (fatal failures stop
+// it) and registered with the extra settings of the section SpecialFunctions, and started again.
+inline TExchangeFolders StartWithWorkAndArchive(
+    TBorlexWindowDriver& driver, const std::function<void(const QString& work, const QString& archive)>& build,
+    const std::map<QString, QString>& specialFunctions = {})
+{
+    driver.Start();
+    driver.Stop();
+    const TExchangeFolders folders{driver.Folder() + u"work"_s, driver.Folder() + u"archive"_s};
+    build(folders.Work, folders.Archive);
+    if (::testing::Test::HasFatalFailure())
+        return {};
+    RegisterDatabases(driver, folders.Work, folders.Archive);
+    {
+        TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        for (const auto& [key, value] : specialFunctions)
+            ini.WriteString(u"SpecialFunctions"_s, key, value);
+    }
+    driver.Start();
+    return folders;
 }
 
 // The exchange's object types in the system library of the running program, with the code lists

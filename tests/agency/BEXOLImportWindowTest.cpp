@@ -6,7 +6,6 @@
 #include "TBorlexWindowDriver.h"
 
 #include "agency/ui/TMeth_BEXOL_ImportExtData.h"
-#include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -52,19 +51,9 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 TEST(BEXOLImportWindow, TheXUPHModeAppendsWhenAskedAndAnsweredNoAndReplacesWithoutAsking)
 {
     TBorlexWindowDriver driver;
-    driver.Start();
-    driver.Stop();
-    const QString workFolder = driver.Folder() + u"work"_s;
-    const QString archiveFolder = driver.Folder() + u"archive"_s;
-    BuildDatabases(workFolder, archiveFolder);
+    const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(
+        driver, BuildDatabases, {{u"NetworkKWEP"_s, u"0"_s}, {u"NetworkXUPH"_s, u"True"_s}});
     ASSERT_FALSE(HasFatalFailure());
-    RegisterDatabases(driver, workFolder, archiveFolder);
-    {
-        TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
-        ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"0"_s);
-        ini.WriteString(u"SpecialFunctions"_s, u"NetworkXUPH"_s, u"True"_s);
-    }
-    driver.Start();
     InstallExchangeTypes({u"SHDGK5"_s, u"SHDGK5R"_s});
     ASSERT_FALSE(HasFatalFailure());
     driver.ExpandNode({u"Databases"_s, u"Archiv"_s});
