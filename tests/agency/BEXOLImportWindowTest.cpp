@@ -120,4 +120,39 @@ TEST(BEXOLImportWindow, TheXUPHModeAppendsWhenAskedAndAnsweredNoAndReplacesWitho
     EXPECT_EQ(Rows(archiveFolder, layers), (QStringList{u"|0|G"_s, u"|0|S"_s}));
 }
 
+TEST(BEXOLImportWindow, TheLastSetAgencyFlagSetsTheLayerChoiceAndTheDocumentCopy)
+{
+    struct TCase
+    {
+        std::map<QString, QString> Flags;
+        TModeImport Mode;
+        bool Replace, AppendShown, DocumentsShown;
+    };
+    const TCase cases[] = {
+        {{{u"NetworkFUMT"_s, u"1"_s}}, TModeImport::midBEXOL, true, false, true},
+        {{{u"NetworkFUMT"_s, u"true"_s}, {u"NetworkPESKB"_s, u"1"_s}}, TModeImport::midPESK, false, true, true},
+    };
+    for (const TCase& c : cases) {
+        TBorlexWindowDriver driver;
+        std::map<QString, QString> flags = c.Flags;
+        flags[u"NetworkKWEP"_s] = u"0"_s;
+        StartWithWorkAndArchive(driver, BuildDatabases, flags);
+        ASSERT_FALSE(HasFatalFailure());
+        InstallExchangeTypes({u"SHDGK5"_s, u"SHDGK5R"_s});
+        ASSERT_FALSE(HasFatalFailure());
+        driver.SelectNode(AllObjectsOf(driver, u"W00001"_s));
+        driver.OnWindow<TMeth_BEXOL_ImportExtData>([&](TMeth_BEXOL_ImportExtData& form) {
+            EXPECT_EQ(form.Mode(), c.Mode);
+            EXPECT_EQ(form.SVChange()->isChecked(), c.Replace);
+            EXPECT_EQ(form.SVAppend()->isChecked(), !c.Replace);
+            EXPECT_EQ(form.SVAppend()->isVisibleTo(&form), c.AppendShown);
+            EXPECT_EQ(form.CopyDocuments()->isVisibleTo(&form), c.DocumentsShown);
+            EXPECT_TRUE(form.CopyDocuments()->isEnabled());
+            driver.Click(form, u"ButtonCancel"_s);
+        });
+        driver.ClickCommand(LocalizedString(9114));
+        driver.ExpectAllWindowsSeen();
+    }
+}
+
 } // namespace BEXOLImportWindowTest
