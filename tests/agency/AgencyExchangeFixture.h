@@ -4,7 +4,8 @@
 // database (a SQLite file beside it), both with the object types of the archive exchange and only
 // the tables the exchange reads: ABDBKWEP (master data KWEPSTM, the agency tables KWEPST, KWEPSD
 // and KWEPVHW) and ABDBSEP3 (master data S3STAMM, layer titles S3SCHTIT, versioned layers
-// S3SCHDAT) and KLENHA (master data KLETITBA, layers KLESCHGE, KLESCHS3 and KLEGRWS3).
+// S3SCHDAT) and KLENHA (master data KLETITBA, layers KLESCHGE, KLESCHS3 and KLEGRWS3) and the
+// well KRU2 (master data KRU2STAM, layers, filters KRU2FILT, pipes KRU2ROHR, levels KRU2GRDW).
 
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
@@ -78,6 +79,22 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
     AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLESCHGE"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
     AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLESCHS3"_s, 16, u"LOCHEADN"_s, QString(), {u"S3CODE"_s});
     AddObjectTestTable(*definitions, u"KLENHA"_s, u"KLEGRWS3"_s, 16, u"LOCHEADN"_s, QString(), {u"GWST"_s});
+
+    // The well of the agencies' import by GA_IDENT: master data with the key and heights, layer
+    // titles and layers, filters (measuring points), pipes and groundwater levels.
+    auto* kru2 = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    kru2->SetDescriptor(u"KRU2"_s);
+    kru2->SetDisplayNameCLDefault(u"Well"_s);
+    TWClass_TableStructure* kruHead = AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2STAM"_s, 1, u"LOCHEAD"_s,
+                                                         u"BOH"_s, {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    for (const QString& name : {u"GA_IDENT"_s, u"XCOORD"_s, u"YCOORD"_s, u"ZCOORDB"_s, u"ZCOORDE"_s})
+        kruHead->FieldDefs()->AddDoubleFieldDef(name, name);
+    kruHead->FieldDefs()->SetFieldCnt();
+    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2SVST"_s, 16, u"LOCHEADN"_s, QString(), {u"SVNAME"_s});
+    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2SVDA"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2FILT"_s, 8, u"ASBFILTR"_s, u"FIL"_s, {u"KIND"_s});
+    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2ROHR"_s, 6, u"ASBRTOUR"_s, u"ROH"_s);
+    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2GRDW"_s, 16, u"LOCHEADN"_s, QString(), {u"GWST"_s});
     definitions->CheckObjectTypeStructures();
     return definitions;
 }
@@ -89,6 +106,7 @@ inline void BuildExchangeSchema(TPJO_Database& database, const QStringList& proj
     database.LOCTYPE_AddToDatabase(u"ABDBKWEP"_s, *source);
     database.LOCTYPE_AddToDatabase(u"ABDBSEP3"_s, *source);
     database.LOCTYPE_AddToDatabase(u"KLENHA"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"KRU2"_s, *source);
     for (const QString& project : projects)
         AddTestProject(database, project);
 }

@@ -32,16 +32,6 @@ using namespace AgencyWindowSupport;
 
 // The working database (project TK5917, two boreholes, command rights 15 and 16 for every user)
 // and the archive (project TK5917, the archive copy of the first borehole), as SQLite files.
-// The types loaded into the database's definitions, so that objects can be made without the
-// registered database.
-void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)
-{
-    std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
-        access.OBJECT_PrepareObjectType(type, source.get(), project,
-                                        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-}
-
 void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 {
     QDir().mkpath(workFolder);
@@ -80,55 +70,11 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
     }
 }
 
-// The two databases registered beside the program's own, and the archive exchange switched on.
-void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
-{
-    TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
-    QStringList databases;
-    ini.ReadSectionValues(u"SystemDataBases"_s, databases);
-    databases.append(QString::number(databases.size() + 1) + u"=Work"_s);
-    databases.append(QString::number(databases.size() + 1) + u"=Archiv"_s);
-    ini.WriteSectionValues(u"SystemDataBases"_s, databases);
-    ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, workFolder));
-    ini.WriteString(u"Archiv"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, archiveFolder));
-    ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
-}
-
-// The exchange's object types in the system library of the running program, with the code lists
-// their installation brings along (empty here).
-void InstallExchangeTypes(const QStringList& codeLists)
-{
-    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
-    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
-        if (!SystemObjectTypeDefinitions()->HasObjectType(type))
-            SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
-    ASSERT_NE(DictionaryRegistration(), nullptr);
-    for (const QString& list : codeLists)
-        ASSERT_NE(AddDictionaryFile(*DictionaryRegistration(), list, 0, QString(), {}), nullptr);
-}
-
-void ChooseDatabase(TBorlexListView* list, const QString& name)
-{
-    QTreeWidgetItem* item = nullptr;
-    for (int i = 0; !item && i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(0) == name)
-            item = list->topLevelItem(i);
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowTheirProtocol)
 {
     TBorlexWindowDriver driver;
-    driver.Start();
-    driver.Stop();
-    const QString workFolder = driver.Folder() + u"work"_s;
-    const QString archiveFolder = driver.Folder() + u"archive"_s;
-    BuildDatabases(workFolder, archiveFolder);
+    const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(driver, BuildDatabases);
     ASSERT_FALSE(HasFatalFailure());
-    RegisterDatabases(driver, workFolder, archiveFolder);
-    driver.Start();
     InstallExchangeTypes({u"BL55817"_s, u"BL55897"_s});
     ASSERT_FALSE(HasFatalFailure());
     // The archive is offered once it is open.

@@ -1,17 +1,28 @@
 #pragma once
 
-// What the exchange windows' tests share: the tree paths of a working database's query, the rows
-// of a SQLite database read back, and the lines of the protocol window.
+// What the exchange windows' tests share: the exchange's types and databases in the running
+// program, the tree paths of a working database's query, the database list clicked, the rows of a
+// SQLite database read back, and the lines of the protocol window.
 
 #include "AgencyExchangeFixture.h"
+#include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
+
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "foundation/config/TExtIniFile.h"
+#include "gui/TBorlexListView.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeWidgetItem>
+
+#include <functional>
+#include <map>
 
 namespace AgencyWindowSupport {
 
@@ -60,6 +71,84 @@ inline QStringList ProtocolLines(const TDlgShowProtokoll& protocol)
 {
     const auto* memo = protocol.findChild<QPlainTextEdit*>(u"Memo1"_s);
     return memo ? memo->toPlainText().split(u'\n') : QStringList();
+}
+
+// The types loaded into the database's definitions, so that objects can be made without the
+// registered database.
+inline void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)
+{
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+        access.OBJECT_PrepareObjectType(type, source.get(), project,
+                                        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+// The two databases registered beside the program's own, and the archive exchange switched on.
+inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
+{
+    TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+    QStringList databases;
+    ini.ReadSectionValues(u"SystemDataBases"_s, databases);
+    databases.append(QString::number(databases.size() + 1) + u"=Work"_s);
+    databases.append(QString::number(databases.size() + 1) + u"=Archiv"_s);
+    ini.WriteSectionValues(u"SystemDataBases"_s, databases);
+    ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, workFolder));
+    ini.WriteString(u"Archiv"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, archiveFolder));
+    ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
+}
+
+// The working and the archive database's folders of a started program.
+struct TExchangeFolders
+{
+    QString Work;
+    QString Archive;
+};
+
+// The program started once for its folders, the two databases built there (fatal failures stop
+// it) and registered with the extra settings of the section SpecialFunctions, and started again.
+inline TExchangeFolders StartWithWorkAndArchive(
+    TBorlexWindowDriver& driver, const std::function<void(const QString& work, const QString& archive)>& build,
+    const std::map<QString, QString>& specialFunctions = {})
+{
+    driver.Start();
+    driver.Stop();
+    const TExchangeFolders folders{driver.Folder() + u"work"_s, driver.Folder() + u"archive"_s};
+    build(folders.Work, folders.Archive);
+    if (::testing::Test::HasFatalFailure())
+        return {};
+    RegisterDatabases(driver, folders.Work, folders.Archive);
+    {
+        TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        for (const auto& [key, value] : specialFunctions)
+            ini.WriteString(u"SpecialFunctions"_s, key, value);
+    }
+    driver.Start();
+    return folders;
+}
+
+// The exchange's object types in the system library of the running program, with the code lists
+// their installation brings along (empty here).
+inline void InstallExchangeTypes(const QStringList& codeLists)
+{
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+        if (!SystemObjectTypeDefinitions()->HasObjectType(type))
+            SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
+    ASSERT_NE(DictionaryRegistration(), nullptr);
+    for (const QString& list : codeLists)
+        ASSERT_NE(AddDictionaryFile(*DictionaryRegistration(), list, 0, QString(), {}), nullptr);
+}
+
+// Clicks the database's row in the list.
+inline void ChooseDatabase(TBorlexListView* list, const QString& name)
+{
+    QTreeWidgetItem* item = nullptr;
+    for (int i = 0; !item && i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == name)
+            item = list->topLevelItem(i);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 } // namespace AgencyWindowSupport

@@ -148,6 +148,52 @@ TEST_P(BEXOLImportStep, AnAppendedLayerDescriptionBecomesTheNextVersionAndTheMas
     EXPECT_EQ(Column(archive, u"LOC_S3STAMM"_s, u"LONGNAME"_s, u"TK5917"_s, 6), QStringList{u"Bare"_s});
 }
 
+TEST_P(BEXOLImportStep, AWellTakesItsCoordinatesAndTablesOrIsRefusedWhenItLacksAMeasuringPointOfTheArchive)
+{
+    AGENCY_OPEN_BOTH({u"W00001"_s}, {u"TK5917"_s});
+    // Well 31 brings the archive's measuring point (its id re-keyed to the archive object); well 32
+    // has none, and the archive's copy of it has one.
+    StoreObject(*FWorkAccess, u"W00001"_s, 1, u"KRU2"_s,
+                {{u"LONGNAME"_s, u"Edited well"_s}, {u"GA_IDENT"_s, u"31"_s}, {u"XCOORD"_s, u"3470159.1"_s},
+                 {u"ZCOORDB"_s, u"101.5"_s}},
+                {{u"KRU2SVDA"_s, {{{u"PETRO"_s, u"G"_s}}}},
+                 {u"KRU2FILT"_s, {{{u"INVID"_s, u"W000010001FIL001"_s}, {u"KIND"_s, u"new"_s}}}},
+                 {u"KRU2GRDW"_s, {{{u"GWST"_s, u"2.5"_s}}}}});
+    StoreObject(*FWorkAccess, u"W00001"_s, 2, u"KRU2"_s,
+                {{u"LONGNAME"_s, u"No filter"_s}, {u"GA_IDENT"_s, u"32"_s}, {u"XCOORD"_s, u"1"_s}});
+    for (const auto& [id, key] : {std::pair{5, u"31"_s}, std::pair{6, u"32"_s}})
+        StoreObject(*FArchiveAccess, u"TK5917"_s, id, u"KRU2"_s,
+                    {{u"LONGNAME"_s, u"Old"_s}, {u"GA_IDENT"_s, key}, {u"XCOORD"_s, u"2"_s}},
+                    {{u"KRU2SVDA"_s, {{{u"PETRO"_s, u"U"_s}}}},
+                     {u"KRU2FILT"_s,
+                      {{{u"INVID"_s, u"TK5917000"_s + QString::number(id) + u"FIL001"_s}, {u"KIND"_s, u"old"_s}}}}});
+
+    TAgencyExchangeRun run(*FWork);
+    TBEXOLImportStep step(*FWork, *FArchive, TModeImport::midPESK);
+    EXPECT_EQ(step.SourceTables(), MakeTableTypeSet({1, 2, 6, 8, 16, 18, 19}));
+    const TAgencyRunResult result =
+        run.Run({{u"W00001"_s, 1, u"Edited well"_s}, {u"W00001"_s, 2, u"No filter"_s}}, step);
+    const QString refused = u"Das importierte Objekt enthält weniger Messstellen als das Objekt im Archiv. "
+                            "Es erfolgt keine Datenübernahme."_s;
+    EXPECT_EQ(result.Lines.mid(4),
+              (QStringList{u"GA_IDENT: 31  (Edited well)"_s, u"Übernahme erfolgreich."_s, QString(22, u'_'),
+                           QString(), u"GA_IDENT: 32  (No filter)"_s, refused, QString(50, u'_'),
+                           QString()}))
+        << result.Lines.join(u" | "_s).toStdString();
+    TPJO_Database& archive = *FArchive->WDODatabase();
+    EXPECT_EQ(Column(archive, u"LOC_KRU2STAM"_s, u"LONGNAME"_s, u"TK5917"_s, 5), QStringList{u"Edited well"_s});
+    EXPECT_EQ(Column(archive, u"LOC_KRU2STAM"_s, u"XCOORD"_s, u"TK5917"_s, 5).value(0).toDouble(), 3470159.1);
+    EXPECT_EQ(Column(archive, u"LOC_KRU2STAM"_s, u"ZCOORDB"_s, u"TK5917"_s, 5).value(0).toDouble(), 101.5);
+    EXPECT_EQ(Column(archive, u"LOC_KRU2SVDA"_s, u"PETRO"_s, u"TK5917"_s, 5), QStringList{u"G"_s});
+    EXPECT_EQ(Column(archive, u"LOC_KRU2FILT"_s, u"KIND"_s, u"TK5917"_s, 5), QStringList{u"new"_s});
+    EXPECT_EQ(Column(archive, u"LOC_KRU2FILT"_s, u"INVID"_s, u"TK5917"_s, 5), QStringList{u"TK59170005FIL001"_s});
+    EXPECT_EQ(Column(archive, u"LOC_KRU2GRDW"_s, u"GWST"_s, u"TK5917"_s, 5), QStringList{u"2.5"_s});
+    // The refused well is left unsaved.
+    EXPECT_EQ(Column(archive, u"LOC_KRU2STAM"_s, u"LONGNAME"_s, u"TK5917"_s, 6), QStringList{u"Old"_s});
+    EXPECT_EQ(Column(archive, u"LOC_KRU2SVDA"_s, u"PETRO"_s, u"TK5917"_s, 6), QStringList{u"U"_s});
+    EXPECT_EQ(Column(archive, u"LOC_KRU2FILT"_s, u"KIND"_s, u"TK5917"_s, 6), QStringList{u"old"_s});
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(BEXOLImportStep);
 
 } // namespace BEXOLImportStepTest

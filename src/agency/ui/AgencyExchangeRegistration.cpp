@@ -1,6 +1,7 @@
 #include "agency/ui/AgencyExchangeRegistration.h"
 
 #include "agency/ui/TImpSEP3Dlg.h"
+#include "agency/ui/TMeth_BEXOL_ImportExtData.h"
 #include "agency/ui/TMeth_BEXOL_Sep3Convert.h"
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 #include "agency/ui/TMeth_KWEP_ImportExtData.h"
@@ -14,4 +15,5 @@ void AgencyUi_RegisterExchangeForms()
     RegisterMethodForm(CWT_JOPH_UpdateArchive, [] { return CreateBorlexForm<TMeth_JOPH_UpdateArchive>(); });
     RegisterMethodForm(CWT_BEXOL_Sep3Convert, [] { return CreateBorlexForm<TMeth_BEXOL_Sep3Convert>(); });
     RegisterMethodForm(CWT_SEP3Import, [] { return CreateBorlexForm<TImpSEP3Dlg>(); });
+    RegisterMethodForm(CWT_BEXOL_ImportExtData, [] { return CreateBorlexForm<TMeth_BEXOL_ImportExtData>(); });
 }
