@@ -58,6 +58,9 @@ public:
     QString GetThumbPreviewText() const;
 
     TWClass_QVLayoutFolder* AddSubFolder(const QString& name, TQVLayoutFolderType type);
+    // The ten generated map-print pages: A4, A3, A2, A1 and A0, each upright ("Portrait") and then
+    // turned ("Landscape"), showing the whole map or the map window's current view.
+    void AddVEZOFormatLayouts(bool currentMapView);
     TWClass_QVLayout* AddLayout(std::shared_ptr<TWClass_QVLayout> layout);
 
     // Every layout entry at any depth, in order.
@@ -174,6 +177,8 @@ public:
     TQVLayoutPrintDesc LastPrintDest = qvlprd_printer;
     bool ShowFavouredLayouts = false;
     bool OnlyFavouredLayoutsAllowed = false;
+    // The tree of the map window's print dialog: its own templates, folders and generated pages.
+    bool ShowVEZOPrintLayouts = false;
     QString LastFavouredLayouts;
     std::vector<TFavouredItem> ActiveFavouredLayouts;
     std::vector<TJumpItem> ActiveJumpLayouts;
