@@ -53,7 +53,14 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
+#include "TW_FakeQVOutputDialogs.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
+#include "gis/ui/TDlg_VEZO_Print.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
+#include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
+#include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
@@ -1126,6 +1133,94 @@ TEST_P(GisMapWindow, ANodeOfAnotherDatabaseLeavesTheOpenMap)
     EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
     Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, PrintMapOffersThePageFormatsComputesEachOnceAndPrintsTheChosenPage)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* print = window->Button(TEGIS_Commands::CmdPrint);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_EQ(print->toolTip(), u"Print map"_s);
+    EXPECT_FALSE(print->icon().isNull());
+
+    // The printer dialog's print into a file.
+    QTemporaryDir folder;
+    TW_FakeQVOutputDialogs outputDialogs;
+    outputDialogs.PrintUI.ChooseFile = true;
+    outputDialogs.PrintUI.ChosenFile = folder.filePath(u"A4 Portrait.pdf"_s);
+    const auto nodeNamed = [](QTreeWidgetItem* parent, const QString& name) -> QTreeWidgetItem* {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0) == name)
+                return parent->child(i);
+        return nullptr;
+    };
+    bool seen = false;
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        seen = true;
+        QTreeWidget* tree = dialog.LayoutTree();
+        // The tree is built while the dialog first shows.
+        EXPECT_TRUE(Driver.WaitFor([&] { return tree->topLevelItemCount() > 0; }));
+        Driver.Settle();
+        QStringList roots;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            roots.append(tree->topLevelItem(i)->text(0));
+        ASSERT_GE(roots.size(), 2) << roots.join(u", "_s).toStdString();
+        EXPECT_EQ(roots.front(), u"Current map print templates"_s);
+        EXPECT_EQ(roots.back(), u"Page formats"_s);
+        QTreeWidgetItem* formats = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        QTreeWidgetItem* fullMap = nodeNamed(formats, u"Full map"_s);
+        QTreeWidgetItem* currentView = nodeNamed(formats, u"Current map view"_s);
+        ASSERT_NE(fullMap, nullptr);
+        ASSERT_NE(currentView, nullptr);
+        ASSERT_EQ(fullMap->childCount(), 10);
+        EXPECT_EQ(fullMap->child(0)->text(0), u"A4 Portrait"_s);
+        EXPECT_EQ(fullMap->child(9)->text(0), u"A0 Landscape"_s);
+
+        const auto click = [&](QTreeWidgetItem* node) {
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            Driver.Settle();
+        };
+        // Selecting the folder puts the map into each of its pages once.
+        click(fullMap);
+        EXPECT_EQ(dialog.CalculatedLayouts(), 10);
+        EXPECT_FALSE(dialog.QVThumbView()->isHidden());
+        EXPECT_EQ(dialog.windowTitle(), u"Print map"_s);
+        click(currentView);
+        EXPECT_EQ(dialog.CalculatedLayouts(), 20);
+        click(fullMap);
+        EXPECT_EQ(dialog.CalculatedLayouts(), 20);
+
+        click(fullMap->child(0));
+        EXPECT_EQ(dialog.windowTitle(), u"Print map   (A4 Portrait)"_s);
+        EXPECT_FALSE(dialog.GraphicBox()->isHidden());
+        EXPECT_FALSE(dialog.LayoutPage()->isHidden());
+        EXPECT_FALSE(dialog.LayoutPage()->EditButton()->isEnabled());
+        EXPECT_FALSE(dialog.LayoutPage()->EditButton()->toolTip().isEmpty());
+        Driver.Click(dialog.LayoutPage()->PrintButton());
+        Driver.Settle();
+        // The dialog stays open after a print.
+        EXPECT_TRUE(dialog.isVisible());
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(print);
+    Driver.Settle();
+    EXPECT_TRUE(seen);
+
+    const QString pdf = outputDialogs.PrintUI.ChosenFile;
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    // Printed once, without asking for objects.
+    EXPECT_TRUE(outputDialogs.Calls.isEmpty()) << outputDialogs.Calls.join(u", "_s).toStdString();
+    EXPECT_EQ(outputDialogs.PrintUI.PrinterDialogs, 1);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    TOutsideToolRun run;
+    const QImage page = PdfPageToImage(pdf, 1, &run, 72);
+    ASSERT_FALSE(page.isNull()) << run.Output.toStdString();
+    EXPECT_EQ(page.size(), QSize(595, 842));
+    EXPECT_TRUE(ImageMatchesReference(page, u"gis_map_print_dialog_a4_portrait"_s));
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
@@ -3835,11 +3930,12 @@ TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map only the preferences (the user's), the full extent, the tool menu and the web
-    // layers (which make a map) are offered: each of the others works on a map.
+    // Without a map only the preferences (the user's), the full extent, the print (which then
+    // prints nothing), the tool menu and the web layers (which make a map) are offered: each of
+    // the others works on a map.
     const std::set<int32_t> withoutMap{TEGIS_Commands::CmdPreferences, TEGIS_Commands::CmdFullExtent,
-                                       TEGIS_Commands::CmdToolWindows, TEGIS_Commands::CmdAddWMSLayer,
-                                       TEGIS_Commands::CmdAddTMSLayer};
+                                       TEGIS_Commands::CmdPrint,       TEGIS_Commands::CmdToolWindows,
+                                       TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer};
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), withoutMap.count(command.Number) == 1)
             << command.Number;

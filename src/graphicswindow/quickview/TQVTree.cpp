@@ -423,6 +423,14 @@ TWClass_QVLayoutFolder* TWClass_QVLayouts::AddLayoutConfiguration(const QString&
     return &folder;
 }
 
+TWClass_QVLayoutFolder* TWClass_QVLayouts::AddRootFolder(const QString& name)
+{
+    auto root = std::make_unique<TWClass_QVLayoutFolder>(this);
+    root->FolderName = name;
+    FRootFolders.push_back(std::move(root));
+    return FRootFolders.back().get();
+}
+
 TWClass_QVLayoutFolder* TWClass_QVLayouts::AddFolder(const QString& path)
 {
     if (!QFileInfo(path).isDir())

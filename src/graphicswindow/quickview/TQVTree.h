@@ -137,6 +137,8 @@ public:
     // real folder once); none when the folder does not exist.
     TWClass_QVLayoutFolder* AddFolder(const QString& path);
     TWClass_QVLayout* AddSingleLayoutFile(const QString& fileName);
+    // An empty root folder of the name (no source on disk), after the others.
+    TWClass_QVLayoutFolder* AddRootFolder(const QString& name);
     void PrepareAllLayouts();
     // List roots first, then the other roots, each group by display name.
     void ResortRootFolders();
