@@ -71,6 +71,14 @@
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphicswindow/ui/thumbs/TQVLayoutTreeNodes.h"
+#include "logs/elements/TW_DrawVarPicture.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
@@ -1221,6 +1229,76 @@ TEST_P(GisMapWindow, PrintMapOffersThePageFormatsComputesEachOnceAndPrintsTheCho
     ASSERT_FALSE(page.isNull()) << run.Output.toStdString();
     EXPECT_EQ(page.size(), QSize(595, 842));
     EXPECT_TRUE(ImageMatchesReference(page, u"gis_map_print_dialog_a4_portrait"_s));
+}
+
+// The graphics and layouts stored next to the map are its print templates, each showing the map
+// the window prints; other documents of the folder are none.
+TEST_P(GisMapWindow, PrintMapListsTheGraphicsAndLayoutsOfTheMapFolderWithTheMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A page whose frame reads the project and whose picture shows the archive's map by its name.
+    const auto storeTemplate = [&](const QString& name, const QString& type) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->VEZO_PrepareFormatLayout(2100, 2970, false, name);
+        auto* frame = dynamic_cast<TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+        auto* picture = frame ? dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(0)) : nullptr;
+        if (!picture)
+            return 0;
+        frame->FrameParams()->ProjectParams()->SetPrjDatabaseName(u"Maps"_s);
+        frame->FrameParams()->ProjectParams()->SetPrjID(ProjectID);
+        frame->FrameParams()->SetConnectionType(WLSCon_Project);
+        picture->PictureDataSource()->SetPictureSourceMacro(u"Site map"_s);
+        picture->PictureDataSource()->SetPictureADCLink(gpadcl_project);
+        return StoreBytes(name, graphic->SaveToBytes(), type);
+    };
+    ASSERT_GT(storeTemplate(u"Borehole template"_s, u"WGF"_s), 0);
+    ASSERT_GT(storeTemplate(u"Well template"_s, u"WLO"_s), 0);
+    StoreBytes(u"Notes"_s, QByteArray("%PDF-1.4\n%%EOF\n"), u"PDF"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+
+    bool seen = false;
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        seen = true;
+        QTreeWidget* tree = dialog.LayoutTree();
+        EXPECT_TRUE(Driver.WaitFor([&] { return tree->topLevelItemCount() > 0; }));
+        Driver.Settle();
+        QTreeWidgetItem* templates = tree->topLevelItem(0);
+        ASSERT_NE(templates, nullptr);
+        EXPECT_EQ(templates->text(0), u"Current map print templates"_s);
+        QStringList names;
+        for (int i = 0; i < templates->childCount(); ++i)
+            names.append(templates->child(i)->text(0));
+        names.sort();
+        EXPECT_EQ(names, QStringList({u"Borehole template"_s, u"Well template"_s}));
+        for (int i = 0; i < templates->childCount(); ++i) {
+            QTreeWidgetItem* node = templates->child(i);
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            Driver.Settle();
+            EXPECT_EQ(dialog.windowTitle(), u"Print map   ("_s + node->text(0) + u')');
+            EXPECT_FALSE(dialog.GraphicBox()->isHidden());
+            TWClass_QVLayout* layout = QVLayoutOfNode(node);
+            TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
+            ASSERT_NE(graphic, nullptr);
+            EXPECT_TRUE(layout->VEZOPrintCalculated);
+            auto* frame = dynamic_cast<TWClass_GraphicGroup*>(graphic->GraphicObjects()->ElementAt(0));
+            auto* picture = frame ? dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(0)) : nullptr;
+            ASSERT_NE(picture, nullptr);
+            // The picture shows the print's map itself, not one read from the archive.
+            TWClass_DocumentItem* shown = picture->PictureDataSource()->CurrentADCObject;
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->ADC_ID(), MapDocumentID);
+            EXPECT_EQ(shown->PreparedDocument(), static_cast<TW_Borlex*>(dialog.FBorlexMap));
+            EXPECT_TRUE(picture->VEZO_ShowsMap());
+        }
+        // A template of the archive has its map already: nothing is put into it again.
+        EXPECT_EQ(dialog.CalculatedLayouts(), 0);
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
+    Driver.Settle();
+    EXPECT_TRUE(seen);
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)

@@ -419,9 +419,10 @@ void TDlg_VEZO_Print::CheckLayoutPreview(TWClass_QVLayout& layout)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     graphic->VEZO_AssignMap(nullptr, FMapADC, FDocumentsOfObject->LinkType);
-    graphic->VEZO_RefreshMap(FBorlexMap, QString::number(FMapADC->ADC_ID()), true);
-    // The pictures do not refresh a map themselves yet: the map item goes into them here.
+    // A generated page's frame reads no archive (it has no object-manager node here): its pictures
+    // get the print's map item, which the refresh then binds.
     TDlgVEZOPrintDetail::ShowMapInPictures(*graphic, *FMapADC);
+    graphic->VEZO_RefreshMap(FBorlexMap, QString::number(FMapADC->ADC_ID()), true);
     graphic->CalcAllDraw();
     ++FCalculatedLayouts;
     QApplication::processEvents();

@@ -936,6 +936,8 @@ public:
     bool InPrimaryCalc() const override { return HasGraphicState(gsta_InFirstCalculation); }
     void SetBad() override { IsBadGraph = true; }
     TWClass_GraphicPage* GraphicPage() override;
+    // The archive documents the document's pictures have read, kept while the document lives.
+    TWClass_DocumentsOfObjects* DocumentsCache() override { return FADCObjectsCache.get(); }
     void ClearUpdRectNew() override { W4_UpdRectNew = TWRect(); }
     void AddUpdRectNew(const TWRect& rect) override;
     void AddUpdRectOld(const TWRect& rect) override;
@@ -1065,6 +1067,7 @@ private:
         void operator()(QImage* image) const;
     };
     std::unique_ptr<QImage, TThumbDeleter> FThumbBitmap;
+    std::unique_ptr<TWClass_DocumentsOfObjects> FADCObjectsCache;
     // --- End of quick view and portal rendering (qvsel) --------------------------------------------
 
 public:
