@@ -11,6 +11,8 @@ constinit TBorlexFunctionHook<TDocumentSaveFileDialogHook> SaveFileDialogHook(u"
 const TBorlexHookRegistration SaveFileDialogHookRegistered(SaveFileDialogHook);
 constinit TBorlexFunctionHook<TDocumentViewerHook> ViewerHook(u"DocumentViewer");
 const TBorlexHookRegistration ViewerHookRegistered(ViewerHook);
+constinit TBorlexFunctionHook<TAddGraphicAsDocumentHook> AddGraphicHook(u"AddGraphicAsDocument");
+const TBorlexHookRegistration AddGraphicHookRegistered(AddGraphicHook);
 
 bool& MapPrintPreparationFlag()
 {
@@ -40,6 +42,17 @@ bool ShowDocumentInViewer(const QString& type, const QString& fileName, const QS
 {
     const TDocumentViewerHook& hook = TWDocumentHooksDetail::ViewerHook.Current();
     return hook && hook(type, fileName, title);
+}
+
+TAddGraphicAsDocumentHook SetAddGraphicAsDocumentHook(TAddGraphicAsDocumentHook hook)
+{
+    return TWDocumentHooksDetail::AddGraphicHook.Install(std::move(hook));
+}
+
+int32_t AddGraphicAsDocument(TW_Borlex& graphic, TW_Borlex& folder, const QString& proposedName)
+{
+    const TAddGraphicAsDocumentHook& hook = TWDocumentHooksDetail::AddGraphicHook.Current();
+    return hook ? hook(graphic, folder, proposedName) : -1;
 }
 
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL)

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class TW_Borlex;
+
 // What the document archive asks of the windows. The program installs the real dialogs at
 // start-up; headless runs keep the quiet defaults. Setting an empty hook restores the default;
 // each setter returns the hook it replaces. Main thread only.
@@ -27,6 +29,14 @@ bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
 // The one check of addresses handed to the desktop (documents, links clicked on a drawing): a
 // valid web or mail address (http, https, mailto); never a file, a desktop entry or a program.
 bool IsOpenableAddress(const QString& address);
+
+// Stores a graphic as a new document of the archive folder through the archive's add-document
+// dialog, proposing the name; the new document's id, or -1 when the user cancelled. Default:
+// cancelled, so nothing is stored.
+using TAddGraphicAsDocumentHook =
+    std::function<int32_t(TW_Borlex& graphic, TW_Borlex& folder, const QString& proposedName)>;
+TAddGraphicAsDocumentHook SetAddGraphicAsDocumentHook(TAddGraphicAsDocumentHook hook);
+int32_t AddGraphicAsDocument(TW_Borlex& graphic, TW_Borlex& folder, const QString& proposedName);
 
 // Set while the map print dialog prepares its layouts: document preparation then builds no map
 // documents. Main thread only.

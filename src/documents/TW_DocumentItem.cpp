@@ -28,7 +28,11 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_DocumentItem, TW_Borlex)
 
 TWClass_DocumentItem::TWClass_DocumentItem() = default;
-TWClass_DocumentItem::~TWClass_DocumentItem() = default;
+TWClass_DocumentItem::~TWClass_DocumentItem()
+{
+    // A borrowed map or graphic belongs to its owner, also when the item goes first.
+    UnPrepareData();
+}
 
 void TWClass_DocumentItem::InitProperties()
 {

@@ -57,7 +57,14 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
+#include "TW_FakeQVOutputDialogs.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
+#include "gis/ui/TDlg_VEZO_Print.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
+#include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
+#include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
@@ -74,6 +81,14 @@
 #include "gis/window/TBorlexVEZOExtentHistory.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphicswindow/ui/thumbs/TQVLayoutTreeNodes.h"
+#include "logs/elements/TW_DrawVarPicture.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCxNumericEdit.h"
@@ -1138,6 +1153,164 @@ TEST_P(GisMapWindow, ANodeOfAnotherDatabaseLeavesTheOpenMap)
     EXPECT_EQ(BoreholeLayer(*window)->ShapeCount(), 4);
     EXPECT_TRUE(window->Button(TEGIS_Commands::CmdSelect)->isEnabled());
     Driver.ExpectAllWindowsSeen();
+}
+
+TEST_P(GisMapWindow, PrintMapOffersThePageFormatsComputesEachOnceAndPrintsTheChosenPage)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* print = window->Button(TEGIS_Commands::CmdPrint);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_EQ(print->toolTip(), u"Print map"_s);
+    EXPECT_FALSE(print->icon().isNull());
+
+    // The printer dialog's print into a file.
+    QTemporaryDir folder;
+    TW_FakeQVOutputDialogs outputDialogs;
+    outputDialogs.PrintUI.ChooseFile = true;
+    outputDialogs.PrintUI.ChosenFile = folder.filePath(u"A4 Portrait.pdf"_s);
+    const auto nodeNamed = [](QTreeWidgetItem* parent, const QString& name) -> QTreeWidgetItem* {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0) == name)
+                return parent->child(i);
+        return nullptr;
+    };
+    bool seen = false;
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        seen = true;
+        QTreeWidget* tree = dialog.LayoutTree();
+        // The tree is built while the dialog first shows.
+        EXPECT_TRUE(Driver.WaitFor([&] { return tree->topLevelItemCount() > 0; }));
+        Driver.Settle();
+        QStringList roots;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            roots.append(tree->topLevelItem(i)->text(0));
+        ASSERT_GE(roots.size(), 2) << roots.join(u", "_s).toStdString();
+        EXPECT_EQ(roots.front(), u"Current map print templates"_s);
+        EXPECT_EQ(roots.back(), u"Page formats"_s);
+        QTreeWidgetItem* formats = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        QTreeWidgetItem* fullMap = nodeNamed(formats, u"Full map"_s);
+        QTreeWidgetItem* currentView = nodeNamed(formats, u"Current map view"_s);
+        ASSERT_NE(fullMap, nullptr);
+        ASSERT_NE(currentView, nullptr);
+        ASSERT_EQ(fullMap->childCount(), 10);
+        EXPECT_EQ(fullMap->child(0)->text(0), u"A4 Portrait"_s);
+        EXPECT_EQ(fullMap->child(9)->text(0), u"A0 Landscape"_s);
+
+        const auto click = [&](QTreeWidgetItem* node) {
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            Driver.Settle();
+        };
+        // Selecting the folder puts the map into each of its pages once.
+        click(fullMap);
+        EXPECT_EQ(dialog.CalculatedLayouts(), 10);
+        EXPECT_FALSE(dialog.QVThumbView()->isHidden());
+        EXPECT_EQ(dialog.windowTitle(), u"Print map"_s);
+        click(currentView);
+        EXPECT_EQ(dialog.CalculatedLayouts(), 20);
+        click(fullMap);
+        EXPECT_EQ(dialog.CalculatedLayouts(), 20);
+
+        click(fullMap->child(0));
+        EXPECT_EQ(dialog.windowTitle(), u"Print map   (A4 Portrait)"_s);
+        EXPECT_FALSE(dialog.GraphicBox()->isHidden());
+        EXPECT_FALSE(dialog.LayoutPage()->isHidden());
+        EXPECT_FALSE(dialog.LayoutPage()->EditButton()->isEnabled());
+        EXPECT_FALSE(dialog.LayoutPage()->EditButton()->toolTip().isEmpty());
+        Driver.Click(dialog.LayoutPage()->PrintButton());
+        Driver.Settle();
+        // The dialog stays open after a print.
+        EXPECT_TRUE(dialog.isVisible());
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(print);
+    Driver.Settle();
+    EXPECT_TRUE(seen);
+
+    const QString pdf = outputDialogs.PrintUI.ChosenFile;
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    // Printed once, without asking for objects.
+    EXPECT_TRUE(outputDialogs.Calls.isEmpty()) << outputDialogs.Calls.join(u", "_s).toStdString();
+    EXPECT_EQ(outputDialogs.PrintUI.PrinterDialogs, 1);
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    TOutsideToolRun run;
+    const QImage page = PdfPageToImage(pdf, 1, &run, 72);
+    ASSERT_FALSE(page.isNull()) << run.Output.toStdString();
+    EXPECT_EQ(page.size(), QSize(595, 842));
+    EXPECT_TRUE(ImageMatchesReference(page, u"gis_map_print_dialog_a4_portrait"_s));
+}
+
+// The graphics and layouts stored next to the map are its print templates, each showing the map
+// the window prints; other documents of the folder are none.
+TEST_P(GisMapWindow, PrintMapListsTheGraphicsAndLayoutsOfTheMapFolderWithTheMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    // A page whose frame reads the project and whose picture shows the archive's map by its name.
+    const auto storeTemplate = [&](const QString& name, const QString& type) {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->VEZO_PrepareFormatLayout(2100, 2970, false, name);
+        auto* frame = dynamic_cast<TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+        auto* picture = frame ? dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(0)) : nullptr;
+        if (!picture)
+            return 0;
+        frame->FrameParams()->ProjectParams()->SetPrjDatabaseName(u"Maps"_s);
+        frame->FrameParams()->ProjectParams()->SetPrjID(ProjectID);
+        frame->FrameParams()->SetConnectionType(WLSCon_Project);
+        picture->PictureDataSource()->SetPictureSourceMacro(u"Site map"_s);
+        picture->PictureDataSource()->SetPictureADCLink(gpadcl_project);
+        return StoreBytes(name, graphic->SaveToBytes(), type);
+    };
+    ASSERT_GT(storeTemplate(u"Borehole template"_s, u"WGF"_s), 0);
+    ASSERT_GT(storeTemplate(u"Well template"_s, u"WLO"_s), 0);
+    StoreBytes(u"Notes"_s, QByteArray("%PDF-1.4\n%%EOF\n"), u"PDF"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+
+    bool seen = false;
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        seen = true;
+        QTreeWidget* tree = dialog.LayoutTree();
+        EXPECT_TRUE(Driver.WaitFor([&] { return tree->topLevelItemCount() > 0; }));
+        Driver.Settle();
+        QTreeWidgetItem* templates = tree->topLevelItem(0);
+        ASSERT_NE(templates, nullptr);
+        EXPECT_EQ(templates->text(0), u"Current map print templates"_s);
+        QStringList names;
+        for (int i = 0; i < templates->childCount(); ++i)
+            names.append(templates->child(i)->text(0));
+        names.sort();
+        EXPECT_EQ(names, QStringList({u"Borehole template"_s, u"Well template"_s}));
+        for (int i = 0; i < templates->childCount(); ++i) {
+            QTreeWidgetItem* node = templates->child(i);
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            Driver.Settle();
+            EXPECT_EQ(dialog.windowTitle(), u"Print map   ("_s + node->text(0) + u')');
+            EXPECT_FALSE(dialog.GraphicBox()->isHidden());
+            TWClass_QVLayout* layout = QVLayoutOfNode(node);
+            TWClass_Graphic* graphic = layout ? layout->WGraphic() : nullptr;
+            ASSERT_NE(graphic, nullptr);
+            EXPECT_TRUE(layout->VEZOPrintCalculated);
+            auto* frame = dynamic_cast<TWClass_GraphicGroup*>(graphic->GraphicObjects()->ElementAt(0));
+            auto* picture = frame ? dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(0)) : nullptr;
+            ASSERT_NE(picture, nullptr);
+            // The picture shows the print's map itself, not one read from the archive.
+            TWClass_DocumentItem* shown = picture->PictureDataSource()->CurrentADCObject;
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->ADC_ID(), MapDocumentID);
+            EXPECT_EQ(shown->PreparedDocument(), static_cast<TW_Borlex*>(dialog.FBorlexMap));
+            EXPECT_TRUE(picture->VEZO_ShowsMap());
+        }
+        // A template of the archive has its map already: nothing is put into it again.
+        EXPECT_EQ(dialog.CalculatedLayouts(), 0);
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
+    Driver.Settle();
+    EXPECT_TRUE(seen);
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)
@@ -4279,11 +4452,12 @@ TEST(GisMapWindowScaleBar, TheBarTakesARoundLengthOfTheUnits)
 TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
-    // Without a map only the preferences (the user's), the full extent, the tool menu and the web
-    // layers (which make a map) are offered: each of the others works on a map.
+    // Without a map only the preferences (the user's), the full extent, the print (which then
+    // prints nothing), the tool menu and the web layers (which make a map) are offered: each of
+    // the others works on a map.
     const std::set<int32_t> withoutMap{TEGIS_Commands::CmdPreferences, TEGIS_Commands::CmdFullExtent,
-                                       TEGIS_Commands::CmdToolWindows, TEGIS_Commands::CmdAddWMSLayer,
-                                       TEGIS_Commands::CmdAddTMSLayer};
+                                       TEGIS_Commands::CmdPrint,       TEGIS_Commands::CmdToolWindows,
+                                       TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer};
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), withoutMap.count(command.Number) == 1)
             << command.Number;

@@ -8,6 +8,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
     static const std::vector<TEGIS_Command> table = {
         {CmdSaveMap, u"TBtn_SaveMap"_s, 11571, C::ChangedAndWritable},
         {CmdMapSettings, u"TBtn_MapSettings"_s, 4939, C::MapWritable},
+        {CmdPrint, u"TBtn_Print"_s, 4192, C::Always},
         {CmdFullExtent, u"TBtn_FullScreen"_s, 4855, C::Always},
         {CmdPan, u"TBtn_Pan"_s, 2967, C::CanPan},
         {CmdZoom, u"TBtn_ZoomInOut"_s, 11572, C::NotEmpty},

@@ -143,6 +143,7 @@ public:
     static constexpr int32_t CmdSelectRemove = 1094;
     static constexpr int32_t CmdDeleteSelection = 1097;
     static constexpr int32_t CmdMapSettings = 1102;
+    static constexpr int32_t CmdPrint = 1130;
     static constexpr int32_t CmdSelect = 1103;
     static constexpr int32_t CmdPreviousView = 1131;
     static constexpr int32_t CmdNextView = 1132;

@@ -97,6 +97,15 @@ void TWClass_QVLayout::PrepareQVGraphic()
     }
 }
 
+void TWClass_QVLayout::TakeGraphic(std::unique_ptr<TWClass_Graphic> graphic)
+{
+    if (InGraphicLoader)
+        return;
+    FWGraphic = std::shared_ptr<TWClass_Graphic>(std::move(graphic));
+    LoadException.clear();
+    WGraphicCalculated = bool(FWGraphic);
+}
+
 void TWClass_QVLayout::ReplaceGraphic(TWClass_Graphic& source)
 {
     if (InGraphicLoader)

@@ -10,6 +10,7 @@
 class QEventLoop;
 class QTimer;
 class TQVLoader;
+class TW_Borlex;
 class TWClass_Graphic;
 class TWClass_LayoutList;
 class TWClass_LayoutReferenceList;
@@ -76,6 +77,13 @@ public:
     QString LoadException;
     TQVLayoutPrintDesc PrintDestination = qvlprd_printer;
     bool ManualDataCalculated = false;
+    // In the map-print tree: the map has been put into the graphic, which is not done again.
+    bool VEZOPrintCalculated = false;
+    // In the map-print tree: the archive document the template came from (not owned); none for a
+    // generated page or a template of a folder.
+    TW_Borlex* ADCObject = nullptr;
+    // The entry shows the graphic, which it owns from now on (a template prepared elsewhere).
+    void TakeGraphic(std::unique_ptr<TWClass_Graphic> graphic);
 
     // Builds the graphic from the source: a copy of the list's or collection's layout, prepared at
     // once; a folder layout stays an empty graphic for its loader unless LoadInThreads is off.

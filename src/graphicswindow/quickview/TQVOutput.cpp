@@ -165,7 +165,9 @@ void PrintLayout(TWClass_QVLayout& entry, bool showDialogs, const QString& print
         return;
     IBorlexQVOutputDialogs& dialogs = IBorlexQVOutputDialogs::Current();
     const int32_t count = ObjectCount(entry);
-    const bool multi = entry.ShowsAllObjects();
+    // A page of the map print shows the map, not the tree's objects: it prints once, too.
+    const TWClass_QVLayouts* tree = entry.ParentLayouts();
+    const bool multi = entry.ShowsAllObjects() || (tree && tree->ShowVEZOPrintLayouts);
     TQVPrinterOutputChoice choice;
     if (!multi) {
         if (showDialogs) {

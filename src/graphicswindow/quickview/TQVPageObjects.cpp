@@ -16,7 +16,15 @@ TWFrame_QVLayoutFolder::ForFolder(const TWClass_QVLayoutFolder& folder)
     object->FDisplayName = folder.GetUserClassName();
     object->FImageIndex = folder.GetClassImageIndex();
     object->FMadeFor = &folder;
+    object->FInMapPrintTree = folder.Tree() && folder.Tree()->ShowVEZOPrintLayouts;
     return object;
+}
+
+const TW_MetaClass& TWFrame_QVLayoutFolder::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (FInMapPrintTree)
+        return TWFrame_QVLayoutsVEZOPrint::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 bool TWFrame_QVLayoutFolder::HasImmediateCalculate() const

@@ -32,6 +32,8 @@ class TWFrame_QVLayoutFolder : public TW_Borlex
     QString GetUserClassName() const override { return FDisplayName; }
     int32_t ClassImageIndex() const override { return FImageIndex; }
     bool TreeViewUI_NodeHasChildren() const override { return Count() > 0; }
+    // In the map-print tree the hint how to choose a template; else the folder's own page.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     // The folder is not copied or pasted through the tree.
     void GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, TTW_ClipboardInfo& info) const override
     {
@@ -54,6 +56,7 @@ private:
     QString FDisplayName;
     int32_t FImageIndex = -1;
     const TWClass_QVLayoutFolder* FMadeFor = nullptr;
+    bool FInMapPrintTree = false;
 };
 
 // The frame of a layout entry whose loading failed: the error page shows why.

@@ -110,6 +110,35 @@ TWClass_QVLayout* TWClass_QVLayoutFolder::AddLayout(std::shared_ptr<TWClass_QVLa
     return FChildren.back().Layout.get();
 }
 
+void TWClass_QVLayoutFolder::AddVEZOFormatLayouts(bool currentMapView)
+{
+    struct TFormat
+    {
+        const char16_t* Name;
+        int32_t Width;
+        int32_t Height;
+    };
+    // Page units are tenths of a millimetre.
+    static constexpr TFormat Formats[] = {
+        {u"A4", 2100, 2970}, {u"A3", 2970, 4200}, {u"A2", 4200, 5940}, {u"A1", 5940, 8410}, {u"A0", 8410, 11890},
+    };
+    constexpr uint16_t TextPortrait = 1052;
+    constexpr uint16_t TextLandscape = 1053;
+    for (const TFormat& format : Formats) {
+        for (const bool turned : {false, true}) {
+            const QString name =
+                QString::fromUtf16(format.Name) + u' ' + LocalizedString(turned ? TextLandscape : TextPortrait);
+            auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+            graphic->VEZO_PrepareFormatLayout(turned ? format.Height : format.Width,
+                                              turned ? format.Width : format.Height, currentMapView, name);
+            auto entry = std::make_shared<TWClass_QVLayout>();
+            entry->FileName = name;
+            entry->TakeGraphic(std::move(graphic));
+            AddLayout(std::move(entry));
+        }
+    }
+}
+
 void TWClass_QVLayoutFolder::CollectLayouts(std::vector<TWClass_QVLayout*>& layouts) const
 {
     for (const TChild& child : FChildren) {
@@ -392,6 +421,14 @@ TWClass_QVLayoutFolder* TWClass_QVLayouts::AddLayoutConfiguration(const QString&
         }
     }
     return &folder;
+}
+
+TWClass_QVLayoutFolder* TWClass_QVLayouts::AddRootFolder(const QString& name)
+{
+    auto root = std::make_unique<TWClass_QVLayoutFolder>(this);
+    root->FolderName = name;
+    FRootFolders.push_back(std::move(root));
+    return FRootFolders.back().get();
 }
 
 TWClass_QVLayoutFolder* TWClass_QVLayouts::AddFolder(const QString& path)

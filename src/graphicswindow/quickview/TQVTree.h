@@ -58,6 +58,9 @@ public:
     QString GetThumbPreviewText() const;
 
     TWClass_QVLayoutFolder* AddSubFolder(const QString& name, TQVLayoutFolderType type);
+    // The ten generated map-print pages: A4, A3, A2, A1 and A0, each upright ("Portrait") and then
+    // turned ("Landscape"), showing the whole map or the map window's current view.
+    void AddVEZOFormatLayouts(bool currentMapView);
     TWClass_QVLayout* AddLayout(std::shared_ptr<TWClass_QVLayout> layout);
 
     // Every layout entry at any depth, in order.
@@ -134,6 +137,8 @@ public:
     // real folder once); none when the folder does not exist.
     TWClass_QVLayoutFolder* AddFolder(const QString& path);
     TWClass_QVLayout* AddSingleLayoutFile(const QString& fileName);
+    // An empty root folder of the name (no source on disk), after the others.
+    TWClass_QVLayoutFolder* AddRootFolder(const QString& name);
     void PrepareAllLayouts();
     // List roots first, then the other roots, each group by display name.
     void ResortRootFolders();
@@ -174,6 +179,8 @@ public:
     TQVLayoutPrintDesc LastPrintDest = qvlprd_printer;
     bool ShowFavouredLayouts = false;
     bool OnlyFavouredLayoutsAllowed = false;
+    // The tree of the map window's print dialog: its own templates, folders and generated pages.
+    bool ShowVEZOPrintLayouts = false;
     QString LastFavouredLayouts;
     std::vector<TFavouredItem> ActiveFavouredLayouts;
     std::vector<TJumpItem> ActiveJumpLayouts;

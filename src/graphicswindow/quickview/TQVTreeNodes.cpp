@@ -193,22 +193,29 @@ void TWNode_QVLayout::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/, T
 
 // --- The root -------------------------------------------------------------------------------------
 
+const TWClass_QVLayouts* TWNode_QVLayouts::LayoutTree() const
+{
+    return FOwnTree ? FOwnTree : QVLayoutsRoot();
+}
+
 QString TWNode_QVLayouts::GetUserClassName() const
 {
     using namespace TQVTreeNodesDetail;
-    const TWClass_QVLayouts* tree = QVLayoutsRoot();
+    const TWClass_QVLayouts* tree = LayoutTree();
     return LocalizedString(tree && tree->ShowFavouredLayouts ? TextFavouredLayouts : TextAvailableLayouts);
 }
 
 int32_t TWNode_QVLayouts::ClassImageIndex() const
 {
     using namespace TQVTreeNodesDetail;
-    const TWClass_QVLayouts* tree = QVLayoutsRoot();
+    const TWClass_QVLayouts* tree = LayoutTree();
     return tree && tree->ShowFavouredLayouts ? ImageFavoured : ImageAvailable;
 }
 
 const TW_MetaClass& TWNode_QVLayouts::GetFrameClass(const TW_Borlex* referenceType) const
 {
+    if (const TWClass_QVLayouts* tree = LayoutTree(); tree && tree->ShowVEZOPrintLayouts)
+        return TWFrame_QVLayoutsVEZOPrint::StaticClass();
     return FConfig ? FConfig->GetFrameClass(referenceType) : TW_Borlex::GetFrameClass(referenceType);
 }
 
@@ -222,7 +229,7 @@ void TWNode_QVLayouts::BuildChildren()
     // A page may still show one of the old children until its panel is gone: they are kept until
     // the next build.
     FRetired = DeleteAll();
-    FTree = QVLayoutsRoot();
+    FTree = LayoutTree();
     FFavoured = FTree && FTree->ShowFavouredLayouts;
     if (FTree)
         TQVTreeNodesDetail::AddChildren(*this, TQVTreeNodesDetail::RootChildren(*FTree));
@@ -244,7 +251,7 @@ void TWNode_QVLayouts::TreeViewUI_CreateChildNodes()
 
 TW_Borlex* TWNode_QVLayouts::TreeViewUI_DefaultClass()
 {
-    const TWClass_QVLayouts* tree = QVLayoutsRoot();
+    const TWClass_QVLayouts* tree = LayoutTree();
     if (!tree || (!tree->SelectedLayout && !tree->SelectedFolder))
         return nullptr;
     return NodeOf(tree->SelectedLayout, tree->SelectedFolder);
@@ -252,7 +259,7 @@ TW_Borlex* TWNode_QVLayouts::TreeViewUI_DefaultClass()
 
 bool TWNode_QVLayouts::MatchesModel() const
 {
-    const TWClass_QVLayouts* tree = QVLayoutsRoot();
+    const TWClass_QVLayouts* tree = LayoutTree();
     if (tree != FTree)
         return false;
     if (!tree)

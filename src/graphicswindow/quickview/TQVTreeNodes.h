@@ -46,12 +46,16 @@ class TWNode_QVLayouts : public TW_Borlex
     // The configuration the root's page edits (the window's; not owned).
     void SetConfig(TWClass_QVLayoutsConfig* config) { FConfig = config; }
     TWClass_QVLayoutsConfig* Config() const { return FConfig; }
+    // The layout tree the node presents: the program's quick-view tree unless a tree of its own
+    // (the map print's) is set; not owned.
+    void SetLayoutTree(const TWClass_QVLayouts* tree) { FOwnTree = tree; }
+    const TWClass_QVLayouts* LayoutTree() const;
 
     // "Favourite layouts" in favoured mode, else "Available layouts".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override;
-    // The configuration's page (the favoured page in favoured mode); the node's own class without
-    // a configuration.
+    // The configuration's page (the favoured page in favoured mode), the hint page in the map-print
+    // tree; the node's own class without a configuration.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     // Makes the child nodes anew from the layout tree, then shows them.
     void TreeViewUI_CreateChildNodes() override;
@@ -71,6 +75,7 @@ class TWNode_QVLayouts : public TW_Borlex
 
 private:
     TWClass_QVLayoutsConfig* FConfig = nullptr;
+    const TWClass_QVLayouts* FOwnTree = nullptr;
     // The layout tree and its mode the children were made from.
     const TWClass_QVLayouts* FTree = nullptr;
     bool FFavoured = false;

@@ -3,12 +3,15 @@
 #include "commands/TW_MethodIdent.h"
 #include "database/model/TW_Database.h"
 #include "documents/IBorlexVEZOMapLayout.h"
+#include "documents/IBorlexVEZOMapPrint.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "documents/TADC_Types.h"
 #include "documents/TADC_VEZOMapInfo.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/TSMetafile.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TBorlexStream.h"
@@ -478,10 +481,34 @@ bool TWClass_DrawVarPicture::VEZO_AssignMap(TW_Borlex* mapADC, int32_t mapLinkTy
     return true;
 }
 
-bool TWClass_DrawVarPicture::VEZO_RefreshMap(TW_Borlex* /*map*/, const QString& /*mapADCID*/,
-                                             bool /*useMapInstance*/)
+bool TWClass_DrawVarPicture::VEZO_RefreshMap(TW_Borlex* map, const QString& mapADCID, bool useMapInstance)
 {
-    return false;
+    const TWClass_PictureDataSource* source = PictureDataSource();
+    TWClass_DocumentItem* document = source ? source->CurrentADCObject : nullptr;
+    if (!map || !document || !VEZO_ContainsMap(mapADCID))
+        return false;
+    // A document that holds this very map already keeps it: releasing it would free the map.
+    if (document->PreparedDocument() != map) {
+        document->UnPrepareData();
+        if (useMapInstance) {
+            document->ADC_PRDATA = std::unique_ptr<TW_Borlex>(map);
+            document->ADC_ForeignPRDATA = true;
+        } else {
+            try {
+                document->ADC_PRDATA = map->CreateCopy();
+            } catch (...) {
+                document->UnPrepareData();
+                throw;
+            }
+        }
+    }
+    TW_Borlex* shown = document->PreparedDocument();
+    document->VEZO_CreateMapInfo(VEZOMapLayout())->ConnectMap(shown);
+    IBorlexVEZOMapLayout* layout = MapLayoutInterface();
+    const auto* print = dynamic_cast<const IBorlexVEZOMapPrint*>(shown);
+    if (layout && print && layout->UseUserCenter())
+        layout->AdjustUserCenterTo(print->PRINT_MapExtent());
+    return true;
 }
 
 bool TWClass_DrawVarPicture::VEZO_ShowsMap() const

@@ -90,7 +90,9 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     // "Map" (any case): the archive level from the document tree entry type mapLinkType, the
     // macro the map's name. False for every other element.
     bool VEZO_AssignMap(TW_Borlex* mapADC, int32_t mapLinkType) override;
-    // The map subsystem replaces maps; until it exists there is no map to replace.
+    // When the current document is the map document mapADCID: it shows map from now on, borrowed
+    // with useMapInstance, else as its own copy (a failing copy leaves the document without
+    // content and passes on); a user centre is fitted to the map's print extent.
     bool VEZO_RefreshMap(TW_Borlex* map, const QString& mapADCID, bool useMapInstance) override;
     // The current document shows a map.
     bool VEZO_ShowsMap() const;

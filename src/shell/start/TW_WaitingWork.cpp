@@ -11,6 +11,9 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
         {u"IBorlexAnalysisResultsDialog", u"[GEOUI]",
          u"choosing the stored results of a post-processing analysis shows no window and chooses none"},
+        {u"AddGraphicAsDocument", u"[ARCHUI]",
+         u"\"Save new graphic as document and edit\" of the map print stores nothing and closes the print dialog, "
+         u"as after a cancel"},
     };
     return hooks;
 }

@@ -63,6 +63,9 @@
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
+#include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/TSMetafile.h"
+#include "gis/ui/TDlg_VEZO_Print.h"
 #include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEditRefusal.h"
@@ -174,6 +177,7 @@ QIcon CommandIcon(int32_t number)
     static const std::map<int32_t, int> pictures = {
         {TEGIS_Commands::CmdSaveMap, GlyphI_VEZOSave},
         {TEGIS_Commands::CmdMapSettings, GlyphI_Gear},
+        {TEGIS_Commands::CmdPrint, GlyphI_Printer},
         {TEGIS_Commands::CmdFullExtent, GlyphI_VEZOFullExtent},
         {TEGIS_Commands::CmdPan, GlyphI_ZoomPan},
         {TEGIS_Commands::CmdZoom, GlyphI_Zoom},
@@ -1699,6 +1703,9 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     case TEGIS_Commands::CmdMapSettings:
         ChooseMapSettings();
         break;
+    case TEGIS_Commands::CmdPrint:
+        PrintMap();
+        break;
     case TEGIS_Commands::CmdPreferences:
         ChoosePreferences();
         break;
@@ -1892,6 +1899,27 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     SetControlStatus();
 }
 
+void TMethVEzoWindow::PrintMap()
+{
+    if (!FBorlexMap || !FCurrentMapADC)
+        return;
+    // The print works on copies: the map's print extent is the view, its selection the window's.
+    std::unique_ptr<TW_Borlex> itemCopy = FCurrentMapADC->CreateCopy();
+    std::unique_ptr<TW_Borlex> mapCopy = FBorlexMap->CreateCopy();
+    auto* item = dynamic_cast<TWClass_DocumentItem*>(itemCopy.get());
+    auto* map = dynamic_cast<TWClass_VEZO_Map*>(mapCopy.get());
+    if (!item || !map)
+        return;
+    map->SetCurrentDB(FDatabase);
+    // The copy of the item holds the copy of the map as its prepared map: the pages show it.
+    item->ADC_PRDATA = std::move(mapCopy);
+    item->VEZO_CreateMapInfo(nullptr);
+    const TGisExtent visible = FViewer->VisibleExtent();
+    map->PrintExtent = TWO_Extent{visible.XMin, visible.YMin, visible.XMax, visible.YMax};
+    map->PRINT_AssignMapSelection(*FViewer);
+    TDlg_VEZO_Print::ShowMapPrintDialog(*map, *item, this);
+}
+
 void TMethVEzoWindow::ChooseMapSettings()
 {
     QToolButton* button = Button(TEGIS_Commands::CmdMapSettings);
@@ -1963,12 +1991,7 @@ std::unique_ptr<TWClass_DocumentsOfObject> TMethVEzoWindow::MapRootFolder()
 {
     if (!FBorlexMap || !FCurrentMapADC || !FDatabase)
         return nullptr;
-    auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
-    set->PRJID = FCurrentMapADC->ADCLink_PRJID();
-    set->INVID = FCurrentMapADC->ADCLink_INVID();
-    set->LinkType = ADCOwnerLevel(set->INVID);
-    FDatabase->DOCUMENTS_ReadDocumentsOfObject(*set);
-    return set;
+    return ReadMapRootFolder(*FDatabase, *FCurrentMapADC);
 }
 
 std::unique_ptr<TWClass_DocumentItem> TMethVEzoWindow::InsertLayerDocument(TWClass_DocumentsOfObject& set,

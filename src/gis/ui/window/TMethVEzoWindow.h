@@ -190,6 +190,8 @@ public:
 
 private:
     void BuildTools(QWidget* bar);
+    // The print dialog on copies of the map and its document item.
+    void PrintMap();
     void RestoreWindowLayout();
     void Splitter_TOCMoved();
     void Splitter_PortalDisplayMoved();

@@ -1,4 +1,5 @@
 #include "graphics/documents/document/TW_Graphic.h"
+#include "documents/TW_DocumentsOfObjects.h"
 #include "graphics/documents/hooks/IBorlexSections.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -194,6 +195,7 @@ void TWClass_Graphic::InitRuntimeFields()
 {
     TW_Borlex::InitRuntimeFields();
     FMultiSelected = CreateRoot<TWClass_MultiSelectedObjects>();
+    FADCObjectsCache = CreateRoot<TWClass_DocumentsOfObjects>();
     TheSize = 0;
     ResetRuntimeState();
     CreateSessionID();
@@ -204,6 +206,7 @@ void TWClass_Graphic::DoneRuntimeFields()
     ReleaseSignPreview();
     FMultiSelected.reset();
     FBackSteps.reset();
+    FADCObjectsCache.reset();
     TW_Borlex::DoneRuntimeFields();
 }
 

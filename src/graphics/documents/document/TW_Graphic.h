@@ -548,6 +548,11 @@ public:
     bool VEZO_AssignMap(TW_Borlex* mapOwner, TW_Borlex* mapDocument, int32_t linkType);
     // The variable pictures of the frames refresh the map; true when one did.
     bool VEZO_RefreshMap(TW_Borlex* map, const QString& mapDocumentID, bool useMapInstance);
+    // Makes the document a generated map-print page: the page size (page units), the name as its
+    // description, one single-object frame over the page on the active layer and in it, 20 mm from
+    // every edge, a variable picture of the archive document "Map". With useCurrentMapView the map
+    // shows the map window's view (the map's print extent) instead of the whole map. Calculated.
+    void VEZO_PrepareFormatLayout(int32_t width, int32_t height, bool useCurrentMapView, const QString& name);
     // A table report of the data source with one column per macro, calculated for the object of the
     // node in a new multi-object frame of the document. Its rows become lines of comma-separated
     // cells (see REPORT_CellsToLine), or fill the table. The report element, none when no report
@@ -931,6 +936,8 @@ public:
     bool InPrimaryCalc() const override { return HasGraphicState(gsta_InFirstCalculation); }
     void SetBad() override { IsBadGraph = true; }
     TWClass_GraphicPage* GraphicPage() override;
+    // The archive documents the document's pictures have read, kept while the document lives.
+    TWClass_DocumentsOfObjects* DocumentsCache() override { return FADCObjectsCache.get(); }
     void ClearUpdRectNew() override { W4_UpdRectNew = TWRect(); }
     void AddUpdRectNew(const TWRect& rect) override;
     void AddUpdRectOld(const TWRect& rect) override;
@@ -1060,6 +1067,7 @@ private:
         void operator()(QImage* image) const;
     };
     std::unique_ptr<QImage, TThumbDeleter> FThumbBitmap;
+    std::unique_ptr<TWClass_DocumentsOfObjects> FADCObjectsCache;
     // --- End of quick view and portal rendering (qvsel) --------------------------------------------
 
 public:

@@ -6,6 +6,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/hooks/IBorlexChartSeries.h"
 #include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/documents/quickview/TW_GraphicQVClasses.h"
@@ -14,6 +15,9 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -320,6 +324,67 @@ bool TWClass_Graphic::VEZO_RefreshMap(TW_Borlex* map, const QString& mapDocument
         }
     }
     return refreshed;
+}
+
+namespace TWGraphicServicesFormatDetail {
+
+// The variable picture and the map layout belong to subsystems above this one: they come from the
+// class registry by their stream numbers; the idents are those of their streams.
+constexpr uint16_t ClassDrawVarPicture = 212;
+constexpr uint16_t ClassVEZOMapLayout = 884;
+constexpr uint8_t VarPictureMapLayout = 4;
+constexpr uint8_t MapLayoutExtent = 1;
+constexpr uint8_t ExtentUseCurrentMapView = 9;
+// The map keeps 20 mm from every edge of the page.
+constexpr int32_t MapMargin = 200;
+
+void PlaceElement(TWClass_GraphicElementar& element, uint8_t layer, int32_t x, int32_t y, int32_t width,
+                  int32_t height)
+{
+    TWClass_GraphicBasic* basic = element.Basic();
+    basic->SetLayer(layer);
+    basic->SetXPos(x);
+    basic->SetYPos(y);
+    basic->SetXWide(width);
+    basic->SetYWide(height);
+}
+
+} // namespace TWGraphicServicesFormatDetail
+
+void TWClass_Graphic::VEZO_PrepareFormatLayout(int32_t width, int32_t height, bool useCurrentMapView,
+                                               const QString& name)
+{
+    using namespace TWGraphicServicesFormatDetail;
+    SetNewPage(width, height);
+    SetDescription(name);
+    TWClass_GraphicObjects* objects = GraphicObjects();
+    if (!objects)
+        return;
+    const uint8_t layer = ActLayer();
+    auto* frame = objects->AddClassToCollection<TWClass_SObjectFrame>();
+    PlaceElement(*frame, layer, 0, 0, width, height);
+    const TW_MetaClass* pictureClass = TW_ClassRegistry::Current().GetBorlexClass(ClassDrawVarPicture);
+    if (pictureClass && pictureClass->InheritsFrom(TWClass_DrawPicture::StaticClass())) {
+        std::unique_ptr<TW_Borlex> made = TW_Borlex::CreateChild(*pictureClass, frame->Children());
+        auto* picture = static_cast<TWClass_DrawPicture*>(made.get());
+        PlaceElement(*picture, layer, MapMargin, MapMargin, width - 2 * MapMargin, height - 2 * MapMargin);
+        if (TWClass_PictureDataSource* source = picture->PictureDataSource()) {
+            source->SetPictureType(gpt_adc);
+            source->SetVarPictureSource(gvps_adc);
+            source->SetPictureSourceMacro(u"Map"_s);
+        }
+        if (const TW_MetaClass* layoutClass = TW_ClassRegistry::Current().GetBorlexClass(ClassVEZOMapLayout)) {
+            TW_Borlex* mapLayout =
+                picture->SetObject(VarPictureMapLayout, TW_Borlex::CreateChild(*layoutClass, picture));
+            if (TW_Borlex* extent = mapLayout ? mapLayout->GetChildObject(MapLayoutExtent) : nullptr)
+                extent->SetPVBoolean(ExtentUseCurrentMapView, useCurrentMapView);
+        }
+        frame->Children()->Insert(std::move(made));
+        picture->SetExtention();
+    }
+    frame->SetExtention();
+    frame->CalcWorldCoord();
+    CalcAllDraw();
 }
 
 // --- Table reports --------------------------------------------------------------------------------

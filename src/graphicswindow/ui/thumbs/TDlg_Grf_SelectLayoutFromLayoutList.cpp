@@ -8,6 +8,7 @@
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVLayoutEntry.h"
 #include "graphicswindow/quickview/TQVTree.h"
+#include "graphicswindow/ui/thumbs/TQVLayoutTreeNodes.h"
 #include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gui/BorlexImages.h"
@@ -27,32 +28,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TDlgGrfSelectLayoutDetail {
-
-constexpr int LayoutRole = Qt::UserRole;
-constexpr int FolderRole = Qt::UserRole + 1;
-
-TBorlexButton* NewButton(QWidget* parent, const QString& name, uint16_t text, QStyle::StandardPixmap picture)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    button->setToolTip(LocalizedString(text).remove(u'&'));
-    button->setIcon(parent->style()->standardIcon(picture));
-    return button;
-}
-
-TWClass_QVLayout* LayoutOf(const QTreeWidgetItem* node)
-{
-    return node ? reinterpret_cast<TWClass_QVLayout*>(node->data(0, LayoutRole).value<quintptr>()) : nullptr;
-}
-
-TWClass_QVLayoutFolder* FolderOf(const QTreeWidgetItem* node)
-{
-    return node ? reinterpret_cast<TWClass_QVLayoutFolder*>(node->data(0, FolderRole).value<quintptr>()) : nullptr;
-}
-
-} // namespace TDlgGrfSelectLayoutDetail
 
 // A layout of the dialog's tree as the quick-view configuration remembers it.
 class TDlg_Grf_SelectLayoutFromLayoutList::TEntry : public IQVLayoutEntry
@@ -86,7 +61,6 @@ public:
 
 TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget* parent) : TBorlexDlgForm(parent)
 {
-    using namespace TDlgGrfSelectLayoutDetail;
     setObjectName(u"TDlg_Grf_SelectLayoutFromLayoutList"_s);
     setWindowTitle(LocalizedString(1423));
     resize(928, 588);
@@ -138,10 +112,10 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout();
-    FButtonOK = NewButton(this, u"ButtonOK"_s, 1651, QStyle::SP_DialogOkButton);
+    FButtonOK = NewQVDialogButton(this, u"ButtonOK"_s, 1651, QStyle::SP_DialogOkButton);
     FButtonOK->setDefault(true);
-    FButtonCancel = NewButton(this, u"ButtonCancel"_s, 1652, QStyle::SP_DialogCancelButton);
-    FButtonHelp = NewButton(this, u"ButtonHelp"_s, 2684, QStyle::SP_DialogHelpButton);
+    FButtonCancel = NewQVDialogButton(this, u"ButtonCancel"_s, 1652, QStyle::SP_DialogCancelButton);
+    FButtonHelp = NewQVDialogButton(this, u"ButtonHelp"_s, 2684, QStyle::SP_DialogHelpButton);
     buttons->addStretch(1);
     buttons->addWidget(FButtonOK);
     buttons->addWidget(FButtonCancel);
@@ -187,25 +161,8 @@ bool TDlg_Grf_SelectLayoutFromLayoutList::eventFilter(QObject* watched, QEvent* 
 
 void TDlg_Grf_SelectLayoutFromLayoutList::AddFolderNode(QTreeWidgetItem* parent, TWClass_QVLayoutFolder& folder)
 {
-    using namespace TDlgGrfSelectLayoutDetail;
-    const TBorlexImageList* images = PropImages();
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FLLTV);
-    node->setText(0, folder.GetUserClassName());
-    node->setData(0, FolderRole, QVariant::fromValue(reinterpret_cast<quintptr>(&folder)));
-    if (images)
-        node->setIcon(0, images->Icon(folder.GetClassImageIndex()));
-    for (const TWClass_QVLayoutFolder::TChild& child : folder.FolderObjects()) {
-        if (child.Folder) {
-            AddFolderNode(node, *child.Folder);
-        } else if (child.Layout) {
-            auto* leaf = new QTreeWidgetItem(node);
-            leaf->setText(0, child.Layout->GetUserClassName());
-            leaf->setData(0, LayoutRole, QVariant::fromValue(reinterpret_cast<quintptr>(child.Layout.get())));
-            if (images)
-                leaf->setIcon(0, images->Icon(child.Layout->GetClassImageIndex()));
-            FEntries.push_back(std::make_unique<TEntry>(*child.Layout));
-        }
-    }
+    AddQVLayoutFolderNode(*FLLTV, parent, folder,
+                          [this](TWClass_QVLayout& layout) { FEntries.push_back(std::make_unique<TEntry>(layout)); });
 }
 
 void TDlg_Grf_SelectLayoutFromLayoutList::FirstActivation()
@@ -240,27 +197,18 @@ void TDlg_Grf_SelectLayoutFromLayoutList::FirstActivation()
 
 QTreeWidgetItem* TDlg_Grf_SelectLayoutFromLayoutList::NodeOf(const TWClass_QVLayout* layout) const
 {
-    using namespace TDlgGrfSelectLayoutDetail;
-    for (QTreeWidgetItemIterator it(FLLTV); *it; ++it)
-        if (LayoutOf(*it) == layout)
-            return *it;
-    return nullptr;
+    return QVNodeOfLayout(*FLLTV, layout);
 }
 
 QTreeWidgetItem* TDlg_Grf_SelectLayoutFromLayoutList::NodeOf(const TWClass_QVLayoutFolder* folder) const
 {
-    using namespace TDlgGrfSelectLayoutDetail;
-    for (QTreeWidgetItemIterator it(FLLTV); *it; ++it)
-        if (FolderOf(*it) == folder)
-            return *it;
-    return nullptr;
+    return QVNodeOfFolder(*FLLTV, folder);
 }
 
 TWClass_QVLayout* TDlg_Grf_SelectLayoutFromLayoutList::SelectedLayout() const
 {
-    using namespace TDlgGrfSelectLayoutDetail;
     const QList<QTreeWidgetItem*> selected = FLLTV->selectedItems();
-    if (TWClass_QVLayout* layout = selected.isEmpty() ? nullptr : LayoutOf(selected.first()))
+    if (TWClass_QVLayout* layout = selected.isEmpty() ? nullptr : QVLayoutOfNode(selected.first()))
         return layout;
     // A folder's thumbnails: the one clicked is the choice.
     if (FQVThumbView->isHidden())
@@ -271,16 +219,15 @@ TWClass_QVLayout* TDlg_Grf_SelectLayoutFromLayoutList::SelectedLayout() const
 
 void TDlg_Grf_SelectLayoutFromLayoutList::TreeSelectionChanged()
 {
-    using namespace TDlgGrfSelectLayoutDetail;
     FButtonOK->setEnabled(false);
     const QList<QTreeWidgetItem*> selected = FLLTV->selectedItems();
     QTreeWidgetItem* node = selected.isEmpty() ? nullptr : selected.first();
-    if (TWClass_QVLayout* layout = LayoutOf(node)) {
+    if (TWClass_QVLayout* layout = QVLayoutOfNode(node)) {
         FGraphicBox->SetBorlexGraphic(layout->PLLGraphic);
         FGraphicBox->setVisible(true);
         FQVThumbView->setVisible(false);
         FButtonOK->setEnabled(true);
-    } else if (TWClass_QVLayoutFolder* folder = FolderOf(node)) {
+    } else if (TWClass_QVLayoutFolder* folder = QVFolderOfNode(node)) {
         FQVThumbView->SetQVObject(folder);
         FQVThumbView->setVisible(true);
         FGraphicBox->setVisible(false);
