@@ -111,6 +111,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
