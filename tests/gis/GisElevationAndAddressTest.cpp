@@ -341,6 +341,41 @@ TEST_F(GisElevationTool, A603RepeatsTheSameRequestWhenTheCountdownRunsOutAndStop
     EXPECT_EQ(tool->Points()[0]->Z, 100.25);
 }
 
+TEST_F(GisElevationTool, ClicksWhileTheHeightsLoadLeaveTheGridAndTheLoadAsTheyAre)
+{
+    // The client's wait lets clicks through: a second load and other densities arrive while the
+    // first request is on its way, and the service asks once to wait.
+    Configure(u"KEY-603"_s);
+    InstallCountdown(true);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    const auto answer = Fake.Server.Route;
+    bool clicked = false;
+    Fake.Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+        if (!clicked) {
+            clicked = true;
+            EXPECT_TRUE(tool->Loading());
+            EXPECT_FALSE(tool->CanMorePoints());
+            tool->LoadElevations();
+            tool->SetDensity(3);
+            tool->MorePoints();
+            tool->BuildPointGrid();
+        }
+        return answer(path, body, type);
+    };
+    tool->LoadElevations();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(tool->Loading());
+    EXPECT_EQ(Countdowns, QList<int>{20});
+    // Thirteen requests and the one repeat; the grid of density 1 with its heights in order.
+    EXPECT_EQ(Fake.Server.Requests().size(), 14);
+    EXPECT_EQ(tool->Density(), 1);
+    ASSERT_EQ(tool->Points().size(), 121u);
+    for (size_t i = 0; i < tool->Points().size(); ++i)
+        EXPECT_EQ(tool->Points()[i]->Z, 100.25 + double(i % 10)) << i;
+    EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121);
+    EXPECT_EQ(tool->WorkingStep(), TVEZOElevationTool::step_ResultAvail);
+}
+
 TEST_F(GisElevationTool, ACancelledCountdownStopsWith7317AndTheToolStaysReady)
 {
     Configure(u"KEY-603"_s);
@@ -568,7 +603,20 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
         Driver.Click(dialog.TBtn_LessPoints);
         EXPECT_EQ(dialog.Tool().Points().size(), 121u);
         EXPECT_FALSE(dialog.TBtn_LessPoints->isEnabled());
+        // While the heights load the whole bar rests.
+        const auto answer = Fake.Server.Route;
+        QList<bool> enabledWhileLoading;
+        Fake.Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+            if (enabledWhileLoading.isEmpty())
+                for (QToolButton* button : {dialog.TBtn_MorePoints, dialog.TBtn_LessPoints, dialog.TBtn_Run,
+                                            dialog.TBtn_Help})
+                    enabledWhileLoading.append(button->isEnabled());
+            return answer(path, body, type);
+        };
+        EXPECT_TRUE(dialog.TBtn_MorePoints->isEnabled());
         Driver.Click(dialog.TBtn_Run);
+        EXPECT_EQ(enabledWhileLoading, QList<bool>({false, false, false, false}));
+        EXPECT_TRUE(dialog.TBtn_Help->isEnabled());
         EXPECT_EQ(Fake.Server.Requests().size(), 13);
         EXPECT_FALSE(dialog.ProgressBar->isVisible());
         // The result: 3-D shown, 2-D offered, the grid's buttons gone.

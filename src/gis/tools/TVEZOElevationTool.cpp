@@ -174,7 +174,7 @@ void TVEZOElevationTool::ClearPoints()
 
 void TVEZOElevationTool::SetDensity(int density)
 {
-    if (FWorkingStep != step_Prepare)
+    if (FWorkingStep != step_Prepare || FLoading)
         return;
     FPtMultiplier = std::clamp(density, MinDensity, MaxDensity);
     BuildPointGrid();
@@ -194,6 +194,8 @@ void TVEZOElevationTool::LessPoints()
 
 void TVEZOElevationTool::BuildPointGrid()
 {
+    if (FLoading)
+        return;
     ClearPoints();
     if (!FPointRaster)
         return;
@@ -290,12 +292,14 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
 void TVEZOElevationTool::LoadElevations()
 {
     using namespace TVEZOElevationToolDetail;
-    if (FWorkingStep != step_Prepare || !FPointRaster)
+    if (FWorkingStep != step_Prepare || !FPointRaster || FLoading)
         return;
     BuildRequests();
     const QString key = ServiceKey();
     const int maximum = int(FRequestColl.size()) - 1;
+    FLoading = true;
     const auto hideProgress = qScopeGuard([this] {
+        FLoading = false;
         if (OnProgressEnd)
             OnProgressEnd();
     });

@@ -93,6 +93,8 @@ TDlgVEZOOpenElevationTool::TDlgVEZOOpenElevationTool(QWidget* parent)
     resize(450, 500);
 
     FTool->OnProgress = [this](int position, int maximum) {
+        if (position == 0)
+            SetButtons();
         ProgressBar->setMaximum(std::max(maximum, 0));
         ProgressBar->setValue(position);
         ProgressBar->show();
@@ -145,13 +147,18 @@ void TDlgVEZOOpenElevationTool::SetButtons()
     TBtn_MorePoints->setVisible(prepare);
     TBtn_LessPoints->setVisible(prepare);
     TBtn_Run->setVisible(prepare);
-    TBtn_MorePoints->setEnabled(FTool->CanMorePoints());
-    TBtn_LessPoints->setEnabled(FTool->CanLessPoints());
     TBtn_2D->setVisible(!prepare);
     TBtn_3D->setVisible(!prepare);
     TBtn_Save->setVisible(!prepare);
-    TBtn_3D->setEnabled(!FTool->View3D());
-    TBtn_2D->setEnabled(FTool->View3D());
+    // The whole bar rests while the heights load: the client's wait lets clicks through.
+    const bool idle = !FTool->Loading();
+    TBtn_MorePoints->setEnabled(FTool->CanMorePoints());
+    TBtn_LessPoints->setEnabled(FTool->CanLessPoints());
+    TBtn_Run->setEnabled(idle);
+    TBtn_Save->setEnabled(idle);
+    TBtn_Help->setEnabled(idle);
+    TBtn_3D->setEnabled(idle && !FTool->View3D());
+    TBtn_2D->setEnabled(idle && FTool->View3D());
     Preview->update();
 }
 
