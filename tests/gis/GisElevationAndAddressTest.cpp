@@ -779,6 +779,36 @@ TEST_F(GisAddressSearch, TheAddressGoesPercentEncodedAndTheViewerShowsTheViewpor
     EXPECT_EQ(Server.Requests().size(), 1);
 }
 
+TEST_F(GisAddressSearch, AnAnswerToATextChangedMeanwhileLeavesTheNewTextToSearch)
+{
+    Configure(Server.BaseURL(), u"GKEY-INI"_s);
+    TVEZOGoogleSearch search;
+    search.SetViewer(&Viewer);
+    // The user types "Nowhere" while the answer to the first text is on its way.
+    const auto answer = Server.Route;
+    qsizetype typedAt = -1;
+    Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+        if (Server.Requests().size() == typedAt + 1)
+            search.SetText(u"Nowhere"_s);
+        return answer(path, body, type);
+    };
+    // Found and nothing found: neither marks the new text.
+    for (const QString& first : {u"Bahnhofstraße 1"_s, u"Nowhere2"_s}) {
+        SCOPED_TRACE(first.toStdString());
+        typedAt = Server.Requests().size();
+        search.SetText(first);
+        EXPECT_TRUE(search.Search());
+        EXPECT_EQ(search.Text(), u"Nowhere"_s);
+        EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_Edited);
+        EXPECT_TRUE(search.InputChanged());
+        // The text typed meanwhile is asked next.
+        EXPECT_TRUE(search.Search());
+        ASSERT_EQ(Server.Requests().size(), typedAt + 2);
+        EXPECT_TRUE(Server.Requests().last().contains(u"address=Nowhere&"_s)) << Server.Requests().last().toStdString();
+        EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_NoResults);
+    }
+}
+
 TEST_F(GisAddressSearch, TheStatesAndErrorsOfTheAnswer)
 {
     Configure(Server.BaseURL(), u"GKEY-INI"_s);
@@ -861,8 +891,22 @@ TEST_F(GisElevationWindow, TheAddressTypedAndEnteredTwiceMovesTheMapOnceAndNothi
         EXPECT_FALSE(dialog.BtnOk->icon().isNull());
         Driver.Activate(dialog.Edit_Search);
         QTest::keyClicks(dialog.Edit_Search, u"Bahnhofstraße 1"_s);
+        // While the answer is on its way a second Enter and more keys go nowhere.
+        const auto answer = server.Route;
+        QList<bool> enabledWhileAsking;
+        server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+            enabledWhileAsking << dialog.Edit_Search->isEnabled() << dialog.BtnOk->isEnabled();
+            QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
+            QTest::keyClicks(dialog.Edit_Search, u"x"_s);
+            return answer(path, body, type);
+        };
         QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
         Driver.Settle();
+        server.Route = answer;
+        EXPECT_EQ(enabledWhileAsking, QList<bool>({false, false}));
+        EXPECT_EQ(dialog.Edit_Search->text(), u"Bahnhofstraße 1"_s);
+        EXPECT_TRUE(dialog.Edit_Search->isEnabled());
+        EXPECT_TRUE(dialog.Edit_Search->hasFocus());
         QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
         Driver.Settle();
         EXPECT_EQ(server.Requests().size(), 1);
