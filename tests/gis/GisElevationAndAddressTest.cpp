@@ -462,6 +462,38 @@ TEST_F(GisElevationTool, TheSecretStoreKeyComesFirstAndNeverShowsInTheClientsErr
         EXPECT_FALSE(line.contains(u"S3cr3t"_s)) << line.toStdString();
 }
 
+TEST_F(GisElevationTool, AKeyWithTheQuerysOwnCharactersGoesPercentEncodedAndStaysMasked)
+{
+    Configure(u"KEY-OK"_s);
+    const QString key = u"K&y#1+2%3"_s;
+    TWDOReadPasswordHook previous = SetReadSecretHook([&](const QString& name, QString& secret) {
+        if (name != u"System\\ElevationKey"_s)
+            return false;
+        secret = key;
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { SetReadSecretHook(std::move(previous)); });
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    tool->LoadElevations();
+    ASSERT_EQ(Fake.Server.Requests().size(), 13);
+    const QString first = Fake.Server.Requests().first();
+    EXPECT_TRUE(first.contains(u"?key=K%26y%231%2B2%253&callback=ElevationRequest&"_s)) << first.toStdString();
+    EXPECT_EQ(QUrlQuery(QUrl(first).query()).queryItemValue(u"key"_s, QUrl::FullyDecoded), key);
+    EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121);
+    EXPECT_EQ(tool->Points()[120]->Z, 100.25);
+
+    // A service that is not there: its error names the address with the key masked.
+    std::unique_ptr<TLoopbackHTTPServer> gone = std::make_unique<TLoopbackHTTPServer>();
+    const QString base = gone->BaseURL();
+    gone.reset();
+    BorlexConfig()->WriteString(u"System"_s, u"ElevationServiceURL"_s, base);
+    std::unique_ptr<TVEZOElevationTool> failing = Tool(1);
+    const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { failing->LoadElevations(); });
+    EXPECT_TRUE(raised.Text().contains(u"key=***&"_s)) << raised.Text().toStdString();
+    EXPECT_FALSE(raised.Text().contains(u"K&y"_s)) << raised.Text().toStdString();
+    EXPECT_FALSE(raised.Text().contains(u"K%26y"_s, Qt::CaseInsensitive)) << raised.Text().toStdString();
+}
+
 // ---- The window from the map window's menu of more tools
 
 namespace GisElevationToolTestDetail {

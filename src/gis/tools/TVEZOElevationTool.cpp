@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -225,7 +226,9 @@ void TVEZOElevationTool::BuildRequests()
     const QString head = ServiceEndpoint();
     if (head.isEmpty())
         throw EBorlexError::CreateRes(TVEZOElevationToolDetail::TextNoService);
-    const QString start = head + u"/elevation/v1/profile?key="_s + ServiceKey() +
+    // The key goes percent-encoded: "&", "#", "+" or "%" in it would end or change the query.
+    const QString start = head + u"/elevation/v1/profile?key="_s +
+                          QString::fromLatin1(QUrl::toPercentEncoding(ServiceKey())) +
                           u"&callback=ElevationRequest&shapeFormat=raw&latLngCollection="_s;
     TEGISFormatConverter converter;
     QStringList pairs;
