@@ -33,12 +33,14 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/tools/TVEZOElevationTool.h"
 #include "gis/tools/TVEZOGoogleSearch.h"
+#include "gis/tools/VEZOServiceKeys.h"
 #include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexMethodForm.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 #include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QApplication>
@@ -462,6 +464,29 @@ TEST_F(GisElevationTool, TheSecretStoreKeyComesFirstAndNeverShowsInTheClientsErr
         EXPECT_FALSE(line.contains(u"S3cr3t"_s)) << line.toStdString();
 }
 
+TEST(GisServiceKeys, AKeyIsMaskedAsItStandsAndPercentEncodedAsAPasswordStaysMaskedAsBefore)
+{
+    const struct
+    {
+        const char16_t* Text;
+        const char16_t* Secret;
+        const char16_t* Masked;
+    } keys[] = {
+        {u"GET /p?key=K&y#1 failed", u"K&y#1", u"GET /p?key=*** failed"},
+        {u"GET /p?key=K%26y%231&x=1 and K%26Y%231", u"K&y#1", u"GET /p?key=***&x=1 and ***"},
+        {u"key=plain, plain", u"plain", u"key=***, ***"},
+        {u"key= ", u" ", u"key= "},
+        {u"nothing to hide", u"", u"nothing to hide"},
+    };
+    for (const auto& c : keys) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        EXPECT_EQ(WDO_MaskSecret(QString::fromUtf16(c.Text), QString::fromUtf16(c.Secret), VEZO_KeyMask),
+                  QString::fromUtf16(c.Masked));
+    }
+    // Without a mask of its own a password keeps the five stars of the connection messages.
+    EXPECT_EQ(WDO_MaskSecret(u"login failed: pa%ss and pa%25ss"_s, u"pa%ss"_s), u"login failed: ***** and *****"_s);
+}
+
 TEST_F(GisElevationTool, AKeyWithTheQuerysOwnCharactersGoesPercentEncodedAndStaysMasked)
 {
     Configure(u"KEY-OK"_s);
@@ -662,6 +687,20 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
         QTimer::singleShot(200, &dialog, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
+            // The formats of the legend's export menu, in its order.
+            auto* formats = menu->findChild<QMenu*>(u"Popup_Save_Formats"_s);
+            ASSERT_NE(formats, nullptr);
+            QList<int> commands;
+            QStringList names;
+            for (QAction* entry : formats->actions()) {
+                commands << entry->data().toInt();
+                names << entry->text();
+            }
+            using L = TEGIS_LegendCommands;
+            EXPECT_EQ(commands, QList<int>({L::CmdExportSHP, L::CmdExportGML, L::CmdExportMIF, L::CmdExportKML,
+                                            L::CmdExportJSON}));
+            EXPECT_EQ(names, QStringList({LocalizedString(8518), LocalizedString(8519), LocalizedString(8521),
+                                          LocalizedString(8525), LocalizedString(5024)}));
             for (QAction* entry : menu->actions())
                 if (entry->objectName() == u"SaveAndInsert"_s) {
                     EXPECT_EQ(entry->text(), u"Save elevation points and insert into map..."_s);

@@ -16,6 +16,7 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/net/TBorlexHTTP.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -289,7 +290,7 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
         if (open >= 0 && close > open)
             message = messages.mid(open + 1, close - open - 1);
     }
-    throw EBorlexError::CreateResFmt(TextServiceMessage, {VEZO_MaskedKey(message, ServiceKey())});
+    throw EBorlexError::CreateResFmt(TextServiceMessage, {WDO_MaskSecret(message, ServiceKey(), VEZO_KeyMask)});
 }
 
 void TVEZOElevationTool::LoadElevations()

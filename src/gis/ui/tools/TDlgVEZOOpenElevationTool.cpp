@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/tools/TVEZOElevationTool.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/VEZOVectorExportFormats.h"
 #include "gis/window/TEGIS_Commands.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
@@ -169,16 +170,10 @@ void TDlgVEZOOpenElevationTool::FillSaveMenu()
     QMenu* formats = FPopup_Save->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Save),
                                           LocalizedString(TextSave));
     formats->setObjectName(u"Popup_Save_Formats"_s);
-    using L = TEGIS_LegendCommands;
-    const std::pair<int32_t, uint16_t> entries[] = {{L::CmdExportSHP, 8518},
-                                                    {L::CmdExportGML, 8519},
-                                                    {L::CmdExportMIF, 8521},
-                                                    {L::CmdExportKML, 8525},
-                                                    {L::CmdExportJSON, 5024}};
-    for (const auto& [number, text] : entries) {
-        QAction* entry = formats->addAction(LocalizedString(text));
-        entry->setData(number);
-        connect(entry, &QAction::triggered, this, [this, id = number] {
+    for (const TVEZOVectorExportFormat& format : VEZO_VectorExportFormats()) {
+        QAction* entry = formats->addAction(LocalizedString(format.Text));
+        entry->setData(format.Command);
+        connect(entry, &QAction::triggered, this, [this, id = format.Command] {
             ApplicationRunGuarded([this, id] {
                 QString fileName;
                 FTool->SaveShownLayer(id, fileName);
