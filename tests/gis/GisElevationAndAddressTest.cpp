@@ -4,6 +4,7 @@
 // the window opened from the map window's menu of more tools, whose saved points ogrinfo reads.
 // Address search: the request, the viewport (cs2cs), the states of the answer and its errors.
 
+#include "DatabaseClientRows.h"
 #include "GisTestSupport.h"
 #include "MainIniConfiguration.h"
 #include "TBorlexWindowDriver.h"
@@ -17,6 +18,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
@@ -722,8 +724,18 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
     EXPECT_TRUE(info.Output.contains(u"Feature Count: 121"_s)) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Elevation: Real"_s)) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Elevation (Real) = 103.25"_s)) << info.Output.toStdString();
-    // The file became a layer of the map.
+    // The file became a layer of the map and a document of the project, with the points' style.
     EXPECT_EQ(window->Viewer().LayerCount(), layersBefore + 1);
+    TPJO_Database& physical = *Database->WDODatabase();
+    EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, Driver.Folder() + u"site.db"_s,
+                                 u"SELECT d.ADC_NAME, d.ADC_TYPE, l.PRJ_ID, t.EGISDISOPT LIKE '%Label.Field=Elevation%' FROM "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d INNER JOIN "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) +
+                                     u" l ON l.ADC_ID = d.ADC_ID INNER JOIN "_s +
+                                     physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+                                     u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = 'heights.shp'"_s,
+                                 u"borlex_test_gis_elevation"_s),
+              QStringList{u"heights.shp|shp|GIS002|1"_s});
 }
 
 TEST_F(GisElevationWindow, AServiceErrorShowsItsMessageWithTheKeyMaskedAndTheWindowStaysOpen)
