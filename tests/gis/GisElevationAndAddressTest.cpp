@@ -486,7 +486,8 @@ TEST(GisServiceKeys, AKeyIsMaskedAsItStandsAndPercentEncodedAsAPasswordStaysMask
                   QString::fromUtf16(c.Masked));
     }
     // Without a mask of its own a password keeps the five stars of the connection messages.
-    EXPECT_EQ(WDO_MaskSecret(u"login failed: pa%ss and pa%25ss"_s, u"pa%ss"_s), u"login failed: ***** and *****"_s);
+    EXPECT_EQ(WDO_MaskSecret(u"login failed: pa%ss and pa%25ss"_s, u"pa%ss"_s),
+              u"login failed: ***** and *****"_s);
 }
 
 TEST_F(GisElevationTool, AKeyWithTheQuerysOwnCharactersGoesPercentEncodedAndStaysMasked)
@@ -504,7 +505,8 @@ TEST_F(GisElevationTool, AKeyWithTheQuerysOwnCharactersGoesPercentEncodedAndStay
     tool->LoadElevations();
     ASSERT_EQ(Fake.Server.Requests().size(), 13);
     const QString first = Fake.Server.Requests().first();
-    EXPECT_TRUE(first.contains(u"?key=K%26y%231%2B2%253&callback=ElevationRequest&"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"?key=K%26y%231%2B2%253&callback=ElevationRequest&"_s))
+        << first.toStdString();
     EXPECT_EQ(QUrlQuery(QUrl(first).query()).queryItemValue(u"key"_s, QUrl::FullyDecoded), key);
     EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121);
     EXPECT_EQ(tool->Points()[120]->Z, 100.25);
@@ -667,8 +669,8 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
         QList<bool> enabledWhileLoading;
         Fake.Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
             if (enabledWhileLoading.isEmpty())
-                for (QToolButton* button : {dialog.TBtn_MorePoints, dialog.TBtn_LessPoints, dialog.TBtn_Run,
-                                            dialog.TBtn_Help})
+                for (QToolButton* button :
+                     {dialog.TBtn_MorePoints, dialog.TBtn_LessPoints, dialog.TBtn_Run, dialog.TBtn_Help})
                     enabledWhileLoading.append(button->isEnabled());
             return answer(path, body, type);
         };
@@ -699,8 +701,8 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
                 names << entry->text();
             }
             using L = TEGIS_LegendCommands;
-            EXPECT_EQ(commands, QList<int>({L::CmdExportSHP, L::CmdExportGML, L::CmdExportMIF, L::CmdExportKML,
-                                            L::CmdExportJSON}));
+            EXPECT_EQ(commands, QList<int>({L::CmdExportSHP, L::CmdExportGML, L::CmdExportMIF,
+                                            L::CmdExportKML, L::CmdExportJSON}));
             EXPECT_EQ(names, QStringList({LocalizedString(8518), LocalizedString(8519), LocalizedString(8521),
                                           LocalizedString(8525), LocalizedString(5024)}));
             for (QAction* entry : menu->actions())
@@ -727,15 +729,16 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
     // The file became a layer of the map and a document of the project, with the points' style.
     EXPECT_EQ(window->Viewer().LayerCount(), layersBefore + 1);
     TPJO_Database& physical = *Database->WDODatabase();
-    EXPECT_EQ(DatabaseClientRows(TTestBackend::SQLite, Driver.Folder() + u"site.db"_s,
-                                 u"SELECT d.ADC_NAME, d.ADC_TYPE, l.PRJ_ID, t.EGISDISOPT LIKE '%Label.Field=Elevation%' FROM "_s +
-                                     physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d INNER JOIN "_s +
-                                     physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) +
-                                     u" l ON l.ADC_ID = d.ADC_ID INNER JOIN "_s +
-                                     physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
-                                     u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = 'heights.shp'"_s,
-                                 u"borlex_test_gis_elevation"_s),
-              QStringList{u"heights.shp|shp|GIS002|1"_s});
+    EXPECT_EQ(
+        DatabaseClientRows(
+            TTestBackend::SQLite, Driver.Folder() + u"site.db"_s,
+            u"SELECT d.ADC_NAME, d.ADC_TYPE, l.PRJ_ID, t.EGISDISOPT LIKE '%Label.Field=Elevation%' FROM "_s +
+                physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d INNER JOIN "_s +
+                physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) + u" l ON l.ADC_ID = d.ADC_ID INNER JOIN "_s +
+                physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+                u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = 'heights.shp'"_s,
+            u"borlex_test_gis_elevation"_s),
+        QStringList{u"heights.shp|shp|GIS002|1"_s});
 }
 
 TEST_F(GisElevationWindow, AServiceErrorShowsItsMessageWithTheKeyMaskedAndTheWindowStaysOpen)
@@ -887,7 +890,8 @@ TEST_F(GisAddressSearch, AnAnswerToATextChangedMeanwhileLeavesTheNewTextToSearch
         // The text typed meanwhile is asked next.
         EXPECT_TRUE(search.Search());
         ASSERT_EQ(Server.Requests().size(), typedAt + 2);
-        EXPECT_TRUE(Server.Requests().last().contains(u"address=Nowhere&"_s)) << Server.Requests().last().toStdString();
+        EXPECT_TRUE(Server.Requests().last().contains(u"address=Nowhere&"_s))
+            << Server.Requests().last().toStdString();
         EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_NoResults);
     }
 }

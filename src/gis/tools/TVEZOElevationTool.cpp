@@ -290,7 +290,8 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
         if (open >= 0 && close > open)
             message = messages.mid(open + 1, close - open - 1);
     }
-    throw EBorlexError::CreateResFmt(TextServiceMessage, {WDO_MaskSecret(message, ServiceKey(), VEZO_KeyMask)});
+    throw EBorlexError::CreateResFmt(TextServiceMessage,
+                                     {WDO_MaskSecret(message, ServiceKey(), VEZO_KeyMask)});
 }
 
 void TVEZOElevationTool::LoadElevations()

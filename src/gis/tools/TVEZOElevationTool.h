@@ -65,8 +65,14 @@ public:
     void SetupEdits(TWClass_VEZO_Map* map);
 
     int Density() const { return FPtMultiplier; }
-    bool CanMorePoints() const { return FWorkingStep == step_Prepare && !FLoading && FPtMultiplier < MaxDensity; }
-    bool CanLessPoints() const { return FWorkingStep == step_Prepare && !FLoading && FPtMultiplier > MinDensity; }
+    bool CanMorePoints() const
+    {
+        return FWorkingStep == step_Prepare && !FLoading && FPtMultiplier < MaxDensity;
+    }
+    bool CanLessPoints() const
+    {
+        return FWorkingStep == step_Prepare && !FLoading && FPtMultiplier > MinDensity;
+    }
     // True while LoadElevations waits for the service. The client's wait runs an event loop, so
     // clicks arrive meanwhile: the grid, its density and a second load stay as they are until the
     // load has ended.
