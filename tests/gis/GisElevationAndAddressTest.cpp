@@ -4,6 +4,7 @@
 // the window opened from the map window's menu of more tools, whose saved points ogrinfo reads.
 // Address search: the request, the viewport (cs2cs), the states of the answer and its errors.
 
+#include "DatabaseClientRows.h"
 #include "GisTestSupport.h"
 #include "MainIniConfiguration.h"
 #include "TBorlexWindowDriver.h"
@@ -17,6 +18,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
@@ -33,12 +35,14 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/tools/TVEZOElevationTool.h"
 #include "gis/tools/TVEZOGoogleSearch.h"
+#include "gis/tools/VEZOServiceKeys.h"
 #include "gis/ui/tools/TDlgVEZOGoogleSearch.h"
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexMethodForm.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 #include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QApplication>
@@ -341,6 +345,41 @@ TEST_F(GisElevationTool, A603RepeatsTheSameRequestWhenTheCountdownRunsOutAndStop
     EXPECT_EQ(tool->Points()[0]->Z, 100.25);
 }
 
+TEST_F(GisElevationTool, ClicksWhileTheHeightsLoadLeaveTheGridAndTheLoadAsTheyAre)
+{
+    // The client's wait lets clicks through: a second load and other densities arrive while the
+    // first request is on its way, and the service asks once to wait.
+    Configure(u"KEY-603"_s);
+    InstallCountdown(true);
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    const auto answer = Fake.Server.Route;
+    bool clicked = false;
+    Fake.Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+        if (!clicked) {
+            clicked = true;
+            EXPECT_TRUE(tool->Loading());
+            EXPECT_FALSE(tool->CanMorePoints());
+            tool->LoadElevations();
+            tool->SetDensity(3);
+            tool->MorePoints();
+            tool->BuildPointGrid();
+        }
+        return answer(path, body, type);
+    };
+    tool->LoadElevations();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(tool->Loading());
+    EXPECT_EQ(Countdowns, QList<int>{20});
+    // Thirteen requests and the one repeat; the grid of density 1 with its heights in order.
+    EXPECT_EQ(Fake.Server.Requests().size(), 14);
+    EXPECT_EQ(tool->Density(), 1);
+    ASSERT_EQ(tool->Points().size(), 121u);
+    for (size_t i = 0; i < tool->Points().size(); ++i)
+        EXPECT_EQ(tool->Points()[i]->Z, 100.25 + double(i % 10)) << i;
+    EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121);
+    EXPECT_EQ(tool->WorkingStep(), TVEZOElevationTool::step_ResultAvail);
+}
+
 TEST_F(GisElevationTool, ACancelledCountdownStopsWith7317AndTheToolStaysReady)
 {
     Configure(u"KEY-603"_s);
@@ -425,6 +464,63 @@ TEST_F(GisElevationTool, TheSecretStoreKeyComesFirstAndNeverShowsInTheClientsErr
     EXPECT_FALSE(raised.Text().contains(u"S3cr3t"_s)) << raised.Text().toStdString();
     for (const QString& line : logged)
         EXPECT_FALSE(line.contains(u"S3cr3t"_s)) << line.toStdString();
+}
+
+TEST(GisServiceKeys, AKeyIsMaskedAsItStandsAndPercentEncodedAsAPasswordStaysMaskedAsBefore)
+{
+    const struct
+    {
+        const char16_t* Text;
+        const char16_t* Secret;
+        const char16_t* Masked;
+    } keys[] = {
+        {u"GET /p?key=K&y#1 failed", u"K&y#1", u"GET /p?key=*** failed"},
+        {u"GET /p?key=K%26y%231&x=1 and K%26Y%231", u"K&y#1", u"GET /p?key=***&x=1 and ***"},
+        {u"key=plain, plain", u"plain", u"key=***, ***"},
+        {u"key= ", u" ", u"key= "},
+        {u"nothing to hide", u"", u"nothing to hide"},
+    };
+    for (const auto& c : keys) {
+        SCOPED_TRACE(QString::fromUtf16(c.Text).toStdString());
+        EXPECT_EQ(WDO_MaskSecret(QString::fromUtf16(c.Text), QString::fromUtf16(c.Secret), VEZO_KeyMask),
+                  QString::fromUtf16(c.Masked));
+    }
+    // Without a mask of its own a password keeps the five stars of the connection messages.
+    EXPECT_EQ(WDO_MaskSecret(u"login failed: pa%ss and pa%25ss"_s, u"pa%ss"_s),
+              u"login failed: ***** and *****"_s);
+}
+
+TEST_F(GisElevationTool, AKeyWithTheQuerysOwnCharactersGoesPercentEncodedAndStaysMasked)
+{
+    Configure(u"KEY-OK"_s);
+    const QString key = u"K&y#1+2%3"_s;
+    TWDOReadPasswordHook previous = SetReadSecretHook([&](const QString& name, QString& secret) {
+        if (name != u"System\\ElevationKey"_s)
+            return false;
+        secret = key;
+        return true;
+    });
+    const auto restore = qScopeGuard([&] { SetReadSecretHook(std::move(previous)); });
+    std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
+    tool->LoadElevations();
+    ASSERT_EQ(Fake.Server.Requests().size(), 13);
+    const QString first = Fake.Server.Requests().first();
+    EXPECT_TRUE(first.contains(u"?key=K%26y%231%2B2%253&callback=ElevationRequest&"_s))
+        << first.toStdString();
+    EXPECT_EQ(QUrlQuery(QUrl(first).query()).queryItemValue(u"key"_s, QUrl::FullyDecoded), key);
+    EXPECT_EQ(tool->PointLayer()->ShapeCount(), 121);
+    EXPECT_EQ(tool->Points()[120]->Z, 100.25);
+
+    // A service that is not there: its error names the address with the key masked.
+    std::unique_ptr<TLoopbackHTTPServer> gone = std::make_unique<TLoopbackHTTPServer>();
+    const QString base = gone->BaseURL();
+    gone.reset();
+    BorlexConfig()->WriteString(u"System"_s, u"ElevationServiceURL"_s, base);
+    std::unique_ptr<TVEZOElevationTool> failing = Tool(1);
+    const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { failing->LoadElevations(); });
+    EXPECT_TRUE(raised.Text().contains(u"key=***&"_s)) << raised.Text().toStdString();
+    EXPECT_FALSE(raised.Text().contains(u"K&y"_s)) << raised.Text().toStdString();
+    EXPECT_FALSE(raised.Text().contains(u"K%26y"_s, Qt::CaseInsensitive)) << raised.Text().toStdString();
 }
 
 // ---- The window from the map window's menu of more tools
@@ -568,7 +664,20 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
         Driver.Click(dialog.TBtn_LessPoints);
         EXPECT_EQ(dialog.Tool().Points().size(), 121u);
         EXPECT_FALSE(dialog.TBtn_LessPoints->isEnabled());
+        // While the heights load the whole bar rests.
+        const auto answer = Fake.Server.Route;
+        QList<bool> enabledWhileLoading;
+        Fake.Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+            if (enabledWhileLoading.isEmpty())
+                for (QToolButton* button :
+                     {dialog.TBtn_MorePoints, dialog.TBtn_LessPoints, dialog.TBtn_Run, dialog.TBtn_Help})
+                    enabledWhileLoading.append(button->isEnabled());
+            return answer(path, body, type);
+        };
+        EXPECT_TRUE(dialog.TBtn_MorePoints->isEnabled());
         Driver.Click(dialog.TBtn_Run);
+        EXPECT_EQ(enabledWhileLoading, QList<bool>({false, false, false, false}));
+        EXPECT_TRUE(dialog.TBtn_Help->isEnabled());
         EXPECT_EQ(Fake.Server.Requests().size(), 13);
         EXPECT_FALSE(dialog.ProgressBar->isVisible());
         // The result: 3-D shown, 2-D offered, the grid's buttons gone.
@@ -582,6 +691,20 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
         QTimer::singleShot(200, &dialog, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
+            // The formats of the legend's export menu, in its order.
+            auto* formats = menu->findChild<QMenu*>(u"Popup_Save_Formats"_s);
+            ASSERT_NE(formats, nullptr);
+            QList<int> commands;
+            QStringList names;
+            for (QAction* entry : formats->actions()) {
+                commands << entry->data().toInt();
+                names << entry->text();
+            }
+            using L = TEGIS_LegendCommands;
+            EXPECT_EQ(commands, QList<int>({L::CmdExportSHP, L::CmdExportGML, L::CmdExportMIF,
+                                            L::CmdExportKML, L::CmdExportJSON}));
+            EXPECT_EQ(names, QStringList({LocalizedString(8518), LocalizedString(8519), LocalizedString(8521),
+                                          LocalizedString(8525), LocalizedString(5024)}));
             for (QAction* entry : menu->actions())
                 if (entry->objectName() == u"SaveAndInsert"_s) {
                     EXPECT_EQ(entry->text(), u"Save elevation points and insert into map..."_s);
@@ -603,8 +726,19 @@ TEST_F(GisElevationWindow, LessPointsLoadAndSaveAndInsertAddTheShapefileOfHeight
     EXPECT_TRUE(info.Output.contains(u"Feature Count: 121"_s)) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Elevation: Real"_s)) << info.Output.toStdString();
     EXPECT_TRUE(info.Output.contains(u"Elevation (Real) = 103.25"_s)) << info.Output.toStdString();
-    // The file became a layer of the map.
+    // The file became a layer of the map and a document of the project, with the points' style.
     EXPECT_EQ(window->Viewer().LayerCount(), layersBefore + 1);
+    TPJO_Database& physical = *Database->WDODatabase();
+    EXPECT_EQ(
+        DatabaseClientRows(
+            TTestBackend::SQLite, Driver.Folder() + u"site.db"_s,
+            u"SELECT d.ADC_NAME, d.ADC_TYPE, l.PRJ_ID, t.EGISDISOPT LIKE '%Label.Field=Elevation%' FROM "_s +
+                physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d INNER JOIN "_s +
+                physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) + u" l ON l.ADC_ID = d.ADC_ID INNER JOIN "_s +
+                physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+                u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = 'heights.shp'"_s,
+            u"borlex_test_gis_elevation"_s),
+        QStringList{u"heights.shp|shp|GIS002|1"_s});
 }
 
 TEST_F(GisElevationWindow, AServiceErrorShowsItsMessageWithTheKeyMaskedAndTheWindowStaysOpen)
@@ -731,6 +865,37 @@ TEST_F(GisAddressSearch, TheAddressGoesPercentEncodedAndTheViewerShowsTheViewpor
     EXPECT_EQ(Server.Requests().size(), 1);
 }
 
+TEST_F(GisAddressSearch, AnAnswerToATextChangedMeanwhileLeavesTheNewTextToSearch)
+{
+    Configure(Server.BaseURL(), u"GKEY-INI"_s);
+    TVEZOGoogleSearch search;
+    search.SetViewer(&Viewer);
+    // The user types "Nowhere" while the answer to the first text is on its way.
+    const auto answer = Server.Route;
+    qsizetype typedAt = -1;
+    Server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+        if (Server.Requests().size() == typedAt + 1)
+            search.SetText(u"Nowhere"_s);
+        return answer(path, body, type);
+    };
+    // Found and nothing found: neither marks the new text.
+    for (const QString& first : {u"Bahnhofstraße 1"_s, u"Nowhere2"_s}) {
+        SCOPED_TRACE(first.toStdString());
+        typedAt = Server.Requests().size();
+        search.SetText(first);
+        EXPECT_TRUE(search.Search());
+        EXPECT_EQ(search.Text(), u"Nowhere"_s);
+        EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_Edited);
+        EXPECT_TRUE(search.InputChanged());
+        // The text typed meanwhile is asked next.
+        EXPECT_TRUE(search.Search());
+        ASSERT_EQ(Server.Requests().size(), typedAt + 2);
+        EXPECT_TRUE(Server.Requests().last().contains(u"address=Nowhere&"_s))
+            << Server.Requests().last().toStdString();
+        EXPECT_EQ(search.State(), TVEZOGoogleSearch::gs_NoResults);
+    }
+}
+
 TEST_F(GisAddressSearch, TheStatesAndErrorsOfTheAnswer)
 {
     Configure(Server.BaseURL(), u"GKEY-INI"_s);
@@ -813,8 +978,22 @@ TEST_F(GisElevationWindow, TheAddressTypedAndEnteredTwiceMovesTheMapOnceAndNothi
         EXPECT_FALSE(dialog.BtnOk->icon().isNull());
         Driver.Activate(dialog.Edit_Search);
         QTest::keyClicks(dialog.Edit_Search, u"Bahnhofstraße 1"_s);
+        // While the answer is on its way a second Enter and more keys go nowhere.
+        const auto answer = server.Route;
+        QList<bool> enabledWhileAsking;
+        server.Route = [&](const QString& path, QByteArray& body, QByteArray& type) {
+            enabledWhileAsking << dialog.Edit_Search->isEnabled() << dialog.BtnOk->isEnabled();
+            QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
+            QTest::keyClicks(dialog.Edit_Search, u"x"_s);
+            return answer(path, body, type);
+        };
         QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
         Driver.Settle();
+        server.Route = answer;
+        EXPECT_EQ(enabledWhileAsking, QList<bool>({false, false}));
+        EXPECT_EQ(dialog.Edit_Search->text(), u"Bahnhofstraße 1"_s);
+        EXPECT_TRUE(dialog.Edit_Search->isEnabled());
+        EXPECT_TRUE(dialog.Edit_Search->hasFocus());
         QTest::keyClick(dialog.Edit_Search, Qt::Key_Return);
         Driver.Settle();
         EXPECT_EQ(server.Requests().size(), 1);

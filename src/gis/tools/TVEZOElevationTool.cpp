@@ -16,10 +16,12 @@
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/net/TBorlexHTTP.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -174,7 +176,7 @@ void TVEZOElevationTool::ClearPoints()
 
 void TVEZOElevationTool::SetDensity(int density)
 {
-    if (FWorkingStep != step_Prepare)
+    if (FWorkingStep != step_Prepare || FLoading)
         return;
     FPtMultiplier = std::clamp(density, MinDensity, MaxDensity);
     BuildPointGrid();
@@ -194,6 +196,8 @@ void TVEZOElevationTool::LessPoints()
 
 void TVEZOElevationTool::BuildPointGrid()
 {
+    if (FLoading)
+        return;
     ClearPoints();
     if (!FPointRaster)
         return;
@@ -223,7 +227,9 @@ void TVEZOElevationTool::BuildRequests()
     const QString head = ServiceEndpoint();
     if (head.isEmpty())
         throw EBorlexError::CreateRes(TVEZOElevationToolDetail::TextNoService);
-    const QString start = head + u"/elevation/v1/profile?key="_s + ServiceKey() +
+    // The key goes percent-encoded: "&", "#", "+" or "%" in it would end or change the query.
+    const QString start = head + u"/elevation/v1/profile?key="_s +
+                          QString::fromLatin1(QUrl::toPercentEncoding(ServiceKey())) +
                           u"&callback=ElevationRequest&shapeFormat=raw&latLngCollection="_s;
     TEGISFormatConverter converter;
     QStringList pairs;
@@ -284,18 +290,21 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
         if (open >= 0 && close > open)
             message = messages.mid(open + 1, close - open - 1);
     }
-    throw EBorlexError::CreateResFmt(TextServiceMessage, {VEZO_MaskedKey(message, ServiceKey())});
+    throw EBorlexError::CreateResFmt(TextServiceMessage,
+                                     {WDO_MaskSecret(message, ServiceKey(), VEZO_KeyMask)});
 }
 
 void TVEZOElevationTool::LoadElevations()
 {
     using namespace TVEZOElevationToolDetail;
-    if (FWorkingStep != step_Prepare || !FPointRaster)
+    if (FWorkingStep != step_Prepare || !FPointRaster || FLoading)
         return;
     BuildRequests();
     const QString key = ServiceKey();
     const int maximum = int(FRequestColl.size()) - 1;
+    FLoading = true;
     const auto hideProgress = qScopeGuard([this] {
+        FLoading = false;
         if (OnProgressEnd)
             OnProgressEnd();
     });

@@ -65,8 +65,18 @@ public:
     void SetupEdits(TWClass_VEZO_Map* map);
 
     int Density() const { return FPtMultiplier; }
-    bool CanMorePoints() const { return FWorkingStep == step_Prepare && FPtMultiplier < MaxDensity; }
-    bool CanLessPoints() const { return FWorkingStep == step_Prepare && FPtMultiplier > MinDensity; }
+    bool CanMorePoints() const
+    {
+        return FWorkingStep == step_Prepare && !FLoading && FPtMultiplier < MaxDensity;
+    }
+    bool CanLessPoints() const
+    {
+        return FWorkingStep == step_Prepare && !FLoading && FPtMultiplier > MinDensity;
+    }
+    // True while LoadElevations waits for the service. The client's wait runs an event loop, so
+    // clicks arrive meanwhile: the grid, its density and a second load stay as they are until the
+    // load has ended.
+    bool Loading() const { return FLoading; }
     // The density one up or down, with the grid built anew.
     void MorePoints();
     void LessPoints();
@@ -129,6 +139,7 @@ private:
     int FPtMultiplier = 2;
     TWorkingStep FWorkingStep = step_Prepare;
     bool FView3D = false;
+    bool FLoading = false;
     int32_t FEPSG = 0;
     TGisExtent FExtent;
     double FStepX = 0;

@@ -64,9 +64,11 @@ bool TVEZOGoogleSearch::Search()
     if (!FInputChanged)
         return false;
     const QString key = ServiceKey();
+    // The client's wait lets typing through: a text changed meanwhile is not the one searched.
+    const QString searched = FText;
     QByteArray answer;
     try {
-        if (!GlobalHTTPClient().Get(TextLoading, RequestURL(FText), answer))
+        if (!GlobalHTTPClient().Get(TextLoading, RequestURL(searched), answer))
             return true;
     } catch (const std::exception& e) {
         VEZO_RaiseMasked(e, key);
@@ -74,9 +76,12 @@ bool TVEZOGoogleSearch::Search()
     if (answer.trimmed().isEmpty())
         throw EBorlexError::CreateRes(TextNoResults);
     const std::unique_ptr<TGoogleResult> result = TGoogleResult::FromJsonString(answer);
+    const bool unchanged = FText == searched;
     if (result->status.compare(u"ok"_s, Qt::CaseInsensitive) == 0 && !result->results.empty()) {
-        FState = gs_Found;
-        FInputChanged = false;
+        if (unchanged) {
+            FState = gs_Found;
+            FInputChanged = false;
+        }
         if (FGIS) {
             const TGeometryClass& geometry = result->results.front()->geometry;
             const int32_t epsg = FGIS->CRS().EPSG();
@@ -94,7 +99,7 @@ bool TVEZOGoogleSearch::Search()
                 TGisExtent::Of(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)));
             FGIS->NotifyChanged();
         }
-    } else if (result->status.compare(u"ZERO_RESULTS"_s, Qt::CaseInsensitive) == 0) {
+    } else if (unchanged && result->status.compare(u"ZERO_RESULTS"_s, Qt::CaseInsensitive) == 0) {
         FState = gs_NoResults;
     }
     return true;

@@ -1,9 +1,8 @@
 #include "gis/tools/VEZOServiceKeys.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 #include "sql/connection/TWDO_PasswordStore.h"
-
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -15,17 +14,7 @@ QString VEZO_ServiceKey(const QString& secretName, const QString& iniValue)
     return iniValue.trimmed();
 }
 
-QString VEZO_MaskedKey(const QString& text, const QString& key)
-{
-    if (key.isEmpty())
-        return text;
-    QString masked = text;
-    masked.replace(key, u"***"_s);
-    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(key));
-    if (encoded != key)
-        masked.replace(encoded, u"***"_s, Qt::CaseInsensitive);
-    return masked;
-}
+const QString VEZO_KeyMask = u"***"_s;
 
 void VEZO_RaiseMasked(const std::exception& e, const QString& key)
 {
@@ -34,14 +23,14 @@ void VEZO_RaiseMasked(const std::exception& e, const QString& key)
         QStringList lines;
         GetErrorMessages(e, lines);
         for (QString& line : lines)
-            line = VEZO_MaskedKey(line, key);
+            line = WDO_MaskSecret(line, key, VEZO_KeyMask);
         throw EBorlexError::CreateList(lines);
     }
     EBorlexError masked = EBorlexError::CreateE(*borlex);
-    masked.SetMessage(VEZO_MaskedKey(borlex->Message(), key));
+    masked.SetMessage(WDO_MaskSecret(borlex->Message(), key, VEZO_KeyMask));
     QStringList lines = borlex->Errors();
     for (QString& line : lines)
-        line = VEZO_MaskedKey(line, key);
+        line = WDO_MaskSecret(line, key, VEZO_KeyMask);
     masked.SetErrors(lines);
     masked.SetErrorCategorie(borlex->ErrorCategorie());
     masked.SetErrorHelpClassID(borlex->ErrorHelpClassID());

@@ -10,7 +10,7 @@
 
 // The key stored in the secret store under secretName, else the INI value given.
 QString VEZO_ServiceKey(const QString& secretName, const QString& iniValue);
-// The text with every occurrence of the key (as typed and percent-encoded) replaced by "***".
-QString VEZO_MaskedKey(const QString& text, const QString& key);
+// What messages show in a key's place; WDO_MaskSecret(text, key, VEZO_KeyMask) masks a text.
+extern const QString VEZO_KeyMask;
 // Raises the caught error again with the key masked in each of its lines.
 [[noreturn]] void VEZO_RaiseMasked(const std::exception& e, const QString& key);

@@ -4,6 +4,7 @@
 #include "foundation/text/Ext_Strings.h"
 
 #include <QStringList>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -57,12 +58,17 @@ QString WDO_MaskConnectionPasswords(const QString& connectionString)
     return masked ? items.join(u';') : connectionString;
 }
 
-QString WDO_MaskSecret(const QString& text, const QString& password)
+QString WDO_MaskSecret(const QString& text, const QString& secret, const QString& mask)
 {
-    if (Ext_TrimBlanks(password).isEmpty())
+    if (Ext_TrimBlanks(secret).isEmpty())
         return text;
     QString result = text;
-    return result.replace(password, TWDOConnectionStringDetail::MaskedPassword);
+    result.replace(secret, mask);
+    // Encoders differ in the case of their hex digits.
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secret));
+    if (encoded != secret)
+        result.replace(encoded, mask, Qt::CaseInsensitive);
+    return result;
 }
 
 QString WDO_ODBCValue(const QString& value)

@@ -16,9 +16,11 @@ QString WDO_RemoveConnectionStringItem(const QString& connectionString, const QS
 // The values of the password items ("Password", and "PWD" of ODBC) replaced by "*****", so that
 // the string can be shown, traced or put into an error text.
 QString WDO_MaskConnectionPasswords(const QString& connectionString);
-// Every occurrence of the password in the text replaced by "*****" (nothing for an empty or blank
-// password): the last guard before a driver message reaches an error text or the trace.
-QString WDO_MaskSecret(const QString& text, const QString& password);
+// Every occurrence of the secret in the text, as it stands and percent-encoded as a URL carries
+// it, replaced by the mask, "*****" unless given (nothing for an empty or blank secret): the last
+// guard before a driver message or a service's answer reaches an error text or the trace.
+QString WDO_MaskSecret(const QString& text, const QString& secret,
+                       const QString& mask = QStringLiteral("*****"));
 // A value for an ODBC connection string: in braces (with "}" doubled) when it holds ";", "{", "}",
 // "=" or blanks at its ends, so that no value can add items of its own.
 QString WDO_ODBCValue(const QString& value);

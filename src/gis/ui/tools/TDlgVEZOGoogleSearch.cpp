@@ -72,11 +72,22 @@ void TDlgVEZOGoogleSearch::SetHelpCtrlClassMode(int32_t /*helpCtrlClassMode*/)
 
 void TDlgVEZOGoogleSearch::RunSearch()
 {
+    // The client's wait lets keys and clicks through: the field and OK rest until the answer is in.
+    const bool focused = Edit_Search->hasFocus();
     struct TShow
     {
         TDlgVEZOGoogleSearch& Dialog;
-        ~TShow() { Dialog.ShowState(); }
-    } show{*this};
+        bool Focused;
+        ~TShow()
+        {
+            Dialog.Edit_Search->setEnabled(true);
+            Dialog.ShowState();
+            if (Focused)
+                Dialog.Edit_Search->setFocus();
+        }
+    } show{*this, focused};
+    Edit_Search->setEnabled(false);
+    BtnOk->setEnabled(false);
     FSearch->Search();
 }
 

@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/tools/TVEZOElevationTool.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/VEZOVectorExportFormats.h"
 #include "gis/window/TEGIS_Commands.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
@@ -93,6 +94,8 @@ TDlgVEZOOpenElevationTool::TDlgVEZOOpenElevationTool(QWidget* parent)
     resize(450, 500);
 
     FTool->OnProgress = [this](int position, int maximum) {
+        if (position == 0)
+            SetButtons();
         ProgressBar->setMaximum(std::max(maximum, 0));
         ProgressBar->setValue(position);
         ProgressBar->show();
@@ -145,13 +148,18 @@ void TDlgVEZOOpenElevationTool::SetButtons()
     TBtn_MorePoints->setVisible(prepare);
     TBtn_LessPoints->setVisible(prepare);
     TBtn_Run->setVisible(prepare);
-    TBtn_MorePoints->setEnabled(FTool->CanMorePoints());
-    TBtn_LessPoints->setEnabled(FTool->CanLessPoints());
     TBtn_2D->setVisible(!prepare);
     TBtn_3D->setVisible(!prepare);
     TBtn_Save->setVisible(!prepare);
-    TBtn_3D->setEnabled(!FTool->View3D());
-    TBtn_2D->setEnabled(FTool->View3D());
+    // The whole bar rests while the heights load: the client's wait lets clicks through.
+    const bool idle = !FTool->Loading();
+    TBtn_MorePoints->setEnabled(FTool->CanMorePoints());
+    TBtn_LessPoints->setEnabled(FTool->CanLessPoints());
+    TBtn_Run->setEnabled(idle);
+    TBtn_Save->setEnabled(idle);
+    TBtn_Help->setEnabled(idle);
+    TBtn_3D->setEnabled(idle && !FTool->View3D());
+    TBtn_2D->setEnabled(idle && FTool->View3D());
     Preview->update();
 }
 
@@ -162,16 +170,10 @@ void TDlgVEZOOpenElevationTool::FillSaveMenu()
     QMenu* formats = FPopup_Save->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Save),
                                           LocalizedString(TextSave));
     formats->setObjectName(u"Popup_Save_Formats"_s);
-    using L = TEGIS_LegendCommands;
-    const std::pair<int32_t, uint16_t> entries[] = {{L::CmdExportSHP, 8518},
-                                                    {L::CmdExportGML, 8519},
-                                                    {L::CmdExportMIF, 8521},
-                                                    {L::CmdExportKML, 8525},
-                                                    {L::CmdExportJSON, 5024}};
-    for (const auto& [number, text] : entries) {
-        QAction* entry = formats->addAction(LocalizedString(text));
-        entry->setData(number);
-        connect(entry, &QAction::triggered, this, [this, id = number] {
+    for (const TVEZOVectorExportFormat& format : VEZO_VectorExportFormats()) {
+        QAction* entry = formats->addAction(LocalizedString(format.Text));
+        entry->setData(format.Command);
+        connect(entry, &QAction::triggered, this, [this, id = format.Command] {
             ApplicationRunGuarded([this, id] {
                 QString fileName;
                 FTool->SaveShownLayer(id, fileName);

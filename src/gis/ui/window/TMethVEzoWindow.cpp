@@ -49,6 +49,7 @@
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/ui/VEZOVectorExportFormats.h"
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
 #include "gis/ui/tools/TDlgVEZODragDropHelper.h"
@@ -1231,13 +1232,8 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     exports->menuAction()->setData(L::CmdExport);
     exports->setEnabled(L::Enabled(L::CmdExport, state));
     if (state.Vector) {
-        const std::pair<int32_t, uint16_t> formats[] = {{L::CmdExportSHP, 8518},
-                                                        {L::CmdExportGML, 8519},
-                                                        {L::CmdExportMIF, 8521},
-                                                        {L::CmdExportKML, 8525},
-                                                        {L::CmdExportJSON, 5024}};
-        for (const auto& [number, text] : formats)
-            add(*exports, number, text, GlyphI_Export, true);
+        for (const TVEZOVectorExportFormat& format : VEZO_VectorExportFormats())
+            add(*exports, format.Command, format.Text, GlyphI_Export, true);
         QMenu* actions = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_Gear),
                                               LocalizedString(10191));
         actions->setObjectName(u"Popup_Legend_Actions"_s);
