@@ -3050,8 +3050,11 @@ TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
     Driver.Click(dialog->RB_UseOtherCS);
     EXPECT_TRUE(dialog->BtnEdit_EPSG->isEnabled());
     Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
-        EXPECT_EQ(choice.CodeEdit()->text(), u"25832"_s) << "it opens on the map's system";
-        Driver.Type(choice.CodeEdit(), u"4326"_s);
+        EXPECT_EQ(choice.Code(), 25832) << "it opens on the map's system";
+        if (!choice.EasyModeButton()->isChecked())
+            Driver.Click(choice.EasyModeButton());
+        Driver.Type(choice.SearchEdit(), u"WGS 84 (EPSG:4326)"_s);
+        QTest::keyClick(choice.SearchEdit(), Qt::Key_Down);
         Driver.Click(choice.ButtonOK());
     });
     dialog->BtnEdit_EPSG->Button()->trigger();
