@@ -6,6 +6,7 @@
 #include "DatabaseTestServers.h"
 #include "GisShapeLayerSupport.h"
 #include "GisTestSupport.h"
+#include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
@@ -16,6 +17,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "documents/TW_DocumentItem.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TBorlexStream.h"
 #include "gis/kernel/TW_GisFiles.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
@@ -49,7 +51,9 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -64,6 +68,55 @@ using namespace Qt::StringLiterals;
 using namespace GisShapeLayerSupport;
 
 namespace GisRasterInterpolationTestDetail {
+
+// A click on the spin edit's up button.
+void ClickSpinUp(TBorlexSpinEdit* spin)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = spin->rect();
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
+                         QStyle::SC_SpinBoxEditField;
+    option.buttonSymbols = spin->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = spin->hasFrame();
+    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+    ASSERT_TRUE(up.isValid());
+    QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+}
+
+// Types the text key by key into the edit and leaves it by Tab.
+void TypeAndTab(TBorlexWindowDriver& driver, TBorlexSpinEdit* edit, const QString& text)
+{
+    driver.Type(edit, text);
+    QTest::keyClick(edit->Editor(), Qt::Key_Tab);
+    driver.Settle();
+}
+
+// A click on the window's save button, and in the menu it opens one on the entry of the object
+// name; the captions of the menu noted when asked for.
+void ChooseSaveEntry(TBorlexWindowDriver& driver, TDlgVEZORasterInterpol& dialog, const QString& objectName,
+                     QStringList* captions)
+{
+    QTimer::singleShot(0, &dialog, [&driver, &dialog, objectName, captions] {
+        QMenu* menu = dialog.FPopup_Save;
+        ASSERT_TRUE(driver.WaitFor([menu] { return menu->isVisible(); }, 3000)) << "the menu did not open";
+        for (QAction* action : menu->actions()) {
+            EXPECT_FALSE(action->icon().isNull());
+            if (captions)
+                captions->append(action->text());
+        }
+        for (QAction* action : menu->actions())
+            if (action->objectName() == objectName) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        ADD_FAILURE() << "the menu has no " << objectName.toStdString();
+        menu->close();
+    });
+    driver.Click(dialog.TBtn_Save);
+    driver.Settle();
+}
 
 struct TPointSet
 {
@@ -154,6 +207,14 @@ TEST(GisInterpolation, TheGridSearchFindsExactlyTheNeighboursOfTheWalkOverEveryP
         line.Z.push_back(i);
     }
     sets.push_back(line);
+    // Nearly on one line: the ratio of the sides lies far beyond any bucket count.
+    TPointSet flat;
+    for (int i = 0; i < 500; ++i) {
+        flat.X.push_back(i * 2000.0);
+        flat.Y.push_back((i % 3) * 1e-200);
+        flat.Z.push_back(i);
+    }
+    sets.push_back(flat);
     for (size_t s = 0; s < sets.size(); ++s) {
         TInterpolation interpolation;
         Fill(interpolation, sets[s]);
@@ -280,12 +341,9 @@ TEST_F(GisRasterInterpolation, ALayer1000By500OpensWithCount10000AndCell10AndThe
     EXPECT_FALSE(interpolation.CountChanged(-4));
     EXPECT_EQ(interpolation.GridCount, 400);
     EXPECT_DOUBLE_EQ(interpolation.CellSize, 50);
-    // (1000 / 400)^2 = 6.25 rounds to 6, (1000 / 1.6)^2 = 390625 exactly; halves go to the even.
+    // (1000 / 400)^2 = 6.25 rounds to 6.
     EXPECT_TRUE(interpolation.CellSizeChanged(400));
     EXPECT_EQ(interpolation.GridCount, 6);
-    EXPECT_EQ(TVEZORasterInterpolation::RoundHalfEven(2.5), 2);
-    EXPECT_EQ(TVEZORasterInterpolation::RoundHalfEven(3.5), 4);
-    EXPECT_EQ(TVEZORasterInterpolation::RoundHalfEven(-0.5), 0);
 }
 
 TEST_F(GisRasterInterpolation, ARunGives101By51NodesAndTheFileThatGdalinfoReads)
@@ -398,12 +456,55 @@ TEST_F(GisRasterInterpolation, EqualValuesPaintTheStartColourAndAValueThatIsNoNu
     EXPECT_FALSE(raised.Lines.isEmpty());
     EXPECT_EQ(interpolation.Interpolation().Count(), 0);
     EXPECT_FALSE(interpolation.CanRun());
+    // The values as stored, all their digits; a text that is a number counts, another stops the
+    // loading.
+    const qsizetype value = vector->FindField(u"VALUE"_s);
+    vector->Shape(0)->SetAttribute(value, 1234567.123456789);
+    vector->Shape(1)->SetAttribute(value, u"-0.000123456789012345"_s);
+    vector->Shape(2)->SetAttribute(value, qlonglong(9007199254740993LL));
+    interpolation.LoadPoints(u"VALUE"_s);
+    EXPECT_EQ(interpolation.MaxVal(), 9007199254740992.0);
+    EXPECT_EQ(interpolation.MinVal(), -0.000123456789012345);
+    interpolation.SetWeightingMode(wmAverage);
+    interpolation.Interpolation().NearestNeighbors = 1;
+    EXPECT_EQ(interpolation.Interpolation().EstimateAtPoint(0, 0), 1234567.123456789);
+    vector->Shape(1)->SetAttribute(value, u"12,5"_s);
+    EXPECT_EQ(GisTestSupport::RaisedBy([&] { interpolation.LoadPoints(u"VALUE"_s); }).Text(),
+              u"'12,5' is not a valid floating point value"_s);
+    EXPECT_EQ(interpolation.Interpolation().Count(), 0);
     // A cell size of 0 is refused with its message.
     vector->Shape(1)->SetAttribute(vector->FindField(u"VALUE"_s), 8.0);
     interpolation.LoadPoints(u"VALUE"_s);
     interpolation.CellSize = 0;
     EXPECT_EQ(GisTestSupport::RaisedBy([&] { interpolation.CalculateGrid(); }).Text(),
               u"The size of the grid cells must be greater than 0."_s);
+}
+
+// Without a map window to take the layer the grid file is written all the same, and the user hears
+// why no layer came.
+TEST_F(GisRasterInterpolation, SavedIntoTheMapWithoutAMapWindowTheFileIsWrittenAndTheUserToldWhy)
+{
+    TBorlexWindowDriver driver;
+    TWClass_GisTestShapeLayer* layer = AddPoints({{0, 0, 1}, {100, 0, 2}, {0, 50, 3}});
+    TDlgVEZORasterInterpol dialog;
+    dialog.SetupFromLayer(layer);
+    dialog.show();
+    driver.Choose(dialog.Cb_FieldList, u"VALUE"_s);
+    driver.Click(dialog.TBtn_Run);
+    ASSERT_TRUE(dialog.TBtn_Save->isEnabled());
+    const QString file = driver.Folder() + u"grid.grd"_s;
+    driver.OnFileDialog(file);
+    // The message the program shows for an error of a click.
+    QString message;
+    const TApplicationExceptionHook previous =
+        SetApplicationExceptionHook([&](const std::exception& e) { message = QString::fromUtf8(e.what()); });
+    ChooseSaveEntry(driver, dialog, u"MI_SaveAndTransfer"_s, nullptr);
+    SetApplicationExceptionHook(previous);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, u"Layers are added to the open map: open a map first."_s);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), dialog.Interpolation().GridFileText());
 }
 
 // A layer in Gauss-Krueger zone 3 on a map in UTM: the grid, its file and the layer it becomes
@@ -654,26 +755,62 @@ TEST_P(GisRasterInterpolationWindow, TheLegendsInterpolationComputesTheGridAndSa
         EXPECT_EQ(sample.pixelColor(sample.width() - 1, 0), QColor(255, 255, 0));
         EXPECT_EQ(sample.pixelColor(0, 0).red(), 255);
 
-        // The save button's menu, as it opens.
-        Q_EMIT dialog.FPopup_Save->aboutToShow();
-        QStringList captions;
-        QAction* transfer = nullptr;
-        for (QAction* action : dialog.FPopup_Save->actions()) {
-            captions.append(action->text());
-            EXPECT_FALSE(action->icon().isNull());
-            if (action->objectName() == u"MI_SaveAndTransfer"_s)
-                transfer = action;
+        // The spin's Up key and its up button change the resolution as typing does, and the run
+        // takes the cell size shown.
+        Driver.Activate(dialog.Edit_CellSize);
+        dialog.Edit_CellSize->setFocus();
+        QTest::keyClick(dialog.Edit_CellSize, Qt::Key_Up);
+        EXPECT_DOUBLE_EQ(dialog.Edit_CellSize->Value(), 11);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 8264);
+        ClickSpinUp(dialog.Edit_Count);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 8265);
+        EXPECT_NEAR(dialog.Edit_CellSize->Value(), 1000 / std::sqrt(8265.0), 1e-6);
+        Driver.Click(dialog.TBtn_Run);
+        EXPECT_EQ(dialog.Interpolation().Results().Width, 92);
+        EXPECT_EQ(dialog.Interpolation().Results().Height, 46);
+        // A decimal comma, left by Tab.
+        TypeAndTab(Driver, dialog.Edit_CellSize, u"12,5"_s);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 6400);
+        Driver.Click(dialog.TBtn_Run);
+        EXPECT_EQ(dialog.Interpolation().Results().Width, 81);
+        EXPECT_EQ(dialog.Interpolation().Results().Height, 41);
+        // A cell size or count of 0 is refused at its field, which shows its old value again.
+        {
+            TMessageDialogRecorder messages;
+            TypeAndTab(Driver, dialog.Edit_CellSize, u"0"_s);
+            EXPECT_EQ(messages.Requests.size(), 1u);
+            EXPECT_DOUBLE_EQ(dialog.Edit_CellSize->Value(), 12.5);
+            EXPECT_EQ(dialog.Edit_Count->IntValue(), 6400);
+            TypeAndTab(Driver, dialog.Edit_Count, u"0"_s);
+            EXPECT_EQ(messages.Requests.size(), 2u);
+            EXPECT_EQ(dialog.Edit_Count->IntValue(), 6400);
+            EXPECT_DOUBLE_EQ(dialog.Edit_CellSize->Value(), 12.5);
         }
-        EXPECT_EQ(captions, (QStringList{u"Arcinfo ASCII Grid (GRD)"_s, u"Save and transfer into map"_s}));
-        ASSERT_NE(transfer, nullptr);
+        TypeAndTab(Driver, dialog.Edit_CellSize, u"10"_s);
+        EXPECT_EQ(dialog.Edit_Count->IntValue(), 10000);
+        Driver.Click(dialog.TBtn_Run);
+        EXPECT_EQ(dialog.Interpolation().Results().Width, 101);
+
+        const auto chooseSaveEntry = [&](const QString& objectName, QStringList* captions) {
+            ChooseSaveEntry(Driver, dialog, objectName, captions);
+        };
+        QStringList captions;
         // A cancelled save dialog writes nothing.
         Driver.OnWindow<QFileDialog>([&](QFileDialog& files) { Driver.Dismiss(files); });
-        dialog.FPopup_Save->actions().front()->trigger();
-        Driver.Settle();
+        chooseSaveEntry(u"MI_SaveGrid"_s, &captions);
+        EXPECT_EQ(captions, (QStringList{u"Arcinfo ASCII Grid (GRD)"_s, u"Save and transfer into map"_s}));
         EXPECT_FALSE(QFile::exists(file));
+        // The grid alone, written from its entry.
+        const QString alone = Driver.Folder() + u"alone.grd"_s;
+        Driver.OnFileDialog(alone);
+        chooseSaveEntry(u"MI_SaveGrid"_s, nullptr);
+        QFile aloneFile(alone);
+        EXPECT_TRUE(aloneFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aloneFile.readAll(), dialog.Interpolation().GridFileText());
+        EXPECT_TRUE(dialog.Interpolation().GridFileText().startsWith("NCOLS        101\r\nNROWS        51\r\n"));
+        EXPECT_EQ(window->Viewer().LayerCount(), 1) << "the grid alone adds no layer";
         Driver.OnFileDialog(file);
-        transfer->trigger();
-        Driver.Settle();
+        chooseSaveEntry(u"MI_SaveAndTransfer"_s, nullptr);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     entry->trigger();

@@ -251,13 +251,18 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDocument(int32_t documentID
 }
 
 TWClass_VEZO_LayerADC* TWClass_VEZO_Map::PrepareLayerFromDoc(const TWClass_DocumentItem* document,
-                                                             const QString& displaySetting)
+                                                             const QString& displaySetting, const QString& params,
+                                                             int32_t epsgCode)
 {
     if (!document)
         return nullptr;
-    TWClass_VEZO_LayerADC* layer = AddLayerFromDocument(document->ADC_ID(), document->ADC_TYPE(), document->ADC_NAME());
+    TWClass_VEZO_LayerADC* layer =
+        AddLayerFromDocument(document->ADC_ID(), document->ADC_TYPE(), document->ADC_NAME(), params);
     if (!layer)
         return nullptr;
+    // Before the build: the kernel layer takes this system.
+    if (epsgCode >= 0)
+        layer->SetEPSGCode(static_cast<uint32_t>(epsgCode));
     if (!displaySetting.isEmpty())
         layer->LayerBasic()->SetLayerConfigString(displaySetting);
     // Built here, so that the window shows it in its legend at once.
@@ -270,23 +275,12 @@ TWClass_VEZO_LayerADC* TWClass_VEZO_Map::AddLayerFromDoc(const TWClass_DocumentI
                                                          int32_t epsgCode, const TGisExtent& extent,
                                                          const QString& displaySetting)
 {
-    if (!document)
-        return nullptr;
     QString params;
     VEZOAddParam(params, u"XMIN"_s, VEZOParamNumberText(extent.XMin));
     VEZOAddParam(params, u"YMIN"_s, VEZOParamNumberText(extent.YMin));
     VEZOAddParam(params, u"XMAX"_s, VEZOParamNumberText(extent.XMax));
     VEZOAddParam(params, u"YMAX"_s, VEZOParamNumberText(extent.YMax));
-    TWClass_VEZO_LayerADC* layer =
-        AddLayerFromDocument(document->ADC_ID(), document->ADC_TYPE(), document->ADC_NAME(), params);
-    if (!layer)
-        return nullptr;
-    layer->SetEPSGCode(static_cast<uint32_t>(std::max(epsgCode, 0)));
-    if (!displaySetting.isEmpty())
-        layer->LayerBasic()->SetLayerConfigString(displaySetting);
-    layer->LoadType = UseCompleteLoading;
-    layer->BuildLayer(elm_Map);
-    return layer;
+    return PrepareLayerFromDoc(document, displaySetting, params, std::max(epsgCode, 0));
 }
 
 TWClass_VEZO_LayerQuery* TWClass_VEZO_Map::PrepareBorlexQueryLayerFromWOMNode(TWQ_CommandNode& node)

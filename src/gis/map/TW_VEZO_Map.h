@@ -108,8 +108,10 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
                                                const QString& documentName, const QString& params = QString());
     // The layer of a GIS file document, named after it, with the display setting (the kernel's
     // layer parameter text, or empty) and built into the viewer at once; none for no document or
-    // a document type that is no GIS file.
-    TWClass_VEZO_LayerADC* PrepareLayerFromDoc(const TWClass_DocumentItem* document, const QString& displaySetting);
+    // a document type that is no GIS file. The parameter text and an EPSG code of 0 or more, when
+    // given, go to the layer before it is built.
+    TWClass_VEZO_LayerADC* PrepareLayerFromDoc(const TWClass_DocumentItem* document, const QString& displaySetting,
+                                               const QString& params = QString(), int32_t epsgCode = -1);
     // The same for a file that carries no system of its own (a grid the program computed): the
     // layer keeps the EPSG code and the extent (as "XMIN", "YMIN", "XMAX", "YMAX" of its parameter
     // text), and its kernel layer takes that system.

@@ -1,6 +1,7 @@
 #include "gis/tools/TInterpolation.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,16 +90,16 @@ void TInterpolation::BuildGrid() const
     const double width = *xHigh - *xLow;
     const double height = *yHigh - *yLow;
     const double buckets = std::max(1.0, double(n) / PointsPerBucket);
+    // Clamped while still doubles: nearly collinear points give ratios far beyond any int.
+    const auto side = [](double count) { return int(std::clamp(std::ceil(count), 1.0, double(MaxBucketsPerSide))); };
     if (width > 0 && height > 0) {
-        FColumns = int(std::ceil(std::sqrt(buckets * width / height)));
-        FRows = int(std::ceil(buckets / FColumns));
+        FColumns = side(std::sqrt(buckets * width / height));
+        FRows = side(buckets / FColumns);
     } else {
         // All points on a line: the buckets go along it.
-        FColumns = width > 0 ? int(std::ceil(buckets)) : 1;
-        FRows = height > 0 ? int(std::ceil(buckets)) : 1;
+        FColumns = width > 0 ? side(buckets) : 1;
+        FRows = height > 0 ? side(buckets) : 1;
     }
-    FColumns = std::clamp(FColumns, 1, MaxBucketsPerSide);
-    FRows = std::clamp(FRows, 1, MaxBucketsPerSide);
     FCellWidth = width > 0 ? width / FColumns : 1;
     FCellHeight = height > 0 ? height / FRows : 1;
     const auto cellOf = [this](double x, double y) {
@@ -222,10 +223,8 @@ double TInterpolation::Estimate(TWeightMode mode, const std::vector<double>& dis
             sum += value;
         return sum / double(k);
     }
-    case wmMedian: {
-        std::sort(values.begin(), values.end());
-        return k % 2 == 1 ? values[k / 2] : (values[k / 2 - 1] + values[k / 2]) / 2;
-    }
+    case wmMedian:
+        return Ext_Median(values, int32_t(k) - 1);
     case wmGauss:
     default: {
         double mean = 0;

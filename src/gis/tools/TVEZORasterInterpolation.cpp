@@ -6,6 +6,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TSafeFileWriter.h"
+#include "foundation/util/TW_Math.h"
 #include "graphics/elements/symbols/Ext_Colors.h"
 
 #include <cmath>
@@ -30,6 +31,27 @@ QByteArray HeaderLine(const char* key, const QString& value)
     return QByteArray(key).leftJustified(13, ' ') + value.toLatin1() + "\r\n";
 }
 
+// The number of a field value as stored; an empty value or a text that is no number raises the
+// conversion error.
+double NumberOf(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return Ext_StrToFloatStrict(QString());
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toDouble();
+    default:
+        return Ext_StrToFloatStrict(value.toString());
+    }
+}
+
 } // namespace TVEZORasterInterpolationDetail
 
 TVEZORasterInterpolation::TVEZORasterInterpolation()
@@ -38,12 +60,6 @@ TVEZORasterInterpolation::TVEZORasterInterpolation()
 }
 
 TVEZORasterInterpolation::~TVEZORasterInterpolation() = default;
-
-double TVEZORasterInterpolation::RoundHalfEven(double value)
-{
-    // The default rounding mode of the floating-point unit sends halves to the even neighbour.
-    return std::nearbyint(value);
-}
 
 void TVEZORasterInterpolation::SetupFromLayer(TWClass_VEZO_LayerElementar* layer)
 {
@@ -82,8 +98,7 @@ bool TVEZORasterInterpolation::CellSizeChanged(double cellSize)
     if (!(cellSize > 0))
         return false;
     CellSize = cellSize;
-    const double count = RoundHalfEven(std::pow(Width() / cellSize, 2));
-    GridCount = count >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(count);
+    GridCount = Ext_RoundEven32(std::pow(Width() / cellSize, 2));
     return true;
 }
 
@@ -98,6 +113,7 @@ bool TVEZORasterInterpolation::CountChanged(int count)
 
 void TVEZORasterInterpolation::LoadPoints(const QString& fieldName)
 {
+    using namespace TVEZORasterInterpolationDetail;
     FFieldName = fieldName;
     FInterpolation.SetCount(0);
     FMinVal = std::numeric_limits<double>::quiet_NaN();
@@ -113,7 +129,7 @@ void TVEZORasterInterpolation::LoadPoints(const QString& fieldName)
             const TW_GisShape& shape = *FLayer->Shape(i);
             if (shape.PointCount() == 0)
                 continue;
-            const double value = Ext_StrToFloatStrict(FLayer->ValueText(shape, field));
+            const double value = NumberOf(shape.Attribute(field));
             for (const std::vector<TGisPoint3D>& part : shape.Parts())
                 for (const TGisPoint3D& vertex : part)
                     FInterpolation.AddXYZ(count, vertex.X, vertex.Y, value);
@@ -133,8 +149,9 @@ void TVEZORasterInterpolation::CalculateGrid(const std::function<void(int row, i
     const double c = CellSize;
     if (!(c > 0) || !std::isfinite(c))
         throw EBorlexError::CreateRes(TextCellSizeNotPositive);
-    const double columns = RoundHalfEven(Width() / c) + 1;
-    const double rows = RoundHalfEven(Height() / c) + 1;
+    // Beyond the 32-bit range the count stays that bound, which is too large all the same.
+    const double columns = double(Ext_RoundEven32(Width() / c)) + 1;
+    const double rows = double(Ext_RoundEven32(Height() / c)) + 1;
     if (columns * rows > MaxNodes)
         throw EBorlexError::CreateResFmt(TextGridTooLarge,
                                          {TWVariant::FromString(Ext_FloatToStrGeneralDot(columns)),

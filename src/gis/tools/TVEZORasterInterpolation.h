@@ -57,12 +57,10 @@ public:
     // The resolution: the count of the grid cells and their size, coupled through the width.
     int GridCount = 0;
     double CellSize = 0;
-    // A cell size above 0 sets the count to Round((W / c)^2); false (count unchanged) otherwise.
+    // A cell size above 0 sets the count to Round((W / c)^2), halves to even,; false (count unchanged) otherwise.
     bool CellSizeChanged(double cellSize);
     // A count above 0 sets the cell size to W / sqrt(n); false (cell size unchanged) otherwise.
     bool CountChanged(int count);
-    // Round as the window rounds: the nearest integer, a half to the even one.
-    static double RoundHalfEven(double value);
 
     // Loads the field's value of every shape into the table (an empty name empties it); each
     // shape is one point, at its last vertex. A value that is no number raises its conversion

@@ -7,6 +7,7 @@
 
 #include "commands/TW_MethodIdent.h"
 #include "commands/TW_OpenMethods.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -56,6 +57,7 @@ constexpr uint16_t TextGridFormat = 11278;
 constexpr uint16_t TextSaveAndTransfer = 10010;
 constexpr uint16_t TextStartColor = 11274;
 constexpr uint16_t TextEndColor = 11275;
+constexpr uint16_t TextAddLayerNeedsMap = 11822;
 
 constexpr int SampleWidth = 160;
 constexpr int SampleHeight = 14;
@@ -125,13 +127,14 @@ TDlgVEZORasterInterpol::TDlgVEZORasterInterpol(QWidget* parent)
     Edit_Count = new TBorlexSpinEdit(this);
     Edit_Count->setObjectName(u"Edit_Count"_s);
     Edit_Count->SetSpinValueType(vtInteger);
-    Edit_Count->SetMinValue(0);
+    // 0 is refused at the field: no cells, no cell size.
+    Edit_Count->SetMinValue(1);
     Edit_Count->SetMaxValue(1e9);
     Edit_CellSize = new TBorlexSpinEdit(this);
     Edit_CellSize->setObjectName(u"Edit_CellSize"_s);
     Edit_CellSize->SetSpinValueType(vtFloat);
     Edit_CellSize->SetFloatDecimals(6);
-    Edit_CellSize->SetMinValue(0);
+    Edit_CellSize->SetMinValue(0.000001);
     Edit_CellSize->SetMaxValue(1e12);
     Cb_FieldList = new QComboBox(this);
     Cb_FieldList->setObjectName(u"Cb_FieldList"_s);
@@ -203,9 +206,11 @@ TDlgVEZORasterInterpol::TDlgVEZORasterInterpol(QWidget* parent)
     const auto guarded = [this](void (TDlgVEZORasterInterpol::*member)()) {
         return [this, member] { ApplicationRunGuarded([this, member] { (this->*member)(); }); };
     };
-    connect(Edit_Count->Editor(), &QLineEdit::textEdited, this,
+    // Every change of the text, also by the spin buttons, the keys, the wheel and a refused text
+    // brought back, couples the other edit.
+    connect(Edit_Count->Editor(), &QLineEdit::textChanged, this,
             guarded(&TDlgVEZORasterInterpol::Edit_CountChange));
-    connect(Edit_CellSize->Editor(), &QLineEdit::textEdited, this,
+    connect(Edit_CellSize->Editor(), &QLineEdit::textChanged, this,
             guarded(&TDlgVEZORasterInterpol::Edit_CellSizeChange));
     connect(Cb_FieldList, &QComboBox::currentIndexChanged, this,
             guarded(&TDlgVEZORasterInterpol::FieldChosen));
@@ -347,6 +352,9 @@ void TDlgVEZORasterInterpol::Run()
         ProgressBar1->hide();
         UpdateButtons();
     });
+    // The resolution as the edits show it now; a cell size of 0 or less raises.
+    FInterpolation->CellSize = Edit_CellSize->Value();
+    FInterpolation->GridCount = Edit_Count->IntValue();
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     FInterpolation->CalculateGrid([this](int row, int rows) {
@@ -383,10 +391,16 @@ void TDlgVEZORasterInterpol::Save(bool transfer)
     FInterpolation->WriteGridFile(fileName);
     if (!transfer)
         return;
-    // Without an open map window the file alone is written.
-    if (auto* window = dynamic_cast<TMethVEzoWindow*>(BorlexMethods().FindMethodForm(CWT_VEZO)))
-        window->AddFileLayerToDBAndMapGeoRef(fileName, FInterpolation->LayerEPSG(), FInterpolation->Extent(),
-                                             QString());
+    // The map window the window was opened from; else the open one.
+    TMethVEzoWindow* window = nullptr;
+    for (QWidget* owner = parentWidget(); owner && !window; owner = owner->parentWidget())
+        window = dynamic_cast<TMethVEzoWindow*>(owner);
+    if (!window)
+        window = dynamic_cast<TMethVEzoWindow*>(BorlexMethods().FindMethodForm(CWT_VEZO));
+    // The file stays written; the user hears why no layer came.
+    if (!window || !window->AddFileLayerToDBAndMapGeoRef(fileName, FInterpolation->LayerEPSG(),
+                                                         FInterpolation->Extent(), QString()))
+        throw EBorlexError::CreateRes(TextAddLayerNeedsMap);
 }
 
 void TDlgVEZORasterInterpol::keyPressEvent(QKeyEvent* event)
