@@ -1,9 +1,11 @@
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 
 #include "agency/ui/AgencyUiControls.h"
+#include "agency/ui/IAgencyProjectNodes.h"
 
 #include "agency/exchange/TJOPHVersionStep.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/ui/DatabaseUiControls.h"
 #include "foundation/errors/TPTO_Protokoll.h"
@@ -112,7 +114,7 @@ TMeth_JOPH_UpdateArchive::~TMeth_JOPH_UpdateArchive() = default;
 void TMeth_JOPH_UpdateArchive::CreateHintsAndTags()
 {
     using namespace TMethJOPHUpdateArchiveDetail;
-    setWindowTitle(LocalizedString(TextCaption));
+    setWindowTitle(LocalizedString(TMethJOPHUpdateArchiveDetail::TextCaption));
     FLBHelp->SetCaption(FirstHelp());
     FLBDB->SetCaption(LocalizedStringColon(9116));
     FLBM->SetCaption(LocalizedStringColon(10191));
@@ -135,8 +137,11 @@ void TMeth_JOPH_UpdateArchive::ShowStep(int step)
 
 bool TMeth_JOPH_UpdateArchive::AcceptWOMClass()
 {
-    FNode = ReadAgencyExchangeNode(WOMClass());
+    FNode = IAgencyProjectNodes::Current().ExchangeNode(WOMClass());
     if (!FNode.Source || !FNode.Objects || !FNode.OpenDestination)
+        return false;
+    // As in the exchange frame: the open commands save and release their objects first.
+    if (!BorlexMethods().CheckAllowChange(true, true))
         return false;
     FillAgencyDatabaseList(*FDBListView, FNode.DestinationNames);
     FArchiveDatabase = nullptr;
@@ -166,7 +171,7 @@ void TMeth_JOPH_UpdateArchive::BtnDBOkClick()
         found = FStep->Prepare(FNode.Objects());
     }
     if (found == 0) {
-        MessageBoxRes(9347, TextCaption, mtInformation);
+        MessageBoxRes(9347, TMethJOPHUpdateArchiveDetail::TextCaption, mtInformation);
         ShowStep(1);
         FLBHelp->SetCaption(FirstHelp());
         return;
@@ -221,7 +226,7 @@ void TMeth_JOPH_UpdateArchive::RunSelected()
         versions[i].SelectedAction = ticked ? versions[i].VersionAction : lvaction_none;
     }
     if (!FStep->HasSelectedAction()) {
-        MessageBoxRes(9346, TextCaption, mtInformation);
+        MessageBoxRes(9346, TMethJOPHUpdateArchiveDetail::TextCaption, mtInformation);
         return;
     }
     TAgencyExchangeRun run(*FNode.Source);
