@@ -40,15 +40,15 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
     {
         TPJO_Database work(FDC_DataBase, u"WorkSetup"_s);
         ASSERT_TRUE(OpenTestConnection(work, TTestBackend::SQLite, workFolder, whyNot)) << whyNot.toStdString();
-        BuildExchangeSchema(work, {u"TK5917"_s});
+        BuildExchangeSchema(work, {u"WK5917"_s});
         TObjectDatabaseAccess access(work);
-        PrepareTypes(access, u"TK5917"_s);
+        PrepareTypes(access, u"WK5917"_s);
         // On sheet 5917 (cs2cs: 8.5833E 50.05N -> 3470159.1 5545923.6 in zone 3, Bessel).
-        StoreObject(access, u"TK5917"_s, 1, u"ABDBKWEP"_s,
+        StoreObject(access, u"WK5917"_s, 1, u"ABDBKWEP"_s,
                     {{u"LONGNAME"_s, u"Edited B1"_s}, {u"DVIDNR"_s, u"4711"_s}, {u"ARNUM"_s, u"1"_s},
                      {u"XCOORD"_s, u"3470159.1"_s}, {u"YCOORD"_s, u"5545923.6"_s}},
                     {{u"KWEPST"_s, {{{u"STAND"_s, u"checked"_s}}}}});
-        StoreObject(access, u"TK5917"_s, 2, u"ABDBKWEP"_s,
+        StoreObject(access, u"WK5917"_s, 2, u"ABDBKWEP"_s,
                     {{u"LONGNAME"_s, u"New B2"_s}, {u"DVIDNR"_s, u"4712"_s}, {u"ARNUM"_s, u"2"_s},
                      {u"XCOORD"_s, u"3470159.1"_s}, {u"YCOORD"_s, u"5545923.6"_s}});
         work.ExecuteSQL(u"CREATE TABLE BORLEX_SYS_RIGHTS (RIGHT_ID INTEGER, DB_USER VARCHAR(30), "
@@ -79,7 +79,7 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
     ASSERT_FALSE(HasFatalFailure());
     // The archive is offered once it is open.
     driver.ExpandNode({u"Databases"_s, u"Archiv"_s});
-    const QStringList all = AllObjectsOf(driver, u"TK5917"_s);
+    const QStringList all = AllObjectsOf(driver, u"WK5917"_s);
     ASSERT_FALSE(all.isEmpty());
 
     driver.SelectNode(all);
@@ -109,7 +109,16 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
               QStringList{u"checked"_s});
 
     // The move: the first borehole's number is in the archive's project already, the second moves
-    // and leaves the working database.
+    // and leaves the working database. The archive's query of the sheet's project is open: it runs
+    // again afterwards and shows the moved borehole.
+    const QStringList archiveObjects = ObjectsNodeOf(driver, u"Archiv"_s, u"TK5917"_s);
+    ASSERT_FALSE(archiveObjects.isEmpty());
+    const QStringList archiveAll = ChildContaining(driver, archiveObjects, u"All"_s);
+    ASSERT_FALSE(archiveAll.isEmpty());
+    driver.ExpandNode(archiveAll);
+    const QString before = driver.ChildCaptions(archiveAll).join(u'|');
+    EXPECT_TRUE(before.contains(u"Edited B1"_s)) << before.toStdString();
+    EXPECT_FALSE(before.contains(u"New B2"_s)) << before.toStdString();
     driver.SelectNode(all);
     shown.clear();
     driver.OnWindow<TMeth_KWEP_MoveToArchive>([&](TMeth_KWEP_MoveToArchive& form) {
@@ -132,6 +141,8 @@ TEST(AgencyExchangeWindow, TheArchiveUpdateAndTheMoveRunFromTheQueryNodeAndShowT
     EXPECT_EQ(Rows(workFolder, u"SELECT LONGNAME FROM BORLEX_LOC_KWEPSTM ORDER BY LOCID"_s),
               QStringList{u"Edited B1"_s});
     EXPECT_FALSE(driver.ChildCaptions(all).join(u'|').contains(u"New B2"_s));
+    const QString after = driver.ChildCaptions(archiveAll).join(u'|');
+    EXPECT_TRUE(after.contains(u"New B2"_s)) << after.toStdString();
 }
 
 

@@ -41,15 +41,21 @@ inline QStringList ChildContaining(TBorlexWindowDriver& driver, const QStringLis
     return {};
 }
 
-// The query of all objects of the project's objects node of the working database.
-inline QStringList AllObjectsOf(TBorlexWindowDriver& driver, const QString& projectID)
+// The objects node of the project of the database.
+inline QStringList ObjectsNodeOf(TBorlexWindowDriver& driver, const QString& database, const QString& projectID)
 {
-    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, projectID);
-    QStringList objects;
+    const QStringList project = ChildContaining(driver, {u"Databases"_s, database}, projectID);
     QTreeWidgetItem* projectItem = project.isEmpty() ? nullptr : driver.ExpandNode(project);
     for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
         if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
-            objects = project + QStringList{projectItem->child(i)->text(0)};
+            return project + QStringList{projectItem->child(i)->text(0)};
+    return {};
+}
+
+// The query of all objects of the project's objects node of the working database.
+inline QStringList AllObjectsOf(TBorlexWindowDriver& driver, const QString& projectID)
+{
+    const QStringList objects = ObjectsNodeOf(driver, u"Work"_s, projectID);
     return objects.isEmpty() ? QStringList() : ChildContaining(driver, objects, u"All"_s);
 }
 

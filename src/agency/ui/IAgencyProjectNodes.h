@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agency/mapsheets/TMapSheetMove.h"
+#include "agency/ui/TAgencyExchangeNode.h"
 #include "commands/TW_MethodIdent.h"
 
 #include <QString>
@@ -9,9 +10,9 @@
 class TWClass_Database;
 class TWOM_Elementar;
 
-// What the project conversion and the map-sheet move need of the databases tree, whose node
-// types live in the shell above: the shell installs the implementation; the quiet one knows no
-// node.
+// What the agency's windows (project conversion, map-sheet move, archive exchange) need of the
+// databases tree, whose node types live in the shell above: the shell installs the
+// implementation; the quiet one knows no node.
 class IAgencyProjectNodes
 {
 public:
@@ -37,6 +38,8 @@ public:
                                        const QString& /*projectID*/)
     {
     }
+    // What the exchange windows need of the node they start on; nothing for any other node.
+    virtual TAgencyExchangeNode ExchangeNode(TWOM_Elementar* /*node*/) { return {}; }
 
     static IAgencyProjectNodes& Current();
     // Returns the one it replaces; none restores the quiet one.

@@ -1,11 +1,13 @@
 #include "agency/ui/TAgencyExchangeFrame.h"
 
 #include "agency/ui/AgencyUiControls.h"
+#include "agency/ui/IAgencyProjectNodes.h"
+
+#include "commands/TW_OpenMethods.h"
 
 #include "database/model/TW_Database.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/BorlexStyleIcons.h"
@@ -27,21 +29,7 @@ constexpr uint16_t TextArchiveDatabase = 9116;
 constexpr uint16_t HintOK = 11360;
 constexpr uint16_t HintCancel = 11361;
 
-constinit TBorlexFunctionHook<TAgencyExchangeNodeReader> NodeReaderHook(u"SetAgencyExchangeNodeReader");
-const TBorlexHookRegistration NodeReaderRegistered(NodeReaderHook);
-
 } // namespace TAgencyExchangeFrameDetail
-
-TAgencyExchangeNodeReader SetAgencyExchangeNodeReader(TAgencyExchangeNodeReader reader)
-{
-    return TAgencyExchangeFrameDetail::NodeReaderHook.Install(std::move(reader));
-}
-
-TAgencyExchangeNode ReadAgencyExchangeNode(TWOM_Elementar* node)
-{
-    const auto& reader = TAgencyExchangeFrameDetail::NodeReaderHook.Current();
-    return reader ? reader(node) : TAgencyExchangeNode();
-}
 
 TAgencyExchangeFrame::TAgencyExchangeFrame(QWidget* parent) : TBorlexMethodForm(parent)
 {
@@ -85,8 +73,11 @@ void TAgencyExchangeFrame::InitMethod()
 
 bool TAgencyExchangeFrame::AcceptWOMClass()
 {
-    FNode = ReadAgencyExchangeNode(WOMClass());
+    FNode = IAgencyProjectNodes::Current().ExchangeNode(WOMClass());
     if (!FNode.Source || !FNode.Objects || !FNode.OpenDestination)
+        return false;
+    // The open commands save and release their objects first: the run changes the tree.
+    if (!BorlexMethods().CheckAllowChange(true, true))
         return false;
     if (NeedsQueryNode() && !FNode.HasQueryNode)
         return false;

@@ -12,8 +12,9 @@ class TWClass_BorlexObject;
 class TWClass_Database;
 class TWOM_Elementar;
 
-// What the exchange windows need of the tree node they start on (read by the shell): an object node
-// or an object-query node of a database, and the other open databases beside it.
+// What the exchange windows need of the tree node they start on (read by the shell through
+// IAgencyProjectNodes): an object node or an object-query node of a database, and the other open
+// databases beside it.
 struct TAgencyExchangeNode
 {
     TWClass_Database* Source = nullptr;
@@ -31,7 +32,7 @@ struct TAgencyExchangeNode
     std::function<bool(const TAgencyExchangeObject& object)> DeleteObject;
     // The saved archive object may carry a new name in the destination's tree.
     std::function<void(const QString& databaseName, TWClass_BorlexObject& object)> ObjectSaved;
-    // The project nodes of all databases with these ids refresh their open queries.
+    // The first project node of each id among all databases refreshes its open queries.
     std::function<void(const QStringList& projectIDs)> RefreshProjects;
     // After a move: the query node is selected and the tree gets the focus.
     std::function<void()> SelectQueryNode;
@@ -41,8 +42,3 @@ struct TAgencyExchangeNode
     // are new and runs its open queries again.
     std::function<void(const QString& objectType)> ObjectTypeEntered;
 };
-
-using TAgencyExchangeNodeReader = std::function<TAgencyExchangeNode(TWOM_Elementar* node)>;
-// The shell installs the reader at start-up; the quiet one accepts no node.
-TAgencyExchangeNodeReader SetAgencyExchangeNodeReader(TAgencyExchangeNodeReader reader);
-TAgencyExchangeNode ReadAgencyExchangeNode(TWOM_Elementar* node);

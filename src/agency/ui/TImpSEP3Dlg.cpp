@@ -3,6 +3,7 @@
 #include "agency/exchange/TAgencyExchangeRun.h"
 #include "agency/sep3/TQKImportStep.h"
 #include "agency/ui/AgencyWindowHead.h"
+#include "agency/ui/IAgencyProjectNodes.h"
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -141,7 +142,7 @@ void TImpSEP3Dlg::CreateHintsAndTags()
 
 bool TImpSEP3Dlg::AcceptWOMClass()
 {
-    FNode = ReadAgencyExchangeNode(WOMClass());
+    FNode = IAgencyProjectNodes::Current().ExchangeNode(WOMClass());
     return FNode.Source && FNode.HasQueryNode && !FNode.IsObjectNode && FNode.Objects && !FNode.ProjectID.isEmpty();
 }
 

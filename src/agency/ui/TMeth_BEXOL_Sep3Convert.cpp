@@ -2,6 +2,7 @@
 
 #include "agency/sep3/TBEXOLConvertStep.h"
 #include "agency/ui/AgencyUiControls.h"
+#include "agency/ui/IAgencyProjectNodes.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -105,7 +106,7 @@ bool TMeth_BEXOL_Sep3Convert::LoadConfiguration()
 bool TMeth_BEXOL_Sep3Convert::AcceptWOMClass()
 {
     // Offered on query nodes; a single object node is refused.
-    FNode = ReadAgencyExchangeNode(WOMClass());
+    FNode = IAgencyProjectNodes::Current().ExchangeNode(WOMClass());
     return FNode.Source && FNode.Objects && FNode.HasQueryNode && !FNode.IsObjectNode;
 }
 

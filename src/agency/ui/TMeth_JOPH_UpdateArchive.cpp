@@ -1,9 +1,11 @@
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 
 #include "agency/ui/AgencyUiControls.h"
+#include "agency/ui/IAgencyProjectNodes.h"
 
 #include "agency/exchange/TJOPHVersionStep.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/ui/DatabaseUiControls.h"
 #include "foundation/errors/TPTO_Protokoll.h"
@@ -135,8 +137,11 @@ void TMeth_JOPH_UpdateArchive::ShowStep(int step)
 
 bool TMeth_JOPH_UpdateArchive::AcceptWOMClass()
 {
-    FNode = ReadAgencyExchangeNode(WOMClass());
+    FNode = IAgencyProjectNodes::Current().ExchangeNode(WOMClass());
     if (!FNode.Source || !FNode.Objects || !FNode.OpenDestination)
+        return false;
+    // As in the exchange frame: the open commands save and release their objects first.
+    if (!BorlexMethods().CheckAllowChange(true, true))
         return false;
     FillAgencyDatabaseList(*FDBListView, FNode.DestinationNames);
     FArchiveDatabase = nullptr;

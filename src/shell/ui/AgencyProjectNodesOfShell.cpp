@@ -2,9 +2,15 @@
 
 #include "agency/ui/AgencyProjectsUiRegistration.h"
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
 TWClass_Database* TAgencyProjectNodesOfShell::DatabaseOfNode(TWOM_Elementar* node)
@@ -65,6 +71,82 @@ void TAgencyProjectNodesOfShell::RefreshProjectQueries(TWOM_Elementar* databases
     TWOMDB_Database* database = root ? root->FindDatabaseByName(databaseName) : nullptr;
     if (TWOMDB_Project* project = database ? database->SearchProjektKnoten(projectID) : nullptr)
         project->RefreshOpenQuerys();
+}
+
+TAgencyExchangeNode TAgencyProjectNodesOfShell::ExchangeNode(TWOM_Elementar* node)
+{
+    TAgencyExchangeNode result;
+    auto* object = dynamic_cast<TWOMDB_Object*>(node);
+    auto* query = object ? object->QueryNode() : dynamic_cast<TWOMDB_ObjectQuery*>(node);
+    if ((!object && !query) || !node->GetDatabase())
+        return result;
+    TWOMDB_Database* databaseNode = node->GetDataBaseKnoten();
+    auto* root = databaseNode ? dynamic_cast<TWOMDB_Databases*>(databaseNode->ParentBorlex()) : nullptr;
+    if (!root)
+        return result;
+    result.Source = node->GetDatabase();
+    result.IsObjectNode = object != nullptr;
+    result.HasQueryNode = query != nullptr;
+    const QString sourceName = result.Source->DatabaseName();
+    for (const auto& item : root->Items()) {
+        auto* other = dynamic_cast<TWOMDB_Database*>(item->AsBorlex());
+        const TPJO_Database* physical = other ? other->PPJO_Database() : nullptr;
+        if (!physical || !physical->IsOpen() || !other->Database())
+            continue;
+        const QString name = other->Database()->DatabaseName();
+        if (name.compare(sourceName, Qt::CaseInsensitive) != 0)
+            result.DestinationNames.append(name);
+    }
+    if (object) {
+        result.Objects = [object] {
+            return std::vector<TAgencyExchangeObject>{{object->PRJ_ID(), object->LOC_ID(), object->GetUserClassName()}};
+        };
+    } else {
+        result.Objects = [query] {
+            std::vector<TAgencyExchangeObject> objects;
+            const TWClass_WQQuery* executed = query->ExecutedObjectQueryNeeded();
+            for (qsizetype i = 0; executed && i < executed->ObjectCount(); ++i) {
+                const TWClass_WQResultObject* found = executed->ObjectAt(i);
+                objects.push_back({found->PRJID(), found->LocationID(), found->VisName()});
+            }
+            return objects;
+        };
+    }
+    result.OpenDestination = [root](const QString& name) -> TWClass_Database* {
+        TWOMDB_Database* destination = root->FindDatabaseByName(name);
+        if (!destination)
+            return nullptr;
+        destination->Expand();
+        return destination->Database();
+    };
+    result.ObjectSaved = [root](const QString& name, TWClass_BorlexObject& object) {
+        if (TWOMDB_Database* destination = root->FindDatabaseByName(name))
+            destination->ObjectNameHasChanged(object.ProjectID(), object.ObjectID(), &object);
+    };
+    result.RefreshProjects = [root](const QStringList& projectIDs) {
+        for (const QString& projectID : projectIDs)
+            if (TWOMDB_Project* project = root->SearchProjektKnoten(projectID))
+                project->RefreshOpenQuerys();
+    };
+    if (query) {
+        result.DeleteObject = [query](const TAgencyExchangeObject& moved) {
+            query->Expand();
+            TWOMDB_Object* location = query->GetLocationNode(moved.ProjectID, moved.ObjectID);
+            if (!location)
+                return false;
+            query->DeleteLocation(*location);
+            return true;
+        };
+        result.SelectQueryNode = [query] { query->TreeViewUI_SelectNode(); };
+        if (TWOMDB_Project* project = query->GetProjektKnoten()) {
+            result.ProjectID = project->PRJ_ID();
+            result.ObjectTypeEntered = [project](const QString& objectType) {
+                project->CheckForNewLTP(objectType);
+                project->RefreshOpenQuerys();
+            };
+        }
+    }
+    return result;
 }
 
 void TAgencyProjectNodesOfShell::Install()

@@ -2,7 +2,7 @@
 
 #include "agency/ui/IAgencyProjectNodes.h"
 
-// The databases tree as the project conversion and the map-sheet move see it.
+// The databases tree as the project conversion, the map-sheet move and the archive exchange see it.
 class TAgencyProjectNodesOfShell : public IAgencyProjectNodes
 {
 public:
@@ -13,6 +13,7 @@ public:
     TMapSheetTarget OpenProjectNode(TWOM_Elementar* databaseNode, const QString& projectID) override;
     void RefreshProjectQueries(TWOM_Elementar* databasesRoot, const QString& databaseName,
                                const QString& projectID) override;
+    TAgencyExchangeNode ExchangeNode(TWOM_Elementar* node) override;
 
     // Installs the one of the program and registers the agency's project windows.
     static void Install();

@@ -27,7 +27,6 @@
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
-#include "shell/ui/AgencyExchangeNodeReader.h"
 #include "shell/ui/AgencyProjectNodesOfShell.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicDocumentFactory.h"
@@ -466,7 +465,6 @@ void BorlexUi_InstallHooks()
     SetImportNodeReader(&ReadImportNodeTargetOfShell);
     TMethADCPrintGraphics::SetNodeReader(&ReadADCPrintGraphicsNode);
     TMethImportDocuments::SetNodeReader(&ReadDocumentImportNode);
-    SetAgencyExchangeNodeReader(&ReadAgencyExchangeNodeOfShell);
     TMES_Editor::SetStartTextOpener(&OpenMesEditorStartTextDatabase);
     LocalizeCxTexts();
 }
