@@ -1,6 +1,6 @@
 // From the click in the graphics window's property panel: a table report's data-source page
 // shows the measurement points for a table and the query options for a query, and stores what
-// the user types and checks.
+// the user types and checks; a summary line's page stores its name, kind, decimals and alpha.
 #include "PropertyFrameHost.h"
 #include "QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
@@ -12,15 +12,20 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
+#include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
+#include "reports/definition/TW_ReportFooter.h"
+#include "reports/definition/TW_ReportFooterLine.h"
+#include "reports/definition/TW_ReportFooterLines.h"
 #include "reports/element/TW_DrawReport.h"
 
 #include <QAbstractButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,5 +147,67 @@ TEST(ReportDataSourceFromClick, ATableDataSourceTakesTheMeasurementPointsUntilAn
     EXPECT_FALSE(stored->InterpretSymbolValues());
     EXPECT_EQ(stored->ObjectIDQuery(), u"Wells 2026"_s);
     EXPECT_EQ(stored->FullDataSource(), u"->SMPREP"_s);
+    driver.Stop();
+}
+
+TEST(ReportDataSourceFromClick, ASummaryLineStoresItsNameKindDecimalsAndAlpha)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TGraphicsWindowSteps steps(driver);
+    const QString file = driver.Folder() + u"report.WLO"_s;
+    WriteSourceFixture(file, u"->SMPREP"_s);
+    {
+        auto layout = RereadSourceLayout(file);
+        auto* report = const_cast<TWClass_DrawReport*>(SourceReport(*layout))->Report();
+        TWClass_ReportFooterLine* line = report->ReportBottomFooter()->FooterLines()->AddFooterLine();
+        line->SetFooterLineName(u"Sum"_s);
+        line->SetProbability_Alpha(0.93);
+        layout->SaveToFile(file);
+    }
+    steps.Open();
+    steps.OpenFile(file);
+    steps.DoubleClickAt(SourceReportPlace);
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    const TWClass_ReportFooterLine* shown =
+        SourceReport(steps.Graphic())->Report()->ReportBottomFooter()->FooterLines()->FooterLine(0);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(steps.PickPageOf(shown), nullptr);
+    auto* alpha = dynamic_cast<TBorlexComboBox*>(steps.Control(u"CBAlpha"_s));
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->currentIndex(), -1) << "an alpha the list does not offer selects no item";
+    // Trailing blanks of the name are not kept; the tree shows the new name.
+    steps.TypeAndLeave(steps.Control(u"EDName"_s), u"Mean  "_s);
+    auto* rowType = dynamic_cast<TBorlexComboBox*>(steps.Control(u"CBRowType"_s));
+    ASSERT_NE(rowType, nullptr);
+    ASSERT_EQ(rowType->count(), 13);
+    rowType->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(rowType, Qt::Key_Home);
+    EXPECT_EQ(rowType->currentText(), TWClass_ReportFooterLine::FooterLineTypeCaption(TRepFooterLineType::trfoolt_text));
+    for (int step = 0; step < int(TRepFooterLineType::trfoolt_mean); ++step)
+        QTest::keyClick(rowType, Qt::Key_Down);
+    EXPECT_EQ(steps.Control(u"LBFormula"_s)->property("text").toString(),
+              TWClass_ReportFooterLine::FooterLineTypeFormula(TRepFooterLineType::trfoolt_mean));
+    steps.TypeAndLeave(steps.Control(u"EDDecimals"_s), u"3"_s);
+    steps.TypeAndLeave(steps.Control(u"EDToColumn"_s), u"2"_s);
+    steps.CheckButton(u"CBConfidence"_s);
+    alpha->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(alpha, Qt::Key_End);
+    EXPECT_TRUE(steps.PageCaptions().contains(u"%1: Mean"_s.arg(shown->SortID)))
+        << steps.PageCaptions().join(u", "_s).toStdString();
+
+    const QString saved = driver.Folder() + u"report copy.WLO"_s;
+    steps.SaveAs(saved);
+    const auto reread = RereadSourceLayout(saved);
+    ASSERT_NE(SourceReport(*reread), nullptr);
+    const TWClass_ReportFooterLine* stored =
+        SourceReport(*reread)->Report()->ReportBottomFooter()->FooterLines()->FooterLine(0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->FooterLineName(), u"Mean"_s);
+    EXPECT_EQ(stored->FooterLineType(), TRepFooterLineType::trfoolt_mean);
+    EXPECT_EQ(stored->Decimals(), 3);
+    EXPECT_EQ(stored->CellJoin(), 2);
+    EXPECT_TRUE(stored->UseConfidenceInterval());
+    EXPECT_DOUBLE_EQ(stored->Probability_Alpha(), 0.99);
     driver.Stop();
 }

@@ -11,6 +11,7 @@
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportFooter.h"
+#include "reports/definition/TW_ReportFooterLine.h"
 #include "reports/definition/TW_ReportFooterLines.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportLineOptions.h"
@@ -19,6 +20,7 @@
 #include "reports/ui/TWFRM_ReportColsDef.h"
 #include "reports/ui/TWFRM_ReportDataSource.h"
 #include "reports/ui/TWFRM_ReportFooter.h"
+#include "reports/ui/TWFRM_ReportFooterLine.h"
 #include "reports/ui/TWFRM_ReportLayout.h"
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportType.h"
@@ -33,6 +35,7 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_ReportLayout, TWFRM_ReportLayout>();
     registry.RegisterClass<TWClass_GReportHeader, TWFRM_GReportHeader>();
     registry.RegisterClass<TWClass_ReportFooter, TWFRM_ReportFooter>();
+    registry.RegisterClass<TWClass_ReportFooterLine, TWFRM_ReportFooterLine>();
     // The lists of columns, summary lines and cell designs show their items.
     registry.RegisterClass<TWClass_ReportCols, TWFRM_Collection>();
     registry.RegisterClass<TWClass_ReportFooterLines, TWFRM_Collection>();
