@@ -8,15 +8,19 @@
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportColsAutoDef.h"
 #include "reports/definition/TW_ReportColsDef.h"
+#include "reports/definition/TW_ReportDataSource.h"
 #include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportFooter.h"
+#include "reports/definition/TW_ReportFooterLine.h"
 #include "reports/definition/TW_ReportFooterLines.h"
 #include "reports/definition/TW_ReportLayout.h"
 #include "reports/definition/TW_ReportLineOptions.h"
 #include "reports/definition/TW_ReportParams.h"
 #include "reports/ui/TWFRM_ReportColsAutoDef.h"
 #include "reports/ui/TWFRM_ReportColsDef.h"
+#include "reports/ui/TWFRM_ReportDataSource.h"
 #include "reports/ui/TWFRM_ReportFooter.h"
+#include "reports/ui/TWFRM_ReportFooterLine.h"
 #include "reports/ui/TWFRM_ReportLayout.h"
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportType.h"
@@ -26,10 +30,12 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_Report, TWFRM_ReportType>();
     registry.RegisterClass<TWClass_ReportColsDef, TWFRM_ReportColsDef>();
     registry.RegisterClass<TWClass_ReportColsAutoDef, TWFRM_ReportColsAutoDef>();
+    registry.RegisterClass<TWClass_ReportDataSource, TWFRM_ReportDataSource>();
     registry.RegisterClass<TWClass_ReportLineOptions, TWFRM_ReportLineOptions>();
     registry.RegisterClass<TWClass_ReportLayout, TWFRM_ReportLayout>();
     registry.RegisterClass<TWClass_GReportHeader, TWFRM_GReportHeader>();
     registry.RegisterClass<TWClass_ReportFooter, TWFRM_ReportFooter>();
+    registry.RegisterClass<TWClass_ReportFooterLine, TWFRM_ReportFooterLine>();
     // The lists of columns, summary lines and cell designs show their items.
     registry.RegisterClass<TWClass_ReportCols, TWFRM_Collection>();
     registry.RegisterClass<TWClass_ReportFooterLines, TWFRM_Collection>();

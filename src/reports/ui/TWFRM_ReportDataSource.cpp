@@ -1,0 +1,193 @@
+#include "reports/ui/TWFRM_ReportDataSource.h"
+
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "reports/definition/TW_ReportDataSource.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace TWFRMReportDataSourceDetail {
+
+constexpr uint16_t ChangeReport = 203;
+// The object number is stored in two unsigned bytes.
+constexpr int LastObjectNumber = 65535;
+
+} // namespace TWFRMReportDataSourceDetail
+
+TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFrame(owner)
+{
+    using namespace TWFRMReportDataSourceDetail;
+    using S = TWClass_ReportDataSource;
+    SetDesignSize(320, 350);
+    QWidget* panel = FindFramePanel();
+    auto label = [](QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
+        auto* caption = new TBorlexLabel(parent);
+        caption->setObjectName(name);
+        caption->setText(text);
+        caption->setGeometry(left, top, width, 20);
+        return caption;
+    };
+    auto edit = [this](QWidget* parent, const QString& name, int left, int top, int width, uint8_t prop) {
+        auto* field = new TBorlexEdit(parent);
+        field->setObjectName(name);
+        field->setGeometry(left, top, width, 22);
+        SetControlIdent(field, prop);
+        return field;
+    };
+    auto box = [this](QWidget* parent, const QString& name, uint16_t text, int top, uint8_t prop) {
+        auto* check = new TBorlexCheckBox(parent);
+        check->setObjectName(name);
+        check->setText(LocalizedString(text));
+        check->setGeometry(8, top, 296, 20);
+        SetControlIdent(check, prop);
+        return check;
+    };
+    auto group = [](QWidget* parent, const QString& name, uint16_t text, int top, int height) {
+        auto* frame = new TBorlexGroupBox(parent);
+        frame->setObjectName(name);
+        frame->setTitle(LocalizedString(text));
+        frame->setGeometry(4, top, 312, height);
+        return frame;
+    };
+
+    // The data source is chosen where the report's tables are listed; here it is shown.
+    label(panel, u"LBDataSource"_s, LocalizedStringColon(3141), 8, 4, 300);
+    FEDDataSource = edit(panel, u"EDDataSource"_s, 8, 24, 304, S::PropDataSource);
+    FEDDataSource->setReadOnly(true);
+    FLBObjectIDQuery = label(panel, u"LBObjectIDQuery"_s, LocalizedStringColon(2149), 8, 50, 300);
+    FEDObjectIDQuery = edit(panel, u"EDObjectIDQuery"_s, 8, 70, 304, S::PropObjectIDQuery);
+
+    // The measurement points and the query options share one place: a query has no points.
+    FPNMeasurementPoints = new QWidget(panel);
+    FPNMeasurementPoints->setObjectName(u"PNMeasurementPoints"_s);
+    FPNMeasurementPoints->setGeometry(0, 98, 320, 84);
+    FLBSelection = label(FPNMeasurementPoints, u"LBSelection"_s, LocalizedStringColon(3288), 8, 2, 300);
+    FLBContents = label(FPNMeasurementPoints, u"LBContents"_s, LocalizedStringColon(3289), 8, 26, 90);
+    FEDContents = edit(FPNMeasurementPoints, u"EDContents"_s, 100, 24, 212, S::PropINVArten);
+    FRBInclude = new TBorlexRadioButton(FPNMeasurementPoints);
+    FRBInclude->setObjectName(u"RBInclude"_s);
+    FRBInclude->setText(LocalizedString(2723));
+    FRBInclude->setGeometry(100, 52, 100, 20);
+    FRBExclude = new TBorlexRadioButton(FPNMeasurementPoints);
+    FRBExclude->setObjectName(u"RBExclude"_s);
+    FRBExclude->setText(LocalizedString(2724));
+    FRBExclude->setGeometry(204, 52, 100, 20);
+    SetControlIdent(FRBInclude, S::PropINVArtenExcl);
+
+    FGBQueryOptions = group(panel, u"GBQueryOptions"_s, 2253, 98, 74);
+    FCBDistinct = box(FGBQueryOptions, u"CBDistinct"_s, 5817, 22, S::PropUseDistinctInQuery);
+    FCBSequential = box(FGBQueryOptions, u"CBSequential"_s, 4599, 46, S::PropUseSequenceObjectIDs);
+
+    auto* multiFrame = group(panel, u"GBMultiObjectFrame"_s, 2998, 186, 80);
+    label(multiFrame, u"LBObjectNumber"_s, LocalizedStringColon(3316), 8, 24, 220);
+    FEDObjectNumber = new TBorlexSpinEdit(multiFrame);
+    FEDObjectNumber->setObjectName(u"EDObjectNumber"_s);
+    FEDObjectNumber->SetSpinValueType(vtInteger);
+    FEDObjectNumber->SetMinValue(0);
+    FEDObjectNumber->SetMaxValue(LastObjectNumber);
+    FEDObjectNumber->setGeometry(232, 22, 72, 22);
+    SetControlIdent(FEDObjectNumber, S::PropMFrameObjIndex);
+    FCBNewPage = box(multiFrame, u"CBNewPage"_s, 4619, 52, S::PropPageBreakOnNewObject);
+
+    auto* symbols = group(panel, u"GBSymbolValues"_s, 2111, 272, 50);
+    FCBInterpret = box(symbols, u"CBInterpret"_s, 2112, 22, S::PropInterpretSymbolValues);
+
+    auto source = [this] { return dynamic_cast<S*>(FPropBorlex); };
+    auto flag = [this, source](TBorlexCheckBox* check, void (S::*set)(bool)) {
+        connect(check, &QCheckBox::toggled, this, [this, source, set](bool checked) {
+            S* dataSource = source();
+            if (InSetup() || !dataSource)
+                return;
+            (dataSource->*set)(checked);
+            PropertyChange(ChangeReport);
+        });
+    };
+    flag(FCBDistinct, &S::SetUseDistinctInQuery);
+    flag(FCBSequential, &S::SetUseSequenceObjectIDs);
+    flag(FCBNewPage, &S::SetPageBreakOnNewObject);
+    flag(FCBInterpret, &S::SetInterpretSymbolValues);
+    connect(FEDObjectIDQuery, &QLineEdit::textChanged, this, [this, source](const QString& text) {
+        S* dataSource = source();
+        if (InSetup() || !dataSource || text.trimmed() == dataSource->ObjectIDQuery())
+            return;
+        dataSource->SetObjectIDQuery(text.trimmed());
+        UpdateEnabling();
+        PropertyChange(ChangeReport);
+    });
+    connect(FEDContents, &QLineEdit::textChanged, this, [this, source](const QString& text) {
+        S* dataSource = source();
+        if (InSetup() || !dataSource)
+            return;
+        dataSource->SetINVArten(text);
+        PropertyChange(ChangeReport);
+    });
+    for (TBorlexRadioButton* option : {FRBInclude, FRBExclude})
+        connect(option, &QRadioButton::toggled, this, [this, source](bool checked) {
+            S* dataSource = source();
+            if (!checked || InSetup() || !dataSource)
+                return;
+            dataSource->SetINVArtenExcl(FRBExclude->isChecked());
+            PropertyChange(ChangeReport);
+        });
+    // A refused text stays at the field and stores nothing.
+    connect(FEDObjectNumber->Editor(), &QLineEdit::textChanged, this, [this, source] {
+        S* dataSource = source();
+        if (InSetup() || !dataSource || FEDObjectNumber->IsEmpty() || !FEDObjectNumber->TypedTextRefusal().isEmpty())
+            return;
+        const auto index = uint16_t(std::lround(FEDObjectNumber->Value()));
+        if (index == dataSource->MFrameObjIndex())
+            return;
+        dataSource->SetMFrameObjIndex(index);
+        PropertyChange(ChangeReport);
+    });
+}
+
+void TWFRM_ReportDataSource::SetupEdits()
+{
+    const auto* source = dynamic_cast<const TWClass_ReportDataSource*>(FPropBorlex);
+    if (!source)
+        return;
+    FEDDataSource->setText(source->FullDataSource());
+    FEDObjectIDQuery->setText(source->ObjectIDQuery());
+    FEDContents->setText(source->INVArten());
+    (source->INVArtenExcl() ? FRBExclude : FRBInclude)->setChecked(true);
+    FCBDistinct->setChecked(source->UseDistinctInQuery());
+    FCBSequential->setChecked(source->UseSequenceObjectIDs());
+    FEDObjectNumber->SetValue(source->MFrameObjIndex());
+    FCBNewPage->setChecked(source->PageBreakOnNewObject());
+    FCBInterpret->setChecked(source->InterpretSymbolValues());
+    UpdateEnabling();
+}
+
+void TWFRM_ReportDataSource::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    if (!helpCtrlClassMode)
+        return;
+    TSetupGuard guard(this);
+    FEDDataSource->setText(u"-} "_s + LocalizedString(1069) + u" [->SMPREP]"_s);
+    FRBInclude->setChecked(true);
+}
+
+void TWFRM_ReportDataSource::UpdateEnabling()
+{
+    const auto* source = dynamic_cast<const TWClass_ReportDataSource*>(FPropBorlex);
+    const bool query = source && source->HasQueryReportDesc();
+    const bool objectQuery = source && source->CanUseObjectIDQuery();
+    FLBObjectIDQuery->setEnabled(objectQuery);
+    FEDObjectIDQuery->setEnabled(objectQuery);
+    const bool points = !source || source->ObjectIDQuery().isEmpty();
+    for (QWidget* control : std::initializer_list<QWidget*>{FLBSelection, FLBContents, FEDContents, FRBInclude, FRBExclude})
+        control->setEnabled(points);
+    FPNMeasurementPoints->setVisible(!query);
+    FGBQueryOptions->setVisible(query);
+}
