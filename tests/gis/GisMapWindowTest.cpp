@@ -3224,10 +3224,13 @@ TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
     EXPECT_TRUE(dialog->BtnEdit_EPSG->isEnabled());
     Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
         EXPECT_EQ(choice.Code(), 25832) << "it opens on the map's system";
-        if (!choice.EasyModeButton()->isChecked())
-            Driver.Click(choice.EasyModeButton());
-        Driver.Type(choice.SearchEdit(), u"(EPSG:4326)"_s);
-        QTest::keyClick(choice.SearchEdit(), Qt::Key_Down);
+        // The geographic system from its kind's list in the detailed mode.
+        if (!choice.DetailedModeButton()->isChecked())
+            Driver.Click(choice.DetailedModeButton());
+        Driver.Click(choice.KindButton(TDlgSelectEPSGCode::sk_Geographic));
+        QComboBox* geographic = choice.KindList(TDlgSelectEPSGCode::sk_Geographic);
+        ASSERT_GE(geographic->findData(4326), 0);
+        Driver.Choose(geographic, geographic->itemText(geographic->findData(4326)));
         Driver.Click(choice.ButtonOK());
     });
     dialog->BtnEdit_EPSG->Button()->trigger();
