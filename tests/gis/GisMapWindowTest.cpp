@@ -12,6 +12,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "TLoopbackHTTPServer.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
@@ -111,6 +112,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -122,8 +124,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -138,6 +142,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -1315,6 +1321,65 @@ TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerM
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     EXPECT_EQ(FindWindow(), nullptr);
+}
+
+// The map closed from the close button while the drawing of its WMS layer waits for the server
+// (which holds the request open) goes once the drawing has returned: hidden at the click, freed
+// after, and the held request answered.
+TEST_P(GisMapWindow, ClosedWhileItsWebLayerIsDrawnItGoesAfterTheDrawing)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TLoopbackHTTPServer server;
+    server.Route = [](const QString& path, QByteArray& body, QByteArray& type) {
+        const QUrlQuery query(QUrl(u"http://127.0.0.1"_s + path));
+        if (query.queryItemValue(u"REQUEST"_s) == u"GetCapabilities"_s) {
+            body = "<?xml version=\"1.0\"?><WMT_MS_Capabilities version=\"1.1.1\"/>";
+            type = "application/vnd.ogc.wms_xml";
+            return true;
+        }
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        type = "image/png";
+        return true;
+    };
+    TWClass_VEZO_LayerADC* layer =
+        window->Map()->PrepareWMSLayer(server.BaseURL() + u"/wms"_s, u"Blocks"_s, u"image/png"_s, u"BLOCKS"_s);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    ASSERT_EQ(server.Requests().size(), 1); // the capabilities
+    QAbstractButton* closeAll = Driver.Window().findChild<QAbstractButton*>(u"BT_CloseAllMethods"_s);
+    ASSERT_NE(closeAll, nullptr);
+    const QPointer<TMethVEzoWindow> guard(window);
+    QStringList held;
+    bool hiddenAtClick = false;
+    server.Hold = [&](const QString& path) {
+        held.append(path);
+        if (held.size() > 1)
+            return;
+        Driver.Click(closeAll);
+        hiddenAtClick = guard && !guard->isVisible();
+        QTimer::singleShot(0, &server, [&server] { server.ReleaseHeld(); });
+    };
+    // The added layer is not stored: the close asks, and the map goes unsaved.
+    QString asked;
+    Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"No"_s);
+    window->Viewer().NotifyChanged();
+    EXPECT_TRUE(Driver.WaitFor([&] { return !held.isEmpty() && !guard; }, 15000));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(asked.contains(u"save"_s)) << asked.toStdString();
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_TRUE(QUrlQuery(QUrl(u"http://127.0.0.1"_s + held[0])).queryItemValue(u"REQUEST"_s) == u"GetMap"_s)
+        << held[0].toStdString();
+    EXPECT_TRUE(hiddenAtClick);
+    EXPECT_EQ(guard, nullptr);
+    EXPECT_EQ(FindWindow(), nullptr);
+    EXPECT_TRUE(server.Requests().contains(held[0]));
 }
 
 TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
@@ -3050,8 +3115,13 @@ TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
     Driver.Click(dialog->RB_UseOtherCS);
     EXPECT_TRUE(dialog->BtnEdit_EPSG->isEnabled());
     Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
-        EXPECT_EQ(choice.CodeEdit()->text(), u"25832"_s) << "it opens on the map's system";
-        Driver.Type(choice.CodeEdit(), u"4326"_s);
+        EXPECT_EQ(choice.Code(), 25832) << "it opens on the map's system";
+        Driver.Type(choice.SearchEdit(), u"EPSG:4326)"_s);
+        QListWidget* list = choice.SystemList();
+        for (int i = 0; i < list->count(); ++i)
+            if (QListWidgetItem* item = list->item(i); !item->isHidden() && item->data(Qt::UserRole).toInt() == 4326)
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list->visualItemRect(item).center());
         Driver.Click(choice.ButtonOK());
     });
     dialog->BtnEdit_EPSG->Button()->trigger();

@@ -112,7 +112,7 @@ TMeth_JOPH_UpdateArchive::~TMeth_JOPH_UpdateArchive() = default;
 void TMeth_JOPH_UpdateArchive::CreateHintsAndTags()
 {
     using namespace TMethJOPHUpdateArchiveDetail;
-    setWindowTitle(LocalizedString(TextCaption));
+    setWindowTitle(LocalizedString(TMethJOPHUpdateArchiveDetail::TextCaption));
     FLBHelp->SetCaption(FirstHelp());
     FLBDB->SetCaption(LocalizedStringColon(9116));
     FLBM->SetCaption(LocalizedStringColon(10191));
@@ -166,7 +166,7 @@ void TMeth_JOPH_UpdateArchive::BtnDBOkClick()
         found = FStep->Prepare(FNode.Objects());
     }
     if (found == 0) {
-        MessageBoxRes(9347, TextCaption, mtInformation);
+        MessageBoxRes(9347, TMethJOPHUpdateArchiveDetail::TextCaption, mtInformation);
         ShowStep(1);
         FLBHelp->SetCaption(FirstHelp());
         return;
@@ -221,7 +221,7 @@ void TMeth_JOPH_UpdateArchive::RunSelected()
         versions[i].SelectedAction = ticked ? versions[i].VersionAction : lvaction_none;
     }
     if (!FStep->HasSelectedAction()) {
-        MessageBoxRes(9346, TextCaption, mtInformation);
+        MessageBoxRes(9346, TMethJOPHUpdateArchiveDetail::TextCaption, mtInformation);
         return;
     }
     TAgencyExchangeRun run(*FNode.Source);
