@@ -44,7 +44,7 @@ public:
     // Paths that get no answer at all: the connection stays open and silent.
     QSet<QString> Silent;
     // When set, every request is held unanswered (its connection open) and the path given to it;
-    // ReleaseHeld answers the held ones as usual and ends the holding.
+    // ReleaseHeld answers the held ones as usual (Requests lists them then) and ends the holding.
     std::function<void(const QString& path)> Hold;
     void ReleaseHeld();
     // Answers a request whose path (with its query) is none of the files: true with the body and
