@@ -2,6 +2,7 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_OpenMethods.h"
+#include "foundation/net/TBorlexHTTP.h"
 
 #include <QCloseEvent>
 
@@ -180,6 +181,15 @@ void FreeMethodForm(TBorlexMethodForm* form)
 {
     if (!form)
         return;
+    // Closed while code up the stack waits for a network answer (a map drawing its web layers):
+    // that code still uses the window, which goes once the wait has returned. It is no open
+    // command any more meanwhile.
+    if (TNetworkWaitScope::Running()) {
+        form->hide();
+        std::erase(TBorlexMethodFormDetail::LiveFormList(), form);
+        TNetworkWaitScope::AfterWaits(form, [form] { FreeMethodForm(form); });
+        return;
+    }
     form->RunDoneMethod();
     delete form;
 }

@@ -145,7 +145,8 @@ private:
     bool FDoneMethodRun = false;
 };
 
-// DoneMethod, then the window is freed.
+// DoneMethod, then the window is freed; while a network wait runs (TNetworkWaitScope) it is hidden
+// and freed after the wait.
 void FreeMethodForm(TBorlexMethodForm* form);
 
 // The form in front of the command area when it is a command window; none otherwise.

@@ -153,7 +153,9 @@ TDlgSelectEPSGCode::TDlgSelectEPSGCode(uint16_t informationText, bool alwaysShow
     for (QRadioButton* button : FKindButtons)
         connect(button, &QRadioButton::toggled, this, [this] { KindChanged(); });
     connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) { Search(text); });
+    // A click makes an entry current before it selects it: OK follows the selection too.
     connect(FList, &QListWidget::currentItemChanged, this, [this] { UpdateOK(); });
+    connect(FList, &QListWidget::itemSelectionChanged, this, [this] { UpdateOK(); });
     connect(FList, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 

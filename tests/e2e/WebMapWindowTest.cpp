@@ -29,11 +29,13 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
+#include <QPointer>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -181,6 +183,43 @@ TEST_F(WebMapWindow, ObjectsWithCodesShowAtOnceOverTheTiles)
     for (const QString& request : Server.Requests())
         EXPECT_TRUE(request.startsWith(u"/osm/"_s) && request.endsWith(u".png"_s)) << request.toStdString();
     Close();
+}
+
+// The window closed from its button while the drawing of new tiles waits for the server (which
+// holds the requests open) is freed once the drawing has returned, and the held tiles are answered.
+TEST_F(WebMapWindow, ClosedWhileItsTilesAreFetchedItGoesAfterTheDrawing)
+{
+    Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
+    Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 3500000, 5810000, 31467);
+    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    ASSERT_NE(window, nullptr);
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
+    Driver.Settle();
+    QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_WebMap));
+    ASSERT_NE(close, nullptr);
+    const QPointer<TMethWebMap> guard(window);
+    QStringList held;
+    Server.Hold = [&](const QString& path) {
+        held.append(path);
+        if (held.size() > 1)
+            return;
+        Driver.Click(close);
+        QTimer::singleShot(0, &Server, [this] { Server.ReleaseHeld(); });
+    };
+    // Zoomed in far enough that the tiles of another level are asked.
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent wheel(QPointF(40, 40), window->Canvas()->mapToGlobal(QPointF(40, 40)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->Canvas(), &wheel);
+    }
+    EXPECT_TRUE(Driver.WaitFor([&] { return !held.isEmpty() && !guard; }, 15000));
+    Driver.Settle();
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(guard, nullptr);
+    EXPECT_EQ(BorlexMethods().FindMethodForm(CWT_WebMap), nullptr);
+    for (const QString& path : held)
+        EXPECT_TRUE(Server.Requests().contains(path)) << path.toStdString();
 }
 
 // A single object of type "ABDBKWEP" at (3500000, 5800000) without code fits only EPSG 31467 of

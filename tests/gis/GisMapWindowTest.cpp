@@ -12,6 +12,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TGraphicsWindowSteps.h"
+#include "TLoopbackHTTPServer.h"
 #include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
@@ -126,6 +127,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -137,8 +139,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -153,6 +157,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -1488,6 +1494,65 @@ TEST_P(GisMapWindow, WithoutAMapTheWebLayersAndTheToolsStayOfferedAndATileLayerM
     Driver.Click(Driver.Window(), u"BT_CloseAllMethods"_s);
     Driver.Settle();
     EXPECT_EQ(FindWindow(), nullptr);
+}
+
+// The map closed from the close button while the drawing of its WMS layer waits for the server
+// (which holds the request open) goes once the drawing has returned: hidden at the click, freed
+// after, and the held request answered.
+TEST_P(GisMapWindow, ClosedWhileItsWebLayerIsDrawnItGoesAfterTheDrawing)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TLoopbackHTTPServer server;
+    server.Route = [](const QString& path, QByteArray& body, QByteArray& type) {
+        const QUrlQuery query(QUrl(u"http://127.0.0.1"_s + path));
+        if (query.queryItemValue(u"REQUEST"_s) == u"GetCapabilities"_s) {
+            body = "<?xml version=\"1.0\"?><WMT_MS_Capabilities version=\"1.1.1\"/>";
+            type = "application/vnd.ogc.wms_xml";
+            return true;
+        }
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        type = "image/png";
+        return true;
+    };
+    TWClass_VEZO_LayerADC* layer =
+        window->Map()->PrepareWMSLayer(server.BaseURL() + u"/wms"_s, u"Blocks"_s, u"image/png"_s, u"BLOCKS"_s);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    ASSERT_EQ(server.Requests().size(), 1); // the capabilities
+    QAbstractButton* closeAll = Driver.Window().findChild<QAbstractButton*>(u"BT_CloseAllMethods"_s);
+    ASSERT_NE(closeAll, nullptr);
+    const QPointer<TMethVEzoWindow> guard(window);
+    QStringList held;
+    bool hiddenAtClick = false;
+    server.Hold = [&](const QString& path) {
+        held.append(path);
+        if (held.size() > 1)
+            return;
+        Driver.Click(closeAll);
+        hiddenAtClick = guard && !guard->isVisible();
+        QTimer::singleShot(0, &server, [&server] { server.ReleaseHeld(); });
+    };
+    // The added layer is not stored: the close asks, and the map goes unsaved.
+    QString asked;
+    Driver.OnMessageBox([&](const QString& text) { asked = text; }, u"No"_s);
+    window->Viewer().NotifyChanged();
+    EXPECT_TRUE(Driver.WaitFor([&] { return !held.isEmpty() && !guard; }, 15000));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(asked.contains(u"save"_s)) << asked.toStdString();
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_TRUE(QUrlQuery(QUrl(u"http://127.0.0.1"_s + held[0])).queryItemValue(u"REQUEST"_s) == u"GetMap"_s)
+        << held[0].toStdString();
+    EXPECT_TRUE(hiddenAtClick);
+    EXPECT_EQ(guard, nullptr);
+    EXPECT_EQ(FindWindow(), nullptr);
+    EXPECT_TRUE(server.Requests().contains(held[0]));
 }
 
 TEST_P(GisMapWindow, AnotherMapNodeSwitchesOnlyThroughTheSwitchQuestion)
@@ -3224,13 +3289,17 @@ TEST_P(GisMapWindow, TheGotoWindowCentresTheMapOnAPointOfAnotherSystem)
     EXPECT_TRUE(dialog->BtnEdit_EPSG->isEnabled());
     Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
         EXPECT_EQ(choice.Code(), 25832) << "it opens on the map's system";
-        // The geographic system from its kind's list in the detailed mode.
-        if (!choice.DetailedModeButton()->isChecked())
-            Driver.Click(choice.DetailedModeButton());
-        Driver.Click(choice.KindButton(TDlgSelectEPSGCode::sk_Geographic));
-        QComboBox* geographic = choice.KindList(TDlgSelectEPSGCode::sk_Geographic);
-        ASSERT_GE(geographic->findData(4326), 0);
-        Driver.Choose(geographic, geographic->itemText(geographic->findData(4326)));
+        // Found by its code in the easy mode's search, and clicked in the list.
+        if (!choice.EasyModeButton()->isChecked())
+            Driver.Click(choice.EasyModeButton());
+        Driver.Type(choice.SearchEdit(), u"EPSG:4326)"_s);
+        QListWidget* list = choice.SystemList();
+        QListWidgetItem* wgs84 = nullptr;
+        for (int i = 0; i < list->count() && !wgs84; ++i)
+            if (QListWidgetItem* item = list->item(i); !item->isHidden() && item->data(Qt::UserRole).toInt() == 4326)
+                wgs84 = item;
+        ASSERT_NE(wgs84, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(wgs84).center());
         Driver.Click(choice.ButtonOK());
     });
     dialog->BtnEdit_EPSG->Button()->trigger();

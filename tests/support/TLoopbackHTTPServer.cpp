@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,15 @@ void TLoopbackHTTPServer::Listen()
     });
 }
 
+void TLoopbackHTTPServer::ReleaseHeld()
+{
+    Hold = nullptr;
+    const auto held = std::exchange(FHeld, {});
+    for (const auto& [socket, request] : held)
+        if (socket)
+            Answer(socket, request);
+}
+
 QString TLoopbackHTTPServer::BaseURL() const
 {
     return FTls ? u"https://localhost:%1"_s.arg(FServer->serverPort())
@@ -71,6 +81,11 @@ void TLoopbackHTTPServer::Answer(QTcpSocket* socket, const QByteArray& request)
     // Asked as a proxy: the whole address stands in the request line.
     if (path.startsWith(u"http://"_s) || path.startsWith(u"https://"_s))
         path = QUrl(path).path(QUrl::FullyEncoded);
+    if (Hold) {
+        FHeld.append({socket, request});
+        Hold(path);
+        return;
+    }
     FRequests.append(path);
     FRequestHeaders.append(request);
     if (!RequiredProxyAuthorization.isEmpty()) {

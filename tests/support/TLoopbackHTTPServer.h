@@ -5,12 +5,14 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <functional>
 #include <memory>
@@ -41,6 +43,10 @@ public:
     QHash<QString, QString> Redirects;
     // Paths that get no answer at all: the connection stays open and silent.
     QSet<QString> Silent;
+    // When set, every request is held unanswered (its connection open) and the path given to it;
+    // ReleaseHeld answers the held ones as usual (Requests lists them then) and ends the holding.
+    std::function<void(const QString& path)> Hold;
+    void ReleaseHeld();
     // Answers a request whose path (with its query) is none of the files: true with the body and
     // its Content-Type, false for 404. Map services answer so, their requests carrying the query.
     std::function<bool(const QString& path, QByteArray& body, QByteArray& type)> Route;
@@ -56,6 +62,7 @@ private:
     bool FTls = false;
     QStringList FRequests;
     QList<QByteArray> FRequestHeaders;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> FHeld;
 };
 
 // A certificate authority and a server certificate for "localhost" signed by it, made by openssl

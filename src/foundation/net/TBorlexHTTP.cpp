@@ -20,6 +20,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QStringDecoder>
@@ -30,6 +31,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -482,4 +485,44 @@ bool IsLoopbackHostName(const QString& host)
 bool IsRefusedOutsideTestLoopback(const QString& host)
 {
     return !qEnvironmentVariableIsEmpty("BORLEX_TEST_LOOPBACK_ONLY") && !TBorlexHTTPDetail::IsLoopbackHost(host);
+}
+
+namespace TBorlexHTTPDetail {
+
+// Main thread only.
+int GNetworkWaits = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> GAfterNetworkWaits;
+
+} // namespace TBorlexHTTPDetail
+
+TNetworkWaitScope::TNetworkWaitScope() : FCounted(TBorlexHTTPDetail::OnMainThread())
+{
+    if (FCounted)
+        ++TBorlexHTTPDetail::GNetworkWaits;
+}
+
+TNetworkWaitScope::~TNetworkWaitScope()
+{
+    using namespace TBorlexHTTPDetail;
+    if (!FCounted || --GNetworkWaits > 0)
+        return;
+    // The waiting code returns first; what was put off runs on the loop's next turn.
+    auto actions = std::exchange(GAfterNetworkWaits, {});
+    for (auto& [context, action] : actions)
+        if (context)
+            QTimer::singleShot(0, context.data(), std::move(action));
+}
+
+bool TNetworkWaitScope::Running()
+{
+    return TBorlexHTTPDetail::OnMainThread() && TBorlexHTTPDetail::GNetworkWaits > 0;
+}
+
+void TNetworkWaitScope::AfterWaits(QObject* context, std::function<void()> action)
+{
+    if (!Running()) {
+        action();
+        return;
+    }
+    TBorlexHTTPDetail::GAfterNetworkWaits.emplace_back(context, std::move(action));
 }

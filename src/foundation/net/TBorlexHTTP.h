@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QIODevice;
+class QObject;
 class QNetworkAccessManager;
 class QUrl;
 
@@ -98,3 +100,25 @@ void RememberUserProxySettings();
 bool IsLoopbackHostName(const QString& host);
 // Test runs (environment variable BORLEX_TEST_LOOPBACK_ONLY set) reach no host beyond this machine.
 bool IsRefusedOutsideTestLoopback(const QString& host);
+
+// Held by code that waits for network answers in an event loop of its own on the main thread. Such
+// a loop runs timers and window-system events, so a window can be closed while code up the stack
+// (a map drawing, say) still uses what the window owns; windows are therefore freed after the
+// outermost wait has returned. Waits on other threads are not counted.
+class TNetworkWaitScope
+{
+public:
+    TNetworkWaitScope();
+    ~TNetworkWaitScope();
+    TNetworkWaitScope(const TNetworkWaitScope&) = delete;
+    TNetworkWaitScope& operator=(const TNetworkWaitScope&) = delete;
+
+    // True while a wait runs on the main thread.
+    static bool Running();
+    // Runs the action on the event loop's next turn after the outermost wait has ended (at once
+    // when none runs); dropped when the context is freed first.
+    static void AfterWaits(QObject* context, std::function<void()> action);
+
+private:
+    bool FCounted = false;
+};

@@ -427,8 +427,10 @@ QHash<QString, QImage> TW_GisLayerWeb::Fetch(const QStringList& urls) const
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(FTimeoutMs + 1000);
-    if (open > 0)
+    if (open > 0) {
+        const TNetworkWaitScope wait;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     const auto addError = [this](const QString& text) {
         if (!FErrors.contains(text))
             FErrors.append(text);
@@ -575,8 +577,10 @@ QByteArray TW_GisLayerWeb::ReadCapabilities() const
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(FTimeoutMs + 1000, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        const TNetworkWaitScope wait;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     const QString shown = ShownAddress(FAddress);
     const std::unique_ptr<QNetworkReply> owned(reply);
     if (!reply->isFinished()) {
