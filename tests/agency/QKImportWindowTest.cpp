@@ -2,6 +2,7 @@
 // boreholes of a project, the exchange file chosen in the file dialog, the options set, Import;
 // the rows are read back afterwards.
 #include "AgencyExchangeFixture.h"
+#include "AgencyWindowSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
 
@@ -24,6 +25,7 @@
 namespace QKImportWindowTest {
 
 using namespace AgencyExchangeFixture;
+using namespace AgencyWindowSupport;
 
 const QString QueryName = u"Altlastenaufschluss (2.Fassung)"_s;
 
@@ -72,41 +74,6 @@ void RegisterDatabase(const TBorlexWindowDriver& driver, const QString& folder)
     ini.WriteString(u"SpecialFunctions"_s, u"NetworkSorvanic"_s, u"1"_s);
 }
 
-QStringList ChildContaining(TBorlexWindowDriver& driver, const QStringList& path, const QString& text)
-{
-    driver.ExpandNode(path);
-    for (const QString& caption : driver.ChildCaptions(path))
-        if (caption.contains(text, Qt::CaseInsensitive))
-            return path + QStringList{caption};
-    ADD_FAILURE() << "no child with " << text.toStdString() << " below " << path.join(u'/').toStdString() << ": "
-                  << driver.ChildCaptions(path).join(u", "_s).toStdString();
-    return {};
-}
-
-// The objects node of the project.
-QStringList ObjectsNode(TBorlexWindowDriver& driver, const QString& projectID)
-{
-    const QStringList project = ChildContaining(driver, {u"Databases"_s, u"Work"_s}, projectID);
-    QTreeWidgetItem* projectItem = project.isEmpty() ? nullptr : driver.ExpandNode(project);
-    for (int i = 0; projectItem && i < projectItem->childCount(); ++i)
-        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(projectItem->child(i))))
-            return project + QStringList{projectItem->child(i)->text(0)};
-    ADD_FAILURE() << "no objects node below " << project.join(u'/').toStdString();
-    return {};
-}
-
-QStringList Rows(const QString& folder, const QString& sql)
-{
-    TPJO_Database database(FDC_DataBase, u"Check"_s);
-    QString whyNot;
-    if (!OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot))
-        return {whyNot};
-    QStringList rows;
-    for (const QStringList& row : database.WDO_ReadBoundRows(sql, {}))
-        rows.append(row.join(u'|'));
-    return rows;
-}
-
 TEST(QKImportWindow, TheExchangeFileChosenInTheFileDialogIsImportedFromTheQueryNode)
 {
     TBorlexWindowDriver driver;
@@ -126,7 +93,7 @@ TEST(QKImportWindow, TheExchangeFileChosenInTheFileDialogIsImportedFromTheQueryN
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     if (!SystemObjectTypeDefinitions()->HasObjectType(u"TRMALTL2"_s))
         SystemObjectTypeDefinitions()->AddObjectTypeDef(*TargetDefinitions(), u"TRMALTL2"_s);
-    const QStringList objects = ObjectsNode(driver, u"PRJ001"_s);
+    const QStringList objects = ObjectsNodeOf(driver, u"Work"_s, u"PRJ001"_s);
     ASSERT_FALSE(objects.isEmpty());
     const QStringList query = ChildContaining(driver, objects, QueryName);
     ASSERT_FALSE(query.isEmpty());
