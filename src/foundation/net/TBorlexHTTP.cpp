@@ -291,8 +291,11 @@ bool TBorlexHTTP::Fetch(uint16_t captionTextNumber, const QString& url, QByteArr
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     cancelPoll.start(CancelPollMs);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        // A window closed while the download runs is freed after it (the caller is still using it).
+        const TNetworkWaitScope wait;
         loop.exec();
+    }
     cancelPoll.stop();
     progress.End();
 

@@ -176,9 +176,11 @@ TDlg_VEZO_Print::TDlg_VEZO_Print(QWidget* parent) : TBorlexDlgForm(parent)
     connect(FTree, &QTreeWidget::itemSelectionChanged, this,
             [this] { ApplicationRunGuarded([this] { HandleTVChange(); }); });
     connect(FQVThumbView, &QListWidget::doubleClicked, this, [this](const QModelIndex& index) {
-        const TQVThumbObject object = FQVThumbView->ObjectOf(FQVThumbView->item(index.row()));
-        if (QTreeWidgetItem* node = object.Layout ? NodeOf(object.Layout) : NodeOf(object.Folder))
-            FTree->setCurrentItem(node);
+        ApplicationRunGuarded([this, index] {
+            const TQVThumbObject object = FQVThumbView->ObjectOf(FQVThumbView->item(index.row()));
+            if (QTreeWidgetItem* node = object.Layout ? NodeOf(object.Layout) : NodeOf(object.Folder))
+                FTree->setCurrentItem(node);
+        });
     });
     // Near full screen.
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()

@@ -2,6 +2,7 @@
 
 #include "database/model/TObjectLOCRegistry.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/resources/LocalizedString.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -456,7 +458,14 @@ void TMethWebMap::ShowPointer(double px, double py)
     FViewer->ClientToMap(px, py, x, y);
     double longitude = 0;
     double latitude = 0;
-    VEZOCoordConvert2D(FViewer->CRS().EPSG(), 4326, x, y, longitude, latitude);
+    // A point a system cannot take shows no coordinates, on every move, without a message.
+    try {
+        VEZOCoordConvert2D(FViewer->CRS().EPSG(), 4326, x, y, longitude, latitude);
+    } catch (const EBorlexError&) {
+        for (QLabel* panel : FStatus)
+            panel->clear();
+        return;
+    }
     FStatus[0]->setText(Ext_FloatToStrGeneralDot(longitude));
     FStatus[1]->setText(Ext_FloatToStrGeneralDot(latitude));
     const int32_t objects = FObjectLayer && FObjectLayer->TatukLayer() && FMap->VEZO_Layers()->Count() == 2
@@ -469,7 +478,13 @@ void TMethWebMap::ShowPointer(double px, double py)
     }
     double ox = 0;
     double oy = 0;
-    VEZOCoordConvert2D(FViewer->CRS().EPSG(), objects, x, y, ox, oy);
+    try {
+        VEZOCoordConvert2D(FViewer->CRS().EPSG(), objects, x, y, ox, oy);
+    } catch (const EBorlexError&) {
+        FStatus[2]->clear();
+        FStatus[3]->clear();
+        return;
+    }
     FStatus[2]->setText(Ext_FloatToStrGeneralDot(ox));
     FStatus[3]->setText(Ext_FloatToStrGeneralDot(oy));
 }
@@ -479,11 +494,11 @@ void TMethWebMap::ApplyLabels()
     FLabelsButton->setChecked(FShowLabels);
     if (!FObjectLayer || !FObjectLayer->TatukLayer() || FMap->VEZO_Layers()->Count() != 2)
         return;
-    // The label macro names the field between braces.
-    QString field = FLabelMacro;
-    field.remove(u'{').remove(u'}');
+    // The layer labels one field: the first one the macro names between braces.
+    const QRegularExpressionMatch first = QRegularExpression(u"\\{([^{}]+)\\}"_s).match(FLabelMacro);
+    const QString field = first.hasMatch() ? first.captured(1).trimmed() : FLabelMacro.trimmed();
     TW_GisLayer* layer = FObjectLayer->TatukLayer();
-    layer->Params().SetValue(u"Label.Field"_s, field.trimmed());
+    layer->Params().SetValue(u"Label.Field"_s, field.isEmpty() ? u"SHORTNAME"_s : field);
     layer->Params().SetValue(u"Label.Visible"_s, FShowLabels ? u"YES"_s : u"NO"_s);
     FViewer->NotifyChanged();
 }
