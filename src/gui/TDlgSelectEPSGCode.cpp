@@ -185,9 +185,7 @@ void TDlgSelectEPSGCode::Preselect(int32_t code)
 {
     // The kind is the first list that holds the system; a system no list holds (or code 0) is none.
     TKind kind = sk_None;
-    const TVEZOCoordinateSystem system =
-        code > 0 ? VEZOCoordinateSystemByEPSG(code) : TVEZOCoordinateSystem();
-    if (system.Known) {
+    if (code > 0) {
         for (const TKind candidate : {sk_Geographic, sk_Projected, sk_UserDefined}) {
             const int index = FKindLists[candidate]->findData(code);
             if (index >= 0) {

@@ -89,7 +89,7 @@ QString TWClass_VEZO_TMSConfigs::DefaultImageryServer()
     return u"https://neo.gsfc.nasa.gov/wms/wms"_s;
 }
 
-void TWClass_VEZO_TMSConfigs::PrepareDefaults()
+QString TWClass_VEZO_TMSConfigs::OSMTilesConfigString()
 {
     const QStringList osm = DefaultOSMTileServers();
     QStringList tiles = {u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Type=TMS"_s, u"Name=tatukgis_osm"_s,
@@ -97,7 +97,12 @@ void TWClass_VEZO_TMSConfigs::PrepareDefaults()
     for (qsizetype i = 0; i < osm.size(); ++i)
         tiles.append(u"Url%1=%2"_s.arg(i + 1).arg(osm[i]));
     tiles.append(u"Format=png"_s);
-    AddConfig(u"OpenStreetMaps Tiles"_s, u"map based on OSM data"_s, tiles.join(u"\r\n"_s));
+    return tiles.join(u"\r\n"_s);
+}
+
+void TWClass_VEZO_TMSConfigs::PrepareDefaults()
+{
+    AddConfig(u"OpenStreetMaps Tiles"_s, u"map based on OSM data"_s, OSMTilesConfigString());
     const QStringList imagery = {
         u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Name=nasa_bmng"_s, u"Caption=NASA BMNG"_s,
         u"Url1="_s + DefaultImageryServer() +

@@ -45,6 +45,8 @@ class TWClass_VEZO_TMSConfigs : public TW_Borlex
     TWClass_VEZO_TMSConfig* AddConfig(const QString& name, const QString& description, const QString& definition);
     // Appends the built-in services: the OpenStreetMap tiles and the NASA Blue Marble imagery.
     void PrepareDefaults();
+    // The layer definition of OpenStreetMap's tiles from every configured tile server.
+    static QString OSMTilesConfigString();
     // The service named "OpenStreetMaps Tiles" (ignoring case); none when the list lacks it.
     TWClass_VEZO_TMSConfig* GetDefaultOSMConfig() const;
     // Replaces the list by the configuration file's. When there is no file, the user is asked

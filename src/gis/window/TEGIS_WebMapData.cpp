@@ -5,7 +5,6 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "gis/formats/TEGISFormatConverter.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/commands/TWQ_CommandNode.h"
 #include "querymodel/TW_WQQuery.h"
@@ -90,14 +89,12 @@ std::vector<int32_t> WebMapCandidateCodes(const TGISRelevantData& data)
     if (data.DataExtent.Empty)
         return candidates;
     const TGisExtent& extent = data.DataExtent;
-    TEGISFormatConverter converter;
     for (const TObjectTypeCommonCoordinateSystem& row : ObjectTypeCommonCoordinateSystems()) {
         if (data.LocTypeDesc.compare(QString::fromUtf16(row.ObjectType), Qt::CaseInsensitive) != 0)
             continue;
         for (const int32_t code : row.EPSGCodes) {
-            const TGisExtent area = converter.EPSGBoundings_GetExtent(code);
             const TVEZOCoordinateSystem system = VEZOCoordinateSystemByEPSG(code);
-            if (!system.Known || (area.XMin == -1 && area.YMin == -1 && area.XMax == -1 && area.YMax == -1))
+            if (!system.Known || !system.HasAreaOfUse)
                 continue;
             const int32_t geographic = system.GeographicEPSG != 0 ? system.GeographicEPSG : 4326;
             double west = 0;
@@ -110,7 +107,8 @@ std::vector<int32_t> WebMapCandidateCodes(const TGISRelevantData& data)
             } catch (const EBorlexError&) {
                 continue; // a position the system cannot take lies outside it
             }
-            if (west >= area.XMin && south >= area.YMin && east <= area.XMax && north <= area.YMax)
+            if (west >= system.AreaWest && south >= system.AreaSouth && east <= system.AreaEast &&
+                north <= system.AreaNorth)
                 candidates.push_back(code);
         }
         break;

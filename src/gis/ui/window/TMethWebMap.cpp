@@ -65,11 +65,7 @@ std::unique_ptr<TWClass_VEZO_TMSConfig> BaseMapConfig()
     auto config = TW_Borlex::CreateRoot<TWClass_VEZO_TMSConfig>();
     config->SetServiceName(LocalizedString(TextTileService));
     config->SetServiceDescription(u"OpenStreetMaps Tiles"_s);
-    const QString server = TWClass_VEZO_TMSConfigs::DefaultOSMTileServers().value(0);
-    config->SetServiceConfigString(QStringList{u"[TatukGIS Layer]"_s, u"Storage=WEBTILES"_s, u"Type=TMS"_s,
-                                               u"Name=Openstreetmap"_s, u"Caption=OpenStreetMaps Tiles"_s,
-                                               u"Url1="_s + server, u"Format=png"_s}
-                                       .join(u"\r\n"_s));
+    config->SetServiceConfigString(TWClass_VEZO_TMSConfigs::OSMTilesConfigString());
     return config;
 }
 
