@@ -31,7 +31,6 @@ public:
     const QStringList& ChangedProjects() const { return FChangedProjects; }
 
 private:
-    void PrepareArchiveTypes(const TWClass_BorlexObject& source, const QString& targetProject);
     void Move(TWClass_BorlexObject& source, const QString& targetProject);
     void NoteProject(const QString& projectID);
 
