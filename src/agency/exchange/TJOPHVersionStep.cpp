@@ -25,7 +25,7 @@ void AddSortedCode(QStringList& codes, const QString& code)
 } // namespace TJOPHVersionStepDetail
 
 TJOPHVersionStep::TJOPHVersionStep(TWClass_Database& source, TWClass_Database& archive)
-    : FSource(source), FArchive(archive),
+    : FArchive(archive),
       FSourceAccess(std::make_unique<TObjectDatabaseAccess>(*source.WDODatabase(), &source)),
       FArchiveAccess(std::make_unique<TObjectDatabaseAccess>(*archive.WDODatabase(), &archive))
 {
@@ -40,11 +40,7 @@ int32_t TJOPHVersionStep::Prepare(const std::vector<TAgencyExchangeObject>& obje
     FArchiveSearchResults.clear();
     FDestVersionCodes.clear();
     FArchiveObjectsFounded = 0;
-    ProgressAction_Start(1997, std::max<int32_t>(1, int32_t(objects.size()) * 2), true);
-    struct TStop
-    {
-        ~TStop() { ProgressAction_Stop(); }
-    } stop;
+    const TProgressActionScope progress(1997, std::max<int32_t>(1, int32_t(objects.size()) * 2), true);
     for (const TAgencyExchangeObject& item : objects) {
         if (UserAbortRequested())
             break;

@@ -75,7 +75,6 @@ public:
                            TPTO_Protokoll& protocol) override;
 
 private:
-    TWClass_Database& FSource;
     TWClass_Database& FArchive;
     std::unique_ptr<TObjectDatabaseAccess> FSourceAccess;
     std::unique_ptr<TObjectDatabaseAccess> FArchiveAccess;
