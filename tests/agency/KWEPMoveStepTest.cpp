@@ -4,6 +4,8 @@
 #include "agency/exchange/TAgencyExchangeRun.h"
 #include "agency/exchange/TKWEPMoveStep.h"
 
+#include <algorithm>
+
 namespace KWEPMoveStepTest {
 
 using namespace AgencyExchangeFixture;
@@ -67,7 +69,11 @@ TEST_P(KWEPMoveStep, BoreholesMoveToTheirSheetsProjectOrAreRefusedWithTheirReaso
                   u"DVIDNR: 15  (Second piece) -> Übertragung erfolgreich."_s,
                   u"DVIDNR: 16  (No sheet) -> Die Bohrung stammt nicht aus einem Projekt mit einer TK25-Blattnummer!"_s,
                   u"DVIDNR: 17  (No target) -> In der Archivdatenbank konnte kein Zielprojekt mit der Kennung TK5918 gefunden werden!"_s}));
-    EXPECT_EQ(step.ChangedProjects(), (QStringList{u"A5917X"_s, u"TK5917"_s}));
+    std::vector<std::pair<QString, QString>> expected{{FWork->DatabaseName(), u"A5917X"_s},
+                                                      {FWork->DatabaseName(), u"TK5917"_s},
+                                                      {FArchive->DatabaseName(), u"TK5917"_s}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(step.ChangedProjects(), expected);
 
     // The archive holds the two moved boreholes with their data; the working database lost them.
     TPJO_Database& archive = *FArchive->WDODatabase();

@@ -33,11 +33,12 @@ void TKWEPMoveStep::WriteHeader(TPTO_Protokoll& protocol)
     protocol.AddEmptyLine();
 }
 
-void TKWEPMoveStep::NoteProject(const QString& projectID)
+void TKWEPMoveStep::NoteProject(const QString& databaseName, const QString& projectID)
 {
-    const auto at = std::lower_bound(FChangedProjects.begin(), FChangedProjects.end(), projectID);
-    if (at == FChangedProjects.end() || *at != projectID)
-        FChangedProjects.insert(at, projectID);
+    const std::pair<QString, QString> key{databaseName, projectID};
+    const auto at = std::lower_bound(FChangedProjects.begin(), FChangedProjects.end(), key);
+    if (at == FChangedProjects.end() || *at != key)
+        FChangedProjects.insert(at, key);
 }
 
 TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
@@ -80,8 +81,8 @@ TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgenc
         if (!rows.isEmpty() && rows.first().value(0).toInt() > 0)
             return refuse(LocalizedStringFmt(11374, {arnum, target}));
     }
-    NoteProject(source.ProjectID());
-    NoteProject(target);
+    NoteProject(FSource.DatabaseName(), source.ProjectID());
+    NoteProject(FDestination.DatabaseName(), target);
     Move(source, target);
     protocol.Add(LocalizedString(11375));
     protocol.AddUnderline(u'_');
