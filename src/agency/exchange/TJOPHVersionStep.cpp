@@ -125,8 +125,8 @@ void TJOPHVersionStep::WriteHeader(TPTO_Protokoll& protocol)
     protocol.AddEmptyLine();
 }
 
-TAgencyStepOutcome TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                                         TPTO_Protokoll& protocol)
+void TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+                           TPTO_Protokoll& protocol)
 {
     const auto found = std::find_if(FArchiveSearchResults.begin(), FArchiveSearchResults.end(),
                                     [&item](const TSourceObject& entry) {
@@ -134,20 +134,20 @@ TAgencyStepOutcome TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAg
                                                entry.SourceObjectID == item.ObjectID;
                                     });
     if (found == FArchiveSearchResults.end())
-        return TAgencyStepOutcome::Refused;
+        return;
     const TSourceObject& entry = *found;
     protocol.Add(u"BORLEXGUID: "_s + entry.SourceIdent + u"  ("_s + entry.SourceName + u')');
     if (entry.SourceIdent.isEmpty()) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9226, {u"BORLEXGUID"_s}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     if (entry.SearchResult == FoundNot) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9225, {entry.SourceIdent}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     if (entry.SearchResult == FoundMultiple) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9348, {entry.SourceIdent}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     auto archive = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     FArchiveAccess->OBJECT_LoadData(*archive, entry.ArchiveProjectID, entry.ArchiveObjectID, SourceTables(), {});
@@ -173,5 +173,4 @@ TAgencyStepOutcome TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAg
             FArchiveAccess->OBJECT_SaveData(*archive, {});
     }
     protocol.AddEmptyLine();
-    return TAgencyStepOutcome::Done;
 }

@@ -41,13 +41,10 @@ void TKWEPMoveStep::NoteProject(const QString& databaseName, const QString& proj
         FChangedProjects.insert(at, key);
 }
 
-TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                                      TPTO_Protokoll& protocol)
+void TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+                        TPTO_Protokoll& protocol)
 {
-    const auto refuse = [&protocol](const QString& line) {
-        TAgencyExchangeRun::AddOutcome(protocol, line);
-        return TAgencyStepOutcome::Refused;
-    };
+    const auto refuse = [&protocol](const QString& line) { TAgencyExchangeRun::AddOutcome(protocol, line); };
     protocol.Add(u"DVIDNR: "_s + source.GENDATA_GetFieldContent(u"DVIDNR"_s) + u"  ("_s +
                  source.GENDATA_GetLongName() + u')');
     const QString arnum = source.GENDATA_GetFieldContent(u"ARNUM"_s).trimmed();
@@ -87,9 +84,8 @@ TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgenc
     protocol.Add(LocalizedString(11375));
     protocol.AddUnderline(u'_');
     protocol.AddEmptyLine();
-    if (DeleteSource && DeleteSource(item))
-        return TAgencyStepOutcome::Moved;
-    return TAgencyStepOutcome::Done;
+    if (DeleteSource)
+        DeleteSource(item);
 }
 
 void TKWEPMoveStep::Move(TWClass_BorlexObject& source, const QString& targetProject)

@@ -23,8 +23,8 @@ public:
     uint16_t CaptionText() const override { return 9119; }
     TTableTypeSet SourceTables() const override { return {}; }
     void WriteHeader(TPTO_Protokoll& protocol) override;
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
     // Deletes the moved object from the working database; true when it is gone.
     std::function<bool(const TAgencyExchangeObject& item)> DeleteSource;
