@@ -111,11 +111,12 @@ TEST_P(KWEPMoveStep, WithoutATreeNodeTheCopyStaysInTheSource)
 TEST_P(KWEPMoveStep, ARefusedDVIDNRWriteLeavesNoArchiveCopyAndTheSourceInPlace)
 {
     AGENCY_OPEN_BOTH({u"TK5917"_s}, {u"TK5917"_s});
-    StoreObject(*FWorkAccess, u"TK5917"_s, 1, u"ABDBKWEP"_s, Borehole(u"Refused"_s, u"11"_s, u"12"_s, On5917));
+    StoreObject(*FWorkAccess, u"TK5917"_s, 1, u"ABDBKWEP"_s,
+                Borehole(u"Refused"_s, u"11"_s, u"12"_s, On5917));
     TPJO_Database& archive = *FArchive->WDODatabase();
     // The archive's tables exist before the refusal is laid on the master table.
-    FArchiveAccess->OBJECT_PrepareObjectType(u"ABDBKWEP"_s, FWork->WDODatabase()->DatabaseOTD(), u"TK5917"_s, {},
-                                             {}, {});
+    FArchiveAccess->OBJECT_PrepareObjectType(u"ABDBKWEP"_s, FWork->WDODatabase()->DatabaseOTD(), u"TK5917"_s,
+                                             {}, {}, {});
     // The copy inserts its master row; only the later write of DVIDNR updates it.
     archive.ExecuteSQL(u"CREATE TRIGGER refuse_dvidnr BEFORE UPDATE OF DVIDNR ON "_s +
                        archive.WDO_SQLTableName(archive.WDO_GetPrefixTabName(u"LOC_KWEPSTM"_s)) +
@@ -125,7 +126,8 @@ TEST_P(KWEPMoveStep, ARefusedDVIDNRWriteLeavesNoArchiveCopyAndTheSourceInPlace)
     bool deleted = false;
     step.DeleteSource = [&deleted](const TAgencyExchangeObject&) { return deleted = true; };
     const TAgencyRunResult result = run.Run({{u"TK5917"_s, 1, u"Refused"_s}}, step);
-    EXPECT_TRUE(result.Lines.join(u'\n').contains(u"refused by the test"_s)) << result.Lines.join(u'\n').toStdString();
+    EXPECT_TRUE(result.Lines.join(u'\n').contains(u"refused by the test"_s))
+        << result.Lines.join(u'\n').toStdString();
     EXPECT_FALSE(deleted);
     EXPECT_TRUE(Column(archive, u"LOC_KWEPSTM"_s, u"LONGNAME"_s, u"TK5917"_s, 1).isEmpty());
     const QList<QStringList> registered = archive.WDO_ReadBoundRows(
