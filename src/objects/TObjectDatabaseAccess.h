@@ -242,9 +242,11 @@ public:
     void OBJECT_AssignObjectTypeVersions(TWClass_BorlexObject& source, TWClass_BorlexObject& destination,
                                          const QString& destinationProjectID, bool clearSourceTableData);
     // Copies an object with its documents and measurements into a project of another database;
-    // the new object id there.
+    // the new object id there. inUnit, when given, runs last in the copy's transaction with the
+    // new object id (what the caller writes with the copy): when it raises, no copy stays.
     int32_t OBJECT_CopyObject(TWClass_BorlexObject& source, TObjectDatabaseAccess& destination,
-                              const QString& destinationProjectID);
+                              const QString& destinationProjectID,
+                              const std::function<void(int32_t newID)>& inUnit = {});
     // Runs the copy of one object into this database (its rows, documents and measurements) as one
     // transaction; work sets copiedID once the object's rows are written. A failure leaves no part
     // of the object here, nor in the registry cache.

@@ -490,7 +490,8 @@ void TObjectDatabaseAccess::OBJECT_AssignObjectTypeVersions(TWClass_BorlexObject
 
 int32_t TObjectDatabaseAccess::OBJECT_CopyObject(TWClass_BorlexObject& source,
                                                  TObjectDatabaseAccess& destination,
-                                                 const QString& destinationProjectID)
+                                                 const QString& destinationProjectID,
+                                                 const std::function<void(int32_t newID)>& inUnit)
 {
     const QString objectType = source.ObjectDescriptor();
     // Tables are made before the unit of work: MySQL and MariaDB commit before every DDL statement.
@@ -518,6 +519,8 @@ int32_t TObjectDatabaseAccess::OBJECT_CopyObject(TWClass_BorlexObject& source,
         // The documents and measurements stop early on a cancel: the object goes back whole.
         if (UserAbortRequested())
             RaiseUserCancelled();
+        if (inUnit)
+            inUnit(newID);
     });
     return newID;
 }

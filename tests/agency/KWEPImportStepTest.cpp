@@ -130,8 +130,8 @@ public:
     uint16_t CaptionText() const override { return 9114; }
     TTableTypeSet SourceTables() const override { return MakeTableTypeSet({1}); }
     void WriteHeader(TPTO_Protokoll& protocol) override { protocol.Add(u"header"_s); }
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override
     {
         if (item.ObjectID == 2) {
             try {
@@ -141,7 +141,6 @@ public:
             }
         }
         protocol.Add(source.GENDATA_GetLongName());
-        return TAgencyStepOutcome::Done;
     }
     void Finish(TPTO_Protokoll& protocol) override { protocol.Add(u"finished"_s); }
 };

@@ -4,6 +4,8 @@
 #include "agency/exchange/TAgencyExchangeRun.h"
 #include "agency/exchange/TKWEPMoveStep.h"
 
+#include <algorithm>
+
 namespace KWEPMoveStepTest {
 
 using namespace AgencyExchangeFixture;
@@ -67,7 +69,11 @@ TEST_P(KWEPMoveStep, BoreholesMoveToTheirSheetsProjectOrAreRefusedWithTheirReaso
                   u"DVIDNR: 15  (Second piece) -> Übertragung erfolgreich."_s,
                   u"DVIDNR: 16  (No sheet) -> Die Bohrung stammt nicht aus einem Projekt mit einer TK25-Blattnummer!"_s,
                   u"DVIDNR: 17  (No target) -> In der Archivdatenbank konnte kein Zielprojekt mit der Kennung TK5918 gefunden werden!"_s}));
-    EXPECT_EQ(step.ChangedProjects(), (QStringList{u"A5917X"_s, u"TK5917"_s}));
+    std::vector<std::pair<QString, QString>> expected{{FWork->DatabaseName(), u"A5917X"_s},
+                                                      {FWork->DatabaseName(), u"TK5917"_s},
+                                                      {FArchive->DatabaseName(), u"TK5917"_s}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(step.ChangedProjects(), expected);
 
     // The archive holds the two moved boreholes with their data; the working database lost them.
     TPJO_Database& archive = *FArchive->WDODatabase();
@@ -100,6 +106,38 @@ TEST_P(KWEPMoveStep, WithoutATreeNodeTheCopyStaysInTheSource)
               QStringList{u"Copied"_s});
     EXPECT_EQ(Column(*FArchive->WDODatabase(), u"LOC_KWEPSTM"_s, u"LONGNAME"_s, u"TK5917"_s, 1),
               QStringList{u"Copied"_s});
+}
+
+TEST_P(KWEPMoveStep, ARefusedDVIDNRWriteLeavesNoArchiveCopyAndTheSourceInPlace)
+{
+    AGENCY_OPEN_BOTH({u"TK5917"_s}, {u"TK5917"_s});
+    StoreObject(*FWorkAccess, u"TK5917"_s, 1, u"ABDBKWEP"_s,
+                Borehole(u"Refused"_s, u"11"_s, u"12"_s, On5917));
+    TPJO_Database& archive = *FArchive->WDODatabase();
+    // The archive's tables exist before the refusal is laid on the master table.
+    FArchiveAccess->OBJECT_PrepareObjectType(u"ABDBKWEP"_s, FWork->WDODatabase()->DatabaseOTD(), u"TK5917"_s,
+                                             {}, {}, {});
+    // The copy inserts its master row; only the later write of DVIDNR updates it.
+    archive.ExecuteSQL(u"CREATE TRIGGER refuse_dvidnr BEFORE UPDATE OF DVIDNR ON "_s +
+                       archive.WDO_SQLTableName(archive.WDO_GetPrefixTabName(u"LOC_KWEPSTM"_s)) +
+                       u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+    TAgencyExchangeRun run(*FWork);
+    TKWEPMoveStep step(*FWork, *FArchive);
+    bool deleted = false;
+    step.DeleteSource = [&deleted](const TAgencyExchangeObject&) { return deleted = true; };
+    const TAgencyRunResult result = run.Run({{u"TK5917"_s, 1, u"Refused"_s}}, step);
+    EXPECT_TRUE(result.Lines.join(u'\n').contains(u"refused by the test"_s))
+        << result.Lines.join(u'\n').toStdString();
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(Column(archive, u"LOC_KWEPSTM"_s, u"LONGNAME"_s, u"TK5917"_s, 1).isEmpty());
+    const QList<QStringList> registered = archive.WDO_ReadBoundRows(
+        u"SELECT COUNT(*) FROM "_s + archive.WDO_SQLTableName(archive.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+            u" WHERE PRJ_ID = ?"_s,
+        {u"TK5917"_s});
+    ASSERT_EQ(registered.size(), 1);
+    EXPECT_EQ(registered[0].value(0).toInt(), 0);
+    EXPECT_EQ(Column(*FWork->WDODatabase(), u"LOC_KWEPSTM"_s, u"LONGNAME"_s, u"TK5917"_s, 1),
+              QStringList{u"Refused"_s});
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(KWEPMoveStep);

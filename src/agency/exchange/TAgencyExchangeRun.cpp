@@ -13,17 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TAgencyExchangeRunDetail {
-
-// The progress window is stopped whatever ends the walk.
-struct TProgressScope
-{
-    TProgressScope(uint16_t caption, int32_t maxSteps) { ProgressAction_Start(caption, maxSteps, true); }
-    ~TProgressScope() { ProgressAction_Stop(); }
-};
-
-} // namespace TAgencyExchangeRunDetail
-
 TAgencyExchangeRun::TAgencyExchangeRun(TWClass_Database& source)
     : FSource(source), FSourceAccess(std::make_unique<TObjectDatabaseAccess>(*source.WDODatabase(), &source))
 {
@@ -38,8 +27,8 @@ TAgencyRunResult TAgencyExchangeRun::Run(const std::vector<TAgencyExchangeObject
     TPTO_Protokoll protocol;
     step.WriteHeader(protocol);
     {
-        const TAgencyExchangeRunDetail::TProgressScope progress(step.CaptionText(),
-                                                               int32_t(objects.size()) + 1);
+        // The progress window is stopped whatever ends the walk.
+        const TProgressActionScope progress(step.CaptionText(), int32_t(objects.size()) + 1, true);
         try {
             for (const TAgencyExchangeObject& item : objects) {
                 if (UserAbortRequested()) {

@@ -27,17 +27,6 @@ struct TAgencyExchangeObject
     QString Key = QString();
 };
 
-// What a per-object step did with its object.
-enum class TAgencyStepOutcome : uint8_t
-{
-    // Written to the destination.
-    Done,
-    // Refused or skipped with its protocol line; nothing changed.
-    Refused,
-    // Written to the destination and gone from the source (the walk stays at its index).
-    Moved,
-};
-
 // One command's work on one object of the exchange frame. A step is headless: it writes its
 // lines into the protocol and never shows a window, so that the lines can be compared as they
 // stand.
@@ -52,8 +41,8 @@ public:
     // The header lines, written before the first object.
     virtual void WriteHeader(TPTO_Protokoll& protocol) = 0;
     // Works on the loaded source object.
-    virtual TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                                   TPTO_Protokoll& protocol) = 0;
+    virtual void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+                     TPTO_Protokoll& protocol) = 0;
     // After the walk, also after a failure.
     virtual void Finish(TPTO_Protokoll& /*protocol*/) {}
 };

@@ -25,7 +25,7 @@ void AddSortedCode(QStringList& codes, const QString& code)
 } // namespace TJOPHVersionStepDetail
 
 TJOPHVersionStep::TJOPHVersionStep(TWClass_Database& source, TWClass_Database& archive)
-    : FSource(source), FArchive(archive),
+    : FArchive(archive),
       FSourceAccess(std::make_unique<TObjectDatabaseAccess>(*source.WDODatabase(), &source)),
       FArchiveAccess(std::make_unique<TObjectDatabaseAccess>(*archive.WDODatabase(), &archive))
 {
@@ -40,11 +40,7 @@ int32_t TJOPHVersionStep::Prepare(const std::vector<TAgencyExchangeObject>& obje
     FArchiveSearchResults.clear();
     FDestVersionCodes.clear();
     FArchiveObjectsFounded = 0;
-    ProgressAction_Start(1997, std::max<int32_t>(1, int32_t(objects.size()) * 2), true);
-    struct TStop
-    {
-        ~TStop() { ProgressAction_Stop(); }
-    } stop;
+    const TProgressActionScope progress(1997, std::max<int32_t>(1, int32_t(objects.size()) * 2), true);
     for (const TAgencyExchangeObject& item : objects) {
         if (UserAbortRequested())
             break;
@@ -129,8 +125,8 @@ void TJOPHVersionStep::WriteHeader(TPTO_Protokoll& protocol)
     protocol.AddEmptyLine();
 }
 
-TAgencyStepOutcome TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                                         TPTO_Protokoll& protocol)
+void TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+                           TPTO_Protokoll& protocol)
 {
     const auto found = std::find_if(FArchiveSearchResults.begin(), FArchiveSearchResults.end(),
                                     [&item](const TSourceObject& entry) {
@@ -138,20 +134,20 @@ TAgencyStepOutcome TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAg
                                                entry.SourceObjectID == item.ObjectID;
                                     });
     if (found == FArchiveSearchResults.end())
-        return TAgencyStepOutcome::Refused;
+        return;
     const TSourceObject& entry = *found;
     protocol.Add(u"BORLEXGUID: "_s + entry.SourceIdent + u"  ("_s + entry.SourceName + u')');
     if (entry.SourceIdent.isEmpty()) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9226, {u"BORLEXGUID"_s}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     if (entry.SearchResult == FoundNot) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9225, {entry.SourceIdent}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     if (entry.SearchResult == FoundMultiple) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9348, {entry.SourceIdent}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     auto archive = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     FArchiveAccess->OBJECT_LoadData(*archive, entry.ArchiveProjectID, entry.ArchiveObjectID, SourceTables(), {});
@@ -177,5 +173,4 @@ TAgencyStepOutcome TJOPHVersionStep::Run(TWClass_BorlexObject& source, const TAg
             FArchiveAccess->OBJECT_SaveData(*archive, {});
     }
     protocol.AddEmptyLine();
-    return TAgencyStepOutcome::Done;
 }

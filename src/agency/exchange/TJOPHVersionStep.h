@@ -71,11 +71,10 @@ public:
     uint16_t CaptionText() const override { return 9114; }
     TTableTypeSet SourceTables() const override { return MakeTableTypeSet({1, 18, 19}); }
     void WriteHeader(TPTO_Protokoll& protocol) override;
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
 private:
-    TWClass_Database& FSource;
     TWClass_Database& FArchive;
     std::unique_ptr<TObjectDatabaseAccess> FSourceAccess;
     std::unique_ptr<TObjectDatabaseAccess> FArchiveAccess;

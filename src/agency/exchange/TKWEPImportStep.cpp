@@ -41,25 +41,25 @@ void TKWEPImportStep::WriteHeader(TPTO_Protokoll& protocol)
     protocol.AddEmptyLine();
 }
 
-TAgencyStepOutcome TKWEPImportStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& /*item*/,
-                                        TPTO_Protokoll& protocol)
+void TKWEPImportStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& /*item*/,
+                          TPTO_Protokoll& protocol)
 {
     const QString dvidnr = source.GENDATA_GetFieldContent(u"DVIDNR"_s);
     protocol.Add(u"DVIDNR: "_s + dvidnr + u"  ("_s + source.GENDATA_GetLongName() + u')');
     if (dvidnr.trimmed().isEmpty()) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(11365));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     const TAgencyKeyMatch match =
         TAgencyExchangeRun::FindByKey(*FDestination.WDODatabase(), MasterTable(), u"DVIDNR"_s, dvidnr, true);
     if (match.Count == 0) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(11366));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     if (match.Count > 1) {
         protocol.Add(LocalizedStringFmt(11367, {match.Count, u"DVIDNR"_s}));
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9228));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     auto archive = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     FDestinationAccess->OBJECT_LoadData(*archive, match.ProjectID, match.ObjectID);
@@ -71,5 +71,4 @@ TAgencyStepOutcome TKWEPImportStep::Run(TWClass_BorlexObject& source, const TAge
     if (OnObjectSaved)
         OnObjectSaved(*archive);
     TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9222));
-    return TAgencyStepOutcome::Done;
 }

@@ -19,8 +19,8 @@ public:
     uint16_t CaptionText() const override { return 9114; }
     TTableTypeSet SourceTables() const override;
     void WriteHeader(TPTO_Protokoll& protocol) override;
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
     // Told after an archive object was saved (its name may have changed in the tree).
     std::function<void(TWClass_BorlexObject& saved)> OnObjectSaved;

@@ -33,20 +33,18 @@ void TKWEPMoveStep::WriteHeader(TPTO_Protokoll& protocol)
     protocol.AddEmptyLine();
 }
 
-void TKWEPMoveStep::NoteProject(const QString& projectID)
+void TKWEPMoveStep::NoteProject(const QString& databaseName, const QString& projectID)
 {
-    const auto at = std::lower_bound(FChangedProjects.begin(), FChangedProjects.end(), projectID);
-    if (at == FChangedProjects.end() || *at != projectID)
-        FChangedProjects.insert(at, projectID);
+    const std::pair<QString, QString> key{databaseName, projectID};
+    const auto at = std::lower_bound(FChangedProjects.begin(), FChangedProjects.end(), key);
+    if (at == FChangedProjects.end() || *at != key)
+        FChangedProjects.insert(at, key);
 }
 
-TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                                      TPTO_Protokoll& protocol)
+void TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+                        TPTO_Protokoll& protocol)
 {
-    const auto refuse = [&protocol](const QString& line) {
-        TAgencyExchangeRun::AddOutcome(protocol, line);
-        return TAgencyStepOutcome::Refused;
-    };
+    const auto refuse = [&protocol](const QString& line) { TAgencyExchangeRun::AddOutcome(protocol, line); };
     protocol.Add(u"DVIDNR: "_s + source.GENDATA_GetFieldContent(u"DVIDNR"_s) + u"  ("_s +
                  source.GENDATA_GetLongName() + u')');
     const QString arnum = source.GENDATA_GetFieldContent(u"ARNUM"_s).trimmed();
@@ -66,9 +64,10 @@ TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgenc
     // The archive number is compared as a number, bound with the project id.
     double number = 0.0;
     TPJO_Database& archive = *FDestination.WDODatabase();
-    // The archive's tables of the type are made first (the count reads the master table); DDL
+    // The archive's borehole tables are made first (the count reads the master table); DDL
     // comes before any unit of work, as MySQL and MariaDB commit before every DDL statement.
-    PrepareArchiveTypes(source, target);
+    FDestinationAccess->OBJECT_PrepareLinkedObjectTypes(u"ABDBKWEP"_s, FSource.WDODatabase()->DatabaseOTD(),
+                                                        target, {}, {}, {});
     const QString masterTable = archive.WDO_GetPrefixTabName(u"LOC_KWEPSTM"_s);
     if (Ext_TryStrToFloat(arnum, number)) {
         const QList<QStringList> rows = archive.WDO_ReadBoundRows(
@@ -79,54 +78,26 @@ TAgencyStepOutcome TKWEPMoveStep::Run(TWClass_BorlexObject& source, const TAgenc
         if (!rows.isEmpty() && rows.first().value(0).toInt() > 0)
             return refuse(LocalizedStringFmt(11374, {arnum, target}));
     }
-    NoteProject(source.ProjectID());
-    NoteProject(target);
+    NoteProject(FSource.DatabaseName(), source.ProjectID());
+    NoteProject(FDestination.DatabaseName(), target);
     Move(source, target);
     protocol.Add(LocalizedString(11375));
     protocol.AddUnderline(u'_');
     protocol.AddEmptyLine();
-    if (DeleteSource && DeleteSource(item))
-        return TAgencyStepOutcome::Moved;
-    return TAgencyStepOutcome::Done;
-}
-
-void TKWEPMoveStep::PrepareArchiveTypes(const TWClass_BorlexObject& source, const QString& targetProject)
-{
-    const TWClass_ObjectTypeDefinitions* definitions = FSource.WDODatabase()->DatabaseOTD();
-    FDestinationAccess->OBJECT_PrepareObjectType(u"ABDBKWEP"_s, definitions, targetProject, {}, {}, {});
-    const QString objectType = source.ObjectDescriptor();
-    if (objectType.compare(u"ABDBKWEP"_s, Qt::CaseInsensitive) != 0)
-        FDestinationAccess->OBJECT_PrepareObjectType(objectType, definitions, targetProject, {}, {}, {});
+    if (DeleteSource)
+        DeleteSource(item);
 }
 
 void TKWEPMoveStep::Move(TWClass_BorlexObject& source, const QString& targetProject)
 {
-    const QString sourceProject = source.ProjectID();
-    const int32_t sourceID = source.ObjectID();
-    const QString objectType = source.ObjectDescriptor();
     const QString dvidnr = source.GENDATA_GetFieldContent(u"DVIDNR"_s);
-    TPJO_Database& working = *FSource.WDODatabase();
-    TPJO_Database& archive = *FDestination.WDODatabase();
-    const bool documents = working.INFO_LocationHasADC(sourceProject, sourceID);
-    if (documents)
-        FSource.DOCUMENTS_PrepareCopyADCs(FDestination, sourceProject, sourceID);
-    working.MEASUREMENTS_PrepareCopyObject(archive, objectType, 0, nullptr, sourceID, sourceProject);
-    source.INVID_ChangeINVID(targetProject, sourceID);
-    source.TABLES_SetAllUpdStatus();
-    int32_t newID = 0;
-    FDestinationAccess->RunObjectCopyUnit(targetProject, newID, [&] {
-        newID = FDestinationAccess->OBJECT_Import(
-            source, targetProject, 0, ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData),
-            source.LocRegOptions);
-        if (documents)
-            FSource.DOCUMENTS_CopyADCs(FDestination, sourceProject, 0, newID, sourceID, targetProject);
-        working.MEASUREMENTS_CopyObject(archive, objectType, 0, nullptr, newID, sourceID, targetProject,
-                                        sourceProject);
+    FSourceAccess->OBJECT_CopyObject(source, *FDestinationAccess, targetProject, [&](int32_t newID) {
+        // The master data are read back and DVIDNR set anew, so that the field is written; in the
+        // copy's unit, so that no archive copy stays without it.
+        auto imported = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        FDestinationAccess->OBJECT_LoadData(*imported, targetProject, newID, MakeTableTypeSet({1}), {});
+        imported->GENDATA_SetFieldContent(u"DVIDNR"_s, QString(), true);
+        imported->GENDATA_SetFieldContent(u"DVIDNR"_s, dvidnr, true);
+        FDestinationAccess->OBJECT_SaveData(*imported, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
     });
-    // The master data are read back and DVIDNR set anew, so that the field is written.
-    auto imported = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    FDestinationAccess->OBJECT_LoadData(*imported, targetProject, newID, MakeTableTypeSet({1}), {});
-    imported->GENDATA_SetFieldContent(u"DVIDNR"_s, QString(), true);
-    imported->GENDATA_SetFieldContent(u"DVIDNR"_s, dvidnr, true);
-    FDestinationAccess->OBJECT_SaveData(*imported, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TWClass_Database;
 
@@ -21,23 +23,23 @@ public:
     uint16_t CaptionText() const override { return 9119; }
     TTableTypeSet SourceTables() const override { return {}; }
     void WriteHeader(TPTO_Protokoll& protocol) override;
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
     // Deletes the moved object from the working database; true when it is gone.
     std::function<bool(const TAgencyExchangeObject& item)> DeleteSource;
-    // The project ids the moves touched (sources and targets), sorted, each once: their open
-    // queries are refreshed after the walk.
-    const QStringList& ChangedProjects() const { return FChangedProjects; }
+    // The projects the moves touched (sources and targets) as (database name, project id), sorted,
+    // each once: their open queries are refreshed after the walk. The same id may name a project
+    // of either database.
+    const std::vector<std::pair<QString, QString>>& ChangedProjects() const { return FChangedProjects; }
 
 private:
-    void PrepareArchiveTypes(const TWClass_BorlexObject& source, const QString& targetProject);
     void Move(TWClass_BorlexObject& source, const QString& targetProject);
-    void NoteProject(const QString& projectID);
+    void NoteProject(const QString& databaseName, const QString& projectID);
 
     TWClass_Database& FSource;
     TWClass_Database& FDestination;
     std::unique_ptr<TObjectDatabaseAccess> FSourceAccess;
     std::unique_ptr<TObjectDatabaseAccess> FDestinationAccess;
-    QStringList FChangedProjects;
+    std::vector<std::pair<QString, QString>> FChangedProjects;
 };

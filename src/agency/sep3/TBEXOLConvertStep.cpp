@@ -56,13 +56,13 @@ void TBEXOLConvertStep::WriteHeader(TPTO_Protokoll& protocol)
     protocol.AddEmptyLine();
 }
 
-TAgencyStepOutcome TBEXOLConvertStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& /*item*/,
-                                          TPTO_Protokoll& protocol)
+void TBEXOLConvertStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& /*item*/,
+                            TPTO_Protokoll& protocol)
 {
     using namespace TBEXOLConvertStepDetail;
     // A borehole without SEP1 layers has nothing to convert.
     if (source.TABLES_GetRecordCount(Sep1Layers) == 0)
-        return TAgencyStepOutcome::Refused;
+        return;
     if (!FDictionariesPrepared) {
         PrepareDictionaries();
         FDictionariesPrepared = true;
@@ -89,7 +89,6 @@ TAgencyStepOutcome TBEXOLConvertStep::Run(TWClass_BorlexObject& source, const TA
     if (converter->TABLES_GetRecordCount(Sep3Layers) > 0)
         source.TABLES_AssignDataByFieldName(*converter, Sep3Layers, Sep3Layers, nullptr);
     FAccess->OBJECT_SaveData(source, {});
-    return TAgencyStepOutcome::Done;
 }
 
 void TBEXOLConvertStep::PrepareDictionaries()

@@ -23,8 +23,8 @@ public:
     uint16_t CaptionText() const override { return 9114; }
     TTableTypeSet SourceTables() const override;
     void WriteHeader(TPTO_Protokoll& protocol) override;
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
     // Clear the SEP3 layer table before converting, so that the conversion writes into an empty one.
     bool Overwrite = false;

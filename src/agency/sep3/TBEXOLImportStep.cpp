@@ -108,26 +108,26 @@ TBEXOLAnswer TBEXOLImportStep::AskUser(uint16_t text, TWClass_BorlexObject& foun
     return Confirm(LocalizedStringFmt(text, {found.GENDATA_GetLongName(), key}));
 }
 
-TAgencyStepOutcome TBEXOLImportStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& /*item*/,
-                                         TPTO_Protokoll& protocol)
+void TBEXOLImportStep::Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& /*item*/,
+                           TPTO_Protokoll& protocol)
 {
     const QString field = KeyField();
     const QString key = source.GENDATA_GetFieldContent(field);
     protocol.Add(field + u": "_s + key + u"  ("_s + source.GENDATA_GetLongName() + u')');
     if (key.trimmed().isEmpty()) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9226, {field}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     const TAgencyKeyMatch match =
         TAgencyExchangeRun::FindByKey(*FDestination.WDODatabase(), MasterTable(), field, key, KeyIsNumber());
     if (match.Count == 0) {
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedStringFmt(9225, {key}));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     if (match.Count > 1) {
         protocol.Add(LocalizedStringFmt(9227, {match.Count, key}));
         TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9228));
-        return TAgencyStepOutcome::Refused;
+        return;
     }
     auto found = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     FDestinationAccess->OBJECT_LoadData(*found, match.ProjectID, match.ObjectID);
@@ -140,7 +140,7 @@ TAgencyStepOutcome TBEXOLImportStep::Run(TWClass_BorlexObject& source, const TAg
         break;
     case TModeImport::midPESK:
         if (!TakeOverPESK(*found, source, protocol))
-            return TAgencyStepOutcome::Refused;
+            return;
         break;
     }
     FDestinationAccess->OBJECT_SaveData(*found, {});
@@ -148,7 +148,6 @@ TAgencyStepOutcome TBEXOLImportStep::Run(TWClass_BorlexObject& source, const TAg
         OnObjectSaved(*found);
     TAgencyExchangeRun::AddOutcome(protocol, LocalizedString(9222));
     CopyMeasurementsAndDocuments(source, *found);
-    return TAgencyStepOutcome::Done;
 }
 
 void TBEXOLImportStep::CopyMeasurementsAndDocuments(TWClass_BorlexObject& source, TWClass_BorlexObject& found)

@@ -40,8 +40,8 @@ public:
     uint16_t CaptionText() const override { return 9114; }
     TTableTypeSet SourceTables() const override;
     void WriteHeader(TPTO_Protokoll& protocol) override;
-    TAgencyStepOutcome Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& source, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
     // The choices of the window, read at each start: ask before touching an existing layer
     // description, else replace it (false: append it as a new version).

@@ -219,8 +219,8 @@ void TQKImportStep::ReadSamples(TWClass_BorlexObject& object, const QString& loc
     }
 }
 
-TAgencyStepOutcome TQKImportStep::Run(TWClass_BorlexObject& object, const TAgencyExchangeObject& item,
-                                      TPTO_Protokoll& /*protocol*/)
+void TQKImportStep::Run(TWClass_BorlexObject& object, const TAgencyExchangeObject& item,
+                        TPTO_Protokoll& /*protocol*/)
 {
     using namespace TQKImportStepDetail;
     TPJO_Database& physical = *FTarget.WDODatabase();
@@ -233,15 +233,14 @@ TAgencyStepOutcome TQKImportStep::Run(TWClass_BorlexObject& object, const TAgenc
         object.TABLES_RemoveEmptyTables();
         object.TABLES_CalculateUpdated();
         FTargetAccess->OBJECT_Import(object, FProjectID, 0, 0, 0);
-        return TAgencyStepOutcome::Done;
+        return;
     }
     ReadMasterData(object, item.Key, Overwrite ? TMasterMode::Overwrite : TMasterMode::Complement);
     const TWClass_TableStructure* layerStructure = object.TABLES_ReadStructure(uint16_t(2));
     if (ReplaceLayers && layerStructure && object.TABLES_GetRecordCount(layerStructure->Description()->Tab_Desc()) > 0)
         ReadLayers(object, item.Key);
-    FTargetAccess->OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags |
-                                               TPJO_SaveLOCOption::slo_History);
-    return TAgencyStepOutcome::Done;
+    FTargetAccess->OBJECT_SaveData(object,
+                                   TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
 }
 
 QString TQKImportStep::NormalisePetro(const QString& petro)

@@ -50,8 +50,8 @@ public:
     uint16_t CaptionText() const override { return 7776; }
     TTableTypeSet SourceTables() const override { return {}; }
     void WriteHeader(TPTO_Protokoll& /*protocol*/) override {}
-    TAgencyStepOutcome Run(TWClass_BorlexObject& object, const TAgencyExchangeObject& item,
-                           TPTO_Protokoll& protocol) override;
+    void Run(TWClass_BorlexObject& object, const TAgencyExchangeObject& item,
+             TPTO_Protokoll& protocol) override;
 
     // The stored form of a delivered layer description.
     static QString NormalisePetro(const QString& petro);

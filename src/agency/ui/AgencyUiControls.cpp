@@ -55,9 +55,7 @@ QStringList RunAgencyStepAndShowProtocol(TWClass_Database& source, const std::ve
 {
     TAgencyExchangeRun run(source);
     const TAgencyRunResult result = run.Run(objects, step);
-    TPTO_Protokoll protocol;
-    for (const QString& line : result.Lines)
-        protocol.Add(line);
-    protocol.Show(LocalizedString(captionText), LocalizedString(1653), true);
+    ShowProtocolList(result.Lines, LocalizedString(captionText), LocalizedString(1653), -1, -1,
+                     LocalizedString(8619));
     return result.Lines;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TWClass_BorlexObject;
@@ -32,8 +33,8 @@ struct TAgencyExchangeNode
     std::function<bool(const TAgencyExchangeObject& object)> DeleteObject;
     // The saved archive object may carry a new name in the destination's tree.
     std::function<void(const QString& databaseName, TWClass_BorlexObject& object)> ObjectSaved;
-    // The first project node of each id among all databases refreshes its open queries.
-    std::function<void(const QStringList& projectIDs)> RefreshProjects;
+    // The project node of each (database name, project id) refreshes its open queries.
+    std::function<void(const std::vector<std::pair<QString, QString>>& projects)> RefreshProjects;
     // After a move: the query node is selected and the tree gets the focus.
     std::function<void()> SelectQueryNode;
     // The project of the project node above the query node; empty without one.

@@ -144,27 +144,29 @@ bool TMeth_JOPH_UpdateArchive::AcceptWOMClass()
     if (!BorlexMethods().CheckAllowChange(true, true))
         return false;
     FillAgencyDatabaseList(*FDBListView, FNode.DestinationNames);
-    FArchiveDatabase = nullptr;
+    FArchiveName.clear();
     FBtnDBOk->setEnabled(false);
     return true;
 }
 
 void TMeth_JOPH_UpdateArchive::DBListViewClick(const QString& databaseName)
 {
-    FArchiveDatabase = FNode.DestinationNames.contains(databaseName) && FNode.OpenDestination
-                           ? FNode.OpenDestination(databaseName)
-                           : nullptr;
-    FBtnDBOk->setEnabled(FArchiveDatabase != nullptr);
+    // The archive is opened on OK, not on every click in the list.
+    FArchiveName = FNode.DestinationNames.contains(databaseName) ? databaseName : QString();
+    FBtnDBOk->setEnabled(!FArchiveName.isEmpty());
 }
 
 void TMeth_JOPH_UpdateArchive::BtnDBOkClick()
 {
     using namespace TMethJOPHUpdateArchiveDetail;
-    if (!FArchiveDatabase || !FNode.Source)
+    if (FArchiveName.isEmpty() || !FNode.Source || !FNode.OpenDestination)
+        return;
+    TWClass_Database* archive = FNode.OpenDestination(FArchiveName);
+    if (!archive)
         return;
     FLBHelp->SetCaption(LocalizedString(9345));
     ShowStep(2);
-    FStep = std::make_unique<TJOPHVersionStep>(*FNode.Source, *FArchiveDatabase);
+    FStep = std::make_unique<TJOPHVersionStep>(*FNode.Source, *archive);
     int32_t found = 0;
     {
         const TDatabaseBusyCursor busy;

@@ -47,7 +47,7 @@ private:
     void SaveProtocol();
 
     TAgencyExchangeNode FNode;
-    TWClass_Database* FArchiveDatabase = nullptr;
+    QString FArchiveName;
     std::unique_ptr<TJOPHVersionStep> FStep;
     TBorlexImage* FImage1 = nullptr;
     TBorlexLabel* FLBHelp = nullptr;

@@ -15,7 +15,8 @@ std::unique_ptr<TAgencyExchangeStep> TMeth_KWEP_ImportExtData::CreateStep(TWClas
 {
     // Without NetworkKWEP the command runs for the DANOMS network and its tables.
     const TWClass_BorlexConfig* config = BorlexConfig();
-    const bool kwep = config && config->ConfigSpecialFunctions()->NetworkKWEP();
+    const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
+    const bool kwep = special && special->NetworkKWEP();
     auto step = std::make_unique<TKWEPImportStep>(destination, kwep);
     step->OnObjectSaved = [this, name = destination.DatabaseName()](TWClass_BorlexObject& saved) {
         if (FNode.ObjectSaved)

@@ -123,10 +123,9 @@ TAgencyExchangeNode TAgencyProjectNodesOfShell::ExchangeNode(TWOM_Elementar* nod
         if (TWOMDB_Database* destination = root->FindDatabaseByName(name))
             destination->ObjectNameHasChanged(object.ProjectID(), object.ObjectID(), &object);
     };
-    result.RefreshProjects = [root](const QStringList& projectIDs) {
-        for (const QString& projectID : projectIDs)
-            if (TWOMDB_Project* project = root->SearchProjektKnoten(projectID))
-                project->RefreshOpenQuerys();
+    result.RefreshProjects = [this, root](const std::vector<std::pair<QString, QString>>& projects) {
+        for (const auto& [databaseName, projectID] : projects)
+            RefreshProjectQueries(root, databaseName, projectID);
     };
     if (query) {
         result.DeleteObject = [query](const TAgencyExchangeObject& moved) {
