@@ -237,6 +237,8 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
         {u"12a-b7", u"12?-B*", true},   {u"12A-B", u"12?-b*", true}, {u"12ab-b7", u"12?-B*", false},
         {u"x12a-b7", u"12?-B*", false}, {u"B1", u"*", true},         {u"", u"*", true},
         {u"B1", u"b?", true},           {u"B12", u"b?", false},      {u"B1", u"*1*", true},
+        // Two stars at the end want at least one character more, as everywhere in the system.
+        {u"a", u"a**", false},          {u"ab", u"A**", true},
     };
     for (const auto& c : patterns)
         EXPECT_EQ(
