@@ -15,6 +15,8 @@
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConversions.h"
 #include "import/conversion/TW_ObjectConvertConfig.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
@@ -211,7 +213,7 @@ TEST_P(ProjectConversion, ABoreholeThatFailsLeavesItsErrorFileAndCounts)
     EXPECT_EQ(FileLines(u"PRJ001.txt"_s).value(3), u"Anzahl der Bohrungen:  4"_s);
 }
 
-TEST_P(ProjectConversion, AConfigurationWithoutTheSourceTypeIsRefused)
+TEST_P(ProjectConversion, AMissingConfigurationFileIsRefused)
 {
     BORLEX_CLEAN_BACKEND(setup);
     OpenBoth(*setup);
@@ -221,6 +223,25 @@ TEST_P(ProjectConversion, AConfigurationWithoutTheSourceTypeIsRefused)
         FAIL() << "no configuration";
     } catch (const EBorlexError& e) {
         EXPECT_EQ(e.Errors().last(), LocalizedString(6100));
+    }
+}
+
+TEST_P(ProjectConversion, AConfigurationWithoutTheSourceTypeIsRefused)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenBoth(*setup);
+    // A configuration that reads but converts only the older type, not the site's source type.
+    auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
+    TWClass_ObjectConversion& older = *config->GetObjectConversions()->AddConversion();
+    older.SetObjectTypes(u"TRMSTDV1"_s);
+    older.AddDefaultFieldMaps();
+    config->SaveBorlexClassToFile(TWClass_ObjectConvertConfig::StandardFileName());
+    ASSERT_EQ(TSep3ProjectConversion::SourceTypeOfSpecialFunctions(), u"TRMBENV1"_s);
+    try {
+        TSep3ProjectConversion conversion;
+        FAIL() << "no conversion of the source type";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(6097, {u"TRMBENV1"_s}));
     }
 }
 
