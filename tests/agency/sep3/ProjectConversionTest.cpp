@@ -15,6 +15,7 @@
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_TextFiles.h"
 #include "import/conversion/TW_ObjectConversion.h"
 #include "import/conversion/TW_ObjectConversions.h"
 #include "import/conversion/TW_ObjectConvertConfig.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace ProjectConversionTest {
 
@@ -286,6 +288,45 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
     EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"PRJ001"_s), u"PRJ001"_s);
     EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"../x/a"_s), u"___x_a"_s);
     EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"a\\b-_c"_s), u"a_b-_c"_s);
+}
+
+TEST(ProjectConversionRules, ListFilesOfOtherProgramsAreRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+        QStringList Lines;
+    } files[] = {
+        {"crlf.txt", "PROJEKTE\r\nPRJ_ID\r\nPRJ001\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}},
+        {"lf-no-last-break.txt", "PROJEKTE\nPRJ_ID\nPRJ001", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}},
+        {"utf8-mark.txt", "\xEF\xBB\xBFPROJEKTE\r\nPRJ_ID\r\nM\xC3\xBC""1\r\n",
+         {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FC1"_s}},
+        {"windows-1252.txt", "PROJEKTE\r\nPRJ_ID\r\nM\xFC""1\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FC1"_s}},
+    };
+    for (const auto& c : files) {
+        const QString name = folder.filePath(QString::fromLatin1(c.Name));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Bytes);
+        file.close();
+        EXPECT_EQ(TSep3ProjectConversion::ReadListFile(name), c.Lines) << c.Name;
+    }
+    const QString missing = folder.filePath(u"missing.txt"_s);
+    try {
+        TSep3ProjectConversion::ReadListFile(missing);
+        FAIL() << "a missing list file was read";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(1044, {missing}));
+    }
+    // A list larger than any exchange text is refused before it is read.
+    QFile large(folder.filePath(u"large.txt"_s));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(Ext_ExchangeTextMaxBytes + 1));
+    large.close();
+    EXPECT_THROW(TSep3ProjectConversion::ReadListFile(large.fileName()), EBorlexError);
 }
 
 } // namespace ProjectConversionTest
