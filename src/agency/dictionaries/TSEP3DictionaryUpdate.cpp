@@ -124,7 +124,8 @@ void TSEP3DictionaryUpdate::OpenMaster(const QString& fileName, const QString& o
         for (const QString& descriptor : AgencyObjectTypeDictionaries(SEP3ObjectType, false)) {
             const TWClass_DictionaryRegistrationItem* item =
                 FRegistration.GetRegistrationItemByDescriptor(descriptor);
-            if (!item || item->IsDatabaseDictionary() || !FTableNames.contains(descriptor, Qt::CaseInsensitive))
+            if (!item || item->IsDatabaseDictionary() ||
+                !FTableNames.contains(descriptor, Qt::CaseInsensitive))
                 continue;
             FEntries.append(item->DisplayNameIPLocalized() + u" ["_s + descriptor + u']');
         }
@@ -170,8 +171,9 @@ void TSEP3DictionaryUpdate::RefreshEntry(const QString& entry)
         FWithoutBundesland.append(descriptor);
 
     dictionary->Codes()->RemoveCodeCategories();
-    Dictionary_RefreshCodes(*rows, *dictionary, CodeColumn, LongColumn, static_cast<int32_t>(columns.FindFieldIndex(u"Normtext"_s)),
-                            bundesland, 0, inputCategories, true, &FErrors);
+    Dictionary_RefreshCodes(*rows, *dictionary, CodeColumn, LongColumn,
+                            static_cast<int32_t>(columns.FindFieldIndex(u"Normtext"_s)), bundesland, 0,
+                            inputCategories, true, &FErrors);
 
     if (dictionary->Description()->UseExtIntCodes()) {
         TWClass_DictionaryParams* params = dictionary->Params();

@@ -251,6 +251,7 @@ BORLEX_INSTANTIATE_BACKEND_TESTS(ProjectConversion);
 
 TEST(ProjectConversionRules, NamePatternsAndBounds)
 {
+    // Two stars at the end want at least one character more, as everywhere in the system.
     const struct
     {
         const char16_t* Name;
@@ -260,7 +261,6 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
         {u"12a-b7", u"12?-B*", true},   {u"12A-B", u"12?-b*", true}, {u"12ab-b7", u"12?-B*", false},
         {u"x12a-b7", u"12?-B*", false}, {u"B1", u"*", true},         {u"", u"*", true},
         {u"B1", u"b?", true},           {u"B12", u"b?", false},      {u"B1", u"*1*", true},
-        // Two stars at the end want at least one character more, as everywhere in the system.
         {u"a", u"a**", false},          {u"ab", u"A**", true},
     };
     for (const auto& c : patterns)
@@ -302,9 +302,10 @@ TEST(ProjectConversionRules, ListFilesOfOtherProgramsAreRead)
     } files[] = {
         {"crlf.txt", "PROJEKTE\r\nPRJ_ID\r\nPRJ001\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}},
         {"lf-no-last-break.txt", "PROJEKTE\nPRJ_ID\nPRJ001", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}},
-        {"utf8-mark.txt", "\xEF\xBB\xBFPROJEKTE\r\nPRJ_ID\r\nM\xC3\xBC""1\r\n",
-         {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FC1"_s}},
-        {"windows-1252.txt", "PROJEKTE\r\nPRJ_ID\r\nM\xFC""1\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FC1"_s}},
+        {"utf8-mark.txt",
+         "\xEF\xBB\xBFPROJEKTE\r\nPRJ_ID\r\nM\xC3\xBCX\r\n",
+         {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FCX"_s}},
+        {"windows-1252.txt", "PROJEKTE\r\nPRJ_ID\r\nM\xFCX\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FCX"_s}},
     };
     for (const auto& c : files) {
         const QString name = folder.filePath(QString::fromLatin1(c.Name));
