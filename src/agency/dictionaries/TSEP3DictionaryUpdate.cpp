@@ -47,18 +47,6 @@ constexpr int AttributesColumn = 5;
 constexpr int TransitionsColumn = 6;
 constexpr int FurtherTypesColumn = 7;
 
-QString ColumnValue(const TWClass_Record& record, int column)
-{
-    return record.GetValue(column);
-}
-
-int ColumnIndex(const TWClass_Table& table, const QString& name)
-{
-    qsizetype index = -1;
-    const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
-    return fields && fields->FindFieldDef(name, index) ? static_cast<int>(index) : -1;
-}
-
 void CheckViewColumns(const TWClass_Table& table, const QString& view, bool sep3)
 {
     const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
@@ -116,6 +104,7 @@ void TSEP3DictionaryUpdate::CloseMaster()
     if (FMaster)
         FMaster->WDO_CloseDataBase();
     FMaster.reset();
+    FTableNames.clear();
     FTypeNames.clear();
     FEntries.clear();
 }
@@ -123,20 +112,20 @@ void TSEP3DictionaryUpdate::CloseMaster()
 void TSEP3DictionaryUpdate::OpenMaster(const QString& fileName, const QString& odbcConnection)
 {
     CloseMaster();
-    QStringList names;
-    FMaster = Agency_OpenExchangeFile(fileName, odbcConnection, u"BORLEX_IMPSEP3"_s, names);
+    FMaster = Agency_OpenExchangeFile(fileName, odbcConnection, u"BORLEX_IMPSEP3"_s, FTableNames);
     try {
-        if (!names.contains(u"Typen"_s, Qt::CaseInsensitive))
+        if (!FTableNames.contains(u"Typen"_s, Qt::CaseInsensitive))
             throw EBorlexError::CreateRes(11416);
         auto types = TW_Borlex::CreateRoot<TWClass_Table>();
         FMaster->ReadUnstructuredTableData(u"SELECT * FROM "_s + FMaster->WDO_QuoteName(u"Typen"_s), *types,
                                            TReadTableContentOption::rtcoo_ExpandStructure);
         for (int32_t r = 0; r < types->RecordCount(); ++r)
-            FTypeNames.append(ColumnValue(*types->GetRecord(r), 1));
+            FTypeNames.append(types->GetRecord(r)->GetValue(1));
         for (const QString& descriptor : AgencyObjectTypeDictionaries(SEP3ObjectType, false)) {
             const TWClass_DictionaryRegistrationItem* item =
                 FRegistration.GetRegistrationItemByDescriptor(descriptor);
-            if (!item || item->IsDatabaseDictionary() || !names.contains(descriptor, Qt::CaseInsensitive))
+            if (!item || item->IsDatabaseDictionary() ||
+                !FTableNames.contains(descriptor, Qt::CaseInsensitive))
                 continue;
             FEntries.append(item->DisplayNameIPLocalized() + u" ["_s + descriptor + u']');
         }
@@ -163,9 +152,7 @@ void TSEP3DictionaryUpdate::RefreshEntry(const QString& entry)
     const qsizetype close = entry.lastIndexOf(u']');
     const QString descriptor = open >= 0 && close > open ? entry.mid(open + 1, close - open - 1) : entry;
     // The descriptor names the view: only one the master lists is read.
-    QStringList names;
-    FMaster->GetTableNames(names, false);
-    if (!names.contains(descriptor, Qt::CaseInsensitive))
+    if (!FTableNames.contains(descriptor, Qt::CaseInsensitive))
         throw EBorlexError::CreateRes(11417);
 
     std::unique_ptr<TWClass_Dictionary> dictionary = AgencyLoadDictionaryFile(FRegistration, descriptor);
@@ -178,13 +165,15 @@ void TSEP3DictionaryUpdate::RefreshEntry(const QString& entry)
     FMaster->ReadUnstructuredTableData(u"SELECT * FROM "_s + FMaster->WDO_QuoteName(descriptor), *rows,
                                        TReadTableContentOption::rtcoo_ExpandStructure);
     CheckViewColumns(*rows, descriptor, sep3);
-    const int bundesland = ColumnIndex(*rows, u"Bundesland"_s);
+    const TWClass_FieldDefs& columns = *rows->TableStructure()->FieldDefs();
+    const int32_t bundesland = static_cast<int32_t>(columns.FindFieldIndex(u"Bundesland"_s));
     if (bundesland < 0)
         FWithoutBundesland.append(descriptor);
 
     dictionary->Codes()->RemoveCodeCategories();
-    Dictionary_RefreshCodes(*rows, *dictionary, CodeColumn, LongColumn, ColumnIndex(*rows, u"Normtext"_s),
-                            bundesland, 0, inputCategories, true, &FErrors);
+    Dictionary_RefreshCodes(*rows, *dictionary, CodeColumn, LongColumn,
+                            static_cast<int32_t>(columns.FindFieldIndex(u"Normtext"_s)), bundesland, 0,
+                            inputCategories, true, &FErrors);
 
     if (dictionary->Description()->UseExtIntCodes()) {
         TWClass_DictionaryParams* params = dictionary->Params();
@@ -202,7 +191,7 @@ void TSEP3DictionaryUpdate::RefreshEntry(const QString& entry)
 
     bool anyZS = false;
     for (int32_t r = 0; r < rows->RecordCount() && !anyZS; ++r)
-        anyZS = !Ext_TrimRightBlanks(ColumnValue(*rows->GetRecord(r), ZSColumn)).isEmpty();
+        anyZS = !Ext_TrimRightBlanks(rows->GetRecord(r)->GetValue(ZSColumn)).isEmpty();
     if (anyZS)
         RebuildTree(*dictionary, *rows, bundesland);
 
@@ -248,7 +237,7 @@ void TSEP3DictionaryUpdate::ReadCodeTypes(TWClass_Dictionary& dictionary, const 
     };
     for (int32_t r = 0; r < rows.RecordCount(); ++r) {
         const TWClass_Record& record = *rows.GetRecord(r);
-        const QString code = Ext_TrimRightBlanks(ColumnValue(record, CodeColumn));
+        const QString code = Ext_TrimRightBlanks(record.GetValue(CodeColumn));
         bool number = false;
         const qlonglong value = code.toLongLong(&number);
         if (code.isEmpty() || (number && value > 0) || code.contains(u'.'))
@@ -256,14 +245,14 @@ void TSEP3DictionaryUpdate::ReadCodeTypes(TWClass_Dictionary& dictionary, const 
         TWClass_DictionaryCode* item = dictionary.Codes()->SEARCH_SearchCode(code, false);
         if (!item)
             continue;
-        QString types = ColumnValue(record, TypesColumn);
-        const QString further = ColumnValue(record, FurtherTypesColumn);
+        QString types = record.GetValue(TypesColumn);
+        const QString further = record.GetValue(FurtherTypesColumn);
         if (!further.isEmpty())
             types += u',' + further;
-        const QString attributes = ColumnValue(record, AttributesColumn);
+        const QString attributes = record.GetValue(AttributesColumn);
         TWClass_DictionaryCodeTypes* codeTypes = item->CodeTypes();
         fillList(*codeTypes->Types(), code, types, 11419);
-        fillList(*codeTypes->Transitions(), code, ColumnValue(record, TransitionsColumn), 11425);
+        fillList(*codeTypes->Transitions(), code, record.GetValue(TransitionsColumn), 11425);
         fillList(*codeTypes->Attributes(), code, attributes, 11426);
         if (attributes.contains(u"Quant_M"_s))
             item->SetTranslateNumberType(dctnu_Menge1);
@@ -283,7 +272,7 @@ void TSEP3DictionaryUpdate::RebuildTree(TWClass_Dictionary& dictionary, const TW
     TWClass_DictionaryTreeNode* root = dictionary.DictionaryTree()->RootNode();
     for (int32_t r = 0; r < rows.RecordCount(); ++r) {
         const TWClass_Record& record = *rows.GetRecord(r);
-        const QString zs = Ext_TrimRightBlanks(ColumnValue(record, ZSColumn));
+        const QString zs = Ext_TrimRightBlanks(record.GetValue(ZSColumn));
         if (zs.isEmpty())
             continue;
         TWClass_DictionaryTreeNode* parent = root;
@@ -293,12 +282,12 @@ void TSEP3DictionaryUpdate::RebuildTree(TWClass_Dictionary& dictionary, const TW
             if (!parent)
                 AgencyRaiseMissingTreeParent(parentID, zs);
         }
-        const QString code = ColumnValue(record, CodeColumn);
+        const QString code = record.GetValue(CodeColumn);
         TWClass_DictionaryTreeNode* node =
             dictionary.SEARCH_CODEExists(code)
                 ? parent->AddChildNode(dicttn_code, code, zs)
-                : parent->AddChildNode(dicttn_class, ColumnValue(record, LongColumn), zs);
-        QString categories = bundeslandIndex >= 0 ? ColumnValue(record, bundeslandIndex) : QString();
+                : parent->AddChildNode(dicttn_class, record.GetValue(LongColumn), zs);
+        QString categories = bundeslandIndex >= 0 ? record.GetValue(bundeslandIndex) : QString();
         categories.remove(u' ');
         node->SetNodeCategories(categories);
     }

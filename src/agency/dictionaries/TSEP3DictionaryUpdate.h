@@ -53,6 +53,8 @@ private:
 
     TWClass_DictionaryRegistration& FRegistration;
     std::unique_ptr<TWDOBASDatabase> FMaster;
+    // The tables and views of the open master, as it was opened.
+    QStringList FTableNames;
     QStringList FTypeNames;
     QStringList FEntries;
     QStringList FErrors;

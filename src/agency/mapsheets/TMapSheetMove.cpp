@@ -95,6 +95,16 @@ QStringList TMapSheetMove::Move(TWClass_DatabaseProject& source, TWClass_Databas
     TPJO_Database& destinationDatabase = *destination.WDODatabase();
     TObjectDatabaseAccess sourceAccess(*sourceDatabase->WDODatabase(), sourceDatabase);
     TObjectDatabaseAccess destinationAccess(destinationDatabase, &destination);
+    const QString newType = QString::fromUtf16(ObjectType);
+    if (count > 0) {
+        // The destination's tables of the new type, once for all objects.
+        try {
+            destinationDatabase.TABLES_CheckObjectTypeLOCTables(newType);
+        } catch (const std::exception& e) {
+            GetErrorMessages(e, lines);
+            return lines;
+        }
+    }
     for (int32_t i = 0; i < count; ++i) {
         if (UserAbortRequested())
             break;
@@ -138,8 +148,6 @@ QStringList TMapSheetMove::Move(TWClass_DatabaseProject& source, TWClass_Databas
                 lines << prefix + u"Zielprojekt "_s + targetID + u" konnte nicht geöffnet werden."_s;
                 continue;
             }
-            const QString newType = QString::fromUtf16(ObjectType);
-            destinationDatabase.TABLES_CheckObjectTypeLOCTables(newType);
             auto converter = TW_Borlex::CreateRoot<TWClass_BorlexObjectConverter>();
             if (oldType) {
                 converter->RUNTIME_InitialisationNewInProject(target.Project->DatabaseName(), targetID, 0,

@@ -48,11 +48,10 @@ void ReplaceTables(TWClass_BorlexObject& found, const TWClass_BorlexObject& sour
 
 } // namespace TBEXOLImportStepDetail
 
-TModeImport ImportModeOf(bool networkFUMT, bool networkXUPH, bool networkPESKB)
+// NetworkFUMT imports as the default mode, so it changes nothing.
+TModeImport ImportModeOf(bool /*networkFUMT*/, bool networkXUPH, bool networkPESKB)
 {
     TModeImport mode = TModeImport::midBEXOL;
-    if (networkFUMT)
-        mode = TModeImport::midBEXOL;
     if (networkXUPH)
         mode = TModeImport::midXUPH;
     if (networkPESKB)
@@ -232,10 +231,10 @@ void TBEXOLImportStep::AppendLayerVersion(TWClass_BorlexObject& destination,
 
     TWClass_Table& layers = *destination.TABLES_TableNeeded(u"S3SCHDAT"_s);
     if (const TWClass_Table* sourceLayers = source.TABLES_FindTable(u"S3SCHDAT"_s)) {
+        const qsizetype groupField = GroupField(layers);
         for (int32_t i = 0; i < sourceLayers->RecordCount(); ++i) {
             TWClass_Record* layer = layers.AppendObjectRecord(false);
             layer->AddValuesByName(*sourceLayers->GetRecord(i), *sourceLayers->TableStructure()->FieldDefs());
-            const qsizetype groupField = GroupField(layers);
             if (groupField >= 0)
                 layer->SetValue(groupField, group);
             layer->SetValue(VersionField, number);

@@ -18,7 +18,7 @@ enum class TModeImport : uint8_t
 };
 
 // The mode of the special functions: the last of NetworkFUMT, NetworkXUPH, NetworkPESKB that is set
-// wins; none set is midBEXOL.
+// wins; none set is midBEXOL, which is also NetworkFUMT's mode.
 TModeImport ImportModeOf(bool networkFUMT, bool networkXUPH, bool networkPESKB);
 TModeImport ImportModeOf(const TWClass_BorlexConfigSpecialFunctions* special);
 

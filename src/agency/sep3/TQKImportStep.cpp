@@ -28,13 +28,6 @@ namespace TQKImportStepDetail {
 // The first two columns of each exchange table (its keys) are never read into the object.
 constexpr qsizetype FirstDataColumn = 2;
 
-int ColumnIndex(const TWClass_Table& table, const QString& name)
-{
-    qsizetype index = -1;
-    const TWClass_FieldDefs* fields = table.ReadTableStructure()->FieldDefs();
-    return fields && fields->FindFieldDef(name, index) ? static_cast<int>(index) : -1;
-}
-
 // The object's table of the structure, emptied for the delivered rows; none without the structure.
 TWClass_Table* EmptiedTable(TWClass_BorlexObject& object, const TWClass_TableStructure* structure)
 {
@@ -86,8 +79,9 @@ std::vector<TAgencyExchangeObject> TQKImportStep::ReadBoreholes()
     auto master = TW_Borlex::CreateRoot<TWClass_Table>();
     FExchange->ReadTableContent(TWDO_SQLStatement(u"SELECT * FROM "_s + FExchange->WDO_QuoteName(u"S3STAMM"_s)),
                                 *master, TReadTableContentOption::rtcoo_ExpandStructure);
-    const int nameColumn = ColumnIndex(*master, u"SHORTNAME"_s);
-    const int locidColumn = ColumnIndex(*master, u"LOCID"_s);
+    const TWClass_FieldDefs& masterColumns = *master->ReadTableStructure()->FieldDefs();
+    const qsizetype nameColumn = masterColumns.FindFieldIndex(u"SHORTNAME"_s);
+    const qsizetype locidColumn = masterColumns.FindFieldIndex(u"LOCID"_s);
 
     // The project's registry rows: the first object of a short name is the one updated.
     TPJO_Database& physical = *FTarget.WDODatabase();

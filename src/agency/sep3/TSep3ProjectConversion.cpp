@@ -13,6 +13,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/Ext_TextFiles.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "import/conversion/TW_BorlexObjectConverter.h"
 #include "import/conversion/TW_ObjectConversion.h"
@@ -28,10 +31,7 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -42,38 +42,11 @@ namespace TSep3ProjectConversionDetail {
 constexpr uint16_t TextConversionMissing = 6097;
 constexpr uint16_t TextNoConversionRule = 6100;
 constexpr uint16_t TextFileNotRead = 1044;
-constexpr uint16_t TextFileNotCreated = 1709;
-constexpr uint16_t TextFileNotWritten = 11404;
 constexpr uint16_t TextCopyAllProjects = 2558;
 constexpr uint16_t TextCopyDocuments = 2968;
 constexpr uint16_t TextQueries = 2991;
 
 const QString Crlf = u"\r\n"_s;
-
-bool Matches(const QString& name, qsizetype n, const QString& pattern, qsizetype p)
-{
-    while (p < pattern.size()) {
-        const QChar c = pattern[p];
-        if (c == u'*') {
-            // A run of stars matches like one.
-            while (p < pattern.size() && pattern[p] == u'*')
-                ++p;
-            if (p == pattern.size())
-                return true;
-            for (qsizetype k = n; k <= name.size(); ++k)
-                if (Matches(name, k, pattern, p))
-                    return true;
-            return false;
-        }
-        if (n >= name.size())
-            return false;
-        if (c != u'?' && c.toUpper() != name[n].toUpper())
-            return false;
-        ++n;
-        ++p;
-    }
-    return n == name.size();
-}
 
 } // namespace TSep3ProjectConversionDetail
 
@@ -157,21 +130,18 @@ void TSep3ProjectConversion::SetProtocolFolder(const QString& folder)
     FProtocolFolder = folder;
     if (!FProtocolFolder.isEmpty() && !FProtocolFolder.endsWith(u'/'))
         FProtocolFolder += u'/';
-    if (FConversion)
-        FConversion->ObjectConvertOptions()->SetReportPath(FProtocolFolder);
+    FConversion->ObjectConvertOptions()->SetReportPath(FProtocolFolder);
 }
 
 QStringList TSep3ProjectConversion::ReadListFile(const QString& fileName)
 {
     using namespace TSep3ProjectConversionDetail;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QFileInfo info(fileName);
+    if (!info.isFile() || !info.isReadable())
         throw EBorlexError::CreateResFmt(TextFileNotRead, {fileName});
-    QStringList lines;
-    QTextStream stream(&file);
-    while (!stream.atEnd())
-        lines.append(stream.readLine());
-    return lines;
+    TBorlexStringList lines;
+    lines.SetText(Ext_LoadExchangeText(fileName));
+    return lines.ToQStringList();
 }
 
 QString TSep3ProjectConversion::ListFileSummary(const QStringList& lines)
@@ -196,7 +166,7 @@ QString TSep3ProjectConversion::FileNamePart(const QString& projectID)
 bool TSep3ProjectConversion::MatchesPattern(const QString& name, const QString& pattern)
 {
     using namespace TSep3ProjectConversionDetail;
-    return Matches(name, 0, pattern, 0);
+    return Ext_MatchesWildcard(name, pattern, false);
 }
 
 bool TSep3ProjectConversion::ReadBound(const QString& text, int32_t& bound)
@@ -212,15 +182,8 @@ bool TSep3ProjectConversion::ReadBound(const QString& text, int32_t& bound)
 void TSep3ProjectConversion::WriteLines(const QString& fileName, const QStringList& lines) const
 {
     using namespace TSep3ProjectConversionDetail;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EBorlexError::CreateResFmt(TextFileNotCreated, {fileName});
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += (line + Crlf).toUtf8();
-    file.write(bytes);
-    if (!file.commit())
-        throw EBorlexError::CreateResFmt(TextFileNotWritten, {fileName});
+    // UTF-8 without a mark, every line ended by CR LF, as the protocol readers expect.
+    Ext_SaveBytesToFile(fileName, (lines.join(Crlf) + Crlf).toUtf8());
 }
 
 void TSep3ProjectConversion::WriteProtocol(const QString& projectID, double start,
@@ -251,12 +214,10 @@ void TSep3ProjectConversion::Run(TWClass_Database& source, const QStringList& so
         return;
     if (&source != &destination)
         destination.WDODatabase()->MEASUREMENTS_AddDataTypes(*source.WDODatabase(), QString());
-    if (FConversion) {
-        TWClass_ObjectConvertOptions& options = *FConversion->ObjectConvertOptions();
-        options.SetCasing(settings.Casing);
-        options.SetSampling(settings.Sampling);
-        options.SetDataSequences(settings.DataSequences);
-    }
+    TWClass_ObjectConvertOptions& options = *FConversion->ObjectConvertOptions();
+    options.SetCasing(settings.Casing);
+    options.SetSampling(settings.Sampling);
+    options.SetDataSequences(settings.DataSequences);
     TRun run(source, destination, settings);
     run.HasStart = ReadBound(settings.StartLocID, run.Start);
     run.HasEnd = ReadBound(settings.EndLocID, run.End);
@@ -302,7 +263,6 @@ bool TSep3ProjectConversion::ConvertProject(TRun& run, const QString& projectID)
         return true;
 
     FStatistic.Reset();
-    FStatistic.ObjectCount = 0;
     const double start = Ext_NowDateTime();
     FStatistic.PrjStart = start;
     TWClass_DatabaseProject* project = run.Destination.PROJECT_Add();

@@ -59,7 +59,8 @@ public:
     void SetProtocolFolder(const QString& folder);
     const QString& ProtocolFolder() const { return FProtocolFolder; }
 
-    // The lines of the list file; 1044 when it does not read.
+    // The lines of the list file (an exchange text: marked encoding, else Windows-1252); 1044 when it
+    // does not read, and a file larger than an exchange text may be is refused.
     static QStringList ReadListFile(const QString& fileName);
     // "table.column: n Queries" for a list with more than two lines, else empty.
     static QString ListFileSummary(const QStringList& lines);

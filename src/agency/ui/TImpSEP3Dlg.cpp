@@ -130,7 +130,7 @@ void TImpSEP3Dlg::CreateHintsAndTags()
     FTracingCaption->SetCaption(LocalizedString(TextTracing));
     FLBHelp->SetCaption(LocalizedString(TextHelp));
     FLBAuswahl->SetCaption(LocalizedStringColon(TextChoice));
-    FLabDBSelect->SetCaption(NotSelected());
+    FLabDBSelect->SetCaption(FFileName.isEmpty() ? NotSelected() : FFileName);
     SetChooseButton(FBtDB, LocalizedString(HintChoose));
     FLabOptions->SetCaption(LocalizedString(TextOptions));
     FLabStammdaten->SetCaption(LocalizedString(TextGeneralData));
@@ -148,7 +148,7 @@ bool TImpSEP3Dlg::AcceptWOMClass()
 
 bool TImpSEP3Dlg::FileChosen() const
 {
-    return FLabDBSelect->text() != ImpSEP3DlgDetail::NotSelected();
+    return !FFileName.isEmpty();
 }
 
 void TImpSEP3Dlg::SetControlStatus()
@@ -162,8 +162,10 @@ void TImpSEP3Dlg::BtDBClick()
     QString fileName;
     if (ExecuteOpenDialog({LocalizedString(TextAccessFilter) + u"|*.MDB"_s,
                            LocalizedString(TextSQLiteFilter) + u"|*.sqlite;*.db"_s},
-                          fileName))
+                          fileName)) {
+        FFileName = fileName;
         FLabDBSelect->SetCaption(fileName);
+    }
     SetControlStatus();
 }
 
@@ -175,7 +177,7 @@ void TImpSEP3Dlg::ButtonOKClick()
     // The node's query is run when it has not been.
     FNode.Objects();
     TQKImportStep step(*FNode.Source, FNode.ProjectID);
-    if (!step.OpenExchange(FLabDBSelect->text())) {
+    if (!step.OpenExchange(FFileName)) {
         MessageBoxRes(TextNoMasterTable, TextCaption, mtError);
         return;
     }

@@ -39,6 +39,8 @@ private:
     bool FileChosen() const;
 
     TAgencyExchangeNode FNode;
+    // The exchange file chosen; empty until one is.
+    QString FFileName;
     TBorlexImage* FMethodIcon = nullptr;
     TBorlexLabel* FTracingCaption = nullptr;
     TBorlexLabel* FLBHelp = nullptr;

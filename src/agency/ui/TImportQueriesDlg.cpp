@@ -8,6 +8,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
@@ -119,6 +120,8 @@ TImportQueriesDlg::TImportQueriesDlg(QWidget* parent) : TBorlexMethodForm(parent
     };
     groupLabel(u"Lab_Praefix"_s, 10, 72, 200);
     FEdt_Praefix = groupEdit(u"Edt_Praefix"_s, u"BL"_s, 220, 70, 100);
+    // The prefix belongs to the copy by name prefix, which the run does not offer yet.
+    DisableNotBuilt(*FEdt_Praefix);
     groupLabel(u"Lab_Projekt"_s, 10, 98, 200);
     FEdt_Projekt = groupEdit(u"Edt_Projekt"_s, QString(), 220, 96, 100);
     groupLabel(u"Lab_PrjExclude"_s, 10, 124, 200);
@@ -169,8 +172,6 @@ TImportQueriesDlg::TImportQueriesDlg(QWidget* parent) : TBorlexMethodForm(parent
     connect(end, &QPushButton::clicked, this, [this] {
         PostBorlexMessage({bmc_TryCloseMethod, MIdent, QString()});
     });
-    for (QLineEdit* e : {FEdt_Projekt, FEdt_ProjektExclude, FEdt_LocidStart, FEdt_LocidEnd})
-        connect(e, &QLineEdit::textChanged, this, [this] { SetControlStatus(); });
     CreateHintsAndTags();
     SetControlStatus();
 }

@@ -15,12 +15,16 @@
 #include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_TextFiles.h"
+#include "import/conversion/TW_ObjectConversion.h"
+#include "import/conversion/TW_ObjectConversions.h"
 #include "import/conversion/TW_ObjectConvertConfig.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace ProjectConversionTest {
 
@@ -211,7 +215,7 @@ TEST_P(ProjectConversion, ABoreholeThatFailsLeavesItsErrorFileAndCounts)
     EXPECT_EQ(FileLines(u"PRJ001.txt"_s).value(3), u"Anzahl der Bohrungen:  4"_s);
 }
 
-TEST_P(ProjectConversion, AConfigurationWithoutTheSourceTypeIsRefused)
+TEST_P(ProjectConversion, AMissingConfigurationFileIsRefused)
 {
     BORLEX_CLEAN_BACKEND(setup);
     OpenBoth(*setup);
@@ -224,10 +228,30 @@ TEST_P(ProjectConversion, AConfigurationWithoutTheSourceTypeIsRefused)
     }
 }
 
+TEST_P(ProjectConversion, AConfigurationWithoutTheSourceTypeIsRefused)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    OpenBoth(*setup);
+    // A configuration that reads but converts only the older type, not the site's source type.
+    auto config = TW_Borlex::CreateRoot<TWClass_ObjectConvertConfig>();
+    TWClass_ObjectConversion& older = *config->GetObjectConversions()->AddConversion();
+    older.SetObjectTypes(u"TRMSTDV1"_s);
+    older.AddDefaultFieldMaps();
+    config->SaveBorlexClassToFile(TWClass_ObjectConvertConfig::StandardFileName());
+    ASSERT_EQ(TSep3ProjectConversion::SourceTypeOfSpecialFunctions(), u"TRMBENV1"_s);
+    try {
+        TSep3ProjectConversion conversion;
+        FAIL() << "no conversion of the source type";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(6097, {u"TRMBENV1"_s}));
+    }
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(ProjectConversion);
 
 TEST(ProjectConversionRules, NamePatternsAndBounds)
 {
+    // Two stars at the end want at least one character more, as everywhere in the system.
     const struct
     {
         const char16_t* Name;
@@ -237,6 +261,7 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
         {u"12a-b7", u"12?-B*", true},   {u"12A-B", u"12?-b*", true}, {u"12ab-b7", u"12?-B*", false},
         {u"x12a-b7", u"12?-B*", false}, {u"B1", u"*", true},         {u"", u"*", true},
         {u"B1", u"b?", true},           {u"B12", u"b?", false},      {u"B1", u"*1*", true},
+        {u"a", u"a**", false},          {u"ab", u"A**", true},
     };
     for (const auto& c : patterns)
         EXPECT_EQ(
@@ -263,6 +288,46 @@ TEST(ProjectConversionRules, NamePatternsAndBounds)
     EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"PRJ001"_s), u"PRJ001"_s);
     EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"../x/a"_s), u"___x_a"_s);
     EXPECT_EQ(TSep3ProjectConversion::FileNamePart(u"a\\b-_c"_s), u"a_b-_c"_s);
+}
+
+TEST(ProjectConversionRules, ListFilesOfOtherProgramsAreRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+        QStringList Lines;
+    } files[] = {
+        {"crlf.txt", "PROJEKTE\r\nPRJ_ID\r\nPRJ001\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}},
+        {"lf-no-last-break.txt", "PROJEKTE\nPRJ_ID\nPRJ001", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"PRJ001"_s}},
+        {"utf8-mark.txt",
+         "\xEF\xBB\xBFPROJEKTE\r\nPRJ_ID\r\nM\xC3\xBCX\r\n",
+         {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FCX"_s}},
+        {"windows-1252.txt", "PROJEKTE\r\nPRJ_ID\r\nM\xFCX\r\n", {u"PROJEKTE"_s, u"PRJ_ID"_s, u"M\u00FCX"_s}},
+    };
+    for (const auto& c : files) {
+        const QString name = folder.filePath(QString::fromLatin1(c.Name));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Bytes);
+        file.close();
+        EXPECT_EQ(TSep3ProjectConversion::ReadListFile(name), c.Lines) << c.Name;
+    }
+    const QString missing = folder.filePath(u"missing.txt"_s);
+    try {
+        TSep3ProjectConversion::ReadListFile(missing);
+        FAIL() << "a missing list file was read";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(1044, {missing}));
+    }
+    // A list larger than any exchange text is refused before it is read.
+    QFile large(folder.filePath(u"large.txt"_s));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(Ext_ExchangeTextMaxBytes + 1));
+    large.close();
+    EXPECT_THROW(TSep3ProjectConversion::ReadListFile(large.fileName()), EBorlexError);
 }
 
 } // namespace ProjectConversionTest

@@ -17,6 +17,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -235,6 +236,10 @@ TEST(AgencyProjectWindows, TheProjectConversionTakesItsSourceDraggedFromTheTree)
             window = found;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ButtonsThatSayNothing(*window), QStringList());
+    // The prefix of the copy by name prefix takes nothing the run would drop.
+    auto* prefix = window->findChild<QLineEdit*>(u"Edt_Praefix"_s);
+    EXPECT_FALSE(prefix->isEnabled());
+    EXPECT_EQ(prefix->toolTip(), NotBuiltHint());
     auto* start = window->findChild<QPushButton*>(u"Btn_OK"_s);
     EXPECT_FALSE(start->isEnabled());
     driver.OnFileDialog(lists + u"projects.txt"_s);
