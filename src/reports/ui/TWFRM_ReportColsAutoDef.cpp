@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportColsAutoDef.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -73,29 +74,35 @@ TWFRM_ReportColsAutoDef::TWFRM_ReportColsAutoDef(QWidget* owner) : TW3PropertyFr
         SetControlIdent(edit, kind.prop);
         FEDFormat[i] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, kind](const QString& text) {
-            auto* options = dynamic_cast<A*>(FPropBorlex);
-            if (InSetup() || !options || text == (options->*kind.get)())
-                return;
-            (options->*kind.set)(text);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                auto* options = dynamic_cast<A*>(FPropBorlex);
+                if (InSetup() || !options || text == (options->*kind.get)())
+                    return;
+                (options->*kind.set)(text);
+                PropertyChange(ChangeReport);
+            });
         });
     }
     for (TBorlexRadioButton* option : {FRBShort, FRBLong})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            UpdateEnabling();
-            auto* options = dynamic_cast<A*>(FPropBorlex);
-            if (!checked || InSetup() || !options)
-                return;
-            options->SetAutoDefHeaderType(FRBLong->isChecked() ? TReportColsAutoDefHeaderType::rpcadh_Long
-                                                               : TReportColsAutoDefHeaderType::rpcadh_Short);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                UpdateEnabling();
+                auto* options = dynamic_cast<A*>(FPropBorlex);
+                if (!checked || InSetup() || !options)
+                    return;
+                options->SetAutoDefHeaderType(FRBLong->isChecked() ? TReportColsAutoDefHeaderType::rpcadh_Long
+                                                                   : TReportColsAutoDefHeaderType::rpcadh_Short);
+                PropertyChange(ChangeReport);
+            });
         });
     connect(FCBRemoveTableNames, &QCheckBox::toggled, this, [this](bool checked) {
-        auto* options = dynamic_cast<A*>(FPropBorlex);
-        if (InSetup() || !options)
-            return;
-        options->SetRemoveTableNames(checked);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            auto* options = dynamic_cast<A*>(FPropBorlex);
+            if (InSetup() || !options)
+                return;
+            options->SetRemoveTableNames(checked);
+            PropertyChange(ChangeReport);
+        });
     });
 }
 

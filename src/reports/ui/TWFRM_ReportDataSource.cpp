@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportDataSource.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -104,11 +105,13 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     auto source = [this] { return dynamic_cast<S*>(FPropBorlex); };
     auto flag = [this, source](TBorlexCheckBox* check, void (S::*set)(bool)) {
         connect(check, &QCheckBox::toggled, this, [this, source, set](bool checked) {
-            S* dataSource = source();
-            if (InSetup() || !dataSource)
-                return;
-            (dataSource->*set)(checked);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                S* dataSource = source();
+                if (InSetup() || !dataSource)
+                    return;
+                (dataSource->*set)(checked);
+                PropertyChange(ChangeReport);
+            });
         });
     };
     flag(FCBDistinct, &S::SetUseDistinctInQuery);
@@ -116,38 +119,46 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     flag(FCBNewPage, &S::SetPageBreakOnNewObject);
     flag(FCBInterpret, &S::SetInterpretSymbolValues);
     connect(FEDObjectIDQuery, &QLineEdit::textChanged, this, [this, source](const QString& text) {
-        S* dataSource = source();
-        if (InSetup() || !dataSource || text.trimmed() == dataSource->ObjectIDQuery())
-            return;
-        dataSource->SetObjectIDQuery(text.trimmed());
-        UpdateEnabling();
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            S* dataSource = source();
+            if (InSetup() || !dataSource || text.trimmed() == dataSource->ObjectIDQuery())
+                return;
+            dataSource->SetObjectIDQuery(text.trimmed());
+            UpdateEnabling();
+            PropertyChange(ChangeReport);
+        });
     });
     connect(FEDContents, &QLineEdit::textChanged, this, [this, source](const QString& text) {
-        S* dataSource = source();
-        if (InSetup() || !dataSource)
-            return;
-        dataSource->SetINVArten(text);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            S* dataSource = source();
+            if (InSetup() || !dataSource)
+                return;
+            dataSource->SetINVArten(text);
+            PropertyChange(ChangeReport);
+        });
     });
     for (TBorlexRadioButton* option : {FRBInclude, FRBExclude})
         connect(option, &QRadioButton::toggled, this, [this, source](bool checked) {
-            S* dataSource = source();
-            if (!checked || InSetup() || !dataSource)
-                return;
-            dataSource->SetINVArtenExcl(FRBExclude->isChecked());
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                S* dataSource = source();
+                if (!checked || InSetup() || !dataSource)
+                    return;
+                dataSource->SetINVArtenExcl(FRBExclude->isChecked());
+                PropertyChange(ChangeReport);
+            });
         });
     // A refused text stays at the field and stores nothing.
     connect(FEDObjectNumber->Editor(), &QLineEdit::textChanged, this, [this, source] {
-        S* dataSource = source();
-        if (InSetup() || !dataSource || FEDObjectNumber->IsEmpty() || !FEDObjectNumber->TypedTextRefusal().isEmpty())
-            return;
-        const auto index = uint16_t(std::lround(FEDObjectNumber->Value()));
-        if (index == dataSource->MFrameObjIndex())
-            return;
-        dataSource->SetMFrameObjIndex(index);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            S* dataSource = source();
+            if (InSetup() || !dataSource || FEDObjectNumber->IsEmpty() || !FEDObjectNumber->TypedTextRefusal().isEmpty())
+                return;
+            const auto index = uint16_t(std::lround(FEDObjectNumber->Value()));
+            if (index == dataSource->MFrameObjIndex())
+                return;
+            dataSource->SetMFrameObjIndex(index);
+            PropertyChange(ChangeReport);
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportLayout.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
@@ -76,23 +77,27 @@ TWFRM_ReportLayout::TWFRM_ReportLayout(QWidget* owner) : TW3PropertyFrame(owner)
         SetControlIdent(edit, side.prop);
         FEDPadding[i] = edit;
         connect(edit->Editor(), &QLineEdit::textChanged, this, [this, edit, side] {
-            auto* layout = dynamic_cast<L*>(FPropBorlex);
-            if (InSetup() || !layout || edit->IsEmpty() || !edit->TypedTextRefusal().isEmpty())
-                return;
-            // Tenths of a millimetre, halves to the even neighbour.
-            const auto value = uint16_t(std::nearbyint(edit->Value() * 10));
-            if (value == (layout->*side.get)())
-                return;
-            (layout->*side.set)(value);
-            PropertyChange(ChangeLayout);
+            ApplicationRunGuarded([&] {
+                auto* layout = dynamic_cast<L*>(FPropBorlex);
+                if (InSetup() || !layout || edit->IsEmpty() || !edit->TypedTextRefusal().isEmpty())
+                    return;
+                // Tenths of a millimetre, halves to the even neighbour.
+                const auto value = uint16_t(std::nearbyint(edit->Value() * 10));
+                if (value == (layout->*side.get)())
+                    return;
+                (layout->*side.set)(value);
+                PropertyChange(ChangeLayout);
+            });
         });
     }
     connect(FCBSinglePage, &QCheckBox::toggled, this, [this](bool checked) {
-        auto* layout = dynamic_cast<L*>(FPropBorlex);
-        if (InSetup() || !layout)
-            return;
-        layout->SetSinglePageContinue(checked);
-        PropertyChange(ChangeRedraw);
+        ApplicationRunGuarded([&] {
+            auto* layout = dynamic_cast<L*>(FPropBorlex);
+            if (InSetup() || !layout)
+                return;
+            layout->SetSinglePageContinue(checked);
+            PropertyChange(ChangeRedraw);
+        });
     });
 }
 
@@ -139,11 +144,13 @@ TWFRM_GReportHeader::TWFRM_GReportHeader(QWidget* owner) : TW3PropertyFrame(owne
     note->setText(LocalizedString(3595));
     auto bind = [this](TBorlexCheckBox* check, void (H::*set)(bool)) {
         connect(check, &QCheckBox::toggled, this, [this, set](bool checked) {
-            auto* header = dynamic_cast<H*>(FPropBorlex);
-            if (InSetup() || !header)
-                return;
-            (header->*set)(checked);
-            PropertyChange(ChangeLayout);
+            ApplicationRunGuarded([&] {
+                auto* header = dynamic_cast<H*>(FPropBorlex);
+                if (InSetup() || !header)
+                    return;
+                (header->*set)(checked);
+                PropertyChange(ChangeLayout);
+            });
         });
     };
     bind(FCBDraw, &H::SetDrawHeader);
