@@ -3,6 +3,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TW3PropertyBinders.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
@@ -56,7 +57,6 @@ TWFRM_ReportColsAutoDef::TWFRM_ReportColsAutoDef(QWidget* owner) : TW3PropertyFr
     FRBLong->setText(LocalizedString(6956));
     FRBLong->setGeometry(8, 64, 276, 20);
     SetControlIdent(FRBShort, A::PropAutoDefHeaderType);
-    SetControlIdent(FCBRemoveTableNames, A::PropRemoveTableNames);
     auto* formats = new TBorlexGroupBox(panel);
     formats->setObjectName(u"GBFormats"_s);
     formats->setTitle(LocalizedString(2070));
@@ -95,15 +95,7 @@ TWFRM_ReportColsAutoDef::TWFRM_ReportColsAutoDef(QWidget* owner) : TW3PropertyFr
                 PropertyChange(ChangeReport);
             });
         });
-    connect(FCBRemoveTableNames, &QCheckBox::toggled, this, [this](bool checked) {
-        ApplicationRunGuarded([&] {
-            auto* options = dynamic_cast<A*>(FPropBorlex);
-            if (InSetup() || !options)
-                return;
-            options->SetRemoveTableNames(checked);
-            PropertyChange(ChangeReport);
-        });
-    });
+    BindCheckBox(this, FCBRemoveTableNames, A::PropRemoveTableNames, ChangeReport);
 }
 
 void TWFRM_ReportColsAutoDef::SetupEdits()
@@ -113,7 +105,6 @@ void TWFRM_ReportColsAutoDef::SetupEdits()
     if (!options)
         return;
     (options->AutoDefHeaderType() == TReportColsAutoDefHeaderType::rpcadh_Long ? FRBLong : FRBShort)->setChecked(true);
-    FCBRemoveTableNames->setChecked(options->RemoveTableNames());
     for (size_t i = 0; i < FEDFormat.size(); ++i)
     {
         const TFormatKind& kind = FormatKinds[i];

@@ -5,6 +5,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportLayout.h"
 
@@ -134,38 +135,14 @@ TWFRM_GReportHeader::TWFRM_GReportHeader(QWidget* owner) : TW3PropertyFrame(owne
     FCBDraw = AddBox(panel, u"CBDraw"_s, 3591, 4);
     FCBRepeat = AddBox(panel, u"CBRepeat"_s, 3592, 28);
     FCBWithoutData = AddBox(panel, u"CBWithoutData"_s, 4618, 52);
-    SetControlIdent(FCBDraw, H::PropDrawHeader);
-    SetControlIdent(FCBRepeat, H::PropRepeatHeader);
-    SetControlIdent(FCBWithoutData, H::PropHeaderWithoutData);
     auto* note = new TBorlexLabel(panel);
     note->setObjectName(u"LBNote"_s);
     note->setWordWrap(true);
     note->setGeometry(8, 80, 284, 40);
     note->setText(LocalizedString(3595));
-    auto bind = [this](TBorlexCheckBox* check, void (H::*set)(bool)) {
-        connect(check, &QCheckBox::toggled, this, [this, set](bool checked) {
-            ApplicationRunGuarded([&] {
-                auto* header = dynamic_cast<H*>(FPropBorlex);
-                if (InSetup() || !header)
-                    return;
-                (header->*set)(checked);
-                PropertyChange(ChangeLayout);
-            });
-        });
-    };
-    bind(FCBDraw, &H::SetDrawHeader);
-    bind(FCBRepeat, &H::SetRepeatHeader);
-    bind(FCBWithoutData, &H::SetHeaderWithoutData);
-}
-
-void TWFRM_GReportHeader::SetupEdits()
-{
-    const auto* header = dynamic_cast<const TWClass_GReportHeader*>(FPropBorlex);
-    if (!header)
-        return;
-    FCBDraw->setChecked(header->DrawHeader());
-    FCBRepeat->setChecked(header->RepeatHeader());
-    FCBWithoutData->setChecked(header->HeaderWithoutData());
+    BindCheckBox(this, FCBDraw, H::PropDrawHeader, ChangeLayout);
+    BindCheckBox(this, FCBRepeat, H::PropRepeatHeader, ChangeLayout);
+    BindCheckBox(this, FCBWithoutData, H::PropHeaderWithoutData, ChangeLayout);
 }
 
 void TWFRM_GReportHeader::SetHelpCtrlClassMode(bool helpCtrlClassMode)
