@@ -8,6 +8,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_ReportDataSource.h"
 
 #include <QLineEdit>
@@ -103,21 +104,8 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     FCBInterpret = box(symbols, u"CBInterpret"_s, 2112, 22, S::PropInterpretSymbolValues);
 
     auto source = [this] { return dynamic_cast<S*>(FPropBorlex); };
-    auto flag = [this, source](TBorlexCheckBox* check, void (S::*set)(bool)) {
-        connect(check, &QCheckBox::toggled, this, [this, source, set](bool checked) {
-            ApplicationRunGuarded([&] {
-                S* dataSource = source();
-                if (InSetup() || !dataSource)
-                    return;
-                (dataSource->*set)(checked);
-                PropertyChange(ChangeReport);
-            });
-        });
-    };
-    flag(FCBDistinct, &S::SetUseDistinctInQuery);
-    flag(FCBSequential, &S::SetUseSequenceObjectIDs);
-    flag(FCBNewPage, &S::SetPageBreakOnNewObject);
-    flag(FCBInterpret, &S::SetInterpretSymbolValues);
+    for (TBorlexCheckBox* check : {FCBDistinct, FCBSequential, FCBNewPage, FCBInterpret})
+        BindCheckBox(this, check, uint8_t(ControlIdent(check)), ChangeReport);
     connect(FEDObjectIDQuery, &QLineEdit::textChanged, this, [this, source](const QString& text) {
         ApplicationRunGuarded([&] {
             S* dataSource = source();
@@ -128,15 +116,7 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
             PropertyChange(ChangeReport);
         });
     });
-    connect(FEDContents, &QLineEdit::textChanged, this, [this, source](const QString& text) {
-        ApplicationRunGuarded([&] {
-            S* dataSource = source();
-            if (InSetup() || !dataSource)
-                return;
-            dataSource->SetINVArten(text);
-            PropertyChange(ChangeReport);
-        });
-    });
+    BindText(this, FEDContents, S::PropINVArten, btr_NoTrim, ChangeReport);
     for (TBorlexRadioButton* option : {FRBInclude, FRBExclude})
         connect(option, &QRadioButton::toggled, this, [this, source](bool checked) {
             ApplicationRunGuarded([&] {
@@ -169,13 +149,8 @@ void TWFRM_ReportDataSource::SetupEdits()
         return;
     FEDDataSource->setText(source->FullDataSource());
     FEDObjectIDQuery->setText(source->ObjectIDQuery());
-    FEDContents->setText(source->INVArten());
     (source->INVArtenExcl() ? FRBExclude : FRBInclude)->setChecked(true);
-    FCBDistinct->setChecked(source->UseDistinctInQuery());
-    FCBSequential->setChecked(source->UseSequenceObjectIDs());
     FEDObjectNumber->SetValue(source->MFrameObjIndex());
-    FCBNewPage->setChecked(source->PageBreakOnNewObject());
-    FCBInterpret->setChecked(source->InterpretSymbolValues());
     UpdateEnabling();
 }
 
