@@ -6,6 +6,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
@@ -25,6 +26,7 @@
 #include "reports/element/TW_DrawReport.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,7 @@ TEST(ReportDataSourceFromClick, ASummaryLineStoresItsNameKindDecimalsAndAlpha)
         TWClass_ReportFooterLine* line = report->ReportBottomFooter()->FooterLines()->AddFooterLine();
         line->SetFooterLineName(u"Sum"_s);
         line->SetProbability_Alpha(0.93);
+        report->ReportBottomFooter()->FooterLines()->AddFooterLine()->SetProbability_Alpha(0.9);
         layout->SaveToFile(file);
     }
     steps.Open();
@@ -172,10 +175,27 @@ TEST(ReportDataSourceFromClick, ASummaryLineStoresItsNameKindDecimalsAndAlpha)
     const TWClass_ReportFooterLine* shown =
         SourceReport(steps.Graphic())->Report()->ReportBottomFooter()->FooterLines()->FooterLine(0);
     ASSERT_NE(shown, nullptr);
-    ASSERT_NE(steps.PickPageOf(shown), nullptr);
+    // A stored 0.9 is the list's "0.90".
+    const TWClass_ReportFooterLine* second =
+        SourceReport(steps.Graphic())->Report()->ReportBottomFooter()->FooterLines()->FooterLine(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(steps.PickPageOf(second), nullptr);
     auto* alpha = dynamic_cast<TBorlexComboBox*>(steps.Control(u"CBAlpha"_s));
     ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->currentText(), u"0.90"_s);
+    ASSERT_NE(steps.PickPageOf(shown), nullptr);
+    alpha = dynamic_cast<TBorlexComboBox*>(steps.Control(u"CBAlpha"_s));
+    ASSERT_NE(alpha, nullptr);
     EXPECT_EQ(alpha->currentIndex(), -1) << "an alpha the list does not offer selects no item";
+    // A text that is no number is refused at the field; the stored alpha stays.
+    QString refusal;
+    driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    alpha->lineEdit()->selectAll();
+    steps.TypeAndLeave(alpha->lineEdit(), u"x"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6064));
+    EXPECT_DOUBLE_EQ(shown->Probability_Alpha(), 0.93);
+    EXPECT_EQ(alpha->currentText(), u"0.93"_s);
     // Trailing blanks of the name are not kept; the tree shows the new name.
     steps.TypeAndLeave(steps.Control(u"EDName"_s), u"Mean  "_s);
     auto* rowType = dynamic_cast<TBorlexComboBox*>(steps.Control(u"CBRowType"_s));
@@ -192,7 +212,8 @@ TEST(ReportDataSourceFromClick, ASummaryLineStoresItsNameKindDecimalsAndAlpha)
     steps.TypeAndLeave(steps.Control(u"EDToColumn"_s), u"2"_s);
     steps.CheckButton(u"CBConfidence"_s);
     alpha->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(alpha, Qt::Key_End);
+    for (int item = 0; item < alpha->count(); ++item)
+        QTest::keyClick(alpha, Qt::Key_Down);
     EXPECT_TRUE(steps.PageCaptions().contains(u"%1: Mean"_s.arg(shown->SortID)))
         << steps.PageCaptions().join(u", "_s).toStdString();
 

@@ -1,7 +1,9 @@
 #include "reports/ui/TWFRM_ReportColsAutoDef.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TW3PropertyBinders.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
@@ -55,7 +57,6 @@ TWFRM_ReportColsAutoDef::TWFRM_ReportColsAutoDef(QWidget* owner) : TW3PropertyFr
     FRBLong->setText(LocalizedString(6956));
     FRBLong->setGeometry(8, 64, 276, 20);
     SetControlIdent(FRBShort, A::PropAutoDefHeaderType);
-    SetControlIdent(FCBRemoveTableNames, A::PropRemoveTableNames);
     auto* formats = new TBorlexGroupBox(panel);
     formats->setObjectName(u"GBFormats"_s);
     formats->setTitle(LocalizedString(2070));
@@ -73,30 +74,28 @@ TWFRM_ReportColsAutoDef::TWFRM_ReportColsAutoDef(QWidget* owner) : TW3PropertyFr
         SetControlIdent(edit, kind.prop);
         FEDFormat[i] = edit;
         connect(edit, &QLineEdit::textChanged, this, [this, kind](const QString& text) {
-            auto* options = dynamic_cast<A*>(FPropBorlex);
-            if (InSetup() || !options || text == (options->*kind.get)())
-                return;
-            (options->*kind.set)(text);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                auto* options = dynamic_cast<A*>(FPropBorlex);
+                if (InSetup() || !options || text == (options->*kind.get)())
+                    return;
+                (options->*kind.set)(text);
+                PropertyChange(ChangeReport);
+            });
         });
     }
     for (TBorlexRadioButton* option : {FRBShort, FRBLong})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            UpdateEnabling();
-            auto* options = dynamic_cast<A*>(FPropBorlex);
-            if (!checked || InSetup() || !options)
-                return;
-            options->SetAutoDefHeaderType(FRBLong->isChecked() ? TReportColsAutoDefHeaderType::rpcadh_Long
-                                                               : TReportColsAutoDefHeaderType::rpcadh_Short);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                UpdateEnabling();
+                auto* options = dynamic_cast<A*>(FPropBorlex);
+                if (!checked || InSetup() || !options)
+                    return;
+                options->SetAutoDefHeaderType(FRBLong->isChecked() ? TReportColsAutoDefHeaderType::rpcadh_Long
+                                                                   : TReportColsAutoDefHeaderType::rpcadh_Short);
+                PropertyChange(ChangeReport);
+            });
         });
-    connect(FCBRemoveTableNames, &QCheckBox::toggled, this, [this](bool checked) {
-        auto* options = dynamic_cast<A*>(FPropBorlex);
-        if (InSetup() || !options)
-            return;
-        options->SetRemoveTableNames(checked);
-        PropertyChange(ChangeReport);
-    });
+    BindCheckBox(this, FCBRemoveTableNames, A::PropRemoveTableNames, ChangeReport);
 }
 
 void TWFRM_ReportColsAutoDef::SetupEdits()
@@ -106,7 +105,6 @@ void TWFRM_ReportColsAutoDef::SetupEdits()
     if (!options)
         return;
     (options->AutoDefHeaderType() == TReportColsAutoDefHeaderType::rpcadh_Long ? FRBLong : FRBShort)->setChecked(true);
-    FCBRemoveTableNames->setChecked(options->RemoveTableNames());
     for (size_t i = 0; i < FEDFormat.size(); ++i)
     {
         const TFormatKind& kind = FormatKinds[i];

@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportColsDef.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexCheckBox.h"
@@ -109,49 +110,61 @@ TWFRM_ReportColsDef::TWFRM_ReportColsDef(QWidget* owner) : TW3PropertyFrame(owne
         PropertyChange(ChangeReport);
     };
     connect(FRBManually, &QRadioButton::toggled, this, [definition](bool checked) {
-        if (checked)
-            definition(false);
+        ApplicationRunGuarded([&] {
+            if (checked)
+                definition(false);
+        });
     });
     connect(FRBDataSource, &QRadioButton::toggled, this, [definition](bool checked) {
-        if (checked)
-            definition(true);
+        ApplicationRunGuarded([&] {
+            if (checked)
+                definition(true);
+        });
     });
     connect(FCBFixedWidth, &QCheckBox::toggled, this, [this](bool checked) {
-        UpdateEnabling();
-        auto* def = dynamic_cast<D*>(FPropBorlex);
-        if (InSetup() || !def)
-            return;
-        def->SetUseReportWidthFixed(checked);
-        PropertyChange(WidthChangeCode());
+        ApplicationRunGuarded([&] {
+            UpdateEnabling();
+            auto* def = dynamic_cast<D*>(FPropBorlex);
+            if (InSetup() || !def)
+                return;
+            def->SetUseReportWidthFixed(checked);
+            PropertyChange(WidthChangeCode());
+        });
     });
     // A text that is no number or lies outside the range stays at the field, which refuses it
     // on leaving; nothing is stored for it.
     connect(FEDWidth->Editor(), &QLineEdit::textChanged, this, [this] {
-        auto* def = dynamic_cast<D*>(FPropBorlex);
-        if (InSetup() || !def || FEDWidth->IsEmpty() || !FEDWidth->TypedTextRefusal().isEmpty())
-            return;
-        // Tenths of a millimetre, halves to the even neighbour.
-        const auto width = int32_t(std::nearbyint(FEDWidth->Value() * 10));
-        if (width == def->ReportWidthFixed())
-            return;
-        def->SetReportWidthFixed(width);
-        PropertyChange(WidthChangeCode());
+        ApplicationRunGuarded([&] {
+            auto* def = dynamic_cast<D*>(FPropBorlex);
+            if (InSetup() || !def || FEDWidth->IsEmpty() || !FEDWidth->TypedTextRefusal().isEmpty())
+                return;
+            // Tenths of a millimetre, halves to the even neighbour.
+            const auto width = int32_t(std::nearbyint(FEDWidth->Value() * 10));
+            if (width == def->ReportWidthFixed())
+                return;
+            def->SetReportWidthFixed(width);
+            PropertyChange(WidthChangeCode());
+        });
     });
     for (int i = 0; i < 3; ++i)
     {
         connect(FHorizontal[size_t(i)], &QToolButton::clicked, this, [this, i] {
-            auto* def = dynamic_cast<D*>(FPropBorlex);
-            if (InSetup() || !def || def->ReportHorizontalAlign() == TReportHorizontalAlign(i))
-                return;
-            def->SetReportHorizontalAlign(TReportHorizontalAlign(i));
-            PropertyChange(ChangeLayout);
+            ApplicationRunGuarded([&] {
+                auto* def = dynamic_cast<D*>(FPropBorlex);
+                if (InSetup() || !def || def->ReportHorizontalAlign() == TReportHorizontalAlign(i))
+                    return;
+                def->SetReportHorizontalAlign(TReportHorizontalAlign(i));
+                PropertyChange(ChangeLayout);
+            });
         });
         connect(FVertical[size_t(i)], &QToolButton::clicked, this, [this, i] {
-            auto* def = dynamic_cast<D*>(FPropBorlex);
-            if (InSetup() || !def || def->ReportVerticalAlign() == TReportVerticalAlign(i))
-                return;
-            def->SetReportVerticalAlign(TReportVerticalAlign(i));
-            PropertyChange(ChangeLayout);
+            ApplicationRunGuarded([&] {
+                auto* def = dynamic_cast<D*>(FPropBorlex);
+                if (InSetup() || !def || def->ReportVerticalAlign() == TReportVerticalAlign(i))
+                    return;
+                def->SetReportVerticalAlign(TReportVerticalAlign(i));
+                PropertyChange(ChangeLayout);
+            });
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportDataSource.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -7,6 +8,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_ReportDataSource.h"
 
 #include <QLineEdit>
@@ -102,52 +104,41 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     FCBInterpret = box(symbols, u"CBInterpret"_s, 2112, 22, S::PropInterpretSymbolValues);
 
     auto source = [this] { return dynamic_cast<S*>(FPropBorlex); };
-    auto flag = [this, source](TBorlexCheckBox* check, void (S::*set)(bool)) {
-        connect(check, &QCheckBox::toggled, this, [this, source, set](bool checked) {
+    for (TBorlexCheckBox* check : {FCBDistinct, FCBSequential, FCBNewPage, FCBInterpret})
+        BindCheckBox(this, check, uint8_t(ControlIdent(check)), ChangeReport);
+    connect(FEDObjectIDQuery, &QLineEdit::textChanged, this, [this, source](const QString& text) {
+        ApplicationRunGuarded([&] {
             S* dataSource = source();
-            if (InSetup() || !dataSource)
+            if (InSetup() || !dataSource || text.trimmed() == dataSource->ObjectIDQuery())
                 return;
-            (dataSource->*set)(checked);
+            dataSource->SetObjectIDQuery(text.trimmed());
+            UpdateEnabling();
             PropertyChange(ChangeReport);
         });
-    };
-    flag(FCBDistinct, &S::SetUseDistinctInQuery);
-    flag(FCBSequential, &S::SetUseSequenceObjectIDs);
-    flag(FCBNewPage, &S::SetPageBreakOnNewObject);
-    flag(FCBInterpret, &S::SetInterpretSymbolValues);
-    connect(FEDObjectIDQuery, &QLineEdit::textChanged, this, [this, source](const QString& text) {
-        S* dataSource = source();
-        if (InSetup() || !dataSource || text.trimmed() == dataSource->ObjectIDQuery())
-            return;
-        dataSource->SetObjectIDQuery(text.trimmed());
-        UpdateEnabling();
-        PropertyChange(ChangeReport);
     });
-    connect(FEDContents, &QLineEdit::textChanged, this, [this, source](const QString& text) {
-        S* dataSource = source();
-        if (InSetup() || !dataSource)
-            return;
-        dataSource->SetINVArten(text);
-        PropertyChange(ChangeReport);
-    });
+    BindText(this, FEDContents, S::PropINVArten, btr_NoTrim, ChangeReport);
     for (TBorlexRadioButton* option : {FRBInclude, FRBExclude})
         connect(option, &QRadioButton::toggled, this, [this, source](bool checked) {
-            S* dataSource = source();
-            if (!checked || InSetup() || !dataSource)
-                return;
-            dataSource->SetINVArtenExcl(FRBExclude->isChecked());
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                S* dataSource = source();
+                if (!checked || InSetup() || !dataSource)
+                    return;
+                dataSource->SetINVArtenExcl(FRBExclude->isChecked());
+                PropertyChange(ChangeReport);
+            });
         });
     // A refused text stays at the field and stores nothing.
     connect(FEDObjectNumber->Editor(), &QLineEdit::textChanged, this, [this, source] {
-        S* dataSource = source();
-        if (InSetup() || !dataSource || FEDObjectNumber->IsEmpty() || !FEDObjectNumber->TypedTextRefusal().isEmpty())
-            return;
-        const auto index = uint16_t(std::lround(FEDObjectNumber->Value()));
-        if (index == dataSource->MFrameObjIndex())
-            return;
-        dataSource->SetMFrameObjIndex(index);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            S* dataSource = source();
+            if (InSetup() || !dataSource || FEDObjectNumber->IsEmpty() || !FEDObjectNumber->TypedTextRefusal().isEmpty())
+                return;
+            const auto index = uint16_t(std::lround(FEDObjectNumber->Value()));
+            if (index == dataSource->MFrameObjIndex())
+                return;
+            dataSource->SetMFrameObjIndex(index);
+            PropertyChange(ChangeReport);
+        });
     });
 }
 
@@ -158,13 +149,8 @@ void TWFRM_ReportDataSource::SetupEdits()
         return;
     FEDDataSource->setText(source->FullDataSource());
     FEDObjectIDQuery->setText(source->ObjectIDQuery());
-    FEDContents->setText(source->INVArten());
     (source->INVArtenExcl() ? FRBExclude : FRBInclude)->setChecked(true);
-    FCBDistinct->setChecked(source->UseDistinctInQuery());
-    FCBSequential->setChecked(source->UseSequenceObjectIDs());
     FEDObjectNumber->SetValue(source->MFrameObjIndex());
-    FCBNewPage->setChecked(source->PageBreakOnNewObject());
-    FCBInterpret->setChecked(source->InterpretSymbolValues());
     UpdateEnabling();
 }
 

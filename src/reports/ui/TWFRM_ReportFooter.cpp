@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportFooter.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
@@ -43,23 +44,27 @@ TWFRM_ReportFooter::TWFRM_ReportFooter(QWidget* owner) : TW3PropertyFrame(owner)
     FEDColumn->setGeometry(230, 28, 60, 22);
     SetControlIdent(FEDColumn, F::PropGroupColumn);
     connect(FCBGroup, &QCheckBox::toggled, this, [this](bool checked) {
-        UpdateEnabling();
-        auto* footer = dynamic_cast<F*>(FPropBorlex);
-        if (InSetup() || !footer)
-            return;
-        footer->SetGroupRecords(checked);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            UpdateEnabling();
+            auto* footer = dynamic_cast<F*>(FPropBorlex);
+            if (InSetup() || !footer)
+                return;
+            footer->SetGroupRecords(checked);
+            PropertyChange(ChangeReport);
+        });
     });
     // Shown from 1, stored from 0; a refused text stays at the field and stores nothing.
     connect(FEDColumn->Editor(), &QLineEdit::textChanged, this, [this] {
-        auto* footer = dynamic_cast<F*>(FPropBorlex);
-        if (InSetup() || !footer || FEDColumn->IsEmpty() || !FEDColumn->TypedTextRefusal().isEmpty())
-            return;
-        const auto column = int16_t(std::lround(FEDColumn->Value()) - 1);
-        if (column == footer->GroupColumn())
-            return;
-        footer->SetGroupColumn(column);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            auto* footer = dynamic_cast<F*>(FPropBorlex);
+            if (InSetup() || !footer || FEDColumn->IsEmpty() || !FEDColumn->TypedTextRefusal().isEmpty())
+                return;
+            const auto column = int16_t(std::lround(FEDColumn->Value()) - 1);
+            if (column == footer->GroupColumn())
+                return;
+            footer->SetGroupColumn(column);
+            PropertyChange(ChangeReport);
+        });
     });
 }
 

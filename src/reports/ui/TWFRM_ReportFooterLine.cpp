@@ -1,17 +1,21 @@
 #include "reports/ui/TWFRM_ReportFooterLine.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_ReportFooterLine.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +31,12 @@ const QStringList& AlphaItems()
 {
     static const QStringList items{u"0.85"_s, u"0.90"_s, u"0.95"_s, u"0.975"_s, u"0.98"_s, u"0.99"_s};
     return items;
+}
+
+// A list index outside the row types is a text line.
+TRepFooterLineType RowTypeOfIndex(int index)
+{
+    return index >= 1 && index <= LastRowType ? TRepFooterLineType(index) : TRepFooterLineType::trfoolt_text;
 }
 
 } // namespace TWFRMReportFooterLineDetail
@@ -65,7 +75,6 @@ TWFRM_ReportFooterLine::TWFRM_ReportFooterLine(QWidget* owner) : TW3PropertyFram
     FEDName = new TBorlexEdit(name);
     FEDName->setObjectName(u"EDName"_s);
     FEDName->setGeometry(8, 20, 296, 22);
-    SetControlIdent(FEDName, L::PropFooterLineName);
     auto* rowType = group(u"GBRowType"_s, 3682, 58);
     FCBRowType = new TBorlexComboBox(rowType);
     FCBRowType->setObjectName(u"CBRowType"_s);
@@ -81,10 +90,10 @@ TWFRM_ReportFooterLine::TWFRM_ReportFooterLine(QWidget* owner) : TW3PropertyFram
     FCBConfidence->setObjectName(u"CBConfidence"_s);
     FCBConfidence->setText(LocalizedString(4337));
     FCBConfidence->setGeometry(8, 168, 304, 36);
-    SetControlIdent(FCBConfidence, L::PropUseConfidenceInterval);
     label(u"LBAlpha"_s, LocalizedStringColon(4339) + u" ["_s + LocalizedString(4341) + u" (6)]"_s, 210, 226);
     FCBAlpha = new TBorlexComboBox(panel);
     FCBAlpha->setObjectName(u"CBAlpha"_s);
+    FCBAlpha->setEditable(true);
     FCBAlpha->addItems(AlphaItems());
     FCBAlpha->setGeometry(240, 208, 72, 22);
     SetControlIdent(FCBAlpha, L::PropProbability_Alpha);
@@ -93,55 +102,47 @@ TWFRM_ReportFooterLine::TWFRM_ReportFooterLine(QWidget* owner) : TW3PropertyFram
     FLBFormula->setWordWrap(true);
     FLBFormula->setGeometry(8, 258, 304, 38);
 
+    BindText(this, FEDName, L::PropFooterLineName, btr_TrimRight, ChangeReport, [this] { RefreshClassName(); });
+    BindNumber(this, FEDDecimals, L::PropDecimals, ChangeReport);
+    BindNumber(this, FEDToColumn, L::PropCellJoin, ChangeReport);
+    BindCheckBox(this, FCBConfidence, L::PropUseConfidenceInterval, ChangeReport);
     auto line = [this] { return dynamic_cast<L*>(FPropBorlex); };
-    connect(FEDName, &QLineEdit::textChanged, this, [this, line](const QString& text) {
-        L* footerLine = line();
-        if (InSetup() || !footerLine)
-            return;
-        QString name = text;
-        while (!name.isEmpty() && name.back().isSpace())
-            name.chop(1);
-        footerLine->SetFooterLineName(name);
-        RefreshClassName();
-        PropertyChange(ChangeReport);
-    });
     connect(FCBRowType, &QComboBox::currentIndexChanged, this, [this, line](int index) {
-        L* footerLine = line();
-        if (InSetup() || !footerLine)
-            return;
-        footerLine->SetFooterLineType(index >= 1 && index <= LastRowType ? TRepFooterLineType(index)
-                                                                        : TRepFooterLineType::trfoolt_text);
-        RefreshClassNameImage();
-        ShowFormula();
-        PropertyChange(ChangeReport);
-    });
-    // A refused text stays at the field and stores nothing.
-    auto byte = [this, line](TBorlexSpinEdit* field, void (L::*set)(uint8_t)) {
-        connect(field->Editor(), &QLineEdit::textChanged, this, [this, line, field, set] {
+        ApplicationRunGuarded([this, line, index] {
             L* footerLine = line();
-            if (InSetup() || !footerLine || field->IsEmpty() || !field->TypedTextRefusal().isEmpty())
+            if (InSetup() || !footerLine)
                 return;
-            (footerLine->*set)(uint8_t(std::lround(field->Value())));
+            footerLine->SetFooterLineType(RowTypeOfIndex(index));
+            RefreshClassNameImage();
+            ShowFormula();
             PropertyChange(ChangeReport);
         });
-    };
-    byte(FEDDecimals, &L::SetDecimals);
-    byte(FEDToColumn, &L::SetCellJoin);
-    connect(FCBConfidence, &QCheckBox::toggled, this, [this, line](bool checked) {
-        L* footerLine = line();
-        if (InSetup() || !footerLine)
-            return;
-        footerLine->SetUseConfidenceInterval(checked);
-        PropertyChange(ChangeReport);
     });
+    // Only a number is stored; any other text is refused when the field is left.
     connect(FCBAlpha, &QComboBox::currentTextChanged, this, [this, line](const QString& text) {
-        L* footerLine = line();
-        if (InSetup() || !footerLine)
-            return;
-        bool valid = false;
-        const double alpha = QString(text).replace(u',', u'.').toDouble(&valid);
-        footerLine->SetProbability_Alpha(valid ? alpha : 0.0);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([this, line, &text] {
+            L* footerLine = line();
+            bool valid = false;
+            const double alpha = QString(text).replace(u',', u'.').toDouble(&valid);
+            if (InSetup() || !footerLine || !valid)
+                return;
+            footerLine->SetProbability_Alpha(alpha);
+            PropertyChange(ChangeReport);
+        });
+    });
+    connect(FCBAlpha->lineEdit(), &QLineEdit::editingFinished, this, [this, line] {
+        ApplicationRunGuarded([this, line] {
+            const L* footerLine = line();
+            bool valid = false;
+            QString(FCBAlpha->currentText()).replace(u',', u'.').toDouble(&valid);
+            if (InSetup() || !footerLine || valid)
+                return;
+            {
+                TSetupGuard guard(this);
+                ShowAlpha(footerLine->Probability_Alpha());
+            }
+            RefuseEditValueAt(FCBAlpha, LocalizedString(6064));
+        });
     });
 }
 
@@ -150,14 +151,20 @@ void TWFRM_ReportFooterLine::SetupEdits()
     const auto* footerLine = dynamic_cast<const TWClass_ReportFooterLine*>(FPropBorlex);
     if (!footerLine)
         return;
-    FEDName->setText(footerLine->FooterLineName());
     FCBRowType->setCurrentIndex(int(footerLine->FooterLineType()));
-    FEDDecimals->SetValue(footerLine->Decimals());
-    FEDToColumn->SetValue(footerLine->CellJoin());
-    FCBConfidence->setChecked(footerLine->UseConfidenceInterval());
-    FCBAlpha->setCurrentIndex(
-        TWFRMReportFooterLineDetail::AlphaItems().indexOf(Ext_FloatToStrGeneralDot(footerLine->Probability_Alpha())));
+    ShowAlpha(footerLine->Probability_Alpha());
     ShowFormula();
+}
+
+// The list item of the same value (0.9 is "0.90"); a value the list lacks shows as its text.
+void TWFRM_ReportFooterLine::ShowAlpha(double alpha)
+{
+    const QStringList& items = TWFRMReportFooterLineDetail::AlphaItems();
+    const auto same = std::find_if(items.begin(), items.end(),
+                                   [alpha](const QString& item) { return std::abs(item.toDouble() - alpha) < 1e-9; });
+    FCBAlpha->setCurrentIndex(same == items.end() ? -1 : int(same - items.begin()));
+    if (same == items.end())
+        FCBAlpha->setEditText(Ext_FloatToStrGeneralDot(alpha));
 }
 
 void TWFRM_ReportFooterLine::SetHelpCtrlClassMode(bool helpCtrlClassMode)
@@ -174,8 +181,6 @@ void TWFRM_ReportFooterLine::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 void TWFRM_ReportFooterLine::ShowFormula()
 {
-    const int index = FCBRowType->currentIndex();
     FLBFormula->setText(TWClass_ReportFooterLine::FooterLineTypeFormula(
-        index >= 1 && index <= TWFRMReportFooterLineDetail::LastRowType ? TRepFooterLineType(index)
-                                                                         : TRepFooterLineType::trfoolt_text));
+        TWFRMReportFooterLineDetail::RowTypeOfIndex(FCBRowType->currentIndex())));
 }

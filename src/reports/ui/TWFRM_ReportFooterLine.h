@@ -20,6 +20,7 @@ public:
 
 private:
     void ShowFormula();
+    void ShowAlpha(double alpha);
 
     TBorlexEdit* FEDName = nullptr;
     TBorlexComboBox* FCBRowType = nullptr;

@@ -1,9 +1,11 @@
 #include "reports/ui/TWFRM_ReportLayout.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportLayout.h"
 
@@ -76,23 +78,27 @@ TWFRM_ReportLayout::TWFRM_ReportLayout(QWidget* owner) : TW3PropertyFrame(owner)
         SetControlIdent(edit, side.prop);
         FEDPadding[i] = edit;
         connect(edit->Editor(), &QLineEdit::textChanged, this, [this, edit, side] {
-            auto* layout = dynamic_cast<L*>(FPropBorlex);
-            if (InSetup() || !layout || edit->IsEmpty() || !edit->TypedTextRefusal().isEmpty())
-                return;
-            // Tenths of a millimetre, halves to the even neighbour.
-            const auto value = uint16_t(std::nearbyint(edit->Value() * 10));
-            if (value == (layout->*side.get)())
-                return;
-            (layout->*side.set)(value);
-            PropertyChange(ChangeLayout);
+            ApplicationRunGuarded([&] {
+                auto* layout = dynamic_cast<L*>(FPropBorlex);
+                if (InSetup() || !layout || edit->IsEmpty() || !edit->TypedTextRefusal().isEmpty())
+                    return;
+                // Tenths of a millimetre, halves to the even neighbour.
+                const auto value = uint16_t(std::nearbyint(edit->Value() * 10));
+                if (value == (layout->*side.get)())
+                    return;
+                (layout->*side.set)(value);
+                PropertyChange(ChangeLayout);
+            });
         });
     }
     connect(FCBSinglePage, &QCheckBox::toggled, this, [this](bool checked) {
-        auto* layout = dynamic_cast<L*>(FPropBorlex);
-        if (InSetup() || !layout)
-            return;
-        layout->SetSinglePageContinue(checked);
-        PropertyChange(ChangeRedraw);
+        ApplicationRunGuarded([&] {
+            auto* layout = dynamic_cast<L*>(FPropBorlex);
+            if (InSetup() || !layout)
+                return;
+            layout->SetSinglePageContinue(checked);
+            PropertyChange(ChangeRedraw);
+        });
     });
 }
 
@@ -129,36 +135,14 @@ TWFRM_GReportHeader::TWFRM_GReportHeader(QWidget* owner) : TW3PropertyFrame(owne
     FCBDraw = AddBox(panel, u"CBDraw"_s, 3591, 4);
     FCBRepeat = AddBox(panel, u"CBRepeat"_s, 3592, 28);
     FCBWithoutData = AddBox(panel, u"CBWithoutData"_s, 4618, 52);
-    SetControlIdent(FCBDraw, H::PropDrawHeader);
-    SetControlIdent(FCBRepeat, H::PropRepeatHeader);
-    SetControlIdent(FCBWithoutData, H::PropHeaderWithoutData);
     auto* note = new TBorlexLabel(panel);
     note->setObjectName(u"LBNote"_s);
     note->setWordWrap(true);
     note->setGeometry(8, 80, 284, 40);
     note->setText(LocalizedString(3595));
-    auto bind = [this](TBorlexCheckBox* check, void (H::*set)(bool)) {
-        connect(check, &QCheckBox::toggled, this, [this, set](bool checked) {
-            auto* header = dynamic_cast<H*>(FPropBorlex);
-            if (InSetup() || !header)
-                return;
-            (header->*set)(checked);
-            PropertyChange(ChangeLayout);
-        });
-    };
-    bind(FCBDraw, &H::SetDrawHeader);
-    bind(FCBRepeat, &H::SetRepeatHeader);
-    bind(FCBWithoutData, &H::SetHeaderWithoutData);
-}
-
-void TWFRM_GReportHeader::SetupEdits()
-{
-    const auto* header = dynamic_cast<const TWClass_GReportHeader*>(FPropBorlex);
-    if (!header)
-        return;
-    FCBDraw->setChecked(header->DrawHeader());
-    FCBRepeat->setChecked(header->RepeatHeader());
-    FCBWithoutData->setChecked(header->HeaderWithoutData());
+    BindCheckBox(this, FCBDraw, H::PropDrawHeader, ChangeLayout);
+    BindCheckBox(this, FCBRepeat, H::PropRepeatHeader, ChangeLayout);
+    BindCheckBox(this, FCBWithoutData, H::PropHeaderWithoutData, ChangeLayout);
 }
 
 void TWFRM_GReportHeader::SetHelpCtrlClassMode(bool helpCtrlClassMode)

@@ -33,7 +33,6 @@ class TWFRM_GReportHeader : public TW3PropertyFrame
 public:
     explicit TWFRM_GReportHeader(QWidget* owner = nullptr);
 
-    void SetupEdits() override;
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexCheckBox* CBDraw() const { return FCBDraw; }

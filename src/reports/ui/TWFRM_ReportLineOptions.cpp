@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
@@ -67,12 +68,14 @@ TWFRM_ReportLineOptions::TWFRM_ReportLineOptions(QWidget* owner) : TW3PropertyFr
 
     auto flag = [this](TBorlexCheckBox* check, void (S::*set)(bool)) {
         connect(check, &QCheckBox::toggled, this, [this, set](bool checked) {
-            UpdateEnabling();
-            TWClass_ReportDataSource* source = DataSource();
-            if (InSetup() || !source)
-                return;
-            (source->*set)(checked);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                UpdateEnabling();
+                TWClass_ReportDataSource* source = DataSource();
+                if (InSetup() || !source)
+                    return;
+                (source->*set)(checked);
+                PropertyChange(ChangeReport);
+            });
         });
     };
     flag(FCBRemoveEmpty, &S::SetRemoveEmptyLines);
@@ -80,23 +83,27 @@ TWFRM_ReportLineOptions::TWFRM_ReportLineOptions(QWidget* owner) : TW3PropertyFr
     flag(FCBNoMeasurements, &S::SetRemoveEmptyMeasurementLines);
     // Shown from 1, stored from 0; a refused text stays at the field and stores nothing.
     connect(FEDFirstColumn->Editor(), &QLineEdit::textChanged, this, [this] {
-        TWClass_ReportDataSource* source = DataSource();
-        if (InSetup() || !source || FEDFirstColumn->IsEmpty() || !FEDFirstColumn->TypedTextRefusal().isEmpty())
-            return;
-        const auto column = uint8_t(std::lround(FEDFirstColumn->Value()) - 1);
-        if (column == source->EmptyCheckCol())
-            return;
-        source->SetEmptyCheckCol(column);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([&] {
+            TWClass_ReportDataSource* source = DataSource();
+            if (InSetup() || !source || FEDFirstColumn->IsEmpty() || !FEDFirstColumn->TypedTextRefusal().isEmpty())
+                return;
+            const auto column = uint8_t(std::lround(FEDFirstColumn->Value()) - 1);
+            if (column == source->EmptyCheckCol())
+                return;
+            source->SetEmptyCheckCol(column);
+            PropertyChange(ChangeReport);
+        });
     });
     for (TBorlexRadioButton* option : {FRBTopOnly, FRBAllDepths})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
-            TWClass_ReportDataSource* source = DataSource();
-            if (!checked || InSetup() || !source)
-                return;
-            source->SetSampleWDConnect(FRBTopOnly->isChecked() ? TSampleWDConnect::sgdc_top
-                                                               : TSampleWDConnect::sgdc_all);
-            PropertyChange(ChangeReport);
+            ApplicationRunGuarded([&] {
+                TWClass_ReportDataSource* source = DataSource();
+                if (!checked || InSetup() || !source)
+                    return;
+                source->SetSampleWDConnect(FRBTopOnly->isChecked() ? TSampleWDConnect::sgdc_top
+                                                                   : TSampleWDConnect::sgdc_all);
+                PropertyChange(ChangeReport);
+            });
         });
 }
 

@@ -1,5 +1,6 @@
 #include "reports/ui/TWFRM_ReportType.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/TBorlexComboBox.h"
@@ -62,23 +63,27 @@ TWFRM_ReportType::TWFRM_ReportType(QWidget* owner) : TW3PropertyFrame(owner)
     for (TBorlexRadioButton* button : {FRBBasic, FRBCalculated, FRBPlugin})
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
-                TypeChosen();
+                ApplicationRunGuarded([this] { TypeChosen(); });
         });
     connect(FCBCalcType, &QComboBox::activated, this, [this](int index) {
-        auto* report = dynamic_cast<TWClass_Report*>(FPropBorlex);
-        if (InSetup() || !report)
-            return;
-        report->SetCalcReportType(index >= 1 && index <= 9 ? TGrfCalcReportType(index)
-                                                           : TGrfCalcReportType::grfcrp_unknown);
-        report->TreeViewUI_RefreshChildNodes(false);
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([this, index] {
+            auto* report = dynamic_cast<TWClass_Report*>(FPropBorlex);
+            if (InSetup() || !report)
+                return;
+            report->SetCalcReportType(index >= 1 && index < CalcItemsAll ? TGrfCalcReportType(index)
+                                                                         : TGrfCalcReportType::grfcrp_unknown);
+            report->TreeViewUI_RefreshChildNodes(false);
+            PropertyChange(ChangeReport);
+        });
     });
     connect(FCBPlugin, &QComboBox::activated, this, [this](int index) {
-        auto* report = dynamic_cast<TWClass_Report*>(FPropBorlex);
-        if (InSetup() || !report)
-            return;
-        report->SetPluginName(index <= 0 ? QString() : FCBPlugin->itemText(index));
-        PropertyChange(ChangeReport);
+        ApplicationRunGuarded([this, index] {
+            auto* report = dynamic_cast<TWClass_Report*>(FPropBorlex);
+            if (InSetup() || !report)
+                return;
+            report->SetPluginName(index <= 0 ? QString() : FCBPlugin->itemText(index));
+            PropertyChange(ChangeReport);
+        });
     });
 }
 

@@ -12,8 +12,7 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexAnalysisResultsDialog", u"[GEOUI]",
          u"choosing the stored results of a post-processing analysis shows no window and chooses none"},
         {u"AddGraphicAsDocument", u"[ARCHUI]",
-         u"\"Save new graphic as document and edit\" of the map print stores nothing and closes the print dialog, "
-         u"as after a cancel"},
+         u"nothing calls it yet: the map print's template edit button stays disabled with its hint"},
     };
     return hooks;
 }
