@@ -110,15 +110,15 @@ TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDl
     const auto guarded = [this](std::function<void()> action) {
         return [action = std::move(action)] { ApplicationRunGuarded(action); };
     };
-    connect(TBtn_Search, &QToolButton::clicked, this, [this] { ShowSearchBar(true); });
+    connect(TBtn_Search, &QToolButton::clicked, this, guarded([this] { ShowSearchBar(true); }));
     connect(TBtn_ZoomToMap, &QToolButton::clicked, this, guarded([this] { ZoomToMap(); }));
     connect(TBtn_Help, &QToolButton::clicked, this, guarded([this] { CallHelp(); }));
     connect(TBtn_ClearFilter, &QToolButton::clicked, this, guarded([this] { ClearFilter(); }));
     connect(TBtn_FilterToSelection, &QToolButton::clicked, this, guarded([this] { FilterToSelection(); }));
     connect(Edit_Filter, &QLineEdit::returnPressed, this, guarded([this] { ApplyFilter(); }));
-    connect(SBtn_SearchNext, &QToolButton::clicked, this, [this] { SearchAttributeTable(true); });
-    connect(SBtn_SearchPrev, &QToolButton::clicked, this, [this] { SearchAttributeTable(false); });
-    connect(SBtn_Close, &QToolButton::clicked, this, [this] { ShowSearchBar(!SearchBarShown()); });
+    connect(SBtn_SearchNext, &QToolButton::clicked, this, guarded([this] { SearchAttributeTable(true); }));
+    connect(SBtn_SearchPrev, &QToolButton::clicked, this, guarded([this] { SearchAttributeTable(false); }));
+    connect(SBtn_Close, &QToolButton::clicked, this, guarded([this] { ShowSearchBar(!SearchBarShown()); }));
     connect(CB_Search, &QComboBox::editTextChanged, this, [this] {
         QPalette palette = CB_Search->lineEdit()->palette();
         palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
@@ -282,12 +282,12 @@ bool TDlgVEZOAttributeTable::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Grid && key->key() == Qt::Key_F && key->modifiers() & Qt::ControlModifier) {
-            ShowSearchBar(true);
+            ApplicationRunGuarded([this] { ShowSearchBar(true); });
             return true;
         }
         if ((watched == CB_Search || watched == CB_Search->lineEdit()) &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            SearchAttributeTable(true);
+            ApplicationRunGuarded([this] { SearchAttributeTable(true); });
             return true;
         }
     }
