@@ -162,12 +162,13 @@ void TVEZORasterInterpolation::CalculateGrid(const std::function<void(int row, i
     results.ResultCount = results.Width * results.Height;
     results.CellSize = c;
     results.Grid.assign(size_t(results.Width), std::vector<double>(size_t(results.Height)));
+    TInterpolation::TEstimateBuffer buffer;
     for (int r = 0; r < results.Height; ++r) {
         if (progress)
             progress(r, results.Height);
         const double y = FExtent.YMin + c * r;
         for (int i = 0; i < results.Width; ++i)
-            results.Grid[size_t(i)][size_t(r)] = FInterpolation.EstimateAtPoint(FExtent.XMin + c * i, y);
+            results.Grid[size_t(i)][size_t(r)] = FInterpolation.EstimateAtPoint(FExtent.XMin + c * i, y, buffer);
     }
     FResults = std::move(results);
     PaintImage();
