@@ -129,10 +129,12 @@ void TVEZORasterInterpolation::LoadPoints(const QString& fieldName)
             const TW_GisShape& shape = *FLayer->Shape(i);
             if (shape.PointCount() == 0)
                 continue;
-            const double value = NumberOf(shape.Attribute(field));
+            // One point a shape, its last vertex: the shapes of a point layer have just one.
+            const TGisPoint3D* last = nullptr;
             for (const std::vector<TGisPoint3D>& part : shape.Parts())
-                for (const TGisPoint3D& vertex : part)
-                    FInterpolation.AddXYZ(count, vertex.X, vertex.Y, value);
+                if (!part.empty())
+                    last = &part.back();
+            FInterpolation.AddXYZ(count, last->X, last->Y, NumberOf(shape.Attribute(field)));
             ++count;
         }
     } catch (...) {
