@@ -950,7 +950,8 @@ TEST_F(GisAddressSearch, TheSecretStoreKeyComesFirstAndAFailedRequestNamesTheAdd
         return true;
     });
     const auto restore = qScopeGuard([&] { SetReadSecretHook(std::move(previous)); });
-    EXPECT_TRUE(TVEZOGoogleSearch::RequestURL(u"x"_s, TVEZOGoogleSearch::ServiceKey()).endsWith(u"&key=G00gle-Secret"_s));
+    EXPECT_TRUE(TVEZOGoogleSearch::RequestURL(u"x"_s, TVEZOGoogleSearch::ServiceKey())
+                    .endsWith(u"&key=G00gle-Secret"_s));
     TVEZOGoogleSearch search;
     search.SetViewer(&Viewer);
     search.SetText(u"Bahnhofstraße 1"_s);

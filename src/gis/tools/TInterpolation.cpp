@@ -193,7 +193,8 @@ void TInterpolation::NearestPointsBruteForce(double x, double y, int k, std::vec
     }
 }
 
-double TInterpolation::Estimate(TWeightMode mode, const std::vector<double>& distances, std::vector<double>& values)
+double TInterpolation::Estimate(TWeightMode mode, const std::vector<double>& distances,
+                                std::vector<double>& values)
 {
     const size_t k = values.size();
     if (k == 0)

@@ -68,7 +68,8 @@ public:
 
     // The estimate of the weighting mode from the neighbours' distances and values, nearest first;
     // values is reordered by the median.
-    static double Estimate(TWeightMode mode, const std::vector<double>& distances, std::vector<double>& values);
+    static double Estimate(TWeightMode mode, const std::vector<double>& distances,
+                           std::vector<double>& values);
 
 private:
     void BuildGrid() const;

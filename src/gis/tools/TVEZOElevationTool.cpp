@@ -277,8 +277,7 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes, const QString& key,
         if (open >= 0 && close > open)
             message = messages.mid(open + 1, close - open - 1);
     }
-    throw EBorlexError::CreateResFmt(TextServiceMessage,
-                                     {WDO_MaskSecret(message, key, VEZO_KeyMask)});
+    throw EBorlexError::CreateResFmt(TextServiceMessage, {WDO_MaskSecret(message, key, VEZO_KeyMask)});
 }
 
 void TVEZOElevationTool::LoadElevations()

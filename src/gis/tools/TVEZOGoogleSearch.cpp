@@ -51,8 +51,9 @@ QString TVEZOGoogleSearch::ServiceKey()
 
 QString TVEZOGoogleSearch::RequestURL(const QString& text, const QString& key)
 {
-    return ServiceHost() + u"/maps/api/geocode/json?address="_s + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
-           u"&key="_s + QString::fromLatin1(QUrl::toPercentEncoding(key));
+    return ServiceHost() + u"/maps/api/geocode/json?address="_s +
+           QString::fromLatin1(QUrl::toPercentEncoding(text)) + u"&key="_s +
+           QString::fromLatin1(QUrl::toPercentEncoding(key));
 }
 
 bool TVEZOGoogleSearch::Search()

@@ -170,7 +170,8 @@ void TVEZORasterInterpolation::CalculateGrid(const std::function<void(int row, i
             progress(r, results.Height);
         const double y = FExtent.YMin + c * r;
         for (int i = 0; i < results.Width; ++i)
-            results.Grid[size_t(i)][size_t(r)] = FInterpolation.EstimateAtPoint(FExtent.XMin + c * i, y, buffer);
+            results.Grid[size_t(i)][size_t(r)] =
+                FInterpolation.EstimateAtPoint(FExtent.XMin + c * i, y, buffer);
     }
     FResults = std::move(results);
     PaintImage();

@@ -9,7 +9,8 @@ class QWidget;
 
 // A tool button of the map's tool windows: its object name, its hint by text number and its
 // picture from the glyph list.
-struct TGisToolButtonLook {
+struct TGisToolButtonLook
+{
     bool AutoRaise = false;
     int IconSize = 0; // 0 keeps the style's size
 };

@@ -55,8 +55,10 @@ TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDl
     TBtn_Search = GisToolButton(this, u"TBtn_Search"_s, TextSearch, GlyphI_Search, FlatLook);
     TBtn_ZoomToMap = GisToolButton(this, u"TBtn_ZoomToMap"_s, TextZoomToObject, GlyphI_ZoomIn, FlatLook);
     TBtn_Help = GisToolButton(this, u"TBtn_Help"_s, TextHelp, GlyphI_Help, FlatLook);
-    TBtn_ClearFilter = GisToolButton(this, u"TBtn_ClearFilter"_s, TextResetFilter, GlyphI_FilterDelete, FlatLook);
-    TBtn_FilterToSelection = GisToolButton(this, u"TBtn_FilterToSelection"_s, TextSelectVisible, GlyphI_FilterToSelection, FlatLook);
+    TBtn_ClearFilter =
+        GisToolButton(this, u"TBtn_ClearFilter"_s, TextResetFilter, GlyphI_FilterDelete, FlatLook);
+    TBtn_FilterToSelection = GisToolButton(this, u"TBtn_FilterToSelection"_s, TextSelectVisible,
+                                           GlyphI_FilterToSelection, FlatLook);
     Edit_Filter = new QLineEdit(this);
     Edit_Filter->setObjectName(u"Edit_Filter"_s);
     Edit_Filter->setToolTip(LocalizedString(TextFilterHint));
@@ -81,7 +83,8 @@ TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDl
     CB_Search->installEventFilter(this);
     CB_Search->lineEdit()->installEventFilter(this);
     SBtn_SearchNext = GisToolButton(Panel_Search, u"SBtn_SearchNext"_s, TextNext, GlyphI_NextPage, FlatLook);
-    SBtn_SearchPrev = GisToolButton(Panel_Search, u"SBtn_SearchPrev"_s, TextPrevious, GlyphI_PrevPage, FlatLook);
+    SBtn_SearchPrev =
+        GisToolButton(Panel_Search, u"SBtn_SearchPrev"_s, TextPrevious, GlyphI_PrevPage, FlatLook);
     SBtn_Close = GisToolButton(Panel_Search, u"SBtn_Close"_s, TextClose, GlyphI_CloseSmall, FlatLook);
     search->addWidget(CB_Search, 1);
     search->addWidget(SBtn_SearchNext);
