@@ -996,9 +996,11 @@ std::vector<double> OursGrid(const TInterpolation& interpolation)
 {
     std::vector<double> grid;
     grid.reserve(size_t(KnnNodes) * KnnNodes);
+    // One buffer over the grid, as the raster interpolation keeps it.
+    TInterpolation::TEstimateBuffer buffer;
     for (int r = 0; r < KnnNodes; ++r)
         for (int i = 0; i < KnnNodes; ++i)
-            grid.push_back(interpolation.EstimateAtPoint(NodeX(i), NodeY(r)));
+            grid.push_back(interpolation.EstimateAtPoint(NodeX(i), NodeY(r), buffer));
     return grid;
 }
 

@@ -202,7 +202,7 @@ TEST_F(GisElevationTool, TheGridHasTenTimesTheDensityIntervalsAndTenPointsAReque
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Density);
         std::unique_ptr<TVEZOElevationTool> tool = Tool(c.Density);
-        tool->BuildRequests();
+        tool->BuildRequests(TVEZOElevationTool::ServiceKey());
         EXPECT_EQ(tool->Points().size(), c.Points);
         EXPECT_EQ(tool->PointLayer()->ShapeCount(), qsizetype(c.Points));
         EXPECT_EQ(tool->Requests().size(), c.Requests);
@@ -233,7 +233,7 @@ TEST_F(GisElevationTool, ARequestNamesTenPointsInTheGeographicSystemRoundedToFiv
 {
     Configure(u"KEY-OK"_s);
     std::unique_ptr<TVEZOElevationTool> tool = Tool(2);
-    tool->BuildRequests();
+    tool->BuildRequests(TVEZOElevationTool::ServiceKey());
     // printf "500000 5760000\n500450 5760000\n500500 5760020\n501000 5760400\n" |
     //   cs2cs EPSG:25832 EPSG:4258 -f %.5f
     // 51.99067 9.00000 / 51.99067 9.00655 / 51.99085 9.00728 / 51.99426 9.01456
@@ -456,7 +456,7 @@ TEST_F(GisElevationTool, TheSecretStoreKeyComesFirstAndNeverShowsInTheClientsErr
     const QtMessageHandler before = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& message) { sink->append(message); });
     std::unique_ptr<TVEZOElevationTool> tool = Tool(1);
-    tool->BuildRequests();
+    tool->BuildRequests(TVEZOElevationTool::ServiceKey());
     EXPECT_TRUE(tool->Requests().first().contains(u"key=S3cr3t-Key&"_s));
     const GisTestSupport::TRaised raised = GisTestSupport::RaisedBy([&] { tool->LoadElevations(); });
     qInstallMessageHandler(before);
@@ -846,7 +846,7 @@ protected:
 TEST_F(GisAddressSearch, TheAddressGoesPercentEncodedAndTheViewerShowsTheViewport)
 {
     Configure(Server.BaseURL(), u"GKEY-INI"_s);
-    EXPECT_EQ(TVEZOGoogleSearch::RequestURL(u"Bahnhofstraße 1"_s),
+    EXPECT_EQ(TVEZOGoogleSearch::RequestURL(u"Bahnhofstraße 1"_s, TVEZOGoogleSearch::ServiceKey()),
               Server.BaseURL() + u"/maps/api/geocode/json?address=Bahnhofstra%C3%9Fe%201&key=GKEY-INI"_s);
     TVEZOGoogleSearch search;
     search.SetViewer(&Viewer);
@@ -950,7 +950,8 @@ TEST_F(GisAddressSearch, TheSecretStoreKeyComesFirstAndAFailedRequestNamesTheAdd
         return true;
     });
     const auto restore = qScopeGuard([&] { SetReadSecretHook(std::move(previous)); });
-    EXPECT_TRUE(TVEZOGoogleSearch::RequestURL(u"x"_s).endsWith(u"&key=G00gle-Secret"_s));
+    EXPECT_TRUE(TVEZOGoogleSearch::RequestURL(u"x"_s, TVEZOGoogleSearch::ServiceKey())
+                    .endsWith(u"&key=G00gle-Secret"_s));
     TVEZOGoogleSearch search;
     search.SetViewer(&Viewer);
     search.SetText(u"Bahnhofstraße 1"_s);

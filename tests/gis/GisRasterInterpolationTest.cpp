@@ -166,11 +166,11 @@ TEST(GisInterpolation, TheEstimatesAreThoseOfNumpysBruteForce)
         const double x = cells[3].toDouble();
         const double y = cells[4].toDouble();
         EXPECT_NEAR(interpolation.EstimateAtPoint(x, y), cells[5].toDouble(), 1e-9);
-        std::vector<int> found;
+        std::vector<TInterpolation::TNeighbor> found;
         interpolation.NearestPoints(x, y, interpolation.NearestNeighbors, found);
         QStringList indexes;
-        for (const int index : found)
-            indexes.append(QString::number(index));
+        for (const TInterpolation::TNeighbor& neighbor : found)
+            indexes.append(QString::number(neighbor.Index));
         EXPECT_EQ(indexes.join(u','), cells[6]);
         ++lines;
     }
@@ -231,8 +231,8 @@ TEST(GisInterpolation, TheGridSearchFindsExactlyTheNeighboursOfTheWalkOverEveryP
                 y = sets[s].Y[size_t(q) % sets[s].Y.size()];
             }
             for (const int k : {1, 3, 4, 10, 100}) {
-                std::vector<int> grid;
-                std::vector<int> walk;
+                std::vector<TInterpolation::TNeighbor> grid;
+                std::vector<TInterpolation::TNeighbor> walk;
                 interpolation.NearestPoints(x, y, k, grid);
                 interpolation.NearestPointsBruteForce(x, y, k, walk);
                 ASSERT_EQ(grid, walk) << "set " << s << " at " << x << " " << y << " k " << k;

@@ -15,18 +15,8 @@ namespace TInterpolationDetail {
 constexpr int PointsPerBucket = 2;
 constexpr int MaxBucketsPerSide = 4096;
 
-struct TCandidate
-{
-    double Distance2;
-    int Index;
-    bool operator<(const TCandidate& other) const
-    {
-        return Distance2 < other.Distance2 || (Distance2 == other.Distance2 && Index < other.Index);
-    }
-};
-
 // The k best candidates so far, kept sorted.
-void Offer(std::vector<TCandidate>& best, size_t k, const TCandidate& candidate)
+void Offer(std::vector<TInterpolation::TNeighbor>& best, size_t k, const TInterpolation::TNeighbor& candidate)
 {
     if (best.size() == k && !(candidate < best.back()))
         return;
@@ -122,10 +112,10 @@ void TInterpolation::BuildGrid() const
         FCellPoints[size_t(next[size_t(cells[size_t(i)])]++)] = i;
 }
 
-void TInterpolation::NearestPoints(double x, double y, int k, std::vector<int>& found) const
+void TInterpolation::NearestPoints(double x, double y, int k, std::vector<TNeighbor>& best) const
 {
     using namespace TInterpolationDetail;
-    found.clear();
+    best.clear();
     k = std::min(k, Count());
     if (k <= 0)
         return;
@@ -133,7 +123,6 @@ void TInterpolation::NearestPoints(double x, double y, int k, std::vector<int>& 
         BuildGrid();
     const int ci = std::clamp(int(std::floor((x - FGridX0) / FCellWidth)), 0, FColumns - 1);
     const int cj = std::clamp(int(std::floor((y - FGridY0) / FCellHeight)), 0, FRows - 1);
-    std::vector<TCandidate> best;
     best.reserve(size_t(k) + 1);
     const auto visit = [&](int column, int row) {
         const size_t cell = size_t(row) * size_t(FColumns) + size_t(column);
@@ -187,31 +176,25 @@ void TInterpolation::NearestPoints(double x, double y, int k, std::vector<int>& 
         if (best.size() == size_t(k) && bound > 0 && best.back().Distance2 < bound * bound * (1 - 1e-9))
             break;
     }
-    found.reserve(best.size());
-    for (const TCandidate& candidate : best)
-        found.push_back(candidate.Index);
 }
 
-void TInterpolation::NearestPointsBruteForce(double x, double y, int k, std::vector<int>& found) const
+void TInterpolation::NearestPointsBruteForce(double x, double y, int k, std::vector<TNeighbor>& best) const
 {
     using namespace TInterpolationDetail;
-    found.clear();
+    best.clear();
     k = std::min(k, Count());
     if (k <= 0)
         return;
-    std::vector<TCandidate> best;
     best.reserve(size_t(k) + 1);
     for (int i = 0; i < Count(); ++i) {
         const double dx = FX[size_t(i)] - x;
         const double dy = FY[size_t(i)] - y;
         Offer(best, size_t(k), {dx * dx + dy * dy, i});
     }
-    for (const TCandidate& candidate : best)
-        found.push_back(candidate.Index);
 }
 
 double TInterpolation::Estimate(TWeightMode mode, const std::vector<double>& distances,
-                                std::vector<double> values)
+                                std::vector<double>& values)
 {
     const size_t k = values.size();
     if (k == 0)
@@ -249,19 +232,20 @@ double TInterpolation::Estimate(TWeightMode mode, const std::vector<double>& dis
 
 double TInterpolation::EstimateAtPoint(double x, double y) const
 {
-    std::vector<int> nearest;
-    NearestPoints(x, y, std::min(NearestNeighbors, MaxNeighbors), nearest);
-    if (nearest.empty())
+    TEstimateBuffer buffer;
+    return EstimateAtPoint(x, y, buffer);
+}
+
+double TInterpolation::EstimateAtPoint(double x, double y, TEstimateBuffer& buffer) const
+{
+    NearestPoints(x, y, std::min(NearestNeighbors, MaxNeighbors), buffer.Neighbors);
+    if (buffer.Neighbors.empty())
         return std::numeric_limits<double>::quiet_NaN();
-    std::vector<double> distances;
-    std::vector<double> values;
-    distances.reserve(nearest.size());
-    values.reserve(nearest.size());
-    for (const int index : nearest) {
-        const double dx = FX[size_t(index)] - x;
-        const double dy = FY[size_t(index)] - y;
-        distances.push_back(std::sqrt(dx * dx + dy * dy));
-        values.push_back(FZ[size_t(index)]);
+    buffer.Distances.clear();
+    buffer.Values.clear();
+    for (const TNeighbor& neighbor : buffer.Neighbors) {
+        buffer.Distances.push_back(std::sqrt(neighbor.Distance2));
+        buffer.Values.push_back(FZ[size_t(neighbor.Index)]);
     }
-    return Estimate(WeightingMode, distances, std::move(values));
+    return Estimate(WeightingMode, buffer.Distances, buffer.Values);
 }

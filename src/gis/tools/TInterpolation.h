@@ -40,14 +40,36 @@ public:
     // The smallest and largest value of the table; both not a number for an empty one.
     void GetMinMaxRange(double& min, double& max) const;
 
-    // The indexes of the k nearest points, nearest first (equal distances by index), through the
-    // grid; and the same by a walk over every point, as the estimate must find them.
-    void NearestPoints(double x, double y, int k, std::vector<int>& found) const;
-    void NearestPointsBruteForce(double x, double y, int k, std::vector<int>& found) const;
+    // A neighbour found: its squared distance and its index.
+    struct TNeighbor
+    {
+        double Distance2;
+        int Index;
+        bool operator<(const TNeighbor& other) const
+        {
+            return Distance2 < other.Distance2 || (Distance2 == other.Distance2 && Index < other.Index);
+        }
+        bool operator==(const TNeighbor& other) const = default;
+    };
+    // What one estimate needs besides the table; kept by a caller that estimates many positions,
+    // so that a grid allocates once.
+    struct TEstimateBuffer
+    {
+        std::vector<TNeighbor> Neighbors;
+        std::vector<double> Distances;
+        std::vector<double> Values;
+    };
+    double EstimateAtPoint(double x, double y, TEstimateBuffer& buffer) const;
 
-    // The estimate of the weighting mode from the neighbours' distances and values, nearest first.
+    // The k nearest points, nearest first (equal distances by index), through the grid; and the
+    // same by a walk over every point, as the estimate must find them. found is emptied first.
+    void NearestPoints(double x, double y, int k, std::vector<TNeighbor>& found) const;
+    void NearestPointsBruteForce(double x, double y, int k, std::vector<TNeighbor>& found) const;
+
+    // The estimate of the weighting mode from the neighbours' distances and values, nearest first;
+    // values is reordered by the median.
     static double Estimate(TWeightMode mode, const std::vector<double>& distances,
-                           std::vector<double> values);
+                           std::vector<double>& values);
 
 private:
     void BuildGrid() const;

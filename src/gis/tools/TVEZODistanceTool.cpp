@@ -34,6 +34,11 @@ QString TVEZODistanceTool::NumberText(double value)
     return Ext_FloatToStrPrecisionDot(value, 12);
 }
 
+QString TVEZODistanceTool::NumberText(const std::optional<double>& value)
+{
+    return value ? NumberText(*value) : QString();
+}
+
 void TVEZODistanceTool::AddSegmentPoint(double x, double y)
 {
     if (FFinished)
@@ -54,9 +59,9 @@ bool TVEZODistanceTool::ShowDistanceInfo(double x, double y)
     const QPointF p = MapPoint(*last);
     const QPointF m = MapPoint(QPointF(x, y));
     TRow& row = FRows.back();
-    row.DeltaX = NumberText(std::abs(p.x() - m.x()));
-    row.DeltaY = NumberText(std::abs(p.y() - m.y()));
-    row.DeltaXY = NumberText(std::hypot(p.x() - m.x(), p.y() - m.y()));
+    row.DeltaX = std::abs(p.x() - m.x());
+    row.DeltaY = std::abs(p.y() - m.y());
+    row.DeltaXY = std::hypot(p.x() - m.x(), p.y() - m.y());
     return true;
 }
 
@@ -64,7 +69,7 @@ void TVEZODistanceTool::EndPath()
 {
     FSum = 0;
     for (const TRow& row : FRows)
-        FSum += Ext_StrToFloatOrZero(row.DeltaXY);
+        FSum += row.DeltaXY.value_or(0.0);
     FFinished = true;
     if (OnFinished)
         OnFinished();

@@ -20,10 +20,10 @@ public:
         // The clicked point in map units.
         double X = 0;
         double Y = 0;
-        // The distance to the next point or to the mouse, empty until the mouse moved.
-        QString DeltaX;
-        QString DeltaY;
-        QString DeltaXY;
+        // The distance to the next point or to the mouse in map units, none until the mouse moved.
+        std::optional<double> DeltaX;
+        std::optional<double> DeltaY;
+        std::optional<double> DeltaXY;
     };
 
     // Binds the viewer the first time; the rows are cleared each time.
@@ -34,7 +34,7 @@ public:
     // The mouse at the client pixel: the last row takes the distance from its point; false when
     // there is no row to change.
     bool ShowDistanceInfo(double x, double y);
-    // The path ends: the "delta XY" of every row is summed (unreadable text counts 0).
+    // The path ends: the "delta XY" of every row is summed (a row without one counts 0).
     void EndPath();
 
     std::optional<QPointF> LastPoint() const;
@@ -43,8 +43,9 @@ public:
     double Sum() const { return FSum; }
     // The sum as shown; empty before the path ends.
     QString SumText() const;
-    // A number as the tool writes it: general format, 12 significant digits, ".".
+    // A number as the tool writes it: general format, 12 significant digits, "."; none is empty.
     static QString NumberText(double value);
+    static QString NumberText(const std::optional<double>& value);
 
     std::function<void()> OnFinished;
 

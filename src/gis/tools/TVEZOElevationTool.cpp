@@ -10,8 +10,6 @@
 #include "gis/map/VEZOMiniMapLayers.h"
 #include "gis/tools/VEZOServiceKeys.h"
 
-#include "foundation/config/TExtIniFile.h"
-#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/net/TBorlexHTTP.h"
@@ -48,14 +46,6 @@ const QString ElevationField = u"Elevation"_s;
 // Wide enough for heights of four digits with two decimals and a sign: a shapefile field of five
 // characters would cut 103.25 to 103.2.
 constexpr int ElevationFieldWidth = 10;
-const QString Section = u"System"_s;
-
-QString IniValue(const QString& key)
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
-    return ini ? ini->ReadString(Section, key, QString()).trimmed() : QString();
-}
 
 // The red circles of the sample points.
 void SetPointMarker(TW_GisLayerVector& layer)
@@ -119,18 +109,17 @@ TVEZOElevationTool::~TVEZOElevationTool() = default;
 
 QString TVEZOElevationTool::ServiceEndpoint()
 {
-    return TVEZOElevationToolDetail::IniValue(u"ElevationServiceURL"_s);
+    return VEZO_SystemIniValue(u"ElevationServiceURL"_s);
 }
 
 QString TVEZOElevationTool::ServiceKey()
 {
-    using namespace TVEZOElevationToolDetail;
-    return VEZO_ServiceKey(u"System\\ElevationKey"_s, IniValue(u"ElevationKey"_s));
+    return VEZO_ServiceKey(u"System\\ElevationKey"_s, VEZO_SystemIniValue(u"ElevationKey"_s));
 }
 
 QString TVEZOElevationTool::MakerURL()
 {
-    return TVEZOElevationToolDetail::IniValue(u"ElevationMakerURL"_s);
+    return VEZO_SystemIniValue(u"ElevationMakerURL"_s);
 }
 
 void TVEZOElevationTool::SetupEdits(TWClass_VEZO_Map* map)
@@ -219,7 +208,7 @@ void TVEZOElevationTool::BuildPointGrid()
     FPreviewGIS->NotifyChanged();
 }
 
-void TVEZOElevationTool::BuildRequests()
+void TVEZOElevationTool::BuildRequests(const QString& key)
 {
     FRequestColl.clear();
     if (!FPointRaster)
@@ -229,15 +218,13 @@ void TVEZOElevationTool::BuildRequests()
         throw EBorlexError::CreateRes(TVEZOElevationToolDetail::TextNoService);
     // The key goes percent-encoded: "&", "#", "+" or "%" in it would end or change the query.
     const QString start = head + u"/elevation/v1/profile?key="_s +
-                          QString::fromLatin1(QUrl::toPercentEncoding(ServiceKey())) +
+                          QString::fromLatin1(QUrl::toPercentEncoding(key)) +
                           u"&callback=ElevationRequest&shapeFormat=raw&latLngCollection="_s;
     TEGISFormatConverter converter;
     QStringList pairs;
     for (const auto& point : FPointColl) {
-        const TW_GisShape* shape = FPointRaster->ShapeByUid(point->FUID);
-        const TGisPoint3D centre = shape ? shape->Centroid() : TGisPoint3D{point->X, point->Y, 0};
-        double longitude = centre.X;
-        double latitude = centre.Y;
+        double longitude = point->X;
+        double latitude = point->Y;
         converter.Coord2SystemCoord(DCS_GeoCS, FEPSG, longitude, latitude);
         latitude = std::round(latitude * 1e5) / 1e5;
         longitude = std::round(longitude * 1e5) / 1e5;
@@ -251,7 +238,7 @@ void TVEZOElevationTool::BuildRequests()
         FRequestColl << start + pairs.join(u',');
 }
 
-bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
+bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes, const QString& key, qsizetype& next)
 {
     using namespace TVEZOElevationToolDetail;
     const QString answer = QString::fromUtf8(bytes);
@@ -270,12 +257,12 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
         qsizetype at = 0;
         while (ValueAfterKey(answer, u"height"_s, u'}', at, heightText)) {
             const double height = JsonNumber(heightText);
-            if (FItmCnt < qsizetype(FPointColl.size())) {
-                TPointInfoObject& point = *FPointColl[size_t(FItmCnt)];
+            if (next < qsizetype(FPointColl.size())) {
+                TPointInfoObject& point = *FPointColl[size_t(next)];
                 point.Z = height;
                 point.ValidZ = height != NoHeight;
             }
-            ++FItmCnt;
+            ++next;
         }
         return true;
     }
@@ -290,8 +277,7 @@ bool TVEZOElevationTool::ReadAnswer(const QByteArray& bytes)
         if (open >= 0 && close > open)
             message = messages.mid(open + 1, close - open - 1);
     }
-    throw EBorlexError::CreateResFmt(TextServiceMessage,
-                                     {WDO_MaskSecret(message, ServiceKey(), VEZO_KeyMask)});
+    throw EBorlexError::CreateResFmt(TextServiceMessage, {WDO_MaskSecret(message, key, VEZO_KeyMask)});
 }
 
 void TVEZOElevationTool::LoadElevations()
@@ -299,8 +285,8 @@ void TVEZOElevationTool::LoadElevations()
     using namespace TVEZOElevationToolDetail;
     if (FWorkingStep != step_Prepare || !FPointRaster || FLoading)
         return;
-    BuildRequests();
     const QString key = ServiceKey();
+    BuildRequests(key);
     const int maximum = int(FRequestColl.size()) - 1;
     FLoading = true;
     const auto hideProgress = qScopeGuard([this] {
@@ -308,7 +294,7 @@ void TVEZOElevationTool::LoadElevations()
         if (OnProgressEnd)
             OnProgressEnd();
     });
-    FItmCnt = 0;
+    qsizetype next = 0;
     for (qsizetype i = 0; i < FRequestColl.size(); ++i) {
         if (OnProgress)
             OnProgress(int(i), maximum);
@@ -322,7 +308,7 @@ void TVEZOElevationTool::LoadElevations()
             }
             if (!completed)
                 throw EBorlexError::CreateRes(TextInterrupted);
-            if (ReadAnswer(answer))
+            if (ReadAnswer(answer, key, next))
                 break;
             // The service asks to wait: the same request again once the countdown ran out.
             if (!VEZO_RepeatCountdown(CountdownSeconds))

@@ -84,8 +84,8 @@ public:
 
     // The grid of (10 x density + 1)^2 points over the extent, rows from the south.
     void BuildPointGrid();
-    // The request texts of the points, ten to a request.
-    void BuildRequests();
+    // The request texts of the points with the service's key, ten to a request.
+    void BuildRequests(const QString& key);
     // Asks the service for every request in order; raises 8404, 8424, 7317 or the client's error
     // (the key masked). On success the points carry their heights, the layers are rebuilt and the
     // tool shows its result in 3-D. Progress goes to OnProgress (position, maximum).
@@ -124,8 +124,9 @@ public:
     std::function<void()> OnProgressEnd;
 
 private:
-    // Reads the answer of one request into the points; false when the service asks to wait (603).
-    bool ReadAnswer(const QByteArray& answer);
+    // Reads the answer of one request into the points from number next on, which it advances;
+    // false when the service asks to wait (603). The key is masked in the service's message.
+    bool ReadAnswer(const QByteArray& answer, const QString& key, qsizetype& next);
     void ApplyLayerStyle(TW_GisLayerVector& layer, const QString& prefix, double smallest, double largest) const;
     void ClearPoints();
 
@@ -135,7 +136,6 @@ private:
     TW_GisLayerVector* FDelaunay = nullptr;
     std::vector<std::unique_ptr<TPointInfoObject>> FPointColl;
     QStringList FRequestColl;
-    qsizetype FItmCnt = 0;
     int FPtMultiplier = 2;
     TWorkingStep FWorkingStep = step_Prepare;
     bool FView3D = false;

@@ -6,7 +6,6 @@
 #include "gis/tools/TGoogleResult.h"
 #include "gis/tools/VEZOServiceKeys.h"
 
-#include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
@@ -39,9 +38,7 @@ void TVEZOGoogleSearch::SetText(const QString& text)
 
 QString TVEZOGoogleSearch::ServiceHost()
 {
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
-    const QString host = ini ? ini->ReadString(u"System"_s, u"GeocodingServiceURL"_s, QString()).trimmed() : QString();
+    const QString host = VEZO_SystemIniValue(u"GeocodingServiceURL"_s);
     return host.isEmpty() ? u"https://maps.googleapis.com"_s : host;
 }
 
@@ -52,10 +49,11 @@ QString TVEZOGoogleSearch::ServiceKey()
     return VEZO_ServiceKey(u"System\\GoogleAPIKey"_s, system ? system->GoogleAPIKey() : QString());
 }
 
-QString TVEZOGoogleSearch::RequestURL(const QString& text)
+QString TVEZOGoogleSearch::RequestURL(const QString& text, const QString& key)
 {
-    return ServiceHost() + u"/maps/api/geocode/json?address="_s + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
-           u"&key="_s + QString::fromLatin1(QUrl::toPercentEncoding(ServiceKey()));
+    return ServiceHost() + u"/maps/api/geocode/json?address="_s +
+           QString::fromLatin1(QUrl::toPercentEncoding(text)) + u"&key="_s +
+           QString::fromLatin1(QUrl::toPercentEncoding(key));
 }
 
 bool TVEZOGoogleSearch::Search()
@@ -68,7 +66,7 @@ bool TVEZOGoogleSearch::Search()
     const QString searched = FText;
     QByteArray answer;
     try {
-        if (!GlobalHTTPClient().Get(TextLoading, RequestURL(searched), answer))
+        if (!GlobalHTTPClient().Get(TextLoading, RequestURL(searched, key), answer))
             return true;
     } catch (const std::exception& e) {
         VEZO_RaiseMasked(e, key);

@@ -36,8 +36,8 @@ public:
     // and the client's error (the key masked) for a network failure.
     bool Search();
     // The request for the text: the host, "/maps/api/geocode/json", the address percent-encoded
-    // in UTF-8 and the key.
-    static QString RequestURL(const QString& text);
+    // in UTF-8 and the key (percent-encoded too).
+    static QString RequestURL(const QString& text, const QString& key);
 
     // The service's scheme and host: "GeocodingServiceURL" of the section "System" of the main INI
     // file, else "https://maps.googleapis.com"; the key: the secret store's "System\GoogleAPIKey",

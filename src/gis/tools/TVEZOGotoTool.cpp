@@ -28,7 +28,7 @@ void TVEZOGotoTool::ReadSettings()
     Mode = ExtReg_ReadInteger(RegistryKey(), QString(), u"GotoPositionLastMode"_s, 0) == 1 ? UseOtherCS : UseMapCS;
     LastX = NumberOrZero(ExtReg_ReadString(RegistryKey(), QString(), u"GotoPositionLastX"_s, u"0"_s));
     LastY = NumberOrZero(ExtReg_ReadString(RegistryKey(), QString(), u"GotoPositionLastY"_s, u"0"_s));
-    EpsgText = QString::number(ExtReg_ReadInteger(RegistryKey(), QString(), u"GotoPositionLastEPSG"_s, 0));
+    Epsg = ExtReg_ReadInteger(RegistryKey(), QString(), u"GotoPositionLastEPSG"_s, 0);
 }
 
 void TVEZOGotoTool::WriteSettings() const
@@ -39,19 +39,15 @@ void TVEZOGotoTool::WriteSettings() const
         return;
     ExtReg_WriteString(RegistryKey(), QString(), u"GotoPositionLastX"_s, Ext_FloatToStrLocal(LastX));
     ExtReg_WriteString(RegistryKey(), QString(), u"GotoPositionLastY"_s, Ext_FloatToStrLocal(LastY));
-    ExtReg_WriteInteger(RegistryKey(), QString(), u"GotoPositionLastEPSG"_s, Ext_StrToIntOrZero(EpsgText));
+    ExtReg_WriteInteger(RegistryKey(), QString(), u"GotoPositionLastEPSG"_s, Epsg);
 }
 
 QPointF TVEZOGotoTool::Go(int32_t mapEPSG, double x, double y)
 {
     double resultX = x;
     double resultY = y;
-    if (Mode == UseOtherCS) {
-        qint64 code = 0;
-        if (!Ext_TryStrToInt64(EpsgText.trimmed(), code) || code < INT32_MIN || code > INT32_MAX)
-            Ext_RaiseNotAnInteger(EpsgText);
-        VEZOCoordConvert2D(static_cast<int32_t>(code), mapEPSG, x, y, resultX, resultY);
-    }
+    if (Mode == UseOtherCS)
+        VEZOCoordConvert2D(Epsg, mapEPSG, x, y, resultX, resultY);
     ResultX = resultX;
     ResultY = resultY;
     return {resultX, resultY};

@@ -25,15 +25,15 @@ public:
     void WriteSettings() const;
 
     // The result point of the typed point: the point itself in the map's system, else the point
-    // converted from the system of EpsgText into the map's. A code text that is no integer raises
-    // the number parser's error, an unknown code 10291; the result stays as it was.
+    // converted from the system Epsg into the map's. An unknown code raises 10291; the result stays
+    // as it was.
     QPointF Go(int32_t mapEPSG, double x, double y);
 
     TMode Mode = UseMapCS;
     double LastX = 0;
     double LastY = 0;
-    // The code as the button edit shows it.
-    QString EpsgText = QStringLiteral("0");
+    // The code of the other system.
+    int32_t Epsg = 0;
     // Not a number until the first go-to.
     double ResultX = std::numeric_limits<double>::quiet_NaN();
     double ResultY = std::numeric_limits<double>::quiet_NaN();

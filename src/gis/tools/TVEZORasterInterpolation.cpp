@@ -129,10 +129,12 @@ void TVEZORasterInterpolation::LoadPoints(const QString& fieldName)
             const TW_GisShape& shape = *FLayer->Shape(i);
             if (shape.PointCount() == 0)
                 continue;
-            const double value = NumberOf(shape.Attribute(field));
+            // One point a shape, its last vertex: the shapes of a point layer have just one.
+            const TGisPoint3D* last = nullptr;
             for (const std::vector<TGisPoint3D>& part : shape.Parts())
-                for (const TGisPoint3D& vertex : part)
-                    FInterpolation.AddXYZ(count, vertex.X, vertex.Y, value);
+                if (!part.empty())
+                    last = &part.back();
+            FInterpolation.AddXYZ(count, last->X, last->Y, NumberOf(shape.Attribute(field)));
             ++count;
         }
     } catch (...) {
@@ -162,12 +164,14 @@ void TVEZORasterInterpolation::CalculateGrid(const std::function<void(int row, i
     results.ResultCount = results.Width * results.Height;
     results.CellSize = c;
     results.Grid.assign(size_t(results.Width), std::vector<double>(size_t(results.Height)));
+    TInterpolation::TEstimateBuffer buffer;
     for (int r = 0; r < results.Height; ++r) {
         if (progress)
             progress(r, results.Height);
         const double y = FExtent.YMin + c * r;
         for (int i = 0; i < results.Width; ++i)
-            results.Grid[size_t(i)][size_t(r)] = FInterpolation.EstimateAtPoint(FExtent.XMin + c * i, y);
+            results.Grid[size_t(i)][size_t(r)] =
+                FInterpolation.EstimateAtPoint(FExtent.XMin + c * i, y, buffer);
     }
     FResults = std::move(results);
     PaintImage();

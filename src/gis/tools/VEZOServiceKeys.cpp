@@ -1,10 +1,19 @@
 #include "gis/tools/VEZOServiceKeys.h"
 
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "sql/connection/TWDO_ConnectionString.h"
 #include "sql/connection/TWDO_PasswordStore.h"
 
 using namespace Qt::StringLiterals;
+
+QString VEZO_SystemIniValue(const QString& key)
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const TExtIniFile* ini = config ? config->IniFile() : nullptr;
+    return ini ? ini->ReadString(u"System"_s, key, QString()).trimmed() : QString();
+}
 
 QString VEZO_ServiceKey(const QString& secretName, const QString& iniValue)
 {

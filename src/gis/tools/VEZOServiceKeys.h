@@ -8,6 +8,8 @@
 // secret store first, else in the main INI file, and never shown: every message, log line and
 // error that could carry one shows "***" in its place ("key=***").
 
+// The value of the key in the section "System" of the main INI file, trimmed; empty without one.
+QString VEZO_SystemIniValue(const QString& key);
 // The key stored in the secret store under secretName, else the INI value given.
 QString VEZO_ServiceKey(const QString& secretName, const QString& iniValue);
 // What messages show in a key's place; WDO_MaskSecret(text, key, VEZO_KeyMask) masks a text.

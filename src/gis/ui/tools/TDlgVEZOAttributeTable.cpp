@@ -8,6 +8,7 @@
 #include "gis/map/TW_VEZO_LayerElementarVector.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/tools/TVEZOAttributeTable.h"
+#include "gis/ui/TW_GisToolButton.h"
 #include "gui/BorlexPictures.h"
 #include "gui/CPR_GlyphsImages1.h"
 
@@ -37,16 +38,7 @@ constexpr uint16_t TextFilterHint = 11322;   // "The condition the rows hold (En
 constexpr uint16_t TextNext = 1656;
 constexpr uint16_t TextPrevious = 1655;
 constexpr uint16_t TextClose = 2730;
-
-QToolButton* ToolButton(QWidget* parent, const QString& name, uint16_t hint, int glyph)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(LocalizedString(hint));
-    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
-    button->setAutoRaise(true);
-    return button;
-}
+constexpr TGisToolButtonLook FlatLook{.AutoRaise = true};
 
 } // namespace TDlgVEZOAttributeTableDetail
 
@@ -60,11 +52,13 @@ TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDl
     FTable = new TVEZOAttributeTable(this);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    TBtn_Search = ToolButton(this, u"TBtn_Search"_s, TextSearch, GlyphI_Search);
-    TBtn_ZoomToMap = ToolButton(this, u"TBtn_ZoomToMap"_s, TextZoomToObject, GlyphI_ZoomIn);
-    TBtn_Help = ToolButton(this, u"TBtn_Help"_s, TextHelp, GlyphI_Help);
-    TBtn_ClearFilter = ToolButton(this, u"TBtn_ClearFilter"_s, TextResetFilter, GlyphI_FilterDelete);
-    TBtn_FilterToSelection = ToolButton(this, u"TBtn_FilterToSelection"_s, TextSelectVisible, GlyphI_FilterToSelection);
+    TBtn_Search = GisToolButton(this, u"TBtn_Search"_s, TextSearch, GlyphI_Search, FlatLook);
+    TBtn_ZoomToMap = GisToolButton(this, u"TBtn_ZoomToMap"_s, TextZoomToObject, GlyphI_ZoomIn, FlatLook);
+    TBtn_Help = GisToolButton(this, u"TBtn_Help"_s, TextHelp, GlyphI_Help, FlatLook);
+    TBtn_ClearFilter =
+        GisToolButton(this, u"TBtn_ClearFilter"_s, TextResetFilter, GlyphI_FilterDelete, FlatLook);
+    TBtn_FilterToSelection = GisToolButton(this, u"TBtn_FilterToSelection"_s, TextSelectVisible,
+                                           GlyphI_FilterToSelection, FlatLook);
     Edit_Filter = new QLineEdit(this);
     Edit_Filter->setObjectName(u"Edit_Filter"_s);
     Edit_Filter->setToolTip(LocalizedString(TextFilterHint));
@@ -88,9 +82,10 @@ TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDl
     CB_Search->setToolTip(LocalizedString(TextSearch));
     CB_Search->installEventFilter(this);
     CB_Search->lineEdit()->installEventFilter(this);
-    SBtn_SearchNext = ToolButton(Panel_Search, u"SBtn_SearchNext"_s, TextNext, GlyphI_NextPage);
-    SBtn_SearchPrev = ToolButton(Panel_Search, u"SBtn_SearchPrev"_s, TextPrevious, GlyphI_PrevPage);
-    SBtn_Close = ToolButton(Panel_Search, u"SBtn_Close"_s, TextClose, GlyphI_CloseSmall);
+    SBtn_SearchNext = GisToolButton(Panel_Search, u"SBtn_SearchNext"_s, TextNext, GlyphI_NextPage, FlatLook);
+    SBtn_SearchPrev =
+        GisToolButton(Panel_Search, u"SBtn_SearchPrev"_s, TextPrevious, GlyphI_PrevPage, FlatLook);
+    SBtn_Close = GisToolButton(Panel_Search, u"SBtn_Close"_s, TextClose, GlyphI_CloseSmall, FlatLook);
     search->addWidget(CB_Search, 1);
     search->addWidget(SBtn_SearchNext);
     search->addWidget(SBtn_SearchPrev);
@@ -110,15 +105,15 @@ TDlgVEZOAttributeTable::TDlgVEZOAttributeTable(QWidget* parent) : TVEZOMapToolDl
     const auto guarded = [this](std::function<void()> action) {
         return [action = std::move(action)] { ApplicationRunGuarded(action); };
     };
-    connect(TBtn_Search, &QToolButton::clicked, this, [this] { ShowSearchBar(true); });
+    connect(TBtn_Search, &QToolButton::clicked, this, guarded([this] { ShowSearchBar(true); }));
     connect(TBtn_ZoomToMap, &QToolButton::clicked, this, guarded([this] { ZoomToMap(); }));
     connect(TBtn_Help, &QToolButton::clicked, this, guarded([this] { CallHelp(); }));
     connect(TBtn_ClearFilter, &QToolButton::clicked, this, guarded([this] { ClearFilter(); }));
     connect(TBtn_FilterToSelection, &QToolButton::clicked, this, guarded([this] { FilterToSelection(); }));
     connect(Edit_Filter, &QLineEdit::returnPressed, this, guarded([this] { ApplyFilter(); }));
-    connect(SBtn_SearchNext, &QToolButton::clicked, this, [this] { SearchAttributeTable(true); });
-    connect(SBtn_SearchPrev, &QToolButton::clicked, this, [this] { SearchAttributeTable(false); });
-    connect(SBtn_Close, &QToolButton::clicked, this, [this] { ShowSearchBar(!SearchBarShown()); });
+    connect(SBtn_SearchNext, &QToolButton::clicked, this, guarded([this] { SearchAttributeTable(true); }));
+    connect(SBtn_SearchPrev, &QToolButton::clicked, this, guarded([this] { SearchAttributeTable(false); }));
+    connect(SBtn_Close, &QToolButton::clicked, this, guarded([this] { ShowSearchBar(!SearchBarShown()); }));
     connect(CB_Search, &QComboBox::editTextChanged, this, [this] {
         QPalette palette = CB_Search->lineEdit()->palette();
         palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
@@ -282,12 +277,12 @@ bool TDlgVEZOAttributeTable::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == Grid && key->key() == Qt::Key_F && key->modifiers() & Qt::ControlModifier) {
-            ShowSearchBar(true);
+            ApplicationRunGuarded([this] { ShowSearchBar(true); });
             return true;
         }
         if ((watched == CB_Search || watched == CB_Search->lineEdit()) &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            SearchAttributeTable(true);
+            ApplicationRunGuarded([this] { SearchAttributeTable(true); });
             return true;
         }
     }

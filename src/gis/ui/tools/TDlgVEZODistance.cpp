@@ -90,9 +90,9 @@ void TDlgVEZODistance::ShowRows()
         const TVEZODistanceTool::TRow& row = rows[i];
         item->setText(0, TVEZODistanceTool::NumberText(row.X));
         item->setText(1, TVEZODistanceTool::NumberText(row.Y));
-        item->setText(2, row.DeltaX);
-        item->setText(3, row.DeltaY);
-        item->setText(4, row.DeltaXY);
+        item->setText(2, TVEZODistanceTool::NumberText(row.DeltaX));
+        item->setText(3, TVEZODistanceTool::NumberText(row.DeltaY));
+        item->setText(4, TVEZODistanceTool::NumberText(row.DeltaXY));
     }
     LB_Sum->setText(FTool.SumText());
 }

@@ -132,7 +132,7 @@ void TDlgVEZODragDropHelper::AddCheckedDocuments()
         if (TDlgVEZODragDropHelperDetail::IsGraphic(*document))
             graphics.push_back(document);
         else
-            FMap->PrepareLayerFromDoc(document, QString());
+            AddDroppedDocument(*FMap, *document);
     }
     if (graphics.empty())
         return;
@@ -140,7 +140,7 @@ void TDlgVEZODragDropHelper::AddCheckedDocuments()
         FMap->PrepareCrossSectionFromMultiDoc(graphics);
     else
         for (const TWClass_DocumentItem* document : graphics)
-            FMap->PrepareCrossSectionFromDoc(document);
+            AddDroppedDocument(*FMap, *document);
 }
 
 void TDlgVEZODragDropHelper::BtnRunClick()

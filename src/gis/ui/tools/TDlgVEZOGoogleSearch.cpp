@@ -49,8 +49,10 @@ TDlgVEZOGoogleSearch::TDlgVEZOGoogleSearch(QWidget* parent)
     layout->addWidget(Edit_Search, 1);
     layout->addWidget(BtnOk);
     connect(Edit_Search, &QLineEdit::textEdited, this, [this](const QString& text) {
-        FSearch->SetText(text);
-        ShowState();
+        ApplicationRunGuarded([this, &text] {
+            FSearch->SetText(text);
+            ShowState();
+        });
     });
     // Enter in the field presses the default button, which is disabled while nothing changed.
     connect(BtnOk, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { RunSearch(); }); });

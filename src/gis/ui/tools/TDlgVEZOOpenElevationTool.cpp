@@ -3,6 +3,7 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/tools/TVEZOElevationTool.h"
+#include "gis/ui/TW_GisToolButton.h"
 #include "gis/ui/TW_MapCanvas.h"
 #include "gis/ui/VEZOVectorExportFormats.h"
 #include "gis/window/TEGIS_Commands.h"
@@ -37,17 +38,7 @@ constexpr uint16_t TextSavePoints = 11282;
 constexpr uint16_t TextSaveTriangles = 11283;
 constexpr uint16_t TextCourtesy = 11284; // "Elevation Courtesy of "
 constexpr uint16_t TextMaker = 11285;    // "MapQuest"
-
-QToolButton* ToolButton(QWidget* parent, const QString& name, uint16_t hint, int glyph)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(LocalizedString(hint));
-    button->setIcon(BorlexListIcon(TBorlexPictureList::Glyphs, glyph));
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(true);
-    return button;
-}
+constexpr TGisToolButtonLook BarLook{.AutoRaise = true, .IconSize = 24};
 
 } // namespace TDlgVEZOOpenElevationToolDetail
 
@@ -61,13 +52,13 @@ TDlgVEZOOpenElevationTool::TDlgVEZOOpenElevationTool(QWidget* parent)
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    TBtn_MorePoints = ToolButton(this, u"TBtn_MorePoints"_s, TextMorePoints, GlyphI_Plus);
-    TBtn_LessPoints = ToolButton(this, u"TBtn_LessPoints"_s, TextLessPoints, GlyphI_Minus);
-    TBtn_Run = ToolButton(this, u"TBtn_Run"_s, TextCaption, GlyphI_Download);
-    TBtn_Save = ToolButton(this, u"TBtn_Save"_s, TextSave, GlyphI_Save);
-    TBtn_2D = ToolButton(this, u"TBtn_2D"_s, TextView2D, GlyphI_2D);
-    TBtn_3D = ToolButton(this, u"TBtn_3D"_s, TextView3D, GlyphI_3D);
-    TBtn_Help = ToolButton(this, u"TBtn_Help"_s, TextHelp, GlyphI_Help);
+    TBtn_MorePoints = GisToolButton(this, u"TBtn_MorePoints"_s, TextMorePoints, GlyphI_Plus, BarLook);
+    TBtn_LessPoints = GisToolButton(this, u"TBtn_LessPoints"_s, TextLessPoints, GlyphI_Minus, BarLook);
+    TBtn_Run = GisToolButton(this, u"TBtn_Run"_s, TextCaption, GlyphI_Download, BarLook);
+    TBtn_Save = GisToolButton(this, u"TBtn_Save"_s, TextSave, GlyphI_Save, BarLook);
+    TBtn_2D = GisToolButton(this, u"TBtn_2D"_s, TextView2D, GlyphI_2D, BarLook);
+    TBtn_3D = GisToolButton(this, u"TBtn_3D"_s, TextView3D, GlyphI_3D, BarLook);
+    TBtn_Help = GisToolButton(this, u"TBtn_Help"_s, TextHelp, GlyphI_Help, BarLook);
     FPopup_Save = new QMenu(this);
     FPopup_Save->setObjectName(u"Popup_Save"_s);
     TBtn_Save->setMenu(FPopup_Save);

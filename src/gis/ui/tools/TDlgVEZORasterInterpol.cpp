@@ -221,7 +221,7 @@ TDlgVEZORasterInterpol::TDlgVEZORasterInterpol(QWidget* parent)
     connect(Panel_EndCol, &QToolButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { ChooseColor(false); }); });
     connect(TBtn_Run, &QToolButton::clicked, this, guarded(&TDlgVEZORasterInterpol::Run));
-    connect(FPopup_Save, &QMenu::aboutToShow, this, [this] { BuildSaveMenu(); });
+    connect(FPopup_Save, &QMenu::aboutToShow, this, guarded(&TDlgVEZORasterInterpol::BuildSaveMenu));
     ShowColors();
     UpdateButtons();
     resize(460, 640);

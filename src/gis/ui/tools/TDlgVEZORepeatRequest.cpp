@@ -1,5 +1,6 @@
 #include "gis/ui/tools/TDlgVEZORepeatRequest.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexPictures.h"
 #include "gui/TBorlexButton.h"
@@ -51,7 +52,7 @@ TDlgVEZORepeatRequest::TDlgVEZORepeatRequest(QWidget* parent) : TBorlexToolDlg(p
     connect(Btn_Cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     Timer = new QTimer(this);
     Timer->setInterval(1000);
-    connect(Timer, &QTimer::timeout, this, [this] { Tick(); });
+    connect(Timer, &QTimer::timeout, this, [this] { ApplicationRunGuarded([this] { Tick(); }); });
     resize(420, 170);
 }
 

@@ -104,7 +104,7 @@ void TDlgVEZOSetCenterPoint::SetupEdits(TW_GisViewer* viewer)
     if (!FViewer)
         FViewer = viewer;
     FTool.ReadSettings();
-    BtnEdit_EPSG->setText(FTool.EpsgText);
+    BtnEdit_EPSG->setText(QString::number(FTool.Epsg));
     const bool other = FTool.Mode == TVEZOGotoTool::UseOtherCS;
     (other ? RB_UseOtherCS : RB_UseMapCS)->setChecked(true);
     if (other) {
@@ -128,7 +128,6 @@ void TDlgVEZOSetCenterPoint::RB_CSClick()
 void TDlgVEZOSetCenterPoint::TakeControls()
 {
     FTool.Mode = RB_UseOtherCS->isChecked() ? TVEZOGotoTool::UseOtherCS : TVEZOGotoTool::UseMapCS;
-    FTool.EpsgText = BtnEdit_EPSG->text();
     if (FTool.Mode == TVEZOGotoTool::UseOtherCS) {
         FTool.LastX = Edit_X->Value();
         FTool.LastY = Edit_Y->Value();
@@ -164,8 +163,10 @@ void TDlgVEZOSetCenterPoint::BtnEdit_EPSGButtonClick()
     WriteSettings();
     TDlgSelectEPSGCode dialog(TDlgVEZOSetCenterPointDetail::TextChooseCS, true, FViewer ? FViewer->CRS().EPSG() : 0,
                               this);
-    if (dialog.exec() == QDialog::Accepted)
-        BtnEdit_EPSG->setText(QString::number(dialog.Code()));
+    if (dialog.exec() == QDialog::Accepted) {
+        FTool.Epsg = dialog.Code();
+        BtnEdit_EPSG->setText(QString::number(FTool.Epsg));
+    }
 }
 
 void TDlgVEZOSetCenterPoint::SetHelpCtrlClassMode(int32_t helpCtrlClassMode)
