@@ -49,10 +49,11 @@ TAddGraphicAsDocumentHook SetAddGraphicAsDocumentHook(TAddGraphicAsDocumentHook 
     return TWDocumentHooksDetail::AddGraphicHook.Install(std::move(hook));
 }
 
-int32_t AddGraphicAsDocument(TW_Borlex& graphic, TW_Borlex& folder, const QString& proposedName)
+int32_t AddGraphicAsDocument(TW_Borlex& database, TWClass_DocumentsOfObject& documents,
+                             TWClass_DocumentStructureNode& folder, TW_Borlex& graphic, const QString& proposedName)
 {
     const TAddGraphicAsDocumentHook& hook = TWDocumentHooksDetail::AddGraphicHook.Current();
-    return hook ? hook(graphic, folder, proposedName) : -1;
+    return hook ? hook(database, documents, folder, graphic, proposedName) : -1;
 }
 
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL)

@@ -5,6 +5,8 @@
 #include <functional>
 
 class TW_Borlex;
+class TWClass_DocumentStructureNode;
+class TWClass_DocumentsOfObject;
 
 // What the document archive asks of the windows. The program installs the real dialogs at
 // start-up; headless runs keep the quiet defaults. Setting an empty hook restores the default;
@@ -30,13 +32,15 @@ bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
 // valid web or mail address (http, https, mailto); never a file, a desktop entry or a program.
 bool IsOpenableAddress(const QString& address);
 
-// Stores a graphic as a new document of the archive folder through the archive's add-document
-// dialog, proposing the name; the new document's id, or -1 when the user cancelled. Default:
-// cancelled, so nothing is stored.
+// Stores a graphic as a new document of a folder of the documents' tree (the database's archive)
+// through the archive's add-document dialog, proposing the name; the new document's id, or -1
+// when the user cancelled. Default: cancelled, so nothing is stored.
 using TAddGraphicAsDocumentHook =
-    std::function<int32_t(TW_Borlex& graphic, TW_Borlex& folder, const QString& proposedName)>;
+    std::function<int32_t(TW_Borlex& database, TWClass_DocumentsOfObject& documents,
+                          TWClass_DocumentStructureNode& folder, TW_Borlex& graphic, const QString& proposedName)>;
 TAddGraphicAsDocumentHook SetAddGraphicAsDocumentHook(TAddGraphicAsDocumentHook hook);
-int32_t AddGraphicAsDocument(TW_Borlex& graphic, TW_Borlex& folder, const QString& proposedName);
+int32_t AddGraphicAsDocument(TW_Borlex& database, TWClass_DocumentsOfObject& documents,
+                             TWClass_DocumentStructureNode& folder, TW_Borlex& graphic, const QString& proposedName);
 
 // Set while the map print dialog prepares its layouts: document preparation then builds no map
 // documents. Main thread only.

@@ -153,24 +153,6 @@ TEST_F(GisMapPrint, TheMapPrintTreeShowsTheHintPageForItsRootAndFolders)
     }
 }
 
-TEST_F(GisMapPrint, WithoutTheArchiveDialogAGraphicIsNotStoredAsADocument)
-{
-    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    auto folder = TW_Borlex::CreateRoot<TW_Borlex>();
-    const TAddGraphicAsDocumentHook previous = SetAddGraphicAsDocumentHook({});
-    // The quiet answer is the cancel of the dialog.
-    EXPECT_EQ(AddGraphicAsDocument(*graphic, *folder, u"A4 Portrait"_s), -1);
-
-    QString proposed;
-    SetAddGraphicAsDocumentHook([&proposed](TW_Borlex&, TW_Borlex&, const QString& name) {
-        proposed = name;
-        return 17;
-    });
-    EXPECT_EQ(AddGraphicAsDocument(*graphic, *folder, u"A4 Portrait"_s), 17);
-    EXPECT_EQ(proposed, u"A4 Portrait"_s);
-    SetAddGraphicAsDocumentHook(previous);
-}
-
 TEST_F(GisMapPrint, AGeneratedLandscapePageWithTheMapPrintsToAPdfOfTheReviewedPicture)
 {
     // The map: the areas and four wells of the map layout's tests, in ETRS89 / UTM 32N.

@@ -61,6 +61,12 @@
 #include "TW_FakeQVOutputDialogs.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlg_VEZO_Print.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphicswindow/ui/TGRF_Pages.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "archive/ui/TDlgAddADC.h"
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
+#include "gis/ui/TDlg_VEZO_PrintTemplate.h"
 #include "graphicswindow/quickview/TQVLayout.h"
 #include "graphicswindow/quickview/TQVTree.h"
 #include "graphicswindow/ui/panel/TWFRM_QVLayout.h"
@@ -1224,8 +1230,7 @@ TEST_P(GisMapWindow, PrintMapOffersThePageFormatsComputesEachOnceAndPrintsTheCho
         EXPECT_EQ(dialog.windowTitle(), u"Print map   (A4 Portrait)"_s);
         EXPECT_FALSE(dialog.GraphicBox()->isHidden());
         EXPECT_FALSE(dialog.LayoutPage()->isHidden());
-        EXPECT_FALSE(dialog.LayoutPage()->EditButton()->isEnabled());
-        EXPECT_FALSE(dialog.LayoutPage()->EditButton()->toolTip().isEmpty());
+        EXPECT_TRUE(dialog.LayoutPage()->EditButton()->isEnabled());
         Driver.Click(dialog.LayoutPage()->PrintButton());
         Driver.Settle();
         // The dialog stays open after a print.
@@ -1317,6 +1322,157 @@ TEST_P(GisMapWindow, PrintMapListsTheGraphicsAndLayoutsOfTheMapFolderWithTheMap)
     Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
     Driver.Settle();
     EXPECT_TRUE(seen);
+}
+
+// "Edit graphic" on a generated page asks how: Cancel keeps the print open; a new graphic opens
+// unsaved in the graphics window, its map frame reading the project's map; stored as a document,
+// the page goes next to the map through the archive's dialog and is a print template from then
+// on.
+TEST_P(GisMapWindow, EditGraphicOfAGeneratedPageOpensItAsANewGraphicOrStoresItNextToTheMap)
+{
+    // The program registers the loading of the input masks in its main function: the archive's
+    // dialog shows the description's mask.
+    static const bool masks = [] {
+        RegisterInputMaskAndFilterLoaders();
+        return true;
+    }();
+    (void)masks;
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_GEN"_s));
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    const auto pageNode = [&](TDlg_VEZO_Print& dialog, const QString& folder, const QString& name) {
+        QTreeWidget* tree = dialog.LayoutTree();
+        EXPECT_TRUE(Driver.WaitFor([&] { return tree->topLevelItemCount() > 0; }));
+        Driver.Settle();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == name && (*it)->parent() && (*it)->parent()->text(0) == folder)
+                return *it;
+        return static_cast<QTreeWidgetItem*>(nullptr);
+    };
+    const auto click = [&](QTreeWidget* tree, QTreeWidgetItem* node) {
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        Driver.Settle();
+    };
+    const auto pageGraphic = []() -> TWClass_Graphic* {
+        TGRF_MAIN* graphics = TGraphicsWindowSteps::FindWindow();
+        TGRF_Page* page = graphics ? graphics->GetActGRFPage() : nullptr;
+        return page ? page->GRFWin()->Model().Graphic() : nullptr;
+    };
+    // The map document the page's map picture shows, once the graphics window has drawn it.
+    const auto shownMap = [](TWClass_Graphic& graphic) -> TWClass_DocumentItem* {
+        for (qsizetype i = 0; graphic.GraphicObjects() && i < graphic.GraphicObjects()->Count(); ++i)
+            if (auto* frame = dynamic_cast<TWClass_GraphicGroup*>(graphic.GraphicObjects()->ElementAt(i)))
+                for (qsizetype j = 0; j < frame->ChildCount(); ++j)
+                    if (auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(j)))
+                        if (picture->VEZO_ShowsMap())
+                            return picture->PictureDataSource()->CurrentADCObject;
+        return nullptr;
+    };
+
+    // Cancel, then a new graphic.
+    bool asked = false;
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        QTreeWidgetItem* node = pageNode(dialog, u"Full map"_s, u"A4 Portrait"_s);
+        ASSERT_NE(node, nullptr);
+        click(dialog.LayoutTree(), node);
+        TBorlexButton* edit = dialog.LayoutPage()->EditButton();
+        ASSERT_TRUE(edit->isEnabled());
+        EXPECT_FALSE(edit->toolTip().isEmpty());
+        EXPECT_FALSE(edit->icon().isNull());
+        Driver.OnWindow<TDlg_VEZO_PrintTemplate>([&](TDlg_VEZO_PrintTemplate& choice) {
+            asked = true;
+            EXPECT_EQ(choice.windowTitle(), u"Edit graphic"_s);
+            EXPECT_TRUE(choice.RBGrf()->isChecked());
+            EXPECT_EQ(choice.RBGrf()->text(), u"Create new graphic and edit"_s);
+            EXPECT_FALSE(choice.EDName()->isEnabled());
+            EXPECT_EQ(choice.EDName()->text(), u"A4 Portrait"_s);
+            EXPECT_TRUE(ButtonsThatSayNothing(choice).isEmpty()) << ButtonsThatSayNothing(choice).join(u", "_s).toStdString();
+            Driver.Click(choice.ButtonCancel());
+        });
+        Driver.Click(edit);
+        Driver.Settle();
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(dialog.isVisible()) << "a cancelled choice keeps the print open";
+        Driver.OnWindow<TDlg_VEZO_PrintTemplate>([&](TDlg_VEZO_PrintTemplate& choice) {
+            Driver.Click(choice.ButtonOK());
+        });
+        Driver.Click(edit);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    TWClass_Graphic* graphic = pageGraphic();
+    ASSERT_NE(graphic, nullptr) << "the graphics window shows the page";
+    EXPECT_TRUE(graphic->IsNewGraph);
+    EXPECT_TRUE(graphic->IsBadGraph) << "never saved";
+    EXPECT_FALSE(graphic->IsLayout());
+    ASSERT_TRUE(Driver.WaitFor([&] { return shownMap(*graphic) != nullptr; }));
+    EXPECT_EQ(shownMap(*graphic)->ADC_ID(), MapDocumentID);
+    const QStringList before = ReadRows(u"SELECT COUNT(*) FROM "_s +
+                                        Database->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s));
+
+    // Stored as a document under the name typed.
+    BorlexMethods().BringChildToFront(window->MIdent);
+    Driver.Settle();
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        QTreeWidgetItem* node = pageNode(dialog, u"Current map view"_s, u"A3 Landscape"_s);
+        ASSERT_NE(node, nullptr);
+        click(dialog.LayoutTree(), node);
+        Driver.OnWindow<TDlg_VEZO_PrintTemplate>([&](TDlg_VEZO_PrintTemplate& choice) {
+            Driver.Click(choice.RBADC());
+            ASSERT_TRUE(choice.EDName()->isEnabled());
+            choice.EDName()->selectAll();
+            Driver.Type(choice.EDName(), u"Site plan A3"_s);
+            Driver.OnWindow<TDlgAddADC>([&](TDlgAddADC& add) {
+                EXPECT_TRUE(add.RBGrafik()->isChecked());
+                EXPECT_EQ(add.EdName()->text(), u"Site plan A3"_s);
+                Driver.Click(add.ButtonOK());
+                ASSERT_TRUE(add.PanelStep2()->isVisible());
+                QTreeWidget& types = *add.DescView();
+                QTreeWidgetItem* general = nullptr;
+                for (int i = 0; i < types.topLevelItemCount(); ++i)
+                    if (types.topLevelItem(i)->text(1) == u"DOC_GEN"_s)
+                        general = types.topLevelItem(i);
+                ASSERT_NE(general, nullptr);
+                types.scrollToItem(general);
+                QTest::mouseClick(types.viewport(), Qt::LeftButton, {}, types.visualItemRect(general).center());
+                Driver.Settle();
+                Driver.Click(add.ButtonOK());
+            });
+            Driver.Click(choice.ButtonOK());
+        });
+        Driver.Click(dialog.LayoutPage()->EditButton());
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    TPJO_Database& physical = *Database->WDODatabase();
+    EXPECT_EQ(ReadRows(u"SELECT d.ADC_NAME, d.ADC_TYPE, l.PRJ_ID, l.INVID FROM "_s +
+                       physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) + u" d INNER JOIN "_s +
+                       physical.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) +
+                       u" l ON d.ADC_ID = l.ADC_ID WHERE d.ADC_NAME = 'Site plan A3'"_s),
+              QStringList({u"Site plan A3|WGF|"_s + ProjectID + u"|PROJECT"_s}));
+    TWClass_Graphic* stored = pageGraphic();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NE(stored, graphic) << "a page of its own";
+    EXPECT_FALSE(stored->IsNewGraph);
+    ASSERT_TRUE(Driver.WaitFor([&] { return shownMap(*stored) != nullptr; }));
+
+    // The next print lists it beside the map, with the map in it.
+    BorlexMethods().BringChildToFront(window->MIdent);
+    Driver.Settle();
+    bool listed = false;
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        listed = pageNode(dialog, u"Current map print templates"_s, u"Site plan A3"_s) != nullptr;
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
+    Driver.Settle();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(ReadRows(u"SELECT COUNT(*) FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s)).join(u','),
+              QString::number(before.join(u',').toInt() + 1));
 }
 
 TEST(GisMapWindowChoice, ADatabaseWithoutMapsShowsAnEmptyList)

@@ -1,4 +1,5 @@
 #include "archive/commands/TAddDocumentController.h"
+
 #include "archive/commands/TDocumentDescriptionRegistration.h"
 #include "archive/commands/TW_ADC_NewDocument.h"
 #include "database/model/TW_Database.h"
@@ -6,6 +7,8 @@
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
 #include "documents/TW_DocumentsOfObject.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -585,6 +588,7 @@ int32_t TAddDocumentController::Finish()
     // One transaction: the document, each further file and the removal of the one it replaces.
     QStringList tooLarge;
     std::vector<TWClass_DocumentItem*> further;
+    TWClass_DocumentStructureNode* placed = nullptr;
     try {
         FDatabase.WDODatabase()->WDO_RunInTransaction([&] {
             FDatabase.DOCUMENTS_AddDocument(*FItem, inDatabase);
@@ -592,9 +596,15 @@ int32_t TAddDocumentController::Finish()
             AddFurtherFiles(tooLarge, further);
             if (FOldItem)
                 FDatabase.DOCUMENTS_DeleteDocument(*FOldItem);
+            if (FTargetFolder && FDocuments.DocumentStructure()) {
+                placed = FDocuments.DocumentStructure()->AddDocument(FTargetFolder, FItem->ADC_ID());
+                FDatabase.DOCUMENTS_HandleStructure(tecmd_update, FDocuments);
+            }
         });
     } catch (...) {
         // Nothing was written: the further items leave the set, the first stays for another try.
+        if (placed)
+            placed->FreeMySelf();
         FAddedDocs.clear();
         for (TWClass_DocumentItem* item : further)
             FDocuments.DocumentItems()->FreeCollectionItem(item);

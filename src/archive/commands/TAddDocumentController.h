@@ -13,6 +13,7 @@
 
 class TWClass_Database;
 class TWClass_DocumentItem;
+class TWClass_DocumentStructureNode;
 class TWClass_DocumentsOfObject;
 class TW_Borlex;
 struct TADCAddGraphic;
@@ -122,6 +123,9 @@ public:
     QString ActDesc() const { return FActDesc; }
 
     // ---- Step 2: writing
+    // The folder of the owner's document tree the new document goes into; the tree is written
+    // with the document, in its transaction. None: the caller places it.
+    void SetTargetFolder(TWClass_DocumentStructureNode* folder) { FTargetFolder = folder; }
     // Writes the item and the further chosen files (one transaction per document); when
     // replacing, the old document is deleted. Answers the new id; the set keeps the item.
     int32_t Finish();
@@ -162,6 +166,7 @@ private:
     QString FAddedFileName;
     QList<int32_t> FAddedDocs;
     std::unique_ptr<TADCAddGraphic> FGraphic;
+    TWClass_DocumentStructureNode* FTargetFolder = nullptr;
     QString FActDesc;
     bool FStorageChoice = false;
     bool FStoreLink = false;

@@ -2,6 +2,7 @@
 
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TADCPreview.h"
+#include "archive/ui/TDlgAddADC.h"
 #include "archive/ui/TDlgBrowseADC.h"
 #include "archive/ui/TMETH_RTFEditor.h"
 #include "archive/ui/TMethADCPrintGraphics.h"
@@ -28,6 +29,7 @@ void ArchiveUi_RegisterMethodForms()
 void ArchiveUi_InstallHooks()
 {
     SetDocumentViewerHook(&ShowArchiveDocumentInViewer);
+    SetAddGraphicAsDocumentHook(&AddGraphicToArchiveFolder);
 }
 
 void RegisterArchiveFrameClasses(TBorlexFrameClasses& registry)

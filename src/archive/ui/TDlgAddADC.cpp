@@ -26,6 +26,7 @@
 #include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -101,7 +102,7 @@ QRadioButton* Radio(QWidget* parent, const QString& name)
 using namespace TDlgAddADCDetail;
 
 TDlgAddADC::TDlgAddADC(TWClass_Database& database, TWClass_DocumentsOfObject& documents,
-                       TWClass_DocumentItem* oldItem, QWidget* parent)
+                       TWClass_DocumentItem* oldItem, QWidget* parent, std::unique_ptr<TADCAddGraphic> handed)
     : TBorlexDlgForm(parent)
 {
     TAddDocumentTalk talk;
@@ -118,12 +119,19 @@ TDlgAddADC::TDlgAddADC(TWClass_Database& database, TWClass_DocumentsOfObject& do
     };
     FController = std::make_unique<TAddDocumentController>(database, documents, oldItem, std::move(talk));
     // The graphics window hands over the graphic or layout of its active page.
-    if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain))) {
+    const bool handedOver = handed && handed->GraphicData;
+    if (handedOver) {
+        FController->SetGraphic(std::move(handed));
+    } else if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain))) {
         auto graphic = std::make_unique<TADCAddGraphic>();
         if (graphics->ADCCanAddGrafik(database.DatabaseName(), *graphic))
             FController->SetGraphic(std::move(graphic));
     }
     BuildWindow();
+    if (handedOver) {
+        FRBGrafik->setChecked(true);
+        ApplicationRunGuarded([this] { KindClicked(); });
+    }
 }
 
 TDlgAddADC::~TDlgAddADC()
@@ -580,5 +588,29 @@ int32_t ExecuteAddDocumentDialog(TWClass_Database& database, TWClass_DocumentsOf
         graphic->IsGraphic = kind == ad_grafik || kind == ad_layout;
         graphic->WasNewGraphic = graphic->IsGraphic && dialog.Controller().WasNewGraphic();
     }
+    return dialog.NewID();
+}
+
+int32_t AddGraphicToArchiveFolder(TW_Borlex& database, TWClass_DocumentsOfObject& documents,
+                                  TWClass_DocumentStructureNode& folder, TW_Borlex& graphic,
+                                  const QString& proposedName)
+{
+    auto* archive = dynamic_cast<TWClass_Database*>(&database);
+    auto* source = dynamic_cast<TWClass_Graphic*>(&graphic);
+    if (!archive || !source)
+        return -1;
+    // The dialog keeps what it stores: a copy, named as proposed, so that the caller's graphic and
+    // its run-time state stay as they are.
+    auto handed = std::make_unique<TADCAddGraphic>();
+    handed->GraphicData = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    handed->GraphicData->LoadFromBytes(source->SaveToBytes());
+    handed->GraphicData->SetDescription(proposedName);
+    handed->AddType = source->IsLayout() ? grfad_layout : grfad_grafik;
+    handed->WasNewGraphic = true;
+    TDlgAddADC dialog(*archive, documents, nullptr, QApplication::activeWindow(), std::move(handed));
+    dialog.Controller().SetTargetFolder(&folder);
+    dialog.MoveToParentCenter();
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
     return dialog.NewID();
 }

@@ -18,15 +18,20 @@ class TBorlexLabel;
 class TBorlexMaskEditor;
 class TWClass_Database;
 class TWClass_DocumentItem;
+class TWClass_DocumentStructureNode;
 class TWClass_DocumentsOfObject;
+class TW_Borlex;
+struct TADCAddGraphic;
 
 // Adds a document to an owner's archive, or replaces a document's data, in three steps: the
 // document and the way it is kept, its description type, its description.
 class TDlgAddADC : public TBorlexDlgForm
 {
 public:
+    // handed: a graphic another window hands over in place of the graphics window's page; the
+    // dialog then starts with "current graphic" chosen.
     TDlgAddADC(TWClass_Database& database, TWClass_DocumentsOfObject& documents, TWClass_DocumentItem* oldItem,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, std::unique_ptr<TADCAddGraphic> handed = nullptr);
     ~TDlgAddADC() override;
 
     void CreateHintsAndTags() override;
@@ -134,3 +139,11 @@ struct TAddedGraphic
 int32_t ExecuteAddDocumentDialog(TWClass_Database& database, TWClass_DocumentsOfObject& documents,
                                  TWClass_DocumentItem* oldItem, QList<int32_t>* ids, QWidget* parent,
                                  TAddedGraphic* graphic = nullptr);
+
+// Stores a graphic as a new document of the archive folder through the dialog, with "current
+// graphic" chosen and the name proposed: the new document's id, or -1 when the user cancelled. The
+// document and its place in the folder are written in one transaction; the graphic itself is
+// not changed (the dialog stores a copy).
+int32_t AddGraphicToArchiveFolder(TW_Borlex& database, TWClass_DocumentsOfObject& documents,
+                                  TWClass_DocumentStructureNode& folder, TW_Borlex& graphic,
+                                  const QString& proposedName);

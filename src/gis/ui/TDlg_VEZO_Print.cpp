@@ -13,7 +13,14 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gis/map/TW_VEZO_Map.h"
+#include "gis/ui/TDlg_VEZO_PrintTemplate.h"
+#include "commands/TW_MethodHandler.h"
+#include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/documents/document/TW_SObjectFrameParams.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
@@ -70,23 +77,39 @@ TWClass_DocumentStructureNode* ParentFolderNode(const TWClass_DocumentStructureN
     return nullptr;
 }
 
-// The variable pictures of the page's frames that show the map document (by its name, or by
-// "Map" before the map was assigned) show the print's map item.
+// The archive source of a variable picture that shows the map document (by its name, or by "Map"
+// before the map was assigned); none.
+TWClass_PictureDataSource* MapPictureSource(TWClass_GraphicElementar* member, const TWClass_DocumentItem& mapADC)
+{
+    auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(member);
+    TWClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    if (!source || source->PictureType() != gpt_adc || source->VarPictureSource() != gvps_adc)
+        return nullptr;
+    const QString macro = source->PictureSourceMacro();
+    return macro.compare(mapADC.ADC_NAME(), Qt::CaseInsensitive) == 0 ||
+                   macro.compare(u"Map"_s, Qt::CaseInsensitive) == 0
+               ? source
+               : nullptr;
+}
+
+bool FrameShowsMap(const TWClass_GraphicGroup& frame, const TWClass_DocumentItem& mapADC)
+{
+    for (qsizetype j = 0; j < frame.ChildCount(); ++j)
+        if (MapPictureSource(frame.ChildAt(j), mapADC))
+            return true;
+    return false;
+}
+
+// The variable pictures of the page's frames that show the map document show the print's map
+// item.
 void ShowMapInPictures(TWClass_Graphic& graphic, TWClass_DocumentItem& mapADC)
 {
     const TWClass_GraphicObjects* objects = graphic.GraphicObjects();
     for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
         auto* frame = dynamic_cast<TWClass_GraphicGroup*>(objects->ElementAt(i));
-        for (qsizetype j = 0; frame && j < frame->ChildCount(); ++j) {
-            auto* picture = dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(j));
-            TWClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
-            if (!source || source->PictureType() != gpt_adc || source->VarPictureSource() != gvps_adc)
-                continue;
-            const QString macro = source->PictureSourceMacro();
-            if (macro.compare(mapADC.ADC_NAME(), Qt::CaseInsensitive) == 0 ||
-                macro.compare(u"Map"_s, Qt::CaseInsensitive) == 0)
+        for (qsizetype j = 0; frame && j < frame->ChildCount(); ++j)
+            if (TWClass_PictureDataSource* source = MapPictureSource(frame->ChildAt(j), mapADC))
                 source->CurrentADCObject = &mapADC;
-        }
     }
 }
 
@@ -141,9 +164,6 @@ TDlg_VEZO_Print::TDlg_VEZO_Print(QWidget* parent) : TBorlexDlgForm(parent)
     FLayoutPage = static_cast<TWFRM_VEZO_PrintLayout*>(FrameClassOf<TWFRM_VEZO_PrintLayout>().Create(frameBox));
     frameLayout->addWidget(FLayoutPage);
     FLayoutPage->setVisible(false);
-    // Editing a template in the graphics window needs the archive's add-document dialog for its
-    // second way; neither is offered here yet.
-    DisableNotBuilt(*FLayoutPage->EditButton());
     left->addWidget(FTree);
     left->addWidget(frameBox);
 
@@ -441,4 +461,103 @@ void TDlg_VEZO_Print::HandlePropChange(uint16_t code)
         return;
     if (code == qvpc_MapPrint)
         layout->Print(true, QString(), QString());
+    else if (code == qvpc_MapEditGraphic && EditGraphic(*layout))
+        accept();
+}
+
+std::unique_ptr<TWClass_Graphic> TDlg_VEZO_Print::GraphicForEditing(TWClass_QVLayout& layout) const
+{
+    TWClass_Graphic* graphic = layout.WGraphic();
+    if (!graphic || !FMapADC)
+        return nullptr;
+    auto copy = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    copy->LoadFromBytes(graphic->SaveToBytes());
+    copy->SetIsLayout(false);
+    copy->SetIsQuickLayout(false);
+    // The pages made here read no archive; in the graphics window their map frames read the
+    // map's owner: the object, the project or the database the map belongs to.
+    if (layout.ADCObject)
+        return copy;
+    const TADC_TreeEntryType level = ADCOwnerLevel(FMapADC->ADCLink_INVID());
+    const TWClass_GraphicObjects* objects = copy->GraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        auto* frame = dynamic_cast<TWClass_SObjectFrame*>(objects->ElementAt(i));
+        if (!frame || !TDlgVEZOPrintDetail::FrameShowsMap(*frame, *FMapADC))
+            continue;
+        TWClass_SObjectFrameParams* params = frame->FrameParams();
+        params->ProjectParams()->SetPrjDatabaseName(FMapADC->ADCLink_DatabaseName());
+        if (level == AdcTet_Database) {
+            params->SetConnectionType(WLSCon_Database);
+            continue;
+        }
+        params->ProjectParams()->SetPrjID(FMapADC->ADCLink_PRJID());
+        if (level == AdcTet_Project) {
+            params->SetConnectionType(WLSCon_Project);
+        } else {
+            params->SetINVID(FMapADC->ADCLink_INVID());
+            params->SetConnectionType(WLSCon_Data);
+        }
+    }
+    return copy;
+}
+
+TWClass_DocumentItem* TDlg_VEZO_Print::AddTemplateToDocuments(TWClass_Graphic& graphic, const QString& name)
+{
+    TWClass_Database* database = FBorlexMap ? FBorlexMap->Database() : nullptr;
+    if (!database || !FDocumentsOfObject || !FMapFolder || !FMapADC)
+        return nullptr;
+    const int32_t id = AddGraphicAsDocument(*database, *FDocumentsOfObject, *FMapFolder, graphic, name);
+    if (id < 0)
+        return nullptr;
+    FReadAgain = ReadMapRootFolder(*database, *FMapADC);
+    return FReadAgain->FindADCObjectByID(id);
+}
+
+bool TDlg_VEZO_Print::EditGraphic(TWClass_QVLayout& layout)
+{
+    std::unique_ptr<TWClass_Graphic> graphic = GraphicForEditing(layout);
+    if (!graphic)
+        return false;
+    auto* document = dynamic_cast<TWClass_DocumentItem*>(layout.ADCObject);
+    bool asNewGraphic = false;
+    if (!document) {
+        QString name = layout.WGraphic()->Description();
+        if (name.isEmpty())
+            name = layout.FileName;
+        switch (AskTemplateUse(name)) {
+        case vtu_Cancelled:
+            return false;
+        case vtu_NewGraphic:
+            asNewGraphic = true;
+            break;
+        case vtu_NewDocument:
+            graphic->SetDescription(name);
+            document = AddTemplateToDocuments(*graphic, name);
+            // A cancelled archive dialog stores nothing; the print dialog still closes.
+            if (!document)
+                return true;
+            break;
+        }
+    }
+    auto* window = dynamic_cast<TGRF_MAIN*>(BorlexMethodHandler().GraphicMethodNeeded());
+    if (!window)
+        return true;
+    if (window->IsQuickViewMode())
+        window->QuickView_Off(false);
+    // Its first calculation, as for every graphic read from the archive: the frames connect to
+    // their owner and the pictures read their documents.
+    graphic->CALC_Initialization();
+    if (asNewGraphic) {
+        // A new graphic that was never saved.
+        graphic->IsNewGraph = true;
+        graphic->IsBadGraph = true;
+        window->ShowGraphicInstance(std::move(graphic));
+    } else {
+        graphic->IsNewGraph = false;
+        graphic->IsBadGraph = false;
+        window->LoadADCDocument(*document, std::move(graphic));
+    }
+    window->raise();
+    window->activateWindow();
+    return true;
 }

@@ -15,6 +15,7 @@ class TWClass_Database;
 class TWClass_DocumentItem;
 class TWClass_DocumentStructureNode;
 class TWClass_DocumentsOfObject;
+class TWClass_Graphic;
 class TWClass_QVLayout;
 class TWClass_QVLayoutFolder;
 class TWClass_QVLayouts;
@@ -45,6 +46,9 @@ public:
     TWClass_DocumentItem* FMapADC = nullptr;
     TWClass_DocumentsOfObject* FDocumentsOfObject = nullptr;
     TWClass_DocumentStructureNode* FMapFolder = nullptr;
+    // The document set read again after a template was stored (owned; the layouts keep pointing
+    // into the first one).
+    std::unique_ptr<TWClass_DocumentsOfObject> FReadAgain;
 
     // False without a dialog when the map has no database or its document is not in a folder of
     // the map's root folder; else shows the dialog modally: true when it was closed with OK.
@@ -78,6 +82,15 @@ private:
     void HandleTVChange();
     void BuildFolderPreview(TWClass_QVLayoutFolder& folder);
     void HandlePropChange(uint16_t code);
+    // Hands the layout to the graphics window, asking first for a layout that is no archive
+    // document; true when the dialog is done (it then closes).
+    bool EditGraphic(TWClass_QVLayout& layout);
+    // Stores the graphic as a new document of the map's folder through the archive's dialog and
+    // reads the folder's documents again: the new document's item, none when cancelled.
+    TWClass_DocumentItem* AddTemplateToDocuments(TWClass_Graphic& graphic, const QString& name);
+    // A copy of the layout's graphic for the graphics window, whose map frames read the map's
+    // owner themselves (the print's map is the map window's and goes with the dialog).
+    std::unique_ptr<TWClass_Graphic> GraphicForEditing(TWClass_QVLayout& layout) const;
     TWClass_QVLayout* SelectedLayout() const;
 
     std::unique_ptr<TWClass_QVLayouts> FQVLayouts;

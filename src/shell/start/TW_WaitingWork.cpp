@@ -11,8 +11,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
         {u"IBorlexAnalysisResultsDialog", u"[GEOUI]",
          u"choosing the stored results of a post-processing analysis shows no window and chooses none"},
-        {u"AddGraphicAsDocument", u"[ARCHUI]",
-         u"nothing calls it yet: the map print's template edit button stays disabled with its hint"},
     };
     return hooks;
 }

@@ -511,6 +511,7 @@ void BorlexUi_RemoveHooks()
     QueriesUi_RemoveHooks();
     RemoveDataSequenceImportService();
     SetDocumentViewerHook({});
+    SetAddGraphicAsDocumentHook({});
     if (!Replaced())
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);
