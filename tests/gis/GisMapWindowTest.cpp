@@ -60,6 +60,8 @@
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "TW_FakeQVOutputDialogs.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLegend.h"
 #include "gis/ui/TDlg_VEZO_Print.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
 #include "graphicswindow/ui/TGRF_Pages.h"
@@ -262,6 +264,28 @@ protected:
         item->SetADC_DATETIME(46020.25);
         Database->DOCUMENTS_AddDocument(*item, true);
         return item->ADC_ID();
+    }
+    // A page whose frame reads the project and whose picture shows the archive's map by its name,
+    // with the map's legend when asked.
+    int32_t StoreMapTemplate(const QString& name, const QString& type, bool legend = false)
+    {
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->VEZO_PrepareFormatLayout(2100, 2970, false, name);
+        auto* frame = dynamic_cast<TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+        auto* picture = frame ? dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(0)) : nullptr;
+        if (!picture)
+            return 0;
+        frame->FrameParams()->ProjectParams()->SetPrjDatabaseName(u"Maps"_s);
+        frame->FrameParams()->ProjectParams()->SetPrjID(ProjectID);
+        frame->FrameParams()->SetConnectionType(WLSCon_Project);
+        picture->PictureDataSource()->SetPictureSourceMacro(u"Site map"_s);
+        picture->PictureDataSource()->SetPictureADCLink(gpadcl_project);
+        if (auto* layout = dynamic_cast<TWClass_VEZO_MapLayout*>(picture->GetVEZOMapLayout()); layout && legend) {
+            // Inside the map's upper-left corner, where the page has room for it.
+            layout->Legend()->SetDrawLegend(true);
+            layout->Legend()->SetOffset(50, 50);
+        }
+        return StoreBytes(name, graphic->SaveToBytes(), type);
     }
     // With quickSearch the layer offers its long names in the quick search.
     // A hierarchy is the map's stored groups.
@@ -1259,23 +1283,8 @@ TEST_P(GisMapWindow, PrintMapOffersThePageFormatsComputesEachOnceAndPrintsTheCho
 TEST_P(GisMapWindow, PrintMapListsTheGraphicsAndLayoutsOfTheMapFolderWithTheMap)
 {
     BORLEX_OPEN_MAP_DATABASE();
-    // A page whose frame reads the project and whose picture shows the archive's map by its name.
-    const auto storeTemplate = [&](const QString& name, const QString& type) {
-        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-        graphic->VEZO_PrepareFormatLayout(2100, 2970, false, name);
-        auto* frame = dynamic_cast<TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
-        auto* picture = frame ? dynamic_cast<TWClass_DrawVarPicture*>(frame->ChildAt(0)) : nullptr;
-        if (!picture)
-            return 0;
-        frame->FrameParams()->ProjectParams()->SetPrjDatabaseName(u"Maps"_s);
-        frame->FrameParams()->ProjectParams()->SetPrjID(ProjectID);
-        frame->FrameParams()->SetConnectionType(WLSCon_Project);
-        picture->PictureDataSource()->SetPictureSourceMacro(u"Site map"_s);
-        picture->PictureDataSource()->SetPictureADCLink(gpadcl_project);
-        return StoreBytes(name, graphic->SaveToBytes(), type);
-    };
-    ASSERT_GT(storeTemplate(u"Borehole template"_s, u"WGF"_s), 0);
-    ASSERT_GT(storeTemplate(u"Well template"_s, u"WLO"_s), 0);
+    ASSERT_GT(StoreMapTemplate(u"Borehole template"_s, u"WGF"_s), 0);
+    ASSERT_GT(StoreMapTemplate(u"Well template"_s, u"WLO"_s), 0);
     StoreBytes(u"Notes"_s, QByteArray("%PDF-1.4\n%%EOF\n"), u"PDF"_s);
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
@@ -1322,6 +1331,43 @@ TEST_P(GisMapWindow, PrintMapListsTheGraphicsAndLayoutsOfTheMapFolderWithTheMap)
     Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
     Driver.Settle();
     EXPECT_TRUE(seen);
+}
+
+// A template whose map draws its legend prints the layers' names as text.
+TEST_P(GisMapWindow, ATemplateWithTheMapLegendPrintsTheLayerNames)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_GT(StoreMapTemplate(u"Legend template"_s, u"WLO"_s, true), 0);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    TW_FakeQVOutputDialogs outputDialogs;
+    outputDialogs.PrintUI.ChooseFile = true;
+    outputDialogs.PrintUI.ChosenFile = folder.filePath(u"Legend template.pdf"_s);
+    Driver.OnWindow<TDlg_VEZO_Print>([&](TDlg_VEZO_Print& dialog) {
+        QTreeWidget* tree = dialog.LayoutTree();
+        EXPECT_TRUE(Driver.WaitFor([&] { return tree->topLevelItemCount() > 0; }));
+        Driver.Settle();
+        QTreeWidgetItem* templates = tree->topLevelItem(0);
+        ASSERT_NE(templates, nullptr);
+        ASSERT_EQ(templates->childCount(), 1);
+        QTreeWidgetItem* node = templates->child(0);
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        Driver.Settle();
+        Driver.Click(dialog.LayoutPage()->PrintButton());
+        Driver.Settle();
+        Driver.Click(dialog.ButtonOK());
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPrint));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const QString pdf = outputDialogs.PrintUI.ChosenFile;
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(pdf)));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text)) << text.Output.toStdString();
+    EXPECT_TRUE(text.Output.contains(u"Boreholes"_s)) << text.Output.toStdString();
 }
 
 // "Edit graphic" on a generated page asks how: Cancel keeps the print open; a new graphic opens
