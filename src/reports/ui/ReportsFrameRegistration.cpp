@@ -32,6 +32,7 @@
 #include "reports/ui/TWFRM_ReportFooterLine.h"
 #include "reports/ui/TWFRM_ReportLabor.h"
 #include "reports/ui/TWFRM_ReportLayout.h"
+#include "reports/ui/TWFRM_ReportParamPages.h"
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportStat.h"
 #include "reports/ui/TWFRM_ReportType.h"
@@ -55,6 +56,8 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_ReportLabor, TWFRM_ReportLabor>();
     registry.RegisterClass<TWClass_ReportLaborLine, TWFRM_ReportLaborLine>();
     registry.RegisterClass<TWClass_ReportStat, TWFRM_ReportStat>();
+    registry.RegisterClass<TWClass_ReportStatParam, TWFRM_ReportStatParam>();
+    registry.RegisterClass<TWClass_ReportLaborLineParam, TWFRM_ReportLaborLineParam>();
     registry.RegisterClass<TWClass_ReportStatBlankDataOption, TWFRM_ReportStatBlankDataOption>();
     registry.RegisterClass<TWClass_ReportYearStat, TWFRM_ReportYearStat>();
     registry.RegisterClass<TWClass_ReportYearStatConfig, TWFRM_ReportYearStatConfig>();

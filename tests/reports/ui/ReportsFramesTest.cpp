@@ -5,6 +5,7 @@
 #include "foundation/model/TW_MetaClass.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
 #include "reports/definition/TW_GReportCellDesign.h"
 #include "reports/definition/TW_GReportCellDesigns.h"
@@ -39,8 +40,8 @@ TW_Borlex* FindOfClass(TW_Borlex* object, const TW_MetaClass& cls)
     return nullptr;
 }
 
-// A table report element whose definition has one column with a cell design, a summary line and
-// a laboratory line; the nodes that are not stored hang off their owners.
+// A table report element whose definition has one column with a cell design, a summary line, a
+// laboratory line and a statistic parameter; the nodes that are not stored hang off their owners.
 std::unique_ptr<TWClass_DrawReport> SampleElement()
 {
     auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
@@ -50,6 +51,8 @@ std::unique_ptr<TWClass_DrawReport> SampleElement()
     report->ReportBottomFooter()->FooterLines()->AddClassToCollection<TWClass_ReportFooterLine>();
     if (auto* labor = dynamic_cast<TWClass_ReportLabor*>(report->ReportLabor()))
         labor->LaborLines()->AddClassToCollection<TWClass_ReportLaborLine>();
+    if (auto* stat = dynamic_cast<TWClass_ReportStat*>(report->ReportStat()))
+        stat->ManuellParams()->AddClassToCollection<TWClass_ReportStatParam>();
     return element;
 }
 
