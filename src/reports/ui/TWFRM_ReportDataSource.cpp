@@ -2,9 +2,13 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -22,6 +26,12 @@ namespace TWFRMReportDataSourceDetail {
 constexpr uint16_t ChangeReport = 203;
 // The object number is stored in two unsigned bytes.
 constexpr int LastObjectNumber = 65535;
+constexpr uint16_t TextDataSource = 3141;
+constexpr uint16_t TextTables = 1137;
+constexpr uint16_t TextObjectIDQuery = 2149;
+constexpr uint16_t TextQueries = 2991;
+// The table list of a report's data source.
+constexpr int32_t DataSourceImage = 71;
 
 } // namespace TWFRMReportDataSourceDetail
 
@@ -61,12 +71,29 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
         return frame;
     };
 
-    // The data source is chosen where the report's tables are listed; here it is shown.
-    label(panel, u"LBDataSource"_s, LocalizedStringColon(3141), 8, 4, 300);
-    FEDDataSource = edit(panel, u"EDDataSource"_s, 8, 24, 304, S::PropDataSource);
-    FEDDataSource->setReadOnly(true);
-    FLBObjectIDQuery = label(panel, u"LBObjectIDQuery"_s, LocalizedStringColon(2149), 8, 50, 300);
-    FEDObjectIDQuery = edit(panel, u"EDObjectIDQuery"_s, 8, 70, 304, S::PropObjectIDQuery);
+    auto picker = [this](QWidget* parent, const QString& name, int left, int top, int width, uint8_t prop,
+                         uint16_t hint) {
+        auto* field = new TBorlexButtonEdit(parent);
+        field->setObjectName(name);
+        field->setGeometry(left, top, width, 22);
+        field->SetButtonGlyph(btglyph_3Dots);
+        field->SetButtonHint(LocalizedString(hint));
+        SetControlIdent(field, prop);
+        return field;
+    };
+    label(panel, u"LBDataSource"_s, LocalizedStringColon(TextDataSource), 8, 4, 300);
+    FLegend = new TBorlexImage(panel);
+    FLegend->setObjectName(u"Leg1"_s);
+    FLegend->setGeometry(8, 27, 16, 16);
+    FEDDataSource = picker(panel, u"EDDataSource"_s, 28, 24, 284, S::PropDataSource, TextDataSource);
+    FEDDataSource->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseDataSource(); }); };
+    // A typed data source is taken when the field is left: on the way, a text without its closing
+    // bracket would name another table.
+    connect(FEDDataSource, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { StoreDataSource(true); }); });
+    FLBObjectIDQuery = label(panel, u"LBObjectIDQuery"_s, LocalizedStringColon(TextObjectIDQuery), 8, 50, 300);
+    FEDObjectIDQuery = picker(panel, u"EDObjectIDQuery"_s, 8, 70, 304, S::PropObjectIDQuery, TextObjectIDQuery);
+    FEDObjectIDQuery->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseObjectIDQuery(); }); };
 
     // The measurement points and the query options share one place: a query has no points.
     FPNMeasurementPoints = new QWidget(panel);
@@ -147,7 +174,11 @@ void TWFRM_ReportDataSource::SetupEdits()
     const auto* source = dynamic_cast<const TWClass_ReportDataSource*>(FPropBorlex);
     if (!source)
         return;
-    FEDDataSource->setText(source->FullDataSource());
+    SetupTableListEntry(source->FullDataSource(), TWFRMReportDataSourceDetail::DataSourceImage, FEDDataSource,
+                        FLegend, TWClass_ReportDataSource::PropDataSource, {});
+    // A data source the element's list lacks stands in brackets.
+    if (FEDDataSource->text().isEmpty() && !source->FullDataSource().isEmpty())
+        FEDDataSource->setText(u'[' + source->FullDataSource() + u']');
     FEDObjectIDQuery->setText(source->ObjectIDQuery());
     (source->INVArtenExcl() ? FRBExclude : FRBInclude)->setChecked(true);
     FEDObjectNumber->SetValue(source->MFrameObjIndex());
@@ -176,4 +207,51 @@ void TWFRM_ReportDataSource::UpdateEnabling()
         control->setEnabled(points);
     FPNMeasurementPoints->setVisible(!query);
     FGBQueryOptions->setVisible(query);
+}
+
+void TWFRM_ReportDataSource::StoreDataSource(bool typed)
+{
+    auto* source = dynamic_cast<TWClass_ReportDataSource*>(FPropBorlex);
+    // Leaving the field unchanged keeps the stored data source, whatever the entry shows.
+    if (InSetup() || !source || (typed && !FEDDataSource->isModified()))
+        return;
+    FEDDataSource->setModified(false);
+    // Only what stands in the last brackets names the table.
+    const QString dataSource = Ext_LastBracketContent(FEDDataSource->text(), u'[', u']');
+    if (dataSource == source->FullDataSource())
+        return;
+    source->SetDataSource(dataSource);
+    source->TreeViewUI_RefreshChildNodes(false);
+    source->CheckRefreshStatisticNodes();
+    UpdateEnabling();
+    PropertyChange(TWFRMReportDataSourceDetail::ChangeReport);
+}
+
+void TWFRM_ReportDataSource::ChooseDataSource()
+{
+    using namespace TWFRMReportDataSourceDetail;
+    auto* source = dynamic_cast<TWClass_ReportDataSource*>(FPropBorlex);
+    if (!source || InSetup() || ShowDisabled())
+        return;
+    QString entry = source->FullDataSource();
+    if (!SelectTableDialog(source, TWClass_ReportDataSource::PropDataSource, DataSourceImage, GetCenterPos(), entry,
+                           LocalizedString(TextTables), LocalizedString(TextDataSource), {}))
+        return;
+    // The edit shows the entry, and its table is stored as if typed.
+    SetTableListEntry(entry, FEDDataSource, FLegend);
+    StoreDataSource(false);
+}
+
+void TWFRM_ReportDataSource::ChooseObjectIDQuery()
+{
+    using namespace TWFRMReportDataSourceDetail;
+    auto* source = dynamic_cast<TWClass_ReportDataSource*>(FPropBorlex);
+    if (!source || InSetup() || ShowDisabled())
+        return;
+    QString entry = source->ObjectIDQuery();
+    if (!SelectTableDialog(source, TWClass_ReportDataSource::PropObjectIDQuery, 0, GetCenterPos(), entry,
+                           LocalizedString(TextQueries), LocalizedString(TextObjectIDQuery), {}))
+        return;
+    // The field's change stores the query's name.
+    FEDObjectIDQuery->setText(Ext_LastBracketContent(entry, u'[', u']'));
 }

@@ -3,9 +3,11 @@
 #include "gui/TW3PropertyFrame.h"
 
 class QWidget;
+class TBorlexButtonEdit;
 class TBorlexCheckBox;
 class TBorlexEdit;
 class TBorlexGroupBox;
+class TBorlexImage;
 class TBorlexLabel;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
@@ -20,15 +22,22 @@ public:
     void SetupEdits() override;
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
+    TBorlexButtonEdit* EDDataSource() const { return FEDDataSource; }
+    TBorlexButtonEdit* EDObjectIDQuery() const { return FEDObjectIDQuery; }
     QWidget* PNMeasurementPoints() const { return FPNMeasurementPoints; }
     TBorlexGroupBox* GBQueryOptions() const { return FGBQueryOptions; }
 
 private:
     void UpdateEnabling();
+    void ChooseDataSource();
+    // From the field only when the user typed into it.
+    void StoreDataSource(bool typed);
+    void ChooseObjectIDQuery();
 
-    TBorlexEdit* FEDDataSource = nullptr;
+    TBorlexImage* FLegend = nullptr;
+    TBorlexButtonEdit* FEDDataSource = nullptr;
     TBorlexLabel* FLBObjectIDQuery = nullptr;
-    TBorlexEdit* FEDObjectIDQuery = nullptr;
+    TBorlexButtonEdit* FEDObjectIDQuery = nullptr;
     QWidget* FPNMeasurementPoints = nullptr;
     TBorlexLabel* FLBSelection = nullptr;
     TBorlexLabel* FLBContents = nullptr;
