@@ -55,6 +55,7 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_GReportCellDesign, TWFRM_GReportCellDesign>();
     registry.RegisterClass<TWClass_ReportLabor, TWFRM_ReportLabor>();
     registry.RegisterClass<TWClass_ReportLaborLine, TWFRM_ReportLaborLine>();
+    registry.RegisterClass<TWClass_ReportLaborLineMesProg, TWFRM_ReportLaborLineMesProg>();
     registry.RegisterClass<TWClass_ReportStat, TWFRM_ReportStat>();
     registry.RegisterClass<TWClass_ReportStatParam, TWFRM_ReportStatParam>();
     registry.RegisterClass<TWClass_ReportLaborLineParam, TWFRM_ReportLaborLineParam>();

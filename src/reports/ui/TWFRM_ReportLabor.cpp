@@ -2,14 +2,20 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyBinders.h"
 #include "reports/calculated/TW_ReportLabor.h"
+#include "reports/ui/ReportProgrammeList.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -23,6 +29,12 @@ constexpr uint16_t ChangeReport = 203;
 constexpr uint16_t ChangeName = 293;
 // The count is stored in 16 bits.
 constexpr int MaxAnalyses = 65535;
+constexpr uint16_t TextDataTypes = 2380;
+constexpr uint16_t TextDataSource = 3141;
+constexpr uint16_t TextDataType = 6420;
+constexpr int32_t DataTypeImage = 122;
+// The significant figures are stored in one byte.
+constexpr int MaxFigures = 255;
 
 } // namespace TWFRMReportLaborDetail
 
@@ -171,4 +183,136 @@ bool TWFRM_ReportLaborLine::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         FCBEmptyHeaders->toggle();
     return TW3PropertyFrame::eventFilter(watched, event);
+}
+
+// ---- Laboratory programme line
+
+TWFRM_ReportLaborLineMesProg::TWFRM_ReportLaborLineMesProg(QWidget* owner) : TW3PropertyFrame(owner)
+{
+    using namespace TWFRMReportLaborDetail;
+    using M = TWClass_ReportLaborLineMesProg;
+    SetDesignSize(300, 140);
+    QWidget* panel = FindFramePanel();
+    auto* dataType = new TBorlexLabel(panel);
+    dataType->setObjectName(u"LBDatType"_s);
+    dataType->setText(LocalizedStringColon(TextDataType));
+    dataType->setGeometry(8, 6, 284, 20);
+    FLegend = new TBorlexImage(panel);
+    FLegend->setObjectName(u"Leg1"_s);
+    FLegend->setGeometry(8, 30, 16, 16);
+    FEditDatType = new TBorlexButtonEdit(panel);
+    FEditDatType->setObjectName(u"Edit_DatType"_s);
+    FEditDatType->setGeometry(28, 26, 264, 22);
+    FEditDatType->SetButtonGlyph(btglyph_3Dots);
+    FEditDatType->SetButtonHint(LocalizedString(TextDataTypes));
+    SetControlIdent(FEditDatType, M::PropDatType);
+    FEditDatType->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseDataType(); }); };
+    auto* programme = new TBorlexLabel(panel);
+    programme->setObjectName(u"LBMessprogramm"_s);
+    programme->setText(LocalizedStringColon(6569));
+    programme->setGeometry(8, 52, 284, 20);
+    FCbxMessprogramm = new TBorlexComboBox(panel);
+    FCbxMessprogramm->setObjectName(u"Cbx_Messprogramm"_s);
+    FCbxMessprogramm->setGeometry(8, 72, 284, 22);
+    SetControlIdent(FCbxMessprogramm, M::PropMesProgName);
+    FCbxUseSignifikant = new TBorlexCheckBox(panel);
+    FCbxUseSignifikant->setObjectName(u"cbx_UseSignifikant"_s);
+    FCbxUseSignifikant->setText(LocalizedString(5697));
+    FCbxUseSignifikant->setGeometry(8, 106, 210, 20);
+    FTbxSignifikantAnzahl = new TBorlexSpinEdit(panel);
+    FTbxSignifikantAnzahl->setObjectName(u"tbx_SignifikantAnzahl"_s);
+    FTbxSignifikantAnzahl->SetSpinValueType(vtInteger);
+    FTbxSignifikantAnzahl->SetMinValue(0);
+    FTbxSignifikantAnzahl->SetMaxValue(MaxFigures);
+    FTbxSignifikantAnzahl->setGeometry(222, 104, 70, 22);
+
+    // A typed data type is taken when the field is left and only when the user typed.
+    connect(FEditDatType, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { StoreDataType(true); }); });
+    connect(FCbxMessprogramm, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ApplicationRunGuarded([&] {
+            M* line = Programme();
+            if (InSetup() || !line || index < 0)
+                return;
+            const QString programme = ProgrammeOfEntry(FCbxMessprogramm, index);
+            if (programme == line->MesProgName())
+                return;
+            line->SetMesProgName(programme);
+            RefreshCaptions();
+            PropertyChange(ChangeReport);
+        });
+    });
+    // The spin edit follows the box.
+    BindCheckBox(this, FCbxUseSignifikant, M::PropUseSignifikant, ChangeReport, [this] { RunSetupEdits(); });
+    BindNumber(this, FTbxSignifikantAnzahl, M::PropSignifikantAnzahl, ChangeReport);
+}
+
+TWClass_ReportLaborLineMesProg* TWFRM_ReportLaborLineMesProg::Programme() const
+{
+    return dynamic_cast<TWClass_ReportLaborLineMesProg*>(FPropBorlex);
+}
+
+void TWFRM_ReportLaborLineMesProg::SetupEdits()
+{
+    using namespace TWFRMReportLaborDetail;
+    const TWClass_ReportLaborLineMesProg* line = Programme();
+    if (!line)
+        return;
+    SetupTableListEntry(line->DatType(), DataTypeImage, FEditDatType, FLegend,
+                        TWClass_ReportLaborLineMesProg::PropDatType, {});
+    // A data type the report does not offer stands in brackets.
+    if (FEditDatType->text().isEmpty() && !line->DatType().isEmpty())
+        FEditDatType->setText(u'[' + line->DatType() + u']');
+    FillProgrammeList(FCbxMessprogramm, line->DatType(), line->MesProgName());
+    FTbxSignifikantAnzahl->setEnabled(line->UseSignifikant());
+}
+
+void TWFRM_ReportLaborLineMesProg::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    if (!helpCtrlClassMode)
+        return;
+    const TSetupGuard guard(this);
+    FEditDatType->setText(LocalizedString(TWFRMReportLaborDetail::TextDataType));
+}
+
+void TWFRM_ReportLaborLineMesProg::RefreshCaptions()
+{
+    RefreshClassName();
+    if (TW_Borlex* line = FPropBorlex ? FPropBorlex->GetParentClass(TWClass_ReportLaborLine::StaticClass()) : nullptr)
+        line->TreeViewUI_RefreshNodeName();
+}
+
+void TWFRM_ReportLaborLineMesProg::StoreDataType(bool typed)
+{
+    TWClass_ReportLaborLineMesProg* line = Programme();
+    // Leaving the field unchanged keeps the stored data type, whatever the entry shows.
+    if (InSetup() || !line || (typed && !FEditDatType->isModified()))
+        return;
+    FEditDatType->setModified(false);
+    const QString dataType = Ext_LastBracketContent(FEditDatType->text(), u'[', u']');
+    if (dataType == line->DatType())
+        return;
+    line->SetDatType(dataType);
+    {
+        const TSetupGuard guard(this);
+        FillProgrammeList(FCbxMessprogramm, line->DatType(), line->MesProgName());
+    }
+    RefreshCaptions();
+    PropertyChange(TWFRMReportLaborDetail::ChangeReport);
+}
+
+void TWFRM_ReportLaborLineMesProg::ChooseDataType()
+{
+    using namespace TWFRMReportLaborDetail;
+    TWClass_ReportLaborLineMesProg* line = Programme();
+    if (!line || InSetup() || ShowDisabled())
+        return;
+    QString entry = line->DatType();
+    if (!SelectTableDialog(line, TWClass_ReportLaborLineMesProg::PropDatType, DataTypeImage, GetCenterPos(), entry,
+                           LocalizedString(TextDataTypes), LocalizedString(TextDataSource), {}))
+        return;
+    // The edit shows the entry, and its data type is stored as if typed.
+    SetTableListEntry(entry, FEditDatType, FLegend);
+    StoreDataType(false);
 }

@@ -5,12 +5,16 @@
 #include <array>
 
 class QButtonGroup;
+class TBorlexButtonEdit;
 class TBorlexCheckBox;
+class TBorlexComboBox;
 class TBorlexEdit;
+class TBorlexImage;
 class TBorlexLabel;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
 class TWClass_ReportLaborLine;
+class TWClass_ReportLaborLineMesProg;
 
 // Whether a laboratory report shows several analyses in one line, and how many.
 class TWFRM_ReportLabor : public TW3PropertyFrame
@@ -56,4 +60,32 @@ private:
     TBorlexCheckBox* FCBEmptyHeaders = nullptr;
     TBorlexLabel* FLBRH = nullptr;
     TBorlexCheckBox* FCBRDyn = nullptr;
+};
+
+// The data type and measurement programme of a laboratory report's programme line, and the
+// significant figures its values are shown with.
+class TWFRM_ReportLaborLineMesProg : public TW3PropertyFrame
+{
+public:
+    explicit TWFRM_ReportLaborLineMesProg(QWidget* owner = nullptr);
+
+    void SetupEdits() override;
+    void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
+
+    TBorlexButtonEdit* EditDatType() const { return FEditDatType; }
+    TBorlexComboBox* CbxMessprogramm() const { return FCbxMessprogramm; }
+    TBorlexCheckBox* CbxUseSignifikant() const { return FCbxUseSignifikant; }
+    TBorlexSpinEdit* TbxSignifikantAnzahl() const { return FTbxSignifikantAnzahl; }
+
+private:
+    TWClass_ReportLaborLineMesProg* Programme() const;
+    void ChooseDataType();
+    void StoreDataType(bool typed);
+    void RefreshCaptions();
+
+    TBorlexImage* FLegend = nullptr;
+    TBorlexButtonEdit* FEditDatType = nullptr;
+    TBorlexComboBox* FCbxMessprogramm = nullptr;
+    TBorlexCheckBox* FCbxUseSignifikant = nullptr;
+    TBorlexSpinEdit* FTbxSignifikantAnzahl = nullptr;
 };

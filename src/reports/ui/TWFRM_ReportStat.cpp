@@ -3,7 +3,6 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TBorlexStringList.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/TBorlexButtonEdit.h"
@@ -13,12 +12,10 @@
 #include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
-#include "measurements/model/TW_MeasurementDataType.h"
-#include "measurements/model/TW_MeasurementDescription.h"
-#include "measurements/model/TW_MesPrograms.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
+#include "reports/ui/ReportProgrammeList.h"
 
 #include <QButtonGroup>
 
@@ -29,13 +26,7 @@ namespace TWFRMReportStatDetail {
 constexpr uint16_t ChangeReport = 203;
 constexpr uint16_t TextDataTypes = 2380;
 constexpr uint16_t TextDataSource = 3141;
-constexpr uint16_t TextAllParameters = 6367;
 constexpr int32_t DataTypeImage = 122;
-
-QString AllParameters()
-{
-    return u'<' + LocalizedString(TextAllParameters) + u'>';
-}
 
 TBorlexRadioButton* Radio(QWidget* parent, const QString& name, const QString& text, int top)
 {
@@ -139,14 +130,13 @@ TWFRM_ReportStat::TWFRM_ReportStat(QWidget* owner) : TW3PropertyFrame(owner)
     });
     // A typed data type is taken when the field is left; on the way a half-typed bracket would
     // clear it.
-    connect(FEditDatType, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { StoreDataType(); }); });
+    connect(FEditDatType, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { StoreDataType(true); }); });
     connect(FCbxMessprogramm, &QComboBox::currentIndexChanged, this, [this](int index) {
         ApplicationRunGuarded([&] {
             S* stat = Stat();
             if (InSetup() || !stat || index < 0)
                 return;
-            // The first entry stands for all parameters: no programme.
-            const QString programme = index == 0 ? QString() : FCbxMessprogramm->itemText(index);
+            const QString programme = ProgrammeOfEntry(FCbxMessprogramm, index);
             if (programme == stat->GetPVString(S::PropParameterSource))
                 return;
             stat->SetPVString(S::PropParameterSource, programme);
@@ -237,37 +227,23 @@ void TWFRM_ReportStat::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 void TWFRM_ReportStat::FillProgrammes()
 {
-    using namespace TWFRMReportStatDetail;
     using S = TWClass_ReportStat;
     const TSetupGuard guard(this);
-    FCbxMessprogramm->clear();
     const TWClass_ReportStat* stat = Stat();
-    if (!stat)
-        return;
-    QStringList names;
-    const TWClass_MeasurementDescription* description = SystemMeasurementDescription();
-    const QString dataType = stat->GetPVString(S::PropDatType);
-    if (const TWClass_MeasurementDataType* type =
-            description && !dataType.isEmpty() ? description->DATATYPE_COMPLEX_FindDataType(dataType) : nullptr;
-        type && type->MesPrograms()) {
-        TBorlexStringList found;
-        type->MesPrograms()->GetNames(found);
-        names = found.ToQStringList();
-    }
-    names.sort(Qt::CaseInsensitive);
-    FCbxMessprogramm->addItem(AllParameters());
-    FCbxMessprogramm->addItems(names);
-    const QString programme = stat->GetPVString(S::PropParameterSource);
-    // An unknown stored programme shows no entry and stays stored until the user chooses.
-    FCbxMessprogramm->setCurrentIndex(programme.isEmpty() ? 0 : names.indexOf(programme) < 0 ? -1 : int(names.indexOf(programme)) + 1);
+    if (stat)
+        FillProgrammeList(FCbxMessprogramm, stat->GetPVString(S::PropDatType), stat->GetPVString(S::PropParameterSource));
+    else
+        FCbxMessprogramm->clear();
 }
 
-void TWFRM_ReportStat::StoreDataType()
+void TWFRM_ReportStat::StoreDataType(bool typed)
 {
     using S = TWClass_ReportStat;
     TWClass_ReportStat* stat = Stat();
-    if (InSetup() || !stat)
+    // Leaving the field unchanged keeps the stored data type, whatever the entry shows.
+    if (InSetup() || !stat || (typed && !FEditDatType->isModified()))
         return;
+    FEditDatType->setModified(false);
     const QString dataType = Ext_LastBracketContent(FEditDatType->text(), u'[', u']');
     if (dataType == stat->GetPVString(S::PropDatType))
         return;
@@ -289,7 +265,7 @@ void TWFRM_ReportStat::ChooseDataType()
         return;
     // The edit shows the entry, and its data type is stored as if typed.
     SetTableListEntry(entry, FEditDatType, FLegend);
-    StoreDataType();
+    StoreDataType(false);
 }
 
 void TWFRM_ReportStat::UpdateEnabling()

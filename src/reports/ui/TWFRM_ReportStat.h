@@ -35,7 +35,8 @@ public:
 private:
     TWClass_ReportStat* Stat() const;
     void ChooseDataType();
-    void StoreDataType();
+    // From the field only when the user typed into it.
+    void StoreDataType(bool typed);
     void FillProgrammes();
     void UpdateEnabling();
     // The statistic's element lies inside a multi-object frame.
