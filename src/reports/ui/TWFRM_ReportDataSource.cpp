@@ -6,6 +6,7 @@
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexImage.h"
@@ -13,7 +14,9 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyBinders.h"
+#include "logs/ui/TWFRM_SampleSourceOptions.h"
 #include "reports/definition/TW_ReportDataSource.h"
+#include "reports/element/TW_DrawReport.h"
 
 #include <QLineEdit>
 
@@ -30,6 +33,7 @@ constexpr uint16_t TextDataSource = 3141;
 constexpr uint16_t TextTables = 1137;
 constexpr uint16_t TextObjectIDQuery = 2149;
 constexpr uint16_t TextQueries = 2991;
+constexpr uint16_t TextInField = 3231;
 // The table list of a report's data source.
 constexpr int32_t DataSourceImage = 71;
 
@@ -39,7 +43,7 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
 {
     using namespace TWFRMReportDataSourceDetail;
     using S = TWClass_ReportDataSource;
-    SetDesignSize(320, 350);
+    SetDesignSize(320, 374);
     QWidget* panel = FindFramePanel();
     auto label = [](QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
         auto* caption = new TBorlexLabel(parent);
@@ -98,25 +102,32 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     // The measurement points and the query options share one place: a query has no points.
     FPNMeasurementPoints = new QWidget(panel);
     FPNMeasurementPoints->setObjectName(u"PNMeasurementPoints"_s);
-    FPNMeasurementPoints->setGeometry(0, 98, 320, 84);
+    FPNMeasurementPoints->setGeometry(0, 98, 320, 108);
     FLBSelection = label(FPNMeasurementPoints, u"LBSelection"_s, LocalizedStringColon(3288), 8, 2, 300);
     FLBContents = label(FPNMeasurementPoints, u"LBContents"_s, LocalizedStringColon(3289), 8, 26, 90);
     FEDContents = edit(FPNMeasurementPoints, u"EDContents"_s, 100, 24, 212, S::PropINVArten);
     FRBInclude = new TBorlexRadioButton(FPNMeasurementPoints);
     FRBInclude->setObjectName(u"RBInclude"_s);
     FRBInclude->setText(LocalizedString(2723));
-    FRBInclude->setGeometry(100, 52, 100, 20);
+    FLBField = label(FPNMeasurementPoints, u"LBField"_s, LocalizedStringColon(TextInField), 8, 52, 90);
+    FCBField = new TBorlexComboBox(FPNMeasurementPoints);
+    FCBField->setObjectName(u"CBField"_s);
+    FCBField->setEditable(true);
+    FCBField->setInsertPolicy(QComboBox::NoInsert);
+    FCBField->setGeometry(100, 50, 212, 22);
+    SetControlIdent(FCBField, S::PropINVArtenField);
+    FRBInclude->setGeometry(100, 78, 100, 20);
     FRBExclude = new TBorlexRadioButton(FPNMeasurementPoints);
     FRBExclude->setObjectName(u"RBExclude"_s);
     FRBExclude->setText(LocalizedString(2724));
-    FRBExclude->setGeometry(204, 52, 100, 20);
+    FRBExclude->setGeometry(204, 78, 100, 20);
     SetControlIdent(FRBInclude, S::PropINVArtenExcl);
 
     FGBQueryOptions = group(panel, u"GBQueryOptions"_s, 2253, 98, 74);
     FCBDistinct = box(FGBQueryOptions, u"CBDistinct"_s, 5817, 22, S::PropUseDistinctInQuery);
     FCBSequential = box(FGBQueryOptions, u"CBSequential"_s, 4599, 46, S::PropUseSequenceObjectIDs);
 
-    auto* multiFrame = group(panel, u"GBMultiObjectFrame"_s, 2998, 186, 80);
+    auto* multiFrame = group(panel, u"GBMultiObjectFrame"_s, 2998, 210, 80);
     label(multiFrame, u"LBObjectNumber"_s, LocalizedStringColon(3316), 8, 24, 220);
     FEDObjectNumber = new TBorlexSpinEdit(multiFrame);
     FEDObjectNumber->setObjectName(u"EDObjectNumber"_s);
@@ -127,7 +138,7 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     SetControlIdent(FEDObjectNumber, S::PropMFrameObjIndex);
     FCBNewPage = box(multiFrame, u"CBNewPage"_s, 4619, 52, S::PropPageBreakOnNewObject);
 
-    auto* symbols = group(panel, u"GBSymbolValues"_s, 2111, 272, 50);
+    auto* symbols = group(panel, u"GBSymbolValues"_s, 2111, 296, 50);
     FCBInterpret = box(symbols, u"CBInterpret"_s, 2112, 22, S::PropInterpretSymbolValues);
 
     auto source = [this] { return dynamic_cast<S*>(FPropBorlex); };
@@ -144,6 +155,20 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
         });
     });
     BindText(this, FEDContents, S::PropINVArten, btr_NoTrim, ChangeReport);
+    connect(FCBField, &QComboBox::currentTextChanged, this, [this, source](const QString& text) {
+        ApplicationRunGuarded([&] {
+            S* dataSource = source();
+            if (InSetup() || !dataSource)
+                return;
+            // The default sign field is what an empty name stands for.
+            const QString field =
+                !FDefaultSignField.isEmpty() && Ext_SameTextAZ(text, FDefaultSignField) ? QString() : text;
+            if (field == dataSource->INVArtenField())
+                return;
+            dataSource->SetINVArtenField(field);
+            PropertyChange(ChangeReport);
+        });
+    });
     for (TBorlexRadioButton* option : {FRBInclude, FRBExclude})
         connect(option, &QRadioButton::toggled, this, [this, source](bool checked) {
             ApplicationRunGuarded([&] {
@@ -181,6 +206,7 @@ void TWFRM_ReportDataSource::SetupEdits()
         FEDDataSource->setText(u'[' + source->FullDataSource() + u']');
     FEDObjectIDQuery->setText(source->ObjectIDQuery());
     (source->INVArtenExcl() ? FRBExclude : FRBInclude)->setChecked(true);
+    FillFields();
     FEDObjectNumber->SetValue(source->MFrameObjIndex());
     UpdateEnabling();
 }
@@ -203,7 +229,8 @@ void TWFRM_ReportDataSource::UpdateEnabling()
     FLBObjectIDQuery->setEnabled(objectQuery);
     FEDObjectIDQuery->setEnabled(objectQuery);
     const bool points = !source || source->ObjectIDQuery().isEmpty();
-    for (QWidget* control : std::initializer_list<QWidget*>{FLBSelection, FLBContents, FEDContents, FRBInclude, FRBExclude})
+    for (QWidget* control : std::initializer_list<QWidget*>{FLBSelection, FLBContents, FEDContents, FLBField, FCBField,
+                                                            FRBInclude, FRBExclude})
         control->setEnabled(points);
     FPNMeasurementPoints->setVisible(!query);
     FGBQueryOptions->setVisible(query);
@@ -223,6 +250,7 @@ void TWFRM_ReportDataSource::StoreDataSource(bool typed)
     source->SetDataSource(dataSource);
     source->TreeViewUI_RefreshChildNodes(false);
     source->CheckRefreshStatisticNodes();
+    FillFields();
     UpdateEnabling();
     PropertyChange(TWFRMReportDataSourceDetail::ChangeReport);
 }
@@ -240,6 +268,22 @@ void TWFRM_ReportDataSource::ChooseDataSource()
     // The edit shows the entry, and its table is stored as if typed.
     SetTableListEntry(entry, FEDDataSource, FLegend);
     StoreDataSource(false);
+}
+
+// The fields of the object's investigation table of the data source's kind.
+void TWFRM_ReportDataSource::FillFields()
+{
+    const auto* source = dynamic_cast<const TWClass_ReportDataSource*>(FPropBorlex);
+    const auto* element = source ? dynamic_cast<const TWClass_DrawReport*>(source->GetParentGraphicElementar()) : nullptr;
+    const TSetupGuard guard(this);
+    FCBField->clear();
+    const QStringList fields = element ? InvTableFieldNames(element->DATA_GetObject(), element->GetDataSourceInvType(),
+                                                            false, FDefaultSignField)
+                                       : QStringList();
+    FCBField->addItems(fields);
+    const QString shown = !source || source->INVArtenField().isEmpty() ? FDefaultSignField : source->INVArtenField();
+    FCBField->setCurrentIndex(int(fields.indexOf(shown)));
+    FCBField->setEditText(shown);
 }
 
 void TWFRM_ReportDataSource::ChooseObjectIDQuery()

@@ -5,6 +5,7 @@
 class QWidget;
 class TBorlexButtonEdit;
 class TBorlexCheckBox;
+class TBorlexComboBox;
 class TBorlexEdit;
 class TBorlexGroupBox;
 class TBorlexImage;
@@ -25,6 +26,7 @@ public:
     TBorlexButtonEdit* EDDataSource() const { return FEDDataSource; }
     TBorlexButtonEdit* EDObjectIDQuery() const { return FEDObjectIDQuery; }
     QWidget* PNMeasurementPoints() const { return FPNMeasurementPoints; }
+    TBorlexComboBox* CBField() const { return FCBField; }
     TBorlexGroupBox* GBQueryOptions() const { return FGBQueryOptions; }
 
 private:
@@ -33,6 +35,7 @@ private:
     // From the field only when the user typed into it.
     void StoreDataSource(bool typed);
     void ChooseObjectIDQuery();
+    void FillFields();
 
     TBorlexImage* FLegend = nullptr;
     TBorlexButtonEdit* FEDDataSource = nullptr;
@@ -42,6 +45,10 @@ private:
     TBorlexLabel* FLBSelection = nullptr;
     TBorlexLabel* FLBContents = nullptr;
     TBorlexEdit* FEDContents = nullptr;
+    TBorlexLabel* FLBField = nullptr;
+    TBorlexComboBox* FCBField = nullptr;
+    // The default sign field of the object's table, which an empty field name stands for.
+    QString FDefaultSignField;
     TBorlexRadioButton* FRBInclude = nullptr;
     TBorlexRadioButton* FRBExclude = nullptr;
     TBorlexGroupBox* FGBQueryOptions = nullptr;
