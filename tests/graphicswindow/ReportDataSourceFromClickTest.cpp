@@ -26,6 +26,7 @@
 #include "reports/element/TW_DrawReport.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -251,6 +252,11 @@ TEST(ReportDataSourceFromClick, ATypedQueryDataSourceIsStoredFromItsBracketsAndS
     // Leaving the field untouched keeps the stored table whatever the entry shows.
     steps.TypeAndLeave(steps.Control(u"EDContents"_s), u"GW"_s);
     EXPECT_EQ(source->FullDataSource(), u"->SMPREP"_s);
+    auto* field = qobject_cast<QComboBox*>(steps.Control(u"CBField"_s));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->lineEdit(), nullptr);
+    steps.TypeAndLeave(field->lineEdit(), u"KIND2"_s);
+    EXPECT_EQ(source->INVArtenField(), u"KIND2"_s);
     steps.TypeAndLeave(edit, u"Deep wells [-> Wells deeper than 10 m]"_s);
     EXPECT_EQ(source->FullDataSource(), u"-> Wells deeper than 10 m"_s);
     EXPECT_TRUE(steps.Control(u"PNMeasurementPoints"_s)->isHidden());
@@ -261,5 +267,6 @@ TEST(ReportDataSourceFromClick, ATypedQueryDataSourceIsStoredFromItsBracketsAndS
     const auto reread = RereadSourceLayout(saved);
     ASSERT_NE(SourceReport(*reread), nullptr);
     EXPECT_EQ(SourceReport(*reread)->Report()->ReportDataSource()->FullDataSource(), u"-> Wells deeper than 10 m"_s);
+    EXPECT_EQ(SourceReport(*reread)->Report()->ReportDataSource()->INVArtenField(), u"KIND2"_s);
     driver.Stop();
 }
