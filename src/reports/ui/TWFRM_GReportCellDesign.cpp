@@ -10,6 +10,7 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_GReportCellDesign.h"
+#include "reports/ui/ReportFrameControls.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -22,24 +23,6 @@ constexpr uint16_t ChangeReport = 203;
 constexpr uint16_t ChangeName = 293;
 constexpr uint16_t TextCondition = 1948;
 
-// As the column parameters: numeric, alphanumeric, date, timestamp; unknown formats show numeric.
-constexpr std::array<uint8_t, 4> CellFormats{2, 0, 4, 8};
-constexpr std::array<uint16_t, 4> CellFormatTexts{3444, 3445, 3446, 8163};
-
-int CellFormatIndex(uint8_t format)
-{
-    switch (format) {
-    case 0:
-        return 1;
-    case 4:
-        return 2;
-    case 8:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 } // namespace TWFRMGReportCellDesignDetail
 
 TWFRM_GReportCellDesign::TWFRM_GReportCellDesign(QWidget* owner) : TW3PropertyFrame(owner)
@@ -48,10 +31,7 @@ TWFRM_GReportCellDesign::TWFRM_GReportCellDesign(QWidget* owner) : TW3PropertyFr
     using D = TWClass_GReportCellDesign;
     SetDesignSize(320, 320);
     QWidget* panel = FindFramePanel();
-    auto* nameLabel = new TBorlexLabel(panel);
-    nameLabel->setObjectName(u"LBName"_s);
-    nameLabel->setText(LocalizedStringColon(2051));
-    nameLabel->setGeometry(8, 6, 304, 20);
+    AddReportLabel(panel, u"LBName"_s, LocalizedStringColon(2051), 8, 6, 304);
     FEDName = new TBorlexEdit(panel);
     FEDName->setObjectName(u"EDName"_s);
     FEDName->setGeometry(8, 26, 304, 22);
@@ -63,10 +43,8 @@ TWFRM_GReportCellDesign::TWFRM_GReportCellDesign(QWidget* owner) : TW3PropertyFr
     FKindGroup = new QButtonGroup(this);
     constexpr uint16_t kindTexts[] = {3440, 3441, 4338};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new TBorlexRadioButton(kinds);
-        button->setObjectName(u"RBCondition%1"_s.arg(i));
-        button->setText(LocalizedString(kindTexts[i]));
-        button->setGeometry(8, 20 + i * 24, 300, 20);
+        auto* button =
+            AddReportRadio(kinds, u"RBCondition%1"_s.arg(i), LocalizedString(kindTexts[i]), 8, 20 + i * 24, 300);
         FKinds[size_t(i)] = button;
         FKindGroup->addButton(button, i);
     }
@@ -85,14 +63,7 @@ TWFRM_GReportCellDesign::TWFRM_GReportCellDesign(QWidget* owner) : TW3PropertyFr
     FGBContentType->setTitle(LocalizedString(3443));
     FGBContentType->setGeometry(4, 232, 312, 70);
     FContentTypeGroup = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new TBorlexRadioButton(FGBContentType);
-        button->setObjectName(u"RBContentType%1"_s.arg(i));
-        button->setText(LocalizedString(CellFormatTexts[size_t(i)]));
-        button->setGeometry(8 + (i % 2) * 150, 20 + (i / 2) * 24, 146, 20);
-        FContentType[size_t(i)] = button;
-        FContentTypeGroup->addButton(button, i);
-    }
+    FContentType = AddCellFormatButtons(FGBContentType, FContentTypeGroup);
     SetControlIdent(FContentType[0], D::PropCellTextFormat);
 
     BindText(this, FEDName, D::PropCellDesignName, btr_TrimRight, ChangeName, [this] { RefreshClassName(); });
@@ -109,7 +80,7 @@ TWFRM_GReportCellDesign::TWFRM_GReportCellDesign(QWidget* owner) : TW3PropertyFr
     connect(FContentTypeGroup, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([&] {
             D* design = Design();
-            const uint8_t format = CellFormats[size_t(id)];
+            const uint8_t format = CellFormatOfIndex(id);
             if (InSetup() || !design || design->CellTextFormat() == format)
                 return;
             design->SetCellTextFormat(format);

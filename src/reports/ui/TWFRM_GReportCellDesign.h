@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/TW3PropertyFrame.h"
+#include "reports/ui/ReportFrameControls.h"
 
 #include <array>
 
@@ -40,7 +41,7 @@ private:
     QButtonGroup* FKindGroup = nullptr;
     TBorlexMemo* FConditionMemo = nullptr;
     TBorlexGroupBox* FGBContentType = nullptr;
-    std::array<TBorlexRadioButton*, 4> FContentType{};
+    TCellFormatButtons FContentType{};
     QButtonGroup* FContentTypeGroup = nullptr;
     bool FInEditor = false;
 };

@@ -17,6 +17,7 @@
 #include "reports/definition/TW_ReportColLegendText.h"
 #include "reports/definition/TW_ReportColParams.h"
 #include "reports/definition/TW_ReportFooter.h"
+#include "reports/ui/ReportFrameControls.h"
 
 #include <QButtonGroup>
 
@@ -30,25 +31,6 @@ constexpr uint16_t ChangeName = 293;
 constexpr uint16_t ChangeValue = 201;
 // Millimetres; the width is stored in tenths in 16 bits.
 constexpr double MaxWidthMm = 6553.5;
-
-// The stored cell formats in the order of the options: numeric, alphanumeric, date, timestamp.
-constexpr std::array<uint8_t, 4> CellFormats{2, 0, 4, 8};
-constexpr std::array<uint16_t, 4> CellFormatTexts{3444, 3445, 3446, 8163};
-
-// Any format the program does not know shows as numeric.
-int CellFormatIndex(uint8_t format)
-{
-    switch (format) {
-    case 0:
-        return 1;
-    case 4:
-        return 2;
-    case 8:
-        return 3;
-    default:
-        return 0;
-    }
-}
 
 QString RightTrimmed(const QString& text)
 {
@@ -84,13 +66,7 @@ TWFRM_ReportColParams::TWFRM_ReportColParams(QWidget* owner) : TW3PropertyFrame(
     using P = TWClass_ReportColParams;
     SetDesignSize(320, 430);
     QWidget* panel = FindFramePanel();
-    auto label = [](QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
-        auto* caption = new TBorlexLabel(parent);
-        caption->setObjectName(name);
-        caption->setText(text);
-        caption->setGeometry(left, top, width, 20);
-        return caption;
-    };
+    const auto label = AddReportLabel;
     auto check = [](QWidget* parent, const QString& name, uint16_t text, int left, int top) {
         auto* box = new TBorlexCheckBox(parent);
         box->setObjectName(name);
@@ -99,11 +75,7 @@ TWFRM_ReportColParams::TWFRM_ReportColParams(QWidget* owner) : TW3PropertyFrame(
         return box;
     };
     auto radio = [](QWidget* parent, const QString& name, uint16_t text, int left, int top, int width) {
-        auto* button = new TBorlexRadioButton(parent);
-        button->setObjectName(name);
-        button->setText(LocalizedString(text));
-        button->setGeometry(left, top, width, 20);
-        return button;
+        return AddReportRadio(parent, name, LocalizedString(text), left, top, width);
     };
 
     label(panel, u"LBWidth"_s, LocalizedStringColon(1578) + u" (mm)"_s, 8, 6, 180);
@@ -146,11 +118,7 @@ TWFRM_ReportColParams::TWFRM_ReportColParams(QWidget* owner) : TW3PropertyFrame(
     contentType->setTitle(LocalizedString(3443) + u" ("_s + LocalizedString(3611) + u"):"_s);
     contentType->setGeometry(4, 224, 312, 70);
     FContentTypeGroup = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        FContentType[size_t(i)] = radio(contentType, u"RBContentType%1"_s.arg(i), CellFormatTexts[size_t(i)],
-                                        8 + (i % 2) * 150, 20 + (i / 2) * 24, 146);
-        FContentTypeGroup->addButton(FContentType[size_t(i)], i);
-    }
+    FContentType = AddCellFormatButtons(contentType, FContentTypeGroup);
     SetControlIdent(FContentType[0], P::PropCellTextFormat);
 
     FCBUseInFooter = check(panel, u"CBUseInFooter"_s, 4165, 8, 302);
@@ -194,7 +162,7 @@ TWFRM_ReportColParams::TWFRM_ReportColParams(QWidget* owner) : TW3PropertyFrame(
     connect(FContentTypeGroup, &QButtonGroup::idClicked, this, [this](int id) {
         ApplicationRunGuarded([&] {
             P* params = Params();
-            const uint8_t format = CellFormats[size_t(id)];
+            const uint8_t format = CellFormatOfIndex(id);
             if (InSetup() || !params || params->CellTextFormat() == format)
                 return;
             params->SetCellTextFormat(format);

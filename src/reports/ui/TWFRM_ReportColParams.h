@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/TW3PropertyFrame.h"
+#include "reports/ui/ReportFrameControls.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ private:
     QButtonGroup* FHorizontalGroup = nullptr;
     QButtonGroup* FVerticalGroup = nullptr;
     TBorlexEdit* FEDName = nullptr;
-    std::array<TBorlexRadioButton*, 4> FContentType{};
+    TCellFormatButtons FContentType{};
     QButtonGroup* FContentTypeGroup = nullptr;
     TBorlexCheckBox* FCBUseInFooter = nullptr;
     TBorlexCheckBox* FCBRemoveEmpty = nullptr;

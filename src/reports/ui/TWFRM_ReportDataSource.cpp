@@ -17,6 +17,7 @@
 #include "logs/ui/TWFRM_SampleSourceOptions.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "reports/element/TW_DrawReport.h"
+#include "reports/ui/ReportFrameControls.h"
 
 #include <QLineEdit>
 
@@ -45,13 +46,7 @@ TWFRM_ReportDataSource::TWFRM_ReportDataSource(QWidget* owner) : TW3PropertyFram
     using S = TWClass_ReportDataSource;
     SetDesignSize(320, 374);
     QWidget* panel = FindFramePanel();
-    auto label = [](QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
-        auto* caption = new TBorlexLabel(parent);
-        caption->setObjectName(name);
-        caption->setText(text);
-        caption->setGeometry(left, top, width, 20);
-        return caption;
-    };
+    const auto label = AddReportLabel;
     auto edit = [this](QWidget* parent, const QString& name, int left, int top, int width, uint8_t prop) {
         auto* field = new TBorlexEdit(parent);
         field->setObjectName(name);

@@ -15,6 +15,7 @@
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
+#include "reports/ui/ReportFrameControls.h"
 #include "reports/ui/ReportProgrammeList.h"
 
 #include <QButtonGroup>
@@ -30,11 +31,7 @@ constexpr int32_t DataTypeImage = 122;
 
 TBorlexRadioButton* Radio(QWidget* parent, const QString& name, const QString& text, int top)
 {
-    auto* button = new TBorlexRadioButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setGeometry(8, top, 276, 20);
-    return button;
+    return AddReportRadio(parent, name, text, 8, top, 276);
 }
 
 } // namespace TWFRMReportStatDetail

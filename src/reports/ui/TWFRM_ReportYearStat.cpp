@@ -15,6 +15,7 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyBinders.h"
 #include "reports/calculated/TW_ReportYearStat.h"
+#include "reports/ui/ReportFrameControls.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -106,19 +107,9 @@ TWFRM_ReportYearStat::TWFRM_ReportYearStat(QWidget* owner) : TW3PropertyFrame(ow
     using Y = TWClass_ReportYearStat;
     SetDesignSize(300, 236);
     QWidget* panel = FindFramePanel();
-    auto label = [](QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
-        auto* caption = new TBorlexLabel(parent);
-        caption->setObjectName(name);
-        caption->setText(text);
-        caption->setGeometry(left, top, width, 20);
-        return caption;
-    };
+    const auto label = AddReportLabel;
     auto radio = [](QWidget* parent, const QString& name, uint16_t text, int left, int top, int width) {
-        auto* button = new TBorlexRadioButton(parent);
-        button->setObjectName(name);
-        button->setText(LocalizedString(text));
-        button->setGeometry(left, top, width, 20);
-        return button;
+        return AddReportRadio(parent, name, LocalizedString(text), left, top, width);
     };
     label(panel, u"LBFormula"_s, LocalizedStringColon(TextParameter), 8, 6, 284);
     FEDFormula = new TBorlexButtonEdit(panel);
