@@ -33,6 +33,7 @@
 #include "reports/definition/TW_ReportCol.h"
 #include "reports/definition/TW_ReportColHeaderText.h"
 #include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportColsDef.h"
 #include "reports/definition/TW_ReportCols.h"
 #include "reports/definition/TW_ReportFooter.h"
 #include "reports/definition/TW_ReportFooterLine.h"
@@ -51,18 +52,18 @@ using namespace Qt::StringLiterals;
 
 namespace ReportColumnFramesFromClickDetail {
 
-const TWRect ReportPlace{400, 600, 1600, 1800};
+const TWRect RcReportPlace{400, 600, 1600, 1800};
 // 17.05.2024 and 31.12.2024 as day numbers from 30.12.1899 (python3's date arithmetic).
-constexpr double May17 = 45429;
-constexpr double December31 = 45657;
+constexpr double RcMay17 = 45429;
+constexpr double RcDecember31 = 45657;
 
-TWClass_DrawReport* DefinitionReport(const TWClass_Graphic& graphic)
+TWClass_DrawReport* RcDefinitionReport(const TWClass_Graphic& graphic)
 {
     return dynamic_cast<TWClass_DrawReport*>(graphic.GraphicObjects()->ElementAt(0));
 }
 
 // A layout with one table report, shaped by the caller before it is saved.
-void WriteReportFixture(const QString& file, const std::function<void(TWClass_Report&)>& shape)
+void RcWriteReportFixture(const QString& file, const std::function<void(TWClass_Report&)>& shape)
 {
     auto layout = QVTestLayouts::Layout(u"Report"_s);
     TWClass_Layers* layers = layout->Layers();
@@ -70,7 +71,7 @@ void WriteReportFixture(const QString& file, const std::function<void(TWClass_Re
         layers->AddNewLayer(u"Layer 1"_s);
     layout->GraphicLayers()->SetActLayer(layers->FindLayer(u"Layer 1"_s)->Number());
     auto* report = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawReport>();
-    report->SetElementPosition(ReportPlace);
+    report->SetElementPosition(RcReportPlace);
     report->Basic()->SetLayer(layout->ActLayer());
     shape(*report->Report());
     report->SetExtention();
@@ -78,51 +79,52 @@ void WriteReportFixture(const QString& file, const std::function<void(TWClass_Re
 }
 
 // A basic report with one column "Depth" and one cell design on it.
-void BasicReportWithAColumn(TWClass_Report& report)
+void RcBasicReportWithAColumn(TWClass_Report& report)
 {
     report.SetReportType(TGrfReportType::grfrp_basic);
+    report.ReportColsDef()->SetColumDefinitionType(TReportColumDefinitionType::rcdft_Manually);
     auto* column = report.ReportCols()->AddClassToCollection<TWClass_ReportCol>();
     column->ColParams()->SetColumnName(u"Depth"_s);
     auto* design = column->CellDesigns()->AddClassToCollection<TWClass_GReportCellDesign>();
     design->SetCondition(u"$ZCOORDE$>100"_s);
 }
 
-void CalculatedReport(TWClass_Report& report, TGrfCalcReportType type)
+void RcCalculatedReport(TWClass_Report& report, TGrfCalcReportType type)
 {
     report.SetReportType(TGrfReportType::grfrp_calculated);
     report.SetCalcReportType(type);
 }
 
-std::unique_ptr<TWClass_Graphic> Reread(const QString& file)
+std::unique_ptr<TWClass_Graphic> RcReread(const QString& file)
 {
     auto reread = TW_Borlex::CreateRoot<TWClass_Graphic>();
     reread->LoadFromFileExt(file, nullptr);
     return reread;
 }
 
-TWClass_ReportCol* FirstColumn(const TWClass_Graphic& graphic)
+TWClass_ReportCol* RcFirstColumn(const TWClass_Graphic& graphic)
 {
-    return dynamic_cast<TWClass_ReportCol*>(DefinitionReport(graphic)->Report()->ReportCols()->At(0));
+    return dynamic_cast<TWClass_ReportCol*>(RcDefinitionReport(graphic)->Report()->ReportCols()->At(0));
 }
 
-template <class T> T* ControlAs(TGraphicsWindowSteps& steps, const QString& name)
+template <class T> T* RcControlAs(TGraphicsWindowSteps& steps, const QString& name)
 {
     return dynamic_cast<T*>(steps.Control(name));
 }
 
 // A click on the box or option, ticking or unticking it.
-void Toggle(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, const QString& name)
+void RcToggle(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, const QString& name)
 {
     driver.Click(qobject_cast<QAbstractButton*>(steps.Control(name)));
     driver.Settle();
 }
 
 // The window open on the fixture with the report's properties shown.
-void OpenReport(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, const QString& file)
+void RcOpenReport(TBorlexWindowDriver& driver, TGraphicsWindowSteps& steps, const QString& file)
 {
     steps.Open();
     steps.OpenFile(file);
-    steps.DoubleClickAt(ReportPlace);
+    steps.DoubleClickAt(RcReportPlace);
     ASSERT_TRUE(steps.Window().Props_PageActive());
     driver.Settle();
 }
@@ -137,24 +139,28 @@ TEST(ReportColumnFramesFromClick, TheColumnParametersStoreTheWidthInTenthsAndFol
     driver.Start();
     TGraphicsWindowSteps steps(driver);
     const QString file = driver.Folder() + u"report.WLO"_s;
-    WriteReportFixture(file, BasicReportWithAColumn);
-    ASSERT_NO_FATAL_FAILURE(OpenReport(driver, steps, file));
-    TWClass_ReportColParams* params = FirstColumn(steps.Graphic())->ColParams();
+    RcWriteReportFixture(file, RcBasicReportWithAColumn);
+    ASSERT_NO_FATAL_FAILURE(RcOpenReport(driver, steps, file));
+    TWClass_ReportColParams* params = RcFirstColumn(steps.Graphic())->ColParams();
     ASSERT_NE(steps.PickPageOf(params), nullptr);
-    auto* width = ControlAs<TBorlexSpinEdit>(steps, u"EDWidth"_s);
+    auto* width = RcControlAs<TBorlexSpinEdit>(steps, u"EDWidth"_s);
     ASSERT_NE(width, nullptr);
     steps.TypeAndLeave(width, u"12,34"_s);
     EXPECT_EQ(params->ColWide(), 123);
+    QStringList refusals;
+    driver.OnMessageBox([&refusals](const QString& text) { refusals.append(text); });
     steps.TypeAndLeave(width, u"wide"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusals, QStringList{u"This is not a valid real number!"_s});
     EXPECT_EQ(params->ColWide(), 123) << "a text that is no number stores nothing";
 
-    auto* removeEmpty = ControlAs<QAbstractButton>(steps, u"CBRemoveEmpty"_s);
-    auto* removeLines = ControlAs<QAbstractButton>(steps, u"CBRemoveLines"_s);
+    auto* removeEmpty = RcControlAs<QAbstractButton>(steps, u"CBRemoveEmpty"_s);
+    auto* removeLines = RcControlAs<QAbstractButton>(steps, u"CBRemoveLines"_s);
     ASSERT_NE(removeEmpty, nullptr);
     ASSERT_NE(removeLines, nullptr);
     ASSERT_TRUE(params->Visible());
     EXPECT_TRUE(removeEmpty->isEnabled());
-    Toggle(driver, steps, u"CBVisible"_s);
+    RcToggle(driver, steps, u"CBVisible"_s);
     EXPECT_FALSE(params->Visible());
     EXPECT_FALSE(removeEmpty->isEnabled()) << "a hidden column is never removed as empty";
     steps.CheckButton(u"CBRemoveDuplicates"_s);
@@ -162,21 +168,21 @@ TEST(ReportColumnFramesFromClick, TheColumnParametersStoreTheWidthInTenthsAndFol
     EXPECT_TRUE(removeLines->isEnabled());
     steps.CheckButton(u"CBRemoveLines"_s);
     EXPECT_TRUE(params->RemoveDuplicateHorLines());
-    Toggle(driver, steps, u"CBRemoveDuplicates"_s);
+    RcToggle(driver, steps, u"CBRemoveDuplicates"_s);
     EXPECT_FALSE(params->RemoveDuplicateEntrys());
     EXPECT_FALSE(removeLines->isEnabled());
     EXPECT_TRUE(removeLines->isChecked());
     EXPECT_TRUE(params->RemoveDuplicateHorLines()) << "the disabled box keeps its value";
-    Toggle(driver, steps, u"RBHorizontal2"_s);
-    Toggle(driver, steps, u"RBContentType2"_s);
+    RcToggle(driver, steps, u"RBHorizontal2"_s);
+    RcToggle(driver, steps, u"RBContentType2"_s);
     steps.TypeAndLeave(steps.Control(u"EDName"_s), u"End depth  "_s);
     EXPECT_EQ(params->ColumnName(), u"End depth"_s);
 
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
-    const auto reread = Reread(saved);
-    ASSERT_NE(FirstColumn(*reread), nullptr);
-    const TWClass_ReportColParams* stored = FirstColumn(*reread)->ColParams();
+    const auto reread = RcReread(saved);
+    ASSERT_NE(RcFirstColumn(*reread), nullptr);
+    const TWClass_ReportColParams* stored = RcFirstColumn(*reread)->ColParams();
     EXPECT_EQ(stored->ColWide(), 123);
     EXPECT_FALSE(stored->Visible());
     EXPECT_TRUE(stored->RemoveDuplicateHorLines());
@@ -192,14 +198,16 @@ TEST(ReportColumnFramesFromClick, AHeadingTypedOverTwoLinesIsStoredWithOneCarria
     driver.Start();
     TGraphicsWindowSteps steps(driver);
     const QString file = driver.Folder() + u"report.WLO"_s;
-    WriteReportFixture(file, BasicReportWithAColumn);
-    ASSERT_NO_FATAL_FAILURE(OpenReport(driver, steps, file));
-    TWClass_ReportColParams* params = FirstColumn(steps.Graphic())->ColParams();
+    RcWriteReportFixture(file, RcBasicReportWithAColumn);
+    ASSERT_NO_FATAL_FAILURE(RcOpenReport(driver, steps, file));
+    TWClass_ReportColParams* params = RcFirstColumn(steps.Graphic())->ColParams();
     ASSERT_NE(steps.PickPageOf(params->ReportColHeaderText()), nullptr);
-    auto* memo = ControlAs<TBorlexMemo>(steps, u"TitleMemo"_s);
+    auto* memo = RcControlAs<TBorlexMemo>(steps, u"TitleMemo"_s);
     ASSERT_NE(memo, nullptr);
     driver.Activate(memo);
     memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
     QTest::keyClicks(memo, u"Depth"_s);
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClicks(memo, u"[m]  "_s);
@@ -210,9 +218,9 @@ TEST(ReportColumnFramesFromClick, AHeadingTypedOverTwoLinesIsStoredWithOneCarria
     steps.CloseWindow();
     steps.Open();
     steps.OpenFile(saved);
-    steps.DoubleClickAt(ReportPlace);
-    ASSERT_NE(steps.PickPageOf(FirstColumn(steps.Graphic())->ColParams()->ReportColHeaderText()), nullptr);
-    memo = ControlAs<TBorlexMemo>(steps, u"TitleMemo"_s);
+    steps.DoubleClickAt(RcReportPlace);
+    ASSERT_NE(steps.PickPageOf(RcFirstColumn(steps.Graphic())->ColParams()->ReportColHeaderText()), nullptr);
+    memo = RcControlAs<TBorlexMemo>(steps, u"TitleMemo"_s);
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->toPlainText(), u"Depth\n[m]"_s) << "shown again over two lines";
     EXPECT_EQ(memo->document()->blockCount(), 2);
@@ -225,14 +233,15 @@ TEST(ReportColumnFramesFromClick, TheConfidenceKindDisablesConditionAndContentTy
     driver.Start();
     TGraphicsWindowSteps steps(driver);
     const QString file = driver.Folder() + u"report.WLO"_s;
-    WriteReportFixture(file, BasicReportWithAColumn);
-    ASSERT_NO_FATAL_FAILURE(OpenReport(driver, steps, file));
+    RcWriteReportFixture(file, RcBasicReportWithAColumn);
+    ASSERT_NO_FATAL_FAILURE(RcOpenReport(driver, steps, file));
+    ASSERT_EQ(RcFirstColumn(steps.Graphic())->CellDesigns()->Count(), 1);
     auto* design =
-        dynamic_cast<TWClass_GReportCellDesign*>(FirstColumn(steps.Graphic())->CellDesigns()->At(0));
+        dynamic_cast<TWClass_GReportCellDesign*>(RcFirstColumn(steps.Graphic())->CellDesigns()->At(0));
     ASSERT_NE(design, nullptr);
     ASSERT_NE(steps.PickPageOf(design), nullptr);
-    auto* memo = ControlAs<TBorlexMemo>(steps, u"ConditionMemo"_s);
-    auto* contentType = ControlAs<TBorlexGroupBox>(steps, u"GBContentType"_s);
+    auto* memo = RcControlAs<TBorlexMemo>(steps, u"ConditionMemo"_s);
+    auto* contentType = RcControlAs<TBorlexGroupBox>(steps, u"GBContentType"_s);
     ASSERT_NE(memo, nullptr);
     ASSERT_NE(contentType, nullptr);
     EXPECT_EQ(memo->toPlainText(), u"$ZCOORDE$>100"_s);
@@ -241,7 +250,7 @@ TEST(ReportColumnFramesFromClick, TheConfidenceKindDisablesConditionAndContentTy
     steps.CheckButton(u"RBCondition1"_s);
     EXPECT_EQ(design->CellConditionType(), Tcdtype::tcd_resultcondition);
     EXPECT_TRUE(contentType->isEnabled());
-    Toggle(driver, steps, u"RBContentType0"_s);
+    RcToggle(driver, steps, u"RBContentType0"_s);
     EXPECT_EQ(design->CellTextFormat(), 2) << "numeric";
     steps.CheckButton(u"RBCondition2"_s);
     EXPECT_EQ(design->CellConditionType(), Tcdtype::tcd_ConfidenceCondition);
@@ -253,8 +262,9 @@ TEST(ReportColumnFramesFromClick, TheConfidenceKindDisablesConditionAndContentTy
 
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
-    const auto reread = Reread(saved);
-    const auto* stored = dynamic_cast<const TWClass_GReportCellDesign*>(FirstColumn(*reread)->CellDesigns()->At(0));
+    const auto reread = RcReread(saved);
+    ASSERT_EQ(RcFirstColumn(*reread)->CellDesigns()->Count(), 1);
+    const auto* stored = dynamic_cast<const TWClass_GReportCellDesign*>(RcFirstColumn(*reread)->CellDesigns()->At(0));
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->CellConditionType(), Tcdtype::tcd_ConfidenceCondition);
     EXPECT_EQ(stored->Condition(), u"$ZCOORDE$>100"_s);
@@ -268,15 +278,15 @@ TEST(ReportStatisticFramesFromClick, TheFirstProgrammeEntryStoresNoProgrammeAndI
     driver.Start();
     TGraphicsWindowSteps steps(driver);
     const QString file = driver.Folder() + u"report.WLO"_s;
-    WriteReportFixture(file, [](TWClass_Report& report) {
-        CalculatedReport(report, TGrfCalcReportType::grfcrp_Statistic);
+    RcWriteReportFixture(file, [](TWClass_Report& report) {
+        RcCalculatedReport(report, TGrfCalcReportType::grfcrp_Statistic);
         auto* stat = dynamic_cast<TWClass_ReportStat*>(report.ReportStat());
         stat->SetParameterSourceType(pms_Auto);
         // A programme no data type has: shown as no entry until the user chooses.
         stat->SetPVString(TWClass_ReportStat::PropParameterSource, u"Gone"_s);
     });
-    ASSERT_NO_FATAL_FAILURE(OpenReport(driver, steps, file));
-    auto* stat = dynamic_cast<TWClass_ReportStat*>(DefinitionReport(steps.Graphic())->Report()->ReportStat());
+    ASSERT_NO_FATAL_FAILURE(RcOpenReport(driver, steps, file));
+    auto* stat = dynamic_cast<TWClass_ReportStat*>(RcDefinitionReport(steps.Graphic())->Report()->ReportStat());
     ASSERT_NE(stat, nullptr);
     ASSERT_NE(steps.PickPageOf(stat), nullptr);
     auto* programmes = dynamic_cast<TBorlexComboBox*>(steps.ComboBox(u"Cbx_Messprogramm"_s));
@@ -292,16 +302,17 @@ TEST(ReportStatisticFramesFromClick, TheFirstProgrammeEntryStoresNoProgrammeAndI
     // Outside a multi-object frame all measurement points of the frame are never combined.
     steps.CheckButton(u"RB5"_s);
     EXPECT_EQ(stat->MergeMethodValue(), repStat_MergeINVsOfLocation);
-    EXPECT_FALSE(ControlAs<QWidget>(steps, u"CB1"_s)->isEnabled());
+    EXPECT_FALSE(RcControlAs<QWidget>(steps, u"CB1"_s)->isEnabled());
 
-    ASSERT_NE(steps.PickPageOf(DefinitionReport(steps.Graphic())->Report()), nullptr);
+    ASSERT_NE(steps.PickPageOf(RcDefinitionReport(steps.Graphic())->Report()), nullptr);
     ASSERT_NE(steps.PickPageOf(stat), nullptr);
     programmes = dynamic_cast<TBorlexComboBox*>(steps.ComboBox(u"Cbx_Messprogramm"_s));
     ASSERT_NE(programmes, nullptr);
     EXPECT_EQ(programmes->currentIndex(), 0) << "reopened on the first entry";
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
-    const auto* stored = dynamic_cast<const TWClass_ReportStat*>(DefinitionReport(*Reread(saved))->Report()->ReportStat());
+    const auto reread = RcReread(saved);
+    const auto* stored = dynamic_cast<const TWClass_ReportStat*>(RcDefinitionReport(*reread)->Report()->ReportStat());
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetPVString(TWClass_ReportStat::PropParameterSource), QString());
     EXPECT_EQ(stored->TimePeriod(), repStat_annually);
@@ -315,8 +326,8 @@ TEST(ReportStatisticFramesFromClick, TheDateRangeRefusesEqualDatesAndStoresAnOrd
     driver.Start();
     TGraphicsWindowSteps steps(driver);
     const QString file = driver.Folder() + u"report.WLO"_s;
-    WriteReportFixture(file, [](TWClass_Report& report) {
-        CalculatedReport(report, TGrfCalcReportType::grfcrp_YearStatistic);
+    RcWriteReportFixture(file, [](TWClass_Report& report) {
+        RcCalculatedReport(report, TGrfCalcReportType::grfcrp_YearStatistic);
         auto* stat = dynamic_cast<TWClass_ReportYearStat*>(report.ReportYearStat());
         stat->SetStartMonth(11);
         stat->SetYearCaptionJan(true);
@@ -324,12 +335,12 @@ TEST(ReportStatisticFramesFromClick, TheDateRangeRefusesEqualDatesAndStoresAnOrd
         stat->SetUserRangeStart(45292);
         stat->SetUserRangeEnd(45322);
     });
-    ASSERT_NO_FATAL_FAILURE(OpenReport(driver, steps, file));
+    ASSERT_NO_FATAL_FAILURE(RcOpenReport(driver, steps, file));
     auto* stat =
-        dynamic_cast<TWClass_ReportYearStat*>(DefinitionReport(steps.Graphic())->Report()->ReportYearStat());
+        dynamic_cast<TWClass_ReportYearStat*>(RcDefinitionReport(steps.Graphic())->Report()->ReportYearStat());
     ASSERT_NE(stat, nullptr);
     ASSERT_NE(steps.PickPageOf(stat), nullptr);
-    auto* from = ControlAs<TBorlexEdit>(steps, u"EDVon"_s);
+    auto* from = RcControlAs<TBorlexEdit>(steps, u"EDVon"_s);
     ASSERT_NE(from, nullptr);
     EXPECT_FALSE(from->isEnabled()) << "the dates count only for a user-defined period";
     steps.CheckButton(u"RBRangeUser"_s);
@@ -359,12 +370,12 @@ TEST(ReportStatisticFramesFromClick, TheDateRangeRefusesEqualDatesAndStoresAnOrd
     driver.ExpectAllWindowsSeen();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.front(), u"The starting time must be before the end time point"_s);
-    EXPECT_DOUBLE_EQ(stat->UserRangeStart(), May17);
-    EXPECT_DOUBLE_EQ(stat->UserRangeEnd(), December31);
+    EXPECT_DOUBLE_EQ(stat->UserRangeStart(), RcMay17);
+    EXPECT_DOUBLE_EQ(stat->UserRangeEnd(), RcDecember31);
     EXPECT_EQ(from->text(), u"17.05.2024"_s);
 
     // Start month 1: the year label has nothing to choose and keeps its stored value.
-    auto* yearJan = ControlAs<QAbstractButton>(steps, u"RBStartJan"_s);
+    auto* yearJan = RcControlAs<QAbstractButton>(steps, u"RBStartJan"_s);
     ASSERT_NE(yearJan, nullptr);
     EXPECT_TRUE(yearJan->isEnabled());
     steps.TypeAndLeave(steps.Control(u"EDStart"_s), u"1"_s);
@@ -374,12 +385,13 @@ TEST(ReportStatisticFramesFromClick, TheDateRangeRefusesEqualDatesAndStoresAnOrd
 
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
+    const auto reread = RcReread(saved);
     const auto* stored =
-        dynamic_cast<const TWClass_ReportYearStat*>(DefinitionReport(*Reread(saved))->Report()->ReportYearStat());
+        dynamic_cast<const TWClass_ReportYearStat*>(RcDefinitionReport(*reread)->Report()->ReportYearStat());
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(stored->UserRange());
-    EXPECT_DOUBLE_EQ(stored->UserRangeStart(), May17);
-    EXPECT_DOUBLE_EQ(stored->UserRangeEnd(), December31);
+    EXPECT_DOUBLE_EQ(stored->UserRangeStart(), RcMay17);
+    EXPECT_DOUBLE_EQ(stored->UserRangeEnd(), RcDecember31);
     EXPECT_EQ(stored->StartMonth(), 1);
     EXPECT_TRUE(stored->YearCaptionJan());
     driver.Stop();
@@ -391,14 +403,14 @@ TEST(ReportStatisticFramesFromClick, ALaboratoryLineSwitchedToAParameterKeepsIts
     driver.Start();
     TGraphicsWindowSteps steps(driver);
     const QString file = driver.Folder() + u"report.WLO"_s;
-    WriteReportFixture(file, [](TWClass_Report& report) {
-        CalculatedReport(report, TGrfCalcReportType::grfcrp_Labor);
+    RcWriteReportFixture(file, [](TWClass_Report& report) {
+        RcCalculatedReport(report, TGrfCalcReportType::grfcrp_Labor);
         auto* labor = dynamic_cast<TWClass_ReportLabor*>(report.ReportLabor());
         auto* line = labor->LaborLines()->AddClassToCollection<TWClass_ReportLaborLine>();
         line->SetLineType(rplb_Text);
     });
-    ASSERT_NO_FATAL_FAILURE(OpenReport(driver, steps, file));
-    auto* labor = dynamic_cast<TWClass_ReportLabor*>(DefinitionReport(steps.Graphic())->Report()->ReportLabor());
+    ASSERT_NO_FATAL_FAILURE(RcOpenReport(driver, steps, file));
+    auto* labor = dynamic_cast<TWClass_ReportLabor*>(RcDefinitionReport(steps.Graphic())->Report()->ReportLabor());
     ASSERT_NE(labor, nullptr);
     ASSERT_NE(steps.PickPageOf(labor), nullptr);
     steps.CheckButton(u"CBMulti"_s);
@@ -409,7 +421,7 @@ TEST(ReportStatisticFramesFromClick, ALaboratoryLineSwitchedToAParameterKeepsIts
     auto* line = dynamic_cast<TWClass_ReportLaborLine*>(labor->LaborLines()->At(0));
     ASSERT_NE(line, nullptr);
     ASSERT_NE(steps.PickPageOf(line), nullptr);
-    auto* headers = ControlAs<QAbstractButton>(steps, u"CBEmptyHeaders"_s);
+    auto* headers = RcControlAs<QAbstractButton>(steps, u"CBEmptyHeaders"_s);
     ASSERT_NE(headers, nullptr);
     EXPECT_TRUE(headers->isEnabled());
     steps.CheckButton(u"CBEmptyHeaders"_s);
@@ -418,14 +430,14 @@ TEST(ReportStatisticFramesFromClick, ALaboratoryLineSwitchedToAParameterKeepsIts
     EXPECT_EQ(line->LineType(), rplb_MesParam);
     EXPECT_FALSE(headers->isEnabled());
     EXPECT_TRUE(line->RemoveHeaders()) << "the disabled box keeps its value";
-    EXPECT_FALSE(ControlAs<QWidget>(steps, u"CBRDyn"_s)->isEnabled());
+    EXPECT_FALSE(RcControlAs<QWidget>(steps, u"CBRDyn"_s)->isEnabled());
     steps.TypeAndLeave(steps.Control(u"EDName"_s), u"Arsenic"_s);
     EXPECT_EQ(line->LineName(), u"Arsenic"_s);
 
     const QString saved = driver.Folder() + u"report copy.WLO"_s;
     steps.SaveAs(saved);
-    const auto reread = Reread(saved);
-    const auto* storedLabor = dynamic_cast<const TWClass_ReportLabor*>(DefinitionReport(*reread)->Report()->ReportLabor());
+    const auto reread = RcReread(saved);
+    const auto* storedLabor = dynamic_cast<const TWClass_ReportLabor*>(RcDefinitionReport(*reread)->Report()->ReportLabor());
     ASSERT_NE(storedLabor, nullptr);
     EXPECT_EQ(storedLabor->MultiAnalysesCount(), 3);
     const auto* stored = dynamic_cast<const TWClass_ReportLaborLine*>(storedLabor->LaborLines()->At(0));
