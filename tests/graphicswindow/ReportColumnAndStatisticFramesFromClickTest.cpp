@@ -83,6 +83,8 @@ void RcBasicReportWithAColumn(TWClass_Report& report)
 {
     report.SetReportType(TGrfReportType::grfrp_basic);
     report.ReportColsDef()->SetColumDefinitionType(TReportColumDefinitionType::rcdft_Manually);
+    // A new report brings its default columns; the fixture's is the only one.
+    report.ReportCols()->FreeAll();
     auto* column = report.ReportCols()->AddClassToCollection<TWClass_ReportCol>();
     column->ColParams()->SetColumnName(u"Depth"_s);
     auto* design = column->CellDesigns()->AddClassToCollection<TWClass_GReportCellDesign>();
