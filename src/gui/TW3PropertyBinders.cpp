@@ -123,6 +123,49 @@ void BindNumber(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, u
     });
 }
 
+int32_t TenthsOfMillimetres(double millimetres)
+{
+    // The default rounding mode rounds halves to the even neighbour.
+    return int32_t(std::nearbyint(millimetres * 10));
+}
+
+void BindTenths(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, TBindChangeCode changeCode,
+                TBindFollowUp followUp)
+{
+    TW3PropertyFrame::SetControlIdent(edit, ident);
+    const auto fill = [edit, ident](const TW_Borlex& object) {
+        const int32_t tenths = object.GetPVInt32(ident);
+        if (edit->SpinValueType() == vtFloat)
+            edit->SetValue(tenths / 10.0);
+        else
+            edit->SetIntValue(tenths / 10);
+    };
+    SetFiller(edit, fill);
+    QObject::connect(edit->Editor(), &QLineEdit::textChanged, frame,
+                     [frame, edit, ident, changeCode = std::move(changeCode), followUp = std::move(followUp)] {
+                         ApplicationRunGuarded([&] {
+                             TW_Borlex* object = frame->GetPropertyClassObject();
+                             // A text that is no number, or none, is refused when the field is left.
+                             if (frame->InSetup() || !object || edit->IsEmpty() || !edit->HasValidText() ||
+                                 !edit->TypedTextRefusal().isEmpty())
+                                 return;
+                             const int32_t tenths = TenthsOfMillimetres(edit->Value());
+                             if (tenths == object->GetPVInt32(ident))
+                                 return;
+                             object->SetPropertyValue(ident, TWVariant::FromInt32(tenths));
+                             if (followUp)
+                                 followUp();
+                             frame->PropertyChange(changeCode ? changeCode() : uint16_t(0));
+                         });
+                     });
+    QObject::connect(edit->Editor(), &QLineEdit::editingFinished, frame, [frame, edit, fill] {
+        ApplicationRunGuarded([frame, edit, fill] {
+            RefuseEmptied(
+                frame, edit, edit->SpinValueType() != vtFloat, [edit] { return edit->IsEmpty(); }, fill);
+        });
+    });
+}
+
 void BindNumber(TW3PropertyFrame* frame, TBorlexCxNumericEdit* edit, uint8_t ident, uint16_t changeCode,
                 TBindFollowUp followUp)
 {

@@ -42,5 +42,15 @@ void BindCheckBox(TW3PropertyFrame* frame, QCheckBox* checkBox, uint8_t ident, u
 void BindDescriptorCombo(TW3PropertyFrame* frame, TBorlexComboBox* combo, uint8_t ident, bool numeric,
                          uint16_t changeCode, TBindFollowUp followUp = {});
 
+// A length stored in tenths of a millimetre and shown in millimetres: ÷ 10 with the edit's decimals
+// (an integer edit shows the whole tenths, 25 as 2). A typed value is stored as round(value × 10),
+// halves to the even neighbour; a value that rounds to the stored one changes nothing. The change
+// code is asked at each change, as some depend on the object's neighbours.
+using TBindChangeCode = std::function<uint16_t()>;
+void BindTenths(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, TBindChangeCode changeCode,
+                TBindFollowUp followUp = {});
+// The stored tenths of a millimetre of a typed millimetre value.
+int32_t TenthsOfMillimetres(double millimetres);
+
 // Fills every bound control of the frame (not of its sub-frames) from the frame's object.
 void FillBoundControls(TW3PropertyFrame* frame);

@@ -26,6 +26,7 @@
 #include "reports/element/TW_DrawReport.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -88,9 +89,9 @@ TEST(ReportDataSourceFromClick, AQueryDataSourceHidesTheMeasurementPointsAndShow
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(points->isHidden());
     EXPECT_FALSE(options->isHidden());
-    auto* source = dynamic_cast<TBorlexEdit*>(steps.Control(u"EDDataSource"_s));
+    auto* source = dynamic_cast<QLineEdit*>(steps.Control(u"EDDataSource"_s));
     ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->text(), u"-> Boreholes deeper than 10 m"_s);
+    EXPECT_TRUE(source->text().contains(u"-> Boreholes deeper than 10 m"_s)) << source->text().toStdString();
     EXPECT_FALSE(steps.Control(u"EDObjectIDQuery"_s)->isEnabled()) << "a query picks its objects itself";
     steps.CheckButton(u"CBDistinct"_s);
     steps.CheckButton(u"CBSequential"_s);
@@ -230,5 +231,42 @@ TEST(ReportDataSourceFromClick, ASummaryLineStoresItsNameKindDecimalsAndAlpha)
     EXPECT_EQ(stored->CellJoin(), 2);
     EXPECT_TRUE(stored->UseConfidenceInterval());
     EXPECT_DOUBLE_EQ(stored->Probability_Alpha(), 0.99);
+    driver.Stop();
+}
+
+TEST(ReportDataSourceFromClick, ATypedQueryDataSourceIsStoredFromItsBracketsAndShowsTheQueryOptions)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    TGraphicsWindowSteps steps(driver);
+    const QString file = driver.Folder() + u"report.WLO"_s;
+    WriteSourceFixture(file, u"->SMPREP"_s);
+    steps.Open();
+    steps.OpenFile(file);
+    steps.DoubleClickAt(SourceReportPlace);
+    ASSERT_TRUE(steps.Window().Props_PageActive());
+    ASSERT_NE(steps.PickPage(u"Data source"_s), nullptr);
+    const TWClass_ReportDataSource* source = SourceReport(steps.Graphic())->Report()->ReportDataSource();
+    QWidget* edit = steps.Control(u"EDDataSource"_s);
+    ASSERT_NE(edit, nullptr);
+    // Leaving the field untouched keeps the stored table whatever the entry shows.
+    steps.TypeAndLeave(steps.Control(u"EDContents"_s), u"GW"_s);
+    EXPECT_EQ(source->FullDataSource(), u"->SMPREP"_s);
+    auto* field = qobject_cast<QComboBox*>(steps.Control(u"CBField"_s));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->lineEdit(), nullptr);
+    steps.TypeAndLeave(field->lineEdit(), u"KIND2"_s);
+    EXPECT_EQ(source->INVArtenField(), u"KIND2"_s);
+    steps.TypeAndLeave(edit, u"Deep wells [-> Wells deeper than 10 m]"_s);
+    EXPECT_EQ(source->FullDataSource(), u"-> Wells deeper than 10 m"_s);
+    EXPECT_TRUE(steps.Control(u"PNMeasurementPoints"_s)->isHidden());
+    EXPECT_FALSE(steps.Control(u"GBQueryOptions"_s)->isHidden());
+
+    const QString saved = driver.Folder() + u"report copy.WLO"_s;
+    steps.SaveAs(saved);
+    const auto reread = RereadSourceLayout(saved);
+    ASSERT_NE(SourceReport(*reread), nullptr);
+    EXPECT_EQ(SourceReport(*reread)->Report()->ReportDataSource()->FullDataSource(), u"-> Wells deeper than 10 m"_s);
+    EXPECT_EQ(SourceReport(*reread)->Report()->ReportDataSource()->INVArtenField(), u"KIND2"_s);
     driver.Stop();
 }

@@ -163,7 +163,11 @@ TEST(ReportDefinitionFromClick, AFixedReportWidthTypedWithADecimalCommaIsStoredI
     EXPECT_TRUE(def->UseReportWidthFixed());
     EXPECT_EQ(def->ReportWidthFixed(), 125);
     // A text that is no number stays refused at its field and stores nothing.
+    QStringList refusals;
+    driver.OnMessageBox([&refusals](const QString& text) { refusals.append(text); });
     steps.TypeAndLeave(width, u"wide"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusals, QStringList{u"This is not a valid real number!"_s});
     EXPECT_EQ(def->ReportWidthFixed(), 125);
     driver.Click(qobject_cast<QAbstractButton*>(steps.Control(u"BTHorizontal2"_s)));
     driver.Settle();

@@ -621,6 +621,11 @@ QString TWClass_ReportLabor::GetUserClassName() const
     return LocalizedString(3681);
 }
 
+void TWClass_ReportLabor::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(LaborLines());
+}
+
 TWClass_ReportLaborLines* TWClass_ReportLabor::LaborLines() const
 {
     return static_cast<TWClass_ReportLaborLines*>(GetChildObject(PropLaborLines));

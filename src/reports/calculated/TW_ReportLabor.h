@@ -234,6 +234,8 @@ class TWClass_ReportLabor : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 205; }
     int32_t ClassChangeMsg() const override { return 203; }
+    // The line definitions, whose pages the user edits.
+    void TreeViewUI_CreateChildNodes() override;
 
     TWClass_ReportLaborLines* LaborLines() const;
     bool ShowMultiAnalyses() const { return GetPVBoolean(PropShowMultiAnalyses); }

@@ -8,14 +8,13 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
-#include "reports/definition/TW_Report.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_ReportColsDef.h"
-#include "reports/definition/TW_ReportFooter.h"
+#include "reports/ui/TWFRM_ReportColParams.h"
 
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -76,7 +75,6 @@ TWFRM_ReportColsDef::TWFRM_ReportColsDef(QWidget* owner) : TW3PropertyFrame(owne
     FEDWidth->SetMinValue(0);
     FEDWidth->SetMaxValue(100000);
     FEDWidth->setGeometry(8, 20, 120, 22);
-    SetControlIdent(FEDWidth, D::PropReportWidthFixed);
 
     auto* horizontal = new TBorlexGroupBox(panel);
     horizontal->setObjectName(u"GBHorizontal"_s);
@@ -128,24 +126,10 @@ TWFRM_ReportColsDef::TWFRM_ReportColsDef(QWidget* owner) : TW3PropertyFrame(owne
             if (InSetup() || !def)
                 return;
             def->SetUseReportWidthFixed(checked);
-            PropertyChange(WidthChangeCode());
+            PropertyChange(ReportWidthChangeCode(FPropBorlex));
         });
     });
-    // A text that is no number or lies outside the range stays at the field, which refuses it
-    // on leaving; nothing is stored for it.
-    connect(FEDWidth->Editor(), &QLineEdit::textChanged, this, [this] {
-        ApplicationRunGuarded([&] {
-            auto* def = dynamic_cast<D*>(FPropBorlex);
-            if (InSetup() || !def || FEDWidth->IsEmpty() || !FEDWidth->TypedTextRefusal().isEmpty())
-                return;
-            // Tenths of a millimetre, halves to the even neighbour.
-            const auto width = int32_t(std::nearbyint(FEDWidth->Value() * 10));
-            if (width == def->ReportWidthFixed())
-                return;
-            def->SetReportWidthFixed(width);
-            PropertyChange(WidthChangeCode());
-        });
-    });
+    BindTenths(this, FEDWidth, D::PropReportWidthFixed, [this] { return ReportWidthChangeCode(FPropBorlex); });
     for (int i = 0; i < 3; ++i)
     {
         connect(FHorizontal[size_t(i)], &QToolButton::clicked, this, [this, i] {
@@ -177,7 +161,6 @@ void TWFRM_ReportColsDef::SetupEdits()
     (def->ColumDefinitionType() == TReportColumDefinitionType::rcdft_DataSource ? FRBDataSource : FRBManually)
         ->setChecked(true);
     FCBFixedWidth->setChecked(def->UseReportWidthFixed());
-    FEDWidth->SetValue(def->ReportWidthFixed() / 10.0);
     const auto horizontal = size_t(def->ReportHorizontalAlign());
     if (horizontal < FHorizontal.size())
         FHorizontal[horizontal]->setChecked(true);
@@ -185,17 +168,6 @@ void TWFRM_ReportColsDef::SetupEdits()
     if (vertical < FVertical.size())
         FVertical[vertical]->setChecked(true);
     UpdateEnabling();
-}
-
-uint16_t TWFRM_ReportColsDef::WidthChangeCode() const
-{
-    using namespace TWFRMReportColsDefDetail;
-    const auto* report = FPropBorlex ? dynamic_cast<const TWClass_Report*>(
-                                          FPropBorlex->GetParentClass(TWClass_Report::StaticClass()))
-                                    : nullptr;
-    const bool footerLines = report && ((report->ReportBottomFooter() && report->ReportBottomFooter()->HasLines()) ||
-                                        (report->ReportTopFooter() && report->ReportTopFooter()->HasLines()));
-    return footerLines ? ChangeReport : ChangeLayout;
 }
 
 void TWFRM_ReportColsDef::UpdateEnabling()

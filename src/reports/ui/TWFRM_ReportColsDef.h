@@ -27,8 +27,6 @@ public:
     QToolButton* VerticalButton(int index) const { return FVertical[size_t(index)]; }
 
 private:
-    // 203 when the report has summary lines (they follow the columns' widths), else 202.
-    uint16_t WidthChangeCode() const;
     void UpdateEnabling();
 
     TBorlexRadioButton* FRBManually = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyBinders.h"
 #include "reports/definition/TW_ReportGrainConfigA.h"
 #include "reports/definition/TW_ReportGrainConfigF.h"
 
@@ -78,17 +79,6 @@ QString Unit(uint16_t caption, uint16_t unit)
     return LocalizedStringColon(caption) + u' ' + LocalizedString(unit);
 }
 
-// The basic cell width is kept in tenths and shown in whole units.
-int ShownWidth(uint16_t tenths)
-{
-    return tenths / 10;
-}
-
-uint16_t StoredWidth(double shown)
-{
-    return uint16_t(std::lround(shown * 10));
-}
-
 } // namespace TWFRMReportGrainConfigDetail
 
 // ---- Hydrometer sheet
@@ -115,12 +105,8 @@ TWFRM_ReportGrainConfigA::TWFRM_ReportGrainConfigA(QWidget* owner) : TW3Property
         static_cast<A*>(FPropBorlex)->SetDecimals(uint8_t(std::lround(FEDDecimals->Value())));
         PropertyChange(ChangeReport);
     });
-    connect(FEDBasicWide->Editor(), &QLineEdit::textChanged, this, [this] {
-        if (InSetup() || !FPropBorlex || FEDBasicWide->IsEmpty() || !FEDBasicWide->HasValidText())
-            return;
-        static_cast<A*>(FPropBorlex)->SetBasicCellWide(StoredWidth(FEDBasicWide->Value()));
-        PropertyChange(ChangeReport);
-    });
+    // The basic cell width is kept in tenths and shown in whole units.
+    BindTenths(this, FEDBasicWide, A::PropBasicCellWide, [] { return ChangeReport; });
     connect(FCbxDrawHeader, &QCheckBox::clicked, this, [this](bool checked) {
         if (InSetup() || !FPropBorlex)
             return;
@@ -144,7 +130,6 @@ void TWFRM_ReportGrainConfigA::SetupEdits()
     if (!config)
         return;
     FEDDecimals->SetValue(config->Decimals());
-    FEDBasicWide->SetValue(ShownWidth(config->BasicCellWide()));
     FCbxDrawHeader->setChecked(config->DrawHeader() == 1);
     for (int row = 1; row <= TWClass_ReportGrainConfigA::RowCount; ++row) {
         TBorlexEdit* edit = FRows[size_t(row - 1)];
@@ -181,12 +166,8 @@ TWFRM_ReportGrainConfigF::TWFRM_ReportGrainConfigF(QWidget* owner) : TW3Property
     for (int row = 1; row <= F::RowCount; ++row)
         FRows.push_back(controls.Row(row, captions[row - 1], idents[row - 1]));
     SetDesignSize(250, controls.Top() + 4);
-    connect(FEDBasicWide->Editor(), &QLineEdit::textChanged, this, [this] {
-        if (InSetup() || !FPropBorlex || FEDBasicWide->IsEmpty() || !FEDBasicWide->HasValidText())
-            return;
-        static_cast<F*>(FPropBorlex)->SetBasicCellWide(StoredWidth(FEDBasicWide->Value()));
-        PropertyChange(ChangeReport);
-    });
+    // The basic cell width is kept in tenths and shown in whole units.
+    BindTenths(this, FEDBasicWide, F::PropBasicCellWide, [] { return ChangeReport; });
     connect(FCbxDrawHeader, &QCheckBox::clicked, this, [this](bool checked) {
         if (InSetup() || !FPropBorlex)
             return;
@@ -209,7 +190,6 @@ void TWFRM_ReportGrainConfigF::SetupEdits()
     const auto* config = dynamic_cast<const TWClass_ReportGrainConfigF*>(FPropBorlex);
     if (!config)
         return;
-    FEDBasicWide->SetValue(ShownWidth(config->BasicCellWide()));
     FCbxDrawHeader->setChecked(config->DrawHeader() == 1);
     for (int row = 1; row <= TWClass_ReportGrainConfigF::RowCount; ++row) {
         TBorlexEdit* edit = FRows[size_t(row - 1)];

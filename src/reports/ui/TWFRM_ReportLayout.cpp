@@ -9,10 +9,6 @@
 #include "reports/definition/TW_GReportHeader.h"
 #include "reports/definition/TW_ReportLayout.h"
 
-#include <QLineEdit>
-
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace TWFRMReportLayoutDetail {
@@ -28,15 +24,13 @@ struct TPaddingSide
 {
     uint16_t caption;
     uint8_t prop;
-    uint16_t (L::*get)() const;
-    void (L::*set)(uint16_t);
 };
 
 constexpr TPaddingSide PaddingSides[] = {
-    {1020, L::PropTopMargin, &L::TopMargin, &L::SetTopMargin},
-    {1021, L::PropBottomMargin, &L::BottomMargin, &L::SetBottomMargin},
-    {1019, L::PropRightMargin, &L::RightMargin, &L::SetRightMargin},
-    {1017, L::PropLeftMargin, &L::LeftMargin, &L::SetLeftMargin},
+    {1020, L::PropTopMargin},
+    {1021, L::PropBottomMargin},
+    {1019, L::PropRightMargin},
+    {1017, L::PropLeftMargin},
 };
 
 TBorlexCheckBox* AddBox(QWidget* panel, const QString& name, uint16_t text, int top)
@@ -75,21 +69,8 @@ TWFRM_ReportLayout::TWFRM_ReportLayout(QWidget* owner) : TW3PropertyFrame(owner)
         edit->SetMinValue(0);
         edit->SetMaxValue(MaxPaddingMm);
         edit->setGeometry(124, 54 + int(i) * 26, 80, 22);
-        SetControlIdent(edit, side.prop);
         FEDPadding[i] = edit;
-        connect(edit->Editor(), &QLineEdit::textChanged, this, [this, edit, side] {
-            ApplicationRunGuarded([&] {
-                auto* layout = dynamic_cast<L*>(FPropBorlex);
-                if (InSetup() || !layout || edit->IsEmpty() || !edit->TypedTextRefusal().isEmpty())
-                    return;
-                // Tenths of a millimetre, halves to the even neighbour.
-                const auto value = uint16_t(std::nearbyint(edit->Value() * 10));
-                if (value == (layout->*side.get)())
-                    return;
-                (layout->*side.set)(value);
-                PropertyChange(ChangeLayout);
-            });
-        });
+        BindTenths(this, edit, side.prop, [] { return ChangeLayout; });
     }
     connect(FCBSinglePage, &QCheckBox::toggled, this, [this](bool checked) {
         ApplicationRunGuarded([&] {
@@ -109,11 +90,6 @@ void TWFRM_ReportLayout::SetupEdits()
     if (!layout)
         return;
     FCBSinglePage->setChecked(layout->SinglePageContinue());
-    for (size_t i = 0; i < FEDPadding.size(); ++i)
-    {
-        const TPaddingSide& side = PaddingSides[i];
-        FEDPadding[i]->SetValue((layout->*(side.get))() / 10.0);
-    }
 }
 
 void TWFRM_ReportLayout::SetHelpCtrlClassMode(bool helpCtrlClassMode)

@@ -1,0 +1,78 @@
+// Every frame the reports module registers opens on a fresh object of its class inside a table
+// report and, filled and left alone, writes nothing.
+#include "PropertyFrameTestSupport.h"
+
+#include "foundation/model/TW_MetaClass.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "reports/calculated/TW_ReportLabor.h"
+#include "reports/calculated/TW_ReportStat.h"
+#include "reports/calculated/TW_ReportYearStat.h"
+#include "reports/definition/TW_GReportCellDesign.h"
+#include "reports/definition/TW_GReportCellDesigns.h"
+#include "reports/definition/TW_Report.h"
+#include "reports/definition/TW_ReportCol.h"
+#include "reports/definition/TW_ReportColHeaderText.h"
+#include "reports/definition/TW_ReportColParams.h"
+#include "reports/definition/TW_ReportCols.h"
+#include "reports/definition/TW_ReportDataSource.h"
+#include "reports/definition/TW_ReportFooter.h"
+#include "reports/definition/TW_ReportFooterLine.h"
+#include "reports/definition/TW_ReportFooterLines.h"
+#include "reports/definition/TW_ReportLineOptions.h"
+#include "reports/definition/TW_ReportParams.h"
+#include "reports/element/TW_DrawReport.h"
+#include "reports/ui/ReportsFrameRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace ReportsFramesDetail {
+
+// The first object of the class in the tree below the object, the object itself included.
+TW_Borlex* FindOfClass(TW_Borlex* object, const TW_MetaClass& cls)
+{
+    if (!object)
+        return nullptr;
+    if (&object->ClassType() == &cls)
+        return object;
+    for (const auto& item : object->Items())
+        if (TW_Borlex* found = FindOfClass(dynamic_cast<TW_Borlex*>(item.get()), cls))
+            return found;
+    return nullptr;
+}
+
+// A table report element whose definition has one column with a cell design, a summary line, a
+// laboratory line and a statistic parameter; the nodes that are not stored hang off their owners.
+std::unique_ptr<TWClass_DrawReport> SampleElement()
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawReport>();
+    TWClass_Report* report = element->Report();
+    auto* column = report->ReportCols()->AddClassToCollection<TWClass_ReportCol>();
+    column->CellDesigns()->AddClassToCollection<TWClass_GReportCellDesign>();
+    report->ReportBottomFooter()->FooterLines()->AddClassToCollection<TWClass_ReportFooterLine>();
+    if (auto* labor = dynamic_cast<TWClass_ReportLabor*>(report->ReportLabor()))
+        labor->LaborLines()->AddClassToCollection<TWClass_ReportLaborLine>();
+    if (auto* stat = dynamic_cast<TWClass_ReportStat*>(report->ReportStat()))
+        stat->ManuellParams()->AddClassToCollection<TWClass_ReportStatParam>();
+    return element;
+}
+
+} // namespace ReportsFramesDetail
+
+TEST(ReportsFrames, EveryFrameOpensOnAFreshObjectOfItsClassAndWritesNothing)
+{
+    using namespace ReportsFramesDetail;
+    TBorlexFrameClasses registry;
+    RegisterReportsFrameClasses(registry);
+    ExpectEveryFrameOpensAndWritesNothing(registry, [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
+        auto element = SampleElement();
+        TWClass_Report* report = element->Report();
+        TW_Borlex* shown = FindOfClass(element.get(), cls);
+        if (!shown && &cls == &TWClass_ReportLineOptions::StaticClass())
+            shown = report->ReportDataSource()->ReportLineOptions();
+        auto* column = dynamic_cast<TWClass_ReportCol*>(report->ReportCols()->At(0));
+        if (!shown && &cls == &TWClass_ReportColHeaderText::StaticClass())
+            shown = column->ColParams()->ReportColHeaderText();
+        holder = std::move(element);
+        return shown;
+    });
+}
