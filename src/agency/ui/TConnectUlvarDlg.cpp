@@ -81,12 +81,7 @@ TConnectUlvarDlg::TConnectUlvarDlg(QWidget* parent) : TBorlexMethodForm(parent)
     using namespace TConnectUlvarDlgDetail;
     setFixedSize(520, 380);
     auto* layout = new QVBoxLayout(this);
-    FTracingCaption = new TBorlexLabel(this);
-    FTracingCaption->setObjectName(u"TracingCaption"_s);
-    QFont bold = FTracingCaption->font();
-    bold.setBold(true);
-    FTracingCaption->setFont(bold);
-    layout->addWidget(FTracingCaption);
+    FTracingCaption = AddAgencyTracingCaption(*this, *layout);
     FLBHelp = AddAgencyWindowHead(*this, *layout, CommandImage, FMethodIcon);
     FPageControl = new TBorlexPageControl(this);
     FPageControl->setObjectName(u"PgC_UlvarConnect"_s);

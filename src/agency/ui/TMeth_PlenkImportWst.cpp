@@ -53,12 +53,7 @@ TMeth_PlenkImportWst::TMeth_PlenkImportWst(QWidget* parent) : TBorlexMethodForm(
     using namespace TMeth_PlenkImportWstDetail;
     resize(480, 300);
     auto* layout = new QVBoxLayout(this);
-    FTracingCaption = new TBorlexLabel(this);
-    FTracingCaption->setObjectName(u"TracingCaption"_s);
-    QFont bold = FTracingCaption->font();
-    bold.setBold(true);
-    FTracingCaption->setFont(bold);
-    layout->addWidget(FTracingCaption);
+    FTracingCaption = AddAgencyTracingCaption(*this, *layout);
     FLBHelp = AddAgencyWindowHead(*this, *layout, CommandImage, FMethodIcon);
 
     auto* grid = new QGridLayout();
