@@ -7,6 +7,7 @@
 // import finds its measuring points in.
 
 #include "AgencyExchangeFixture.h"
+#include "TestDictionaries.h"
 
 #include "foundation/model/TW_StringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -144,6 +145,8 @@ protected:
         return FWork->WDODatabase()->WDO_ReadBoundRows(sql, values);
     }
 
+    // The code lists of the run (the measuring points of a field-measurement import).
+    TTestDictionaries FDictionaries;
     TWClass_Database* FWork = nullptr;
     std::unique_ptr<TObjectDatabaseAccess> FAccess;
 };

@@ -81,8 +81,9 @@ TEST_P(WaterLevelImport, TheTextFileIsSortedWithoutRepeatsCommentsAndShortLines)
                                 record.GetValue(u"TW"_s)}
                         .join(u'|'));
     }
-    // Part 5 of 0 leaves the temperature empty; the doubled blanks are read as one.
-    EXPECT_EQ(read, (QStringList{u"4711|01.02.2010|07:30|12.34|10.5"_s, u"4711|03.02.2010|08:00|12.4|"_s,
+    // Sorted as text, the line with doubled blanks comes first; they are read as one, and a part 5
+    // of 0 leaves the temperature empty.
+    EXPECT_EQ(read, (QStringList{u"4711|03.02.2010|08:00|12.4|"_s, u"4711|01.02.2010|07:30|12.34|10.5"_s,
                                  u"9999|01.02.2010|07:30|10|10"_s}));
 }
 

@@ -239,6 +239,11 @@ TUlvarImportResult TUlvarExchange::ImportFieldMeasurements(const std::vector<TAg
             return result;
         }
     }
+    // The filters of the links are the measuring points the import may write to.
+    QStringList mesPoints;
+    for (const QString& link : FLinks)
+        mesPoints.append(link.section(u'=', 1) + u'\t' + link.section(u'=', 0, 0));
+    job->MesPointLink()->SetupMesPoints(mesPoints);
     job->MesPointLink()->ImportLinks(FLinks, false);
     job->MesPointLink()->SetLinkField(u"SMPNAME"_s);
 
