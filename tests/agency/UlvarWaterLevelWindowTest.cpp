@@ -15,7 +15,10 @@
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
+#include "schema/objecttypes/TW_UserRights.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -76,6 +79,10 @@ QString StartWithDatabase(TBorlexWindowDriver& driver, const QString& name,
     for (const auto& [key, value] : specialFunctions)
         ini.WriteString(u"SpecialFunctions"_s, key, value);
     driver.Start();
+    // The wells' type as an installation brings it.
+    if (SystemObjectTypeDefinitions() && !SystemObjectTypeDefinitions()->HasObjectType(u"ULVBRUN"_s))
+        SystemObjectTypeDefinitions()->AddObjectTypeDef(*WellDefinitions(), u"ULVBRUN"_s);
+    EXPECT_NE(SystemObjectTypeDefinitions(), nullptr);
     return folder;
 }
 
@@ -90,7 +97,14 @@ TEST(UlvarWaterLevelWindow, WaterLevelsAreReadAndImportedFromTheDatabaseNode)
     TBorlexWindowDriver driver;
     const QString folder = StartWithDatabase(driver, u"RUR"_s, {}, {{u"NetworkPlenk"_s, u"true"_s}});
     ASSERT_FALSE(HasFatalFailure());
+    // Opened by expanding it; the user holds the command's right 27 in this database.
+    auto* node = dynamic_cast<TWOMDB_Database*>(
+        TBorlexTreeView::NodeData(driver.ExpandNode({u"Databases"_s, u"RUR"_s})));
+    ASSERT_TRUE(node && node->PPJO_Database());
+    node->PPJO_Database()->UserRights()->AddRight(9, QString(), u"27"_s);
+    driver.SelectNode({u"Databases"_s});
     driver.SelectNode({u"Databases"_s, u"RUR"_s});
+    ASSERT_TRUE(driver.Offers(LocalizedString(7125)));
     QStringList shown;
     QString question;
     driver.OnWindow<TMeth_PlenkImportWst>([&](TMeth_PlenkImportWst& form) {
@@ -130,9 +144,6 @@ TEST(UlvarWaterLevelWindow, TheUlvarExportAndTheTransponderImportRunFromTheQuery
     const QString folder = StartWithDatabase(driver, u"Work"_s, {{1, QString()}, {3, u"T3"_s}},
                                              {{u"NetworkOrlenhain"_s, u"1"_s}});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
-    if (!SystemObjectTypeDefinitions()->HasObjectType(u"ULVBRUN"_s))
-        SystemObjectTypeDefinitions()->AddObjectTypeDef(*WellDefinitions(), u"ULVBRUN"_s);
     const QStringList all = AllObjectsOf(driver, u"P00001"_s);
     ASSERT_FALSE(all.isEmpty());
     driver.SelectNode(all);
