@@ -138,7 +138,7 @@ TEST(UlvarWaterLevelWindow, WaterLevelsAreReadAndImportedFromTheDatabaseNode)
               QStringList{u"P000010001FIL001|FIL"_s});
 }
 
-TEST(UlvarWaterLevelWindow, TheUlvarExportAndTheTransponderImportRunFromTheQueryNode)
+TEST(UlvarWaterLevelWindow, TheUlvarExportAndBothImportsRunFromTheQueryNode)
 {
     TBorlexWindowDriver driver;
     const QString folder = StartWithDatabase(driver, u"Work"_s, {{1, QString()}, {3, u"T3"_s}},
@@ -150,6 +150,11 @@ TEST(UlvarWaterLevelWindow, TheUlvarExportAndTheTransponderImportRunFromTheQuery
     const QString exported = driver.Folder() + u"stamm.txt"_s;
     QString message;
     QStringList shown;
+    QStringList fieldProtocol;
+    // The installation's import definition of the field measurements.
+    QDir().mkpath(driver.ProgramDataFolder() + u"CONFIG"_s);
+    ASSERT_TRUE(QFile::copy(FixturePath(u"ulvar_definition_WAS.xml"_s),
+                            driver.ProgramDataFolder() + u"CONFIG/Ulvar_FeldMessung_ImportWAS.xml"_s));
     driver.OnWindow<TConnectUlvarDlg>([&](TConnectUlvarDlg& form) {
         EXPECT_EQ(form.windowTitle(), LocalizedString(7753));
         EXPECT_EQ(form.PageControl()->currentIndex(), 0);
@@ -166,6 +171,13 @@ TEST(UlvarWaterLevelWindow, TheUlvarExportAndTheTransponderImportRunFromTheQuery
         driver.Click(form.OKButton(TConnectUlvarDlg::uaExportGenerals));
 
         ClickPage(form.PageControl(), 1);
+        driver.OnFileDialog(FixturePath(u"ulvar_field_values.txt"_s));
+        driver.Click(form.ChooseButton(TConnectUlvarDlg::uaImportFieldValues));
+        driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& protocol) {
+            fieldProtocol = ProtocolLines(protocol);
+            driver.Click(protocol, u"ButtonOK"_s);
+        });
+        driver.Click(form.OKButton(TConnectUlvarDlg::uaImportFieldValues));
         driver.OnFileDialog(FixturePath(u"ulvar_transponders.txt"_s));
         driver.Click(form.ChooseButton(TConnectUlvarDlg::uaImportTransponders));
         driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& protocol) {
@@ -185,6 +197,10 @@ TEST(UlvarWaterLevelWindow, TheUlvarExportAndTheTransponderImportRunFromTheQuery
               (QStringList{u"1001;;Brunnen 1;Mülheim;;;PVC;16;;;;;"_s,
                            u"1003;T3;Brunnen 3;Mülheim;;;PVC;16;;;;;"_s}));
     EXPECT_TRUE(shown.contains(u"The object Brunnen 1 was updated."_s)) << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(fieldProtocol.contains(u"New data records: 2"_s))
+        << fieldProtocol.join(u" | "_s).toStdString();
+    EXPECT_EQ(Rows(folder, u"SELECT INVID, SMPDATE FROM BORLEX_MES_MESREG ORDER BY INVID"_s),
+              (QStringList{u"P000010001FIL001|2010-03-12"_s, u"P000010003FIL001|2010-03-13"_s}));
     EXPECT_EQ(Rows(folder, u"SELECT LOCID, MKZ FROM BORLEX_LOC_ASBFILTR ORDER BY LOCID"_s),
               (QStringList{u"1|T100"_s, u"3|T3"_s}));
 }
