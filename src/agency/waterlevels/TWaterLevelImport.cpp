@@ -6,6 +6,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -116,7 +117,7 @@ int32_t TWaterLevelImport::ReadFile(const QString& fileName)
             QFile file(fileName);
             if (!file.open(QIODevice::ReadOnly))
                 throw EBorlexError::CreateResFmt(1632, {QString(u"'"_s + fileName + u"'"_s)});
-            ReadTextLines(QString::fromLatin1(file.readAll()).split(QRegularExpression(u"\r\n|\n|\r"_s)));
+            ReadTextLines(Ext_AnsiToWide(file.readAll(), 0).split(QRegularExpression(u"\r\n|\n|\r"_s)));
         } else {
             ReadDBaseTable(fileName);
         }
