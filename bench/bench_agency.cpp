@@ -4,11 +4,21 @@
 // (the archive's ids known beforehand), the master data and agency tables assigned and the archive
 // borehole saved, without the key lookup by DVIDNR and the protocol. The sides alternate, the best
 // of the rounds counts; the ratio is printed (aim: at most 1.5).
+//
+// Beside it the water-level import of 100,000 values (100 filters of 1,000 days each) from the
+// lines of a text file, against the simplest program writing the same records: each one through
+// MEASUREMENTS_RecordAction alone, without reading, key lookup, plausibility check and protocol.
+// Each side writes into a fresh SQLite file; the ratio is printed (aim: at most 1.3).
+#include "BorlexBenchMeasurementTypes.h"
 #include "BorlexBenchObjects.h"
 #include "BorlexBenchTiming.h"
 
 #include "agency/exchange/TAgencyExchangeRun.h"
 #include "agency/exchange/TKWEPImportStep.h"
+#include "agency/waterlevels/TWaterLevelImport.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
+#include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
+#include "measurements/model/TW_MeasurementModelTypes.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -119,6 +129,107 @@ TBenchTime LoopTime(TWClass_Database& work, TWClass_Database& archive)
 
 } // namespace BenchAgencyDetail
 
+namespace BenchWaterLevelDetail {
+
+using namespace BorlexBenchObjects;
+
+constexpr int Filters = 100;
+constexpr int Days = 1000;
+constexpr double Aim = 1.3;
+
+// A fresh database with the data type "WST" and the filter table of the import.
+std::unique_ptr<TPJO_Database> Prepare(const QString& file)
+{
+    auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"BenchLevels"_s);
+    database->WDO_OpenConnection(BenchSQLiteBackend(file).ConnectionString, QString(), true);
+    PrepareEmptyDatabase(*database);
+    database->MEASUREMENTS_LoadSystemData();
+    auto description = BenchMeasuringPointsDescription();
+    const QStringList names{u"WASSPROK"_s, u"WASSPNHN"_s, u"TW"_s};
+    TWClass_MeasurementDataType* dataType = BenchAddNumericDataType(
+        *description, u"WST"_s, u"Water levels"_s, 1u << 2, int(names.size()), [&](int p) { return names[p]; });
+    TWClass_FieldDef* mark = dataType->MeasurementParameterGroups()->Group(0)->ParamDefs()->AddField(
+        u"GEPRUEFT"_s, u"C"_s, 0, QString(), QString(), QString(), u"G1"_s, QString(), u"GEPRUEFT"_s, 0, 4, 0, 10);
+    mark->SetParam_ID(4);
+    if (!database->MEASUREMENTS_ROOT_AddDataType(*dataType, {}, nullptr, {}))
+        throw EBorlexError::CreateStr(u"the data type was not added"_s);
+    database->ExecuteSQL(u"CREATE TABLE BORLEX_LOC_S3ASBFI (INVID VARCHAR(20), INVHYAS INTEGER, INVTOLER "
+                         "DOUBLE PRECISION, INVMBEG DOUBLE PRECISION)"_s);
+    for (int f = 1; f <= Filters; ++f)
+        database->ExecuteSQL(u"INSERT INTO BORLEX_LOC_S3ASBFI VALUES ('"_s + BenchMeasuringPoint(f) + u"', "_s +
+                             QString::number(f) + u", 0.05, 100)"_s);
+    return database;
+}
+
+// The lines of the file: per filter one value a day, the depth changing by at most 6 cm.
+QStringList Lines()
+{
+    QStringList lines;
+    const QDate first(2000, 1, 1);
+    for (int f = 1; f <= Filters; ++f)
+        for (int d = 0; d < Days; ++d)
+            lines.append(QString::number(f) + u' ' + first.addDays(d).toString(u"ddMMyyyy"_s) + u" 0730 "_s +
+                         QString::number(1000 + d % 7) + u" 105"_s);
+    return lines;
+}
+
+TBenchTime ImportTime(TPJO_Database& database, const QStringList& lines)
+{
+    const TBenchStopwatch watch;
+    TWaterLevelImport run(database);
+    run.ReadTextLines(lines);
+    const TWaterLevelImportResult result = run.Import(false);
+    if (result.NewRecords != Filters * Days)
+        throw EBorlexError::CreateStr(u"the import wrote "_s + QString::number(result.NewRecords));
+    return watch.Elapsed();
+}
+
+// The records as the import writes them, each through MEASUREMENTS_RecordAction.
+TBenchTime RecordActionTime(TPJO_Database& database, const QStringList& lines)
+{
+    const TWClass_MeasurementDataType& dataType =
+        *database.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WST"_s);
+    TWaterLevelImport reader(database);
+    reader.ReadTextLines(lines);
+    const TWClass_Table& read = *reader.ImportTable();
+    auto records = TW_Borlex::CreateRoot<TWClass_Table>();
+    dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*records->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+    const qsizetype fields = records->TableStructure()->FieldDefs()->Count();
+    for (int32_t r = 0; r < read.RecordCount(); ++r) {
+        TWClass_Record& record = *records->AppendRecord();
+        for (qsizetype f = 0; f < fields; ++f)
+            record.SetValue(f, read.GetRecord(r)->GetValue(f));
+        record.SetValue(fldINVID, BenchMeasuringPoint(read.GetRecord(r)->GetValue(fldSMPNAME).toInt()));
+        record.SetValue(fldINVTYPE, u"FIL"_s);
+        record.SetValue(u"WASSPNHN"_s, Ext_FloatToStrFixedDot(100 - record.GetValueReal(u"WASSPROK"_s), 2));
+        record.SetValue(u"GEPRUEFT"_s, u"G"_s);
+    }
+    const TBenchStopwatch watch;
+    TPJO_Database::TMESRecordRunScope scope(database);
+    for (int32_t r = 0; r < records->RecordCount(); ++r)
+        database.MEASUREMENTS_RecordAction(dataType, *records->GetRecord(r), {}, tecmd_insert);
+    return watch.Elapsed();
+}
+
+int Run(const QTemporaryDir& dir)
+{
+    const QStringList lines = Lines();
+    std::unique_ptr<TPJO_Database> product = Prepare(dir.filePath(u"levels_import.db"_s));
+    std::unique_ptr<TPJO_Database> limit = Prepare(dir.filePath(u"levels_records.db"_s));
+    TBenchTime p;
+    TBenchTime l;
+    AlternateSides(0, [&] { p = ImportTime(*product, lines); }, [&] { l = RecordActionTime(*limit, lines); });
+    const double ratio = p.Wall / l.Wall;
+    std::printf("%d water levels (%d filters of %d days), SQLite\n", Filters * Days, Filters, Days);
+    std::printf("water-level import %.3f s   MEASUREMENTS_RecordAction alone (limit) %.3f s   ratio %.2f (aim <= "
+                "%.1f)  %s\n",
+                p.Wall, l.Wall, ratio, Aim, ratio <= Aim ? "MET" : "NOT MET");
+    std::printf("processor time beside: import %.3f s   records %.3f s   ratio %.2f\n", p.CPU, l.CPU, p.CPU / l.CPU);
+    return 0;
+}
+
+} // namespace BenchWaterLevelDetail
+
 int main(int argc, char** argv)
 {
     using namespace BenchAgencyDetail;
@@ -173,5 +284,10 @@ int main(int argc, char** argv)
                 product.Wall, limit.Wall, ratio, Aim, ratio <= Aim ? "MET" : "NOT MET");
     std::printf("processor time beside: exchange %.3f s   loop %.3f s   ratio %.2f\n", product.CPU, limit.CPU,
                 product.CPU / limit.CPU);
-    return 0;
+    try {
+        return BenchWaterLevelDetail::Run(dir);
+    } catch (const std::exception& e) {
+        std::printf("%s\n", ErrorText(e).c_str());
+        return 1;
+    }
 }

@@ -25,3 +25,14 @@ TBorlexLabel* AddAgencyWindowHead(QWidget& window, QVBoxLayout& layout, int comm
     layout.addLayout(top);
     return help;
 }
+
+TBorlexLabel* AddAgencyTracingCaption(QWidget& window, QVBoxLayout& layout)
+{
+    auto* caption = new TBorlexLabel(&window);
+    caption->setObjectName(u"TracingCaption"_s);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout.addWidget(caption);
+    return caption;
+}

@@ -9,3 +9,5 @@ class TBorlexLabel;
 // explanation label "LBHelp", which is returned.
 TBorlexLabel* AddAgencyWindowHead(QWidget& window, QVBoxLayout& layout, int commandImage,
                                   TBorlexImage*& icon);
+// The bold heading "TracingCaption" of an agency command window, added to the layout.
+TBorlexLabel* AddAgencyTracingCaption(QWidget& window, QVBoxLayout& layout);

@@ -223,7 +223,10 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         11364, 11365, 11366, 11367, 11368, 11369, 11370, 11371, 11372, 11373, 11374,
                                         11375,
                                         // the SEP3 conversion's and agencies' import protocol lines, questions and options
-                                        9223, 9224, 9227, 9229, 9230, 9231, 9232, 9233, 9312, 9313, 11531};
+                                        9223, 9224, 9227, 9229, 9230, 9231, 9232, 9233, 9312, 9313, 11531,
+                                        // the Ulvar exchange's and the water-level import's windows, messages and protocol lines
+                                        11823, 11824, 11825, 11826, 11827, 11828, 11829, 11830, 11831, 11832, 11833,
+                                        11834, 11835, 11836, 11837, 11838, 11839};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
