@@ -6,7 +6,19 @@
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_WebMapSettings.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
+#include "gis/query/TW_VEZO_BehaviorSearchMarker.h"
+#include "gis/query/TW_VEZO_BehaviorSelection.h"
+#include "gis/query/TW_VEZO_MapObjectLink.h"
+#include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorSearchMarker.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorSelection.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerBasic.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapObjectLink.h"
+#include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapSettings.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapStartView.h"
@@ -23,4 +35,11 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_VEZO_MapSettings, TWFRM_VEZO_MapSettings>();
     registry.RegisterClass<TWClass_VEZO_MapStartView, TWFRM_VEZO_MapStartView>();
     registry.RegisterClass<TWClass_VEZO_WebMapSettings, TWFRM_VEZO_WebMapSettings>();
+    registry.RegisterClass<TWClass_VEZO_ObjectMethod, TWFRM_VEZO_ObjectMethod>();
+    registry.RegisterClass<TWClass_VEZO_MapObjectLink, TWFRM_VEZO_MapObjectLink>();
+    // The user's map preferences.
+    registry.RegisterClass<TWClass_VEZO_Behavior, TWFRM_VEZO_Behavior>();
+    registry.RegisterClass<TWClass_VEZO_BehaviorSelection, TWFRM_VEZO_BehaviorSelection>();
+    registry.RegisterClass<TWClass_VEZO_BehaviorSearchMarker, TWFRM_VEZO_BehaviorSearchMarker>();
+    registry.RegisterClass<TWClass_VEZO_BehaviorQuickSearch, TWFRM_VEZO_BehaviorQuickSearch>();
 }
