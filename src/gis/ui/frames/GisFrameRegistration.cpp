@@ -1,5 +1,8 @@
 #include "gis/ui/frames/GisFrameRegistration.h"
 
+#include "gis/layout/TW_QVC_MapRotation.h"
+#include "gis/map/TW_VEZO_DigitizeField.h"
+#include "gis/map/TW_VEZO_DigitizeObject.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
 #include "gis/map/TW_VEZO_LayerConfig.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
@@ -12,10 +15,13 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/ui/frames/TWFRM_QVC_MapRotation.h"
 #include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorSearchMarker.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorSelection.h"
+#include "gis/ui/frames/TWFRM_VEZO_DigitizeField.h"
+#include "gis/ui/frames/TWFRM_VEZO_DigitizeObject.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerBasic.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapObjectLink.h"
 #include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
@@ -42,4 +48,9 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_VEZO_BehaviorSelection, TWFRM_VEZO_BehaviorSelection>();
     registry.RegisterClass<TWClass_VEZO_BehaviorSearchMarker, TWFRM_VEZO_BehaviorSearchMarker>();
     registry.RegisterClass<TWClass_VEZO_BehaviorQuickSearch, TWFRM_VEZO_BehaviorQuickSearch>();
+    // Digitising into the map.
+    registry.RegisterClass<TWClass_VEZO_DigitizeField, TWFRM_VEZO_DigitizeField>();
+    registry.RegisterClass<TWClass_VEZO_DigitizeObject, TWFRM_VEZO_DigitizeObject>();
+    // The quick setting of a layout map.
+    registry.RegisterClass<TWClass_QVC_MapRotation, TWFRM_QVC_MapRotation>();
 }
