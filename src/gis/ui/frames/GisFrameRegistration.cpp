@@ -1,6 +1,7 @@
 #include "gis/ui/frames/GisFrameRegistration.h"
 
 #include "gis/layout/TW_QVC_MapRotation.h"
+#include "gis/layout/TW_ScaleBar.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
@@ -16,6 +17,7 @@
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/ui/frames/TWFRM_QVC_MapRotation.h"
+#include "gis/ui/frames/TWFRM_ScaleBar.h"
 #include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorSearchMarker.h"
@@ -53,4 +55,5 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_VEZO_DigitizeObject, TWFRM_VEZO_DigitizeObject>();
     // The quick setting of a layout map.
     registry.RegisterClass<TWClass_QVC_MapRotation, TWFRM_QVC_MapRotation>();
+    registry.RegisterClass<TWClass_ScaleBar, TWFRM_ScaleBar>();
 }
