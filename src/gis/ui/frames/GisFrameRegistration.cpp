@@ -16,6 +16,7 @@
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/query/TW_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/TWFRM_QVC_MapRotation.h"
 #include "gis/ui/frames/TWFRM_ScaleBar.h"
 #include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
@@ -27,6 +28,7 @@
 #include "gis/ui/frames/TWFRM_VEZO_LayerBasic.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapObjectLink.h"
 #include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
+#include "gis/ui/frames/TWFRM_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapSettings.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapStartView.h"
@@ -56,4 +58,6 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     // The quick setting of a layout map.
     registry.RegisterClass<TWClass_QVC_MapRotation, TWFRM_QVC_MapRotation>();
     registry.RegisterClass<TWClass_ScaleBar, TWFRM_ScaleBar>();
+    // The result of another topology operation an operation works on.
+    registry.RegisterClass<TWClass_VEZO_TSQLinkSource, TWFRM_VEZO_TSQLinkSource>();
 }
