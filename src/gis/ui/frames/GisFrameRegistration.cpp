@@ -1,6 +1,8 @@
 #include "gis/ui/frames/GisFrameRegistration.h"
 
 #include "gis/layout/TW_QVC_MapRotation.h"
+#include "gis/layout/TW_VEZO_MapLegendItemOptions.h"
+#include "gis/layout/TW_VEZO_MapLegendLayerOptions.h"
 #include "gis/layout/TW_ScaleBar.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
@@ -30,6 +32,8 @@
 #include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapLegend_ItemOptions.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapLegend_LayerOptions.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapSettings.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapStartView.h"
 #include "gis/ui/frames/TWFRM_VEZO_QuickSearchParams.h"
@@ -58,6 +62,8 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     // The quick setting of a layout map.
     registry.RegisterClass<TWClass_QVC_MapRotation, TWFRM_QVC_MapRotation>();
     registry.RegisterClass<TWClass_ScaleBar, TWFRM_ScaleBar>();
+    registry.RegisterClass<TWClass_VEZO_MapLegend_LayerOptions, TWFRM_VEZO_MapLegend_LayerOptions>();
+    registry.RegisterClass<TWClass_VEZO_MapLegend_ItemOptions, TWFRM_VEZO_MapLegend_ItemOptions>();
     // The result of another topology operation an operation works on.
     registry.RegisterClass<TWClass_VEZO_TSQLinkSource, TWFRM_VEZO_TSQLinkSource>();
 }
