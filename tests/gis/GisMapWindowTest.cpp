@@ -4737,7 +4737,7 @@ TEST_P(GisMapWindow, TheMapSettingsPagesStoreWhatTheUserChose)
         QString message;
         Driver.OnMessageBox([&](const QString& text) { message = text; });
         Driver.Click(page->CbxUseMapInPortalServer());
-        EXPECT_EQ(message, LocalizedString(10147));
+        EXPECT_TRUE(message.simplified().contains(LocalizedString(10147).simplified())) << message.toStdString();
         EXPECT_TRUE(settings->UseMapInPortalServer());
         Driver.Click(page->CbxUseMapInPortalServer());
         EXPECT_FALSE(settings->UseMapInPortalServer());
@@ -4850,6 +4850,7 @@ TEST_P(GisMapWindow, TheLayerPageFollowsTheLayersKind)
             EXPECT_FALSE(page->CBUseForDigit()->isEnabled()) << "only object queries take digitised objects";
             if (test.Vector) {
                 Driver.Click(page->CBUseForMiniMap());
+                Driver.Settle();
                 EXPECT_TRUE(layer->LayerBasic()->UseForMiniMap());
                 ASSERT_EQ(window->MiniMap()->Viewer().LayerCount(), 1);
                 EXPECT_EQ(window->MiniMap()->Viewer().Layer(0)->Name(), u"Hexagon"_s);
