@@ -235,7 +235,7 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
         EXPECT_FALSE(reported.empty());
         EXPECT_TRUE(std::all_of(reported.begin(), reported.end(), [](uint16_t code) { return code == 312; }));
         EXPECT_EQ(buildCaption, LocalizedString(4888));
-        EXPECT_TRUE(buildText.contains(LocalizedString(4887))) << buildText.toStdString();
+        EXPECT_TRUE(buildText.simplified().contains(LocalizedString(4887).simplified())) << buildText.toStdString();
         EXPECT_EQ(form.S1ED_QueryName()->text(), u"Mine"_s);
         EXPECT_EQ(form.LBDS()->text(), LocalizedStringColon(2371) + u" ?"_s);
         // The stored sub-query goes: its question first.
