@@ -77,12 +77,18 @@
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
+#include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorSelection.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerBasic.h"
+#include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
+#include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapSettings.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapStartView.h"
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
@@ -106,6 +112,7 @@
 #include "logs/elements/TW_DrawVarPicture.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexListView.h"
@@ -4874,6 +4881,56 @@ TEST_P(GisMapWindow, TheLayerPageFollowsTheLayersKind)
     }
 }
 
+// "Preferences" from the tool bar: the scale bar and the selection's outline apply to the open map
+// at once (308); the zoom level of a quick-search hit is offered only with "Zoom to object".
+TEST_P(GisMapWindow, ThePreferencesPagesApplyToTheOpenMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* behaviour = dynamic_cast<TWClass_VEZO_Behavior*>(dialog.WorkParams);
+        ASSERT_NE(behaviour, nullptr);
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_Behavior>(dialog);
+        ASSERT_NE(page, nullptr);
+        const bool shown = behaviour->ShowScalebar();
+        EXPECT_EQ(page->CBScalebar()->isChecked(), shown);
+        Driver.Click(page->CBScalebar());
+        Driver.Settle();
+        EXPECT_EQ(behaviour->ShowScalebar(), !shown);
+        EXPECT_EQ(window->ScaleBar()->isVisible(), !shown);
+        Driver.Click(page->CBScalebar());
+        Driver.Settle();
+        EXPECT_EQ(window->ScaleBar()->isVisible(), shown);
+
+        TWClass_VEZO_BehaviorSelection* selection = behaviour->VEZO_BehaviorSelection();
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, selection));
+        auto* selectionPage = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_BehaviorSelection>(dialog);
+        ASSERT_NE(selectionPage, nullptr);
+        const bool outline = selection->ShowOnlySelectionOutline();
+        Driver.Click(selectionPage->CBOutlineOnly());
+        Driver.Settle();
+        EXPECT_EQ(window->Viewer().SelectionOutlineOnly, !outline);
+        Driver.Click(selectionPage->CBOutlineOnly());
+        Driver.Settle();
+        EXPECT_EQ(window->Viewer().SelectionOutlineOnly, outline);
+
+        TWClass_VEZO_BehaviorQuickSearch* search = behaviour->VEZO_BehaviorQuickSearch();
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, search));
+        auto* searchPage = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_BehaviorQuickSearch>(dialog);
+        ASSERT_NE(searchPage, nullptr);
+        const bool zoom = search->UseZoom();
+        EXPECT_EQ(searchPage->SpinZoomPercent()->isEnabled(), zoom);
+        Driver.Click(searchPage->CBZoom());
+        EXPECT_EQ(searchPage->SpinZoomPercent()->isEnabled(), !zoom);
+        Driver.Click(searchPage->CBZoom());
+        EXPECT_EQ(search->UseZoom(), zoom);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPreferences));
+    Driver.ExpectAllWindowsSeen();
+}
+
 // The presentation of a query layer on the open map: "Build" opens the layer's presentation dialog,
 // and the page shows (and stores) the text the layer has after it.
 TEST_P(GisMapWindow, TheQueryLayersPresentationIsBuiltWithThePresentationDialog)
@@ -4904,6 +4961,18 @@ TEST_P(GisMapWindow, TheQueryLayersPresentationIsBuiltWithThePresentationDialog)
         // The page shows the layer's new text and stores it as typed text is stored.
         EXPECT_EQ(page->Memo1()->toPlainText(), QString(built).replace(u"\r\n"_s, u"\n"_s));
         EXPECT_EQ(config->LayerConfigString(), built);
+        // The first command offered on the layer's objects, chosen anew with the keyboard.
+        auto* method = dynamic_cast<TWClass_VEZO_ObjectMethod*>(config->SingleObjectMethods()->CollectionItemClass(0));
+        ASSERT_NE(method, nullptr);
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, method));
+        auto* methodPage = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_ObjectMethod>(dialog);
+        ASSERT_NE(methodPage, nullptr);
+        const int graphic = methodPage->CBMethod()->findText(u"Edit graphic"_s);
+        ASSERT_GT(graphic, methodPage->CBMethod()->currentIndex());
+        methodPage->CBMethod()->setFocus();
+        while (methodPage->CBMethod()->currentIndex() < graphic)
+            QTest::keyClick(methodPage->CBMethod(), Qt::Key_Down);
+        EXPECT_EQ(method->MethodID(), 2);
         Driver.Dismiss(dialog);
     });
     ChooseLegendEntry(*menu, 1087, Driver);
