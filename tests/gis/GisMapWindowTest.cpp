@@ -85,6 +85,26 @@
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
+#include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorSelection.h"
+#include "gis/ui/frames/TWFRM_VEZO_LayerBasic.h"
+#include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
+#include "gis/query/TW_VEZO_ObjectMethod.h"
+#include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapSettings.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapStartView.h"
+#include "gis/map/TW_VEZO_MapStartView.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexButton.h"
+#include "PropertyDialogSteps.h"
 #include "gis/ui/window/TMethVEZOChooseMap.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TBorlexVEZOExtentHistory.h"
@@ -100,6 +120,7 @@
 #include "logs/elements/TW_DrawVarPicture.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexListView.h"
@@ -4903,6 +4924,261 @@ TEST_P(GisMapWindow, ThePropertyDialogsChangeCodesActAsTheyStandForAndAnyOtherOn
     user->LoadFromUserRegistry();
     EXPECT_FALSE(user->ShowScalebar());
     EXPECT_TRUE(user->VEZO_BehaviorSelection()->ShowOnlySelectionOutline());
+}
+
+// The map's settings from "Map properties": the portal functions need the web's coordinate system
+// and say so at once; the system comes from its dialog and the window takes it; the start view is
+// the full map or a centre and scale typed or taken from the map.
+TEST_P(GisMapWindow, TheMapSettingsPagesStoreWhatTheUserChose)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    MapDocumentID = StoreMap(u"Plain map"_s, false, 0);
+    TMethVEzoWindow* window = OpenMapFromTree(u"Plain map"_s);
+    ASSERT_NE(window, nullptr);
+    TWClass_VEZO_MapSettings* settings = window->Map()->MapSettings();
+    ASSERT_EQ(settings->EPSGCode(), 0u);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_MapSettings>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->BtnEditEPSG()->text(), u"0"_s);
+        EXPECT_EQ(ButtonsThatSayNothing(*page), QStringList());
+        // The portal functions with no system: the validity message comes at the click.
+        QString message;
+        Driver.OnMessageBox([&](const QString& text) { message = text; });
+        Driver.Click(page->CbxUseMapInPortalServer());
+        EXPECT_TRUE(message.simplified().contains(LocalizedString(10147).simplified())) << message.toStdString();
+        EXPECT_TRUE(settings->UseMapInPortalServer());
+        Driver.Click(page->CbxUseMapInPortalServer());
+        EXPECT_FALSE(settings->UseMapInPortalServer());
+        // A click on the label toggles its box.
+        const bool autoShow = settings->AutoShowPortalDisplay();
+        QTest::mouseClick(page->LB1(), Qt::LeftButton);
+        EXPECT_EQ(settings->AutoShowPortalDisplay(), !autoShow);
+        EXPECT_EQ(page->CBAutoShowPortal()->isChecked(), !autoShow);
+        // The system from its dialog: stored, shown, and the window takes it (310).
+        Driver.OnWindow<TDlgSelectEPSGCode>([&](TDlgSelectEPSGCode& choice) {
+            if (!choice.EasyModeButton()->isChecked())
+                Driver.Click(choice.EasyModeButton());
+            Driver.Type(choice.SearchEdit(), u"EPSG:25832)"_s);
+            QListWidget* list = choice.SystemList();
+            QListWidgetItem* utm = nullptr;
+            for (int i = 0; i < list->count() && !utm; ++i)
+                if (QListWidgetItem* item = list->item(i);
+                    !item->isHidden() && item->data(Qt::UserRole).toInt() == 25832)
+                    utm = item;
+            ASSERT_NE(utm, nullptr);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(utm).center());
+            Driver.Click(choice.ButtonOK());
+        });
+        page->BtnEditEPSG()->Button()->trigger();
+        Driver.Settle();
+        EXPECT_EQ(settings->EPSGCode(), 25832u);
+        EXPECT_EQ(page->BtnEditEPSG()->text(), u"25832"_s);
+        // As projinfo names EPSG:25832.
+        EXPECT_EQ(window->StatusCoordinateSystem()->text(), u"Coordinate system: ETRS89 / UTM zone 32N"_s);
+        EXPECT_EQ(window->Viewer().CRS().EPSG(), 25832);
+        // Decimals typed and left by Tab.
+        Driver.Type(page->SpinEditDecimals(), u"3"_s);
+        QTest::keyClick(page->SpinEditDecimals()->Editor(), Qt::Key_Tab);
+        EXPECT_EQ(settings->CoordDisplayDecimals(), 3);
+
+        // The start view: custom enables its group, "Take from map" copies the viewer's centre and
+        // scale, a typed centre is stored, the full map disables the group again.
+        TWClass_VEZO_MapStartView* view = settings->MapStartView();
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, view));
+        auto* start = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_MapStartView>(dialog);
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(start->CBFullScreen()->isChecked());
+        EXPECT_FALSE(start->Group1()->isEnabled());
+        EXPECT_EQ(start->SpinX()->FloatDecimals(), 3);
+        Driver.Click(start->CBUserDefined());
+        EXPECT_EQ(view->StartViewType(), svt_Userdefined);
+        EXPECT_TRUE(start->Group1()->isEnabled());
+        Driver.Click(start->BtnTakeFromMap());
+        const TGisExtent visible = window->Viewer().VisibleExtent();
+        EXPECT_DOUBLE_EQ(view->CenterX(), visible.XMin + (visible.XMax - visible.XMin) / 2);
+        EXPECT_DOUBLE_EQ(view->CenterY(), visible.YMin + (visible.YMax - visible.YMin) / 2);
+        EXPECT_EQ(view->ScaleValue(), window->Map()->CurrentScale());
+        EXPECT_GT(view->ScaleValue(), 0);
+        Driver.Type(start->SpinX(), u"500100,25"_s);
+        QTest::keyClick(start->SpinX()->Editor(), Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(view->CenterX(), 500100.25);
+        Driver.Type(start->SpinScale(), u"2500"_s);
+        QTest::keyClick(start->SpinScale()->Editor(), Qt::Key_Tab);
+        EXPECT_EQ(view->ScaleValue(), 2500);
+        Driver.Click(start->CBFullScreen());
+        EXPECT_EQ(view->StartViewType(), svt_FullExtent);
+        EXPECT_FALSE(start->Group1()->isEnabled());
+        EXPECT_DOUBLE_EQ(view->CenterX(), 500100.25) << "the centre is kept";
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdMapSettings));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// A layer's "Properties": a shapefile layer offers the overview map, which the window builds at
+// once, and its typed parameter text reaches the kernel layer; a raster layer has no selectable
+// objects and no place in the overview.
+TEST_P(GisMapWindow, TheLayerPageFollowsTheLayersKind)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetEPSGCode(25832);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"grid.tif"_s), u"TIF"_s), u"TIF"_s, u"Grid"_s);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s);
+    MapDocumentID = StoreBytes(u"Layer map"_s, stored->SaveToBytes());
+    TMethVEzoWindow* window = OpenMapFromTree(u"Layer map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    const auto rowOf = [&](const QString& name) {
+        QAbstractItemModel* model = window->Legend()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data().toString() == name)
+                return model->index(row, 0);
+        return QModelIndex();
+    };
+    struct TCase
+    {
+        QString Layer;
+        bool Vector;
+    };
+    for (const TCase& test : {TCase{u"Grid"_s, false}, TCase{u"Hexagon"_s, true}}) {
+        SCOPED_TRACE(test.Layer.toStdString());
+        const QModelIndex row = rowOf(test.Layer);
+        ASSERT_TRUE(row.isValid());
+        QMenu* menu = OpenLegendMenu(*window, row, Driver);
+        ASSERT_NE(menu, nullptr);
+        Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* layer = dynamic_cast<TWClass_VEZO_LayerElementar*>(dialog.WorkParams);
+            ASSERT_NE(layer, nullptr);
+            auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_LayerBasic>(dialog);
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->CBSelectable()->isEnabled(), test.Vector);
+            EXPECT_EQ(page->CBSelectable()->isChecked(), test.Vector && layer->LayerBasic()->ObjectsSelectable());
+            EXPECT_EQ(page->CBUseForMiniMap()->isEnabled(), test.Vector);
+            EXPECT_FALSE(page->CBUseForDigit()->isEnabled()) << "only object queries take digitised objects";
+            if (test.Vector) {
+                Driver.Click(page->CBUseForMiniMap());
+                Driver.Settle();
+                EXPECT_TRUE(layer->LayerBasic()->UseForMiniMap());
+                ASSERT_EQ(window->MiniMap()->Viewer().LayerCount(), 1);
+                EXPECT_EQ(window->MiniMap()->Viewer().Layer(0)->Name(), u"Hexagon"_s);
+                Driver.Click(page->CBSelectable());
+                EXPECT_EQ(layer->LayerBasic()->ObjectsSelectable(), page->CBSelectable()->isChecked());
+                // The parameter text typed line by line reaches the kernel layer (312).
+                page->MemoConfigString()->clear();
+                QTest::keyClicks(page->MemoConfigString(), u"[TatukGIS Layer]"_s);
+                QTest::keyClick(page->MemoConfigString(), Qt::Key_Return);
+                QTest::keyClicks(page->MemoConfigString(), u"Area.Color=BLUE"_s);
+                Driver.Settle();
+                EXPECT_EQ(layer->LayerBasic()->StoredLayerConfigString(), u"[TatukGIS Layer]\r\nArea.Color=BLUE"_s);
+                TW_GisLayer* kernel = window->Viewer().FindLayer(u"Hexagon"_s);
+                ASSERT_NE(kernel, nullptr);
+                EXPECT_EQ(kernel->Params().Value(u"Area.Color"_s), u"BLUE"_s);
+            }
+            Driver.Dismiss(dialog);
+        });
+        ChooseLegendEntry(*menu, 1087, Driver);
+        Driver.ExpectAllWindowsSeen();
+    }
+}
+
+// "Preferences" from the tool bar: the scale bar and the selection's outline apply to the open map
+// at once (308); the zoom level of a quick-search hit is offered only with "Zoom to object".
+TEST_P(GisMapWindow, ThePreferencesPagesApplyToTheOpenMap)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* behaviour = dynamic_cast<TWClass_VEZO_Behavior*>(dialog.WorkParams);
+        ASSERT_NE(behaviour, nullptr);
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_Behavior>(dialog);
+        ASSERT_NE(page, nullptr);
+        const bool shown = behaviour->ShowScalebar();
+        EXPECT_EQ(page->CBScalebar()->isChecked(), shown);
+        Driver.Click(page->CBScalebar());
+        Driver.Settle();
+        EXPECT_EQ(behaviour->ShowScalebar(), !shown);
+        EXPECT_EQ(window->ScaleBar()->isVisible(), !shown);
+        Driver.Click(page->CBScalebar());
+        Driver.Settle();
+        EXPECT_EQ(window->ScaleBar()->isVisible(), shown);
+
+        TWClass_VEZO_BehaviorSelection* selection = behaviour->VEZO_BehaviorSelection();
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, selection));
+        auto* selectionPage = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_BehaviorSelection>(dialog);
+        ASSERT_NE(selectionPage, nullptr);
+        const bool outline = selection->ShowOnlySelectionOutline();
+        Driver.Click(selectionPage->CBOutlineOnly());
+        Driver.Settle();
+        EXPECT_EQ(window->Viewer().SelectionOutlineOnly, !outline);
+        Driver.Click(selectionPage->CBOutlineOnly());
+        Driver.Settle();
+        EXPECT_EQ(window->Viewer().SelectionOutlineOnly, outline);
+
+        TWClass_VEZO_BehaviorQuickSearch* search = behaviour->VEZO_BehaviorQuickSearch();
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, search));
+        auto* searchPage = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_BehaviorQuickSearch>(dialog);
+        ASSERT_NE(searchPage, nullptr);
+        const bool zoom = search->UseZoom();
+        EXPECT_EQ(searchPage->SpinZoomPercent()->isEnabled(), zoom);
+        Driver.Click(searchPage->CBZoom());
+        EXPECT_EQ(searchPage->SpinZoomPercent()->isEnabled(), !zoom);
+        Driver.Click(searchPage->CBZoom());
+        EXPECT_EQ(search->UseZoom(), zoom);
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdPreferences));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The presentation of a query layer on the open map: "Build" opens the layer's presentation dialog,
+// and the page shows (and stores) the text the layer has after it.
+TEST_P(GisMapWindow, TheQueryLayersPresentationIsBuiltWithThePresentationDialog)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
+    ASSERT_NE(menu, nullptr);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(dialog.WorkParams);
+        ASSERT_NE(layer, nullptr);
+        auto* config = dynamic_cast<TWClass_VEZO_LayerConfig*>(layer->WQQuery()->VEZO_LayerConfig());
+        ASSERT_NE(config, nullptr);
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, config));
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_LayerConfig>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->BtnBuild()->toolTip(), u"Build"_s);
+        Driver.OnWindow<TDlgVEZOLayerPresentation>([&](TDlgVEZOLayerPresentation& presentation) {
+            EXPECT_EQ(presentation.windowTitle(), u"Presentation options: Boreholes"_s);
+            Driver.Type(presentation.EdMarkerColor, u"RED"_s);
+            Driver.Click(presentation.BTOK);
+        });
+        Driver.Click(page->BtnBuild());
+        Driver.Settle();
+        const QString built = layer->LayerBasic()->LayerConfigString();
+        EXPECT_TRUE(built.contains(u"Marker.Color=RED"_s)) << built.toStdString();
+        // The page shows the layer's new text and stores it as typed text is stored.
+        EXPECT_EQ(page->Memo1()->toPlainText(), QString(built).replace(u"\r\n"_s, u"\n"_s));
+        EXPECT_EQ(config->LayerConfigString(), built);
+        // The first command offered on the layer's objects, chosen anew with the keyboard.
+        auto* method = dynamic_cast<TWClass_VEZO_ObjectMethod*>(config->SingleObjectMethods()->CollectionItemClass(0));
+        ASSERT_NE(method, nullptr);
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, method));
+        auto* methodPage = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_ObjectMethod>(dialog);
+        ASSERT_NE(methodPage, nullptr);
+        const int graphic = methodPage->CBMethod()->findText(u"Edit graphic"_s);
+        ASSERT_GT(graphic, methodPage->CBMethod()->currentIndex());
+        methodPage->CBMethod()->setFocus();
+        while (methodPage->CBMethod()->currentIndex() < graphic)
+            QTest::keyClick(methodPage->CBMethod(), Qt::Key_Down);
+        EXPECT_EQ(method->MethodID(), 2);
+        Driver.Dismiss(dialog);
+    });
+    ChooseLegendEntry(*menu, 1087, Driver);
+    Driver.ExpectAllWindowsSeen();
 }
 
 // The object-data button offers the commands the active layer has for its objects; the one chosen

@@ -9,6 +9,7 @@
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
+#include "gis/ui/frames/GisFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -94,6 +95,7 @@ void RegisterFrameClasses()
     RegisterQVConfigFrameClasses(registry);
     RegisterSectionsFrameClasses(registry);
     RegisterChartsFrameClasses(registry);
+    RegisterGisFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();

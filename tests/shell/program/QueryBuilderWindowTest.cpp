@@ -7,6 +7,8 @@
 #include "TBorlexWindowSteps.h"
 #include "TW_GuidePictures.h"
 
+#include "PropertyDialogSteps.h"
+
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
@@ -16,7 +18,12 @@
 #include "database/schema/TPJO_PrjDefs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "gis/map/TW_VEZO_LayerConfig.h"
+#include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexMessageDialog.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexGroupBox.h"
@@ -43,12 +50,15 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -188,8 +198,44 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
     driver.OnWindow<TMethBuildObjectQuery>([&](TMethBuildObjectQuery& form) {
         ExpectButtonsShowWhatTheyDo(form);
         EXPECT_EQ(form.Page(), 1);
-        EXPECT_FALSE(form.S1BT_VEZOLayerConfig()->isEnabled());
-        EXPECT_EQ(form.S1BT_VEZOLayerConfig()->toolTip(), LocalizedString(10250));
+        // "Presentation options": the query's map presentation, typed line by line; "Build" needs
+        // the query's layer on an open map and says so.
+        EXPECT_TRUE(form.S1BT_VEZOLayerConfig()->isEnabled());
+        EXPECT_EQ(form.S1BT_VEZOLayerConfig()->toolTip(), LocalizedString(3167));
+        std::vector<uint16_t> reported;
+        QString buildCaption;
+        QString buildText;
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(3167));
+            auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_LayerConfig>(dialog);
+            ASSERT_NE(page, nullptr);
+            TBorlexFrameHandler& handler = dialog.ClassEditPanel()->FrameHandler();
+            const TFrameNotifyHook before = handler.OnNotify;
+            handler.OnNotify = [&](uint16_t notification, uint16_t param, TW_Borlex* sender) {
+                if (notification == fnt_PropertyChange)
+                    reported.push_back(param);
+                if (before)
+                    before(notification, param, sender);
+            };
+            QTest::mouseClick(page->Memo1()->viewport(), Qt::LeftButton);
+            QTest::keyClicks(page->Memo1(), u"[TatukGIS Layer]"_s);
+            QTest::keyClick(page->Memo1(), Qt::Key_Return);
+            QTest::keyClicks(page->Memo1(), u"Area.Color=RED"_s);
+            driver.Settle();
+            driver.OnWindow<TBorlexMessageDialog>([&](TBorlexMessageDialog& message) {
+                buildCaption = message.windowTitle();
+                for (const QLabel* label : message.findChildren<QLabel*>())
+                    buildText += label->text();
+                driver.Dismiss(message);
+            });
+            driver.Click(page->BtnBuild());
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(form.S1BT_VEZOLayerConfig());
+        EXPECT_FALSE(reported.empty());
+        EXPECT_TRUE(std::all_of(reported.begin(), reported.end(), [](uint16_t code) { return code == 312; }));
+        EXPECT_EQ(buildCaption, LocalizedString(4888));
+        EXPECT_TRUE(buildText.simplified().contains(LocalizedString(4887).simplified())) << buildText.toStdString();
         EXPECT_EQ(form.S1ED_QueryName()->text(), u"Mine"_s);
         EXPECT_EQ(form.LBDS()->text(), LocalizedStringColon(2371) + u" ?"_s);
         // The stored sub-query goes: its question first.
@@ -295,6 +341,9 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
     EXPECT_EQ(storedCondition->Condition(), u">=:?"_s);
     EXPECT_EQ(storedCondition->LastParamValue(), u"3"_s);
     EXPECT_EQ(stored->Queries()->SortType(), wqsqs_NoSort);
+    const auto* presentation = dynamic_cast<const TWClass_VEZO_LayerConfig*>(stored->VEZO_LayerConfig());
+    ASSERT_NE(presentation, nullptr);
+    EXPECT_EQ(presentation->LayerConfigString(), u"[TatukGIS Layer]\r\nArea.Color=RED"_s);
 
     // The node shows the new name and, opened, the objects of the run (no question again).
     const QStringList renamed = project + QStringList{objectsCaption, u"Deep ones"_s};

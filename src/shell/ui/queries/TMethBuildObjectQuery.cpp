@@ -169,9 +169,6 @@ void TMethBuildObjectQuery::BuildPage1(QWidget* page)
     FS1BT_VEZOLayerConfig =
         PlaceQueryButton(options, u"S1BT_VEZOLayerConfig"_s, 3167, GlyphI_AddFileLayer, 3167, 196, 24, 180);
     FS1BT_VEZOLayerConfig->setText(LocalizedStringEllipsis(3167));
-    // The map presentation belongs to the map window, which this version does not have.
-    FS1BT_VEZOLayerConfig->setEnabled(false);
-    FS1BT_VEZOLayerConfig->setToolTip(LocalizedString(10250));
     FS1BT_TemplateDestFields = PlaceQueryButton(options, u"S1BT_TemplateDestFields"_s, 6513,
                                                 GlyphI_Schraubenschluessel, 6513, 382, 24, 180);
     FS1BT_TemplateDestFields->setText(LocalizedStringEllipsis(6513));
@@ -196,6 +193,10 @@ void TMethBuildObjectQuery::BuildPage1(QWidget* page)
     connect(FS1BT_Layouts, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded(
             [this] { EditInPropertyDialog(FController->WorkQuery().FavouredQueryLayouts(), 1058); });
+    });
+    connect(FS1BT_VEZOLayerConfig, &QPushButton::clicked, this, [this] {
+        ApplicationRunGuarded(
+            [this] { EditInPropertyDialog(FController->WorkQuery().VEZO_LayerConfig(), 3167); });
     });
     connect(FS1BT_TemplateDestFields, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
