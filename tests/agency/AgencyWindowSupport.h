@@ -84,7 +84,7 @@ inline QStringList ProtocolLines(const TDlgShowProtokoll& protocol)
 inline void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)
 {
     std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s, u"MPBORLEX"_s})
         access.OBJECT_PrepareObjectType(type, source.get(), project,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
@@ -138,7 +138,7 @@ inline void InstallExchangeTypes(const QStringList& codeLists)
 {
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s, u"MPBORLEX"_s})
         if (!SystemObjectTypeDefinitions()->HasObjectType(type))
             SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
     ASSERT_NE(DictionaryRegistration(), nullptr);
