@@ -7,6 +7,7 @@
 #include "agency/ui/TMeth_JOPH_UpdateArchive.h"
 #include "agency/ui/TMeth_KWEP_ImportExtData.h"
 #include "agency/ui/TMeth_KWEP_MoveToArchive.h"
+#include "agency/ui/TMeth_PESK_Geothermie.h"
 #include "agency/ui/TMeth_QK_ImportToArchive.h"
 #include "commands/TW_MethodHandler.h"
 
@@ -20,4 +21,5 @@ void AgencyUi_RegisterExchangeForms()
     RegisterMethodForm(CWT_QK_ImportToArchive, [] { return CreateBorlexForm<TMeth_QK_ImportToArchive>(); });
     RegisterMethodForm(CWT_BEXOL_ImportExtData, [] { return CreateBorlexForm<TMeth_BEXOL_ImportExtData>(); });
     RegisterMethodForm(CWT_ShowABVZVkQ, [] { return CreateBorlexForm<TFunc_ShowZVkQPDF>(); });
+    RegisterMethodForm(CWT_PESK_Geothermie, [] { return CreateBorlexForm<TMeth_PESK_Geothermie>(); });
 }
