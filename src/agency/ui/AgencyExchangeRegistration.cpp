@@ -8,6 +8,7 @@
 #include "agency/ui/TMeth_KWEP_ImportExtData.h"
 #include "agency/ui/TMeth_KWEP_MoveToArchive.h"
 #include "agency/ui/TMeth_PESK_Geothermie.h"
+#include "agency/ui/TMeth_SampleMixer.h"
 #include "agency/ui/TMeth_QK_ImportToArchive.h"
 #include "commands/TW_MethodHandler.h"
 
@@ -22,4 +23,5 @@ void AgencyUi_RegisterExchangeForms()
     RegisterMethodForm(CWT_BEXOL_ImportExtData, [] { return CreateBorlexForm<TMeth_BEXOL_ImportExtData>(); });
     RegisterMethodForm(CWT_ShowABVZVkQ, [] { return CreateBorlexForm<TFunc_ShowZVkQPDF>(); });
     RegisterMethodForm(CWT_PESK_Geothermie, [] { return CreateBorlexForm<TMeth_PESK_Geothermie>(); });
+    RegisterMethodForm(CWT_SampleMixer, [] { return CreateBorlexForm<TMeth_SampleMixer>(); });
 }
