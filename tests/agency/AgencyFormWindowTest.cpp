@@ -18,13 +18,7 @@ using namespace AgencyWindowSupport;
 
 void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 {
-    QString whyNot;
-    for (const QString& folder : {workFolder, archiveFolder}) {
-        QDir().mkpath(folder);
-        TPJO_Database database(FDC_DataBase, u"Setup"_s);
-        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        BuildExchangeSchema(database, {folder == workFolder ? u"W00001"_s : u"TK5917"_s});
-    }
+    BuildFolderDatabases(workFolder, {u"W00001"_s}, archiveFolder, {u"TK5917"_s});
 }
 
 TEST(AgencyFormWindow, TheFormOfTheSystemLibraryReachesTheDesktopOpenerUnchanged)

@@ -89,6 +89,24 @@ inline void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
 
+// The SQLite databases of the two folders with the exchange's types and their projects; fill,
+// when given, writes a database's objects (the working database's first).
+inline void BuildFolderDatabases(const QString& workFolder, const QStringList& workProjects,
+                                 const QString& archiveFolder, const QStringList& archiveProjects,
+                                 const std::function<void(TPJO_Database& database, bool work)>& fill = {})
+{
+    QString whyNot;
+    for (const bool work : {true, false}) {
+        const QString& folder = work ? workFolder : archiveFolder;
+        QDir().mkpath(folder);
+        TPJO_Database database(FDC_DataBase, u"Setup"_s);
+        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
+        BuildExchangeSchema(database, work ? workProjects : archiveProjects);
+        if (fill)
+            fill(database, work);
+    }
+}
+
 // The two databases registered beside the program's own, and the archive exchange switched on.
 inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
 {

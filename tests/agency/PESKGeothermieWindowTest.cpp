@@ -21,14 +21,9 @@ using namespace AgencyWindowSupport;
 
 void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 {
-    QString whyNot;
-    for (const QString& folder : {workFolder, archiveFolder}) {
-        QDir().mkpath(folder);
-        TPJO_Database database(FDC_DataBase, u"Setup"_s);
-        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        BuildExchangeSchema(database, {folder == workFolder ? u"W00001"_s : u"TK5917"_s});
-        if (folder != workFolder)
-            continue;
+    BuildFolderDatabases(workFolder, {u"W00001"_s}, archiveFolder, {u"TK5917"_s}, [](TPJO_Database& database, bool work) {
+        if (!work)
+            return;
         TObjectDatabaseAccess access(database);
         std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
         access.OBJECT_PrepareObjectType(u"KRU2"_s, source.get(), u"W00001"_s,
@@ -37,7 +32,7 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
         for (const QString& code : {u"ms"_s, u" gs"_s, u"gs "_s})
             layers.append(std::map<QString, QString>{{u"PETH1"_s, code}});
         StoreObject(access, u"W00001"_s, 1, u"KRU2"_s, {{u"LONGNAME"_s, u"Well"_s}}, {{u"KRU2SVDA"_s, layers}});
-    }
+    });
 }
 
 TEST(PESKGeothermieWindow, TheStatisticsOfPETH1GoIntoTheChosenFile)

@@ -25,13 +25,8 @@ using namespace AgencyWindowSupport;
 // lacks.
 void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 {
-    QString whyNot;
-    for (const QString& folder : {workFolder, archiveFolder}) {
-        QDir().mkpath(folder);
-        TPJO_Database database(FDC_DataBase, u"Setup"_s);
-        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        const bool work = folder == workFolder;
-        BuildExchangeSchema(database, work ? QStringList{u"W00001"_s} : QStringList{u"TK5917"_s, u"TK5918"_s});
+    BuildFolderDatabases(workFolder, {u"W00001"_s}, archiveFolder, {u"TK5917"_s, u"TK5918"_s},
+                         [](TPJO_Database& database, bool work) {
         TObjectDatabaseAccess access(database);
         PrepareTypes(access, work ? u"W00001"_s : u"TK5917"_s);
         if (work) {
@@ -42,13 +37,13 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
                 StoreObject(access, u"W00001"_s, id, u"MPBORLEX"_s,
                             {{u"LONGNAME"_s, u"New "_s + QString::number(id)},
                              {u"BORLEXGUID"_s, u"N-"_s + QString::number(id)}});
-        } else {
-            StoreObject(access, u"TK5917"_s, 7, u"MPBORLEX"_s,
-                        {{u"LONGNAME"_s, u"Old"_s}, {u"BORLEXGUID"_s, u"G-1"_s}, {u"XCOORD"_s, u"3500000"_s}},
-                        {{u"MPSCHDAT"_s,
-                          {{{u"DEPTH"_s, u"1"_s}, {u"PETRO"_s, u"U"_s}}, {{u"DEPTH"_s, u"2"_s}, {u"PETRO"_s, u"T"_s}}}}});
+            return;
         }
-    }
+        StoreObject(access, u"TK5917"_s, 7, u"MPBORLEX"_s,
+                    {{u"LONGNAME"_s, u"Old"_s}, {u"BORLEXGUID"_s, u"G-1"_s}, {u"XCOORD"_s, u"3500000"_s}},
+                    {{u"MPSCHDAT"_s,
+                      {{{u"DEPTH"_s, u"1"_s}, {u"PETRO"_s, u"U"_s}}, {{u"DEPTH"_s, u"2"_s}, {u"PETRO"_s, u"T"_s}}}}});
+    });
 }
 
 void ClickRow(QTreeWidget* list, const QString& text)

@@ -19,14 +19,9 @@ using namespace AgencyWindowSupport;
 
 void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
 {
-    QString whyNot;
-    for (const QString& folder : {workFolder, archiveFolder}) {
-        QDir().mkpath(folder);
-        TPJO_Database database(FDC_DataBase, u"Setup"_s);
-        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
-        BuildExchangeSchema(database, {folder == workFolder ? u"W00001"_s : u"TK5917"_s});
-        if (folder != workFolder)
-            continue;
+    BuildFolderDatabases(workFolder, {u"W00001"_s}, archiveFolder, {u"TK5917"_s}, [](TPJO_Database& database, bool work) {
+        if (!work)
+            return;
         TObjectDatabaseAccess access(database);
         std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
         access.OBJECT_PrepareObjectType(u"SMPBORE"_s, source.get(), u"W00001"_s,
@@ -38,7 +33,7 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
         StoreObject(access, u"W00001"_s, 1, u"SMPBORE"_s, {{u"LONGNAME"_s, u"B1"_s}},
                     {{u"TRMPROBE"_s, {sample(u"W000010001PRB001"_s, u"P1"_s, u"NEU"_s),
                                       sample(u"W000010001PRB002"_s, u"P2"_s, u"ALT"_s)}}});
-    }
+    });
 }
 
 QStringList Texts(const QListWidget* list)

@@ -1,5 +1,7 @@
 #include "agency/ui/TDlgSelectProject.h"
 
+#include "agency/ui/AgencyUiControls.h"
+
 #include "database/model/TW_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -65,15 +67,11 @@ TDlgSelectProject::TDlgSelectProject(const QString& text, TWClass_Database& data
     inner->addWidget(FKeepDestination);
     layout->addWidget(group, 1);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    FButtonOK = AddTextButton(this, buttons, u"ButtonOK"_s, 1651, BorlexStandardIcon(style(), QStyle::SP_DialogOkButton),
-                              LocalizedString(HintOK));
-    FButtonOK->setDefault(true);
-    FButtonCancel = AddTextButton(this, buttons, u"ButtonCancel"_s, 1652,
-                                  BorlexStandardIcon(style(), QStyle::SP_DialogCancelButton),
-                                  LocalizedString(HintCancel));
-    layout->addLayout(buttons);
+    TBorlexButton* ok = nullptr;
+    TBorlexButton* cancel = nullptr;
+    AddAgencyOKCancel(this, layout, LocalizedString(HintOK), 1652, LocalizedString(HintCancel), ok, cancel);
+    FButtonOK = ok;
+    FButtonCancel = cancel;
     resize(420, 360);
 
     // The project list as read with both of its flags (the database's own list).

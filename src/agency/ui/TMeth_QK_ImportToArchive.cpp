@@ -1,6 +1,7 @@
 #include "agency/ui/TMeth_QK_ImportToArchive.h"
 
 #include "agency/exchange/TQKArchiveStep.h"
+#include "agency/ui/AgencyUiControls.h"
 #include "agency/ui/TDlgSelectProject.h"
 #include "database/model/TW_Database.h"
 #include "foundation/resources/LocalizedString.h"
@@ -31,18 +32,9 @@ constexpr uint16_t TextMesIgnore = 11876;
 constexpr uint16_t TextADCSyn = 11877;
 constexpr uint16_t TextADCCop = 11878;
 
-template <typename TControl>
-TControl* AddControl(QWidget* parent, QBoxLayout* layout, const QString& name)
-{
-    auto* control = new TControl(parent);
-    control->setObjectName(name);
-    layout->addWidget(control);
-    return control;
-}
-
 TBorlexLabel* AddLabel(QWidget* parent, QBoxLayout* layout, const QString& name)
 {
-    auto* label = AddControl<TBorlexLabel>(parent, layout, name);
+    auto* label = AddAgencyControl<TBorlexLabel>(parent, layout, name);
     label->setWordWrap(true);
     return label;
 }
@@ -59,29 +51,29 @@ TMeth_QK_ImportToArchive::TMeth_QK_ImportToArchive(QWidget* parent) : TAgencyExc
     FGBLOC->setObjectName(u"GBLOC"_s);
     auto* loc = new QVBoxLayout(FGBLOC);
     FLBLOC1 = AddLabel(FGBLOC, loc, u"LBLOC1"_s);
-    FCBxCoordinates = AddControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_Coordinates"_s);
-    FCBxGenData = AddControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_GenData"_s);
-    FCBxLayers = AddControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_Layers"_s);
-    FCBxCasing = AddControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_Casing"_s);
+    FCBxCoordinates = AddAgencyControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_Coordinates"_s);
+    FCBxGenData = AddAgencyControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_GenData"_s);
+    FCBxLayers = AddAgencyControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_Layers"_s);
+    FCBxCasing = AddAgencyControl<TBorlexCheckBox>(FGBLOC, loc, u"CBx_Casing"_s);
     FLBLOC2 = AddLabel(FGBLOC, loc, u"LBLOC2"_s);
 
     FGBMes = new TBorlexGroupBox(this);
     FGBMes->setObjectName(u"GBMes"_s);
     auto* mes = new QVBoxLayout(FGBMes);
-    FCBxMESImport = AddControl<TBorlexCheckBox>(FGBMes, mes, u"CBx_MESImport"_s);
+    FCBxMESImport = AddAgencyControl<TBorlexCheckBox>(FGBMes, mes, u"CBx_MESImport"_s);
     FLBMES[0] = AddLabel(FGBMes, mes, u"LBMES1"_s);
     FLBMES[1] = AddLabel(FGBMes, mes, u"LBMES2"_s);
-    FRBMesExtend = AddControl<TBorlexRadioButton>(FGBMes, mes, u"RBMes_Extend"_s);
-    FRBMesIgnore = AddControl<TBorlexRadioButton>(FGBMes, mes, u"RBMes_Ignore"_s);
+    FRBMesExtend = AddAgencyControl<TBorlexRadioButton>(FGBMes, mes, u"RBMes_Extend"_s);
+    FRBMesIgnore = AddAgencyControl<TBorlexRadioButton>(FGBMes, mes, u"RBMes_Ignore"_s);
     FLBMES[2] = AddLabel(FGBMes, mes, u"LBMES3"_s);
     FLBMES[3] = AddLabel(FGBMes, mes, u"LBMES4"_s);
-    FRBMesReplace = AddControl<TBorlexRadioButton>(FGBMes, mes, u"RBMes_Replace"_s);
+    FRBMesReplace = AddAgencyControl<TBorlexRadioButton>(FGBMes, mes, u"RBMes_Replace"_s);
 
     FGBADC = new TBorlexGroupBox(this);
     FGBADC->setObjectName(u"GBADC"_s);
     auto* adc = new QVBoxLayout(FGBADC);
-    FCBADCSyn = AddControl<TBorlexCheckBox>(FGBADC, adc, u"CBADC_SYN"_s);
-    FCBADCCop = AddControl<TBorlexCheckBox>(FGBADC, adc, u"CBADC_COP"_s);
+    FCBADCSyn = AddAgencyControl<TBorlexCheckBox>(FGBADC, adc, u"CBADC_SYN"_s);
+    FCBADCCop = AddAgencyControl<TBorlexCheckBox>(FGBADC, adc, u"CBADC_COP"_s);
 
     for (TBorlexCheckBox* box :
          {FCBxCoordinates, FCBxGenData, FCBxLayers, FCBxCasing, FCBxMESImport, FCBADCSyn, FCBADCCop})
