@@ -79,6 +79,14 @@ inline QStringList ProtocolLines(const TDlgShowProtokoll& protocol)
     return memo ? memo->toPlainText().split(u'\n') : QStringList();
 }
 
+// One type of the exchange's definitions loaded into the database's definitions for the project.
+inline void PrepareType(TObjectDatabaseAccess& access, const QString& type, const QString& project)
+{
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
+    access.OBJECT_PrepareObjectType(type, source.get(), project,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
 // The types loaded into the database's definitions, so that objects can be made without the
 // registered database.
 inline void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)

@@ -25,9 +25,7 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
         if (!work)
             return;
         TObjectDatabaseAccess access(database);
-        std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
-        access.OBJECT_PrepareObjectType(u"KRU2"_s, source.get(), u"W00001"_s,
-                                        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        PrepareType(access, u"KRU2"_s, u"W00001"_s);
         TRows layers;
         for (const QString& code : {u"ms"_s, u" gs"_s, u"gs "_s})
             layers.append(std::map<QString, QString>{{u"PETH1"_s, code}});

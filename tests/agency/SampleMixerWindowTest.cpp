@@ -23,9 +23,7 @@ void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
         if (!work)
             return;
         TObjectDatabaseAccess access(database);
-        std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
-        access.OBJECT_PrepareObjectType(u"SMPBORE"_s, source.get(), u"W00001"_s,
-                                        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        PrepareType(access, u"SMPBORE"_s, u"W00001"_s);
         const auto sample = [](const QString& invid, const QString& name, const QString& status) {
             return std::map<QString, QString>{{u"INVID"_s, invid},   {u"INVNAME"_s, name},  {u"STATUS"_s, status},
                                               {u"INVZBEG"_s, u"1"_s}, {u"INVZEND"_s, u"2"_s}};
