@@ -5,7 +5,10 @@
 // the tables the exchange reads: ABDBKWEP (master data KWEPSTM, the agency tables KWEPST, KWEPSD
 // and KWEPVHW) and ABDBSEP3 (master data S3STAMM, layer titles S3SCHTIT, versioned layers
 // S3SCHDAT) and KLENHA (master data KLETITBA, layers KLESCHGE, KLESCHS3 and KLEGRWS3) and the
-// well KRU2 (master data KRU2STAM, layers, filters KRU2FILT, pipes KRU2ROHR, levels KRU2GRDW).
+// well KRU2 (master data KRU2STAM, layers, filters KRU2FILT, pipes KRU2ROHR, levels KRU2GRDW) and
+// the measuring point MPBORLEX (master data MPSTAMM with coordinates, layers MPSCHDAT) and the
+// well MPWELL (filters S3ASBFI, casing S3ASBRO, samples S3PROBE), the mixed sample SMPMIXED and
+// the sampled borehole SMPBORE (samples TRMPROBE, members SMPMIXMB).
 
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
@@ -16,6 +19,7 @@
 #include "database/model/TW_Databases.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_StringList.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -91,10 +95,49 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> ExchangeDefinitions()
         kruHead->FieldDefs()->AddDoubleFieldDef(name, name);
     kruHead->FieldDefs()->SetFieldCnt();
     AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2SVST"_s, 16, u"LOCHEADN"_s, QString(), {u"SVNAME"_s});
-    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2SVDA"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2SVDA"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s, u"PETH1"_s});
     AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2FILT"_s, 8, u"ASBFILTR"_s, u"FIL"_s, {u"KIND"_s});
     AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2ROHR"_s, 6, u"ASBRTOUR"_s, u"ROH"_s);
     AddObjectTestTable(*definitions, u"KRU2"_s, u"KRU2GRDW"_s, 16, u"LOCHEADN"_s, QString(), {u"GWST"_s});
+    // The measuring point of the archive update by BORLEXGUID: master data with coordinates and
+    // layers of its own, which that update never touches.
+    auto* point = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    point->SetDescriptor(u"MPBORLEX"_s);
+    point->SetDisplayNameCLDefault(u"Measuring point"_s);
+    TWClass_TableStructure* pointHead = AddObjectTestTable(*definitions, u"MPBORLEX"_s, u"MPSTAMM"_s, 1,
+                                                           u"LOCHEAD"_s, u"BOH"_s,
+                                                           {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    for (const QString& name : {u"XCOORD"_s, u"YCOORD"_s})
+        pointHead->FieldDefs()->AddDoubleFieldDef(name, name);
+    pointHead->FieldDefs()->SetFieldCnt();
+    AddObjectTestTable(*definitions, u"MPBORLEX"_s, u"MPSCHDAT"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+
+    // The well whose measuring points move: filters S3ASBFI with their casing rows S3ASBRO (keyed
+    // by the filter's INVID) and samples S3PROBE.
+    auto* well = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    well->SetDescriptor(u"MPWELL"_s);
+    well->SetDisplayNameCLDefault(u"Groundwater well"_s);
+    AddObjectTestTable(*definitions, u"MPWELL"_s, u"MPWSTAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    AddObjectTestTable(*definitions, u"MPWELL"_s, u"S3ASBFI"_s, 8, u"ASBFILTR"_s, u"FIL"_s);
+    AddObjectTestTable(*definitions, u"MPWELL"_s, u"S3ASBRO"_s, 6, u"ASBRTOUR"_s, QString());
+    AddObjectTestTable(*definitions, u"MPWELL"_s, u"S3PROBE"_s, 9, u"LOCPRBS"_s, u"PRB"_s);
+
+    // The mixed sample SMPMIXED (its one sample row in TRMPROBE, its members in SMPMIXMB) and the
+    // borehole SMPBORE whose samples share TRMPROBE.
+    auto* mixed = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    mixed->SetDescriptor(u"SMPMIXED"_s);
+    mixed->SetDisplayNameCLDefault(u"Mixed sample"_s);
+    AddObjectTestTable(*definitions, u"SMPMIXED"_s, u"SMPSTAMM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    AddObjectTestTable(*definitions, u"SMPMIXED"_s, u"TRMPROBE"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"PART"_s, u"STATUS"_s});
+    AddObjectTestTable(*definitions, u"SMPMIXED"_s, u"SMPMIXMB"_s, 16, u"LOCHEADN"_s, QString(), {u"MEMBER"_s});
+    auto* sampled = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    sampled->SetDescriptor(u"SMPBORE"_s);
+    sampled->SetDisplayNameCLDefault(u"Sampled borehole"_s);
+    AddObjectTestTable(*definitions, u"SMPBORE"_s, u"SMPBSTAM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    sampled->TableNames()->AddString(u"TRMPROBE"_s);
     definitions->CheckObjectTypeStructures();
     return definitions;
 }
@@ -107,6 +150,10 @@ inline void BuildExchangeSchema(TPJO_Database& database, const QStringList& proj
     database.LOCTYPE_AddToDatabase(u"ABDBSEP3"_s, *source);
     database.LOCTYPE_AddToDatabase(u"KLENHA"_s, *source);
     database.LOCTYPE_AddToDatabase(u"KRU2"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"MPBORLEX"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"MPWELL"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"SMPMIXED"_s, *source);
+    database.LOCTYPE_AddToDatabase(u"SMPBORE"_s, *source);
     for (const QString& project : projects)
         AddTestProject(database, project);
 }

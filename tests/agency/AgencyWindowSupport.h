@@ -79,14 +79,40 @@ inline QStringList ProtocolLines(const TDlgShowProtokoll& protocol)
     return memo ? memo->toPlainText().split(u'\n') : QStringList();
 }
 
+// One type of the exchange's definitions loaded into the database's definitions for the project.
+inline void PrepareType(TObjectDatabaseAccess& access, const QString& type, const QString& project)
+{
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
+    access.OBJECT_PrepareObjectType(type, source.get(), project,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
 // The types loaded into the database's definitions, so that objects can be made without the
 // registered database.
 inline void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)
 {
     std::unique_ptr<TWClass_ObjectTypeDefinitions> source = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s, u"MPBORLEX"_s})
         access.OBJECT_PrepareObjectType(type, source.get(), project,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+// The SQLite databases of the two folders with the exchange's types and their projects; fill,
+// when given, writes a database's objects (the working database's first).
+inline void BuildFolderDatabases(const QString& workFolder, const QStringList& workProjects,
+                                 const QString& archiveFolder, const QStringList& archiveProjects,
+                                 const std::function<void(TPJO_Database& database, bool work)>& fill = {})
+{
+    QString whyNot;
+    for (const bool work : {true, false}) {
+        const QString& folder = work ? workFolder : archiveFolder;
+        QDir().mkpath(folder);
+        TPJO_Database database(FDC_DataBase, u"Setup"_s);
+        ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot)) << whyNot.toStdString();
+        BuildExchangeSchema(database, work ? workProjects : archiveProjects);
+        if (fill)
+            fill(database, work);
+    }
 }
 
 // The two databases registered beside the program's own, and the archive exchange switched on.
@@ -138,7 +164,7 @@ inline void InstallExchangeTypes(const QStringList& codeLists)
 {
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
-    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s})
+    for (const QString& type : {u"ABDBKWEP"_s, u"ABDBSEP3"_s, u"MPBORLEX"_s})
         if (!SystemObjectTypeDefinitions()->HasObjectType(type))
             SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, type);
     ASSERT_NE(DictionaryRegistration(), nullptr);

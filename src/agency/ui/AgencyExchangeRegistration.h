@@ -1,5 +1,5 @@
 #pragma once
 
-// The command windows of the archive exchange: the archive update by key, the move into the
-// archive and the update of layer-description versions.
+// The command windows of the archive exchange: the archive updates by key, the move into the
+// archive and the update of layer-description versions; and the agency's drilling form.
 void AgencyUi_RegisterExchangeForms();

@@ -3,12 +3,16 @@
 #include "agency/exchange/TAgencyExchangeRun.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexStyleIcons.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
+#include "gui/TBorlexTextButton.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -58,4 +62,17 @@ QStringList RunAgencyStepAndShowProtocol(TWClass_Database& source, const std::ve
     ShowProtocolList(result.Lines, LocalizedString(captionText), LocalizedString(1653), -1, -1,
                      LocalizedString(8619));
     return result.Lines;
+}
+
+void AddAgencyOKCancel(QWidget* parent, QBoxLayout* layout, const QString& okHint, uint16_t cancelText,
+                       const QString& cancelHint, TBorlexButton*& ok, TBorlexButton*& cancel)
+{
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    ok = AddTextButton(parent, buttons, u"ButtonOK"_s, 1651,
+                       BorlexStandardIcon(parent->style(), QStyle::SP_DialogOkButton), okHint);
+    ok->setDefault(true);
+    cancel = AddTextButton(parent, buttons, u"ButtonCancel"_s, cancelText,
+                           BorlexStandardIcon(parent->style(), QStyle::SP_DialogCancelButton), cancelHint);
+    layout->addLayout(buttons);
 }

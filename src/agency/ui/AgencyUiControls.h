@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,7 @@
 
 class QBoxLayout;
 class QWidget;
+class TBorlexButton;
 class TBorlexImage;
 class TBorlexLabel;
 class TBorlexListView;
@@ -16,6 +18,20 @@ class TWClass_Database;
 struct TAgencyExchangeObject;
 
 // The controls the exchange windows share.
+
+// A control of the class named name, added to the layout.
+template <typename TControl>
+TControl* AddAgencyControl(QWidget* parent, QBoxLayout* layout, const QString& name)
+{
+    auto* control = new TControl(parent);
+    control->setObjectName(name);
+    layout->addWidget(control);
+    return control;
+}
+// The row of "ButtonOK" (the default button) and "ButtonCancel" on the right, with their pictures
+// and tooltips, added to the layout.
+void AddAgencyOKCancel(QWidget* parent, QBoxLayout* layout, const QString& okHint, uint16_t cancelText,
+                       const QString& cancelHint, TBorlexButton*& ok, TBorlexButton*& cancel);
 
 // The command's 48 x 48 picture (named iconName) beside the word-wrapped help text "LBHelp", as a
 // row added to the layout.

@@ -7,12 +7,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TWClass_Database;
 class TWOM_Elementar;
 
 // What the agency's windows (project conversion, map-sheet move, archive exchange) need of the
 // databases tree, whose node types live in the shell above: the shell installs the
 // implementation; the quiet one knows no node.
+// The open project of a project node.
+struct TAgencyProjectNode
+{
+    TWClass_Database* Database = nullptr;
+    QString ProjectID;
+    // Objects of the type may now be in the project: its node adds the type's queries when new.
+    std::function<void(const QString& objectType)> ObjectTypeEntered;
+};
+
 class IAgencyProjectNodes
 {
 public:
@@ -40,6 +51,8 @@ public:
     }
     // What the exchange windows need of the node they start on; nothing for any other node.
     virtual TAgencyExchangeNode ExchangeNode(TWOM_Elementar* /*node*/) { return {}; }
+    // The open project of a project node; nothing for any other node.
+    virtual TAgencyProjectNode ProjectNode(TWOM_Elementar* /*node*/) { return {}; }
 
     static IAgencyProjectNodes& Current();
     // Returns the one it replaces; none restores the quiet one.

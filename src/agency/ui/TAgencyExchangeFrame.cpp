@@ -38,15 +38,8 @@ TAgencyExchangeFrame::TAgencyExchangeFrame(QWidget* parent) : TBorlexMethodForm(
     auto* layout = new QVBoxLayout(this);
     AddAgencyHeader(this, layout, u"MethodIcon"_s, FMethodIcon, FLBHelp);
     FDBListView = AddAgencyDatabaseList(this, layout, 330, FLBDB);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    FButtonOK = AddTextButton(this, buttons, u"ButtonOK"_s, 1651, BorlexStandardIcon(style(), QStyle::SP_DialogOkButton),
-                              LocalizedString(HintOK));
-    FButtonOK->setDefault(true);
-    FButtonCancel = AddTextButton(this, buttons, u"ButtonCancel"_s, 1652,
-                                  BorlexStandardIcon(style(), QStyle::SP_DialogCancelButton),
-                                  LocalizedString(HintCancel));
-    layout->addLayout(buttons);
+    AddAgencyOKCancel(this, layout, LocalizedString(HintOK), 1652, LocalizedString(HintCancel), FButtonOK,
+                      FButtonCancel);
     connect(FDBListView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { SelectDestination(item ? item->text(0) : QString()); });
     connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });

@@ -1,5 +1,6 @@
 #include "agency/ui/TMeth_BEXOL_ImportExtData.h"
 
+#include "agency/ui/AgencyUiControls.h"
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_Database.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -31,15 +32,6 @@ constexpr uint16_t HintSVAppend = 11538;
 constexpr uint16_t HintCopyMeasurements = 11539;
 constexpr uint16_t HintCopyDocuments = 11540;
 
-template <typename TControl>
-TControl* AddControl(QWidget* parent, QBoxLayout* layout, const QString& name)
-{
-    auto* control = new TControl(parent);
-    control->setObjectName(name);
-    layout->addWidget(control);
-    return control;
-}
-
 } // namespace TMethBEXOLImportExtDataDetail
 
 TMeth_BEXOL_ImportExtData::TMeth_BEXOL_ImportExtData(QWidget* parent) : TAgencyExchangeFrame(parent)
@@ -53,18 +45,18 @@ TMeth_BEXOL_ImportExtData::TMeth_BEXOL_ImportExtData(QWidget* parent) : TAgencyE
     FGBxOptions = new TBorlexGroupBox(this);
     FGBxOptions->setObjectName(u"GBx_Options"_s);
     auto* options = new QVBoxLayout(FGBxOptions);
-    FLabSVExists = AddControl<TBorlexLabel>(FGBxOptions, options, u"Lab_SVExists"_s);
+    FLabSVExists = AddAgencyControl<TBorlexLabel>(FGBxOptions, options, u"Lab_SVExists"_s);
     FLabSVExists->setWordWrap(true);
-    FActionAsk = AddControl<TBorlexRadioButton>(FGBxOptions, options, u"RdB_ActionAsk"_s);
-    FActionAutomatic = AddControl<TBorlexRadioButton>(FGBxOptions, options, u"RdB_ActionAutomatic"_s);
+    FActionAsk = AddAgencyControl<TBorlexRadioButton>(FGBxOptions, options, u"RdB_ActionAsk"_s);
+    FActionAutomatic = AddAgencyControl<TBorlexRadioButton>(FGBxOptions, options, u"RdB_ActionAutomatic"_s);
     FActionAutomatic->setChecked(true);
     // Its own parent keeps the two actions apart from the ask-or-automatic choice.
-    FPanActionAutomatic = AddControl<QWidget>(FGBxOptions, options, u"Pan_ActionAutomatic"_s);
+    FPanActionAutomatic = AddAgencyControl<QWidget>(FGBxOptions, options, u"Pan_ActionAutomatic"_s);
     auto* actions = new QVBoxLayout(FPanActionAutomatic);
     actions->setContentsMargins(20, 0, 0, 0);
-    FSVChange = AddControl<TBorlexRadioButton>(FPanActionAutomatic, actions, u"RdB_SVChange"_s);
-    FSVAppend = AddControl<TBorlexRadioButton>(FPanActionAutomatic, actions, u"RdB_SVAppend"_s);
-    FCBxMES = AddControl<TBorlexCheckBox>(FGBxOptions, options, u"CBxMES"_s);
+    FSVChange = AddAgencyControl<TBorlexRadioButton>(FPanActionAutomatic, actions, u"RdB_SVChange"_s);
+    FSVAppend = AddAgencyControl<TBorlexRadioButton>(FPanActionAutomatic, actions, u"RdB_SVAppend"_s);
+    FCBxMES = AddAgencyControl<TBorlexCheckBox>(FGBxOptions, options, u"CBxMES"_s);
     FCBxADC = new TBorlexCheckBox(this);
     FCBxADC->setObjectName(u"CBxADC"_s);
     FCBxADC->setEnabled(false);

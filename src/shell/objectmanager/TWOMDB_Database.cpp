@@ -35,6 +35,8 @@
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
@@ -316,6 +318,14 @@ void TWOMDB_Database::GetMethodList()
     if (dataTypeManager && flag(&TWClass_BorlexConfigSpecialFunctions::NetworkPlenk) &&
         (upperName == u"RUR"_s || upperName == u"VORMAKS"_s))
         AddIconMethod(CWT_PlenkImportWst, MI_MesImport, 7125);
+    // The geothermal portal's preparation, where the database's configuration asks for it.
+    const QStringList& parameters = physical->ConfigParams();
+    if (std::any_of(parameters.cbegin(), parameters.cend(), [](const QString& line) {
+            const qsizetype at = line.indexOf(u'=');
+            return at > 0 && line.left(at).trimmed().compare(u"PESKGEOTHERMIE"_s, Qt::CaseInsensitive) == 0 &&
+                   line.mid(at + 1).trimmed() == u"1"_s;
+        }))
+        AddIconMethod(CWT_PESK_Geothermie, MI_CheckAndCalc, 9270);
     if (physical->CanCopyProject() && !physical->UniqueLocationID())
         AddIconMethod(CWT_ProjectCopyAll, MI_DBCopy, 2558);
     if (GetDatabase() && GetDatabase()->DOCUMENTS_AllowOnNode(adcn_DataBase))

@@ -148,6 +148,18 @@ TAgencyExchangeNode TAgencyProjectNodesOfShell::ExchangeNode(TWOM_Elementar* nod
     return result;
 }
 
+TAgencyProjectNode TAgencyProjectNodesOfShell::ProjectNode(TWOM_Elementar* node)
+{
+    TAgencyProjectNode result;
+    auto* project = dynamic_cast<TWOMDB_Project*>(node);
+    if (!project || !project->GetDatabase())
+        return result;
+    result.Database = project->GetDatabase();
+    result.ProjectID = project->PRJ_ID();
+    result.ObjectTypeEntered = [project](const QString& objectType) { project->CheckForNewLTP(objectType); };
+    return result;
+}
+
 void TAgencyProjectNodesOfShell::Install()
 {
     static TAgencyProjectNodesOfShell nodes;

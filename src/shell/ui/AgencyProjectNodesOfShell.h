@@ -14,6 +14,7 @@ public:
     void RefreshProjectQueries(TWOM_Elementar* databasesRoot, const QString& databaseName,
                                const QString& projectID) override;
     TAgencyExchangeNode ExchangeNode(TWOM_Elementar* node) override;
+    TAgencyProjectNode ProjectNode(TWOM_Elementar* node) override;
 
     // Installs the one of the program and registers the agency's project windows.
     static void Install();

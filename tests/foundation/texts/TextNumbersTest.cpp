@@ -226,7 +226,11 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         9223, 9224, 9227, 9229, 9230, 9231, 9232, 9233, 9312, 9313, 11531,
                                         // the Ulvar exchange's and the water-level import's windows, messages and protocol lines
                                         11823, 11824, 11825, 11826, 11827, 11828, 11829, 11830, 11831, 11832, 11833,
-                                        11834, 11835, 11836, 11837, 11838, 11839};
+                                        11834, 11835, 11836, 11837, 11838, 11839,
+                                        // the archive update by BORLEXGUID and its target-project dialog
+                                        9240, 9241, 9242, 9243, 9311,
+                                        // the geothermal portal's caption, German as the agency has it
+                                        9270};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
