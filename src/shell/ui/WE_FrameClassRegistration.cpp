@@ -4,11 +4,13 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
+#include "export/ui/ExportFrameRegistration.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
+#include "gis/ui/frames/TopologyFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -94,6 +96,8 @@ void RegisterFrameClasses()
     RegisterQVConfigFrameClasses(registry);
     RegisterSectionsFrameClasses(registry);
     RegisterChartsFrameClasses(registry);
+    RegisterTopologyFrameClasses(registry);
+    RegisterExportFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();

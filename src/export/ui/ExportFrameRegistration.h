@@ -1,0 +1,6 @@
+#pragma once
+
+class TBorlexFrameClasses;
+
+// The property frames of the exports' own settings: the gridding program's command scripts.
+void RegisterExportFrameClasses(TBorlexFrameClasses& registry);
