@@ -2663,16 +2663,27 @@ void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver,
     driver.Settle();
 }
 
-// The display options of the document an archive layer shows, as a plain SQL read finds them.
-QStringList DocumentDisplayOptions(TTestBackend backend, TBorlexWindowDriver& driver, TWClass_Database& database,
-                                   const QString& documentName)
+// The display options of the document an archive layer shows, as a plain SQL read finds them (the
+// client prints a value's lines as rows of their own: they are joined again, without CRs).
+QString DocumentDisplayOptions(TTestBackend backend, TBorlexWindowDriver& driver, TWClass_Database& database,
+                               const QString& documentName)
 {
     TPJO_Database& physical = *database.WDODatabase();
     return DatabaseClientRows(backend, driver.Folder() + u"site.db"_s,
                               u"SELECT t.EGISDISOPT FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
                                   u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
                                   u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = '"_s + documentName + u"'"_s,
-                              u"borlex_test_gis_window"_s);
+                              u"borlex_test_gis_window"_s)
+        .join(u'\n')
+        .remove(u'\r')
+        .trimmed()
+        // (mariadb prints a null value so)
+        .replace(u"NULL"_s, QString());
+}
+
+QString WithoutCR(const QString& text)
+{
+    return QString(text).remove(u'\r').trimmed();
 }
 
 QModelIndex LegendRowOf(TMethVEzoWindow& window, const QString& caption)
@@ -2696,11 +2707,12 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->AddFileLayerToDBAndMap(files.front(), QString()));
     Driver.Settle();
-    ASSERT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), QStringList{QString()});
+    // The document's description row holds no display options (or there is no row yet).
+    ASSERT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), QString());
     TWClass_VEZO_LayerElementar* areas = window->Map()->GetBorlexLayer(u"areas.shp"_s);
     ASSERT_NE(areas, nullptr);
     const QString red = u"[TatukGIS Layer]\r\nArea.Color=RED\r\n"_s;
-    areas->LayerBasic()->SetLayerConfigString(red);
+    areas->TatukLayer()->SetParamsText(red);
     using L = TEGIS_LegendCommands;
     const auto attach = [&](const QString& layer) {
         QMenu* menu = OpenLegendMenu(*window, LegendRowOf(*window, layer), Driver);
@@ -2715,20 +2727,21 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
     QString shown;
     Driver.OnMessageBox([&](const QString& text) { shown = text; });
     attach(u"areas.shp"_s);
-    EXPECT_EQ(shown, LocalizedString(5055));
-    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), QStringList{red});
+    // The message box wraps long lines.
+    EXPECT_EQ(shown.simplified(), LocalizedString(5055).simplified());
+    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), WithoutCR(red));
 
     // Only the letter case differs: nothing to do.
-    areas->LayerBasic()->SetLayerConfigString(u"[TatukGIS Layer]\r\nArea.Color=red\r\n"_s);
+    areas->TatukLayer()->SetParamsText(u"[TatukGIS Layer]\r\nArea.Color=red\r\n"_s);
     Driver.OnMessageBox([&](const QString& text) { shown = text; });
     attach(u"areas.shp"_s);
-    EXPECT_EQ(shown, LocalizedString(4842));
-    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), QStringList{red});
+    EXPECT_EQ(shown.simplified(), LocalizedString(4842).simplified());
+    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), WithoutCR(red));
 
     // Other options: both views, the document's left and the map's right; Cancel keeps the
     // document's, Apply stores the map's.
     const QString blue = u"[TatukGIS Layer]\r\nArea.Color=BLUE\r\n"_s;
-    areas->LayerBasic()->SetLayerConfigString(blue);
+    areas->TatukLayer()->SetParamsText(blue);
     ExtReg_WriteInteger(u"ChildWindows"_s, u"VEZO"_s, u"CMPLAYEROPTWIDTH"_s, 640);
     for (const bool apply : {false, true}) {
         Driver.OnWindow<TDlgVEZOCompareLayerDisplay>([&](TDlgVEZOCompareLayerDisplay& dialog) {
@@ -2741,9 +2754,14 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
             EXPECT_EQ(dialog.LeftViewer().Layer(0)->Name(), u"areas.shp"_s);
             // The two views show the same part of the map, also after one is zoomed by the wheel.
             ASSERT_FALSE(dialog.LeftViewer().VisibleExtent().Empty);
+            const double before = dialog.RightViewer().VisibleExtent().Width();
             dialog.RightCanvas()->OnWheel(true, 10, 10);
-            EXPECT_DOUBLE_EQ(dialog.LeftViewer().VisibleExtent().XMin, dialog.RightViewer().VisibleExtent().XMin);
-            EXPECT_DOUBLE_EQ(dialog.LeftViewer().VisibleExtent().YMax, dialog.RightViewer().VisibleExtent().YMax);
+            // (Each widens the extent to its own aspect about the same centre.)
+            const TGisExtent left = dialog.LeftViewer().VisibleExtent();
+            const TGisExtent right = dialog.RightViewer().VisibleExtent();
+            EXPECT_NEAR(left.CenterX(), right.CenterX(), 1e-6 * right.Width());
+            EXPECT_NEAR(left.CenterY(), right.CenterY(), 1e-6 * right.Height());
+            EXPECT_NEAR(right.Width(), before * 0.8, 1e-6 * before) << "zoomed in";
             EXPECT_TRUE(dialog.BtApply()->isEnabled());
             EXPECT_FALSE(dialog.BtApply()->toolTip().isEmpty());
             EXPECT_FALSE(dialog.BtApply()->icon().isNull());
@@ -2753,7 +2771,7 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
         });
         attach(u"areas.shp"_s);
         EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s),
-                  QStringList{apply ? blue : red});
+                  WithoutCR(apply ? blue : red));
         // The size of the closed dialog is kept for the next.
         EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows"_s, u"VEZO"_s, u"CMPLAYEROPTWIDTH"_s, 0), 700);
         EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows"_s, u"VEZO"_s, u"CMPLAYEROPTHIGHT"_s, 0), 360);
@@ -2770,7 +2788,7 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
         EXPECT_FALSE(dialog.BtApply()->isEnabled());
         Driver.Dismiss(dialog);
     });
-    areas->LayerBasic()->SetLayerConfigString(red);
+    areas->TatukLayer()->SetParamsText(red);
     attach(u"areas.shp"_s);
     archive->SetADC_ID(document);
     // The objects' layer keeps its options in its query: the command is not offered there.
@@ -2778,7 +2796,7 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
     ASSERT_NE(LegendEntry(*menu, L::CmdAttachDisplayOptions), nullptr);
     EXPECT_FALSE(LegendEntry(*menu, L::CmdAttachDisplayOptions)->isEnabled());
     menu->hide();
-    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), QStringList{blue});
+    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), WithoutCR(blue));
 }
 
 // The captions of the legend: groups with their layers indented.

@@ -226,6 +226,7 @@ TEST_F(GisTopologyLayerSourceFrame, CountsTheMatchesAndMergedOnesAfterEveryChang
     EXPECT_EQ(frameClass, &FrameClassOf<TWFRM_VEZO_TSQLayerSource>());
     Source->SetLayerName(u"Wells"_s);
     Source->SetSourceType(lst_allObjects);
+    Source->SetMergeMode(mm_None);
     TWFRM_VEZO_TSQLayerSource frame;
     frame.SetPropertyClassObject(Source, nullptr);
     frame.RunSetupEdits();

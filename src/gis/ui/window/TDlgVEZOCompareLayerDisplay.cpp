@@ -121,6 +121,8 @@ void TDlgVEZOCompareLayerDisplay::Setup(TWClass_VEZO_Map* map, const QPoint& pos
     FMap = map;
     FMode = dcm_interactive;
     if (TWClass_VEZO_LayerADC* layer = ArchiveLayer(map); layer && layer->ADC_ID() > 0 && map->Database()) {
+        // The kernel layer holds what the map shows now.
+        layer->GetLayerParamsFromGIS();
         FCurrentOptions = layer->LayerBasic() ? layer->LayerBasic()->LayerConfigString() : QString();
         FDocument = map->Database()->DOCUMENTS_ReadDocumentItem(layer->ADC_ID());
         if (FDocument) {
