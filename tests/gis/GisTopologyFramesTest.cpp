@@ -7,10 +7,12 @@
 #include "gis/formats/TW_GISClassRegistration.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_TSQLayerSource.h"
+#include "export/ui/TWFRM_CommandScript.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQLayerSource.h"
 #include "gis/ui/window/TBorlexVEZOConditionPanel.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "export/gridding/TW_CommandScript.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -33,6 +35,7 @@
 #include "gui/TFRM_DLG_Frame.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -270,6 +273,41 @@ TEST_F(GisTopologyLayerSourceFrame, CountsTheMatchesAndMergedOnesAfterEveryChang
     Source->AllowMerge = false;
     frame.RunSetupEdits();
     EXPECT_FALSE(frame.CBMerge()->isVisible());
+}
+
+// The pages registered for the topology objects and the command script, each opened from the
+// registry on a fresh object: filling the page writes nothing back, and its buttons have hints.
+TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack)
+{
+    RegisterFrameClasses();
+    auto processes = TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
+    TWClass_VEZO_TopoOperation* operation = processes->AddProcess()->VEZO_TopoOperations()->AddOperation();
+    auto script = TW_Borlex::CreateRoot<TWClass_CommandScript>();
+    struct TCase
+    {
+        TW_Borlex* Object;
+        const TW3PropertyFrameClass* Frame;
+    };
+    const TCase cases[] = {
+        {operation, &FrameClassOf<TWFRM_VEZO_TopoOperation>()},
+        {operation->VEZO_TSQSources()->Source(0), &FrameClassOf<TWFRM_VEZO_TSQSource>()},
+        {operation->VEZO_TSQSources()->Source(0)->VEZO_TSQLayerSource(), &FrameClassOf<TWFRM_VEZO_TSQLayerSource>()},
+        {script.get(), &FrameClassOf<TWFRM_CommandScript>()},
+    };
+    for (const TCase& c : cases) {
+        const QString name = QString::fromLatin1(c.Frame->Name);
+        ASSERT_EQ(FrameClassRegistry().FindClass(c.Object, nullptr), c.Frame) << name.toStdString();
+        const QByteArray before = c.Object->SaveToBytes();
+        std::unique_ptr<TW3PropertyFrame> frame(c.Frame->Create(nullptr));
+        frame->SetPropertyClassObject(c.Object, nullptr);
+        frame->RunSetupEdits();
+        frame->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.Object->SaveToBytes(), before) << name.toStdString();
+        for (const QAbstractButton* button : frame->findChildren<QAbstractButton*>())
+            if (!qobject_cast<const QRadioButton*>(button) && !qobject_cast<const QCheckBox*>(button))
+                EXPECT_FALSE(button->toolTip().isEmpty()) << name.toStdString() << " " << button->objectName().toStdString();
+    }
 }
 
 } // namespace GisTopologyFramesTest
