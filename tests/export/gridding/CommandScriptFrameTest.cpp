@@ -2,7 +2,10 @@
 
 #include "export/gridding/TW_CommandScript.h"
 #include "export/ui/TBasicScriptEdit.h"
+#include "export/gridding/TW_InterpolationExport.h"
 #include "export/ui/TWFRM_CommandScript.h"
+#include "export/ui/TWFRM_SurferScriptContainer.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
@@ -139,6 +142,52 @@ TEST(CommandScriptFrame, HelpModeShowsTheSample)
     EXPECT_EQ(frame.ScriptEdit()->blockCount(), 6);
     EXPECT_TRUE(frame.ScriptEdit()->toPlainText().startsWith(u"Sub Main()\n'===="_s));
     EXPECT_TRUE(frame.ScriptEdit()->toPlainText().endsWith(u"Dim SurferApp As Object\nDim Doc As Object"_s));
+}
+
+// The script host's page stores every keystroke of the path and the switch; Cancel keeps both.
+TEST(SurferScriptContainerFrame, EveryKeystrokeIsStored)
+{
+    RegisterFrameClasses();
+    auto set = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    TWClass_SurferScriptContainer* container = set->ScriptContainer();
+    container->SetScripterPath(u"/opt/grid/scripter"_s);
+    container->SetScripterExecuteParam(u"-x"_s);
+    for (const bool confirm : {false, true}) {
+        QTimer::singleShot(0, [confirm] {
+            auto* dialog = dynamic_cast<TFRM_DLG_Frame*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* frame = dynamic_cast<TWFRM_SurferScriptContainer*>(dialog->DlgFrame());
+            auto* edited = dynamic_cast<TWClass_SurferScriptContainer*>(dialog->EditClass());
+            if (frame && edited) {
+                EXPECT_EQ(frame->EditScripterPath()->text(), u"/opt/grid/scripter"_s);
+                EXPECT_EQ(frame->EditExecParam()->text(), u"-x"_s);
+                EXPECT_FALSE(frame->EditScripterPath()->Button()->toolTip().isEmpty());
+                frame->EditScripterPath()->setFocus();
+                frame->EditScripterPath()->end(false);
+                QString expected = u"/opt/grid/scripter"_s;
+                for (const QChar c : u".exe"_s) {
+                    QTest::keyClicks(frame->EditScripterPath(), QString(c));
+                    expected += c;
+                    EXPECT_EQ(edited->ScripterPath(), expected);
+                }
+                QTest::keyClick(frame->EditScripterPath(), Qt::Key_Tab);
+                frame->EditExecParam()->setFocus();
+                frame->EditExecParam()->selectAll();
+                QTest::keyClicks(frame->EditExecParam(), u"-q"_s);
+                EXPECT_EQ(edited->ScripterExecuteParam(), u"-q"_s);
+            } else {
+                ADD_FAILURE() << "the script host has no page of its own";
+            }
+            (confirm ? dialog->BtOK() : dialog->BtCancel())->click();
+        });
+        EXPECT_EQ(EditObjectInFrameDialog(container, QPoint(20, 20), 460, QString(), {}), confirm);
+        EXPECT_EQ(container->ScripterPath(), confirm ? u"/opt/grid/scripter.exe"_s : u"/opt/grid/scripter"_s);
+        EXPECT_EQ(container->ScripterExecuteParam(), confirm ? u"-q"_s : u"-x"_s);
+    }
+    TWFRM_SurferScriptContainer help;
+    help.SetHelpCtrlClassMode(true);
+    EXPECT_EQ(help.EditScripterPath()->text(), QString::fromUtf16(DefaultScripterPath));
+    EXPECT_EQ(help.EditExecParam()->text(), u"-x"_s);
 }
 
 } // namespace CommandScriptFrameTest
