@@ -1,24 +1,9 @@
 #include "export/ui/TBasicScriptEdit.h"
 
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
-#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
-
-class TBasicScriptEdit::TGutter : public QWidget
-{
-public:
-    explicit TGutter(TBasicScriptEdit& editor) : QWidget(&editor), FEditor(editor) {}
-    QSize sizeHint() const override { return QSize(FEditor.GutterWidth(), 0); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override { FEditor.PaintGutter(event); }
-
-private:
-    TBasicScriptEdit& FEditor;
-};
 
 class TBasicScriptEdit::THighlighter : public QSyntaxHighlighter
 {
@@ -90,7 +75,7 @@ private:
     QTextCharFormat FStringFormat;
 };
 
-TBasicScriptEdit::TBasicScriptEdit(QWidget* parent) : QPlainTextEdit(parent)
+TBasicScriptEdit::TBasicScriptEdit(QWidget* parent) : TBorlexCodeEdit(parent)
 {
     // The monospaced font the program ships; the scripts are written for a fixed pitch.
     QFont font(u"DejaVu Sans Mono"_s);
@@ -98,20 +83,11 @@ TBasicScriptEdit::TBasicScriptEdit(QWidget* parent) : QPlainTextEdit(parent)
     font.setFamilies({u"DejaVu Sans Mono"_s, u"Liberation Mono"_s});
     font.setPixelSize(13);
     setFont(font);
-    FGutterFont = font;
-    FGutterFont.setPixelSize(11);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont gutterFont = font;
+    gutterFont.setPixelSize(11);
+    SetGutterFont(gutterFont);
     setTabStopDistance(4 * fontMetrics().horizontalAdvance(u' '));
-    FGutter = new TGutter(*this);
     new THighlighter(document());
-    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
-    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
-        if (dy != 0)
-            FGutter->scroll(0, dy);
-        else
-            FGutter->update(0, rect.y(), FGutter->width(), rect.height());
-    });
-    UpdateGutterWidth();
 }
 
 QString TBasicScriptEdit::ScriptText() const
@@ -127,41 +103,4 @@ void TBasicScriptEdit::SetScriptText(const QString& text)
     lines.replace(u"\r\n"_s, u"\n"_s);
     lines.replace(u'\r', u'\n');
     setPlainText(lines);
-}
-
-int TBasicScriptEdit::GutterWidth() const
-{
-    const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
-    return 8 + QFontMetrics(FGutterFont).horizontalAdvance(u'9') * std::max(digits, 2);
-}
-
-void TBasicScriptEdit::UpdateGutterWidth()
-{
-    setViewportMargins(GutterWidth(), 0, 0, 0);
-    const QRect area = contentsRect();
-    FGutter->setGeometry(QRect(area.left(), area.top(), GutterWidth(), area.height()));
-}
-
-void TBasicScriptEdit::resizeEvent(QResizeEvent* event)
-{
-    QPlainTextEdit::resizeEvent(event);
-    UpdateGutterWidth();
-}
-
-void TBasicScriptEdit::PaintGutter(QPaintEvent* event)
-{
-    QPainter painter(FGutter);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    painter.setPen(QColor(128, 128, 128));
-    painter.setFont(FGutterFont);
-    QTextBlock block = firstVisibleBlock();
-    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-    while (block.isValid() && top <= event->rect().bottom()) {
-        const int height = qRound(blockBoundingRect(block).height());
-        if (block.isVisible())
-            painter.drawText(0, top, FGutter->width() - 4, height, Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(block.blockNumber() + 1));
-        block = block.next();
-        top += height;
-    }
 }
