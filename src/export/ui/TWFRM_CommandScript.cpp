@@ -19,15 +19,6 @@ namespace TWFRM_CommandScriptDetail {
 constexpr int FrameWidth = 520;
 constexpr int ScriptTop = 184;
 
-TBorlexLabel* PlaceLabel(QWidget* panel, const QString& name, const QString& caption, int left, int top)
-{
-    auto* label = new TBorlexLabel(panel);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->move(left, top);
-    return label;
-}
-
 } // namespace TWFRM_CommandScriptDetail
 
 TWFRM_CommandScript::TWFRM_CommandScript(QWidget* owner) : TW3PropertyFrame(owner)
@@ -36,14 +27,14 @@ TWFRM_CommandScript::TWFRM_CommandScript(QWidget* owner) : TW3PropertyFrame(owne
     AlignClient = true;
     SetDesignSize(FrameWidth, 420);
     QWidget* panel = FindFramePanel();
-    PlaceLabel(panel, u"LBDisplayName"_s, LocalizedStringColon(2051), 8, 8);
+    TBorlexLabel::Place(panel, u"LBDisplayName"_s, LocalizedStringColon(2051), 8, 8);
     FEditDisplayName = new TBorlexEdit(panel);
     FEditDisplayName->setObjectName(u"Edit_DisplayName"_s);
     FEditDisplayName->setGeometry(8, 26, FrameWidth - 16, 21);
     BindText(this, FEditDisplayName, TWClass_CommandScript::PropDisplayName, btr_NoTrim, 0,
              [this] { RefreshClassName(); });
 
-    PlaceLabel(panel, u"LBDescriptionText"_s, LocalizedStringColon(11760), 8, 56);
+    TBorlexLabel::Place(panel, u"LBDescriptionText"_s, LocalizedStringColon(11760), 8, 56);
     FMemoDescriptionText = new TBorlexMemo(panel);
     FMemoDescriptionText->setObjectName(u"Memo_DescriptionText"_s);
     FMemoDescriptionText->setGeometry(8, 74, FrameWidth - 16, 52);
@@ -59,7 +50,7 @@ TWFRM_CommandScript::TWFRM_CommandScript(QWidget* owner) : TW3PropertyFrame(owne
         });
     });
 
-    PlaceLabel(panel, u"LBCSVFormat"_s, LocalizedStringColon(11761), 8, 138);
+    TBorlexLabel::Place(panel, u"LBCSVFormat"_s, LocalizedStringColon(11761), 8, 138);
     FRBUSFormat = new TBorlexRadioButton(panel);
     FRBUSFormat->setObjectName(u"RB_USFormat"_s);
     FRBUSFormat->setText(LocalizedString(11762));
@@ -87,7 +78,7 @@ TWFRM_CommandScript::TWFRM_CommandScript(QWidget* owner) : TW3PropertyFrame(owne
     connect(FRBUSFormat, &QRadioButton::toggled, this, storeFormat);
     connect(FRBLocalSettings, &QRadioButton::toggled, this, storeFormat);
 
-    FLBScript = PlaceLabel(panel, u"LBScript"_s, LocalizedStringColon(5740), 8, ScriptTop - 18);
+    FLBScript = TBorlexLabel::Place(panel, u"LBScript"_s, LocalizedStringColon(5740), 8, ScriptTop - 18);
     FScriptEdit = new TBasicScriptEdit(panel);
     FScriptEdit->setObjectName(u"ScriptEdit"_s);
     SetControlIdent(FScriptEdit, TWClass_CommandScript::PropScript);

@@ -24,10 +24,7 @@ TWFRM_SurferScriptContainer::TWFRM_SurferScriptContainer(QWidget* owner) : TW3Pr
     using namespace TWFRM_SurferScriptContainerDetail;
     SetDesignSize(FrameWidth, 104);
     QWidget* panel = FindFramePanel();
-    auto* pathLabel = new TBorlexLabel(panel);
-    pathLabel->setObjectName(u"LBScripterPath"_s);
-    pathLabel->SetCaption(LocalizedStringColon(TextScripterPath));
-    pathLabel->move(8, 8);
+    TBorlexLabel::Place(panel, u"LBScripterPath"_s, LocalizedStringColon(TextScripterPath), 8, 8);
     FEditScripterPath = new TBorlexButtonEdit(panel);
     FEditScripterPath->setObjectName(u"Edit_ScripterPath"_s);
     FEditScripterPath->SetButtonGlyph(btglyph_3Dots);
@@ -40,10 +37,7 @@ TWFRM_SurferScriptContainer::TWFRM_SurferScriptContainer(QWidget* owner) : TW3Pr
         if (TWClass_SurferScriptContainer* container = Container())
             container->SetScripterPath(FEditScripterPath->text());
     });
-    auto* paramLabel = new TBorlexLabel(panel);
-    paramLabel->setObjectName(u"LBExecParam"_s);
-    paramLabel->SetCaption(LocalizedStringColon(TextExecuteParam));
-    paramLabel->move(8, 56);
+    TBorlexLabel::Place(panel, u"LBExecParam"_s, LocalizedStringColon(TextExecuteParam), 8, 56);
     FEditExecParam = new TBorlexEdit(panel);
     FEditExecParam->setObjectName(u"Edit_ExecParam"_s);
     FEditExecParam->setGeometry(8, 74, FrameWidth - 16, 21);

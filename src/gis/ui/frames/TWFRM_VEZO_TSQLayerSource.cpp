@@ -39,10 +39,7 @@ TWFRM_VEZO_TSQLayerSource::TWFRM_VEZO_TSQLayerSource(QWidget* owner) : TW3Proper
     AlignClient = true;
     SetDesignSize(FrameWidth, 260);
     QWidget* panel = FindFramePanel();
-    auto* label = new TBorlexLabel(panel);
-    label->setObjectName(u"LBLayer"_s);
-    label->SetCaption(LocalizedStringColon(TextLayer));
-    label->move(8, 12);
+    TBorlexLabel::Place(panel, u"LBLayer"_s, LocalizedStringColon(TextLayer), 8, 12);
     FCBLayer = new TBorlexCBDropDownList(panel);
     FCBLayer->setObjectName(u"CBLayer"_s);
     FCBLayer->setGeometry(110, 8, FrameWidth - 118, 22);

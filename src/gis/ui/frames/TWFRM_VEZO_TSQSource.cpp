@@ -20,10 +20,7 @@ TWFRM_VEZO_TSQSource::TWFRM_VEZO_TSQSource(QWidget* owner) : TW3PropertyFrame(ow
     using namespace TWFRM_VEZO_TSQSourceDetail;
     SetDesignSize(360, 40);
     QWidget* panel = FindFramePanel();
-    auto* label = new TBorlexLabel(panel);
-    label->setObjectName(u"LBSourceType"_s);
-    label->SetCaption(LocalizedStringColon(TextDataSource));
-    label->move(8, 12);
+    TBorlexLabel::Place(panel, u"LBSourceType"_s, LocalizedStringColon(TextDataSource), 8, 12);
     FCBSourceType = new TBorlexCBDropDownList(panel);
     FCBSourceType->setObjectName(u"CBSourceType"_s);
     FCBSourceType->setGeometry(110, 8, 240, 22);

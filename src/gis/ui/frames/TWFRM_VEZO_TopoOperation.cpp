@@ -41,15 +41,6 @@ constexpr uint16_t TextSchematic = 8222;
 constexpr uint16_t TextRealData = 8223;
 constexpr uint16_t TextConvexHull = 8202;
 
-TBorlexLabel* PlaceLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
-{
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->move(left, top);
-    return label;
-}
-
 // A layer of the preview: the kernel styles a layer as a whole, so the input polygons and the
 // result get one layer each.
 std::unique_ptr<TW_GisLayerVector> PreviewLayer(const QString& name, bool result)
@@ -104,13 +95,13 @@ TWFRM_VEZO_TopoOperation::TWFRM_VEZO_TopoOperation(QWidget* owner)
     AlignClient = true;
     SetDesignSize(FrameWidth, 360);
     QWidget* panel = FindFramePanel();
-    PlaceLabel(panel, u"LBName"_s, LocalizedString(TextName), 8, 12);
+    TBorlexLabel::Place(panel, u"LBName"_s, LocalizedString(TextName), 8, 12);
     FEDName = new TBorlexEdit(panel);
     FEDName->setObjectName(u"EDName"_s);
     FEDName->setGeometry(110, 8, FrameWidth - 118, 21);
     BindText(this, FEDName, TWClass_VEZO_TopoOperation::PropDisplayName, btr_TrimRight, 0,
              [this] { RefreshClassName(); });
-    PlaceLabel(panel, u"LBOperation"_s, LocalizedStringColon(TextOperation), 8, 48);
+    TBorlexLabel::Place(panel, u"LBOperation"_s, LocalizedStringColon(TextOperation), 8, 48);
     FCBOperation = new TBorlexCBDropDownList(panel);
     FCBOperation->setObjectName(u"CBOperation"_s);
     FCBOperation->setGeometry(110, 44, FrameWidth - 118, 22);
@@ -137,7 +128,7 @@ TWFRM_VEZO_TopoOperation::TWFRM_VEZO_TopoOperation(QWidget* owner)
 
     FPNParams = new TBorlexPanel(panel);
     FPNParams->setObjectName(u"PNParams"_s);
-    PlaceLabel(FPNParams, u"LBSize"_s, LocalizedStringColon(TextSize), 8, 12);
+    TBorlexLabel::Place(FPNParams, u"LBSize"_s, LocalizedStringColon(TextSize), 8, 12);
     FEDSize = new TBorlexSpinEdit(FPNParams);
     FEDSize->setObjectName(u"EDSize"_s);
     FEDSize->SetSpinValueType(vtFloat);
