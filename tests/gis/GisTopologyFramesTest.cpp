@@ -1,22 +1,18 @@
 #include "BorlexTestSupport.h"
 #include "GisShapeLayerSupport.h"
 
+#include "export/gridding/TW_CommandScript.h"
+#include "export/ui/TWFRM_CommandScript.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gis/formats/TW_GISClassRegistration.h"
-#include "gis/map/TW_VEZO_Map.h"
-#include "gis/query/TW_VEZO_TSQLayerSource.h"
-#include "export/ui/TWFRM_CommandScript.h"
-#include "gis/ui/frames/TWFRM_VEZO_TSQLayerSource.h"
-#include "gis/ui/window/TBorlexVEZOConditionPanel.h"
-#include "gui/TBorlexCheckBox.h"
-#include "gui/TBorlexFrameClasses.h"
-#include "export/gridding/TW_CommandScript.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_BufferOptions.h"
+#include "gis/query/TW_VEZO_TSQLayerSource.h"
 #include "gis/query/TW_VEZO_TSQSource.h"
 #include "gis/query/TW_VEZO_TSQSources.h"
 #include "gis/query/TW_VEZO_TopoOperation.h"
@@ -24,11 +20,15 @@
 #include "gis/query/TW_VEZO_TopoOperations.h"
 #include "gis/query/TW_VEZO_TopoProcess.h"
 #include "gis/query/TW_VEZO_TopoProcesses.h"
+#include "gis/ui/frames/TWFRM_VEZO_TSQLayerSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_TopoOperation.h"
+#include "gis/ui/window/TBorlexVEZOConditionPanel.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -85,7 +85,8 @@ QStringList Extents(const TW_GisViewer& viewer, const QString& layerName)
 class GisTopologyFrames : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TWClass_VEZO_TopoProcesses> Processes = TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
+    std::unique_ptr<TWClass_VEZO_TopoProcesses> Processes =
+        TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
     TWClass_VEZO_TopoOperation* Operation = Processes->AddProcess()->VEZO_TopoOperations()->AddOperation();
 };
 
@@ -95,17 +96,19 @@ TEST_F(GisTopologyFrames, BufferShowsTheSizePanelAndTheHexagonWithItsBuffer)
 {
     Operation->SetOperationType(tot_Intersect);
     Operation->VEZO_TopoOperationParams()->BufferOptions()->SetDistance(3);
-    const bool confirmed =
-        EditInDialog<TWFRM_VEZO_TopoOperation>(Operation, true, [](TFRM_DLG_Frame& dialog, TWFRM_VEZO_TopoOperation& frame) {
+    const bool confirmed = EditInDialog<TWFRM_VEZO_TopoOperation>(
+        Operation, true, [](TFRM_DLG_Frame& dialog, TWFRM_VEZO_TopoOperation& frame) {
             auto* edited = dynamic_cast<TWClass_VEZO_TopoOperation*>(dialog.EditClass());
             ASSERT_NE(edited, nullptr);
-            EXPECT_EQ(frame.CBOperation()->currentText(), TWClass_VEZO_TopoOperation::OpNameByType(tot_Intersect));
+            EXPECT_EQ(frame.CBOperation()->currentText(),
+                      TWClass_VEZO_TopoOperation::OpNameByType(tot_Intersect));
             EXPECT_FALSE(frame.PNParams()->isVisible());
             EXPECT_EQ(frame.PNParams()->height(), 0);
             EXPECT_TRUE(frame.RBSchematic()->isChecked());
             EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewInput"_s),
                       (QStringList{u"0.0 0.0 6.0 6.0"_s, u"4.0 0.0 10.0 6.0"_s}));
-            EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewResult"_s), QStringList{u"4.0 2.0 6.0 4.0"_s});
+            EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewResult"_s),
+                      QStringList{u"4.0 2.0 6.0 4.0"_s});
 
             frame.CBOperation()->setFocus();
             frame.CBOperation()->setCurrentIndex(
@@ -114,10 +117,12 @@ TEST_F(GisTopologyFrames, BufferShowsTheSizePanelAndTheHexagonWithItsBuffer)
             EXPECT_TRUE(frame.PNParams()->isVisibleTo(&frame));
             EXPECT_EQ(frame.PNParams()->height(), 40);
             EXPECT_EQ(frame.EDSize()->Value(), 3.0);
-            EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewInput"_s), QStringList{u"0.0 0.0 6.0 6.0"_s});
-            EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewResult"_s), QStringList{u"-1.0 -1.0 7.0 7.0"_s});
-            const auto* input =
-                dynamic_cast<const TW_GisLayerVector*>(frame.PreviewViewer().FindLayer(u"TopoPreviewInput"_s));
+            EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewInput"_s),
+                      QStringList{u"0.0 0.0 6.0 6.0"_s});
+            EXPECT_EQ(Extents(frame.PreviewViewer(), u"TopoPreviewResult"_s),
+                      QStringList{u"-1.0 -1.0 7.0 7.0"_s});
+            const auto* input = dynamic_cast<const TW_GisLayerVector*>(
+                frame.PreviewViewer().FindLayer(u"TopoPreviewInput"_s));
             ASSERT_NE(input, nullptr);
             EXPECT_EQ(input->Shape(0)->PointCount(), 7) << "six corners, closed";
             EXPECT_EQ(input->Params().Value(u"Area.OutlineColor"_s), u"RED"_s);
@@ -145,10 +150,11 @@ TEST_F(GisTopologyFrames, BufferShowsTheSizePanelAndTheHexagonWithItsBuffer)
 TEST_F(GisTopologyFrames, CancelLeavesTheOperationAndHelpShowsTheSample)
 {
     Operation->SetOperationType(tot_Union);
-    EXPECT_FALSE(EditInDialog<TWFRM_VEZO_TopoOperation>(Operation, false, [](TFRM_DLG_Frame&, TWFRM_VEZO_TopoOperation& frame) {
-        frame.CBOperation()->setCurrentIndex(
-            frame.CBOperation()->findText(TWClass_VEZO_TopoOperation::OpNameByType(tot_ConvexHull)));
-    }));
+    EXPECT_FALSE(EditInDialog<TWFRM_VEZO_TopoOperation>(
+        Operation, false, [](TFRM_DLG_Frame&, TWFRM_VEZO_TopoOperation& frame) {
+            frame.CBOperation()->setCurrentIndex(
+                frame.CBOperation()->findText(TWClass_VEZO_TopoOperation::OpNameByType(tot_ConvexHull)));
+        }));
     EXPECT_EQ(Operation->OperationType(), tot_Union);
     TWFRM_VEZO_TopoOperation help;
     help.SetHelpCtrlClassMode(true);
@@ -163,17 +169,20 @@ TEST_F(GisTopologyFrames, ASourceSwitchedToResultReference)
     ASSERT_NE(source, nullptr);
     ASSERT_EQ(source->SourceType(), st_Layer);
     const QString link = TWClass_VEZO_TSQSource::GetSourceTypeNameByType(st_ResultLink);
-    EXPECT_TRUE(EditInDialog<TWFRM_VEZO_TSQSource>(source, true, [&](TFRM_DLG_Frame& dialog, TWFRM_VEZO_TSQSource& frame) {
-        EXPECT_EQ(frame.CBSourceType()->currentText(), TWClass_VEZO_TSQSource::GetSourceTypeNameByType(st_Layer));
-        EXPECT_EQ(frame.CBSourceType()->count(), 2);
-        frame.CBSourceType()->setFocus();
-        QTest::keyClick(frame.CBSourceType(), Qt::Key_Down);
-        EXPECT_EQ(frame.CBSourceType()->currentText(), link);
-        auto* edited = dynamic_cast<TWClass_VEZO_TSQSource*>(dialog.EditClass());
-        ASSERT_NE(edited, nullptr);
-        EXPECT_EQ(edited->SourceType(), st_ResultLink);
-        EXPECT_TRUE(edited->GetUserClassName().endsWith(link)) << edited->GetUserClassName().toStdString();
-    }));
+    EXPECT_TRUE(EditInDialog<TWFRM_VEZO_TSQSource>(
+        source, true, [&](TFRM_DLG_Frame& dialog, TWFRM_VEZO_TSQSource& frame) {
+            EXPECT_EQ(frame.CBSourceType()->currentText(),
+                      TWClass_VEZO_TSQSource::GetSourceTypeNameByType(st_Layer));
+            EXPECT_EQ(frame.CBSourceType()->count(), 2);
+            frame.CBSourceType()->setFocus();
+            QTest::keyClick(frame.CBSourceType(), Qt::Key_Down);
+            EXPECT_EQ(frame.CBSourceType()->currentText(), link);
+            auto* edited = dynamic_cast<TWClass_VEZO_TSQSource*>(dialog.EditClass());
+            ASSERT_NE(edited, nullptr);
+            EXPECT_EQ(edited->SourceType(), st_ResultLink);
+            EXPECT_TRUE(edited->GetUserClassName().endsWith(link))
+                << edited->GetUserClassName().toStdString();
+        }));
     EXPECT_EQ(source->SourceType(), st_ResultLink);
 }
 
@@ -190,8 +199,9 @@ protected:
         RegisterShapeLayer(Registry);
         FPrevious = ExtReg_RegistryFileName();
         ExtReg_SetRegistryFileName(FDir.filePath(u"registry.ini"_s));
-        Layer = AddShapeLayer(*Map, u"Wells"_s, {u"NAME"_s},
-                              {Square(0, 0, 10, {u"w1"_s}), Square(5, 0, 10, {u"w2"_s}), Square(30, 0, 10, {u"w3"_s})});
+        Layer = AddShapeLayer(
+            *Map, u"Wells"_s, {u"NAME"_s},
+            {Square(0, 0, 10, {u"w1"_s}), Square(5, 0, 10, {u"w2"_s}), Square(30, 0, 10, {u"w3"_s})});
         AddShapeLayer(*Map, u"Plots"_s, {u"NAME"_s}, {Square(0, 0, 4, {u"p1"_s})});
         Map->LoadMapSettings(&Viewer, UseCompleteLoading);
         Processes->ConnectMap(Map.get());
@@ -214,7 +224,8 @@ protected:
     QString FPrevious;
     TW_GisViewer Viewer;
     std::unique_ptr<TWClass_VEZO_Map> Map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
-    std::unique_ptr<TWClass_VEZO_TopoProcesses> Processes = TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
+    std::unique_ptr<TWClass_VEZO_TopoProcesses> Processes =
+        TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
     TWClass_GisTestShapeLayer* Layer = nullptr;
     TWClass_VEZO_TopoOperation* Operation = nullptr;
     TWClass_VEZO_TSQLayerSource* Source = nullptr;
@@ -267,7 +278,8 @@ TEST_F(GisTopologyLayerSourceFrame, CountsTheMatchesAndMergedOnesAfterEveryChang
     QTest::keyClick(frame.CBLayer(), Qt::Key_Down);
     const QString other = frame.CBLayer()->currentText();
     EXPECT_EQ(Source->LayerName(), other);
-    EXPECT_EQ(InfoAfterSearch(frame), QString(matches).replace(u"%s"_s, other == u"Plots"_s ? u"1"_s : u"3"_s));
+    EXPECT_EQ(InfoAfterSearch(frame),
+              QString(matches).replace(u"%s"_s, other == u"Plots"_s ? u"1"_s : u"3"_s));
 
     // Without merging allowed the option is hidden.
     Source->AllowMerge = false;
@@ -291,7 +303,8 @@ TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack
     const TCase cases[] = {
         {operation, &FrameClassOf<TWFRM_VEZO_TopoOperation>()},
         {operation->VEZO_TSQSources()->Source(0), &FrameClassOf<TWFRM_VEZO_TSQSource>()},
-        {operation->VEZO_TSQSources()->Source(0)->VEZO_TSQLayerSource(), &FrameClassOf<TWFRM_VEZO_TSQLayerSource>()},
+        {operation->VEZO_TSQSources()->Source(0)->VEZO_TSQLayerSource(),
+         &FrameClassOf<TWFRM_VEZO_TSQLayerSource>()},
         {script.get(), &FrameClassOf<TWFRM_CommandScript>()},
     };
     for (const TCase& c : cases) {
@@ -306,7 +319,8 @@ TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack
         EXPECT_EQ(c.Object->SaveToBytes(), before) << name.toStdString();
         for (const QAbstractButton* button : frame->findChildren<QAbstractButton*>())
             if (!qobject_cast<const QRadioButton*>(button) && !qobject_cast<const QCheckBox*>(button))
-                EXPECT_FALSE(button->toolTip().isEmpty()) << name.toStdString() << " " << button->objectName().toStdString();
+                EXPECT_FALSE(button->toolTip().isEmpty())
+                    << name.toStdString() << " " << button->objectName().toStdString();
     }
 }
 

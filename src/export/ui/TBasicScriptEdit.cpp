@@ -11,13 +11,13 @@ public:
     explicit THighlighter(QTextDocument* document) : QSyntaxHighlighter(document)
     {
         static const char* const keywords[] = {
-            "And",     "As",      "Boolean", "ByRef",  "ByVal",  "Call",     "Case",    "Const",  "Dim",
-            "Do",      "Double",  "Each",    "Else",   "ElseIf", "End",      "Error",   "Exit",   "Explicit",
-            "False",   "For",     "Function", "GoTo",  "If",     "In",       "Integer", "Is",     "Long",
-            "Loop",    "Mod",     "New",     "Next",   "Not",    "Nothing",  "Object",  "On",     "Option",
-            "Or",      "Preserve", "Private", "Public", "ReDim", "Resume",   "Return",  "Select", "Set",
-            "Single",  "Static",  "Step",    "String", "Sub",    "Then",     "To",      "True",   "Until",
-            "Variant", "Wend",    "While",   "With",   "Xor"};
+            "And",     "As",       "Boolean",  "ByRef",  "ByVal",  "Call",    "Case",    "Const",  "Dim",
+            "Do",      "Double",   "Each",     "Else",   "ElseIf", "End",     "Error",   "Exit",   "Explicit",
+            "False",   "For",      "Function", "GoTo",   "If",     "In",      "Integer", "Is",     "Long",
+            "Loop",    "Mod",      "New",      "Next",   "Not",    "Nothing", "Object",  "On",     "Option",
+            "Or",      "Preserve", "Private",  "Public", "ReDim",  "Resume",  "Return",  "Select", "Set",
+            "Single",  "Static",   "Step",     "String", "Sub",    "Then",    "To",      "True",   "Until",
+            "Variant", "Wend",     "While",    "With",   "Xor"};
         QStringList words;
         for (const char* keyword : keywords)
             words << QString::fromLatin1(keyword);
@@ -45,7 +45,8 @@ protected:
             const QChar c = text.at(i);
             if (c == u'"') {
                 if (inString)
-                    setFormat(static_cast<int>(stringStart), static_cast<int>(i - stringStart + 1), FStringFormat);
+                    setFormat(static_cast<int>(stringStart), static_cast<int>(i - stringStart + 1),
+                              FStringFormat);
                 else
                     stringStart = i;
                 inString = !inString;
@@ -55,7 +56,8 @@ protected:
             }
         }
         if (inString)
-            setFormat(static_cast<int>(stringStart), static_cast<int>(text.size() - stringStart), FStringFormat);
+            setFormat(static_cast<int>(stringStart), static_cast<int>(text.size() - stringStart),
+                      FStringFormat);
     }
 
 private:

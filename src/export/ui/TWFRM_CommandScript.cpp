@@ -69,8 +69,9 @@ TWFRM_CommandScript::TWFRM_CommandScript(QWidget* owner) : TW3PropertyFrame(owne
             return;
         ApplicationRunGuarded([this] {
             if (TWClass_CommandScript* script = Script()) {
-                script->SetCSVTempFileFormat(FRBLocalSettings->isChecked() ? TSurferCSVTempFileFormat::sctf_LocalSettings
-                                                                           : TSurferCSVTempFileFormat::sctf_US);
+                script->SetCSVTempFileFormat(FRBLocalSettings->isChecked()
+                                                 ? TSurferCSVTempFileFormat::sctf_LocalSettings
+                                                 : TSurferCSVTempFileFormat::sctf_US);
                 PropertyChange(0);
             }
         });

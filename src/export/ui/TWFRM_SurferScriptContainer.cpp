@@ -30,7 +30,9 @@ TWFRM_SurferScriptContainer::TWFRM_SurferScriptContainer(QWidget* owner) : TW3Pr
     FEditScripterPath->SetButtonGlyph(btglyph_3Dots);
     FEditScripterPath->setGeometry(8, 26, FrameWidth - 16, 21);
     SetControlIdent(FEditScripterPath, TWClass_SurferScriptContainer::PropScripterPath);
-    FEditScripterPath->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseScripter(); }); };
+    FEditScripterPath->OnButtonClick = [this](QObject*) {
+        ApplicationRunGuarded([this] { ChooseScripter(); });
+    };
     connect(FEditScripterPath, &QLineEdit::textChanged, this, [this] {
         if (InSetup())
             return;

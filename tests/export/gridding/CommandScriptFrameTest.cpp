@@ -1,13 +1,13 @@
 #include "BorlexTestSupport.h"
 
 #include "export/gridding/TW_CommandScript.h"
-#include "export/ui/TBasicScriptEdit.h"
 #include "export/gridding/TW_InterpolationExport.h"
+#include "export/ui/TBasicScriptEdit.h"
 #include "export/ui/TWFRM_CommandScript.h"
 #include "export/ui/TWFRM_SurferScriptContainer.h"
-#include "gui/TBorlexButtonEdit.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
@@ -79,36 +79,37 @@ TEST(CommandScriptFrame, OpensWithTheStoredValues)
 TEST(CommandScriptFrame, TypingStoresTheWholeScriptOnEveryChange)
 {
     auto script = LocalScript();
-    const bool confirmed = EditInDialog(script.get(), true, [](TFRM_DLG_Frame* dialog, TWFRM_CommandScript* frame) {
-        auto* edited = dynamic_cast<TWClass_CommandScript*>(dialog->EditClass());
-        ASSERT_NE(edited, nullptr);
-        TBasicScriptEdit* editor = frame->ScriptEdit();
-        editor->setFocus();
-        editor->moveCursor(QTextCursor::End);
-        QString expected = u"Sub Main()\r\nEnd Sub"_s;
-        QTest::keyClick(editor, Qt::Key_Return);
-        expected += u"\r\n"_s;
-        EXPECT_EQ(edited->Script(), expected);
-        for (const QChar c : u"' Grid 1,5"_s) {
-            QTest::keyClicks(editor, QString(c));
-            expected += c;
-            ASSERT_EQ(edited->Script(), expected) << "after typing " << QString(c).toStdString();
-        }
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        expected.chop(1);
-        EXPECT_EQ(edited->Script(), expected);
-        // The format: US by its radio button, the name key by key.
-        frame->RBUSFormat()->click();
-        EXPECT_EQ(edited->CSVTempFileFormat(), TSurferCSVTempFileFormat::sctf_US);
-        frame->EditDisplayName()->setFocus();
-        frame->EditDisplayName()->selectAll();
-        QTest::keyClicks(frame->EditDisplayName(), u"Kriging 2"_s);
-        QTest::keyClick(frame->EditDisplayName(), Qt::Key_Tab);
-        frame->MemoDescriptionText()->setFocus();
-        frame->MemoDescriptionText()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(frame->MemoDescriptionText(), u", 2024"_s);
-        EXPECT_EQ(edited->DescriptionText(), u"Water levels, 2024"_s);
-    });
+    const bool confirmed =
+        EditInDialog(script.get(), true, [](TFRM_DLG_Frame* dialog, TWFRM_CommandScript* frame) {
+            auto* edited = dynamic_cast<TWClass_CommandScript*>(dialog->EditClass());
+            ASSERT_NE(edited, nullptr);
+            TBasicScriptEdit* editor = frame->ScriptEdit();
+            editor->setFocus();
+            editor->moveCursor(QTextCursor::End);
+            QString expected = u"Sub Main()\r\nEnd Sub"_s;
+            QTest::keyClick(editor, Qt::Key_Return);
+            expected += u"\r\n"_s;
+            EXPECT_EQ(edited->Script(), expected);
+            for (const QChar c : u"' Grid 1,5"_s) {
+                QTest::keyClicks(editor, QString(c));
+                expected += c;
+                ASSERT_EQ(edited->Script(), expected) << "after typing " << QString(c).toStdString();
+            }
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            expected.chop(1);
+            EXPECT_EQ(edited->Script(), expected);
+            // The format: US by its radio button, the name key by key.
+            frame->RBUSFormat()->click();
+            EXPECT_EQ(edited->CSVTempFileFormat(), TSurferCSVTempFileFormat::sctf_US);
+            frame->EditDisplayName()->setFocus();
+            frame->EditDisplayName()->selectAll();
+            QTest::keyClicks(frame->EditDisplayName(), u"Kriging 2"_s);
+            QTest::keyClick(frame->EditDisplayName(), Qt::Key_Tab);
+            frame->MemoDescriptionText()->setFocus();
+            frame->MemoDescriptionText()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(frame->MemoDescriptionText(), u", 2024"_s);
+            EXPECT_EQ(edited->DescriptionText(), u"Water levels, 2024"_s);
+        });
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(script->Script(), u"Sub Main()\r\nEnd Sub\r\n' Grid 1,"_s);
     EXPECT_EQ(script->DisplayName(), u"Kriging 2"_s);

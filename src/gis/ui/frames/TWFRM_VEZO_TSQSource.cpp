@@ -36,7 +36,8 @@ TWFRM_VEZO_TSQSource::TWFRM_VEZO_TSQSource(QWidget* owner) : TW3PropertyFrame(ow
             if (!source)
                 return;
             uint16_t textNumber = 0;
-            source->SetSourceType(TWClass_VEZO_TSQSource::GetSourceTypeByName(FCBSourceType->currentText(), textNumber));
+            source->SetSourceType(
+                TWClass_VEZO_TSQSource::GetSourceTypeByName(FCBSourceType->currentText(), textNumber));
             // The node of the layer source or of the link source is shown.
             RefreshClassName();
             source->TreeViewUI_RefreshChildNodes(true);

@@ -116,7 +116,8 @@ TWFRM_VEZO_TopoOperation::TWFRM_VEZO_TopoOperation(QWidget* owner)
             TWClass_VEZO_TopoOperation* operation = Operation();
             if (!operation)
                 return;
-            operation->SetOperationType(TWClass_VEZO_TopoOperation::OpTypeByName(FCBOperation->currentText()));
+            operation->SetOperationType(
+                TWClass_VEZO_TopoOperation::OpTypeByName(FCBOperation->currentText()));
             // The second source's node comes and goes with the operation.
             RefreshClassName();
             operation->TreeViewUI_RefreshChildNodes(true);

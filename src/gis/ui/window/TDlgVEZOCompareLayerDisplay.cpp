@@ -171,8 +171,8 @@ void TDlgVEZOCompareLayerDisplay::LoadView(TW_GisViewer& viewer, const QString& 
 {
     using namespace TDlgVEZOCompareLayerDisplayDetail;
     const auto* layer = ArchiveLayer(FMap);
-    std::unique_ptr<TW_GisLayer> shown =
-        OpenVEZOLayerADC(layer->FileName(), layer->DisplayName(), layer->SpecialParamString(), layer->LayerType());
+    std::unique_ptr<TW_GisLayer> shown = OpenVEZOLayerADC(layer->FileName(), layer->DisplayName(),
+                                                          layer->SpecialParamString(), layer->LayerType());
     shown->SetParamsText(options);
     if (layer->TatukLayer())
         shown->Transparency = layer->TatukLayer()->Transparency;
@@ -195,8 +195,9 @@ void TDlgVEZOCompareLayerDisplay::ConnectCanvas(TW_MapCanvas* canvas, TW_GisView
         double y = 0;
         viewer.ClientToMap(px, py, x, y);
         const double factor = zoomIn ? 0.8 : 1.25;
-        viewer.SetVisibleExtent(TGisExtent::Of(x - (x - visible.XMin) * factor, y - (y - visible.YMin) * factor,
-                                               x + (visible.XMax - x) * factor, y + (visible.YMax - y) * factor));
+        viewer.SetVisibleExtent(
+            TGisExtent::Of(x - (x - visible.XMin) * factor, y - (y - visible.YMin) * factor,
+                           x + (visible.XMax - x) * factor, y + (visible.YMax - y) * factor));
         viewer.NotifyChanged();
     };
     // Both viewers are in drag mode: a held button moves the map.
