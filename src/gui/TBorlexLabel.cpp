@@ -31,6 +31,15 @@ void TBorlexLabel::SetAutoSize(bool autoSize)
     AdjustBounds();
 }
 
+TBorlexLabel* TBorlexLabel::Place(QWidget* parent, const QString& name, const QString& caption, int x, int y)
+{
+    auto* label = new TBorlexLabel(parent);
+    label->setObjectName(name);
+    label->SetCaption(caption);
+    label->move(x, y);
+    return label;
+}
+
 void TBorlexLabel::SetCaption(const QString& caption)
 {
     setText(caption);

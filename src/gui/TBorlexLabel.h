@@ -19,6 +19,8 @@ public:
     void SetAutoSize(bool autoSize);
     // Sets the caption and, with AutoSize, the size it needs.
     void SetCaption(const QString& caption);
+    // A label of the parent with its object name and caption, sized to it, at (x, y).
+    static TBorlexLabel* Place(QWidget* parent, const QString& name, const QString& caption, int x, int y);
 
     int BottomEnd() const { return y() + height(); }
     int RightEnd() const { return x() + width(); }

@@ -84,6 +84,7 @@
 #include "gui/TDlgSelectEPSGCode.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
+#include "gis/ui/window/TDlgVEZOCompareLayerDisplay.h"
 #include "gis/ui/window/TDlgVEZOLayerPresentation.h"
 #include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
@@ -2883,6 +2884,142 @@ void ChooseLegendEntry(QMenu& menu, int32_t number, TBorlexWindowDriver& driver,
     menu.hide();
     entry->trigger();
     driver.Settle();
+}
+
+// The display options of the document an archive layer shows, as a plain SQL read finds them (the
+// client prints a value's lines as rows of their own: they are joined again, without CRs).
+QString DocumentDisplayOptions(TTestBackend backend, TBorlexWindowDriver& driver, TWClass_Database& database,
+                               const QString& documentName)
+{
+    TPJO_Database& physical = *database.WDODatabase();
+    return DatabaseClientRows(backend, driver.Folder() + u"site.db"_s,
+                              u"SELECT t.EGISDISOPT FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                                  u" d INNER JOIN "_s + physical.WDO_GetPrefixTabName(u"ADC_DOC_THEM"_s) +
+                                  u" t ON t.ADC_ID = d.ADC_ID WHERE d.ADC_NAME = '"_s + documentName + u"'"_s,
+                              u"borlex_test_gis_window"_s)
+        .join(u'\n')
+        .remove(u'\r')
+        .trimmed()
+        // (mariadb prints a null value so)
+        .replace(u"NULL"_s, QString());
+}
+
+QString WithoutCR(const QString& text)
+{
+    return QString(text).remove(u'\r').trimmed();
+}
+
+QModelIndex LegendRowOf(TMethVEzoWindow& window, const QString& caption)
+{
+    QAbstractItemModel* model = window.Legend()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString() == caption)
+            return model->index(row, 0);
+    return {};
+}
+
+// "Attach display options to source document" of the legend: stored silently into a document
+// without options, refused for options equal but for letter case, compared side by side otherwise
+// and stored by Apply; a layer of no document gets two empty views and no Apply.
+TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    ASSERT_TRUE(RegisterDocumentDescription(*Database, u"DOC_THEM"_s));
+    const QStringList files = CopyShapefiles(Driver.Folder());
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->AddFileLayerToDBAndMap(files.front(), QString()));
+    Driver.Settle();
+    // The document's description row holds no display options (or there is no row yet).
+    ASSERT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), QString());
+    TWClass_VEZO_LayerElementar* areas = window->Map()->GetBorlexLayer(u"areas.shp"_s);
+    ASSERT_NE(areas, nullptr);
+    const QString red = u"[TatukGIS Layer]\r\nArea.Color=RED\r\n"_s;
+    areas->TatukLayer()->SetParamsText(red);
+    using L = TEGIS_LegendCommands;
+    const auto attach = [&](const QString& layer) {
+        QMenu* menu = OpenLegendMenu(*window, LegendRowOf(*window, layer), Driver);
+        QAction* entry = LegendEntry(*menu, L::CmdAttachDisplayOptions);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text(), LocalizedString(8529) + u"..."_s);
+        ChooseLegendEntry(*menu, L::CmdAttachDisplayOptions, Driver);
+        Driver.ExpectAllWindowsSeen();
+    };
+
+    // No options in the document yet: stored without a question.
+    QString shown;
+    Driver.OnMessageBox([&](const QString& text) { shown = text; });
+    attach(u"areas.shp"_s);
+    // The message box wraps long lines.
+    EXPECT_EQ(shown.simplified(), LocalizedString(5055).simplified());
+    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), WithoutCR(red));
+
+    // Only the letter case differs: nothing to do.
+    areas->TatukLayer()->SetParamsText(u"[TatukGIS Layer]\r\nArea.Color=red\r\n"_s);
+    Driver.OnMessageBox([&](const QString& text) { shown = text; });
+    attach(u"areas.shp"_s);
+    EXPECT_EQ(shown.simplified(), LocalizedString(4842).simplified());
+    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), WithoutCR(red));
+
+    // Other options: both views, the document's left and the map's right; Cancel keeps the
+    // document's, Apply stores the map's.
+    const QString blue = u"[TatukGIS Layer]\r\nArea.Color=BLUE\r\n"_s;
+    areas->TatukLayer()->SetParamsText(blue);
+    ExtReg_WriteInteger(u"ChildWindows"_s, u"VEZO"_s, u"CMPLAYEROPTWIDTH"_s, 640);
+    for (const bool apply : {false, true}) {
+        Driver.OnWindow<TDlgVEZOCompareLayerDisplay>([&](TDlgVEZOCompareLayerDisplay& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedString(8529) + u"..."_s);
+            EXPECT_EQ(dialog.width(), apply ? 700 : 640);
+            ASSERT_EQ(dialog.LeftViewer().LayerCount(), 1);
+            ASSERT_EQ(dialog.RightViewer().LayerCount(), 1);
+            EXPECT_EQ(dialog.LeftViewer().Layer(0)->Params().Value(u"Area.Color"_s), u"RED"_s);
+            EXPECT_EQ(dialog.RightViewer().Layer(0)->Params().Value(u"Area.Color"_s), u"BLUE"_s);
+            EXPECT_EQ(dialog.LeftViewer().Layer(0)->Name(), u"areas.shp"_s);
+            // The two views show the same part of the map, also after one is zoomed by the wheel.
+            ASSERT_FALSE(dialog.LeftViewer().VisibleExtent().Empty);
+            const double before = dialog.RightViewer().VisibleExtent().Width();
+            dialog.RightCanvas()->OnWheel(true, 10, 10);
+            // (Each widens the extent to its own aspect about the same centre.)
+            const TGisExtent left = dialog.LeftViewer().VisibleExtent();
+            const TGisExtent right = dialog.RightViewer().VisibleExtent();
+            EXPECT_NEAR(left.CenterX(), right.CenterX(), 1e-6 * right.Width());
+            EXPECT_NEAR(left.CenterY(), right.CenterY(), 1e-6 * right.Height());
+            EXPECT_NEAR(right.Width(), before * 0.8, 1e-6 * before) << "zoomed in";
+            EXPECT_TRUE(dialog.BtApply()->isEnabled());
+            EXPECT_FALSE(dialog.BtApply()->toolTip().isEmpty());
+            EXPECT_FALSE(dialog.BtApply()->icon().isNull());
+            EXPECT_FALSE(dialog.BtCancel()->toolTip().isEmpty());
+            dialog.resize(700, 360);
+            Driver.Click(apply ? dialog.BtApply() : dialog.BtCancel());
+        });
+        attach(u"areas.shp"_s);
+        EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s),
+                  WithoutCR(apply ? blue : red));
+        // The size of the closed dialog is kept for the next.
+        EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows"_s, u"VEZO"_s, u"CMPLAYEROPTWIDTH"_s, 0), 700);
+        EXPECT_EQ(ExtReg_ReadInteger(u"ChildWindows"_s, u"VEZO"_s, u"CMPLAYEROPTHIGHT"_s, 0), 360);
+    }
+
+    // A layer of no document (as a web layer without one): two empty views, nothing to apply.
+    auto* archive = dynamic_cast<TWClass_VEZO_LayerADC*>(areas);
+    ASSERT_NE(archive, nullptr);
+    const int32_t document = archive->ADC_ID();
+    archive->SetADC_ID(0);
+    Driver.OnWindow<TDlgVEZOCompareLayerDisplay>([&](TDlgVEZOCompareLayerDisplay& dialog) {
+        EXPECT_EQ(dialog.LeftViewer().LayerCount(), 0);
+        EXPECT_EQ(dialog.RightViewer().LayerCount(), 0);
+        EXPECT_FALSE(dialog.BtApply()->isEnabled());
+        Driver.Dismiss(dialog);
+    });
+    areas->TatukLayer()->SetParamsText(red);
+    attach(u"areas.shp"_s);
+    archive->SetADC_ID(document);
+    // The objects' layer keeps its options in its query: the command is not offered there.
+    QMenu* menu = OpenLegendMenu(*window, LegendRowOf(*window, u"Boreholes"_s), Driver);
+    ASSERT_NE(LegendEntry(*menu, L::CmdAttachDisplayOptions), nullptr);
+    EXPECT_FALSE(LegendEntry(*menu, L::CmdAttachDisplayOptions)->isEnabled());
+    menu->hide();
+    EXPECT_EQ(DocumentDisplayOptions(GetParam(), Driver, *Database, u"areas.shp"_s), WithoutCR(blue));
 }
 
 // The captions of the legend: groups with their layers indented.

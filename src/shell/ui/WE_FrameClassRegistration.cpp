@@ -4,12 +4,14 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
+#include "export/ui/ExportFrameRegistration.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "gis/ui/frames/GisFrameRegistration.h"
+#include "gis/ui/frames/TopologyFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -96,6 +98,8 @@ void RegisterFrameClasses()
     RegisterSectionsFrameClasses(registry);
     RegisterChartsFrameClasses(registry);
     RegisterGisFrameClasses(registry);
+    RegisterTopologyFrameClasses(registry);
+    RegisterExportFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();

@@ -11,20 +11,6 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 
-// The numbers at the left of every line.
-class TSynLayerEdit::TGutter : public QWidget
-{
-public:
-    explicit TGutter(TSynLayerEdit& editor) : QWidget(&editor), FEditor(editor) {}
-    QSize sizeHint() const override { return QSize(FEditor.GutterWidth(), 0); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override { FEditor.PaintGutter(event); }
-
-private:
-    TSynLayerEdit& FEditor;
-};
-
 // Numbers, identifiers, symbols and quoted strings in the colours of the controller.
 class TSynLayerEdit::THighlighter : public QSyntaxHighlighter
 {
@@ -63,11 +49,9 @@ private:
     TSynLayerEdit& FEditor;
 };
 
-TSynLayerEdit::TSynLayerEdit(QWidget* owner, bool allowEdit) : QPlainTextEdit(owner)
+TSynLayerEdit::TSynLayerEdit(QWidget* owner, bool allowEdit) : TBorlexCodeEdit(owner)
 {
     setFrameShape(QFrame::NoFrame);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    FGutter = new TGutter(*this);
     FPopup = new QMenu(this);
     QAction* fontItem = FPopup->addAction(LocalizedString(1022));
     fontItem->setObjectName(QStringLiteral("PopCmdFont"));
@@ -77,17 +61,9 @@ TSynLayerEdit::TSynLayerEdit(QWidget* owner, bool allowEdit) : QPlainTextEdit(ow
     });
     FController = std::make_unique<TLayerTextEditorController>(this, allowEdit);
     FHighlighter = new THighlighter(*this, document());
-    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
-    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
-        if (dy != 0)
-            FGutter->scroll(0, dy);
-        else
-            FGutter->update(0, rect.y(), FGutter->width(), rect.height());
-    });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this,
             [this] { FController->EditorStatusChange(); });
     ApplyFontSettings();
-    UpdateGutterWidth();
 }
 
 TSynLayerEdit::~TSynLayerEdit()
@@ -136,50 +112,14 @@ void TSynLayerEdit::ApplyFontSettings()
     UpdateGutterWidth();
 }
 
-int TSynLayerEdit::GutterWidth() const
-{
-    const int digits = static_cast<int>(QString::number(std::max(1, blockCount())).size());
-    return 6 + fontMetrics().horizontalAdvance(u'9') * std::max(digits, 2);
-}
-
-void TSynLayerEdit::UpdateGutterWidth()
-{
-    setViewportMargins(GutterWidth(), 0, 0, 0);
-    const QRect area = contentsRect();
-    FGutter->setGeometry(QRect(area.left(), area.top(), GutterWidth(), area.height()));
-}
-
-void TSynLayerEdit::PaintGutter(QPaintEvent* event)
-{
-    QPainter painter(FGutter);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    painter.setPen(QColor(128, 128, 128));
-    QTextBlock block = firstVisibleBlock();
-    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
-    while (block.isValid() && top <= event->rect().bottom()) {
-        const int height = qRound(blockBoundingRect(block).height());
-        if (block.isVisible())
-            painter.drawText(0, top, FGutter->width() - 3, height, Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(block.blockNumber() + 1));
-        block = block.next();
-        top += height;
-    }
-}
-
 void TSynLayerEdit::keyPressEvent(QKeyEvent* event)
 {
     if (FController->ProcessKey(event->key(), event->modifiers())) {
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    TBorlexCodeEdit::keyPressEvent(event);
     FController->HandleKeyDown(event->key(), event->modifiers());
-}
-
-void TSynLayerEdit::resizeEvent(QResizeEvent* event)
-{
-    QPlainTextEdit::resizeEvent(event);
-    UpdateGutterWidth();
 }
 
 void TSynLayerEdit::contextMenuEvent(QContextMenuEvent* event)

@@ -2,7 +2,7 @@
 
 #include "editor/objecteditor/TLayerTextEditorController.h"
 
-#include <QPlainTextEdit>
+#include "gui/TBorlexCodeEdit.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class QMenu;
 // The layer text editor: a plain text control with a line-number gutter and the colours of the
 // coded fields, over the controller that binds it to a layer table of the object. The window hosts
 // it on its layer page and talks to Controller(); the widget forwards keys and caret moves.
-class TSynLayerEdit : public QPlainTextEdit, public ILayerTextEditorView
+class TSynLayerEdit : public TBorlexCodeEdit, public ILayerTextEditorView
 {
 public:
     explicit TSynLayerEdit(QWidget* owner = nullptr, bool allowEdit = true);
@@ -29,22 +29,15 @@ public:
 
     // The font of the shared settings (stored names map to fonts that exist here).
     void ApplyFontSettings();
-    int GutterWidth() const;
     // The context menu with its one item "PopCmdFont".
     QMenu* PopupMenu() const { return FPopup; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    class TGutter;
     class THighlighter;
-    void PaintGutter(QPaintEvent* event);
-    void UpdateGutterWidth();
-
-    TGutter* FGutter = nullptr;
     THighlighter* FHighlighter = nullptr;
     QMenu* FPopup = nullptr;
     std::unique_ptr<TLayerTextEditorController> FController;

@@ -45,6 +45,7 @@
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/ui/TDlgVEZOCrossSectionView.h"
+#include "gis/ui/window/TDlgVEZOCompareLayerDisplay.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
@@ -1251,7 +1252,7 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
     FLegendMenu->addSeparator();
     add(*FLegendMenu, L::CmdProperties, 1342, GlyphI_Gear, true);
     add(*FLegendMenu, L::CmdPresentation, 3167, GlyphI_EditLayerGeneral, true);
-    notBuilt(add(*FLegendMenu, L::CmdAttachDisplayOptions, 8529, GlyphI_EditObjectLink, false));
+    add(*FLegendMenu, L::CmdAttachDisplayOptions, 8529, GlyphI_EditObjectLink, true);
     return true;
 }
 
@@ -1377,6 +1378,9 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
         break;
     case L::CmdPresentation:
         ShowLayerPresentation(FLegend->currentIndex());
+        break;
+    case L::CmdAttachDisplayOptions:
+        ShowCompareLayerDisplay(FBorlexMap.get(), FLegendMenu->pos(), this);
         break;
     case L::CmdInterpolation:
         if (active)
