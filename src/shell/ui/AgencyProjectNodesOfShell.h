@@ -14,6 +14,9 @@ public:
     void RefreshProjectQueries(TWOM_Elementar* databasesRoot, const QString& databaseName,
                                const QString& projectID) override;
     TAgencyExchangeNode ExchangeNode(TWOM_Elementar* node) override;
+    TMIRDProjectNode MIRDProjectNode(TWOM_Elementar* node) override;
+    void AddMIRDProjectNode(TWOM_Elementar* databaseNode, int32_t number, const QString& name) override;
+    void RemoveMIRDProjectNode(TWOM_Elementar* projectNode) override;
 
     // Installs the one of the program and registers the agency's project windows.
     static void Install();
