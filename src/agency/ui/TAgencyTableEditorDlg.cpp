@@ -158,8 +158,7 @@ TAgencyTableEditorDlg::TAgencyTableEditorDlg(TAgencyAddressEditor editor, QWidge
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(close, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
-            if (FEditGrid)
-                FEditGrid->PostDataEdit();
+            FinishEditing();
             accept();
         });
     });
@@ -282,13 +281,23 @@ void TAgencyTableEditorDlg::WireView(TBorlexCxTableView& view, TAgencyAddressTab
 
 bool TAgencyTableEditorDlg::CanDestroyMethod()
 {
-    if (FEditGrid)
-        FEditGrid->PostDataEdit();
+    FinishEditing();
     return true;
 }
 
 void TAgencyTableEditorDlg::DoneMethod()
 {
+    FinishEditing();
+}
+
+void TAgencyTableEditorDlg::FinishEditing()
+{
+    if (FFinished)
+        return;
+    // A refused post keeps the window open for the next try.
+    if (FEditGrid)
+        FEditGrid->PostDataEdit();
+    FFinished = true;
     if (!FTables || !FQuellDB)
         return;
     if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())

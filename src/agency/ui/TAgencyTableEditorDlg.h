@@ -35,6 +35,9 @@ public:
     TWClass_Database* QuellDB() const { return FQuellDB; }
 
 private:
+    // Once, on closing: the pending edit is posted and a changed table's code list read again.
+    void FinishEditing();
+
     void FillDatabases();
     void DBListViewClick(const QString& databaseName);
     void BtnDBOkClick();
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<TAgencyAddressTables> FTables;
     TWClass_Database* FQuellDB = nullptr;
     bool FOpenedHere = false;
+    bool FFinished = false;
     TBorlexImage* FIcon = nullptr;
     TBorlexLabel* FLBHelp = nullptr;
     TBorlexPanel* FPanDBSelect = nullptr;

@@ -82,8 +82,7 @@ TMeth_KRUV_Adressen::TMeth_KRUV_Adressen(QWidget* parent) : TBorlexMethodForm(pa
     layout->addLayout(buttons);
     connect(FButtonOK, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
-            if (FEditGrid)
-                FEditGrid->PostDataEdit();
+            FinishEditing();
             accept();
         });
     });
@@ -138,13 +137,23 @@ void TMeth_KRUV_Adressen::CreateGrid()
 
 bool TMeth_KRUV_Adressen::CanDestroyMethod()
 {
-    if (FEditGrid)
-        FEditGrid->PostDataEdit();
+    FinishEditing();
     return true;
 }
 
 void TMeth_KRUV_Adressen::DoneMethod()
 {
+    FinishEditing();
+}
+
+void TMeth_KRUV_Adressen::FinishEditing()
+{
+    if (FFinished)
+        return;
+    // A refused post keeps the window open for the next try.
+    if (FEditGrid)
+        FEditGrid->PostDataEdit();
+    FFinished = true;
     if (!FTables || !FDbObj)
         return;
     if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())

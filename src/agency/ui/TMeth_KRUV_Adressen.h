@@ -31,10 +31,14 @@ public:
     TBorlexCxGrid* EditGrid() const { return FEditGrid; }
 
 private:
+    // Once, on closing: the pending edit is posted and a changed table's code list read again.
+    void FinishEditing();
+
     void CreateGrid();
 
     TPJO_Database* FDbObj = nullptr;
     std::unique_ptr<TAgencyAddressTables> FTables;
+    bool FFinished = false;
     TBorlexPanel* FPNGrid = nullptr;
     TBorlexCxGrid* FEditGrid = nullptr;
     TBorlexButton* FButtonOK = nullptr;
