@@ -23,6 +23,7 @@
 #include "schema/tables/TW_Table.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 namespace AgencyAddressWindowTest {
@@ -125,6 +126,20 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         driver.Click(form, u"TB_Save"_s);
         EXPECT_EQ(Rows(workFolder, u"SELECT FID, KURZNAME, FIRMENNAME, KLASSIFI FROM FIRMEN"_s),
                   QStringList{u"1|MÜ|Müller|BF"_s});
+        // The firm's address on the level below it.
+        QTabBar* levels = grid->LevelTabs();
+        ASSERT_NE(levels, nullptr);
+        ASSERT_EQ(levels->count(), 2);
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
+        driver.Click(form, u"TB_Insert"_s);
+        driver.Activate(grid);
+        if (!QApplication::focusWidget() || !grid->isAncestorOf(QApplication::focusWidget()))
+            grid->setFocus();
+        TypeAndTab(u"Postanschrift"_s);
+        TypeAndTab(u"Jena"_s);
+        driver.Click(form, u"TB_Save"_s);
+        EXPECT_EQ(Rows(workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s), QStringList{u"1|1|POST|Jena"_s});
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(0).center());
         // A change is asked for; Yes writes it.
         driver.OnMessageBox([&](const QString& text) { question = text; });
         TypeIntoCell(*grid, 0, 2, u"Müller GmbH"_s);
