@@ -3,6 +3,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -22,14 +23,6 @@ constexpr uint16_t TextNameMissing = 11790;
 constexpr uint16_t TextError = 2787;
 constexpr uint16_t TextNotInList = 1636;
 constexpr uint16_t TextInputControl = 1635;
-
-QString RightTrimmed(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 } // namespace TMIRDProjectsDetail
 
@@ -97,7 +90,7 @@ QList<TMIRDProjectEntry> TMIRDProjects::ListProjects()
     for (const QStringList& row : rows) {
         TMIRDProjectEntry entry;
         entry.Number = static_cast<int32_t>(row.value(0).toDouble());
-        entry.Name = TMIRDProjectsDetail::RightTrimmed(row.value(1));
+        entry.Name = Ext_TrimRightBlanks(row.value(1));
         entry.Option = OptionValue(entry.Number, static_cast<int32_t>(row.value(2 + 3).toDouble()));
         result.append(entry);
     }
@@ -136,7 +129,7 @@ TMIRDCreateResult TMIRDProjects::Create(const TMIRDProjectInput& input, const TW
         result.Caption = caption;
         return result;
     };
-    const QString name = RightTrimmed(input.Name);
+    const QString name = Ext_TrimRightBlanks(input.Name);
     if (name.isEmpty())
         return refuse(TMIRDProjectField::Name, LocalizedString(TextNameMissing), LocalizedString(TextError));
     const QString notInList = LocalizedString(TextNotInList) + u'.';
@@ -167,7 +160,7 @@ TMIRDCreateResult TMIRDProjects::Create(const TMIRDProjectInput& input, const TW
     record.SetValue(u"FB_FIS"_s, u"GE"_s);
     record.SetValue(u"VERANTW"_s, ObjectOwner());
     record.SetValue(u"INHALT"_s, input.Content);
-    record.SetValue(u"AUTOR"_s, RightTrimmed(input.Author));
+    record.SetValue(u"AUTOR"_s, Ext_TrimRightBlanks(input.Author));
     if (input.Date.isValid())
         record.SetValue(u"ERFDAT_IP"_s, input.Date.toString(u"dd.MM.yyyy"_s));
     record.SetValue(u"INST_IP"_s, institution);

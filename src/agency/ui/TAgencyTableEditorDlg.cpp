@@ -1,5 +1,6 @@
 #include "agency/ui/TAgencyTableEditorDlg.h"
 
+#include "agency/ui/AgencyUiControls.h"
 #include "agency/ui/AgencyWindowHead.h"
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -64,6 +65,69 @@ std::vector<int> ShownFields(const TWClass_Table& table, const QStringList& hidd
 
 } // namespace TAgencyTableEditorDlgDetail
 
+void AddAgencyGridTools(QWidget* parent, QBoxLayout* layout, bool withSave,
+                        const std::function<TBorlexCxGrid*()>& grid)
+{
+    using namespace TAgencyTableEditorDlgDetail;
+    struct TTool
+    {
+        const char16_t* Name;
+        uint16_t Hint;
+        CPR_GlyphsImages1 Glyph;
+        void (*Run)(TBorlexCxGridControl& grid);
+    };
+    const TTool toolList[] = {
+        {u"TB_First", 5155, GlyphI_FirstElement, [](TBorlexCxGridControl& control) { control.GoToFirst(); }},
+        {u"TB_Prior", 5622, GlyphI_NavigateLeft, [](TBorlexCxGridControl& control) { control.GoToPrev(); }},
+        {u"TB_Next", 5621, GlyphI_NavigateRight, [](TBorlexCxGridControl& control) { control.GoToNext(); }},
+        {u"TB_Last", 5156, GlyphI_LastElement, [](TBorlexCxGridControl& control) { control.GoToLast(); }},
+        {u"TB_Insert", 5157, GlyphI_Insert, [](TBorlexCxGridControl& control) { control.InsertRecord(); }},
+        {u"TB_Delete", 5623, GlyphI_DeleteElement, [](TBorlexCxGridControl& control) { control.DeleteRecords(); }},
+        {u"TB_Save", TextSave, GlyphI_Save, [](TBorlexCxGridControl& control) { control.PostDataEdit(); }},
+        {u"TB_Search", TextSearch, GlyphI_Search, [](TBorlexCxGridControl& control) { control.SearchFirst(); }},
+        {u"TB_SearchAgain", TextSearchAgain, GlyphI_SearchNext,
+         [](TBorlexCxGridControl& control) { control.SearchNext(); }},
+    };
+    for (const TTool& tool : toolList) {
+        if (!withSave && tool.Glyph == GlyphI_Save)
+            continue;
+        auto* button = new TBorlexSpeedButton(parent);
+        button->setObjectName(QString::fromUtf16(tool.Name));
+        const auto run = tool.Run;
+        button->BorlexSetup(0, 0, 0, 0, tool.Hint, tool.Glyph, [grid, run] {
+            if (TBorlexCxGrid* shown = grid())
+                ApplicationRunGuarded([shown, run] { run(*shown); });
+        });
+        layout->addWidget(button);
+    }
+}
+
+void WireAgencyTableView(TBorlexCxTableView& view, TAgencyAddressTables& tables, TAgencyAddressTable table,
+                         uint16_t captionText)
+{
+    view.OnRecordPost = [&tables, table, captionText](TBorlexCxTableView*, TWClass_Record* record,
+                                                      TBorlexCxGrid_PostType postType) {
+        if (!record)
+            return;
+        if (postType == GcxPost_Insert) {
+            tables.Inserted(table, *record);
+            return;
+        }
+        // "No" keeps the edited values in the grid; the database row stays as it was.
+        const bool confirmed = MessageDialogEx(LocalizedString(TAgencyTableEditorDlgDetail::TextSaveChanges),
+                                               LocalizedString(captionText), {mbYes, mbNo}, mbYes, mtConfirmation,
+                                               -1, -1, ewpt_Center) == mrYes;
+        tables.Edited(table, *record, confirmed);
+    };
+    view.OnBeforeDeleteRecord = [&tables, table, captionText](TBorlexCxTableView*, TWClass_Record* record,
+                                                              bool& allow) {
+        allow = record && tables.Delete(table, *record);
+        if (record && !allow)
+            MessageDialogEx(TAgencyAddressTables::Refusal(), LocalizedString(captionText), {mbOK}, mbOK,
+                            mtInformation, -1, -1, ewpt_Center);
+    };
+}
+
 TAgencyTableEditorDlg::TAgencyTableEditorDlg(TAgencyAddressEditor editor, QWidget* parent)
     : TBorlexMethodForm(parent), FEditor(editor)
 {
@@ -76,17 +140,10 @@ TAgencyTableEditorDlg::TAgencyTableEditorDlg(TAgencyAddressEditor editor, QWidge
     FPanDBSelect = new TBorlexPanel(this);
     FPanDBSelect->setObjectName(u"PanDBSelect"_s);
     auto* select = new QVBoxLayout(FPanDBSelect);
-    auto* label = new TBorlexLabel(FPanDBSelect);
-    label->setObjectName(u"LBDB"_s);
-    label->SetCaption(LocalizedString(TextDatabase));
-    select->addWidget(label);
-    FDBListView = new TBorlexListView(FPanDBSelect);
-    FDBListView->setObjectName(u"DBListView"_s);
-    FDBListView->setColumnCount(1);
-    FDBListView->header()->hide();
-    FDBListView->setRootIsDecorated(false);
+    TBorlexLabel* label = nullptr;
+    FDBListView = AddAgencyDatabaseList(FPanDBSelect, select, 300, label);
     FDBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    select->addWidget(FDBListView, 1);
+    label->SetCaption(LocalizedString(TextDatabase));
     auto* selectButtons = new QHBoxLayout();
     selectButtons->addStretch(1);
     FBtnDBOk = AddTextButton(FPanDBSelect, selectButtons, u"BtnDBOk"_s, 1651,
@@ -107,34 +164,7 @@ TAgencyTableEditorDlg::TAgencyTableEditorDlg(TAgencyAddressEditor editor, QWidge
     gridLabel->SetCaption(LocalizedString(firms ? TextFirms : TextStaff));
     editorLayout->addWidget(gridLabel);
     auto* toolBar = new QHBoxLayout();
-    struct TTool
-    {
-        const char16_t* Name;
-        uint16_t Hint;
-        CPR_GlyphsImages1 Glyph;
-        void (*Run)(TBorlexCxGridControl& grid);
-    };
-    const TTool toolList[] = {
-        {u"TB_First", 5155, GlyphI_FirstElement, [](TBorlexCxGridControl& grid) { grid.GoToFirst(); }},
-        {u"TB_Prior", 5622, GlyphI_NavigateLeft, [](TBorlexCxGridControl& grid) { grid.GoToPrev(); }},
-        {u"TB_Next", 5621, GlyphI_NavigateRight, [](TBorlexCxGridControl& grid) { grid.GoToNext(); }},
-        {u"TB_Last", 5156, GlyphI_LastElement, [](TBorlexCxGridControl& grid) { grid.GoToLast(); }},
-        {u"TB_Insert", 5157, GlyphI_Insert, [](TBorlexCxGridControl& grid) { grid.InsertRecord(); }},
-        {u"TB_Delete", 5623, GlyphI_DeleteElement, [](TBorlexCxGridControl& grid) { grid.DeleteRecords(); }},
-        {u"TB_Save", TextSave, GlyphI_Save, [](TBorlexCxGridControl& grid) { grid.PostDataEdit(); }},
-        {u"TB_Search", TextSearch, GlyphI_Search, [](TBorlexCxGridControl& grid) { grid.SearchFirst(); }},
-        {u"TB_SearchAgain", TextSearchAgain, GlyphI_SearchNext, [](TBorlexCxGridControl& grid) { grid.SearchNext(); }},
-    };
-    for (const TTool& tool : toolList) {
-        auto* button = new TBorlexSpeedButton(FPanEditor);
-        button->setObjectName(QString::fromUtf16(tool.Name));
-        const auto run = tool.Run;
-        button->BorlexSetup(0, 0, 0, 0, tool.Hint, tool.Glyph, [this, run] {
-            if (FEditGrid)
-                ApplicationRunGuarded([this, run] { run(*FEditGrid); });
-        });
-        toolBar->addWidget(button);
-    }
+    AddAgencyGridTools(FPanEditor, toolBar, true, [this] { return FEditGrid; });
     toolBar->addStretch(1);
     editorLayout->addLayout(toolBar);
     FGridPanel = new TBorlexPanel(FPanEditor);
@@ -184,14 +214,15 @@ void TAgencyTableEditorDlg::CreateHintsAndTags()
 
 void TAgencyTableEditorDlg::FillDatabases()
 {
-    FDBListView->clear();
+    QStringList databases;
     if (TWClass_BorlexApplication* application = BorlexApplication()) {
         TBorlexStringList names;
         application->Databases()->GetDBNames(
             WDO_DataBaseTypeBit(ADO_DataBase) | WDO_DataBaseTypeBit(FDC_DataBase), false, names);
         for (int i = 0; i < names.Count(); ++i)
-            FDBListView->addTopLevelItem(new QTreeWidgetItem(QStringList{names.Strings(i)}));
+            databases.append(names.Strings(i));
     }
+    FillAgencyDatabaseList(*FDBListView, databases);
 }
 
 void TAgencyTableEditorDlg::DBListViewClick(const QString& databaseName)
@@ -243,7 +274,7 @@ void TAgencyTableEditorDlg::BtnDBOkClick()
     FEditGrid->Initialize(&FTables->Table(main));
     TBorlexCxTableView& view = *FEditGrid->MainView();
     view.ShowFields(TAgencyTableEditorDlgDetail::ShownFields(FTables->Table(main), {u"FID"_s, u"PID"_s}));
-    WireView(view, main);
+    WireAgencyTableView(view, *FTables, main, CaptionText());
     if (firms) {
         TWClass_Table& addresses = FTables->Table(TAgencyAddressTable::Addresses);
         TBorlexCxTableView* detail = FEditGrid->AddDetailView(&view);
@@ -252,31 +283,11 @@ void TAgencyTableEditorDlg::BtnDBOkClick()
         detail->Initialize(&addresses, static_cast<int>(firmFields.FindFieldIndex(u"FID"_s)),
                            static_cast<int>(addressFields.FindFieldIndex(u"FID"_s)), tuc_original, true);
         detail->ShowFields(TAgencyTableEditorDlgDetail::ShownFields(addresses, {u"FID"_s, u"ID"_s}));
-        WireView(*detail, TAgencyAddressTable::Addresses);
+        WireAgencyTableView(*detail, *FTables, TAgencyAddressTable::Addresses, CaptionText());
         FEditGrid->RefreshGrid();
     }
     FEditGrid->ApplyBestFit();
     FEditGrid->SetEditMode(true);
-}
-
-void TAgencyTableEditorDlg::WireView(TBorlexCxTableView& view, TAgencyAddressTable table)
-{
-    view.OnRecordPost = [this, table](TBorlexCxTableView*, TWClass_Record* record, TBorlexCxGrid_PostType postType) {
-        if (!record)
-            return;
-        if (postType == GcxPost_Insert) {
-            FTables->Inserted(table, *record);
-            return;
-        }
-        // "No" keeps the edited values in the grid; the database row stays as it was.
-        const bool confirmed = MessageDialogEx(LocalizedString(TAgencyTableEditorDlgDetail::TextSaveChanges),
-                                               LocalizedString(CaptionText()), {mbYes, mbNo}, mbYes, mtConfirmation,
-                                               -1, -1, ewpt_Center) == mrYes;
-        FTables->Edited(table, *record, confirmed);
-    };
-    view.OnBeforeDeleteRecord = [this, table](TBorlexCxTableView*, TWClass_Record* record, bool& allow) {
-        allow = record && FTables->Delete(table, *record);
-    };
 }
 
 bool TAgencyTableEditorDlg::CanDestroyMethod()

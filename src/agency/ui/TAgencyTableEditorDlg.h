@@ -3,8 +3,11 @@
 #include "agency/tables/TAgencyAddressTables.h"
 #include "gui/TBorlexMethodForm.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QTreeWidgetItem;
 class TBorlexButton;
 class TBorlexCxGrid;
@@ -14,6 +17,15 @@ class TBorlexLabel;
 class TBorlexListView;
 class TBorlexPanel;
 class TWClass_Database;
+
+// The table editors' tool buttons on the parent, added to the layout: first, previous, next and
+// last record, insert, delete, save (withSave), search and search again on the grid of the moment.
+void AddAgencyGridTools(QWidget* parent, QBoxLayout* layout, bool withSave,
+                        const std::function<TBorlexCxGrid*()>& grid);
+// The view's posts and deletions go through the tables: an edited row asks "Save changes ?" with
+// the caption text, a refused deletion says why.
+void WireAgencyTableView(TBorlexCxTableView& view, TAgencyAddressTables& tables, TAgencyAddressTable table,
+                         uint16_t captionText);
 
 // The firm and the staff editor of the dictionaries node: first a database is chosen (one that has
 // the editor's tables), then its tables are edited in the data grid and written row by row.
@@ -41,7 +53,6 @@ private:
     void FillDatabases();
     void DBListViewClick(const QString& databaseName);
     void BtnDBOkClick();
-    void WireView(TBorlexCxTableView& view, TAgencyAddressTable table);
     uint16_t CaptionText() const;
 
     TAgencyAddressEditor FEditor;

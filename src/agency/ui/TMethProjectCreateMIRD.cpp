@@ -13,6 +13,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
@@ -198,6 +199,6 @@ void TMethProjectCreateMIRD::ButtonOKClick()
             FEDF_PP[static_cast<int>(result.Refused) - static_cast<int>(TMIRDProjectField::Parameter1)]->setFocus();
         return;
     }
-    IAgencyProjectNodes::Current().AddMIRDProjectNode(FDatabaseNode, result.Number, input.Name.trimmed());
+    IAgencyProjectNodes::Current().AddMIRDProjectNode(FDatabaseNode, result.Number, Ext_TrimRightBlanks(input.Name));
     accept();
 }

@@ -1,6 +1,7 @@
 #include "agency/ui/TMeth_KRUV_Adressen.h"
 
 #include "agency/tables/TAgencyAddressTables.h"
+#include "agency/ui/TAgencyTableEditorDlg.h"
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
@@ -11,7 +12,6 @@
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexPanel.h"
-#include "gui/TBorlexSpeedButton.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QHBoxLayout>
@@ -22,9 +22,6 @@ using namespace Qt::StringLiterals;
 namespace TMeth_KRUV_AdressenDetail {
 
 constexpr uint16_t TextCaption = 9014;
-constexpr uint16_t TextSaveChanges = 1685;
-constexpr uint16_t TextSearchAgain = 11792;
-constexpr uint16_t TextSearch = 3338;
 
 } // namespace TMeth_KRUV_AdressenDetail
 
@@ -39,33 +36,7 @@ TMeth_KRUV_Adressen::TMeth_KRUV_Adressen(QWidget* parent) : TBorlexMethodForm(pa
     toolBar->setObjectName(u"ToolBar"_s);
     auto* tools = new QVBoxLayout(toolBar);
     tools->setContentsMargins(2, 2, 2, 2);
-    struct TTool
-    {
-        const char16_t* Name;
-        uint16_t Hint;
-        CPR_GlyphsImages1 Glyph;
-        void (*Run)(TBorlexCxGridControl& grid);
-    };
-    const TTool toolList[] = {
-        {u"TB_First", 5155, GlyphI_FirstElement, [](TBorlexCxGridControl& grid) { grid.GoToFirst(); }},
-        {u"TB_Prior", 5622, GlyphI_NavigateLeft, [](TBorlexCxGridControl& grid) { grid.GoToPrev(); }},
-        {u"TB_Next", 5621, GlyphI_NavigateRight, [](TBorlexCxGridControl& grid) { grid.GoToNext(); }},
-        {u"TB_Last", 5156, GlyphI_LastElement, [](TBorlexCxGridControl& grid) { grid.GoToLast(); }},
-        {u"TB_Insert", 5157, GlyphI_Insert, [](TBorlexCxGridControl& grid) { grid.InsertRecord(); }},
-        {u"TB_Delete", 5623, GlyphI_DeleteElement, [](TBorlexCxGridControl& grid) { grid.DeleteRecords(); }},
-        {u"TB_Search", TextSearch, GlyphI_Search, [](TBorlexCxGridControl& grid) { grid.SearchFirst(); }},
-        {u"TB_SearchAgain", TextSearchAgain, GlyphI_SearchNext, [](TBorlexCxGridControl& grid) { grid.SearchNext(); }},
-    };
-    for (const TTool& tool : toolList) {
-        auto* button = new TBorlexSpeedButton(toolBar);
-        button->setObjectName(QString::fromUtf16(tool.Name));
-        const auto run = tool.Run;
-        button->BorlexSetup(0, 0, 0, 0, tool.Hint, tool.Glyph, [this, run] {
-            if (FEditGrid)
-                ApplicationRunGuarded([this, run] { run(*FEditGrid); });
-        });
-        tools->addWidget(button);
-    }
+    AddAgencyGridTools(toolBar, tools, false, [this] { return FEditGrid; });
     tools->addStretch(1);
     body->addWidget(toolBar);
     FPNGrid = new TBorlexPanel(this);
@@ -111,26 +82,7 @@ void TMeth_KRUV_Adressen::CreateGrid()
     FEditGrid->setObjectName(u"EditGrid"_s);
     FPNGrid->layout()->addWidget(FEditGrid);
     FEditGrid->Initialize(&FTables->Table(TAgencyAddressTable::Clients));
-    TBorlexCxTableView& view = *FEditGrid->MainView();
-    view.OnRecordPost = [this](TBorlexCxTableView*, TWClass_Record* record, TBorlexCxGrid_PostType postType) {
-        if (!record)
-            return;
-        if (postType == GcxPost_Insert) {
-            FTables->Inserted(TAgencyAddressTable::Clients, *record);
-            return;
-        }
-        // "No" keeps the edited values in the grid; the database row stays as it was.
-        const bool confirmed =
-            MessageDialogEx(LocalizedString(TextSaveChanges), LocalizedString(TextCaption), {mbYes, mbNo}, mbYes,
-                            mtConfirmation, -1, -1, ewpt_Center) == mrYes;
-        FTables->Edited(TAgencyAddressTable::Clients, *record, confirmed);
-    };
-    view.OnBeforeDeleteRecord = [this](TBorlexCxTableView*, TWClass_Record* record, bool& allow) {
-        allow = record && FTables->Delete(TAgencyAddressTable::Clients, *record);
-        if (record && !allow)
-            MessageDialogEx(TAgencyAddressTables::Refusal(), LocalizedString(TextCaption), {mbOK}, mbOK,
-                            mtInformation, -1, -1, ewpt_Center);
-    };
+    WireAgencyTableView(*FEditGrid->MainView(), *FTables, TAgencyAddressTable::Clients, TextCaption);
     FEditGrid->ApplyBestFit();
     FEditGrid->SetEditMode(true);
 }
