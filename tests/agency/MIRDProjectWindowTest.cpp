@@ -5,13 +5,16 @@
 #include "TBorlexWindowDriver.h"
 
 #include "agency/projects/TMIRDProjects.h"
+#include "agency/ui/TMethProjectBuildMIRD.h"
 #include "agency/ui/TMethProjectCreateMIRD.h"
 #include "agency/ui/TMethProjectDeleteMIRD.h"
 #include "database/model/TDictionaryDatabaseReader.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexMethodForm.h"
 
 #include <QAbstractButton>
+#include <QTreeWidget>
 
 namespace MIRDProjectWindowTest {
 
@@ -86,6 +89,36 @@ TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode
     EXPECT_EQ(refusal.simplified(), QString(LocalizedString(1636) + u'.').simplified());
     EXPECT_EQ(Rows(work, u"SELECT PNR, PBEZ, FB_FIS, INST_IP FROM PROJEKTE"_s), QStringList{u"10000|Grube Nord|GE|LBG"_s});
     ASSERT_TRUE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
+
+    // The object list: the project's rows of PROJ_AUF are the list's; Apply with an empty list
+    // leaves none of this project and keeps another project's.
+    {
+        QString whyNot;
+        TPJO_Database setup(FDC_DataBase, u"Rows"_s);
+        ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+        TMIRDProjects(setup).CheckObjectTable();
+        setup.ExecuteSQL(u"INSERT INTO PROJ_AUF (PROJ_PNR, AUF_ID_NR) VALUES (10000, 501), (10500, 502)"_s);
+    }
+    driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
+    ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
+    // The window stays beside the tree (not modal) until OK closes it.
+    driver.ClickCommand(LocalizedString(3483));
+    TMethProjectBuildMIRD* edit = nullptr;
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
+            edit = found;
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->windowTitle(), LocalizedString(3483));
+    EXPECT_EQ(edit->ObjectListView()->topLevelItemCount(), 0);
+    EXPECT_FALSE(driver.Offers(LocalizedString(3483)));
+    driver.Click(*edit, u"ButtonOK"_s);
+    EXPECT_TRUE(driver.WaitFor([] {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (dynamic_cast<TMethProjectBuildMIRD*>(form))
+                return false;
+        return true;
+    }));
+    EXPECT_EQ(Rows(work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s), QStringList{u"10500|502"_s});
 
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(2321)));

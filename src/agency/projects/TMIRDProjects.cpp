@@ -1,9 +1,12 @@
 #include "agency/projects/TMIRDProjects.h"
 
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -198,6 +201,17 @@ bool TMIRDProjects::AddObject(QList<TMIRDProjectObject>& list, const TMIRDProjec
     }
     list.append(object);
     return true;
+}
+
+int32_t TMIRDProjects::ObjectAufID(TWClass_Database& database, const QString& projectID, int32_t objectID)
+{
+    TPJO_Database* physical = database.WDODatabase();
+    if (!physical)
+        return 0;
+    TObjectDatabaseAccess access(*physical, &database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, projectID, objectID);
+    return object->GENDATA_GetFieldContentInteger(u"AUF_ID"_s);
 }
 
 void TMIRDProjects::DeleteRows(const QString& tableName, const QString& keyField, int32_t number)

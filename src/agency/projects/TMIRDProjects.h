@@ -9,6 +9,7 @@
 #include <memory>
 
 class TPJO_Database;
+class TWClass_Database;
 class TWClass_Dictionary;
 class TWClass_FieldDefs;
 class TWClass_Table;
@@ -109,6 +110,8 @@ public:
     QList<TMIRDProjectObject> ReadObjects(int32_t number);
     // Appends the object unless listed (same project and object) or without an AUF_ID (0).
     static bool AddObject(QList<TMIRDProjectObject>& list, const TMIRDProjectObject& object);
+    // The master-data field AUF_ID of the object of the registered database; 0 when it has none.
+    static int32_t ObjectAufID(TWClass_Database& database, const QString& projectID, int32_t objectID);
     // The project's PROJ_AUF rows become the list's, as one unit of work.
     void ApplyObjects(int32_t number, const QList<TMIRDProjectObject>& list);
     // The project's PROJ_AUF rows, then its PROJEKTE row, as one unit of work.
