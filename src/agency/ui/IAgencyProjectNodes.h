@@ -7,14 +7,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class TWClass_Database;
 class TWOM_Elementar;
 
-// What the agency's windows (project conversion, map-sheet move, archive exchange) need of the
-// databases tree, whose node types live in the shell above: the shell installs the
-// implementation; the quiet one knows no node.
+// An agency project node of the databases tree (a query node of the agency's own project list).
+struct TMIRDProjectNode
+{
+    TWOM_Elementar* DatabaseNode = nullptr;
+    TWClass_Database* Database = nullptr;
+    // 0 for any other node.
+    int32_t Number = 0;
+    QString Name;
+};
+
 // The open project of a project node.
 struct TAgencyProjectNode
 {
@@ -24,6 +32,9 @@ struct TAgencyProjectNode
     std::function<void(const QString& objectType)> ObjectTypeEntered;
 };
 
+// What the agency's windows (project conversion, map-sheet move, archive exchange) need of the
+// databases tree, whose node types live in the shell above: the shell installs the
+// implementation; the quiet one knows no node.
 class IAgencyProjectNodes
 {
 public:
@@ -53,6 +64,13 @@ public:
     virtual TAgencyExchangeNode ExchangeNode(TWOM_Elementar* /*node*/) { return {}; }
     // The open project of a project node; nothing for any other node.
     virtual TAgencyProjectNode ProjectNode(TWOM_Elementar* /*node*/) { return {}; }
+
+    // The agency project the node shows; none for any other node.
+    virtual TMIRDProjectNode MIRDProjectNode(TWOM_Elementar* /*node*/) { return {}; }
+    // Adds the agency project's node below the database node and selects it.
+    virtual void AddMIRDProjectNode(TWOM_Elementar* /*databaseNode*/, int32_t /*number*/, const QString& /*name*/) {}
+    // Selects the database node above the agency project's node and removes the node.
+    virtual void RemoveMIRDProjectNode(TWOM_Elementar* /*projectNode*/) {}
 
     static IAgencyProjectNodes& Current();
     // Returns the one it replaces; none restores the quiet one.

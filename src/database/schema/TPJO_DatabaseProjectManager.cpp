@@ -184,7 +184,9 @@ void TPJO_Database::PRJMAN_Prepare()
 
 QString TPJO_Database::PRJMAN_CheckProjectListSource()
 {
-    if (UniqueLocationID())
+    // The agency's own project list (<prefix>_MIRD_PRJ) is no project register: the databases
+    // tree reads it for its project nodes.
+    if (UniqueLocationID() || MIRDProjectManager())
         return QString();
     QString source = ProjectListDataSource();
     const bool configured = !source.isEmpty();

@@ -1,4 +1,5 @@
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "agency/projects/TMIRDProjects.h"
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
@@ -364,6 +365,13 @@ bool TWOMDB_Database::AddProjectNodes()
     TPJO_Database* physical = PPJO_Database();
     if (!physical)
         return false;
+    if (physical->MIRDProjectManager()) {
+        // The agency's list is no project register: its rows become query nodes of their objects.
+        const QList<TMIRDProjectEntry> projects = TMIRDProjects(*physical).ListProjects();
+        for (const TMIRDProjectEntry& project : projects)
+            AddMIRDProject(project.Number, static_cast<uint32_t>(project.Option), project.Name);
+        return !projects.isEmpty();
+    }
     auto list = TW_Borlex::CreateRoot<TWClass_ProjectList>();
     physical->PRJMAN_ReadProjectList(*list, false, IgnoreWhere);
     for (qsizetype i = 0; i < list->Count(); ++i)
@@ -386,6 +394,28 @@ TWOMDB_Project* TWOMDB_Database::AddProjektNode(const TWClass_ProjectParams& par
         TreeViewUI_InsertChildNode(before, node);
     else
         TreeViewUI_AddChildNode(node);
+    return node;
+}
+
+TWOMDB_ObjectQuery* TWOMDB_Database::AddMIRDProject(int32_t projectNumber, uint32_t option,
+                                                   const QString& projectName)
+{
+    TPJO_Database* physical = PPJO_Database();
+    if (!physical)
+        return nullptr;
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitMIRDProjectQuery(projectNumber, physical->OneTableSetPrefix(), u".LONGNAME"_s);
+    auto definition = std::make_unique<TPJO_PrjDefObj>();
+    definition->Obj_Ident = -1;
+    definition->Obj_Desc = QString::number(projectNumber);
+    definition->Obj_Name = projectName;
+    definition->Obj_EnhDesc = u"$MIRDPRJQUERY"_s;
+    definition->Obj_Opt = option;
+    definition->Obj_TWData = std::move(query);
+    auto* node = AddClassToCollection<TWOMDB_ObjectQuery>();
+    node->QueryImageIndex = PR_Query;
+    node->SetOwnedPrjDefObj(std::move(definition));
+    TreeViewUI_AddChildNode(node);
     return node;
 }
 

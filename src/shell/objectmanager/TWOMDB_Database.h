@@ -85,6 +85,9 @@ class TWOMDB_Database : public TWOM_Elementar
     // A node with a copy of the parameters, before the objects node (else the documents node, else
     // last).
     TWOMDB_Project* AddProjektNode(const TWClass_ProjectParams& params);
+    // A project of the agency's own project list (<prefix>_MIRD_PRJ): an object-query node of the
+    // project's objects, named by the project, its number as the description text. Added last.
+    TWOMDB_ObjectQuery* AddMIRDProject(int32_t projectNumber, uint32_t option, const QString& projectName);
     // The first project node of the id / alias (exact); none.
     TWOMDB_Project* SearchProjektKnoten(const QString& projectID) const;
     TWOMDB_Project* SearchProjektKnotenByAlias(const QString& alias) const;

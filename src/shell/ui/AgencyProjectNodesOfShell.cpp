@@ -3,6 +3,7 @@
 #include "agency/ui/AgencyProjectsUiRegistration.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
@@ -165,4 +166,38 @@ void TAgencyProjectNodesOfShell::Install()
     static TAgencyProjectNodesOfShell nodes;
     IAgencyProjectNodes::Install(&nodes);
     AgencyProjectsUi_RegisterMethodForms();
+}
+
+TMIRDProjectNode TAgencyProjectNodesOfShell::MIRDProjectNode(TWOM_Elementar* node)
+{
+    TMIRDProjectNode result;
+    auto* query = dynamic_cast<TWOMDB_ObjectQuery*>(node);
+    const TPJO_PrjDefObj* definition = query ? query->GetObjectPrjDef() : nullptr;
+    TWOMDB_Database* databaseNode = query ? query->GetDataBaseKnoten() : nullptr;
+    if (!definition || !definition->IsMIRDProjektQuery() || !databaseNode || databaseNode != query->ParentBorlex() ||
+        !databaseNode->GetWDODatabase())
+        return result;
+    result.DatabaseNode = databaseNode;
+    result.Database = databaseNode->GetDatabase();
+    result.Number = definition->Obj_Desc.toInt();
+    result.Name = definition->Obj_Name;
+    return result;
+}
+
+void TAgencyProjectNodesOfShell::AddMIRDProjectNode(TWOM_Elementar* databaseNode, int32_t number, const QString& name)
+{
+    auto* database = dynamic_cast<TWOMDB_Database*>(databaseNode);
+    if (!database)
+        return;
+    if (TWOMDB_ObjectQuery* node = database->AddMIRDProject(number, 0, name))
+        node->TreeViewUI_SelectNode();
+}
+
+void TAgencyProjectNodesOfShell::RemoveMIRDProjectNode(TWOM_Elementar* projectNode)
+{
+    const TMIRDProjectNode project = MIRDProjectNode(projectNode);
+    if (!project.DatabaseNode)
+        return;
+    project.DatabaseNode->TreeViewUI_SelectNode();
+    project.DatabaseNode->TreeViewUI_RemoveChildNode(projectNode);
 }

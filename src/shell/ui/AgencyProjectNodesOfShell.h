@@ -15,6 +15,9 @@ public:
                                const QString& projectID) override;
     TAgencyExchangeNode ExchangeNode(TWOM_Elementar* node) override;
     TAgencyProjectNode ProjectNode(TWOM_Elementar* node) override;
+    TMIRDProjectNode MIRDProjectNode(TWOM_Elementar* node) override;
+    void AddMIRDProjectNode(TWOM_Elementar* databaseNode, int32_t number, const QString& name) override;
+    void RemoveMIRDProjectNode(TWOM_Elementar* projectNode) override;
 
     // Installs the one of the program and registers the agency's project windows.
     static void Install();

@@ -1,16 +1,20 @@
 // The main window's message dispatcher, its keys, file drops and the mouse wheel.
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "agency/ui/TMeth_KRUV_Adressen.h"
+
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -22,6 +26,7 @@
 #include "gui/TBorlexTreeView.h"
 #include "gui/TBorlexTreeViewNode.h"
 #include "help/TW_BorlexHelper.h"
+#include "objects/TW_BorlexObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "sql/connection/TWDODatabase.h"
@@ -169,6 +174,21 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         break;
     case 23:
         BringApplicationToFront();
+        break;
+    case 26:
+        // The client window of the object editor's mask button: centred on the open editor, on
+        // the database the editor works on.
+        if (auto* editor = dynamic_cast<TBAS_EDITOR*>(BorlexMethods().FindMethodForm(CWT_BASEditor))) {
+            const TWClass_BorlexObject* object = editor->Controller().BorlexObject();
+            const TWClass_Database* database = object ? object->ParentDatabase() : nullptr;
+            TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+            WOM_StartMethod(CWT_KRUVAdd, -1, editor->mapToGlobal(editor->rect().center()), ewpt_Center,
+                            [physical](TBorlexMethodForm* form) {
+                                if (auto* window = dynamic_cast<TMeth_KRUV_Adressen*>(form))
+                                    window->SetDatabase(physical);
+                            },
+                            nullptr);
+        }
         break;
     case 28:
         Init_RebuildMethodClasses();

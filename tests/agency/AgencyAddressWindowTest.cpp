@@ -1,0 +1,167 @@
+// The firm editor from the click in the real main window: "Manage addresses" on the dictionaries
+// node, the working database clicked, OK, a firm typed into the grid key by key and changed; the
+// rows are read back afterwards.
+#include "AgencyWindowSupport.h"
+#include "DictionaryFileSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+
+#include "agency/tables/TAgencyAddressTables.h"
+#include "database/model/TDictionaryDatabaseReader.h"
+#include "agency/ui/TMeth_KWEP_Adressen.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "schema/tables/TW_Table.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+namespace AgencyAddressWindowTest {
+
+using namespace AgencyWindowSupport;
+
+// The text typed key by key into what has the focus, then Tab.
+void TypeAndTab(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        // Latin-1 letters beyond ASCII are keys of their own code (Qt::Key_Udiaeresis ...).
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(target, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClick(target, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// The cell clicked, then the text typed into it and Tab.
+void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+{
+    QApplication::setActiveWindow(grid.window());
+    const QModelIndex index = grid.model()->index(grid.MainView()->RowOfRecordIndex(recordIndex), fieldIndex);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QApplication::processEvents();
+    TypeAndTab(text);
+}
+
+TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
+{
+    TBorlexWindowDriver driver;
+    const auto [workFolder, archiveFolder] =
+        StartWithWorkAndArchive(driver, [](const QString& work, const QString& archive) {
+            QDir().mkpath(work);
+            QDir().mkpath(archive);
+            TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+            QString whyNot;
+            ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+            setup.TABLES_CheckSystemTables(true);
+            TAgencyAddressTables(setup, TAgencyAddressEditor::Firms).Open();
+            TPJO_Database other(FDC_DataBase, u"Other"_s);
+            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
+            other.TABLES_CheckSystemTables(true);
+        });
+    ASSERT_FALSE(HasFatalFailure());
+    // The program's second start in this process found the quiet code-list reader of the first
+    // one's end: the program's reader reads the tables again.
+    TDictionaryDatabaseReader::Install();
+    TWClass_DictionaryRegistration& registration = *DictionaryRegistration();
+    // The firms' code list over the edited table, as an installation registers it.
+    TWClass_DictionaryRegistrationItem* firms =
+        registration.AddRegistrationItem(u"BL30004"_s, u"Firmen"_s, QString(), 1, 0, u","_s);
+    firms->SetIsDatabaseDictionary(true);
+    firms->SetDatabaseSource(u"FIRMEN"_s);
+    firms->SetDatabaseFieldCode(u"FID"_s);
+    firms->SetDatabaseFieldLong(u"FIRMENNAME"_s);
+    AddDictionaryFile(registration, u"BL55817"_s, 0, QString(), [](TWClass_Dictionary& dictionary) {
+        AddTypedDictionaryCode(dictionary, u"BF"_s, u"Bohrfirma"_s, 0, {});
+    });
+    AddDictionaryFile(registration, u"BL55897"_s, 0, QString(), [](TWClass_Dictionary& dictionary) {
+        AddTypedDictionaryCode(dictionary, u"POST"_s, u"Postanschrift"_s, 0, {});
+    });
+
+    const QStringList node = DictionariesFolder(driver);
+    ASSERT_FALSE(node.isEmpty());
+    driver.SelectNode(node);
+    ASSERT_TRUE(driver.Offers(LocalizedString(7576)));
+    QString refused;
+    QString question;
+    driver.OnWindow<TMeth_KWEP_Adressen>([&](TMeth_KWEP_Adressen& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(7576));
+        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        // A database without the tables is refused with their names.
+        driver.OnMessageBox([&](const QString& text) { refused = text; });
+        ChooseDatabase(form.DBListView(), u"Archiv"_s);
+        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
+        ChooseDatabase(form.DBListView(), u"Work"_s);
+        ASSERT_TRUE(form.BtnDBOk()->isEnabled());
+        driver.Click(form.BtnDBOk());
+        TBorlexCxGrid* grid = form.EditGrid();
+        ASSERT_NE(grid, nullptr);
+        driver.Click(form, u"TB_Insert"_s);
+        driver.Activate(grid);
+        if (!QApplication::focusWidget() || !grid->isAncestorOf(QApplication::focusWidget()))
+            grid->setFocus();
+        // The new row's first cell has the focus: its cells are typed one after the other.
+        TypeAndTab(u"MÜ"_s);
+        TypeAndTab(u"Müller"_s);
+        TypeAndTab(u"Bohrfirma"_s);
+        driver.Click(form, u"TB_Save"_s);
+        EXPECT_EQ(Rows(workFolder, u"SELECT FID, KURZNAME, FIRMENNAME, KLASSIFI FROM FIRMEN"_s),
+                  QStringList{u"1|MÜ|Müller|BF"_s});
+        // The firm's address on the level below it.
+        QTabBar* levels = grid->LevelTabs();
+        ASSERT_NE(levels, nullptr);
+        ASSERT_EQ(levels->count(), 2);
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
+        driver.Click(form, u"TB_Insert"_s);
+        driver.Activate(grid);
+        if (!QApplication::focusWidget() || !grid->isAncestorOf(QApplication::focusWidget()))
+            grid->setFocus();
+        TypeAndTab(u"Postanschrift"_s);
+        TypeAndTab(u"Jena"_s);
+        driver.Click(form, u"TB_Save"_s);
+        EXPECT_EQ(Rows(workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s), QStringList{u"1|1|POST|Jena"_s});
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(0).center());
+        // A change is asked for; Yes writes it.
+        driver.OnMessageBox([&](const QString& text) { question = text; });
+        TypeIntoCell(*grid, 0, 2, u"Müller GmbH"_s);
+        driver.Click(form, u"TB_Save"_s);
+        ASSERT_NE(form.QuellDB(), nullptr);
+        EXPECT_TRUE(form.QuellDB()->WDODatabase()->IsOpen());
+        driver.Click(form, u"ButtonOK"_s);
+    });
+    driver.ClickCommand(LocalizedString(7576));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refused, LocalizedString(2958).replace(u"%s"_s, u"FIRMEN,ADRESSEN"_s));
+    EXPECT_EQ(question, LocalizedString(1685));
+    EXPECT_EQ(Rows(workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s), QStringList{u"1|Müller GmbH"_s});
+    // The firms' code list was read again from the database.
+    TWClass_Dictionary* renewed = nullptr;
+    for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)
+        if (registration.LoadedDictionary(i)->Descriptor() == u"BL30004"_s)
+            renewed = registration.LoadedDictionary(i);
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(firms->Dic_DatabaseLoadError.toStdString(), "");
+    EXPECT_EQ(renewed->Codes()->Count(), 1);
+    EXPECT_EQ(renewed->SEARCH_DefaultLong(u"1"_s, false), u"Müller GmbH"_s);
+}
+
+} // namespace AgencyAddressWindowTest

@@ -1,0 +1,135 @@
+// The agency projects from the click in the real main window: the database whose project list is
+// the agency's shows its projects, "New project" on the database node writes PROJEKTE and adds the
+// node, "Delete project" on that node removes both. The rows are read back afterwards.
+#include "AgencyWindowSupport.h"
+#include "TBorlexWindowDriver.h"
+
+#include "agency/projects/TMIRDProjects.h"
+#include "agency/ui/TMethProjectBuildMIRD.h"
+#include "agency/ui/TMethProjectCreateMIRD.h"
+#include "agency/ui/TMethProjectDeleteMIRD.h"
+#include "database/model/TDictionaryDatabaseReader.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexMethodForm.h"
+
+#include <QAbstractButton>
+#include <QTreeWidget>
+
+namespace MIRDProjectWindowTest {
+
+using namespace AgencyWindowSupport;
+
+// The agency's project list with one project for everyone, its object view, the institutions and
+// the profile parameters.
+void BuildAgencyDatabase(const QString& work, const QString& archive)
+{
+    QDir().mkpath(work);
+    QDir().mkpath(archive);
+    QString whyNot;
+    TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+    ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+    setup.TABLES_CheckSystemTables(true);
+    for (const QString& sql :
+         {u"CREATE TABLE BORLEX_MIRD_PRJ (PNR INTEGER, PBEZ VARCHAR(78), DB_USER VARCHAR(20), EDITABLE INTEGER)"_s,
+          u"INSERT INTO BORLEX_MIRD_PRJ VALUES (10500, 'Bestand', 'ALLUSERS', 0)"_s,
+          u"CREATE TABLE BORLEX_MIRD_PRJLOC (PNR INTEGER, PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), "
+          u"AUF_ID_NR INTEGER)"_s,
+          u"CREATE TABLE INSTITUTIONEN (INST VARCHAR(4), TEXT VARCHAR(60))"_s,
+          u"INSERT INTO INSTITUTIONEN VALUES ('LBG', 'Landesamt')"_s,
+          u"CREATE TABLE BORLEX_PROFILPARAM_SHORT (PARAM_ID INTEGER, PARAM_TEXT VARCHAR(60))"_s})
+        setup.ExecuteSQL(sql);
+    TPJO_Database other(FDC_DataBase, u"Other"_s);
+    ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
+    other.TABLES_CheckSystemTables(true);
+}
+
+TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString work = driver.Folder() + u"work"_s;
+    const QString archive = driver.Folder() + u"archive"_s;
+    BuildAgencyDatabase(work, archive);
+    ASSERT_FALSE(HasFatalFailure());
+    RegisterDatabases(driver, work, archive);
+    {
+        TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        ini.WriteString(u"Work"_s, u"ProjectListDataSource"_s, u"BORLEX_MIRD_PRJ"_s);
+    }
+    driver.Start();
+    // The program's second start in this process found the quiet code-list reader of the first
+    // one's end: the program's reader reads the code tables again.
+    TDictionaryDatabaseReader::Install();
+
+    driver.ExpandNode({u"Databases"_s, u"Work"_s});
+    EXPECT_TRUE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Bestand"_s))
+        << driver.ChildCaptions({u"Databases"_s, u"Work"_s}).join(u", "_s).toStdString();
+    driver.SelectNode({u"Databases"_s, u"Work"_s});
+    ASSERT_TRUE(driver.Offers(LocalizedString(2313)));
+    QString refusal;
+    driver.OnWindow<TMethProjectCreateMIRD>([&](TMethProjectCreateMIRD& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(2313));
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+        // An institution that is none of the list is refused at its field.
+        driver.Type(form, u"EDF_PBEZ"_s, u"Grube Nord"_s);
+        driver.Type(form, u"EDF_Inst"_s, u"Landesam"_s);
+        driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        driver.Click(form, u"ButtonOK"_s);
+        driver.Type(form, u"EDF_Inst"_s, u"Landesamt"_s);
+        driver.Click(form, u"ButtonOK"_s);
+    });
+    driver.ClickCommand(LocalizedString(2313));
+    driver.ExpectAllWindowsSeen();
+    // (The message box lays the lines out anew: compared without the line breaks.)
+    EXPECT_EQ(refusal.simplified(), QString(LocalizedString(1636) + u'.').simplified());
+    EXPECT_EQ(Rows(work, u"SELECT PNR, PBEZ, FB_FIS, INST_IP FROM PROJEKTE"_s), QStringList{u"10000|Grube Nord|GE|LBG"_s});
+    ASSERT_TRUE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
+
+    // The object list: the project's rows of PROJ_AUF are the list's; Apply with an empty list
+    // leaves none of this project and keeps another project's.
+    {
+        QString whyNot;
+        TPJO_Database setup(FDC_DataBase, u"Rows"_s);
+        ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+        TMIRDProjects(setup).CheckObjectTable();
+        setup.ExecuteSQL(u"INSERT INTO PROJ_AUF (PROJ_PNR, AUF_ID_NR) VALUES (10000, 501), (10500, 502)"_s);
+    }
+    driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
+    ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
+    // The window stays beside the tree (not modal) until OK closes it.
+    driver.ClickCommand(LocalizedString(3483));
+    TMethProjectBuildMIRD* edit = nullptr;
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
+            edit = found;
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->windowTitle(), LocalizedString(3483));
+    EXPECT_EQ(edit->ObjectListView()->topLevelItemCount(), 0);
+    EXPECT_FALSE(driver.Offers(LocalizedString(3483)));
+    driver.Click(*edit, u"ButtonOK"_s);
+    EXPECT_TRUE(driver.WaitFor([] {
+        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+            if (dynamic_cast<TMethProjectBuildMIRD*>(form))
+                return false;
+        return true;
+    }));
+    EXPECT_EQ(Rows(work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s), QStringList{u"10500|502"_s});
+
+    driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
+    ASSERT_TRUE(driver.Offers(LocalizedString(2321)));
+    driver.OnWindow<TMethProjectDeleteMIRD>([&](TMethProjectDeleteMIRD& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(2321));
+        driver.Click(form, u"BtnDelete"_s);
+    });
+    driver.ClickCommand(LocalizedString(2321));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(Rows(work, u"SELECT PNR FROM PROJEKTE"_s), QStringList());
+    EXPECT_FALSE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
+}
+
+} // namespace MIRDProjectWindowTest
