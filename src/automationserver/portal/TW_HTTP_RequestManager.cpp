@@ -59,14 +59,8 @@ void TWClass_HTTP_RequestManager::DeleteCacheFile(const TCacheItemBase& item)
 void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request, TBorlexWebResponse& response,
                                                 TBorlexHTTPRequestType requestType)
 {
-    auto worker = TW_Borlex::CreateRoot<TWClass_HTTP_RequestWorker>();
-    worker->Server = EffectiveServer();
-    worker->Request = &request;
-    worker->Response = &response;
-    worker->RequestType = requestType;
-    if (OnPrepareWorker)
-        OnPrepareWorker(*worker);
-    const int32_t hash = worker->RequestHash();
+    // The hash is the worker's; a page from the cache needs no worker made for it.
+    const int32_t hash = TWClass_HTTP_RequestWorker::RequestHashOf(request);
     if (hash != -1) {
         QMutexLocker locker(&FCacheItemListLock);
         for (const auto& item : FCacheItemList) {
@@ -80,6 +74,13 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
             return;
         }
     }
+    auto worker = TW_Borlex::CreateRoot<TWClass_HTTP_RequestWorker>();
+    worker->Server = EffectiveServer();
+    worker->Request = &request;
+    worker->Response = &response;
+    worker->RequestType = requestType;
+    if (OnPrepareWorker)
+        OnPrepareWorker(*worker);
     {
         QMutexLocker locker(&FRequestListLock);
         FRequestList.push_back(worker.get());

@@ -160,11 +160,11 @@ TWClass_HTTP_Server* TWClass_HTTP_RequestWorker::EffectiveServer() const
     return root ? root->HTTP_Server() : nullptr;
 }
 
-int32_t TWClass_HTTP_RequestWorker::RequestHash() const
+int32_t TWClass_HTTP_RequestWorker::RequestHashOf(const TBorlexWebRequest& request)
 {
-    if (!Request || Request->Method.compare(u"GET"_s, Qt::CaseInsensitive) != 0)
+    if (request.Method.compare(u"GET"_s, Qt::CaseInsensitive) != 0)
         return -1;
-    return static_cast<int32_t>(Ext_StringHash(TBorlexWebRequest::FieldsText(Request->QueryFields)));
+    return static_cast<int32_t>(Ext_StringHash(TBorlexWebRequest::FieldsText(request.QueryFields)));
 }
 
 TRequestParams& TWClass_HTTP_RequestWorker::RequestParams()

@@ -69,7 +69,8 @@ class TWClass_HTTP_RequestWorker : public TW_Borlex
     bool IsPortalRequest() const { return RequestType >= hrt_GetPortalPage && RequestType <= hrt_GetPortalReport; }
     bool DoCaching() const { return CacheOption.DoCaching; }
     // The text hash of a GET request's query fields; -1 for any other method.
-    int32_t RequestHash() const;
+    int32_t RequestHash() const { return Request ? RequestHashOf(*Request) : -1; }
+    static int32_t RequestHashOf(const TBorlexWebRequest& request);
     // Created on first use.
     TRequestParams& RequestParams();
 
