@@ -2,6 +2,7 @@
 
 #include "automationserver/portal/TRequestParams.h"
 #include "automationserver/portal/web/TBorlexWebRequest.h"
+#include "automationserver/service/BorlexServiceConsts.h"
 #include "automationserver/service/TW_BorlexConfigWebLayout.h"
 #include "automationserver/service/TW_BorlexConfigWebLayouts.h"
 #include "automationserver/service/TW_BorlexConfigWebSites.h"
@@ -232,4 +233,18 @@ TEST(PortalServiceConfig, PasswordsMoveIntoTheSecretStore)
     params.PrepareWebSiteInfo(false);
     EXPECT_EQ(params.Password(), u"geheim"_s);
     EXPECT_TRUE(config->ConfigWebSites()->Item(0)->DBPassWD().isEmpty());
+}
+
+// The administration vocabulary a service host answers.
+TEST(PortalServiceConfig, AdministrationCommands)
+{
+    QStringList objects;
+    for (const TServerAdminCommand& command : ServerAdminCommands) {
+        if (command.CmdResultType == crt_ServiceInfoObject)
+            objects.append(QString::fromUtf16(command.Cmd));
+    }
+    ASSERT_EQ(ServerAdminCommandCount, 10u);
+    EXPECT_EQ(QString::fromUtf16(ServerAdminCommands[0].Cmd), u"STARTUPTIME"_s);
+    EXPECT_EQ(QString::fromUtf16(ServerAdminCommands[9].Cmd), u"GET_DatabaseList"_s);
+    EXPECT_EQ(objects, (QStringList{u"GET_HTTPSERVERINFOOBJECT"_s, u"GET_ServiceMessages"_s}));
 }
