@@ -1,4 +1,4 @@
-#include "PortalTestProducer.h"
+#include "TW_FakePortalProducer.h"
 #include "PortalTestSite.h"
 
 #include "automationserver/portal/TW_HTTP_HTMLBuilder.h"
@@ -66,7 +66,7 @@ using namespace PortalRequestManagerTestDetail;
 
 TEST(PortalRequestManager, CachedPagesAnswerWithoutAWorker)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     SiteWithLog(portal);
     TTestClock clock;
@@ -95,7 +95,7 @@ TEST(PortalRequestManager, CachedPagesAnswerWithoutAWorker)
 
 TEST(PortalRequestManager, RenewedPagesLiveWhileTheyAreAskedFor)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     SiteWithLog(portal);
     for (const bool renew : {true, false}) {
@@ -124,7 +124,7 @@ TEST(PortalRequestManager, RenewedPagesLiveWhileTheyAreAskedFor)
 // A temporary file announced without options is gone after the first tick past a minute.
 TEST(PortalRequestManager, TemporaryFilesExpire)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     TWClass_BorlexConfigWebSite* site = SiteWithLog(portal);
     TTestClock clock;
@@ -219,7 +219,7 @@ TEST(PortalHTMLBuilder, Snippets)
 // Many request threads at once: every registered request is counted once, under the lock.
 TEST(PortalRequestManager, ManyThreadsAtOnce)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     SiteWithLog(portal);
     TWClass_HTTP_RequestManager manager;

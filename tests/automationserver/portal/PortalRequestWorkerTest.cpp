@@ -1,4 +1,4 @@
-#include "PortalTestProducer.h"
+#include "TW_FakePortalProducer.h"
 #include "PortalTestSite.h"
 
 #include "automationserver/portal/TW_HTTP_RequestManager.h"
@@ -66,7 +66,7 @@ using namespace PortalRequestWorkerTestDetail;
 
 TEST(PortalRequestWorker, PageLinksStopAtTheFirstAndLastPage)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     SiteWithToolsTemplate(portal, "<#PREVPAGE>|<#NEXTPAGE>|<#LASTPAGE>|<#PageCount>|<#CURRENTPAGE>");
     TWClass_HTTP_RequestManager manager;
@@ -171,7 +171,7 @@ TEST(PortalRequestWorker, RequestHashOfTheQueryFields)
 // Request and configuration text is HTML-escaped where a page reflects it.
 TEST(PortalRequestWorker, ReflectedTextIsEscaped)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     TWClass_BorlexConfigWebSite* site =
         SiteWithToolsTemplate(portal, "<#QueryFields>|<#Image>|<#ListWebSites>|<#BaseUrl>|<#MainPageTitle>");
@@ -191,7 +191,7 @@ TEST(PortalRequestWorker, ReflectedTextIsEscaped)
 
 TEST(PortalRequestWorker, PicturesPagesAndData)
 {
-    TPortalTestProducer producer;
+    TW_FakePortalProducer producer;
     TPortalTestService portal;
     TWClass_BorlexConfigWebSite* site = SiteWithToolsTemplate(portal, "");
     TWClass_HTTP_RequestManager manager;

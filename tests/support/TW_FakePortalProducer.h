@@ -10,11 +10,11 @@
 // A producer step of the tests' own, installed while it lives: a picture request answers PNG
 // bytes (the page count "3" when only that is asked), a page request writes the page picture to
 // its temporary file and answers a page template, a data request answers JSON bytes.
-class TPortalTestProducer : public IBorlexPortalProducer
+class TW_FakePortalProducer : public IBorlexPortalProducer
 {
 public:
-    TPortalTestProducer();
-    ~TPortalTestProducer() override;
+    TW_FakePortalProducer();
+    ~TW_FakePortalProducer() override;
 
     TAutomationVariant Produce(const QString& requestText, const IBorlexPortalEnvironment& site) override;
 

@@ -1,4 +1,4 @@
-#include "PortalTestProducer.h"
+#include "TW_FakePortalProducer.h"
 
 #include "foundation/config/TExtMemIniFile.h"
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace PortalTestProducerDetail {
+namespace TWFakePortalProducerDetail {
 
 QByteArray PngBytes()
 {
@@ -23,25 +23,25 @@ QByteArray PngBytes()
     return bytes;
 }
 
-} // namespace PortalTestProducerDetail
+} // namespace TWFakePortalProducerDetail
 
-TPortalTestProducer::TPortalTestProducer()
+TW_FakePortalProducer::TW_FakePortalProducer()
     : FBefore(IBorlexPortalProducer::Install(this))
 {
 }
 
-TPortalTestProducer::~TPortalTestProducer()
+TW_FakePortalProducer::~TW_FakePortalProducer()
 {
     IBorlexPortalProducer::Install(FBefore);
 }
 
-QStringList TPortalTestProducer::Requests() const
+QStringList TW_FakePortalProducer::Requests() const
 {
     QMutexLocker locker(&FLock);
     return FRequests;
 }
 
-TAutomationVariant TPortalTestProducer::Produce(const QString& requestText, const IBorlexPortalEnvironment& site)
+TAutomationVariant TW_FakePortalProducer::Produce(const QString& requestText, const IBorlexPortalEnvironment& site)
 {
     ++Calls;
     {
@@ -54,7 +54,7 @@ TAutomationVariant TPortalTestProducer::Produce(const QString& requestText, cons
     if (execute == u"ProducePortalImage"_s) {
         if (ini.ReadString(u"Params"_s, u"RESULTTYPE"_s, QString()) == u"PageCount"_s)
             return TAutomationVariant::FromText(PageCount);
-        return TAutomationVariant::FromBytes(PortalTestProducerDetail::PngBytes());
+        return TAutomationVariant::FromBytes(TWFakePortalProducerDetail::PngBytes());
     }
     if (execute == u"ProducePortalPage"_s) {
         const QString file = ini.ReadString(u"Params"_s, u"TmpImageFileName"_s, QString());
@@ -62,7 +62,7 @@ TAutomationVariant TPortalTestProducer::Produce(const QString& requestText, cons
         if (file.startsWith(site.TempFolder())) {
             QFile picture(file);
             if (picture.open(QIODevice::WriteOnly))
-                picture.write(PortalTestProducerDetail::PngBytes());
+                picture.write(TWFakePortalProducerDetail::PngBytes());
         }
         return TAutomationVariant::FromText(PageTemplate);
     }
