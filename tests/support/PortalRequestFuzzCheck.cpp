@@ -246,7 +246,7 @@ void CheckRequestParams(const QString& line)
                     FuzzCheckFailed("portal request", u"a request text line without a key: "_s + requestLine);
             }
         } catch (const EBorlexError& e) {
-            if (e.WDError() != 8510 && e.WDError() != 8511 && e.WDError() != 11620)
+            if (e.WDError() != 8510 && e.WDError() != 8511 && e.WDError() != 11620 && e.WDError() != 11500)
                 FuzzCheckFailed("portal request", u"a layout or request text refused with another error"_s);
         }
     }

@@ -6,6 +6,7 @@
 #include "automationserver/service/TW_BorlexConfigWebSite.h"
 #include "automationserver/service/TW_BorlexConfigWebSites.h"
 #include "automationserver/service/TW_HTTP_ServerConfig.h"
+#include "database/model/ObjectINVID.h"
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/TW_UserLanguage.h"
@@ -405,8 +406,8 @@ QString TRequestParams::ToCOMIniParameterString(const QString& executeMethod, co
             ini.WriteString(params, u"RESULTTYPE"_s, u"PageCount"_s);
         if (!ProjectID().isEmpty()) {
             ini.WriteString(objects, u"Name"_s, DatabaseName());
-            ini.WriteString(objects, u"ObjectID1"_s,
-                            ProjectID() + QString::number(LOCID()).rightJustified(4, u'0') + u"???000"_s);
+            // A location number beyond the id's four places is refused.
+            ini.WriteString(objects, u"ObjectID1"_s, INVID_LocationID(ProjectID(), LOCID(), u"???000"_s));
         }
         ini.WriteInteger(u"Image"_s, u"ImageType"_s, ImageType());
         ini.WriteInteger(u"Image"_s, u"Resolution"_s, Resolution());

@@ -220,6 +220,12 @@ TEST(PortalRequestParams, TheDataRequestText)
                       ->Params->ToCOMIniParameterString(u"ProducePortalData"_s, u"http://h"_s);
               }),
               11620);
+    // A location number beyond the object id's four places is refused.
+    EXPECT_EQ(PortalErrorOf([&] {
+                  PrepareParams(portal, u"/getimage?LAYOUT=log&PRJID=PR&LOCID=10000"_s)
+                      ->Params->ToCOMIniParameterString(u"ProducePortalImage"_s, u"http://h"_s);
+              }),
+              11500);
     // Without a site there is no request text.
     portal.AddSite(u"T"_s);
     EXPECT_EQ(PortalErrorOf([&] { PrepareParams(portal, u"/getimage?LAYOUT=log"_s)->Params->ToCOMIniParameterString(u"x"_s, u""_s); }),
