@@ -4,8 +4,8 @@
 #include "automationserver/service/TW_BorlexService.h"
 #include "automationserver/service/TW_HTTP_Server.h"
 #include "automationserver/service/TW_HTTP_ServerInfo.h"
-#include "foundation/text/Ext_Dates.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QMutexLocker>
 #include <QTimer>
@@ -19,9 +19,11 @@ BORLEX_CLASS_IMPL(TWClass_HTTP_RequestManager, TW_Borlex)
 TWClass_HTTP_RequestManager::TWClass_HTTP_RequestManager()
     : FManagerTimer(std::make_unique<QTimer>())
 {
+    TakeLocalOffset();
     FManagerTimer->setInterval(TimerInterval);
     QObject::connect(FManagerTimer.get(), &QTimer::timeout, FManagerTimer.get(), [this] {
         FManagerTimer->stop();
+        TakeLocalOffset();
         ExpireCacheItems();
         FManagerTimer->start();
     });
@@ -45,9 +47,20 @@ TWClass_HTTP_Server* TWClass_HTTP_RequestManager::EffectiveServer() const
     return root ? root->HTTP_Server() : nullptr;
 }
 
+void TWClass_HTTP_RequestManager::TakeLocalOffset()
+{
+    FLocalOffsetMs.store(int64_t(QDateTime::currentDateTime().offsetFromUtc()) * 1000, std::memory_order_relaxed);
+}
+
 double TWClass_HTTP_RequestManager::Now() const
 {
-    return Clock ? Clock() : Ext_NowDateTime();
+    if (Clock)
+        return Clock();
+    // Days since 30.12.1899 in local time, as Ext_NowDateTime counts them; 1.1.1970 is day 25569.
+    constexpr double MsPerDay = 86400000.0;
+    constexpr double UnixEpochDay = 25569.0;
+    const int64_t local = QDateTime::currentMSecsSinceEpoch() + FLocalOffsetMs.load(std::memory_order_relaxed);
+    return UnixEpochDay + double(local) / MsPerDay;
 }
 
 void TWClass_HTTP_RequestManager::DeleteCacheFile(const TCacheItemBase& item)
@@ -62,15 +75,24 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
     // The hash is the worker's; a page from the cache needs no worker made for it.
     const int32_t hash = TWClass_HTTP_RequestWorker::RequestHashOf(request);
     if (hash != -1) {
-        QMutexLocker locker(&FCacheItemListLock);
-        for (const auto& item : FCacheItemList) {
-            auto* page = dynamic_cast<TCacheHTML*>(item.get());
-            if (!page || page->RequestHash != hash)
-                continue;
+        // Only the look-up and the shared bytes are taken under the lock; the clock is read before.
+        const double now = Now();
+        bool found = false;
+        {
+            QMutexLocker locker(&FCacheItemListLock);
+            for (const auto& item : FCacheItemList) {
+                auto* page = dynamic_cast<TCacheHTML*>(item.get());
+                if (!page || page->RequestHash != hash)
+                    continue;
+                response.Content = page->ResponseBytes;
+                if (page->CacheOption.RenewExpirationTime)
+                    page->TimeStamp = now;
+                found = true;
+                break;
+            }
+        }
+        if (found) {
             response.ContentType = u"text/html"_s;
-            response.SetContentText(page->StringResponse);
-            if (page->CacheOption.RenewExpirationTime)
-                page->TimeStamp = Now();
             return;
         }
     }
@@ -174,9 +196,11 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
             page->TimeStamp = Now();
             page->CacheOption = from.CacheOption;
             page->RequestHash = from.RequestHash();
-            page->StringResponse = text;
+            page->ResponseBytes = text.toUtf8();
+            from.Response->Content = page->ResponseBytes;
             QMutexLocker locker(&FCacheItemListLock);
             FCacheItemList.push_back(std::move(page));
+            return;
         }
         from.Response->SetContentText(text);
     };

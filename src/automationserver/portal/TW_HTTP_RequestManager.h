@@ -31,7 +31,8 @@ struct TCacheFile : TCacheItemBase
 struct TCacheHTML : TCacheItemBase
 {
     int32_t RequestHash = -1;
-    QString StringResponse;
+    // The page as sent (UTF-8), kept once so that serving it copies no text.
+    QByteArray ResponseBytes;
 };
 
 // The entry through which a hosting web service hands over each portal request: it answers
@@ -84,4 +85,8 @@ private:
     int32_t FRequestsInTimeSlot = 0; // under the server's lock
     qsizetype FRunningRequests = 0;
     std::atomic<int64_t> FWorkersRun{0};
+    // The local time's offset from UTC, taken at the start and on every tick: the local clock
+    // (asked on every request) then needs no time-zone look-up, which the C library serialises.
+    std::atomic<int64_t> FLocalOffsetMs{0};
+    void TakeLocalOffset();
 };
