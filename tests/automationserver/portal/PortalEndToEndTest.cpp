@@ -11,6 +11,12 @@
 #include "automationserver/requests/TInterface_DataRequest.h"
 #include "automationserver/service/TW_BorlexConfigWebLayout.h"
 #include "automationserver/service/TW_BorlexConfigWebLayouts.h"
+#include "database/model/ObjectINVID.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/hooks/IBorlexTableReports.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "reports/element/TTableReportsHook.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "querymodel/TW_WQResult.h"
 
@@ -82,9 +88,11 @@ protected:
     {
         BoreholeLogProjectTest::SetUp();
         AutomationState() = TAutomationState();
+        TTableReportsHook::Install();
     }
     void TearDown() override
     {
+        TTableReportsHook::Remove();
         AutomationState() = TAutomationState();
         BoreholeLogProjectTest::TearDown();
     }
@@ -95,7 +103,18 @@ protected:
         site->SetDBAlias(u"One"_s);
         TWClass_BorlexConfigWebLayout* log = site->Layouts()->AddItem();
         log->SetURLName(u"log"_s);
-        log->SetFileName(Layout);
+        // The default borehole log with a report of the samples' names in its frame, for the
+        // portal's data.
+        auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        graphic->LoadFromFileExt(Layout, nullptr);
+        TWL_OTypes frames;
+        frames.set(WLOT_SObjectFrame);
+        frames.set(WLOT_MObjectFrame);
+        auto* frame = dynamic_cast<TWClass_GraphicGroup*>(graphic->W4_GetFirstGroupByType(frames));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(IBorlexTableReports::Current().AddReportElement(*frame, u"BHSAMPLE"_s, {u"$INVNAME$"_s}), nullptr);
+        graphic->SaveToFile(site->WebSiteRoot() + u"log.wlo"_s);
+        log->SetFileName(site->WebSiteRoot() + u"log.wlo"_s);
         Manager.Server = &Portal.Server();
         Host.Route = [this](const QString& target, QByteArray& body, QByteArray& type) {
             const QString path = target.section(u'?', 0, 0);
@@ -171,13 +190,29 @@ TEST_P(PortalEndToEnd, PicturesAndPagesOfTheBoreholeLogOverCurl)
     const TOutsideToolRun check = RunOutsideTool(u"pngcheck"_s, {png});
     EXPECT_TRUE(OutsideToolSucceeded(check)) << check.Output.toStdString();
 
+    const QString object = INVID_LocationID(BoreholeLogStore::Project(), 1, u"???000"_s);
+    const QString json =
+        Fetch(u"/getportaldata?WEBSITE=S&LAYOUT=log&Dataformat=json&ObjectID1="_s + object, u"log.json"_s);
+    EXPECT_TRUE(Headers.contains(u"Content-Disposition: attachment;filename=log.json\r\n"_s, Qt::CaseInsensitive))
+        << Headers.toStdString();
+    EXPECT_TRUE(Bytes(json).startsWith("\xEF\xBB\xBF")) << Bytes(json).toStdString();
+    // The rows are the sample names of the fixture file, as python reads both.
+    const TOutsideToolRun parsed = RunSystemPython(
+        u"import json,sys\n"
+        "data=json.load(open(sys.argv[1],encoding='utf-8-sig'))\n"
+        "rows=[r[0] for v in data.values() for r in v if isinstance(r,list)]\n"
+        "names=[l.split('\\t')[1] for l in open(sys.argv[2]) if l.startswith('SAMPLE\\t')]\n"
+        "assert rows==names,(rows,names)\n"_s,
+        {json, QStringLiteral(BORLEX_FIXTURES_DIR "/logs/B1.tsv")});
+    EXPECT_TRUE(OutsideToolSucceeded(parsed)) << parsed.Output.toStdString();
+
     const QString page = Fetch(u"/getportalpage?WEBSITE=S&LAYOUT=log&IMAGEONLY=1"_s, u"page.png"_s);
     const TOutsideToolRun pageCheck = RunOutsideTool(u"pngcheck"_s, {page});
     EXPECT_TRUE(OutsideToolSucceeded(pageCheck)) << pageCheck.Output.toStdString() << Headers.toStdString();
     EXPECT_TRUE(Headers.contains(u"Content-Type: image/png\r\n"_s, Qt::CaseInsensitive)) << Headers.toStdString();
 
     EXPECT_EQ(Bytes(Portal.Path(u"log/HTTP-Server.log"_s)).toStdString(), std::string()) << "no failure was logged";
-    EXPECT_EQ(Producer.Calls, 2);
+    EXPECT_EQ(Producer.Calls, 3);
     EXPECT_EQ(Manager.RunningRequests(), 0);
     EXPECT_FALSE(AutomationState().AutomationQuietMode);
 }
