@@ -17,10 +17,25 @@
 // producer, answered with its kept text (the request quoted, about 1 MB), through the program's
 // automation object; beside a minimal service of plain QtDBus on the same bus that answers the same
 // call with the text it was sent (the limit). The aim is 1.5 times the limit.
+//
+// Then 16 threads each asking the portal's request manager for 1,000 portal pages it has cached
+// (the request's hash taken, the page found in the cache list and copied), beside 16
+// threads each doing 1,000 lookups of the same query text in a QHash under one mutex (the limit).
+// Wall time; the aim is 5 times the limit.
 #include "BorlexBenchGraphicsApp.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
 #include "automationserver/dbus/TBorlexDBusApplication.h"
+#include "automationserver/portal/TW_HTTP_RequestManager.h"
+#include "automationserver/portal/web/TBorlexWebRequest.h"
+#include "automationserver/portal/web/TBorlexWebResponse.h"
+#include "automationserver/service/TW_BorlexConfigWebLayout.h"
+#include "automationserver/service/TW_BorlexConfigWebLayouts.h"
+#include "automationserver/service/TW_BorlexConfigWebSite.h"
+#include "automationserver/service/TW_BorlexConfigWebSites.h"
+#include "automationserver/service/TW_BorlexService.h"
+#include "automationserver/service/TW_HTTP_Server.h"
+#include "automationserver/service/TW_HTTP_ServerConfig.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
@@ -62,6 +77,9 @@
 #include <QDBusVirtualObject>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -71,8 +89,12 @@
 #include "BorlexBenchTiming.h"
 #include "BorlexEmbeddedTexts.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -426,6 +448,76 @@ int DBusAnswer()
     return result;
 }
 
+// Wall seconds of 16 threads running the work 1,000 times each.
+double ThreadedSeconds(const std::function<void()>& work)
+{
+    constexpr int Threads = 16;
+    constexpr int PerThread = 1000;
+    return Seconds([&] {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < PerThread; ++i)
+                    work();
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    });
+}
+
+int CachedPortalGets(const QString& folder)
+{
+    constexpr double CacheAim = 5.0;
+    auto service = TW_Borlex::CreateRoot<TWClass_BorlexService>();
+    TWClass_BorlexConfigWebSite* site = service->HTTP_Server()->ServerConfig()->ConfigWebSites()->AddItem();
+    site->SetName(u"S"_s);
+    site->SetTmpFileFolder(folder);
+    TWClass_BorlexConfigWebLayout* layout = site->Layouts()->AddItem();
+    layout->SetURLName(u"log"_s);
+    layout->SetFileName(folder + u"/log.wlo"_s);
+    TWClass_HTTP_RequestManager manager;
+    manager.Server = service->HTTP_Server();
+    manager.OnPrepareWorker = [](TWClass_HTTP_RequestWorker& worker) { worker.CacheOption = {true, 60, true}; };
+    const TBorlexWebRequest request =
+        TBorlexWebRequest::FromTarget(u"GET"_s, u"/getportalpage?WEBSITE=S&LAYOUT=log&PageNumber=2"_s, u"h"_s, 80);
+    {
+        TBorlexWebResponse response;
+        manager.ManageRequest(request, response, hrt_GetPortalPage);
+    }
+    QHash<QString, QString> pages;
+    pages.insert(TBorlexWebRequest::FieldsText(request.QueryFields), u"<html></html>"_s);
+    QMutex lock;
+    std::atomic<qsizetype> found{0};
+    std::vector<double> ours;
+    std::vector<double> limit;
+    BorlexBenchInterleave(
+        Rounds,
+        [&] {
+            ours.push_back(ThreadedSeconds([&] {
+                TBorlexWebResponse response;
+                manager.ManageRequest(request, response, hrt_GetPortalPage);
+            }));
+        },
+        [&] {
+            limit.push_back(ThreadedSeconds([&] {
+                const QString key = TBorlexWebRequest::FieldsText(request.QueryFields);
+                QMutexLocker locker(&lock);
+                if (pages.contains(key))
+                    ++found;
+            }));
+        });
+    if (manager.WorkersRun() != 1) {
+        std::fprintf(stderr, "bench_automation: cached portal pages ran %lld workers\n",
+                     static_cast<long long>(manager.WorkersRun()));
+        return 1;
+    }
+    const double o = BorlexBenchMedian(ours);
+    const double l = BorlexBenchMedian(limit);
+    std::printf("16 x 1,000 cached portal GETs    ours %8.4f s  QHash+mutex %8.4f s  ratio %.2f  aim <= %.1f  %s\n",
+                o, l, o / l, CacheAim, BorlexBenchVerdict(o / l <= CacheAim));
+    return 0;
+}
+
 } // namespace BenchAutomationDetail
 
 using namespace BenchAutomationDetail;
@@ -437,6 +529,8 @@ int main(int argc, char** argv)
     if (PictureRequest(dir.path()) != 0)
         return 1;
     if (DBusAnswer() != 0)
+        return 1;
+    if (CachedPortalGets(dir.path()) != 0)
         return 1;
     {
         QTemporaryDir layerQueryDir;

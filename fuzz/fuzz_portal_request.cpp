@@ -1,4 +1,5 @@
-// libFuzzer entry for portal request texts and quick-view selector lines.
+// libFuzzer entry for portal request texts, quick-view selector lines and the parameters of portal
+// web requests (query fields, posted forms and scrambled blocks).
 #include "PortalRequestFuzzCheck.h"
 
 #include "FuzzApplication.h"

@@ -3,9 +3,19 @@
 #include "FuzzCheckSupport.h"
 
 #include "automationserver/bridge/Borlex_COM_Bridge.h"
+#include "automationserver/portal/TRequestParams.h"
+#include "automationserver/portal/web/TBorlexWebRequest.h"
+#include "automationserver/service/TW_BorlexConfigWebLayout.h"
+#include "automationserver/service/TW_BorlexConfigWebLayouts.h"
+#include "automationserver/service/TW_BorlexConfigWebSite.h"
+#include "automationserver/service/TW_BorlexConfigWebSites.h"
+#include "automationserver/service/TW_BorlexService.h"
+#include "automationserver/service/TW_HTTP_Server.h"
+#include "automationserver/service/TW_HTTP_ServerConfig.h"
 #include "automationserver/zubax/TSV_WLQServer.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Scramble.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/hooks/IBorlexPortalEnvironment.h"
@@ -176,6 +186,76 @@ void CheckZubaxRequest(const QString& text)
         FuzzCheckFailed("portal request", u"the layer-query service counted records without running"_s);
 }
 
+// The portal service of the request-parameter checks: one site over the fuzz site's root.
+TWClass_HTTP_ServerConfig& PortalConfig()
+{
+    // Kept to the end of the process, so that nothing is freed after the class registry.
+    static TWClass_BorlexService* const service = [] {
+        auto root = TW_Borlex::CreateRoot<TWClass_BorlexService>();
+        TWClass_BorlexConfigWebSite* site = root->HTTP_Server()->ServerConfig()->ConfigWebSites()->AddItem();
+        site->SetName(u"S"_s);
+        site->SetWebSiteRoot(Site().SiteRoot());
+        site->SetTmpFileFolder(Site().TempFolder());
+        return root.release();
+    }();
+    return *service->HTTP_Server()->ServerConfig();
+}
+
+// The request parameters of a query, a posted form or a scrambled block: the site is found or
+// refused with 8146; every field left holds "="; typed values keep their limits; a layout is the
+// site root's or refused with 8510/8511; the data-request text has one line per key and one
+// database section, or is refused.
+void CheckRequestParams(const QString& line)
+{
+    TWClass_HTTP_ServerConfig& config = PortalConfig();
+    const QString scrambled = Ext_EncodeURLParams(line);
+    const QByteArray encoded = line.left(4096).toUtf8();
+    const TBorlexWebRequest requests[] = {
+        TBorlexWebRequest::FromTarget(u"GET"_s, u"/getportalpage?"_s + line.left(4096), u"h"_s, 80),
+        TBorlexWebRequest::FromTarget(u"POST"_s, u"/getportalpage?LAYOUT=A"_s, u"h"_s, 80, encoded),
+        TBorlexWebRequest::FromTarget(u"GET"_s, u"/getportalpage?PORTAL=1&"_s + scrambled.left(8192), u"h"_s, 80),
+    };
+    for (const TBorlexWebRequest& request : requests) {
+        TRequestParams params(request, &config);
+        try {
+            params.DecodeRequest();
+            params.PrepareWebSiteInfo(true);
+            params.PrepareBorlexAdditionalSettings();
+        } catch (const EBorlexError& e) {
+            if (e.WDError() != 8146)
+                FuzzCheckFailed("portal request", u"the site was refused with another error"_s);
+            continue;
+        }
+        for (const QString& field : params.DecodedQueryFields()) {
+            if (!field.contains(u'='))
+                FuzzCheckFailed("portal request", u"a scrambled block was left undecoded: "_s + field);
+        }
+        if (params.PageNumber() < 1 || params.Scale() < 1 || params.Resolution() < 200 || params.Resolution() > 5000)
+            FuzzCheckFailed("portal request", u"a typed value left its limits"_s);
+        try {
+            if (const TWClass_BorlexConfigWebLayout* layout = params.Layout()) {
+                const QString root = QFileInfo(Site().SiteRoot()).canonicalFilePath();
+                if (!QFileInfo(layout->FileName()).canonicalFilePath().startsWith(root + u'/'))
+                    FuzzCheckFailed("portal request", u"a layout outside the site root: "_s + layout->FileName());
+            }
+            const QString text = params.ToCOMIniParameterString(u"ProducePortalImage"_s, u"http://h"_s);
+            if (text.count(u"[Database]"_s) != 1)
+                FuzzCheckFailed("portal request", u"a request text with another database section"_s);
+            for (const QString& requestLine : text.split(u"\r\n"_s, Qt::SkipEmptyParts)) {
+                if (!requestLine.startsWith(u'[') && !requestLine.contains(u'='))
+                    FuzzCheckFailed("portal request", u"a request text line without a key: "_s + requestLine);
+            }
+        } catch (const EBorlexError& e) {
+            if (e.WDError() != 8510 && e.WDError() != 8511 && e.WDError() != 11620 && e.WDError() != 11500)
+                FuzzCheckFailed("portal request", u"a layout or request text refused with another error"_s);
+        }
+    }
+    // Layouts a request added live in memory only; the next input starts without them.
+    TWClass_BorlexConfigWebLayouts* layouts = config.ConfigWebSites()->Item(0)->Layouts();
+    while (layouts->Count() > 0)
+        layouts->FreeCollectionItem(layouts->CollectionItemClass(0));
+}
+
 } // namespace PortalRequestFuzzCheckDetail
 
 void CheckPortalRequestInput(const uint8_t* data, size_t size)
@@ -195,6 +275,8 @@ void CheckPortalRequestInput(const uint8_t* data, size_t size)
         CheckClientRequest(text);
         CheckDispatch(text);
         CheckZubaxRequest(text);
+        for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 16); ++i)
+            CheckRequestParams(lines[i]);
     } catch (const std::exception& e) {
         FuzzCheckFailed("portal request", QString::fromLocal8Bit(e.what()));
     }

@@ -112,16 +112,20 @@ void TLoopbackHTTPServer::Answer(QTcpSocket* socket, const QByteArray& request)
     QByteArray body = found != Files.constEnd() ? *found : QByteArray("not found");
     QByteArray status = found != Files.constEnd() ? "200 OK" : "404 Not Found";
     QByteArray type = ContentTypes.value(path, "application/zip");
+    QByteArray extra;
     if (found == Files.constEnd() && Route) {
+        RoutedHeaders.clear();
         QByteArray routed;
         QByteArray routedType = "application/octet-stream";
         if (Route(path, routed, routedType)) {
             body = routed;
             status = "200 OK";
             type = routedType;
+            for (const auto& [name, value] : RoutedHeaders)
+                extra += name + ": " + value + "\r\n";
         }
     }
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\n" + extra + "Content-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }

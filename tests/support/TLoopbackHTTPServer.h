@@ -50,6 +50,9 @@ public:
     // Answers a request whose path (with its query) is none of the files: true with the body and
     // its Content-Type, false for 404. Map services answer so, their requests carrying the query.
     std::function<bool(const QString& path, QByteArray& body, QByteArray& type)> Route;
+    // Further header lines of the routed answer (a download's "Content-Disposition"): the route
+    // fills them; they are emptied before each call.
+    QList<QPair<QByteArray, QByteArray>> RoutedHeaders;
     // When set, a request without this "Proxy-Authorization" value gets "407" with a basic
     // challenge, as an authenticating proxy answers.
     QByteArray RequiredProxyAuthorization;

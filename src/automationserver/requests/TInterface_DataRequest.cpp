@@ -182,7 +182,11 @@ TAutomationVariant TInterface_DataRequest::ProducePortalPage(const QString& requ
     using namespace TInterfaceDataRequestDetail;
     InitParams(requestParams);
     const QString layout = TakeCheckedLayout(u"LAYOUT"_s);
-    const TPortalRequestEnvironment environment(Folder(layout), QString());
+    // The page's picture is an output file: the portal names it in its site's temporary folder.
+    const QString named = FDataRequestParams->ReadString(Params, u"TmpImageFileName"_s, QString());
+    const QString picture = named.trimmed().isEmpty() ? QString() : CheckedOutputFile(named);
+    FDataRequestParams->WriteString(Params, u"TmpImageFileName"_s, picture);
+    const TPortalRequestEnvironment environment(Folder(layout), Folder(picture));
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     graphic->PORTAL_PrepareLayout(FDataRequestParams->GetText(), true, false);
     QString text;

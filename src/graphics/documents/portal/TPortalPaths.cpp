@@ -75,7 +75,10 @@ QString TPortalPaths::ConfinedLayout(const QString& fileName)
 QString TPortalPaths::ConfinedPicture(const QString& fileName)
 {
     using namespace TPortalPathsDetail;
-    const QString path = Confined(IBorlexPortalEnvironment::Current().TempFolder(), fileName, false);
+    const IBorlexPortalEnvironment& environment = IBorlexPortalEnvironment::Current();
+    QString path = Confined(environment.TempFolder(), fileName, false);
+    if (path.isEmpty())
+        path = Confined(environment.OutputFolder(), fileName, false);
     if (path.isEmpty())
         Refuse(fileName, CodeFileNotWritten);
     return path;

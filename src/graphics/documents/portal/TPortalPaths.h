@@ -14,8 +14,9 @@ public:
     static QString Confined(const QString& folder, const QString& fileName, bool mustExist);
     // The layout file inside the site root. Refused: error code 4 and text 10760.
     static QString ConfinedLayout(const QString& fileName);
-    // A page picture inside the temporary folder, a result file inside the output or temporary
-    // folder. Refused: error code 8 and text 10760.
+    // A page picture inside the temporary or output folder (an automation request names it as its
+    // output file), a result file inside the output or temporary folder. Refused: error code 8 and
+    // text 10760.
     static QString ConfinedPicture(const QString& fileName);
     static QString ConfinedResult(const QString& fileName);
 };

@@ -1,0 +1,132 @@
+#include "automationserver/service/TW_BorlexService.h"
+
+#include "automationserver/service/TW_BorlexConfigWebSite.h"
+#include "automationserver/service/TW_BorlexConfigWebSites.h"
+#include "automationserver/service/TW_HTTP_JScriptSettings.h"
+#include "automationserver/service/TW_HTTP_Server.h"
+#include "automationserver/service/TW_HTTP_ServerConfig.h"
+#include "automationserver/service/TW_HTTP_Templates.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StreamFormat.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_BorlexService, TW_Borlex)
+
+namespace TWBorlexServiceDetail {
+std::atomic<TWClass_BorlexService*> Root{nullptr};
+}
+
+TWClass_BorlexService* BorlexServiceRoot()
+{
+    return TWBorlexServiceDetail::Root.load();
+}
+
+void SetBorlexServiceRoot(TWClass_BorlexService* root)
+{
+    TWBorlexServiceDetail::Root.store(root);
+}
+
+void TWClass_BorlexService::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    if (InitProperty<TW_PropertyWord32>(PropAdminport))
+        SetAdminport(DefaultAdminPort);
+    InitProperty<TW_PropertyByte>(PropAutostartHTTP);
+    InitBorlexClass<TWClass_HTTP_Server>(ChildHTTP_Server, 1);
+}
+
+void TWClass_BorlexService::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    SetAdminport(DefaultAdminPort);
+}
+
+QString TWClass_BorlexService::GetUserClassName() const
+{
+    return u"BorlexService"_s;
+}
+
+TSTMIdf TWClass_BorlexService::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    static const TWStreamIdentifier& row = *FindStreamIdentifier(u"BorlexServiceConfiguration"_s);
+    oldStreamClassId = static_cast<int16_t>(row.OldStreamClassID);
+    return row.Idf;
+}
+
+TWClass_HTTP_Server* TWClass_BorlexService::HTTP_Server() const
+{
+    return ChildAs<TWClass_HTTP_Server>(ChildHTTP_Server);
+}
+
+QString TWClass_BorlexService::ServiceBaseName() const
+{
+    const QString folder =
+        FMyExeName.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(FMyExeName).absolutePath();
+    return folder + u"/BorlexService"_s;
+}
+
+QString TWClass_BorlexService::ConfigFileName_CFG() const
+{
+    return ServiceBaseName() + u".cfg"_s;
+}
+
+QString TWClass_BorlexService::ConfigFileName_INI() const
+{
+    return ServiceBaseName() + u".ini"_s;
+}
+
+QString TWClass_BorlexService::ConfigFileName_Templates() const
+{
+    return ServiceBaseName() + u".templates"_s;
+}
+
+void TWClass_BorlexService::ReadBorlexServiceConfig()
+{
+    if (QFile::exists(ConfigFileName_CFG()))
+        LoadAllConfig();
+    if (QFile::exists(ConfigFileName_INI())) {
+        const TExtIniFile ini(ConfigFileName_INI());
+        SetAdminport(uint32_t(ini.ReadInteger(u"BorlexService"_s, u"AdminPort"_s, int32_t(DefaultAdminPort))));
+    }
+}
+
+void TWClass_BorlexService::LoadAllConfig()
+{
+    auto fresh = TW_Borlex::CreateRoot<TWClass_BorlexService>();
+    fresh->LoadBorlexClassFromFile(ConfigFileName_CFG(), true);
+    AssignClass(fresh.get());
+    TWClass_HTTP_Server* server = HTTP_Server();
+    if (!server || !server->ServerConfig())
+        return;
+    server->LoadServerStatistics();
+    if (TWClass_HTTP_JScriptSettings* scripts = server->ServerConfig()->JScriptSettings())
+        scripts->ReloadTemplates();
+    // A password the file holds moves into the secret store once; the file keeps none.
+    bool moved = false;
+    TWClass_BorlexConfigWebSites* sites = server->ServerConfig()->ConfigWebSites();
+    for (qsizetype i = 0; sites && i < sites->Count(); ++i) {
+        if (TWClass_BorlexConfigWebSite* site = sites->Item(i)) {
+            const bool held = !site->DBPassWD().isEmpty();
+            site->TakePasswordIntoStore();
+            moved = moved || (held && site->DBPassWD().isEmpty());
+        }
+    }
+    if (moved)
+        SaveBorlexClassToFile(ConfigFileName_CFG());
+}
+
+void TWClass_BorlexService::SaveAllConfig()
+{
+    SaveBorlexClassToFile(ConfigFileName_CFG());
+    TWClass_HTTP_Server* server = HTTP_Server();
+    if (server && server->ServerConfig() && server->ServerConfig()->JScriptSettings())
+        server->ServerConfig()->JScriptSettings()->Templates()->SaveBorlexClassToFile(ConfigFileName_Templates());
+}
