@@ -38,13 +38,14 @@ void TWClass_WLLink::InitProperties()
     TW_Borlex::InitProperties();
     if (InitProperty<TW_PropertyByte>(PropLinkType))
         SetLinkType(TWLinkType::glinkt_None);
-    InitBorlexClass<TWClass_WLGetPortalPage>(PropLinkGetPortalPage);
+    // Read as stored: of its own class when written so, else the empty object unused links keep.
+    InitVariantBorlexClass(PropLinkGetPortalPage);
     InitBorlexClass<TWClass_WLGoToPage>(PropLinkGoToPage);
     InitBorlexClass<TWClass_WLGoToURL>(PropLinkGoToURL);
-    InitBorlexClass<TWClass_WLGetPortalReport>(PropLinkGetPortalReport);
-    InitBorlexClass<TWClass_WLShowDocument>(PropLinkShowDocument);
+    InitVariantBorlexClass(PropLinkGetPortalReport);
+    InitVariantBorlexClass(PropLinkShowDocument);
     InitProperty<TW_PropertyString>(PropHREFMacro);
-    InitBorlexClass<TWClass_WLGetPortalData>(PropLinkGetPortalData);
+    InitVariantBorlexClass(PropLinkGetPortalData);
 }
 
 QString TWClass_WLLink::GetUserClassName() const
@@ -70,6 +71,36 @@ TWClass_WLShowDocument* TWClass_WLLink::LinkShowDocument() const
 TWClass_WLGetPortalData* TWClass_WLLink::LinkGetPortalData() const
 {
     return ChildAs<TWClass_WLGetPortalData>(PropLinkGetPortalData);
+}
+
+template <class T> T* TWClass_WLLink::KindNeeded(uint8_t ident)
+{
+    if (T* kind = ChildAs<T>(ident))
+        return kind;
+    if (TW_Borlex* empty = GetChildObject(ident))
+        FreeObject(empty);
+    InitBorlexClass<T>(ident);
+    return ChildAs<T>(ident);
+}
+
+TWClass_WLGetPortalPage* TWClass_WLLink::LinkGetPortalPageNeeded()
+{
+    return KindNeeded<TWClass_WLGetPortalPage>(PropLinkGetPortalPage);
+}
+
+TWClass_WLGetPortalReport* TWClass_WLLink::LinkGetPortalReportNeeded()
+{
+    return KindNeeded<TWClass_WLGetPortalReport>(PropLinkGetPortalReport);
+}
+
+TWClass_WLShowDocument* TWClass_WLLink::LinkShowDocumentNeeded()
+{
+    return KindNeeded<TWClass_WLShowDocument>(PropLinkShowDocument);
+}
+
+TWClass_WLGetPortalData* TWClass_WLLink::LinkGetPortalDataNeeded()
+{
+    return KindNeeded<TWClass_WLGetPortalData>(PropLinkGetPortalData);
 }
 
 void TWClass_WLLink::TreeViewUI_CreateChildNodes()

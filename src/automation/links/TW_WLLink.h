@@ -25,7 +25,9 @@ class TWClass_WLShowDocument;
 
 // The hyperlink of a graphic element: one of six kinds, each with its own data child; only the
 // kind LinkType names counts. GetLinkParams turns it into the portal request path and its query
-// text.
+// text. The portal-page, report, document and data children stay as stored (an unused one is an
+// empty object) until one is first written through its ...Needed accessor, so that stored links
+// save back unchanged.
 class TWClass_WLLink : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_WLLink)
@@ -51,12 +53,18 @@ class TWClass_WLLink : public TW_Borlex
     void SetLinkType(TWLinkType value) { SetPVByte(PropLinkType, static_cast<uint8_t>(value)); }
     QString HREFMacro() const { return GetPVString(PropHREFMacro); }
     void SetHREFMacro(const QString& value) { SetPVString(PropHREFMacro, value); }
+    // None while the kind's child is still the empty stored one.
     TWClass_WLGetPortalPage* LinkGetPortalPage() const;
     TWClass_WLGoToPage* LinkGoToPage() const;
     TWClass_WLGoToURL* LinkGoToURL() const;
     TWClass_WLGetPortalReport* LinkGetPortalReport() const;
     TWClass_WLShowDocument* LinkShowDocument() const;
     TWClass_WLGetPortalData* LinkGetPortalData() const;
+    // The kind's child, made in place of the empty one when needed.
+    TWClass_WLGetPortalPage* LinkGetPortalPageNeeded();
+    TWClass_WLGetPortalReport* LinkGetPortalReportNeeded();
+    TWClass_WLShowDocument* LinkShowDocumentNeeded();
+    TWClass_WLGetPortalData* LinkGetPortalDataNeeded();
     // Only the active kind's child, when there is one.
     void TreeViewUI_CreateChildNodes() override;
 
@@ -92,6 +100,7 @@ class TWClass_WLLink : public TW_Borlex
     static QString PageRequestText(const QString& serviceQuery, int32_t pageNumber);
 
 private:
+    template <class T> T* KindNeeded(uint8_t ident);
     using TExpand = std::function<QString(const QString&)>;
     bool BuildLinkParams(TWClass_WLLinkParams& params, const TPageInformation* page,
                          const TExpand& expand) const;

@@ -122,7 +122,7 @@ TEST(PortalLinks, EachKindGivesItsRequestPathAndQueryText)
     const auto portalPage = [](TPortalPageOption option) {
         return [option](TWClass_WLLink& link) {
             link.SetLinkType(TWLinkType::glinkt_GetPortalPage);
-            TWClass_WLGetPortalPage* target = link.LinkGetPortalPage();
+            TWClass_WLGetPortalPage* target = link.LinkGetPortalPageNeeded();
             target->SetLayoutName(u"wells"_s);
             target->SetPortalPageOption(option);
             AddObjectIDs(target->ObjectIDs(), {u"P1"_s});
@@ -140,7 +140,7 @@ TEST(PortalLinks, EachKindGivesItsRequestPathAndQueryText)
         {"a quick-layout setting writes its empty parameter too, extended parameters follow",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_GetPortalPage);
-             TWClass_WLGetPortalPage* target = link.LinkGetPortalPage();
+             TWClass_WLGetPortalPage* target = link.LinkGetPortalPageNeeded();
              target->SetLayoutName(u"w"_s);
              AddQuery(target->Queries(), u"A"_s, {u"1"_s});
              target->Queries()->Item(0)->SetExtendedParams(u"Param3=x"_s);
@@ -161,13 +161,13 @@ TEST(PortalLinks, EachKindGivesItsRequestPathAndQueryText)
         {"a report without report name gives nothing",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_GetPortalReport);
-             link.LinkGetPortalReport()->SetLayoutListName(u"L"_s);
+             link.LinkGetPortalReportNeeded()->SetLayoutListName(u"L"_s);
          },
          nullptr, false, QString(), QString()},
         {"a report with its objects and queries",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_GetPortalReport);
-             TWClass_WLGetPortalReport* target = link.LinkGetPortalReport();
+             TWClass_WLGetPortalReport* target = link.LinkGetPortalReportNeeded();
              target->SetLayoutListName(u"L"_s);
              target->SetReportName(u"R"_s);
              AddObjectIDs(target->ObjectIDs(), {u"B1"_s, u"B2"_s});
@@ -178,8 +178,8 @@ TEST(PortalLinks, EachKindGivesItsRequestPathAndQueryText)
         {"a document with its object",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_ShowDocument);
-             link.LinkShowDocument()->SetParams(u"plan.pdf"_s);
-             AddObjectIDs(link.LinkShowDocument()->ObjectIDs(), {u"B1"_s});
+             link.LinkShowDocumentNeeded()->SetParams(u"plan.pdf"_s);
+             AddObjectIDs(link.LinkShowDocumentNeeded()->ObjectIDs(), {u"B1"_s});
          },
          nullptr, true, u"/showdocument?"_s, u"DOCUMENT=plan.pdf&ObjectID1=B1"_s},
         {"a document without parameters gives nothing",
@@ -188,22 +188,22 @@ TEST(PortalLinks, EachKindGivesItsRequestPathAndQueryText)
         {"data as JSON",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_GetPortalData);
-             link.LinkGetPortalData()->SetLayoutName(u"log"_s);
-             link.LinkGetPortalData()->SetPortalDataFormat(TPortalDataFormat::gpdftm_json);
-             AddQLSetting(link.LinkGetPortalData()->QLSettings(), 447, {u"1"_s});
+             link.LinkGetPortalDataNeeded()->SetLayoutName(u"log"_s);
+             link.LinkGetPortalDataNeeded()->SetPortalDataFormat(TPortalDataFormat::gpdftm_json);
+             AddQLSetting(link.LinkGetPortalDataNeeded()->QLSettings(), 447, {u"1"_s});
          },
          nullptr, true, u"/getportaldata?"_s, u"LAYOUT=log&Dataformat=2&QLConfig1=447~Param1=1"_s},
         {"data as CSV",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_GetPortalData);
-             link.LinkGetPortalData()->SetLayoutName(u"log"_s);
+             link.LinkGetPortalDataNeeded()->SetLayoutName(u"log"_s);
          },
          nullptr, true, u"/getportaldata?"_s, u"LAYOUT=log&Dataformat=1"_s},
         {"a value cannot add keys: it is percent-encoded, the keys are not",
          [](TWClass_WLLink& link) {
              link.SetLinkType(TWLinkType::glinkt_GetPortalPage);
-             link.LinkGetPortalPage()->SetLayoutName(u"w l"_s);
-             AddObjectIDs(link.LinkGetPortalPage()->ObjectIDs(), {u"a&PORTAL=9"_s, u"50%+#1\t"_s});
+             link.LinkGetPortalPageNeeded()->SetLayoutName(u"w l"_s);
+             AddObjectIDs(link.LinkGetPortalPageNeeded()->ObjectIDs(), {u"a&PORTAL=9"_s, u"50%+#1\t"_s});
          },
          nullptr, true, u"/getportalpage?"_s,
          u"LAYOUT=w%20l&ObjectID1=a%26PORTAL=9&ObjectID2=50%25%2B%231%09"_s},
@@ -256,12 +256,12 @@ TEST(PortalLinks, RecordValuesAreExpandedAndEncoded)
     record->SetValue(0, u"a&PORTAL=9"_s);
     auto link = TW_Borlex::CreateRoot<TWClass_WLLink>();
     link->SetLinkType(TWLinkType::glinkt_GetPortalPage);
-    link->LinkGetPortalPage()->SetLayoutName(u"wells"_s);
-    PortalLinksTestDetail::AddObjectIDs(link->LinkGetPortalPage()->ObjectIDs(), {u"$WELL$"_s});
+    link->LinkGetPortalPageNeeded()->SetLayoutName(u"wells"_s);
+    PortalLinksTestDetail::AddObjectIDs(link->LinkGetPortalPageNeeded()->ObjectIDs(), {u"$WELL$"_s});
     auto params = TW_Borlex::CreateRoot<TWClass_WLLinkParams>();
     ASSERT_TRUE(link->GetLinkParams(*params, table->TableStructure(), record, nullptr));
     EXPECT_EQ(params->URLParams(), u"LAYOUT=wells&ObjectID1=a%26PORTAL=9"_s);
-    link->LinkGetPortalPage()->SetLayoutName(QString());
+    link->LinkGetPortalPageNeeded()->SetLayoutName(QString());
     params->SetHREFMacro(u"kept"_s);
     EXPECT_FALSE(link->GetLinkParams(*params, table->TableStructure(), record, nullptr));
     EXPECT_EQ(params->HREFMacro(), u"kept"_s);
@@ -289,10 +289,10 @@ TEST(PortalLinks, DestinationLayoutAndQueryFieldsComeFromTheActiveKind)
 {
     using namespace PortalLinksTestDetail;
     auto link = TW_Borlex::CreateRoot<TWClass_WLLink>();
-    TWClass_WLGetPortalPage* page = link->LinkGetPortalPage();
+    TWClass_WLGetPortalPage* page = link->LinkGetPortalPageNeeded();
     page->SetLayoutName(u"$PAGELAYOUT$"_s);
     AddObjectIDs(page->ObjectIDs(), {u"$PAGEID$"_s});
-    TWClass_WLGetPortalData* data = link->LinkGetPortalData();
+    TWClass_WLGetPortalData* data = link->LinkGetPortalDataNeeded();
     data->SetLayoutName(u"$LAYOUT$"_s);
     AddObjectIDs(data->ObjectIDs(), {u"$ID$"_s, u"$ID$"_s});
     AddQuery(data->Queries(), u"$QNAME$"_s, {u"$a.depth$ > 1"_s});
@@ -416,7 +416,7 @@ TEST(PortalLinks, AStoredPortalDataLinkReloadsByteIdentical)
         auto text = TW_Borlex::CreateRoot<TWClass_DrawVarText>();
         TWClass_WLLink* link = text->GetConditionLinks()->AddConditionLink()->WLLink();
         link->SetLinkType(TWLinkType::glinkt_GetPortalData);
-        TWClass_WLGetPortalData* data = link->LinkGetPortalData();
+        TWClass_WLGetPortalData* data = link->LinkGetPortalDataNeeded();
         data->SetLayoutName(u"log"_s);
         data->SetPortalDataFormat(TPortalDataFormat::gpdftm_json);
         PortalLinksTestDetail::AddObjectIDs(data->ObjectIDs(), {u"B1"_s});
@@ -471,7 +471,7 @@ TEST(PortalLinks, TheLinkTargetsAreTheLayoutsAndReportsBesideTheLayout)
     picture->PORTAL_AddPortalInformation(*tree, 2);
     ASSERT_EQ(TreeTexts(*tree).size(), 2);
     EXPECT_EQ(TreeTexts(*tree)[1], u"  Sheets   [Sheets]"_s);
-    TWClass_WLGetPortalReport* report = link->LinkGetPortalReport();
+    TWClass_WLGetPortalReport* report = link->LinkGetPortalReportNeeded();
     report->SetLayoutListName(u"Sheets"_s);
     tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
     report->AddReportNames(*tree);
