@@ -461,24 +461,28 @@ TEST(PortalLinks, TheLinkTargetsAreTheLayoutsAndReportsBesideTheLayout)
     auto* picture = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
     TWClass_WLLink* link =
         picture->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink()->WLLink();
-    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-    picture->PORTAL_AddPortalInformation(*tree, 1);
+    // The parameter list the picture offers while a part of its link is edited.
+    const auto offered = [&](TW_Borlex* edited, uint8_t propID) {
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        QString hint;
+        EXPECT_TRUE(picture->BuildParameterTree(edited, propID, hint, tree.get()));
+        return TreeTexts(*tree);
+    };
     EXPECT_EQ(
-        TreeTexts(*tree),
+        offered(link->LinkGetPortalPageNeeded(), TWClass_WLGetPortalPage::PropLayoutName),
         (QStringList{LocalizedString(3511) + u"   ["_s + QFileInfo(dir.path()).absoluteFilePath() + u']',
                      u"  Logs   [Logs]"_s, u"  main   [main]"_s, u"  wells   [wells]"_s}));
-    tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-    picture->PORTAL_AddPortalInformation(*tree, 2);
-    ASSERT_EQ(TreeTexts(*tree).size(), 2);
-    EXPECT_EQ(TreeTexts(*tree)[1], u"  Sheets   [Sheets]"_s);
     TWClass_WLGetPortalReport* report = link->LinkGetPortalReportNeeded();
+    EXPECT_EQ(
+        offered(report, TWClass_WLGetPortalReport::PropLayoutListName),
+        (QStringList{LocalizedString(5930) + u"   ["_s + QFileInfo(dir.path()).absoluteFilePath() + u']',
+                     u"  Sheets   [Sheets]"_s}));
+    // Without a list name there are no reports to offer.
+    EXPECT_TRUE(offered(report, TWClass_WLGetPortalReport::PropReportName).isEmpty());
     report->SetLayoutListName(u"Sheets"_s);
-    tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-    report->AddReportNames(*tree);
-    EXPECT_EQ(TreeTexts(*tree), (QStringList{LocalizedString(5944) + u"   [Sheets]"_s, u"  Alpha   [Alpha]"_s,
-                                             u"  Zeta   [Zeta]"_s}));
+    EXPECT_EQ(offered(report, TWClass_WLGetPortalReport::PropReportName),
+              (QStringList{LocalizedString(5944) + u"   [Sheets]"_s, u"  Alpha   [Alpha]"_s,
+                           u"  Zeta   [Zeta]"_s}));
     report->SetLayoutListName(u"Missing"_s);
-    tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-    report->AddReportNames(*tree);
-    EXPECT_TRUE(TreeTexts(*tree).isEmpty());
+    EXPECT_TRUE(offered(report, TWClass_WLGetPortalReport::PropReportName).isEmpty());
 }
