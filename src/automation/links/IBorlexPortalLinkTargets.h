@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class TLTO_CalculatedLocTypeVars;
 class TW_Borlex;
 
 // What the link classes need to know of the layouts and quick-view classes they lead to; these
@@ -28,6 +29,11 @@ public:
                                     int32_t& /*parameterCount*/, QStringList& /*parameters*/)
     {
         return false;
+    }
+
+    // The calculation macros of the group and graphic of the element that holds context.
+    virtual void AppendMacroParameters(const TW_Borlex& /*context*/, TLTO_CalculatedLocTypeVars& /*calcVars*/)
+    {
     }
 
     static IBorlexPortalLinkTargets& Current();

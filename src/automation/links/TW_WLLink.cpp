@@ -1,5 +1,6 @@
 #include "automation/links/TW_WLLink.h"
 
+#include "automation/links/IBorlexPortalLinkTargets.h"
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLGetPortalData.h"
 #include "automation/links/TW_WLGetPortalPage.h"
@@ -24,6 +25,7 @@
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <QStringList>
 
@@ -393,6 +395,9 @@ bool TWClass_WLLink::GetLinkParams(TWClass_WLLinkParams& params, const TWClass_T
                                    const QString& actFrameObjectID) const
 {
     const bool withRecord = record && structure;
+    // The calculation macros of the element's group and graphic, for this call only.
+    TLTO_CalculatedLocTypeVars calcVars;
+    IBorlexPortalLinkTargets::Current().AppendMacroParameters(*this, calcVars);
     std::unique_ptr<TWClass_BorlexObject> temporary;
     if (!object && withRecord) {
         temporary = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
@@ -406,7 +411,7 @@ bool TWClass_WLLink::GetLinkParams(TWClass_WLLinkParams& params, const TWClass_T
             const TSVO_TransOpts options =
                 withRecord ? TSVO_TransOpts(TSVO_TransOpt::to_DateToFloat) | TSVO_TransOpt::to_WithOutCalc
                            : TSVO_TransOpts(TSVO_TransOpt::to_DateToFloat);
-            result = object->TRANSLATE_GeneralData(result, 0, nullptr, actFrameObjectID, options);
+            result = object->TRANSLATE_GeneralData(result, 0, &calcVars, actFrameObjectID, options);
         }
         if (withRecord)
             result =

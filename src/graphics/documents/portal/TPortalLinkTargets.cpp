@@ -6,6 +6,7 @@
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
 #include "graphics/documents/quickview/TW_QVC_Elementar.h"
+#include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
 #include "graphics/elements/layouts/TW_LayoutReports.h"
 
@@ -56,6 +57,12 @@ public:
             return ReportNames(list->Reports());
         }
         return {};
+    }
+
+    void AppendMacroParameters(const TW_Borlex& context, TLTO_CalculatedLocTypeVars& calcVars) override
+    {
+        if (auto* element = dynamic_cast<IBorlexGraphicElementar*>(context.GetParentGraphicElementar()))
+            element->INFO_AppendMacroParameters(calcVars);
     }
 
     bool QuickViewClassInfo(uint16_t classNumber, QString& userName, int32_t& imageIndex,
