@@ -483,6 +483,10 @@ TEST(PortalLinks, TheLinkTargetsAreTheLayoutsAndReportsBesideTheLayout)
     EXPECT_EQ(offered(report, TWClass_WLGetPortalReport::PropReportName),
               (QStringList{LocalizedString(5944) + u"   [Sheets]"_s, u"  Alpha   [Alpha]"_s,
                            u"  Zeta   [Zeta]"_s}));
-    report->SetLayoutListName(u"Missing"_s);
-    EXPECT_TRUE(offered(report, TWClass_WLGetPortalReport::PropReportName).isEmpty());
+    for (const QString& name :
+         QStringList{u"Missing"_s, u"../"_s + QFileInfo(dir.path()).fileName() + u"/Sheets"_s}) {
+        report->SetLayoutListName(name);
+        EXPECT_TRUE(offered(report, TWClass_WLGetPortalReport::PropReportName).isEmpty())
+            << name.toStdString();
+    }
 }

@@ -36,6 +36,10 @@ class TProgramPortalLinkTargets final : public IBorlexPortalLinkTargets
 public:
     QStringList LayoutListReportNames(const TW_Borlex& context, const QString& listName) override
     {
+        // Only a plain name beside the layout: a stored name never reaches another folder.
+        if (listName.contains(u'/') || listName.contains(u'\\') || listName.contains(u':') ||
+            listName.contains(u".."_s))
+            return {};
         const auto* graphic =
             static_cast<const TWClass_Graphic*>(context.GetParentClass(TWClass_Graphic::StaticClass()));
         if (!graphic)
