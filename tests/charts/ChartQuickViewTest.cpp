@@ -435,8 +435,9 @@ TEST(ChartQuickView, AnAxisLinkedTimeLineGivesTheAreasOfItsLabelsOnAPortalPage)
     link->LinkGoToURL()->SetURLMacro(u"day=$%PORTAL_TIMEAXIS_TICKDATETIME$"_s);
     auto items = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
     chart->PORTAL_GetLinkMap(page, *items);
+    // Link macros give dates as day numbers (days since 30.12.1899).
     const std::pair<const char16_t*, int32_t> expected[] = {
-        {u"day=01.01.2020", 100 + chart->ChartXOffset()}, {u"day=01.01.2030", 1100 - chart->ChartXOffset()}};
+        {u"day=43831", 100 + chart->ChartXOffset()}, {u"day=47484", 1100 - chart->ChartXOffset()}};
     for (int i = 0; i < 2; ++i) {
         const TWClass_LinkMapItem* item = items->Item(i);
         ASSERT_NE(item, nullptr) << i;

@@ -473,9 +473,10 @@ TEST(TimeAxisDrawing, PortalLabelsBecomeLinkItemsWithTheirDates)
     EXPECT_TRUE(Lines(recording, u"Line"_s).isEmpty());
     EXPECT_TRUE(Lines(recording, u"TextOut"_s).isEmpty());
     ASSERT_NE(items->Item(0), nullptr);
-    EXPECT_TRUE(items->Item(0)->URLParams().startsWith(u"day=01.01.2020"_s)) << items->Item(0)->URLParams().toStdString();
+    // Link macros give dates as day numbers (days since 30.12.1899).
+    EXPECT_EQ(items->Item(0)->URLParams(), u"day=43831"_s);
     ASSERT_NE(items->Item(1), nullptr);
-    EXPECT_TRUE(items->Item(1)->URLParams().startsWith(u"day=01.01.2030"_s)) << items->Item(1)->URLParams().toStdString();
+    EXPECT_EQ(items->Item(1)->URLParams(), u"day=47484"_s);
     EXPECT_EQ(items->Item(2), nullptr);
 }
 

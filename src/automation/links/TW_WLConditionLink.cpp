@@ -6,6 +6,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,12 @@ void TWClass_WLConditionLink::InitProperties()
         SetPVByte(PropCellTextFormat, 2);
     InitBorlexClass<TWClass_WLLink>(PropWLLink, 1);
     InitProperty<TW_PropertyInt32>(PropFontColor);
+}
+
+QString TWClass_WLConditionLink::GetUserClassName() const
+{
+    const QString name = ConditionLinkName();
+    return QString::number(SortID) + u".) "_s + (name.isEmpty() ? Ext_Abbreviate(Condition(), 15) : name);
 }
 
 TBorlexFieldType TWClass_WLConditionLink::CellFieldType() const

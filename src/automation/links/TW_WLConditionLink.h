@@ -33,6 +33,8 @@ class TWClass_WLConditionLink : public TW_Borlex
     };
 
     void InitProperties() override;
+    // Its place in the list, ".) " and the name, else the condition's first 15 characters.
+    QString GetUserClassName() const override;
     int32_t ClassChangeMsg() const override { return 203; }
 
     QString ConditionLinkName() const { return GetPVString(PropConditionLinkName); }

@@ -1,15 +1,22 @@
 #include "automation/links/TW_WLConditionLinks.h"
 
 #include "automation/links/TW_WLConditionLink.h"
+#include "automation/links/TW_WLLink.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_StringLists.h"
 #include "schema/tables/BorlexSelections.h"
 #include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WLConditionLinks, TW_Borlex)
+
+namespace TWWLConditionLinksDetail {
+constexpr uint16_t TimeLineAxisClass = 384;
+} // namespace TWWLConditionLinksDetail
 
 void TWClass_WLConditionLinks::InitProperties()
 {
@@ -20,9 +27,14 @@ void TWClass_WLConditionLinks::InitProperties()
 void TWClass_WLConditionLinks::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
     options.CollectionClass = &TWClass_WLConditionLink::StaticClass();
+    options.PropsMsg = 203;
     options.HintRes = 3256;
     options.MinItemCount = 0;
+    // A time-line axis draws one link for all its ticks.
+    if (HasAsParent(TWWLConditionLinksDetail::TimeLineAxisClass))
+        options.MaxItemCount = 1;
 }
 
 QString TWClass_WLConditionLinks::GetUserClassName() const
@@ -41,6 +53,19 @@ TWClass_WLConditionLink* TWClass_WLConditionLinks::ConditionLink(qsizetype index
 TWClass_WLConditionLink* TWClass_WLConditionLinks::AddConditionLink()
 {
     return AddClassToCollection<TWClass_WLConditionLink>();
+}
+
+void TWClass_WLConditionLinks::AddQueryFieldNames(QStringList& list) const
+{
+    QStringList names;
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (const TWClass_WLConditionLink* link = ConditionLink(i);
+            link && link->ConditionLinkType() == Tcltype::tcl_recordcondition)
+            Ext_MacroFieldNames(link->Condition(), names);
+    Ext_AddUniqueDotted(names, list);
+    for (qsizetype i = 0; i < Count(); ++i)
+        if (const TWClass_WLConditionLink* link = ConditionLink(i); link && link->WLLink())
+            link->WLLink()->AddQueryFieldNames(list);
 }
 
 TWClass_WLConditionLink* TWClass_WLConditionLinks::FindTrueCondition(const QString& cellText,

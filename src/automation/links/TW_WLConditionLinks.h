@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -25,6 +26,9 @@ class TWClass_WLConditionLinks : public TW_Borlex
     // None outside the list.
     TWClass_WLConditionLink* ConditionLink(qsizetype index) const;
     TWClass_WLConditionLink* AddConditionLink();
+    // The field names the record conditions and the links need from the element's data query,
+    // without duplicates.
+    void AddQueryFieldNames(QStringList& list) const;
 
     // The first link, in list order, whose condition holds: one without condition always; a
     // record condition for the record read with the structure's fields (none without both); a

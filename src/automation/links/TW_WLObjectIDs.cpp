@@ -2,6 +2,7 @@
 
 #include "automation/links/TW_WLObjectID.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_WLObjectIDs, TW_Borlex)
@@ -37,4 +38,12 @@ TWClass_WLObjectID* TWClass_WLObjectIDs::Item(qsizetype index) const
 TWClass_WLObjectID* TWClass_WLObjectIDs::AddItem()
 {
     return AddClassToCollection<TWClass_WLObjectID>();
+}
+
+void TWClass_WLObjectIDs::SetFromList(const QStringList& list)
+{
+    while (Count() > 0)
+        FreeCollectionItem(At(Count() - 1));
+    for (const QString& line : list)
+        AddItem()->SetObjectID(line);
 }

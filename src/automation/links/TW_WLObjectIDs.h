@@ -2,6 +2,8 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 class TWClass_WLObjectID;
@@ -20,4 +22,6 @@ class TWClass_WLObjectIDs : public TW_Borlex
     // None outside the list.
     TWClass_WLObjectID* Item(qsizetype index) const;
     TWClass_WLObjectID* AddItem();
+    // All items replaced by one per line of list, in list order.
+    void SetFromList(const QStringList& list);
 };

@@ -27,17 +27,18 @@ TWClass_WLQueryParams* TWClass_WLQuery::QueryParams() const
     return ChildAs<TWClass_WLQueryParams>(PropQueryParams);
 }
 
-QString TWClass_WLQuery::URLText(qsizetype number) const
+QString TWClass_WLQuery::URLText(qsizetype number, const std::function<QString(const QString&)>& value) const
 {
-    QString text = u"&Query"_s + QString::number(number) + u'=' + QueryName();
+    const auto valueText = [&](const QString& text) { return value ? value(text) : text; };
+    QString text = u"&Query"_s + QString::number(number) + u'=' + valueText(QueryName());
     if (const TWClass_WLQueryParams* params = QueryParams()) {
         for (qsizetype i = 0; i < params->Count(); ++i) {
             const TWClass_WLQueryParam* param = params->Item(i);
             if (param && param->IsDefined())
-                text += u"~Param"_s + QString::number(i + 1) + u'=' + param->Param();
+                text += u"~Param"_s + QString::number(i + 1) + u'=' + valueText(param->Param());
         }
     }
     if (!ExtendedParams().isEmpty())
-        text += u'~' + ExtendedParams();
+        text += u'~' + valueText(ExtendedParams());
     return text;
 }

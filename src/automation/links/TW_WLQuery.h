@@ -2,7 +2,10 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 
 class TWClass_WLQueryParams;
 
@@ -31,6 +34,7 @@ class TWClass_WLQuery : public TW_Borlex
     void SetExtendedParams(const QString& value) { SetPVString(PropExtendedParams, value); }
 
     // "&Query" n "=" name, then "~Param" k "=" value for every defined parameter (k its position
-    // among all, from 1), then "~" and the extended parameters when there are any.
-    QString URLText(qsizetype number) const;
+    // among all, from 1), then "~" and the extended parameters when there are any. The name, the
+    // values and the extended parameters pass through value when given (keys never do).
+    QString URLText(qsizetype number, const std::function<QString(const QString&)>& value = {}) const;
 };

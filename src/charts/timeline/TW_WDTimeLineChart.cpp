@@ -621,15 +621,9 @@ struct TAxisPainter
         auto params = TW_Borlex::CreateRoot<TWClass_WLLinkParams>();
         TWClass_Record* record = TickRecordTable->GetRecord(0);
         record->SetValueTimeStamp(0, tickDate);
+        // The tick's date goes into the link texts through the record's one field.
         if (!Link->GetLinkParams(*params, TickRecordTable->TableStructure(), record, nullptr))
             return;
-        // The tick's date goes into the link texts through the record's one field.
-        const QString macro = u"$"_s + TickField + u"$"_s;
-        const QString value = record->GetValue(0);
-        const auto expand = [&](QString t) { return t.replace(macro, value, Qt::CaseInsensitive); };
-        params->SetBorlexServiceAction(expand(params->BorlexServiceAction()));
-        params->SetURLParams(expand(params->URLParams()));
-        params->SetHREFMacro(expand(params->HREFMacro()));
         TWClass_LinkMapItem* item = Items->AddItem();
         item->SetRectangle(left, dy, left + width, dy + height);
         item->SetBorlexServiceAction(params->BorlexServiceAction());

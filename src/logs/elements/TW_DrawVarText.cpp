@@ -190,7 +190,7 @@ void TWClass_DrawVarText::TabList_AddListItems(TW_Borlex* source, uint8_t propId
     DATA_AddQueryDataSources(list);
 }
 
-bool TWClass_DrawVarText::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& infoHint,
+bool TWClass_DrawVarText::BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
                                              TWClass_BorlexTree* tree)
 {
     const TWClass_GraphicObjectLink* link = GetGraphicObjectLink();
@@ -203,7 +203,7 @@ bool TWClass_DrawVarText::BuildParameterTree(TW_Borlex* source, uint8_t /*propId
     for (const TW_Borlex* part = source; part && part != this; part = part->ParentBorlex())
         linkItem = linkItem || part == GetConditionLinks();
     if (linkItem) {
-        TW_PortalLinkMap::BuildLinkParameters(*this, object, queryName, *tree, source);
+        TW_PortalLinkMap::BuildLinkParameters(*this, object, queryName, *tree, source, propId);
         return true;
     }
     if (!object) {

@@ -21,6 +21,7 @@
 #include "gis/VEZOCoordinateSystems.h"
 #include "gis/formats/TW_GisFormatServices.h"
 #include "graphics/documents/document/TW_GraphicQueryNames.h"
+#include "graphics/documents/portal/TPortalLinkTargets.h"
 #include "graphics/elements/base/TGraphicDataServices.h"
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
@@ -277,4 +278,5 @@ void RegisterSystemLibrarySteps()
     RegisterReportPluginsSystemLibraryStep();
     RegisterPublicationsSystemLibraryStep();
     InstallGraphicDataServices();
+    InstallPortalLinkTargets();
 }

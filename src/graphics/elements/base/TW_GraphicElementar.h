@@ -774,6 +774,11 @@ class TWClass_GraphicElementar : public TW_Borlex,
                                       bool numberFieldsOnly, QStringList& strings) const override;
     bool PORTAL_GetGraphicPageInfo(TPageInformation& pageInformation) const override;
     TWClass_LegendItems* LEGEND_GetItems() override { return nullptr; }
+    // The link targets of the portal beside the element's source file: what 1 the layouts
+    // ("Available layouts": the names of the layout collection the element lies in, else the
+    // ".WLO" files of the folder), what 2 the layout lists (".WLL" and ".WLC" files); sorted.
+    // Nothing for other values or without a source file.
+    void PORTAL_AddPortalInformation(TWClass_BorlexTree& tree, int32_t what) const;
 
 protected:
     // The scale parameters with a usable output scale, or none; the calculation works with these.

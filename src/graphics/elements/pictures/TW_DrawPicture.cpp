@@ -93,13 +93,14 @@ void TWClass_DrawPicture::PORTAL_GetLinkMap(const TWO_System& world, TWClass_Lin
                                    items, world);
 }
 
-bool TWClass_DrawPicture::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& /*infoHint*/,
+bool TWClass_DrawPicture::BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& /*infoHint*/,
                                              TWClass_BorlexTree* tree)
 {
     const TWClass_PictureDataSource* dataSource = PictureDataSource();
     if (tree)
-        TW_PortalLinkMap::BuildLinkParameters(
-            *this, DATA_GetObject(), dataSource ? dataSource->MacroDataSource() : QString(), *tree, source);
+        TW_PortalLinkMap::BuildLinkParameters(*this, DATA_GetObject(),
+                                              dataSource ? dataSource->MacroDataSource() : QString(), *tree,
+                                              source, propId);
     return true;
 }
 

@@ -3,11 +3,16 @@
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGetPortalData.h"
+#include "automation/links/TW_WLGetPortalPage.h"
+#include "automation/links/TW_WLGetPortalReport.h"
 #include "automation/links/TW_WLGoToURL.h"
 #include "automation/links/TW_WLLink.h"
 #include "automation/links/TW_WLLinkParams.h"
 #include "automation/links/TW_WLObjectID.h"
+#include "automation/links/TW_WLQLSettingParam.h"
 #include "automation/links/TW_WLQueryParam.h"
+#include "automation/links/TW_WLShowDocument.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -125,7 +130,7 @@ void AddObjectParameters(const TWClass_LoadedBorlexObject* object, TLTO_BuildFie
 void TW_PortalLinkMap::BuildLinkParameters(const TWClass_GraphicElementar& element,
                                            const TWClass_LoadedBorlexObject* currentObject,
                                            const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
-                                           const TW_Borlex* propObject)
+                                           const TW_Borlex* propObject, uint8_t propID)
 {
     using namespace TWPortalLinkMapDetail;
     using O = TLTO_BuildFieldListOption;
@@ -140,7 +145,19 @@ void TW_PortalLinkMap::BuildLinkParameters(const TWClass_GraphicElementar& eleme
     } else if (propObject->InheritsFrom(TWClass_WLObjectID::StaticClass())) {
         AddObjectParameters(currentObject, O::lbtvo_locvars, tree);
         element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+    } else if (propObject->InheritsFrom(TWClass_WLGetPortalPage::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLGetPortalData::StaticClass())) {
+        element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+        element.PORTAL_AddPortalInformation(tree, 1);
+    } else if (propObject->InheritsFrom(TWClass_WLGetPortalReport::StaticClass())) {
+        element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+        if (propID == TWClass_WLGetPortalReport::PropLayoutListName)
+            element.PORTAL_AddPortalInformation(tree, 2);
+        else
+            static_cast<const TWClass_WLGetPortalReport*>(propObject)->AddReportNames(tree);
     } else if (propObject->InheritsFrom(TWClass_WLQueryParam::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLQLSettingParam::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLShowDocument::StaticClass()) ||
                propObject->InheritsFrom(TWClass_WLGoToURL::StaticClass()) ||
                propObject->InheritsFrom(TWClass_WLLink::StaticClass())) {
         AddObjectParameters(currentObject, O::lbtvo_addallheadtables, tree);

@@ -41,9 +41,12 @@ public:
     // record condition the fields of the data source query, for a condition on the cell value the
     // cell's content and the object count; for object ids the object's location variables and
     // the query fields; for query parameters, outside addresses and the link itself the object's
-    // head tables, the query fields and its location variables. currentObject may be none.
+    // head tables, the query fields and its location variables; for portal-page and portal-data
+    // targets the query fields and the layouts beside the source file, for a portal-report target
+    // the query fields and, for its list name (propID 1), the layout lists, else the list's
+    // reports. currentObject may be none.
     static void BuildLinkParameters(const TWClass_GraphicElementar& element,
                                     const TWClass_LoadedBorlexObject* currentObject,
                                     const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
-                                    const TW_Borlex* propObject);
+                                    const TW_Borlex* propObject, uint8_t propID = 0);
 };
