@@ -9,6 +9,9 @@
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
+#include "gis/map/TW_WebMap_MapScript.h"
+#include "gis/map/TW_WebMap_MasterPage.h"
+#include "gis/ui/frames/TWFRM_WebMap_Texts.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -94,6 +97,9 @@ void RegisterFrameClasses()
     RegisterQVConfigFrameClasses(registry);
     RegisterSectionsFrameClasses(registry);
     RegisterChartsFrameClasses(registry);
+    // The two texts of a web map template.
+    registry.RegisterClass<TWClass_WebMap_MasterPage, TWFRM_WebMap_MasterPage>();
+    registry.RegisterClass<TWClass_WebMap_MapScript, TWFRM_WebMap_MapScript>();
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();
