@@ -3922,6 +3922,112 @@ TEST_P(GisMapWindow, ADroppedFolderOffersItsLayerDocumentsAndMergesItsCrossSecti
     EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
 }
 
+// A web service ("URL" document) dropped on the map: a server of two layers offers them for choice
+// (the checked ones become layers), one of a single layer gives it at once, one of none says so.
+TEST_P(GisMapWindow, ADroppedWebServiceOffersItsLayersOrAddsItsOnlyOne)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TLoopbackHTTPServer server;
+    server.Route = [](const QString& path, QByteArray& body, QByteArray& type) {
+        const QUrl url(u"http://127.0.0.1"_s + path);
+        if (QUrlQuery(url).queryItemValue(u"REQUEST"_s) == u"GetCapabilities"_s) {
+            QByteArray layers;
+            if (url.path() == u"/two"_s)
+                layers = "<Layer><Name>BLOCKS</Name><Title>Colour blocks</Title></Layer>"
+                         "<Layer><Name>WELLS</Name><Title>Wells</Title></Layer>";
+            else if (url.path() == u"/one"_s)
+                layers = "<Layer><Name>ROADS</Name><Title>Roads</Title></Layer>";
+            body = "<?xml version=\"1.0\"?><WMT_MS_Capabilities version=\"1.1.1\"><Capability>"
+                   "<Request><GetMap><Format>image/png</Format></GetMap></Request>"
+                   "<Layer><Title>Site</Title><SRS>EPSG:25832</SRS>" +
+                   layers + "</Layer></Capability></WMT_MS_Capabilities>";
+            type = "application/vnd.ogc.wms_xml";
+            return true;
+        }
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        type = "image/png";
+        return true;
+    };
+    const auto linkService = [&](const QString& name, const QString& path) {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(u"URL"_s);
+        item->SetADC_FILE(server.BaseURL() + path);
+        item->SetADCLink_PRJID(ProjectID);
+        item->SetADCLink_INVID(u"PROJECT"_s);
+        item->SetADCLink_DatabaseName(u"Maps"_s);
+        Database->DOCUMENTS_AddDocument(*item, false);
+    };
+    linkService(u"Two services"_s, u"/two"_s);
+    linkService(u"One service"_s, u"/one"_s);
+    linkService(u"No service"_s, u"/none"_s);
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    const QStringList documents = ProjectPath() + QStringList{u"Documents"_s};
+    const auto layerParams = [&](const QString& name) {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerADC*>(window->Map()->GetBorlexLayer(name));
+        return layer ? layer->SpecialParamString() : QString();
+    };
+
+    // Two layers: chosen in the dialog, "Wells" unticked with the space key.
+    const QStringList two = FindNodeBelow(Driver, documents, u"Two services"_s);
+    ASSERT_FALSE(two.isEmpty());
+    QStringList rows;
+    Driver.OnWindow<TDlgVEZODragDropHelper>([&](TDlgVEZODragDropHelper& dialog) {
+        EXPECT_TRUE(dialog.isModal());
+        EXPECT_EQ(dialog.WorkMode(), TDlgVEZODragDropHelper::wmode_WMS);
+        EXPECT_EQ(dialog.LB_HelpText->text(),
+                  u"The chosen Web Map Service supplies several layers. Please choose the layers to insert."_s);
+        EXPECT_EQ(dialog.ListView->headerItem()->text(1), QString());
+        EXPECT_FALSE(dialog.Panel_ExecOptions->isVisible());
+        for (int i = 0; i < dialog.ListView->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = dialog.ListView->topLevelItem(i);
+            rows << row->text(0) + u' ' + row->text(1);
+            EXPECT_EQ(row->checkState(0), Qt::Checked);
+        }
+        ASSERT_EQ(dialog.ListView->topLevelItemCount(), 2);
+        dialog.ListView->setFocus();
+        dialog.ListView->setCurrentItem(dialog.ListView->topLevelItem(1));
+        QTest::keyClick(dialog.ListView, Qt::Key_Space);
+        EXPECT_EQ(dialog.ListView->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        Driver.Click(dialog.BtnRun);
+    });
+    Driver.SelectNode(two);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(rows, (QStringList{u"Colour blocks BLOCKS"_s, u"Wells WELLS"_s}));
+    const QString blocks = layerParams(u"Colour blocks"_s);
+    EXPECT_TRUE(blocks.contains(u"LAYER=BLOCKS"_s)) << blocks.toStdString();
+    EXPECT_TRUE(blocks.contains(u"PATH="_s + server.BaseURL() + u"/two"_s)) << blocks.toStdString();
+    EXPECT_EQ(window->Map()->GetBorlexLayer(u"Wells"_s), nullptr);
+
+    // One layer: added without a dialog.
+    const QStringList one = FindNodeBelow(Driver, documents, u"One service"_s);
+    ASSERT_FALSE(one.isEmpty());
+    Driver.SelectNode(one);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    EXPECT_TRUE(layerParams(u"Roads"_s).contains(u"LAYER=ROADS"_s)) << layerParams(u"Roads"_s).toStdString();
+
+    // None: the error names the address, and no layer comes.
+    const int before = window->Viewer().LayerCount();
+    const QStringList none = FindNodeBelow(Driver, documents, u"No service"_s);
+    ASSERT_FALSE(none.isEmpty());
+    QStringList told;
+    Driver.OnErrorDialog([&](const QStringList& lines) { told = lines; });
+    Driver.SelectNode(none);
+    EXPECT_TRUE(DragSelectedNode(Driver, *window->ViewerCanvas()));
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(told.contains(u"The following server can not provide WMS layers from: "_s + server.BaseURL() +
+                              u"/none"_s))
+        << told.join(u" | "_s).toStdString();
+    EXPECT_EQ(window->Viewer().LayerCount(), before);
+    EXPECT_TRUE(Driver.UnexpectedWindows().isEmpty());
+}
+
 // Edit in the Digitize button's menu: a click takes an outline of the geometry table, a drag moves
 // its corner, a double click stores it under the object's id; Del on the viewer deletes the outline
 // being edited, and Stop editing then stores nothing and says why.

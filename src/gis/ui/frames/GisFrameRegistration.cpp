@@ -1,9 +1,9 @@
 #include "gis/ui/frames/GisFrameRegistration.h"
 
 #include "gis/layout/TW_QVC_MapRotation.h"
+#include "gis/layout/TW_ScaleBar.h"
 #include "gis/layout/TW_VEZO_MapLegendItemOptions.h"
 #include "gis/layout/TW_VEZO_MapLegendLayerOptions.h"
-#include "gis/layout/TW_ScaleBar.h"
 #include "gis/map/TW_VEZO_DigitizeField.h"
 #include "gis/map/TW_VEZO_DigitizeObject.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
@@ -12,6 +12,8 @@
 #include "gis/map/TW_VEZO_MapStartView.h"
 #include "gis/map/TW_VEZO_QuickSearchParams.h"
 #include "gis/map/TW_VEZO_WebMapSettings.h"
+#include "gis/map/TW_WebMap_MapScript.h"
+#include "gis/map/TW_WebMap_MasterPage.h"
 #include "gis/query/TW_VEZO_Behavior.h"
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSearchMarker.h"
@@ -28,16 +30,17 @@
 #include "gis/ui/frames/TWFRM_VEZO_DigitizeField.h"
 #include "gis/ui/frames/TWFRM_VEZO_DigitizeObject.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerBasic.h"
-#include "gis/ui/frames/TWFRM_VEZO_MapObjectLink.h"
-#include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
-#include "gis/ui/frames/TWFRM_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_LayerConfig.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapLegend_ItemOptions.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapLegend_LayerOptions.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapObjectLink.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapSettings.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapStartView.h"
+#include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
 #include "gis/ui/frames/TWFRM_VEZO_QuickSearchParams.h"
+#include "gis/ui/frames/TWFRM_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_WebMapSettings.h"
+#include "gis/ui/frames/TWFRM_WebMap_Texts.h"
 #include "gui/TBorlexFrameClasses.h"
 
 void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
@@ -66,4 +69,7 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_VEZO_MapLegend_ItemOptions, TWFRM_VEZO_MapLegend_ItemOptions>();
     // The result of another topology operation an operation works on.
     registry.RegisterClass<TWClass_VEZO_TSQLinkSource, TWFRM_VEZO_TSQLinkSource>();
+    // The two texts of a web map template.
+    registry.RegisterClass<TWClass_WebMap_MasterPage, TWFRM_WebMap_MasterPage>();
+    registry.RegisterClass<TWClass_WebMap_MapScript, TWFRM_WebMap_MapScript>();
 }

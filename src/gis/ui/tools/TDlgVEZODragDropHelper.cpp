@@ -1,8 +1,11 @@
 #include "gis/ui/tools/TDlgVEZODragDropHelper.h"
 
 #include "documents/TW_DocumentItem.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisLayerWeb.h"
+#include "gis/kernel/TW_GisWMSCapabilities.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gui/BorlexPictures.h"
 #include "gui/TBorlexButton.h"
@@ -24,6 +27,8 @@ constexpr uint16_t TextExecute = 3526;
 constexpr uint16_t TextExecuteHint = 11325;
 constexpr uint16_t TextName = 1087;
 constexpr uint16_t TextType = 1071;
+constexpr uint16_t TextWMSHelp = 11909;
+constexpr uint16_t TextNoWMSLayers = 11910;
 
 // What a folder offers; a picture ("PNG") is taken only when dropped alone.
 const QStringList FolderTypes = {u"DXF"_s, u"JPG"_s, u"SHP"_s, u"ECW"_s, u"TIF"_s, u"GRD"_s,
@@ -119,6 +124,59 @@ bool TDlgVEZODragDropHelper::AddDroppedDocument(TWClass_VEZO_Map& map, const TWC
     return map.PrepareLayerFromDoc(&document, QString()) != nullptr;
 }
 
+bool TDlgVEZODragDropHelper::IsWebService(const TWClass_DocumentItem& document)
+{
+    return document.ADC_TYPE().trimmed().compare(u"URL"_s, Qt::CaseInsensitive) == 0;
+}
+
+bool TDlgVEZODragDropHelper::ListWMSLayers(const TWClass_DocumentItem& document)
+{
+    using namespace TDlgVEZODragDropHelperDetail;
+    FWorkMode = wmode_WMS;
+    ListView->clear();
+    FDocuments.clear();
+    Panel_ExecOptions->hide();
+    const QString address = document.ADC_FILE().trimmed();
+    // Secrets in the address's query are not shown.
+    const QString shown = TW_GisLayerWeb::ShownAddress(address);
+    TGisWMSCapabilities capabilities;
+    try {
+        const auto layer = TW_GisLayerWeb::CreateWMS(address, address, QString(), QString(), 0);
+        capabilities = ReadWMSCapabilities(layer->ReadCapabilities(), shown);
+    } catch (const EBorlexError& e) {
+        throw EBorlexError::CreateEResFmt(e, {shown}, TextNoWMSLayers);
+    }
+    if (capabilities.Layers.empty())
+        throw EBorlexError::CreateResFmt(TextNoWMSLayers, {shown});
+    FDocuments.push_back(&document);
+    for (const TGisWMSLayerInfo& info : capabilities.Layers) {
+        auto* row = new QTreeWidgetItem(ListView, {info.Title.isEmpty() ? info.Name : info.Title, info.Name});
+        row->setCheckState(0, Qt::Checked);
+        row->setData(0, Qt::UserRole, qulonglong(0));
+    }
+    if (ListView->topLevelItemCount() == 1) {
+        AddCheckedWMSLayers();
+        return false;
+    }
+    LB_HelpText->setText(LocalizedString(TextWMSHelp));
+    ListView->setHeaderLabels({LocalizedString(TextName), QString()});
+    return true;
+}
+
+void TDlgVEZODragDropHelper::AddCheckedWMSLayers()
+{
+    if (!FMap)
+        return;
+    for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = ListView->topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked)
+            continue;
+        const TWClass_DocumentItem* document = FDocuments[row->data(0, Qt::UserRole).toULongLong()];
+        if (IsWebService(*document))
+            FMap->PrepareWMSLayer(document->ADC_FILE().trimmed(), row->text(0), QString(), row->text(1));
+    }
+}
+
 void TDlgVEZODragDropHelper::AddCheckedDocuments()
 {
     if (!FMap)
@@ -147,5 +205,7 @@ void TDlgVEZODragDropHelper::BtnRunClick()
 {
     if (FWorkMode == wmode_Folder)
         AddCheckedDocuments();
+    else if (FWorkMode == wmode_WMS)
+        AddCheckedWMSLayers();
     accept();
 }

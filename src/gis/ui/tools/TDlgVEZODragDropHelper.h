@@ -14,7 +14,7 @@ class TWClass_VEZO_Map;
 
 // The choice of the documents of a document folder dropped on the map: the layer documents of
 // the folder, checked, of which the checked ones become layers; graphics of cross sections may
-// become one layer together.
+// become one layer together. For a dropped web service, the choice of its layers.
 class TDlgVEZODragDropHelper : public TBorlexToolDlg
 {
 public:
@@ -36,6 +36,11 @@ public:
     // A single dropped document as a layer: a graphic ("WGF") as a cross-section layer, a GIS file
     // as its layer; false for another type.
     static bool AddDroppedDocument(TWClass_VEZO_Map& map, const TWClass_DocumentItem& document);
+    // A dropped web-service document ("URL"): the layers its server offers become rows; true when
+    // there are several to choose from, so that the dialog is to run. A single layer is added at
+    // once; a server that offers none raises that, naming the document's address.
+    bool ListWMSLayers(const TWClass_DocumentItem& document);
+    static bool IsWebService(const TWClass_DocumentItem& document);
     // The document types a dropped folder offers, and those a document dropped alone may have: the
     // same and pictures ("PNG").
     static bool FolderDocumentType(const QString& type);
@@ -51,6 +56,7 @@ public:
 
 private:
     void AddCheckedDocuments();
+    void AddCheckedWMSLayers();
 
     TWClass_VEZO_Map* FMap = nullptr;
     TWorkMode FWorkMode = wmode_Unknown;

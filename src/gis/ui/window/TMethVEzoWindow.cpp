@@ -2182,7 +2182,15 @@ void TMethVEzoWindow::GISDragDrop(const QDropEvent& event)
         return;
     if (FDragQuery)
         FBorlexMap->PrepareBorlexQueryLayerFromWOMNode(*FDragQuery);
-    else if (FDragDocument)
+    else if (FDragDocument && TDlgVEZODragDropHelper::IsWebService(*FDragDocument)) {
+        TDlgVEZODragDropHelper dialog(this);
+        dialog.SetupEdits(FBorlexMap.get());
+        // One layer is added at once; several are offered for choice.
+        if (!dialog.ListWMSLayers(*FDragDocument))
+            return;
+        dialog.move(QCursor::pos());
+        dialog.exec();
+    } else if (FDragDocument)
         TDlgVEZODragDropHelper::AddDroppedDocument(*FBorlexMap, *FDragDocument);
     else if (FDragFolderSet) {
         TDlgVEZODragDropHelper dialog(this);
