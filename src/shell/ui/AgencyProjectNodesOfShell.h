@@ -15,6 +15,7 @@ public:
                                const QString& projectID) override;
     TAgencyExchangeNode ExchangeNode(TWOM_Elementar* node) override;
     TAgencyProjectNode ProjectNode(TWOM_Elementar* node) override;
+    TAgencyMesPointNode MesPointNode(TWOM_Elementar* node) override;
 
     // Installs the one of the program and registers the agency's project windows.
     static void Install();
