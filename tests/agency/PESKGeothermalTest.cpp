@@ -38,6 +38,27 @@ TEST_P(PESKGeothermal, BlanksAroundACodeCountOnceCaseCountsApartAndTheMostFreque
     EXPECT_EQ(written.readAll(), QByteArray("gs;3;\r\nms;2;\r\nGS;1;\r\n"));
 }
 
+TEST(PESKGeothermalCondition, OnlyASemicolonOutsideQuotesRefusesTheCondition)
+{
+    struct TCase
+    {
+        QString Condition;
+        bool Refused;
+    };
+    for (const TCase& c : {TCase{QString(), false}, TCase{u"(GISGW>0) AND (GISGW<500)"_s, false},
+                           TCase{u"LONGNAME = 'a;b'"_s, false}, TCase{u"\"A;B\" > 0"_s, false},
+                           TCase{u"GISGW>0; DELETE FROM BORLEX_LOC_LOCREG"_s, true},
+                           TCase{u"LONGNAME = 'a''b'; DROP TABLE X"_s, true}, TCase{u";"_s, true}}) {
+        bool refused = false;
+        try {
+            TPESKGeothermal::CheckCondition(c.Condition);
+        } catch (const EBorlexError&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, c.Refused) << c.Condition.toStdString();
+    }
+}
+
 BORLEX_INSTANTIATE_BACKEND_TESTS(PESKGeothermal);
 
 } // namespace PESKGeothermalTest
