@@ -115,6 +115,16 @@ inline void BuildFolderDatabases(const QString& workFolder, const QStringList& w
     }
 }
 
+// One more database of the SQLite folder registered under the name.
+inline void RegisterFolderDatabase(TExtIniFile& ini, const QString& name, const QString& folder)
+{
+    QStringList databases;
+    ini.ReadSectionValues(u"SystemDataBases"_s, databases);
+    databases.append(QString::number(databases.size() + 1) + u'=' + name);
+    ini.WriteSectionValues(u"SystemDataBases"_s, databases);
+    ini.WriteString(name, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, folder));
+}
+
 // The two databases registered beside the program's own, and the archive exchange switched on.
 inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
 {

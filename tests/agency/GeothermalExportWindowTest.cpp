@@ -66,11 +66,7 @@ TEST(GeothermalExportWindow, OnlyAnEmptyTargetTakesTheBoreholesWithTheirFirstVer
     {
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         ini.WriteString(u"Work"_s, u"PESKGEOTHERMIE"_s, u"1"_s);
-        QStringList databases;
-        ini.ReadSectionValues(u"SystemDataBases"_s, databases);
-        databases.append(QString::number(databases.size() + 1) + u"=Leer"_s);
-        ini.WriteSectionValues(u"SystemDataBases"_s, databases);
-        ini.WriteString(u"Leer"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, emptyFolder));
+        RegisterFolderDatabase(ini, u"Leer"_s, emptyFolder);
     }
     driver.Start();
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);

@@ -13,6 +13,7 @@
 #include "foundation/util/TSafeFileWriter.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +58,23 @@ QString StepText(qsizetype position, qsizetype total, const QString& name)
     return u"("_s + LocalizedStringFmt(TextOfTotal, {int32_t(position), int32_t(total)}) + u") "_s + name;
 }
 
+// Each object (PRJ_ID, LOCID, LONGNAME) handed to the work under the progress window, which a
+// cancel stops before the next; the progress of nested operations is silenced meanwhile.
+void WalkObjects(const QList<QStringList>& objects,
+                 const std::function<void(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID)>& work)
+{
+    const TProgressActionScope progress(TextCaption, std::max<int32_t>(1, int32_t(objects.size())), true);
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QStringList& row = objects[i];
+        ProgressAction_SetActionTxtInc(StepText(i + 1, objects.size(), row.value(2)));
+        if (UserAbortRequested())
+            break;
+        const TProgressSilenceScope silence;
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        work(*object, row.value(0), row.value(1).toInt());
+    }
+}
+
 } // namespace TPESKGeothermalDetail
 
 void TPESKGeothermal::RecalculateAll(TWClass_Database& database)
@@ -68,20 +86,13 @@ void TPESKGeothermal::RecalculateAll(TWClass_Database& database)
             physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) + u" ORDER BY INVID"_s,
         {});
     TObjectDatabaseAccess access(physical, &database);
-    const TProgressActionScope progress(TextCaption, std::max<int32_t>(1, int32_t(objects.size())), true);
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const QStringList& row = objects[i];
-        ProgressAction_SetActionTxtInc(StepText(i + 1, objects.size(), row.value(2)));
-        if (UserAbortRequested())
-            break;
-        const TProgressSilenceScope silence;
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        access.OBJECT_LoadData(*object, row.value(0), row.value(1).toInt());
-        object->TABLES_AutoCalculateFields(ImportLOCOption(ilo_KeepOriginalData));
-        object->TABLES_AutoCalculateFormulas(ImportLOCOption(ilo_KeepOriginalData));
-        access.OBJECT_SaveData(*object, TPJO_SaveLOCOptions(TPJO_SaveLOCOption::slo_CalcUpdateFlags) |
-                                            TPJO_SaveLOCOption::slo_History);
-    }
+    WalkObjects(objects, [&](TWClass_BorlexObject& object, const QString& projectID, int32_t objectID) {
+        access.OBJECT_LoadData(object, projectID, objectID);
+        object.TABLES_AutoCalculateFields(ImportLOCOption(ilo_KeepOriginalData));
+        object.TABLES_AutoCalculateFormulas(ImportLOCOption(ilo_KeepOriginalData));
+        access.OBJECT_SaveData(object, TPJO_SaveLOCOptions(TPJO_SaveLOCOption::slo_CalcUpdateFlags) |
+                                           TPJO_SaveLOCOption::slo_History);
+    });
 }
 
 void TPESKGeothermal::CheckCondition(const QString& condition)
@@ -135,23 +146,16 @@ int32_t TPESKGeothermal::ExportUsable(TWClass_Database& source, TWClass_Database
     TTableTypeSet tables;
     for (const int type : {1, 2, 18, 19})
         tables.set(size_t(type));
-    const TProgressActionScope progress(TextCaption, std::max<int32_t>(1, int32_t(objects.size())), true);
     int32_t exported = 0;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const QStringList& row = objects[i];
-        ProgressAction_SetActionTxtInc(StepText(i + 1, objects.size(), row.value(2)));
-        if (UserAbortRequested())
-            break;
-        const TProgressSilenceScope silence;
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        sourceAccess.OBJECT_LoadData(*object, row.value(0), row.value(1).toInt(), tables, {});
+    WalkObjects(objects, [&](TWClass_BorlexObject& object, const QString& projectID, int32_t objectID) {
+        sourceAccess.OBJECT_LoadData(object, projectID, objectID, tables, {});
         // Only the first layer version goes over.
         for (int32_t version = 2; version <= 10; ++version)
-            object->TTABS_DeleteVersion(vttps_Layer, version);
-        object->TABLES_SetUpdateFlagsBeforeImport();
-        targetAccess.OBJECT_Import(*object, QString(), 0,
+            object.TTABS_DeleteVersion(vttps_Layer, version);
+        object.TABLES_SetUpdateFlagsBeforeImport();
+        targetAccess.OBJECT_Import(object, QString(), 0,
                                    ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData), 0);
         ++exported;
-    }
+    });
     return exported;
 }
