@@ -148,9 +148,11 @@ struct TExchangeFolders
 
 // The program started once for its folders, the two databases built there (fatal failures stop
 // it) and registered with the extra settings of the section SpecialFunctions, and started again.
+// With workConnection the working database is registered with that connection in place of its
+// SQLite folder.
 inline TExchangeFolders StartWithWorkAndArchive(
     TBorlexWindowDriver& driver, const std::function<void(const QString& work, const QString& archive)>& build,
-    const std::map<QString, QString>& specialFunctions = {})
+    const std::map<QString, QString>& specialFunctions = {}, const QString& workConnection = QString())
 {
     driver.Start();
     driver.Stop();
@@ -163,6 +165,8 @@ inline TExchangeFolders StartWithWorkAndArchive(
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         for (const auto& [key, value] : specialFunctions)
             ini.WriteString(u"SpecialFunctions"_s, key, value);
+        if (!workConnection.isEmpty())
+            ini.WriteString(u"Work"_s, u"FireDACConnection"_s, workConnection);
     }
     driver.Start();
     return folders;

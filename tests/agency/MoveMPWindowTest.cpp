@@ -1,6 +1,7 @@
-// Moving a measuring point from its node (NetworkPlenk): the filter of well 1 chosen in a
-// measurement group, the filter of well 2 chosen as target, the confirmation answered, and the
-// rows read back with SQL; a group with only the current point leaves OK disabled.
+// Moving a measuring point from its node (NetworkPlenk), with the working database on SQLite and
+// on PostgreSQL: the filter of well 1 chosen in a measurement group, the filter of well 2 chosen
+// as target, the confirmation answered, and the rows read back with SQL; a group with only the
+// current point leaves OK disabled.
 #include "AgencyExchangeFixture.h"
 #include "AgencyWindowSupport.h"
 #include "MeasuringPointWells.h"
@@ -29,15 +30,25 @@ using namespace AgencyExchangeFixture;
 using namespace AgencyWindowSupport;
 using namespace MeasuringPointWells;
 
-void BuildDatabases(const QString& workFolder, const QString& archiveFolder)
+void BuildWorkDatabase(TPJO_Database& database)
 {
-    BuildFolderDatabases(workFolder, {u"W00001"_s}, archiveFolder, {u"TK5917"_s}, [](TPJO_Database& database, bool work) {
-        if (!work)
-            return;
-        TObjectDatabaseAccess access(database);
-        PrepareType(access, u"MPWELL"_s, u"W00001"_s);
-        BuildWells(access, database);
-    });
+    TObjectDatabaseAccess access(database);
+    PrepareType(access, u"MPWELL"_s, u"W00001"_s);
+    BuildWells(access, database);
+}
+
+// The rows of a prefixed table of the working database, fields joined by "|".
+QStringList TableRows(const QString& connection, const QString& table, const QString& fields)
+{
+    TPJO_Database database(FDC_DataBase, u"Check"_s);
+    database.WDO_OpenConnection(connection, QString(), true);
+    QStringList rows;
+    for (const QStringList& row : database.WDO_ReadBoundRows(
+             u"SELECT "_s + fields + u" FROM "_s + database.WDO_SQLTableName(database.WDO_GetPrefixTabName(table)) +
+                 u" ORDER BY INVID"_s,
+             {}))
+        rows.append(row.join(u'|'));
+    return rows;
 }
 
 // A measurement group of the points (id, name) below the project's measuring-points folder, as a
@@ -86,11 +97,36 @@ QStringList Texts(const QListWidget* list)
     return texts;
 }
 
-TEST(MoveMPWindow, AFilterIsMovedFromItsNodeOntoTheChosenOne)
+using MoveMPWindow = ::testing::TestWithParam<TTestBackend>;
+
+TEST_P(MoveMPWindow, AFilterIsMovedFromItsNodeOntoTheChosenOne)
 {
+    TTestServerSettings server;
+    QString whyNot;
+    QString serverConnection;
+    if (GetParam() != TTestBackend::SQLite) {
+        if (!RecreateTestServerDatabase(GetParam(), u"borlex_test_agency_movemp"_s, server, whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+        serverConnection = TestServerConnectionString(GetParam(), server);
+    }
     TBorlexWindowDriver driver;
-    const auto [workFolder, archiveFolder] =
-        StartWithWorkAndArchive(driver, BuildDatabases, {{u"NetworkKWEP"_s, u"0"_s}, {u"NetworkPlenk"_s, u"1"_s}});
+    QString connection;
+    const auto build = [&](const QString& workFolder, const QString& archiveFolder) {
+        BuildFolderDatabases(workFolder, {u"W00001"_s}, archiveFolder, {u"TK5917"_s}, [&](TPJO_Database& database, bool work) {
+            if (work && serverConnection.isEmpty())
+                BuildWorkDatabase(database);
+        });
+        connection = TestConnectionString(TTestBackend::SQLite, workFolder);
+        if (serverConnection.isEmpty())
+            return;
+        // The working database on the server in place of the SQLite file.
+        connection = serverConnection;
+        TPJO_Database database(FDC_DataBase, u"Setup"_s);
+        database.WDO_OpenConnection(connection, QString(), true);
+        BuildExchangeSchema(database, {u"W00001"_s});
+        BuildWorkDatabase(database);
+    };
+    StartWithWorkAndArchive(driver, build, {{u"NetworkKWEP"_s, u"0"_s}, {u"NetworkPlenk"_s, u"1"_s}}, serverConnection);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();
@@ -141,14 +177,18 @@ TEST(MoveMPWindow, AFilterIsMovedFromItsNodeOntoTheChosenOne)
               LocalizedStringFmt(7641, {u"Source filter"_s, u"Target filter"_s}).simplified());
     // The source's filter row is the target's with a new RECID, its casing row keeps the target's
     // section 5, the second filter stays, and the source's level now belongs to the target.
-    EXPECT_EQ(Rows(workFolder, u"SELECT INVID, LOCID, RECID, INVNAME FROM BORLEX_LOC_S3ASBFI ORDER BY INVID"_s),
+    EXPECT_EQ(TableRows(connection, u"LOC_S3ASBFI"_s, u"INVID, LOCID, RECID, INVNAME"_s),
               (QStringList{u"W000010002FIL001|2|3|Source"_s, u"W000010002FIL002|2|2|Second"_s}));
-    EXPECT_EQ(Rows(workFolder, u"SELECT INVID, LOCID, RECID, TOURID FROM BORLEX_LOC_S3ASBRO ORDER BY INVID"_s),
+    EXPECT_EQ(TableRows(connection, u"LOC_S3ASBRO"_s, u"INVID, LOCID, RECID, TOURID"_s),
               (QStringList{u"W000010002FIL001|2|3|5"_s, u"W000010002FIL002|2|2|6"_s}));
-    EXPECT_EQ(Rows(workFolder, u"SELECT INVID FROM BORLEX_LOC_FILREG ORDER BY INVID"_s),
-              (QStringList{Target, SecondFilter}));
-    EXPECT_EQ(Rows(workFolder, u"SELECT INVID, SMPNAME FROM BORLEX_MES_MESREG ORDER BY INVID"_s),
+    EXPECT_EQ(TableRows(connection, u"LOC_FILREG"_s, u"INVID"_s), (QStringList{Target, SecondFilter}));
+    EXPECT_EQ(TableRows(connection, u"MES_MESREG"_s, u"INVID, SMPNAME"_s),
               (QStringList{Target + u"|S"_s, SecondFilter + u"|X"_s}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MoveMPWindow, ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
 
 } // namespace MoveMPWindowTest
