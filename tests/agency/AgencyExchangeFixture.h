@@ -249,13 +249,26 @@ protected:
                 return false;
             BuildExchangeSchema(archiveSetup, archiveProjects);
         }
-        const QString ini = u"[SystemDataBases]\n1=Work\n2=Archiv\n\n[Work]\nFireDACConnection="_s +
+        QString ini = u"[SystemDataBases]\n1=Work\n2=Archiv\n\n[Work]\nFireDACConnection="_s +
                             BackendConnection() + u"\n\n[Archiv]\nFireDACConnection="_s +
-                            TestConnectionString(TTestBackend::SQLite, FArchiveFolder) + u"\n"_s + extraIni;
+                            TestConnectionString(TTestBackend::SQLite, FArchiveFolder) + u"\n"_s;
+        if (FWithEmptyDatabase) {
+            // A third database "Leer": a SQLite file without any table.
+            const QString emptyFolder = FDir.filePath(u"empty"_s);
+            QDir().mkpath(emptyFolder);
+            TPJO_Database emptySetup(FDC_DataBase, u"EmptySetup"_s);
+            if (!OpenTestConnection(emptySetup, TTestBackend::SQLite, emptyFolder, whyNot))
+                return false;
+            ini.replace(u"2=Archiv\n"_s, u"2=Archiv\n3=Leer\n"_s);
+            ini += u"\n[Leer]\nFireDACConnection="_s + TestConnectionString(TTestBackend::SQLite, emptyFolder) + u"\n"_s;
+        }
+        ini += extraIni;
         TWClass_Databases& databases = Start(ini);
         FWork = databases.OpenDB(u"Work"_s, QString(), QString(), true);
         FArchive = databases.OpenDB(u"Archiv"_s, QString(), QString(), true);
-        if (!FWork || !FArchive)
+        if (FWithEmptyDatabase)
+            FEmpty = databases.OpenDB(u"Leer"_s, QString(), QString(), true);
+        if (!FWork || !FArchive || (FWithEmptyDatabase && !FEmpty))
             throw EBorlexError::CreateStr(u"the test databases did not open"_s);
         FWorkAccess = std::make_unique<TObjectDatabaseAccess>(*FWork->WDODatabase(), FWork);
         FArchiveAccess = std::make_unique<TObjectDatabaseAccess>(*FArchive->WDODatabase(), FArchive);
@@ -264,6 +277,9 @@ protected:
 
     TWClass_Database* FWork = nullptr;
     TWClass_Database* FArchive = nullptr;
+    // Set before opening: the empty database "Leer" is registered and opened as FEmpty.
+    bool FWithEmptyDatabase = false;
+    TWClass_Database* FEmpty = nullptr;
     std::unique_ptr<TObjectDatabaseAccess> FWorkAccess;
     std::unique_ptr<TObjectDatabaseAccess> FArchiveAccess;
     QString FArchiveFolder;

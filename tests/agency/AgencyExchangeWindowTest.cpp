@@ -191,11 +191,7 @@ TEST(AgencyExchangeWindow, LayerVersionsAreChosenRunAndTheProtocolIsSavedAsShown
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"0"_s);
         ini.WriteString(u"SpecialFunctions"_s, u"NetworkYIRM"_s, u"1"_s);
-        QStringList databases;
-        ini.ReadSectionValues(u"SystemDataBases"_s, databases);
-        databases.append(QString::number(databases.size() + 1) + u"=Leer"_s);
-        ini.WriteSectionValues(u"SystemDataBases"_s, databases);
-        ini.WriteString(u"Leer"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, emptyFolder));
+        RegisterFolderDatabase(ini, u"Leer"_s, emptyFolder);
     }
     driver.Start();
     InstallExchangeTypes({u"SHDGK5"_s, u"SHDGK5R"_s});

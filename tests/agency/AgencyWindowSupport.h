@@ -115,6 +115,16 @@ inline void BuildFolderDatabases(const QString& workFolder, const QStringList& w
     }
 }
 
+// One more database of the SQLite folder registered under the name.
+inline void RegisterFolderDatabase(TExtIniFile& ini, const QString& name, const QString& folder)
+{
+    QStringList databases;
+    ini.ReadSectionValues(u"SystemDataBases"_s, databases);
+    databases.append(QString::number(databases.size() + 1) + u'=' + name);
+    ini.WriteSectionValues(u"SystemDataBases"_s, databases);
+    ini.WriteString(name, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, folder));
+}
+
 // The two databases registered beside the program's own, and the archive exchange switched on.
 inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
 {
@@ -138,9 +148,11 @@ struct TExchangeFolders
 
 // The program started once for its folders, the two databases built there (fatal failures stop
 // it) and registered with the extra settings of the section SpecialFunctions, and started again.
+// With workConnection the working database is registered with that connection in place of its
+// SQLite folder.
 inline TExchangeFolders StartWithWorkAndArchive(
     TBorlexWindowDriver& driver, const std::function<void(const QString& work, const QString& archive)>& build,
-    const std::map<QString, QString>& specialFunctions = {})
+    const std::map<QString, QString>& specialFunctions = {}, const QString& workConnection = QString())
 {
     driver.Start();
     driver.Stop();
@@ -153,6 +165,8 @@ inline TExchangeFolders StartWithWorkAndArchive(
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         for (const auto& [key, value] : specialFunctions)
             ini.WriteString(u"SpecialFunctions"_s, key, value);
+        if (!workConnection.isEmpty())
+            ini.WriteString(u"Work"_s, u"FireDACConnection"_s, workConnection);
     }
     driver.Start();
     return folders;

@@ -52,9 +52,7 @@ TEST(PESKGeothermieWindow, TheStatisticsOfPETH1GoIntoTheChosenFile)
         EXPECT_EQ(form.windowTitle(), u"PESK Geothermie Portal"_s);
         EXPECT_TRUE(form.MemoWhere()->toPlainText().startsWith(u"(GEOLPOS<>0) AND (S1MAXDEPTH>=35)"_s));
         EXPECT_FALSE(form.BTStat()->toolTip().isEmpty());
-        EXPECT_FALSE(form.BTExport()->isEnabled());
         EXPECT_FALSE(form.BTExport()->toolTip().isEmpty());
-        EXPECT_FALSE(form.BTLocVars()->isEnabled());
         driver.OnFileDialog(file);
         driver.Click(form.BTStat());
         driver.Click(form, u"ButtonOK"_s);

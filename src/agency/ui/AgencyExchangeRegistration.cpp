@@ -1,6 +1,7 @@
 #include "agency/ui/AgencyExchangeRegistration.h"
 
 #include "agency/ui/TConnectUlvarDlg.h"
+#include "agency/ui/TFrmMoveMP.h"
 #include "agency/ui/TFunc_ShowZVkQPDF.h"
 #include "agency/ui/TImpSEP3Dlg.h"
 #include "agency/ui/TMeth_BEXOL_ImportExtData.h"
@@ -28,4 +29,5 @@ void AgencyUi_RegisterExchangeForms()
     RegisterMethodForm(CWT_ShowABVZVkQ, [] { return CreateBorlexForm<TFunc_ShowZVkQPDF>(); });
     RegisterMethodForm(CWT_PESK_Geothermie, [] { return CreateBorlexForm<TMeth_PESK_Geothermie>(); });
     RegisterMethodForm(CWT_SampleMixer, [] { return CreateBorlexForm<TMeth_SampleMixer>(); });
+    RegisterMethodForm(CWT_MoveMP, [] { return CreateBorlexForm<TFrmMoveMP>(); });
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TWClass_Database;
 class TWOM_Elementar;
@@ -30,6 +31,25 @@ struct TAgencyProjectNode
     QString ProjectID;
     // Objects of the type may now be in the project: its node adds the type's queries when new.
     std::function<void(const QString& objectType)> ObjectTypeEntered;
+};
+
+// A measuring point of a measuring-point node's query: its investigation id, name and the object
+// type of its object.
+struct TAgencyMesPoint
+{
+    QString INVID;
+    QString Name;
+    QString ObjectType;
+};
+
+// The measuring-point node of a measurement query: its database, the node's own point and the
+// query's other points; Refresh runs the query again once the window has closed.
+struct TAgencyMesPointNode
+{
+    TWClass_Database* Database = nullptr;
+    TAgencyMesPoint Current;
+    std::vector<TAgencyMesPoint> Others;
+    std::function<void()> Refresh;
 };
 
 // What the agency's windows (project conversion, map-sheet move, archive exchange) need of the
@@ -64,6 +84,8 @@ public:
     virtual TAgencyExchangeNode ExchangeNode(TWOM_Elementar* /*node*/) { return {}; }
     // The open project of a project node; nothing for any other node.
     virtual TAgencyProjectNode ProjectNode(TWOM_Elementar* /*node*/) { return {}; }
+    // The measuring point of a measuring-point node below a measurement query; nothing else.
+    virtual TAgencyMesPointNode MesPointNode(TWOM_Elementar* /*node*/) { return {}; }
 
     // The agency project the node shows; none for any other node.
     virtual TMIRDProjectNode MIRDProjectNode(TWOM_Elementar* /*node*/) { return {}; }

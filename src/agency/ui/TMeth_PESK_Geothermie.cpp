@@ -2,6 +2,10 @@
 
 #include "agency/geothermal/TPESKGeothermal.h"
 #include "agency/ui/IAgencyProjectNodes.h"
+#include "commands/TW_MessageDialogs.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Databases.h"
+#include "database/ui/TDlg_Allg_SelectDB.h"
 #include "database/model/TW_Database.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
@@ -10,7 +14,6 @@
 #include "foundation/text/Ext_CodeTexts.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/Ext_FileDialogs.h"
-#include "gui/Ext_NotBuilt.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTextButton.h"
@@ -31,6 +34,9 @@ constexpr uint16_t TextLocVars = 11882;
 constexpr uint16_t TextExport = 11883;
 constexpr uint16_t HintStat = 11884;
 constexpr uint16_t HintClose = 11722;
+constexpr uint16_t HintLocVars = 11895;
+constexpr uint16_t HintExport = 11896;
+constexpr uint16_t TextTargetDatabase = 2361;
 constexpr uint16_t FilterCSV = 4690;
 
 } // namespace TMethPESKGeothermieDetail
@@ -54,9 +60,8 @@ TMeth_PESK_Geothermie::TMeth_PESK_Geothermie(QWidget* parent) : TBorlexMethodFor
     FButtonOK = AddTextButton(this, buttons, u"ButtonOK"_s, 1659, BorlexStandardIcon(style(), QStyle::SP_DialogCloseButton),
                               LocalizedString(TMethPESKGeothermieDetail::HintClose));
     layout->addLayout(buttons);
-    // Not built yet: they say so where they stand.
-    DisableNotBuilt(*FBTLocVars);
-    DisableNotBuilt(*FBTExport);
+    connect(FBTLocVars, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { BTLocVarsClick(); }); });
+    connect(FBTExport, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { BTExportClick(); }); });
     connect(FBTStat, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { BTStatClick(); }); });
     connect(FButtonOK, &QPushButton::clicked, this, [this] { accept(); });
 }
@@ -68,6 +73,8 @@ void TMeth_PESK_Geothermie::CreateHintsAndTags()
     FLBWhere->SetCaption(LocalizedString(TextWhere));
     FBTStat->setToolTip(LocalizedString(HintStat));
     FBTStat->setIcon(BorlexStandardIcon(style(), QStyle::SP_FileDialogDetailedView));
+    FBTLocVars->setToolTip(LocalizedString(HintLocVars));
+    FBTExport->setToolTip(LocalizedString(HintExport));
     FBTLocVars->setIcon(BorlexStandardIcon(style(), QStyle::SP_BrowserReload));
     FBTExport->setIcon(BorlexStandardIcon(style(), QStyle::SP_DialogSaveButton));
 }
@@ -90,4 +97,28 @@ void TMeth_PESK_Geothermie::BTStatClick()
         registration ? registration->TryLoadDictionary(u"PKPETRO"_s, FDatabase) : nullptr;
     const std::vector<TPETHCount> counts = TPESKGeothermal::CountPETH(*FDatabase->WDODatabase(), dictionary);
     TPESKGeothermal::WritePETHStatistics(counts, fileName, QString(Ext_ListSeparator()));
+}
+
+void TMeth_PESK_Geothermie::BTLocVarsClick()
+{
+    if (FDatabase)
+        TPESKGeothermal::RecalculateAll(*FDatabase);
+}
+
+void TMeth_PESK_Geothermie::BTExportClick()
+{
+    using namespace TMethPESKGeothermieDetail;
+    QString name;
+    TWClass_Databases* databases = ApplicationDatabases();
+    if (!FDatabase || !databases || !SelectDatabaseDialog(TextTargetDatabase, name))
+        return;
+    TWClass_Database* target = databases->DataBaseNeed(name);
+    if (!target)
+        return;
+    if (!TPESKGeothermal::TargetEmpty(*target)) {
+        MessageDialogText(LocalizedString(TPESKGeothermal::TextNotEmpty), LocalizedString(TextTargetDatabase), {mbOK},
+                          mbOK, mtError);
+        return;
+    }
+    TPESKGeothermal::ExportUsable(*FDatabase, *target, FMemoWhere->toPlainText());
 }

@@ -8,8 +8,8 @@ class TBorlexLabel;
 class TWClass_Database;
 
 // "PESK Geothermie Portal": the geothermal portal's preparation of a borehole database, started on
-// its database node. The frequency table of the layers' petrographic codes is built; the
-// recalculation of all objects and the export of the usable boreholes are shown disabled.
+// its database node: the frequency table of the layers' petrographic codes, the recalculation of
+// all objects and the export of the usable boreholes into an empty database.
 class TMeth_PESK_Geothermie : public TBorlexMethodForm
 {
 public:
@@ -24,6 +24,8 @@ public:
     TBorlexButton* BTExport() const { return FBTExport; }
 
     void BTStatClick();
+    void BTLocVarsClick();
+    void BTExportClick();
 
 private:
     TWClass_Database* FDatabase = nullptr;

@@ -7,12 +7,19 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 TWClass_Database* TAgencyProjectNodesOfShell::DatabaseOfNode(TWOM_Elementar* node)
 {
@@ -158,6 +165,35 @@ TAgencyProjectNode TAgencyProjectNodesOfShell::ProjectNode(TWOM_Elementar* node)
     result.Database = project->GetDatabase();
     result.ProjectID = project->PRJ_ID();
     result.ObjectTypeEntered = [project](const QString& objectType) { project->CheckForNewLTP(objectType); };
+    return result;
+}
+
+TAgencyMesPointNode TAgencyProjectNodesOfShell::MesPointNode(TWOM_Elementar* node)
+{
+    TAgencyMesPointNode result;
+    auto* point = dynamic_cast<TWOMDB_MesPoint*>(node);
+    TWOMDB_MesQuery* queryNode = point ? point->QueryNode() : nullptr;
+    TWClass_WQQuery* query = queryNode ? queryNode->GetObjectQuery() : nullptr;
+    if (!query || !query->QueryResult() || !point->GetDatabase())
+        return result;
+    result.Database = point->GetDatabase();
+    const QString own = point->INV_ID();
+    const TWClass_WQResultObjects* objects = query->QueryResult()->Objects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        const TWClass_WQResultObject* object = objects->Item(i);
+        // The object type is the one of the point's node below the same query.
+        const TWOMDB_MesPoint* pointNode = queryNode->GetMesPointNode(object->INVID());
+        TAgencyMesPoint entry{object->INVID(), object->VisName(),
+                              pointNode ? pointNode->ObjectTypeDecriptor() : QString()};
+        if (object->INVID() == own)
+            result.Current = entry;
+        else
+            result.Others.push_back(entry);
+    }
+    // After the window has closed, since a new run replaces the point nodes.
+    result.Refresh = [queryNode] {
+        QTimer::singleShot(0, qApp, [queryNode] { TWOM_Elementar::ProcessClass_RefreshExecutedQuery(queryNode); });
+    };
     return result;
 }
 

@@ -18,6 +18,7 @@ public:
     TMIRDProjectNode MIRDProjectNode(TWOM_Elementar* node) override;
     void AddMIRDProjectNode(TWOM_Elementar* databaseNode, int32_t number, const QString& name) override;
     void RemoveMIRDProjectNode(TWOM_Elementar* projectNode) override;
+    TAgencyMesPointNode MesPointNode(TWOM_Elementar* node) override;
 
     // Installs the one of the program and registers the agency's project windows.
     static void Install();

@@ -229,8 +229,9 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         11834, 11835, 11836, 11837, 11838, 11839,
                                         // the archive update by BORLEXGUID and its target-project dialog
                                         9240, 9241, 9242, 9243, 9311,
-                                        // the geothermal portal's caption, German as the agency has it
-                                        9270};
+                                        // the geothermal portal's caption and its refused target, German as the
+                                        // agency has them
+                                        9270, 11893};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
