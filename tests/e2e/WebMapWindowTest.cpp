@@ -121,6 +121,17 @@ protected:
         Driver.Settle();
         return dynamic_cast<TMethWebMap*>(BorlexMethods().FindMethodForm(CWT_WebMap));
     }
+    // Started as above, its first picture drawn with the tiles fetched.
+    TMethWebMap* StartDrawn(const QStringList& node)
+    {
+        TMethWebMap* window = Start(node);
+        Driver.ExpectAllWindowsSeen();
+        if (window) {
+            EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
+            Driver.Settle();
+        }
+        return window;
+    }
     void Close()
     {
         if (QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_WebMap))) {
@@ -192,11 +203,8 @@ TEST_F(WebMapWindow, ClosedWhileItsTilesAreFetchedItGoesAfterTheDrawing)
 {
     Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
     Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 3500000, 5810000, 31467);
-    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    TMethWebMap* window = StartDrawn(AllObjectsPath(Driver, Site));
     ASSERT_NE(window, nullptr);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
-    Driver.Settle();
     QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_WebMap));
     ASSERT_NE(close, nullptr);
     const QPointer<TMethWebMap> guard(window);
@@ -372,6 +380,31 @@ QPoint ClientPoint(const TMethWebMap& window, double x, double y)
     return QPointF(px, py).toPoint();
 }
 
+// The object pop-up opened by a left click at the point; none when it did not open.
+QMenu* PressForMenu(TBorlexWindowDriver& driver, TMethWebMap& window, QPoint at)
+{
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, at);
+    QMenu* menu = window.ObjectMenu();
+    return driver.WaitFor([menu] { return menu->isVisible(); }, 3000) ? menu : nullptr;
+}
+
+// A click on the menu's entry of the name; the editor it starts, once open.
+TBorlexMethodForm* ChooseEntry(TBorlexWindowDriver& driver, QMenu& menu, const QString& entry, TMethodIdent editor)
+{
+    QAction* chosen = menu.findChild<QAction*>(entry);
+    if (!chosen) {
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+        return nullptr;
+    }
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(chosen).center());
+    driver.Settle();
+    EXPECT_FALSE(menu.isVisible());
+    TBorlexMethodForm* form = nullptr;
+    driver.WaitFor([&] { return (form = BorlexMethods().FindMethodForm(editor)) != nullptr; }, 5000);
+    EXPECT_NE(form, nullptr);
+    return form;
+}
+
 // "B 2" at (500500, 5800500) in EPSG 25832 is (1002692.6628, 6864531.7177) in Web Mercator (cs2cs).
 constexpr double B2X = 1002692.6628;
 constexpr double B2Y = 6864531.7177;
@@ -387,12 +420,9 @@ TEST_F(WebMapWindow, APressOnAnObjectOpensItsEditorsFromThePopup)
     const QString invid = StoredINVID(Site, u"B 2"_s);
     ASSERT_EQ(invid.size(), 16) << invid.toStdString();
     const QStringList b2 = BoreholePath(Driver, Site, u"B 2"_s);
-    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    TMethWebMap* window = StartDrawn(AllObjectsPath(Driver, Site));
     ASSERT_NE(window, nullptr);
-    Driver.ExpectAllWindowsSeen();
     ASSERT_NE(window->ObjectLayer(), nullptr);
-    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
-    Driver.Settle();
 
     struct TCase
     {
@@ -407,9 +437,8 @@ TEST_F(WebMapWindow, APressOnAnObjectOpensItsEditorsFromThePopup)
     for (const TCase& entry : cases) {
         SCOPED_TRACE(entry.Entry.toStdString());
         // Three pixels beside the object still hit it.
-        QTest::mouseClick(window->Canvas(), Qt::LeftButton, {}, ClientPoint(*window, B2X, B2Y) + QPoint(3, 0));
-        QMenu* menu = window->ObjectMenu();
-        ASSERT_TRUE(Driver.WaitFor([menu] { return menu->isVisible(); }, 3000));
+        QMenu* menu = PressForMenu(Driver, *window, ClientPoint(*window, B2X, B2Y) + QPoint(3, 0));
+        ASSERT_NE(menu, nullptr);
         EXPECT_EQ(window->ClickedObjectID(), invid);
         const QList<QAction*> entries = menu->actions();
         ASSERT_EQ(entries.size(), 2);
@@ -419,18 +448,12 @@ TEST_F(WebMapWindow, APressOnAnObjectOpensItsEditorsFromThePopup)
             EXPECT_EQ(action->toolTip(), action->text());
             EXPECT_FALSE(action->icon().isNull());
         }
-        QAction* chosen = menu->findChild<QAction*>(entry.Entry);
-        ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(chosen->text(), entry.Caption);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        Driver.Settle();
-        EXPECT_FALSE(menu->isVisible());
+        TBorlexMethodForm* editor = ChooseEntry(Driver, *menu, entry.Entry, entry.Editor);
         EXPECT_EQ(Driver.SelectedPath(), b2);
-        TBorlexMethodForm* editor = nullptr;
-        ASSERT_TRUE(Driver.WaitFor([&] { return (editor = BorlexMethods().FindMethodForm(entry.Editor)) != nullptr; },
-                                   5000));
+        ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor->WOMClass(), nullptr);
         EXPECT_EQ(editor->WOMClass()->INV_ID(), invid);
+        EXPECT_EQ(menu->findChild<QAction*>(entry.Entry)->text(), entry.Caption);
         if (QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(entry.Editor))) {
             Driver.Click(close);
             Driver.Settle();
@@ -448,23 +471,14 @@ TEST_F(WebMapWindow, OnAnObjectNodeThePopupOpensTheNodeItself)
     Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 500500, 5800500, 25832);
     const QString invid = StoredINVID(Site, u"B 2"_s);
     const QStringList b2 = BoreholePath(Driver, Site, u"B 2"_s);
-    TMethWebMap* window = Start(b2);
+    TMethWebMap* window = StartDrawn(b2);
     ASSERT_NE(window, nullptr);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
-    Driver.Settle();
-    QTest::mouseClick(window->Canvas(), Qt::LeftButton, {}, ClientPoint(*window, B2X, B2Y));
-    QMenu* menu = window->ObjectMenu();
-    ASSERT_TRUE(Driver.WaitFor([menu] { return menu->isVisible(); }, 3000));
+    QMenu* menu = PressForMenu(Driver, *window, ClientPoint(*window, B2X, B2Y));
+    ASSERT_NE(menu, nullptr);
     EXPECT_EQ(window->ClickedObjectID(), invid);
-    QAction* chosen = menu->findChild<QAction*>(u"PopupBE"_s);
-    ASSERT_NE(chosen, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-    Driver.Settle();
+    TBorlexMethodForm* editor = ChooseEntry(Driver, *menu, u"PopupBE"_s, CWT_BASEditor);
     EXPECT_EQ(Driver.SelectedPath(), b2);
-    TBorlexMethodForm* editor = nullptr;
-    ASSERT_TRUE(Driver.WaitFor([&] { return (editor = BorlexMethods().FindMethodForm(CWT_BASEditor)) != nullptr; },
-                               5000));
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->WOMClass()->INV_ID(), invid);
     CloseEditor(Driver);
     Close();
@@ -476,11 +490,8 @@ TEST_F(WebMapWindow, APressBesideTheObjectsPansTheMap)
 {
     Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
     Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 500500, 5800500, 25832);
-    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    TMethWebMap* window = StartDrawn(AllObjectsPath(Driver, Site));
     ASSERT_NE(window, nullptr);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
-    Driver.Settle();
     TW_MapCanvas* canvas = window->Canvas();
     const TGisExtent before = window->Viewer().VisibleExtent();
     const double zoom = window->Viewer().Zoom();
