@@ -389,7 +389,8 @@ QMenu* PressForMenu(TBorlexWindowDriver& driver, TMethWebMap& window, QPoint at)
 }
 
 // A click on the menu's entry of the name; the editor it starts, once open.
-TBorlexMethodForm* ChooseEntry(TBorlexWindowDriver& driver, QMenu& menu, const QString& entry, TMethodIdent editor)
+TBorlexMethodForm* ChooseEntry(TBorlexWindowDriver& driver, QMenu& menu, const QString& entry,
+                               TMethodIdent editor)
 {
     QAction* chosen = menu.findChild<QAction*>(entry);
     if (!chosen) {

@@ -49,7 +49,8 @@ struct TMapNodeSteps
     std::function<void(TWOM_Elementar* node)> SelectNode;
     // The node of the object (project id and object number) after the node is expanded: below a
     // query node the object's node, an object node itself; none.
-    std::function<TWOM_Elementar*(TWOM_Elementar* node, const QString& projectID, int32_t objectID)> ObjectNode;
+    std::function<TWOM_Elementar*(TWOM_Elementar* node, const QString& projectID, int32_t objectID)>
+        ObjectNode;
     // The node selected in the tree of the databases' root; none.
     std::function<TWOM_Elementar*(TWOM_Elementar* databases)> SelectedNode;
     // The node as the query commands see it (its query read when asked for).

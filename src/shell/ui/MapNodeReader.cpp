@@ -156,7 +156,8 @@ void MapNodeReader_Install()
         if (node)
             node->TreeViewUI_SelectNode();
     };
-    steps.ObjectNode = [](TWOM_Elementar* node, const QString& projectID, int32_t objectID) -> TWOM_Elementar* {
+    steps.ObjectNode = [](TWOM_Elementar* node, const QString& projectID,
+                          int32_t objectID) -> TWOM_Elementar* {
         node->Expand();
         if (auto* query = dynamic_cast<TWOMDB_ObjectQuery*>(node))
             return query->GetLocationNode(projectID, objectID);

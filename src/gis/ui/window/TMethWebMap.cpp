@@ -167,10 +167,12 @@ TMethWebMap::TMethWebMap(QWidget* parent)
     FObjectMenu->setObjectName(u"Popup_Object"_s);
     FObjectMenu->setToolTipsVisible(true);
     const auto addEntry = [this](const QString& name, int tag, int picture) {
-        QAction* entry = FObjectMenu->addAction(BorlexListIcon(TBorlexPictureList::Props, picture), QString());
+        QAction* entry =
+            FObjectMenu->addAction(BorlexListIcon(TBorlexPictureList::Props, picture), QString());
         entry->setObjectName(name);
         entry->setData(tag);
-        connect(entry, &QAction::triggered, this, [this, tag] { ApplicationRunGuarded([&] { OpenObjectEditor(tag); }); });
+        connect(entry, &QAction::triggered, this,
+                [this, tag] { ApplicationRunGuarded([&] { OpenObjectEditor(tag); }); });
     };
     addEntry(u"PopupBE"_s, 1, PR_User);
     addEntry(u"PopupME"_s, 2, PR_SingleInv);
@@ -549,11 +551,16 @@ void TMethWebMap::MouseDown(const QMouseEvent& event)
         };
         double lx = 0;
         double ly = 0;
-        toLayer(event.position().x(), event.position().y(), lx, ly);
         double ex = 0;
         double ey = 0;
-        toLayer(event.position().x() + TMethWebMapDetail::HitPixels, event.position().y(), ex, ey);
-        shape = objects->Locate(lx, ly, std::hypot(ex - lx, ey - ly));
+        // A point the objects' system cannot take holds no object: the press pans.
+        try {
+            toLayer(event.position().x(), event.position().y(), lx, ly);
+            toLayer(event.position().x() + TMethWebMapDetail::HitPixels, event.position().y(), ex, ey);
+            shape = objects->Locate(lx, ly, std::hypot(ex - lx, ey - ly));
+        } catch (const EBorlexError&) {
+            shape = nullptr;
+        }
     }
     const qsizetype field = shape ? objects->FindField(FObjectLayer->GetObjIDFieldname()) : -1;
     if (field < 0) {
@@ -581,9 +588,11 @@ void TMethWebMap::OpenObjectEditor(int tag)
     int32_t objectID = 0;
     if (FClickedObjectID.isEmpty() || !INVID_TryObjectID(FClickedObjectID, objectID))
         return;
-    TWOM_Elementar* node = IBorlexMapNode::ObjectNode(WOMClass(), INVID_ProjectID(FClickedObjectID), objectID);
+    TWOM_Elementar* node =
+        IBorlexMapNode::ObjectNode(WOMClass(), INVID_ProjectID(FClickedObjectID), objectID);
     if (!node)
         return;
     IBorlexMapNode::SelectNode(node);
-    PostBorlexMessage({bmc_StartMethod, tag == 1 ? int32_t(CWT_BASEditor) : int32_t(CWT_MESEditor), QString()});
+    PostBorlexMessage(
+        {bmc_StartMethod, tag == 1 ? int32_t(CWT_BASEditor) : int32_t(CWT_MESEditor), QString()});
 }
