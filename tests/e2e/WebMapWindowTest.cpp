@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QLabel>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -120,6 +121,17 @@ protected:
         Driver.Settle();
         return dynamic_cast<TMethWebMap*>(BorlexMethods().FindMethodForm(CWT_WebMap));
     }
+    // Started as above, its first picture drawn with the tiles fetched.
+    TMethWebMap* StartDrawn(const QStringList& node)
+    {
+        TMethWebMap* window = Start(node);
+        Driver.ExpectAllWindowsSeen();
+        if (window) {
+            EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
+            Driver.Settle();
+        }
+        return window;
+    }
     void Close()
     {
         if (QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_WebMap))) {
@@ -191,11 +203,8 @@ TEST_F(WebMapWindow, ClosedWhileItsTilesAreFetchedItGoesAfterTheDrawing)
 {
     Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
     Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 3500000, 5810000, 31467);
-    TMethWebMap* window = Start(AllObjectsPath(Driver, Site));
+    TMethWebMap* window = StartDrawn(AllObjectsPath(Driver, Site));
     ASSERT_NE(window, nullptr);
-    Driver.ExpectAllWindowsSeen();
-    EXPECT_FALSE(window->Canvas()->ViewerImage().isNull());
-    Driver.Settle();
     QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_WebMap));
     ASSERT_NE(close, nullptr);
     const QPointer<TMethWebMap> guard(window);
@@ -339,5 +348,169 @@ TEST_F(WebMapWindow, SeveralCandidatesArePreviewedAndOneIsPicked)
     EXPECT_EQ(window->CodeInView(), 25833);
     EXPECT_FALSE(window->OptionsPanel()->isVisible());
     EXPECT_EQ(window->Map()->VEZO_Layers()->Count(), 2);
+    Close();
+}
+
+namespace WebMapWindowTestDetail {
+
+QString StoredINVID(const TWalkSite& site, const QString& name)
+{
+    QString invid;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"webmapid"_s);
+        db.setDatabaseName(site.DatabaseFile);
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.prepare(u"SELECT INVID FROM BORLEX_LOC_LOCREG WHERE LONGNAME = ?"_s));
+        query.addBindValue(name);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        if (query.next())
+            invid = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(u"webmapid"_s);
+    return invid;
+}
+
+// The client point of a position in Web Mercator.
+QPoint ClientPoint(const TMethWebMap& window, double x, double y)
+{
+    double px = 0;
+    double py = 0;
+    window.Viewer().MapToClient(x, y, px, py);
+    return QPointF(px, py).toPoint();
+}
+
+// The object pop-up opened by a left click at the point; none when it did not open.
+QMenu* PressForMenu(TBorlexWindowDriver& driver, TMethWebMap& window, QPoint at)
+{
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, at);
+    QMenu* menu = window.ObjectMenu();
+    return driver.WaitFor([menu] { return menu->isVisible(); }, 3000) ? menu : nullptr;
+}
+
+// A click on the menu's entry of the name; the editor it starts, once open.
+TBorlexMethodForm* ChooseEntry(TBorlexWindowDriver& driver, QMenu& menu, const QString& entry,
+                               TMethodIdent editor)
+{
+    QAction* chosen = menu.findChild<QAction*>(entry);
+    if (!chosen) {
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+        return nullptr;
+    }
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(chosen).center());
+    driver.Settle();
+    EXPECT_FALSE(menu.isVisible());
+    TBorlexMethodForm* form = nullptr;
+    driver.WaitFor([&] { return (form = BorlexMethods().FindMethodForm(editor)) != nullptr; }, 5000);
+    EXPECT_NE(form, nullptr);
+    return form;
+}
+
+// "B 2" at (500500, 5800500) in EPSG 25832 is (1002692.6628, 6864531.7177) in Web Mercator (cs2cs).
+constexpr double B2X = 1002692.6628;
+constexpr double B2Y = 6864531.7177;
+
+} // namespace WebMapWindowTestDetail
+
+// A press on an object opens the pop-up with its data management and measurement data; each
+// selects the object's node below the query and opens its editor there.
+TEST_F(WebMapWindow, APressOnAnObjectOpensItsEditorsFromThePopup)
+{
+    Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
+    Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 500500, 5800500, 25832);
+    const QString invid = StoredINVID(Site, u"B 2"_s);
+    ASSERT_EQ(invid.size(), 16) << invid.toStdString();
+    const QStringList b2 = BoreholePath(Driver, Site, u"B 2"_s);
+    TMethWebMap* window = StartDrawn(AllObjectsPath(Driver, Site));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ObjectLayer(), nullptr);
+
+    struct TCase
+    {
+        QString Entry;
+        QString Caption;
+        TMethodIdent Editor;
+    };
+    const TCase cases[] = {
+        {u"PopupBE"_s, u"Data management"_s, CWT_BASEditor},
+        {u"PopupME"_s, u"Measurement data"_s, CWT_MESEditor},
+    };
+    for (const TCase& entry : cases) {
+        SCOPED_TRACE(entry.Entry.toStdString());
+        // Three pixels beside the object still hit it.
+        QMenu* menu = PressForMenu(Driver, *window, ClientPoint(*window, B2X, B2Y) + QPoint(3, 0));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(window->ClickedObjectID(), invid);
+        const QList<QAction*> entries = menu->actions();
+        ASSERT_EQ(entries.size(), 2);
+        EXPECT_EQ(entries[0]->text(), u"Data management"_s);
+        EXPECT_EQ(entries[1]->text(), u"Measurement data"_s);
+        for (const QAction* action : entries) {
+            EXPECT_EQ(action->toolTip(), action->text());
+            EXPECT_FALSE(action->icon().isNull());
+        }
+        TBorlexMethodForm* editor = ChooseEntry(Driver, *menu, entry.Entry, entry.Editor);
+        EXPECT_EQ(Driver.SelectedPath(), b2);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->WOMClass(), nullptr);
+        EXPECT_EQ(editor->WOMClass()->INV_ID(), invid);
+        EXPECT_EQ(menu->findChild<QAction*>(entry.Entry)->text(), entry.Caption);
+        if (QToolButton* close = Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(entry.Editor))) {
+            Driver.Click(close);
+            Driver.Settle();
+        }
+        EXPECT_EQ(BorlexMethods().FindMethodForm(entry.Editor), nullptr);
+        window = dynamic_cast<TMethWebMap*>(BorlexMethods().FindMethodForm(CWT_WebMap));
+        ASSERT_NE(window, nullptr);
+    }
+    Close();
+}
+
+// Started on an object node, the pop-up's data management opens the editor on that node itself.
+TEST_F(WebMapWindow, OnAnObjectNodeThePopupOpensTheNodeItself)
+{
+    Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 500500, 5800500, 25832);
+    const QString invid = StoredINVID(Site, u"B 2"_s);
+    const QStringList b2 = BoreholePath(Driver, Site, u"B 2"_s);
+    TMethWebMap* window = StartDrawn(b2);
+    ASSERT_NE(window, nullptr);
+    QMenu* menu = PressForMenu(Driver, *window, ClientPoint(*window, B2X, B2Y));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(window->ClickedObjectID(), invid);
+    TBorlexMethodForm* editor = ChooseEntry(Driver, *menu, u"PopupBE"_s, CWT_BASEditor);
+    EXPECT_EQ(Driver.SelectedPath(), b2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->WOMClass()->INV_ID(), invid);
+    CloseEditor(Driver);
+    Close();
+}
+
+// A press beside the objects drags the map: the picture follows the mouse, and on the release the
+// centre moves against the drag by its pixels; no menu opens, and the map has the focus.
+TEST_F(WebMapWindow, APressBesideTheObjectsPansTheMap)
+{
+    Place(Site, u"B 1"_s, u"TRMSTDV1"_s, 500000, 5800000, 25832);
+    Place(Site, u"B 2"_s, u"TRMSTDV1"_s, 500500, 5800500, 25832);
+    TMethWebMap* window = StartDrawn(AllObjectsPath(Driver, Site));
+    ASSERT_NE(window, nullptr);
+    TW_MapCanvas* canvas = window->Canvas();
+    const TGisExtent before = window->Viewer().VisibleExtent();
+    const double zoom = window->Viewer().Zoom();
+    ASSERT_GT(zoom, 0);
+    const QPoint start(20, 30);
+    const QPoint end(60, 60);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, start);
+    QTest::mouseMove(canvas, end);
+    EXPECT_EQ(canvas->PanOffset(), QPointF(40, 30));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, end);
+    Driver.Settle();
+    EXPECT_FALSE(window->ObjectMenu()->isVisible());
+    EXPECT_TRUE(window->ClickedObjectID().isEmpty());
+    EXPECT_TRUE(canvas->PanOffset().isNull());
+    const TGisExtent after = window->Viewer().VisibleExtent();
+    EXPECT_NEAR(after.CenterX(), before.CenterX() - 40 / zoom, 1e-6 / zoom);
+    EXPECT_NEAR(after.CenterY(), before.CenterY() + 30 / zoom, 1e-6 / zoom);
+    EXPECT_NEAR(window->Viewer().Zoom(), zoom, zoom * 1e-9);
+    EXPECT_EQ(canvas->window()->focusWidget(), canvas);
     Close();
 }

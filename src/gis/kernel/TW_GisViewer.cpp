@@ -142,6 +142,16 @@ void TW_GisViewer::SetCenter(double x, double y)
     NotifyChanged();
 }
 
+void TW_GisViewer::PanByPixels(const QPointF& offset)
+{
+    if (FVisible.Empty || offset.isNull())
+        return;
+    double x = 0;
+    double y = 0;
+    ClientToMap(FPixelWidth / 2.0 - offset.x(), FPixelHeight / 2.0 - offset.y(), x, y);
+    SetCenter(x, y);
+}
+
 double TW_GisViewer::Zoom() const
 {
     return FVisible.Empty || FVisible.Width() <= 0 ? 0 : FPixelWidth / FVisible.Width();

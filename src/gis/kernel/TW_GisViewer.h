@@ -4,6 +4,7 @@
 #include "gis/kernel/TW_GisShape.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -50,6 +51,9 @@ public:
     void SetVisibleExtent(const TGisExtent& extent);
     void FullExtentView() { SetVisibleExtent(FullExtent()); }
     void SetCenter(double x, double y);
+    // The end of a drag by the offset in client pixels: the point under the mouse stays under it,
+    // so the centre moves against the drag.
+    void PanByPixels(const QPointF& offset);
     // Pixels per map unit; setting it keeps the centre.
     double Zoom() const;
     void SetZoom(double zoom);

@@ -29,6 +29,12 @@ void IBorlexMapNode::SelectNode(TWOM_Elementar* node)
         steps.SelectNode(node);
 }
 
+TWOM_Elementar* IBorlexMapNode::ObjectNode(TWOM_Elementar* node, const QString& projectID, int32_t objectID)
+{
+    const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();
+    return node && steps.ObjectNode ? steps.ObjectNode(node, projectID, objectID) : nullptr;
+}
+
 TWOM_Elementar* IBorlexMapNode::SelectedNode(TWOM_Elementar* databases)
 {
     const TMapNodeSteps& steps = IBorlexMapNodeDetail::StepsHook.Current();

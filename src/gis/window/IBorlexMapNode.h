@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,10 @@ struct TMapNodeSteps
     std::function<std::vector<TWOM_Elementar*>(TWOM_Elementar* node)> MapDocumentNodes;
     // Selects the node in the tree.
     std::function<void(TWOM_Elementar* node)> SelectNode;
+    // The node of the object (project id and object number) after the node is expanded: below a
+    // query node the object's node, an object node itself; none.
+    std::function<TWOM_Elementar*(TWOM_Elementar* node, const QString& projectID, int32_t objectID)>
+        ObjectNode;
     // The node selected in the tree of the databases' root; none.
     std::function<TWOM_Elementar*(TWOM_Elementar* databases)> SelectedNode;
     // The node as the query commands see it (its query read when asked for).
@@ -67,6 +72,7 @@ public:
     static TMapNodeInfo Read(TWOM_Elementar* node);
     static std::vector<TWOM_Elementar*> MapDocumentNodes(TWOM_Elementar* node);
     static void SelectNode(TWOM_Elementar* node);
+    static TWOM_Elementar* ObjectNode(TWOM_Elementar* node, const QString& projectID, int32_t objectID);
     static TWOM_Elementar* SelectedNode(TWOM_Elementar* databases);
     static std::unique_ptr<TWQ_CommandNode> CommandNode(TWOM_Elementar* node);
     static bool SelectionToTree(TWOM_Elementar* databases, const QString& databaseName, const QStringList& objectIDs,

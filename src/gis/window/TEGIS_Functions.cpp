@@ -637,15 +637,8 @@ void TEGIS_Functions::EndPan()
 {
     const QPointF offset = FLast - FStart;
     FPanning = false;
-    TW_GisViewer* viewer = FMap->GISView();
-    if (!viewer || offset.isNull())
-        return;
-    // The point under the mouse stays under it: the centre moves against the drag.
-    double x = 0;
-    double y = 0;
-    viewer->ClientToMap(viewer->PixelWidth() / 2.0 - offset.x(), viewer->PixelHeight() / 2.0 - offset.y(), x,
-                        y);
-    viewer->SetCenter(x, y);
+    if (TW_GisViewer* viewer = FMap->GISView())
+        viewer->PanByPixels(offset);
 }
 
 void TEGIS_Functions::EndMeasuring()

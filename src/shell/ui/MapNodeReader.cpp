@@ -156,6 +156,13 @@ void MapNodeReader_Install()
         if (node)
             node->TreeViewUI_SelectNode();
     };
+    steps.ObjectNode = [](TWOM_Elementar* node, const QString& projectID,
+                          int32_t objectID) -> TWOM_Elementar* {
+        node->Expand();
+        if (auto* query = dynamic_cast<TWOMDB_ObjectQuery*>(node))
+            return query->GetLocationNode(projectID, objectID);
+        return dynamic_cast<TWOMDB_Object*>(node) ? node : nullptr;
+    };
     steps.SelectedNode = [](TWOM_Elementar* databases) {
         return dynamic_cast<TWOM_Elementar*>(
             databases->TreeViewUI_SelectedObjectClass(TWOM_Elementar::StaticClass()));

@@ -1,5 +1,8 @@
 #include "gis/ui/window/TMethWebMap.h"
 
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodIdent.h"
+#include "database/model/ObjectINVID.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
@@ -32,6 +35,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -41,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +56,10 @@ constexpr uint16_t TextChooseSystem = 8183;
 constexpr uint16_t TextNoSystemForObjects = 8184;
 constexpr uint16_t TextLabels = 4836;
 constexpr uint16_t TextTileService = 8570;
+constexpr uint16_t TextDataManagement = 2314;
+constexpr uint16_t TextMeasurementData = 6210;
+// How near a press must be to an object to hit it, in pixels.
+constexpr double HitPixels = 5;
 constexpr int32_t WebMercator = 3857;
 constexpr int OptionsHeight = 320;
 constexpr int PreviewSize = 300;
@@ -146,8 +155,27 @@ TMethWebMap::TMethWebMap(QWidget* parent)
     FScaleBar->SetViewer(FViewer.get());
     FCanvas->installEventFilter(this);
     FCanvas->OnMouseMove = [this](QMouseEvent& event) {
+        if (FPanning)
+            FCanvas->SetPanOffset(event.position() - FPanStart);
         ApplicationRunGuarded([&] { ShowPointer(event.position().x(), event.position().y()); });
     };
+    FCanvas->OnMouseDown = [this](QMouseEvent& event) { ApplicationRunGuarded([&] { MouseDown(event); }); };
+    FCanvas->OnMouseUp = [this](QMouseEvent& event) { ApplicationRunGuarded([&] { MouseUp(event); }); };
+    FCanvas->setFocusPolicy(Qt::StrongFocus);
+
+    FObjectMenu = new QMenu(this);
+    FObjectMenu->setObjectName(u"Popup_Object"_s);
+    FObjectMenu->setToolTipsVisible(true);
+    const auto addEntry = [this](const QString& name, int tag, int picture) {
+        QAction* entry =
+            FObjectMenu->addAction(BorlexListIcon(TBorlexPictureList::Props, picture), QString());
+        entry->setObjectName(name);
+        entry->setData(tag);
+        connect(entry, &QAction::triggered, this,
+                [this, tag] { ApplicationRunGuarded([&] { OpenObjectEditor(tag); }); });
+    };
+    addEntry(u"PopupBE"_s, 1, PR_User);
+    addEntry(u"PopupME"_s, 2, PR_SingleInv);
     resize(900, 700);
 
     FMap = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
@@ -185,6 +213,12 @@ void TMethWebMap::CreateHintsAndTags()
     setWindowTitle(LocalizedString(TMethWebMapDetail::TextCaption));
     FCSButton->setToolTip(LocalizedString(TMethWebMapDetail::TextChooseSystem));
     FLabelsButton->setToolTip(LocalizedString(TMethWebMapDetail::TextLabels));
+    for (QAction* entry : FObjectMenu->actions()) {
+        const uint16_t text = entry->data().toInt() == 1 ? TMethWebMapDetail::TextDataManagement
+                                                         : TMethWebMapDetail::TextMeasurementData;
+        entry->setText(LocalizedString(text));
+        entry->setToolTip(LocalizedString(text));
+    }
 }
 
 bool TMethWebMap::AcceptWOMClass()
@@ -497,4 +531,68 @@ void TMethWebMap::ApplyLabels()
     layer->Params().SetValue(u"Label.Field"_s, field.isEmpty() ? u"SHORTNAME"_s : field);
     layer->Params().SetValue(u"Label.Visible"_s, FShowLabels ? u"YES"_s : u"NO"_s);
     FViewer->NotifyChanged();
+}
+
+void TMethWebMap::MouseDown(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton || FViewer->LayerCount() == 0)
+        return;
+    const TW_GisLayerVector* objects = FObjectLayer ? FObjectLayer->TatukVectorLayer() : nullptr;
+    const TW_GisShape* shape = nullptr;
+    if (objects && objects->IsVisible() && FViewer->Zoom() > 0) {
+        // The object layer is in the objects' system, the pointer in the viewer's: the tolerance
+        // is 5 pixels beside the pointer, measured in the layer.
+        const int32_t from = FViewer->CRS().EPSG();
+        const int32_t to = objects->CRS().EPSG();
+        const auto toLayer = [&](double px, double py, double& lx, double& ly) {
+            FViewer->ClientToMap(px, py, lx, ly);
+            if (from > 0 && to > 0 && from != to)
+                VEZOCoordConvert2D(from, to, lx, ly, lx, ly);
+        };
+        double lx = 0;
+        double ly = 0;
+        double ex = 0;
+        double ey = 0;
+        // A point the objects' system cannot take holds no object: the press pans.
+        try {
+            toLayer(event.position().x(), event.position().y(), lx, ly);
+            toLayer(event.position().x() + TMethWebMapDetail::HitPixels, event.position().y(), ex, ey);
+            shape = objects->Locate(lx, ly, std::hypot(ex - lx, ey - ly));
+        } catch (const EBorlexError&) {
+            shape = nullptr;
+        }
+    }
+    const qsizetype field = shape ? objects->FindField(FObjectLayer->GetObjIDFieldname()) : -1;
+    if (field < 0) {
+        FPanning = true;
+        FPanStart = event.position();
+        return;
+    }
+    FClickedObjectID = objects->ValueText(*shape, field);
+    FObjectMenu->popup(event.globalPosition().toPoint());
+}
+
+void TMethWebMap::MouseUp(const QMouseEvent& event)
+{
+    if (FPanning) {
+        FPanning = false;
+        const QPointF offset = event.position() - FPanStart;
+        FCanvas->SetPanOffset(QPointF());
+        FViewer->PanByPixels(offset);
+    }
+    FCanvas->setFocus();
+}
+
+void TMethWebMap::OpenObjectEditor(int tag)
+{
+    int32_t objectID = 0;
+    if (FClickedObjectID.isEmpty() || !INVID_TryObjectID(FClickedObjectID, objectID))
+        return;
+    TWOM_Elementar* node =
+        IBorlexMapNode::ObjectNode(WOMClass(), INVID_ProjectID(FClickedObjectID), objectID);
+    if (!node)
+        return;
+    IBorlexMapNode::SelectNode(node);
+    PostBorlexMessage(
+        {bmc_StartMethod, tag == 1 ? int32_t(CWT_BASEditor) : int32_t(CWT_MESEditor), QString()});
 }

@@ -4,6 +4,7 @@
 #include "gui/TBorlexMethodForm.h"
 
 #include <QImage>
+#include <QPointF>
 
 #include <memory>
 #include <vector>
@@ -73,6 +74,10 @@ public:
     // Clicking a preview highlights it and shows its system; double-clicking also closes the
     // options.
     void PreviewClicked(qsizetype index, bool doubleClick);
+    // The pop-up menu a press on an object opens: its data management and measurement data.
+    QMenu* ObjectMenu() const { return FObjectMenu; }
+    // The id of the object under the last press that found one.
+    const QString& ClickedObjectID() const { return FClickedObjectID; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +94,9 @@ private:
     void ApplyLabels();
     void SetOptionsHeight(int height);
     void ShowPointer(double px, double py);
+    void MouseDown(const QMouseEvent& event);
+    void MouseUp(const QMouseEvent& event);
+    void OpenObjectEditor(int tag);
 
     std::unique_ptr<TWClass_VEZO_Map> FMap;
     std::unique_ptr<TW_GisViewer> FViewer;
@@ -112,4 +120,9 @@ private:
     TGISRelevantData FShortInfo;
     bool FShowLabels = true;
     QString FLabelMacro;
+    QMenu* FObjectMenu = nullptr;
+    QString FClickedObjectID;
+    // A press beside the objects drags the map; the picture follows the mouse until the release.
+    bool FPanning = false;
+    QPointF FPanStart;
 };
