@@ -25,6 +25,7 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "shell/ui/BorlexUiStartup.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
@@ -74,6 +75,24 @@ void TypeAndLeave(TBorlexWindowDriver& driver, TBorlexSpinEdit* edit, const QStr
     driver.Type(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
     driver.Settle();
+}
+
+// As a user refuses a value: a click into the field, the text typed key by key over the selected
+// one, the field left by Tab; the message the field shows comes back.
+QString TypeRefused(TBorlexWindowDriver& driver, TBorlexSpinEdit* edit, const QString& text)
+{
+    QString message;
+    driver.OnMessageBox([&](const QString& shown) { message = shown; });
+    driver.Activate(edit);
+    QTest::mouseClick(edit->Editor(), Qt::LeftButton);
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit->Editor(), text);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : edit, Qt::Key_Tab);
+    driver.Settle();
+    driver.WaitFor([&] { return !message.isEmpty(); }, 5000);
+    driver.ExpectAllWindowsSeen();
+    return message.simplified(); // the box wraps its lines
 }
 
 } // namespace GisFramesTestDetail
@@ -174,6 +193,31 @@ TEST(GisFrames, TheScaleBarTakesFourToTwoHundredFiftyFiveDivisions)
     });
     EXPECT_NE(chosen, stored);
     EXPECT_EQ(codes, (std::vector<uint16_t>{202}));
+}
+
+// A refused number gets its message at the field, and the stored value stays: 256 scale-bar
+// divisions, a legend length beyond what the stored tenths hold.
+TEST(GisFrames, ARefusedNumberShowsItsMessageAndKeepsTheStoredValue)
+{
+    TBorlexWindowDriver driver;
+    // The program's message box, as its start installs it.
+    BorlexUi_InstallHooks();
+    const std::shared_ptr<void> removeHooks(nullptr, [](void*) { BorlexUi_RemoveHooks(); });
+    auto bar = TW_Borlex::CreateRoot<TWClass_ScaleBar>();
+    bar->SetDividers(10);
+    EditInDialog<TWFRM_ScaleBar>(driver, *bar, [&](TWFRM_ScaleBar& page) {
+        EXPECT_EQ(TypeRefused(driver, page.EDDividerCount(), u"256"_s), u"This value lies outside the range from 4 to 255."_s);
+        EXPECT_EQ(page.EDDividerCount()->Text(), u"10"_s);
+    });
+    EXPECT_EQ(bar->Dividers(), 10);
+
+    auto items = TW_Borlex::CreateRoot<TWClass_VEZO_MapLegend_ItemOptions>();
+    items->SetPVInt16(TWClass_VEZO_MapLegend_ItemOptions::PropImageSize, 50);
+    EditInDialog<TWFRM_VEZO_MapLegend_ItemOptions>(driver, *items, [&](TWFRM_VEZO_MapLegend_ItemOptions& page) {
+        EXPECT_EQ(TypeRefused(driver, page.EDImageSize(), u"3277"_s), u"This value lies outside the range from 0 to 3276."_s);
+        EXPECT_EQ(page.EDImageSize()->Text(), u"5"_s);
+    });
+    EXPECT_EQ(items->ImageSize(), 50);
 }
 
 // The map rotation stores the typed angle and reports 203; an object method stores the chosen

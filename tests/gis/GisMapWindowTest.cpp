@@ -3321,16 +3321,13 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     QMenu* menu = OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver);
-    // Work of tools not built yet is offered disabled with its hint; the rest is enabled.
+    // The query of the layer has no parameters to change; the rest is enabled.
     using L = TEGIS_LegendCommands;
-    for (const int32_t number : {L::CmdChangeParameters, L::CmdRefresh}) {
-        QAction* entry = LegendEntry(*menu, number);
-        ASSERT_NE(entry, nullptr) << number;
-        EXPECT_FALSE(entry->isEnabled()) << number;
-        EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << number;
-    }
+    ASSERT_NE(LegendEntry(*menu, L::CmdChangeParameters), nullptr);
+    EXPECT_FALSE(LegendEntry(*menu, L::CmdChangeParameters)->isEnabled());
+    EXPECT_NE(LegendEntry(*menu, L::CmdChangeParameters)->toolTip(), LocalizedString(10250));
     for (const int32_t number :
-         {L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML, L::CmdExportKML,
+         {L::CmdRefresh, L::CmdZoomToLayer, L::CmdRemoveLayer, L::CmdExportSHP, L::CmdExportGML, L::CmdExportKML,
           L::CmdProperties, L::CmdPresentation, L::CmdFilterSelected, L::CmdInterpolation}) {
         QAction* entry = LegendEntry(*menu, number);
         ASSERT_NE(entry, nullptr) << number;
@@ -3352,6 +3349,33 @@ TEST_P(GisMapWindow, TheLegendsExportWritesTheLayerAsAShapefileThatOgrinfoReads)
         EXPECT_TRUE(info.Output.contains(u"POINT ("_s + QString::number(point.X, 'f', 2).chopped(1)))
             << point.X;
     }
+}
+
+// "Refresh" builds the layer anew from its query: a new kernel layer with the objects in its
+// place, active, the legend showing it and the view on its extent.
+TEST_P(GisMapWindow, TheLegendsRefreshBuildsTheLayerAnewInItsPlace)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+    const TW_GisLayer* before = window->Viewer().Layer(0);
+    // A zoomed-in view, so that the refresh shows the layer's extent again.
+    window->Viewer().SetZoom(window->Viewer().Zoom() * 8);
+    const TGisExtent zoomed = window->Viewer().VisibleExtent();
+    ChooseLegendEntry(*OpenLegendMenu(*window, window->Legend()->model()->index(0, 0), Driver),
+                      TEGIS_LegendCommands::CmdRefresh, Driver);
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+    const TW_GisLayer* after = window->Viewer().Layer(0);
+    EXPECT_NE(after, before) << "a new kernel layer";
+    EXPECT_EQ(window->Map()->ActiveLayer(), after);
+    const auto* vector = dynamic_cast<const TW_GisLayerVector*>(after);
+    ASSERT_NE(vector, nullptr);
+    EXPECT_EQ(vector->ShapeCount(), qsizetype(std::size(Expected)));
+    EXPECT_EQ(LegendTree(*window->Legend()), (QStringList{u"Boreholes"_s}));
+    EXPECT_GT(window->Viewer().VisibleExtent().XMax - window->Viewer().VisibleExtent().XMin,
+              zoomed.XMax - zoomed.XMin);
+    EXPECT_FALSE(window->MapChanged());
 }
 
 TEST_P(GisMapWindow, TheLegendsZoomToSelectionIsOfferedWithASelectionAndShowsTheSelectedObjects)

@@ -634,6 +634,44 @@ void TWClass_VEZO_Map::RefreshActiveLayerParams()
         FGISView->NotifyChanged();
 }
 
+bool TWClass_VEZO_Map::RefreshLayer(TWClass_VEZO_LayerElementar& layer, bool askFirst)
+{
+    GetCurrentMapSettingsFromGIS({scs_ActiveLayer});
+    if (askFirst && !layer.BeforeRefresh())
+        return false;
+    if (TW_GisLayer* old = layer.TatukLayer(); old && FGISView) {
+        if (FActiveLayer == old)
+            FActiveLayer = nullptr;
+        if (OnMapLayerRemoving)
+            OnMapLayerRemoving(old);
+        // The old kernel layer goes with its shapes.
+        FGISView->Remove(old);
+    }
+    TWClass_VEZO_LayerElementar* target = &layer;
+    layer.OnLayerLoaded = [this, target](TWClass_VEZO_LayerElementar& /*loaded*/) {
+        RestoreViewerOrder();
+        SetActiveLayer(target->TatukLayer());
+        if (FGISView)
+            FGISView->NotifyChanged();
+    };
+    layer.LoadType = UseCompleteLoading;
+    layer.BuildLayer(elm_Map);
+    return true;
+}
+
+bool TWClass_VEZO_Map::RefreshActiveLayer(bool askFirst)
+{
+    TWClass_VEZO_LayerElementar* layer = ActiveBorlexLayer();
+    if (!layer || !RefreshLayer(*layer, askFirst))
+        return false;
+    if (FGISView && FActiveLayer) {
+        const TGisExtent extent = FActiveLayer->Extent();
+        if (!extent.Empty)
+            FGISView->SetVisibleExtent(extent);
+    }
+    return true;
+}
+
 void TWClass_VEZO_Map::GetMapLoadErrors(QStringList& lines) const
 {
     for (TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers()) {

@@ -302,6 +302,11 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
     // The active map layer's stored settings go to its kernel layer again where they differ (a
     // property frame changed them), and the viewer is repainted.
     void RefreshActiveLayerParams();
+    // The layer built anew, completely, in its place in the viewer; with askFirst only when the
+    // layer agrees (a query layer asks for its parameters again). False when it did not.
+    bool RefreshLayer(TWClass_VEZO_LayerElementar& layer, bool askFirst);
+    // RefreshLayer of the active map layer, then the view shows its extent; false without one.
+    bool RefreshActiveLayer(bool askFirst);
     // How often the map was printed into a picture or device (the screen buffer saves the rest).
     int PrintCount() const { return FPrintCount; }
 

@@ -20,8 +20,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
          u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
-        {u"Map window legend: change parameters, refresh, display options of the source", u"[GISTOOL]",
-         u"listed in the legend's menu, disabled with their hint"},
+        {u"Map window legend: display options of the source", u"[GISTOOL]",
+         u"listed in the legend's menu, disabled with its hint"},
         {u"Data checks and calculations: replace general data", u"[LQUI]",
          u"listed, disabled with its hint (the run-time search-and-replace mask is not built)"},
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",

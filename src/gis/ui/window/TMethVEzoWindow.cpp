@@ -1167,6 +1167,7 @@ TEGIS_LegendState TMethVEzoWindow::LegendState() const
     state.Points = mapVector && mapVector->HasPoints();
     auto* query = dynamic_cast<TWClass_VEZO_LayerQuery*>(layer);
     state.QueryLayer = query != nullptr;
+    state.QueryParams = query && query->WQQuery() && query->WQQuery()->HasParams();
     return state;
 }
 
@@ -1206,10 +1207,10 @@ bool TMethVEzoWindow::BuildLegendMenu(const QModelIndex& at)
         return !FLegendMenu->isEmpty();
     if (!FLegendMenu->isEmpty())
         FLegendMenu->addSeparator();
-    notBuilt(add(*FLegendMenu, L::CmdChangeParameters, 2514, GlyphI_EditSysParam, true));
+    add(*FLegendMenu, L::CmdChangeParameters, 2514, GlyphI_EditSysParam, true);
     add(*FLegendMenu, L::CmdZoomToLayer, 11729, GlyphI_ZoomPage, false);
     add(*FLegendMenu, L::CmdZoomToSelection, 11730, GlyphI_ZoomIn, false);
-    notBuilt(add(*FLegendMenu, L::CmdRefresh, 1269, GlyphI_Refresh, false));
+    add(*FLegendMenu, L::CmdRefresh, 1269, GlyphI_Refresh, false);
     FLegendMenu->addSeparator();
     add(*FLegendMenu, L::CmdRemoveLayer, 4931, GlyphI_Delete, false);
     QMenu* groups = FLegendMenu->addMenu(BorlexListIcon(TBorlexPictureList::Glyphs, GlyphI_JoinGroups),
@@ -1326,6 +1327,14 @@ void TMethVEzoWindow::LegendCommand(int32_t number, const QString& argument)
     }
     case L::CmdRemoveLayer:
         RemoveActiveLayer();
+        break;
+    case L::CmdChangeParameters:
+    case L::CmdRefresh:
+        // Changing the parameters asks for them first; the legend shows the new kernel layer.
+        if (FBorlexMap->RefreshActiveLayer(number == L::CmdChangeParameters)) {
+            FillLegend();
+            RefreshControlStatus();
+        }
         break;
     case L::CmdZoomToLayer:
         FBorlexMap->ZoomToLayer();
