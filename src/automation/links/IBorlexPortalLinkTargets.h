@@ -22,6 +22,17 @@ public:
     {
         return {};
     }
+    // The query names and the quick-view selector names, sorted, of the layout layoutName of the
+    // layout list that holds the graphic of context; empty without such a layout or for a name
+    // that is not a plain name.
+    virtual QStringList LayoutQueryNames(const TW_Borlex& /*context*/, const QString& /*layoutName*/)
+    {
+        return {};
+    }
+    virtual QStringList LayoutQVCNames(const TW_Borlex& /*context*/, const QString& /*layoutName*/)
+    {
+        return {};
+    }
     // The quick-view configuration class of the number: its user name, image and the captions of
     // its portal parameters (parameterCount -1: it declares none). False for a number that is no
     // such class.

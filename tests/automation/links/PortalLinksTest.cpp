@@ -28,7 +28,10 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/portal/TPortalLinkTargets.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
+#include "graphics/documents/quickview/TW_QVC_Layers.h"
 #include "graphics/documents/quickview/TW_QVC_ScaleParamsVerScale.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
@@ -36,6 +39,10 @@
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
+#include "graphics/elements/portal/TW_PortalLinkMap.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "logs/elements/TW_DrawVarText.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -488,5 +495,72 @@ TEST(PortalLinks, TheLinkTargetsAreTheLayoutsAndReportsBesideTheLayout)
         report->SetLayoutListName(name);
         EXPECT_TRUE(offered(report, TWClass_WLGetPortalReport::PropReportName).isEmpty())
             << name.toStdString();
+    }
+}
+
+// A layout list with two layouts: a link of the first to the second offers, for its queries, the
+// frame query names of the second and lists its quick-view selectors, both sorted; a missing
+// destination or one with a path gives nothing.
+TEST(PortalLinks, AQueryOfALinkOffersTheQueriesOfTheDestinationLayout)
+{
+    using PortalLinksTestDetail::TreeTexts;
+    const PortalLinksTestDetail::TProgramLinkTargets targets;
+    auto list = TW_Borlex::CreateRoot<TWClass_LayoutList>();
+    auto target = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    target->SetIsLayout(true);
+    target->SetDescription(u"Target"_s);
+    auto* frame = target->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    auto* frameQueries = dynamic_cast<TWClass_WQFrameQueries*>(frame->DATA_FrameQueries());
+    ASSERT_NE(frameQueries, nullptr);
+    for (const QString& name : {u"Zones"_s, u"depth"_s, u"Layers"_s})
+        frameQueries->Queries()->AddSingleQuery()->SetQueryName(name);
+    target->QVClasses()->AddQVClass(TWClass_QVC_ScaleParamsVerScale::ClassNumber);
+    target->QVClasses()->AddQVClass(TWClass_QVC_Layers::ClassNumber);
+    list->AddLayout(*target);
+    auto source = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    source->SetIsLayout(true);
+    source->SetDescription(u"Source"_s);
+    TWClass_WLLink* sourceLink = source->GraphicObjects()
+                                     ->AddClassToCollection<TWClass_DrawPicture>()
+                                     ->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink()->WLLink();
+    sourceLink->SetLinkType(TWLinkType::glinkt_GetPortalPage);
+    sourceLink->LinkGetPortalPageNeeded()->Queries()->AddItem();
+    sourceLink->LinkGetPortalPageNeeded()->QLSettings()->AddItem();
+    const uint16_t sourceID = list->AddLayout(*source);
+    TWClass_Graphic* inList = list->GetLayoutByLListID(sourceID, false);
+    ASSERT_NE(inList, nullptr);
+    auto* picture = dynamic_cast<TWClass_DrawPicture*>(inList->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(picture, nullptr);
+    TWClass_WLLink* link = picture->Picture()->WLPortalLink()->WLConditionLinks()->ConditionLink(0)->WLLink();
+    TWClass_WLGetPortalPage* page = link->LinkGetPortalPageNeeded();
+    TWClass_WLQuery* query = page->Queries()->Item(0);
+    TWClass_WLQLSetting* setting = page->QLSettings()->Item(0);
+    const auto offered = [&] {
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        QString hint;
+        EXPECT_TRUE(picture->BuildParameterTree(query, TWClass_WLQuery::PropQueryName, hint, tree.get()));
+        return TreeTexts(*tree);
+    };
+    const auto selectors = [&] {
+        QStringList names;
+        TW_PortalLinkMap::AddLayoutQVCNames(*setting, names);
+        return names;
+    };
+    EXPECT_TRUE(offered().isEmpty());
+    EXPECT_TRUE(selectors().isEmpty());
+    page->SetLayoutName(u"Target"_s);
+    EXPECT_EQ(offered(), (QStringList{u"Target   [Target]"_s, u"  depth   [depth]"_s, u"  Layers   [Layers]"_s,
+                                      u"  Zones   [Zones]"_s}));
+    QString layers, scale;
+    int32_t image = -1;
+    TWClass_GraphicQVClasses::ClassDisplayInfo(TWClass_QVC_Layers::ClassNumber, layers, image);
+    TWClass_GraphicQVClasses::ClassDisplayInfo(TWClass_QVC_ScaleParamsVerScale::ClassNumber, scale, image);
+    QStringList expected{layers, scale};
+    expected.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(selectors(), expected);
+    for (const QString& name : {u"Missing"_s, u"../Target"_s, u"Source"_s}) {
+        page->SetLayoutName(name);
+        EXPECT_TRUE(offered().isEmpty()) << name.toStdString();
+        EXPECT_TRUE(selectors().isEmpty()) << name.toStdString();
     }
 }

@@ -5,6 +5,8 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/layoutlists/TW_LayoutList.h"
 #include "graphics/documents/layoutlists/TW_LayoutReferenceList.h"
+#include "graphics/documents/quickview/TW_GraphicQVClass.h"
+#include "graphics/documents/quickview/TW_GraphicQVClasses.h"
 #include "graphics/documents/quickview/TW_QVC_Elementar.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/layouts/TW_LayoutReport.h"
@@ -29,6 +31,34 @@ QStringList ReportNames(const TWClass_LayoutReports* reports)
             names.append(report->GetUserClassName());
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+bool IsPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') &&
+           !name.contains(u".."_s);
+}
+
+// The layout of the name in the layout list that holds the graphic of context; none.
+const TWClass_Graphic* DestinationLayout(const TW_Borlex& context, const QString& layoutName)
+{
+    if (!IsPlainName(layoutName))
+        return nullptr;
+    const auto* graphic =
+        static_cast<const TWClass_Graphic*>(context.GetParentClass(TWClass_Graphic::StaticClass()));
+    const auto* list = graphic ? static_cast<const TWClass_LayoutList*>(
+                                     graphic->GetParentClass(TWClass_LayoutList::StaticClass()))
+                               : nullptr;
+    if (!list)
+        return nullptr;
+    const int32_t id = list->GetLListIDByName(layoutName);
+    return id < 0 ? nullptr : list->GetLayoutByLListID(uint16_t(id), false);
+}
+
+void SortNames(QStringList& names)
+{
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
 }
 
 class TProgramPortalLinkTargets final : public IBorlexPortalLinkTargets
@@ -61,6 +91,27 @@ public:
             return ReportNames(list->Reports());
         }
         return {};
+    }
+
+    QStringList LayoutQueryNames(const TW_Borlex& context, const QString& layoutName) override
+    {
+        QStringList names;
+        if (const TWClass_Graphic* layout = DestinationLayout(context, layoutName))
+            layout->PORTAL_GetFrameQueryNames(names);
+        SortNames(names);
+        return names;
+    }
+
+    QStringList LayoutQVCNames(const TW_Borlex& context, const QString& layoutName) override
+    {
+        QStringList names;
+        const TWClass_Graphic* layout = DestinationLayout(context, layoutName);
+        const TWClass_GraphicQVClasses* classes = layout ? layout->QVClasses() : nullptr;
+        for (qsizetype i = 0; classes && i < classes->Count(); ++i)
+            if (const TWClass_GraphicQVClass* cls = classes->QVClass(i))
+                names.append(cls->GetUserClassName());
+        SortNames(names);
+        return names;
     }
 
     void AppendMacroParameters(const TW_Borlex& context, TLTO_CalculatedLocTypeVars& calcVars) override

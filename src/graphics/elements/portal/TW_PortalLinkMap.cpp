@@ -1,5 +1,6 @@
 #include "graphics/elements/portal/TW_PortalLinkMap.h"
 
+#include "automation/links/IBorlexPortalLinkTargets.h"
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
@@ -11,9 +12,11 @@
 #include "automation/links/TW_WLLinkParams.h"
 #include "automation/links/TW_WLObjectID.h"
 #include "automation/links/TW_WLQLSettingParam.h"
+#include "automation/links/TW_WLQuery.h"
 #include "automation/links/TW_WLQueryParam.h"
 #include "automation/links/TW_WLShowDocument.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
@@ -125,7 +128,37 @@ void AddObjectParameters(const TWClass_LoadedBorlexObject* object, TLTO_BuildFie
         object->ObjectDescriptor());
 }
 
+// The destination layout of the link above item; empty without one.
+QString DestinationLayoutName(const TW_Borlex& item)
+{
+    const auto* link = static_cast<const TWClass_WLLink*>(item.GetParentClass(TWClass_WLLink::StaticClass()));
+    QString layoutName;
+    if (!link || !link->GetDestinationLayout(layoutName))
+        return {};
+    return layoutName;
+}
+
 } // namespace TWPortalLinkMapDetail
+
+void TW_PortalLinkMap::AddLayoutQueryNames(const TW_Borlex& query, TWClass_BorlexTree& tree)
+{
+    const QString layoutName = TWPortalLinkMapDetail::DestinationLayoutName(query);
+    if (layoutName.isEmpty())
+        return;
+    const QStringList names = IBorlexPortalLinkTargets::Current().LayoutQueryNames(query, layoutName);
+    if (names.isEmpty())
+        return;
+    TWClass_BorlexTreeNode* root = tree.AddNameDescriptorNode(nullptr, layoutName, nullptr, 145, layoutName);
+    for (const QString& name : names)
+        tree.AddNameDescriptorNode(root, name, nullptr, 266, name);
+}
+
+void TW_PortalLinkMap::AddLayoutQVCNames(const TW_Borlex& setting, QStringList& list)
+{
+    const QString layoutName = TWPortalLinkMapDetail::DestinationLayoutName(setting);
+    if (!layoutName.isEmpty())
+        list.append(IBorlexPortalLinkTargets::Current().LayoutQVCNames(setting, layoutName));
+}
 
 void TW_PortalLinkMap::BuildLinkParameters(const TWClass_GraphicElementar& element,
                                            const TWClass_LoadedBorlexObject* currentObject,
@@ -163,5 +196,7 @@ void TW_PortalLinkMap::BuildLinkParameters(const TWClass_GraphicElementar& eleme
         AddObjectParameters(currentObject, O::lbtvo_addallheadtables, tree);
         element.AddDataSourceQueryParams(dataSourceQueryName, tree);
         AddObjectParameters(currentObject, O::lbtvo_locvars, tree);
+    } else if (propObject->InheritsFrom(TWClass_WLQuery::StaticClass())) {
+        AddLayoutQueryNames(*propObject, tree);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -49,4 +50,9 @@ public:
                                     const TWClass_LoadedBorlexObject* currentObject,
                                     const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
                                     const TW_Borlex* propObject, uint8_t propID = 0);
+    // The query names (a node captioned with the layout's name) and the quick-view selector names
+    // of the destination layout of the link above item, a layout of the same layout list; nothing
+    // without a destination layout.
+    static void AddLayoutQueryNames(const TW_Borlex& item, TWClass_BorlexTree& tree);
+    static void AddLayoutQVCNames(const TW_Borlex& item, QStringList& list);
 };
