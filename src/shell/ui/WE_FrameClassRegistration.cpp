@@ -10,6 +10,7 @@
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
+#include "gis/ui/frames/MapLayoutFrameRegistration.h"
 #include "gis/ui/frames/TopologyFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
@@ -97,6 +98,7 @@ void RegisterFrameClasses()
     RegisterSectionsFrameClasses(registry);
     RegisterChartsFrameClasses(registry);
     RegisterTopologyFrameClasses(registry);
+    RegisterMapLayoutFrameClasses(registry);
     RegisterExportFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).

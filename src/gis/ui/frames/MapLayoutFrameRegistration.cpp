@@ -1,0 +1,10 @@
+#include "gis/ui/frames/MapLayoutFrameRegistration.h"
+
+#include "gis/layout/TW_VEZO_MapNorthArrow.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapNorthArrow.h"
+#include "gui/TBorlexFrameClasses.h"
+
+void RegisterMapLayoutFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_VEZO_MapNorthArrow, TWFRM_VEZO_MapNorthArrow>();
+}
