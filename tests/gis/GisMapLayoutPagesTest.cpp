@@ -6,8 +6,12 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLegend.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
+#include "gis/layout/TW_VEZO_MapScaleBar.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapLegend.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapNorthArrow.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapScaleBar.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
@@ -22,7 +26,10 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "logs/elements/TW_DrawVarPicture.h"
 
+#include <QMessageBox>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +165,63 @@ TEST_F(GisMapLayoutPages, TheNorthArrowsRotationPointFollowsTheAngle)
     EXPECT_EQ(stored->NorthArrow()->Height(), 250);
     EXPECT_EQ(stored->NorthArrow()->Angle(), 0);
     EXPECT_DOUBLE_EQ(stored->NorthArrow()->UserRotationPointX(), 3500.5);
+}
+
+// The legend's and the scale bar's pages below the map picture: the millimetres typed are kept as
+// tenths (rounded), the scale bar's width as a whole percent clamped to 10..100; each change
+// redraws the element (201).
+TEST_F(GisMapLayoutPages, TheLegendAndTheScaleBarKeepTheTypedMillimetresAsTenths)
+{
+    EXPECT_TRUE(Steps.PageCaptions().contains(MapLayout().Legend()->GetUserClassName()));
+    ASSERT_NE(Steps.PickPageOf(MapLayout().Legend()), nullptr);
+    Driver.Settle();
+    auto* legendPage = ShownPage<TWFRM_VEZO_MapLegend>();
+    ASSERT_NE(legendPage, nullptr);
+    EXPECT_NE(legendPage->LineFrame()->GetPropertyClassObject(), nullptr) << "the border's line page";
+    Codes.clear();
+    const bool drawn = MapLayout().Legend()->DrawLegend();
+    Driver.Click(legendPage->CBDrawLegend());
+    Driver.Settle();
+    EXPECT_EQ(MapLayout().Legend()->DrawLegend(), !drawn);
+    Steps.TypeAndLeave(legendPage->EDX(), u"-50"_s);
+    Steps.TypeAndLeave(legendPage->EDXWide(), u"42,56"_s);
+    EXPECT_EQ(MapLayout().Legend()->XOffset(), -500);
+    EXPECT_EQ(MapLayout().Legend()->XWide(), 426);
+    ASSERT_FALSE(Codes.empty());
+    EXPECT_TRUE(std::all_of(Codes.begin(), Codes.end(), [](uint16_t code) { return code == 201; }));
+
+    ASSERT_NE(Steps.PickPageOf(MapLayout().ScaleBar()), nullptr);
+    Driver.Settle();
+    auto* barPage = ShownPage<TWFRM_VEZO_MapScaleBar>();
+    ASSERT_NE(barPage, nullptr);
+    Steps.TypeAndLeave(barPage->EDWidth(), u"35"_s);
+    EXPECT_EQ(MapLayout().ScaleBar()->ScaleBarWidthPercent(), 35);
+    // Outside 10..100 the field refuses the share and the stored one stays.
+    for (const QString& typed : {u"5"_s, u"150"_s}) {
+        QString refusal;
+        Driver.OnWindow(
+            u"the refusal"_s, [](QWidget& window) { return qobject_cast<QMessageBox*>(&window) != nullptr; },
+            [&](QWidget& window) {
+                auto& box = static_cast<QMessageBox&>(window);
+                refusal = box.text();
+                Driver.Click(box.buttons().value(0));
+            });
+        Steps.TypeAndLeave(barPage->EDWidth(), typed);
+        Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(refusal.contains(u"10"_s) && refusal.contains(u"100"_s)) << refusal.toStdString();
+        EXPECT_EQ(MapLayout().ScaleBar()->ScaleBarWidthPercent(), 35) << typed.toStdString();
+    }
+    Steps.TypeAndLeave(barPage->EDHeight(), u"5"_s);
+    Steps.TypeAndLeave(barPage->EDY(), u"7,5"_s);
+    EXPECT_EQ(MapLayout().ScaleBar()->ScaleBarHeight(), 50);
+    EXPECT_EQ(MapLayout().ScaleBar()->Y1(), 75);
+    // Back on the page, stored tenths show as whole millimetres.
+    ASSERT_NE(Steps.PickPageOf(MapLayout().Legend()), nullptr);
+    ASSERT_NE(Steps.PickPageOf(MapLayout().ScaleBar()), nullptr);
+    Driver.Settle();
+    barPage = ShownPage<TWFRM_VEZO_MapScaleBar>();
+    ASSERT_NE(barPage, nullptr);
+    EXPECT_EQ(barPage->EDY()->Value(), 7.0);
 }
 
 } // namespace GisMapLayoutPagesTest

@@ -10,7 +10,10 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLegend.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
+#include "gis/layout/TW_VEZO_MapScaleBar.h"
 #include "gis/layout/TW_VEZO_MiniLayout.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_BufferOptions.h"
@@ -22,7 +25,9 @@
 #include "gis/query/TW_VEZO_TopoOperations.h"
 #include "gis/query/TW_VEZO_TopoProcess.h"
 #include "gis/query/TW_VEZO_TopoProcesses.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapLegend.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapNorthArrow.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapScaleBar.h"
 #include "gis/ui/frames/TWFRM_VEZO_MiniLayout.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQLayerSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQSource.h"
@@ -375,7 +380,7 @@ TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack
     auto processes = TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
     TWClass_VEZO_TopoOperation* operation = processes->AddProcess()->VEZO_TopoOperations()->AddOperation();
     auto script = TW_Borlex::CreateRoot<TWClass_CommandScript>();
-    auto arrow = TW_Borlex::CreateRoot<TWClass_VEZO_MapNorthArrow>();
+    auto mapLayout = TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>();
     auto miniLayouts = TW_Borlex::CreateRoot<TWClass_VEZO_MiniLayouts>();
     struct TCase
     {
@@ -388,7 +393,9 @@ TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack
         {operation->VEZO_TSQSources()->Source(0)->VEZO_TSQLayerSource(),
          &FrameClassOf<TWFRM_VEZO_TSQLayerSource>()},
         {script.get(), &FrameClassOf<TWFRM_CommandScript>()},
-        {arrow.get(), &FrameClassOf<TWFRM_VEZO_MapNorthArrow>()},
+        {mapLayout->Legend(), &FrameClassOf<TWFRM_VEZO_MapLegend>()},
+        {mapLayout->NorthArrow(), &FrameClassOf<TWFRM_VEZO_MapNorthArrow>()},
+        {mapLayout->ScaleBar(), &FrameClassOf<TWFRM_VEZO_MapScaleBar>()},
         {miniLayouts->AddMiniLayout(), &FrameClassOf<TWFRM_VEZO_MiniLayout>()},
     };
     for (const TCase& c : cases) {

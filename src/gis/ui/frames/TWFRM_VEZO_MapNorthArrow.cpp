@@ -3,6 +3,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
+#include "gis/ui/frames/MapLayoutPageEdits.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -10,8 +11,6 @@
 
 #include <QButtonGroup>
 #include <QLineEdit>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,17 +28,6 @@ constexpr uint16_t TextCustom = 4721;
 // The selected element is redrawn; the changed area is redrawn and the graphic marked changed.
 constexpr uint16_t ChangeRedrawElement = 201;
 constexpr uint16_t ChangeRedrawArea = 203;
-
-// Tenths of a millimetre from the millimetres typed, and back with the remainder dropped.
-int16_t TenthsOfMillimetre(const TBorlexSpinEdit& edit)
-{
-    return static_cast<int16_t>(std::lround(edit.CheckedValue() * 10.0));
-}
-
-double Millimetres(int16_t tenths)
-{
-    return tenths / 10;
-}
 
 } // namespace TWFRM_VEZO_MapNorthArrowDetail
 
@@ -148,25 +136,13 @@ TBorlexSpinEdit* TWFRM_VEZO_MapNorthArrow::AddSpinEdit(QWidget* panel, const QSt
                                                        int x, int y)
 {
     using namespace TWFRM_VEZO_MapNorthArrowDetail;
-    auto* edit = new TBorlexSpinEdit(panel);
-    edit->setObjectName(name);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetFloatDecimals(1);
-    edit->SetMinValue(-1000000);
-    edit->SetMaxValue(1000000);
-    edit->setGeometry(x, y, 100, 22);
-    SetControlIdent(edit, ident);
-    connect(edit->Editor(), &QLineEdit::textChanged, this, [this, edit, ident] {
-        if (InSetup() || edit->IsEmpty() || !edit->HasValidText())
-            return;
-        ApplicationRunGuarded([this, edit, ident] {
-            if (TWClass_VEZO_MapNorthArrow* arrow = Arrow()) {
-                arrow->SetPVInt16(ident, TenthsOfMillimetre(*edit));
-                PropertyChange(ChangeRedrawElement);
-            }
-        });
-    });
-    return edit;
+    return AddMillimetreEdit(*this, panel, name, ident, x, y, -1000000, 1000000,
+                             [this, ident](int16_t tenths) {
+                                 if (TWClass_VEZO_MapNorthArrow* arrow = Arrow()) {
+                                     arrow->SetPVInt16(ident, tenths);
+                                     PropertyChange(ChangeRedrawElement);
+                                 }
+                             });
 }
 
 TWClass_VEZO_MapNorthArrow* TWFRM_VEZO_MapNorthArrow::Arrow() const
@@ -190,10 +166,10 @@ void TWFRM_VEZO_MapNorthArrow::SetupEdits()
     const TSetupGuard guard(this);
     if (const TWClass_VEZO_MapNorthArrow* arrow = Arrow()) {
         FCBDrawNorthArrow->setChecked(arrow->DrawNorthArrow());
-        FEDX->SetValue(Millimetres(arrow->X1()));
-        FEDY->SetValue(Millimetres(arrow->Y1()));
-        FEDWidth->SetValue(Millimetres(arrow->Width()));
-        FEDHeight->SetValue(Millimetres(arrow->Height()));
+        FEDX->SetValue(ShownMillimetres(arrow->X1()));
+        FEDY->SetValue(ShownMillimetres(arrow->Y1()));
+        FEDWidth->SetValue(ShownMillimetres(arrow->Width()));
+        FEDHeight->SetValue(ShownMillimetres(arrow->Height()));
         FSpinAngle->SetIntValue(arrow->Angle());
         FRBUserDefined->setChecked(arrow->RotationType() == rpt_UserPoint);
         FRBViewCenterPos->setChecked(arrow->RotationType() != rpt_UserPoint);
