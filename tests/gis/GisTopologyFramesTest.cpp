@@ -10,6 +10,11 @@
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
+#include "gis/layout/TW_VEZO_MapLayout.h"
+#include "gis/layout/TW_VEZO_MapLegend.h"
+#include "gis/layout/TW_VEZO_MapNorthArrow.h"
+#include "gis/layout/TW_VEZO_MapScaleBar.h"
+#include "gis/layout/TW_VEZO_MiniLayout.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/query/TW_VEZO_BufferOptions.h"
 #include "gis/query/TW_VEZO_TSQLayerSource.h"
@@ -20,11 +25,18 @@
 #include "gis/query/TW_VEZO_TopoOperations.h"
 #include "gis/query/TW_VEZO_TopoProcess.h"
 #include "gis/query/TW_VEZO_TopoProcesses.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapLegend.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapNorthArrow.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapScaleBar.h"
+#include "gis/ui/frames/TWFRM_VEZO_MiniLayout.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQLayerSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_TSQSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_TopoOperation.h"
 #include "gis/ui/window/TBorlexVEZOConditionPanel.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/lines/TW_Line.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -39,6 +51,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -287,14 +300,88 @@ TEST_F(GisTopologyLayerSourceFrame, CountsTheMatchesAndMergedOnesAfterEveryChang
     EXPECT_FALSE(frame.CBMerge()->isVisible());
 }
 
-// The pages registered for the topology objects and the command script, each opened from the
-// registry on a fresh object: filling the page writes nothing back, and its buttons have hints.
+// The mini graphic's page in the class-property dialog: a dragged transparency bar refreshes the
+// pictures once, after the last move; the same layout file in other letter case changes nothing;
+// a frame one pixel thinner drops the rendered pictures, a thicker one only post-processes them.
+TEST(GisMiniLayoutPage, TheTransparencyRefreshesOnceAndOnlyAThinnerFrameDropsThePictures)
+{
+    auto layouts = TW_Borlex::CreateRoot<TWClass_VEZO_MiniLayouts>();
+    TWClass_VEZO_MiniLayout* mini = layouts->AddMiniLayout();
+    mini->SetFileName(u"/srv/plans/Site.wlo"_s);
+    mini->SetAlpha(100);
+    mini->SetDrawOutLine(true);
+    mini->OutLine()->SetWidth(3);
+    const bool confirmed = EditInDialog<TWFRM_VEZO_MiniLayout>(
+        mini, true, [](TFRM_DLG_Frame& dialog, TWFRM_VEZO_MiniLayout& frame) {
+            auto* edited = dynamic_cast<TWClass_VEZO_MiniLayout*>(dialog.EditClass());
+            ASSERT_NE(edited, nullptr);
+            const auto loadLayout = [edited] {
+                edited->SetLoadedLayout(TW_Borlex::CreateRoot<TWClass_Graphic>());
+            };
+
+            // Ten steps with the arrow key, as a drag moves the bar: one refresh when it rests.
+            frame.TrackBarTransparency()->setFocus();
+            for (int i = 0; i < 10; ++i)
+                QTest::keyClick(frame.TrackBarTransparency(), Qt::Key_Right);
+            EXPECT_EQ(edited->Alpha(), 110);
+            EXPECT_EQ(frame.AlphaRefreshCount(), 0);
+            EXPECT_TRUE(frame.TransparencyTimer()->isActive());
+            EXPECT_EQ(frame.TransparencyTimer()->interval(), 250);
+            EXPECT_TRUE(frame.TransparencyTimer()->isSingleShot());
+            EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.TransparencyTimer()->isActive(); }));
+            EXPECT_EQ(frame.AlphaRefreshCount(), 1);
+
+            loadLayout();
+            EXPECT_EQ(frame.EditLayoutFile()->toolTip(), u"/srv/plans/Site.wlo"_s);
+            frame.EditLayoutFile()->setFocus();
+            frame.EditLayoutFile()->selectAll();
+            QTest::keyClicks(frame.EditLayoutFile(), u"/SRV/PLANS/SITE.WLO"_s);
+            QTest::keyClick(frame.EditLayoutFile(), Qt::Key_Tab);
+            EXPECT_EQ(edited->FileName(), u"/srv/plans/Site.wlo"_s);
+            EXPECT_NE(edited->LoadedLayout(), nullptr) << "the same file in other case keeps the pictures";
+            frame.EditLayoutFile()->setFocus();
+            frame.EditLayoutFile()->selectAll();
+            QTest::keyClicks(frame.EditLayoutFile(), u"/srv/plans/Wells.wlo"_s);
+            QTest::keyClick(frame.EditLayoutFile(), Qt::Key_Tab);
+            EXPECT_EQ(edited->FileName(), u"/srv/plans/Wells.wlo"_s);
+            EXPECT_EQ(frame.EditLayoutFile()->toolTip(), u"/srv/plans/Wells.wlo"_s);
+            EXPECT_EQ(edited->LoadedLayout(), nullptr);
+
+            // Shown as width + 1: 4. A thicker frame (6) keeps the pictures, a thinner (5) drops them.
+            ASSERT_TRUE(frame.EdWidthPixel()->isEnabled());
+            EXPECT_EQ(frame.EdWidthPixel()->IntValue(), 4);
+            struct TCase
+            {
+                QString Typed;
+                int Width;
+                bool Kept;
+            };
+            for (const TCase& c : {TCase{u"6"_s, 5, true}, TCase{u"5"_s, 4, false}}) {
+                loadLayout();
+                frame.EdWidthPixel()->setFocus();
+                frame.EdWidthPixel()->Editor()->selectAll();
+                QTest::keyClicks(frame.EdWidthPixel(), c.Typed);
+                QTest::keyClick(frame.EdWidthPixel(), Qt::Key_Tab);
+                EXPECT_EQ(edited->OutLine()->Width(), c.Width) << c.Typed.toStdString();
+                EXPECT_EQ(edited->LoadedLayout() != nullptr, c.Kept) << c.Typed.toStdString();
+            }
+        });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(mini->Alpha(), 110);
+    EXPECT_EQ(mini->FileName(), u"/srv/plans/Wells.wlo"_s);
+    EXPECT_EQ(mini->OutLine()->Width(), 4);
+}
+
+// The pages registered for the topology objects, the command script and the map layout parts, each opened
+// from the registry on a fresh object: filling the page writes nothing back, and its buttons have hints.
 TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack)
 {
     RegisterFrameClasses();
     auto processes = TW_Borlex::CreateRoot<TWClass_VEZO_TopoProcesses>();
     TWClass_VEZO_TopoOperation* operation = processes->AddProcess()->VEZO_TopoOperations()->AddOperation();
     auto script = TW_Borlex::CreateRoot<TWClass_CommandScript>();
+    auto mapLayout = TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>();
+    auto miniLayouts = TW_Borlex::CreateRoot<TWClass_VEZO_MiniLayouts>();
     struct TCase
     {
         TW_Borlex* Object;
@@ -306,6 +393,10 @@ TEST(GisTopologyFramesRegistry, EveryPageOpensOnAFreshObjectAndWritesNothingBack
         {operation->VEZO_TSQSources()->Source(0)->VEZO_TSQLayerSource(),
          &FrameClassOf<TWFRM_VEZO_TSQLayerSource>()},
         {script.get(), &FrameClassOf<TWFRM_CommandScript>()},
+        {mapLayout->Legend(), &FrameClassOf<TWFRM_VEZO_MapLegend>()},
+        {mapLayout->NorthArrow(), &FrameClassOf<TWFRM_VEZO_MapNorthArrow>()},
+        {mapLayout->ScaleBar(), &FrameClassOf<TWFRM_VEZO_MapScaleBar>()},
+        {miniLayouts->AddMiniLayout(), &FrameClassOf<TWFRM_VEZO_MiniLayout>()},
     };
     for (const TCase& c : cases) {
         const QString name = QString::fromLatin1(c.Frame->Name);

@@ -37,12 +37,12 @@ void TWClass_VEZO_MapLayout::InitProperties()
 {
     using namespace TWVEZOMapLayoutDetail;
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_VEZO_MapLayoutExtent>(PropExtent);
+    InitBorlexClass<TWClass_VEZO_MapLayoutExtent>(PropExtent, 1);
     InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(SitePlanFramesClass), PropFrames);
-    InitBorlexClass<TWClass_VEZO_MapLegend>(PropLegend);
-    InitBorlexClass<TWClass_VEZO_MapScaleBar>(PropScaleBar);
+    InitBorlexClass<TWClass_VEZO_MapLegend>(PropLegend, 2);
+    InitBorlexClass<TWClass_VEZO_MapScaleBar>(PropScaleBar, 4);
     InitBorlexClass<TWClass_VEZO_MapObjectLinks>(PropMapObjectLinks);
-    InitBorlexClass<TWClass_VEZO_MapNorthArrow>(PropNorthArrow);
+    InitBorlexClass<TWClass_VEZO_MapNorthArrow>(PropNorthArrow, 3);
     InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(OverlayManagerClass), PropOverlayManager);
 }
 

@@ -163,6 +163,13 @@ TW_Borlex* TWClass_DrawVarPicture::VEZOMapLayout() const
     return GetChildObject(PropVEZOMapLayout);
 }
 
+void TWClass_DrawVarPicture::TreeViewUI_CreateChildNodes()
+{
+    TWClass_DrawPicture::TreeViewUI_CreateChildNodes();
+    if (MapLayoutInterface())
+        TreeViewUI_AddChildClass(VEZOMapLayout());
+}
+
 IBorlexVEZOMapLayout* TWClass_DrawVarPicture::MapLayoutInterface() const
 {
     return dynamic_cast<IBorlexVEZOMapLayout*>(VEZOMapLayout());

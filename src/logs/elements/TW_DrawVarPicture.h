@@ -50,6 +50,8 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     int32_t ClassImageIndex() const override { return 48; }
     // The map layout extras; none until a map layout is stored with the element.
     TW_Borlex* VEZOMapLayout() const override;
+    // A map layout shows its parts (extent, legend, north arrow, scale bar) below the element.
+    void TreeViewUI_CreateChildNodes() override;
     TW_Borlex* GetVEZOMapLayout() const { return VEZOMapLayout(); }
     // The map layout child's interface; none when it has none.
     IBorlexVEZOMapLayout* MapLayoutInterface() const;

@@ -11,7 +11,6 @@
 #include "archive/ui/ArchiveUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "gis/ui/frames/GisFrameRegistration.h"
-#include "gis/ui/frames/TopologyFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "graphics/documents/ui/TWFRM_GraphicLayout.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -98,7 +97,6 @@ void RegisterFrameClasses()
     RegisterSectionsFrameClasses(registry);
     RegisterChartsFrameClasses(registry);
     RegisterGisFrameClasses(registry);
-    RegisterTopologyFrameClasses(registry);
     RegisterExportFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).

@@ -21,6 +21,7 @@
 #include "gis/query/TW_VEZO_MapObjectLink.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_VEZO_TSQLinkSource.h"
+#include "gis/ui/frames/MapLayoutFrameRegistration.h"
 #include "gis/ui/frames/TWFRM_QVC_MapRotation.h"
 #include "gis/ui/frames/TWFRM_ScaleBar.h"
 #include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
@@ -41,6 +42,7 @@
 #include "gis/ui/frames/TWFRM_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/TWFRM_VEZO_WebMapSettings.h"
 #include "gis/ui/frames/TWFRM_WebMap_Texts.h"
+#include "gis/ui/frames/TopologyFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 
 void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
@@ -72,4 +74,6 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     // The two texts of a web map template.
     registry.RegisterClass<TWClass_WebMap_MasterPage, TWFRM_WebMap_MasterPage>();
     registry.RegisterClass<TWClass_WebMap_MapScript, TWFRM_WebMap_MapScript>();
+    RegisterTopologyFrameClasses(registry);
+    RegisterMapLayoutFrameClasses(registry);
 }
