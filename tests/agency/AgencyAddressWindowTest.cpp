@@ -2,6 +2,8 @@
 // node, the working database clicked, OK, a firm typed into the grid key by key and changed; the
 // rows are read back afterwards.
 #include "AgencyWindowSupport.h"
+#include "DatabaseClientRows.h"
+#include "DatabaseTestServers.h"
 #include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -58,22 +60,45 @@ void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QS
     TypeAndTab(text);
 }
 
-TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
+class AgencyAddressWindow : public ::testing::TestWithParam<TTestBackend>
 {
+};
+
+// The rows of the SQL in the working database, fields joined by "|".
+QStringList WorkRows(TTestBackend backend, const QString& folder, const QString& sql)
+{
+    return DatabaseClientRows(backend, backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(), sql);
+}
+
+TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
+{
+    const TTestBackend backend = GetParam();
+    {
+        TPJO_Database probe(FDC_DataBase, u"Probe"_s);
+        QString whyNot;
+        if (backend != TTestBackend::SQLite && !OpenTestConnection(probe, backend, QString(), whyNot))
+            BORLEX_END_UNREACHABLE(backend, whyNot);
+    }
     TBorlexWindowDriver driver;
-    const auto [workFolder, archiveFolder] =
-        StartWithWorkAndArchive(driver, [](const QString& work, const QString& archive) {
+    const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(
+        driver,
+        [backend](const QString& work, const QString& archive) {
             QDir().mkpath(work);
             QDir().mkpath(archive);
             TPJO_Database setup(FDC_DataBase, u"Setup"_s);
             QString whyNot;
-            ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+            ASSERT_TRUE(OpenTestConnection(setup, backend, work, whyNot)) << whyNot.toStdString();
+            // A server database keeps the tables of the last run.
+            DropTestTables(setup, setup.OneTableSetPrefix());
+            for (const QString& table : {u"LOCPRMGR"_s, u"FIRMEN"_s, u"ADRESSEN"_s})
+                DropTestTable(setup, table);
             setup.TABLES_CheckSystemTables(true);
             TAgencyAddressTables(setup, TAgencyAddressEditor::Firms).Open();
             TPJO_Database other(FDC_DataBase, u"Other"_s);
             ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
             other.TABLES_CheckSystemTables(true);
-        });
+        },
+        {}, backend);
     ASSERT_FALSE(HasFatalFailure());
     // The program's second start in this process found the quiet code-list reader of the first
     // one's end: the program's reader reads the tables again.
@@ -124,7 +149,7 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         TypeAndTab(u"Müller"_s);
         TypeAndTab(u"Bohrfirma"_s);
         driver.Click(form, u"TB_Save"_s);
-        EXPECT_EQ(Rows(workFolder, u"SELECT FID, KURZNAME, FIRMENNAME, KLASSIFI FROM FIRMEN"_s),
+        EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, KURZNAME, FIRMENNAME, KLASSIFI FROM FIRMEN"_s),
                   QStringList{u"1|MÜ|Müller|BF"_s});
         // The firm's address on the level below it.
         QTabBar* levels = grid->LevelTabs();
@@ -138,7 +163,7 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         TypeAndTab(u"Postanschrift"_s);
         TypeAndTab(u"Jena"_s);
         driver.Click(form, u"TB_Save"_s);
-        EXPECT_EQ(Rows(workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s), QStringList{u"1|1|POST|Jena"_s});
+        EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s), QStringList{u"1|1|POST|Jena"_s});
         QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(0).center());
         // A change is asked for; Yes writes it.
         driver.OnMessageBox([&](const QString& text) { question = text; });
@@ -152,7 +177,7 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(refused, LocalizedString(2958).replace(u"%s"_s, u"FIRMEN,ADRESSEN"_s));
     EXPECT_EQ(question, LocalizedString(1685));
-    EXPECT_EQ(Rows(workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s), QStringList{u"1|Müller GmbH"_s});
+    EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s), QStringList{u"1|Müller GmbH"_s});
     // The firms' code list was read again from the database.
     TWClass_Dictionary* renewed = nullptr;
     for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)
@@ -163,5 +188,11 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     EXPECT_EQ(renewed->Codes()->Count(), 1);
     EXPECT_EQ(renewed->SEARCH_DefaultLong(u"1"_s, false), u"Müller GmbH"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, AgencyAddressWindow,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
 
 } // namespace AgencyAddressWindowTest

@@ -90,7 +90,8 @@ inline void PrepareTypes(TObjectDatabaseAccess& access, const QString& project)
 }
 
 // The two databases registered beside the program's own, and the archive exchange switched on.
-inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
+inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder,
+                              TTestBackend workBackend = TTestBackend::SQLite)
 {
     TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
     QStringList databases;
@@ -98,7 +99,7 @@ inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& 
     databases.append(QString::number(databases.size() + 1) + u"=Work"_s);
     databases.append(QString::number(databases.size() + 1) + u"=Archiv"_s);
     ini.WriteSectionValues(u"SystemDataBases"_s, databases);
-    ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, workFolder));
+    ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(workBackend, workFolder));
     ini.WriteString(u"Archiv"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, archiveFolder));
     ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
 }
@@ -111,10 +112,11 @@ struct TExchangeFolders
 };
 
 // The program started once for its folders, the two databases built there (fatal failures stop
-// it) and registered with the extra settings of the section SpecialFunctions, and started again.
+// it) and registered with the extra settings of the section SpecialFunctions, and started again;
+// the working database on the backend given, the archive a SQLite file.
 inline TExchangeFolders StartWithWorkAndArchive(
     TBorlexWindowDriver& driver, const std::function<void(const QString& work, const QString& archive)>& build,
-    const std::map<QString, QString>& specialFunctions = {})
+    const std::map<QString, QString>& specialFunctions = {}, TTestBackend workBackend = TTestBackend::SQLite)
 {
     driver.Start();
     driver.Stop();
@@ -122,7 +124,7 @@ inline TExchangeFolders StartWithWorkAndArchive(
     build(folders.Work, folders.Archive);
     if (::testing::Test::HasFatalFailure())
         return {};
-    RegisterDatabases(driver, folders.Work, folders.Archive);
+    RegisterDatabases(driver, folders.Work, folders.Archive, workBackend);
     {
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         for (const auto& [key, value] : specialFunctions)
