@@ -32,43 +32,9 @@ namespace AgencyAddressWindowTest {
 
 using namespace AgencyWindowSupport;
 
-// The text typed key by key into what has the focus, then Tab.
-void TypeAndTab(const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        // Latin-1 letters beyond ASCII are keys of their own code (Qt::Key_Udiaeresis ...).
-        if (c.unicode() < 0x80)
-            QTest::keyClicks(target, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-    if (QWidget* target = QApplication::focusWidget())
-        QTest::keyClick(target, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-// The cell clicked, then the text typed into it and Tab.
-void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
-{
-    QApplication::setActiveWindow(grid.window());
-    const QModelIndex index = grid.model()->index(grid.MainView()->RowOfRecordIndex(recordIndex), fieldIndex);
-    grid.scrollTo(index);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-    QApplication::processEvents();
-    TypeAndTab(text);
-}
-
 class AgencyAddressWindow : public ::testing::TestWithParam<TTestBackend>
 {
 };
-
-// The rows of the SQL in the working database, fields joined by "|".
-QStringList WorkRows(TTestBackend backend, const QString& folder, const QString& sql)
-{
-    return DatabaseClientRows(backend, backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(), sql);
-}
 
 TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
 {
@@ -189,10 +155,6 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     EXPECT_EQ(renewed->SEARCH_DefaultLong(u"1"_s, false), u"Müller GmbH"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AgencyAddressWindow,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_BACKEND_TESTS(AgencyAddressWindow);
 
 } // namespace AgencyAddressWindowTest

@@ -96,33 +96,6 @@ private:
     QString FPreviousFolder;
 };
 
-// The text typed key by key into what has the focus, then Tab.
-void TypeAndTab(const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        if (c.unicode() < 0x80)
-            QTest::keyClicks(target, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-    if (QWidget* target = QApplication::focusWidget())
-        QTest::keyClick(target, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-// The cell clicked, then the text typed into it and Tab.
-void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
-{
-    QApplication::setActiveWindow(grid.window());
-    const QModelIndex index = grid.model()->index(grid.MainView()->RowOfRecordIndex(recordIndex), fieldIndex);
-    grid.scrollTo(index);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-    QApplication::processEvents();
-    TypeAndTab(text);
-}
-
 class AgencyClientWindow : public ::testing::TestWithParam<TTestBackend>
 {
 };
@@ -257,10 +230,6 @@ TEST_P(AgencyClientWindow, TheKRUVMaskButtonOpensTheClientWindowCentredOnTheEdit
     EXPECT_EQ(clients->Dic_DatabaseLoadError.toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AgencyClientWindow,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_BACKEND_TESTS(AgencyClientWindow);
 
 } // namespace AgencyClientWindowTest

@@ -5,11 +5,14 @@
 // SQLite database read back, and the lines of the protocol window.
 
 #include "AgencyExchangeFixture.h"
+#include "DatabaseClientRows.h"
 #include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/config/TExtIniFile.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/ui/TBorlexCxGrid.h"
 #include "gui/TBorlexListView.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
@@ -17,6 +20,7 @@
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -157,6 +161,41 @@ inline void ChooseDatabase(TBorlexListView* list, const QString& name)
             item = list->topLevelItem(i);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The text typed key by key into what has the focus, then Tab.
+inline void TypeAndTab(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        // Latin-1 letters beyond ASCII are keys of their own code (Qt::Key_Udiaeresis ...).
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(target, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClick(target, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// The grid's cell clicked, then the text typed into it and Tab.
+inline void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+{
+    QApplication::setActiveWindow(grid.window());
+    const QModelIndex index = grid.model()->index(grid.MainView()->RowOfRecordIndex(recordIndex), fieldIndex);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QApplication::processEvents();
+    TypeAndTab(text);
+}
+
+// The rows of the SQL in the working database of the backend (a SQLite one lies in the folder),
+// fields joined by "|".
+inline QStringList WorkRows(TTestBackend backend, const QString& folder, const QString& sql)
+{
+    return DatabaseClientRows(backend, backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(), sql);
 }
 
 } // namespace AgencyWindowSupport

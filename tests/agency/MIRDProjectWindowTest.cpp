@@ -56,12 +56,6 @@ void BuildAgencyDatabase(TTestBackend backend, const QString& work, const QStrin
     other.TABLES_CheckSystemTables(true);
 }
 
-// The rows of the SQL in the working database, fields joined by "|".
-QStringList WorkRows(TTestBackend backend, const QString& folder, const QString& sql)
-{
-    return DatabaseClientRows(backend, backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(), sql);
-}
-
 class MIRDProjectWindow : public ::testing::TestWithParam<TTestBackend>
 {
 };
@@ -157,10 +151,6 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     EXPECT_FALSE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MIRDProjectWindow,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_BACKEND_TESTS(MIRDProjectWindow);
 
 } // namespace MIRDProjectWindowTest
