@@ -9,12 +9,12 @@
 #include "TBorlexWindowSteps.h"
 
 #include "agency/tables/TAgencyAddressTables.h"
-#include "database/model/TDictionaryDatabaseReader.h"
 #include "agency/ui/TMeth_KWEP_Adressen.h"
+#include "database/model/TDictionaryDatabaseReader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
-#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -61,7 +61,8 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
             setup.TABLES_CheckSystemTables(true);
             TAgencyAddressTables(setup, TAgencyAddressEditor::Firms).Open();
             TPJO_Database other(FDC_DataBase, u"Other"_s);
-            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
+            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot))
+                << whyNot.toStdString();
             other.TABLES_CheckSystemTables(true);
         },
         {}, backend);
@@ -129,7 +130,8 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         TypeAndTab(u"Postanschrift"_s);
         TypeAndTab(u"Jena"_s);
         driver.Click(form, u"TB_Save"_s);
-        EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s), QStringList{u"1|1|POST|Jena"_s});
+        EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s),
+                  QStringList{u"1|1|POST|Jena"_s});
         QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(0).center());
         // A change is asked for; Yes writes it.
         driver.OnMessageBox([&](const QString& text) { question = text; });
@@ -143,7 +145,8 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(refused, LocalizedString(2958).replace(u"%s"_s, u"FIRMEN,ADRESSEN"_s));
     EXPECT_EQ(question, LocalizedString(1685));
-    EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s), QStringList{u"1|Müller GmbH"_s});
+    EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s),
+              QStringList{u"1|Müller GmbH"_s});
     // The firms' code list was read again from the database.
     TWClass_Dictionary* renewed = nullptr;
     for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)

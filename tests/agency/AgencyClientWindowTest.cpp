@@ -10,14 +10,15 @@
 
 #include "agency/tables/TAgencyAddressTables.h"
 #include "agency/ui/TMeth_KRUV_Adressen.h"
+#include "commands/TW_MethodIdent.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TDictionaryDatabaseReader.h"
 #include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
-#include <QScreen>
-#include "database/model/TW_Database.h"
-#include "database/model/TW_Databases.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
@@ -36,8 +37,7 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "commands/TW_OpenMethods.h"
-#include "commands/TW_MethodIdent.h"
+#include <QScreen>
 
 #include <QApplication>
 #include <QPushButton>
@@ -154,8 +154,8 @@ TEST_P(AgencyClientWindow, TheKRUVMaskButtonOpensTheClientWindowCentredOnTheEdit
     // program's reader reads it from the database.
     TDictionaryDatabaseReader::Install();
     ASSERT_NE(DictionaryRegistration(), nullptr);
-    TWClass_DictionaryRegistrationItem* clients =
-        DictionaryRegistration()->AddRegistrationItem(u"PKAUFGEB"_s, u"Auftraggeber"_s, QString(), 1, 0, u","_s);
+    TWClass_DictionaryRegistrationItem* clients = DictionaryRegistration()->AddRegistrationItem(
+        u"PKAUFGEB"_s, u"Auftraggeber"_s, QString(), 1, 0, u","_s);
     clients->SetIsDatabaseDictionary(true);
     clients->SetDatabaseSource(u"LX_AUFGEB"_s);
     clients->SetDatabaseFieldCode(u"AUFGEB"_s);
@@ -168,8 +168,14 @@ TEST_P(AgencyClientWindow, TheKRUVMaskButtonOpensTheClientWindowCentredOnTheEdit
     ASSERT_FALSE(project.isEmpty());
     driver.ExpandNode(project);
     MapSheetFixture::StoreBorehole(*agency, u"MB0345"_s,
-                                   {1, u"KRUVSTV2"_s, u"B1"_s, u"0345"_s, MapSheetFixture::Sheet345H,
-                                    MapSheetFixture::Sheet345R, QString(), {}});
+                                   {1,
+                                    u"KRUVSTV2"_s,
+                                    u"B1"_s,
+                                    u"0345"_s,
+                                    MapSheetFixture::Sheet345H,
+                                    MapSheetFixture::Sheet345R,
+                                    QString(),
+                                    {}});
     const QStringList objects = ObjectsNodeOf(driver, u"Agency"_s, u"MB0345"_s);
     ASSERT_FALSE(objects.isEmpty());
     const QStringList all = ChildContaining(driver, objects, u"All"_s);
@@ -188,7 +194,8 @@ TEST_P(AgencyClientWindow, TheKRUVMaskButtonOpensTheClientWindowCentredOnTheEdit
     std::vector<QPushButton*> buttons;
     for (QPushButton* button : editor->MaskEditor()->findChildren<QPushButton*>())
         buttons.push_back(button);
-    std::sort(buttons.begin(), buttons.end(), [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
     ASSERT_EQ(buttons.size(), 2u);
     // Viewing: the button is offered only while editing.
     EXPECT_FALSE(buttons[0]->isEnabled());
@@ -223,7 +230,8 @@ TEST_P(AgencyClientWindow, TheKRUVMaskButtonOpensTheClientWindowCentredOnTheEdit
     };
     EXPECT_NEAR(frame.left(), placed(editorCentre.x(), frame.width(), screen.left(), screen.right()), 2);
     EXPECT_NEAR(frame.top(), placed(editorCentre.y(), frame.height(), screen.top(), screen.bottom()), 2);
-    EXPECT_EQ(DatabaseClientRows(backend, backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(),
+    EXPECT_EQ(DatabaseClientRows(backend,
+                                 backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(),
                                  u"SELECT AUFGEB, FIRMA, LAND FROM LX_AUFGEB"_s),
               QStringList{u"1|Müller|DE"_s});
     // The clients' code list was read again from the database.

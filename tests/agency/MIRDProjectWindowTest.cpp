@@ -34,21 +34,23 @@ void BuildAgencyDatabase(TTestBackend backend, const QString& work, const QStrin
         BORLEX_END_UNREACHABLE(backend, whyNot);
     // A server database keeps the tables of the last run.
     DropTestTables(setup, setup.OneTableSetPrefix());
-    const QStringList tables{u"BORLEX_MIRD_PRJ"_s, u"BORLEX_MIRD_PRJLOC"_s, u"INSTITUTIONEN"_s,
-                             u"BORLEX_PROFILPARAM_SHORT"_s, u"PROJEKTE"_s, u"PROJ_AUF"_s, u"LOCPRMGR"_s};
+    const QStringList tables{
+        u"BORLEX_MIRD_PRJ"_s, u"BORLEX_MIRD_PRJLOC"_s, u"INSTITUTIONEN"_s, u"BORLEX_PROFILPARAM_SHORT"_s,
+        u"PROJEKTE"_s,        u"PROJ_AUF"_s,           u"LOCPRMGR"_s};
     for (const QString& table : tables)
         DropTestTable(setup, table);
     setup.TABLES_CheckSystemTables(true);
     const auto name = [&setup](const QString& table) { return setup.WDO_SQLTableName(table); };
     const QStringList statements{
-          u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJ"_s) +
-              u" (PNR INTEGER, PBEZ VARCHAR(78), DB_USER VARCHAR(20), EDITABLE INTEGER)"_s,
-          u"INSERT INTO "_s + name(u"BORLEX_MIRD_PRJ"_s) + u" VALUES (10500, 'Bestand', 'ALLUSERS', 0)"_s,
-          u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJLOC"_s) +
-              u" (PNR INTEGER, PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), AUF_ID_NR INTEGER)"_s,
-          u"CREATE TABLE "_s + name(u"INSTITUTIONEN"_s) + u" (INST VARCHAR(4), TEXT VARCHAR(60))"_s,
-          u"INSERT INTO "_s + name(u"INSTITUTIONEN"_s) + u" VALUES ('LBG', 'Landesamt')"_s,
-          u"CREATE TABLE "_s + name(u"BORLEX_PROFILPARAM_SHORT"_s) + u" (PARAM_ID INTEGER, PARAM_TEXT VARCHAR(60))"_s};
+        u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJ"_s) +
+            u" (PNR INTEGER, PBEZ VARCHAR(78), DB_USER VARCHAR(20), EDITABLE INTEGER)"_s,
+        u"INSERT INTO "_s + name(u"BORLEX_MIRD_PRJ"_s) + u" VALUES (10500, 'Bestand', 'ALLUSERS', 0)"_s,
+        u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJLOC"_s) +
+            u" (PNR INTEGER, PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), AUF_ID_NR INTEGER)"_s,
+        u"CREATE TABLE "_s + name(u"INSTITUTIONEN"_s) + u" (INST VARCHAR(4), TEXT VARCHAR(60))"_s,
+        u"INSERT INTO "_s + name(u"INSTITUTIONEN"_s) + u" VALUES ('LBG', 'Landesamt')"_s,
+        u"CREATE TABLE "_s + name(u"BORLEX_PROFILPARAM_SHORT"_s) +
+            u" (PARAM_ID INTEGER, PARAM_TEXT VARCHAR(60))"_s};
     for (const QString& sql : statements)
         setup.ExecuteSQL(sql);
     TPJO_Database other(FDC_DataBase, u"Other"_s);
@@ -105,7 +107,8 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     driver.ExpectAllWindowsSeen();
     // (The message box lays the lines out anew: compared without the line breaks.)
     EXPECT_EQ(refusal.simplified(), QString(LocalizedString(1636) + u'.').simplified());
-    EXPECT_EQ(WorkRows(backend, work, u"SELECT PNR, PBEZ, FB_FIS, INST_IP FROM PROJEKTE"_s), QStringList{u"10000|Grube Nord|GE|LBG"_s});
+    EXPECT_EQ(WorkRows(backend, work, u"SELECT PNR, PBEZ, FB_FIS, INST_IP FROM PROJEKTE"_s),
+              QStringList{u"10000|Grube Nord|GE|LBG"_s});
     ASSERT_TRUE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
 
     // The object list: the project's rows of PROJ_AUF are the list's; Apply with an empty list
@@ -137,7 +140,8 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
                 return false;
         return true;
     }));
-    EXPECT_EQ(WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s), QStringList{u"10500|502"_s});
+    EXPECT_EQ(WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s),
+              QStringList{u"10500|502"_s});
 
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(2321)));
