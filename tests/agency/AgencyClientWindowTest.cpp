@@ -236,6 +236,22 @@ TEST_P(AgencyClientWindow, TheKRUVMaskButtonOpensTheClientWindowCentredOnTheEdit
               QStringList{u"1|Müller|DE"_s});
     // The clients' code list was read again from the database.
     EXPECT_EQ(clients->Dic_DatabaseLoadError.toStdString(), "");
+
+    // Opened again: a change of the row is asked for when OK posts it; Yes writes it.
+    QString question;
+    driver.OnWindow<TMeth_KRUV_Adressen>([&](TMeth_KRUV_Adressen& form) {
+        TBorlexCxGrid* grid = form.EditGrid();
+        ASSERT_NE(grid, nullptr);
+        TypeIntoCell(*grid, 0, 1, u"Herr"_s);
+        driver.OnMessageBox([&](const QString& text) { question = text; });
+        driver.Click(form, u"ButtonOK"_s);
+    });
+    driver.Click(buttons[0]);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question, LocalizedString(1685));
+    EXPECT_EQ(WorkRows(backend, folder, u"SELECT AUFGEB, ANREDE, FIRMA FROM LX_AUFGEB"_s),
+              QStringList{u"1|Herr|Müller"_s});
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(AgencyClientWindow);
