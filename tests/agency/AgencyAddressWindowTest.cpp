@@ -2,17 +2,19 @@
 // node, the working database clicked, OK, a firm typed into the grid key by key and changed; the
 // rows are read back afterwards.
 #include "AgencyWindowSupport.h"
+#include "DatabaseClientRows.h"
+#include "DatabaseTestServers.h"
 #include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
 #include "agency/tables/TAgencyAddressTables.h"
-#include "database/model/TDictionaryDatabaseReader.h"
 #include "agency/ui/TMeth_KWEP_Adressen.h"
+#include "database/model/TDictionaryDatabaseReader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
-#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -30,50 +32,40 @@ namespace AgencyAddressWindowTest {
 
 using namespace AgencyWindowSupport;
 
-// The text typed key by key into what has the focus, then Tab.
-void TypeAndTab(const QString& text)
+class AgencyAddressWindow : public ::testing::TestWithParam<TTestBackend>
 {
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        // Latin-1 letters beyond ASCII are keys of their own code (Qt::Key_Udiaeresis ...).
-        if (c.unicode() < 0x80)
-            QTest::keyClicks(target, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+};
+
+TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
+{
+    const TTestBackend backend = GetParam();
+    {
+        TPJO_Database probe(FDC_DataBase, u"Probe"_s);
+        QString whyNot;
+        if (backend != TTestBackend::SQLite && !OpenTestConnection(probe, backend, QString(), whyNot))
+            BORLEX_END_UNREACHABLE(backend, whyNot);
     }
-    if (QWidget* target = QApplication::focusWidget())
-        QTest::keyClick(target, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-// The cell clicked, then the text typed into it and Tab.
-void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
-{
-    QApplication::setActiveWindow(grid.window());
-    const QModelIndex index = grid.model()->index(grid.MainView()->RowOfRecordIndex(recordIndex), fieldIndex);
-    grid.scrollTo(index);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
-    QApplication::processEvents();
-    TypeAndTab(text);
-}
-
-TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
-{
     TBorlexWindowDriver driver;
-    const auto [workFolder, archiveFolder] =
-        StartWithWorkAndArchive(driver, [](const QString& work, const QString& archive) {
+    const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(
+        driver,
+        [backend](const QString& work, const QString& archive) {
             QDir().mkpath(work);
             QDir().mkpath(archive);
             TPJO_Database setup(FDC_DataBase, u"Setup"_s);
             QString whyNot;
-            ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+            ASSERT_TRUE(OpenTestConnection(setup, backend, work, whyNot)) << whyNot.toStdString();
+            // A server database keeps the tables of the last run.
+            DropTestTables(setup, setup.OneTableSetPrefix());
+            for (const QString& table : {u"LOCPRMGR"_s, u"FIRMEN"_s, u"ADRESSEN"_s})
+                DropTestTable(setup, table);
             setup.TABLES_CheckSystemTables(true);
             TAgencyAddressTables(setup, TAgencyAddressEditor::Firms).Open();
             TPJO_Database other(FDC_DataBase, u"Other"_s);
-            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
+            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot))
+                << whyNot.toStdString();
             other.TABLES_CheckSystemTables(true);
-        });
+        },
+        {}, backend);
     ASSERT_FALSE(HasFatalFailure());
     // The program's second start in this process found the quiet code-list reader of the first
     // one's end: the program's reader reads the tables again.
@@ -124,7 +116,7 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         TypeAndTab(u"Müller"_s);
         TypeAndTab(u"Bohrfirma"_s);
         driver.Click(form, u"TB_Save"_s);
-        EXPECT_EQ(Rows(workFolder, u"SELECT FID, KURZNAME, FIRMENNAME, KLASSIFI FROM FIRMEN"_s),
+        EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, KURZNAME, FIRMENNAME, KLASSIFI FROM FIRMEN"_s),
                   QStringList{u"1|MÜ|Müller|BF"_s});
         // The firm's address on the level below it.
         QTabBar* levels = grid->LevelTabs();
@@ -138,7 +130,8 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         TypeAndTab(u"Postanschrift"_s);
         TypeAndTab(u"Jena"_s);
         driver.Click(form, u"TB_Save"_s);
-        EXPECT_EQ(Rows(workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s), QStringList{u"1|1|POST|Jena"_s});
+        EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, ID, TYP, ORT FROM ADRESSEN"_s),
+                  QStringList{u"1|1|POST|Jena"_s});
         QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(0).center());
         // A change is asked for; Yes writes it.
         driver.OnMessageBox([&](const QString& text) { question = text; });
@@ -152,7 +145,8 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(refused, LocalizedString(2958).replace(u"%s"_s, u"FIRMEN,ADRESSEN"_s));
     EXPECT_EQ(question, LocalizedString(1685));
-    EXPECT_EQ(Rows(workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s), QStringList{u"1|Müller GmbH"_s});
+    EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s),
+              QStringList{u"1|Müller GmbH"_s});
     // The firms' code list was read again from the database.
     TWClass_Dictionary* renewed = nullptr;
     for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)
@@ -163,5 +157,7 @@ TEST(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     EXPECT_EQ(renewed->Codes()->Count(), 1);
     EXPECT_EQ(renewed->SEARCH_DefaultLong(u"1"_s, false), u"Müller GmbH"_s);
 }
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(AgencyAddressWindow);
 
 } // namespace AgencyAddressWindowTest

@@ -5,11 +5,14 @@
 // SQLite database read back, and the lines of the protocol window.
 
 #include "AgencyExchangeFixture.h"
+#include "DatabaseClientRows.h"
 #include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/config/TExtIniFile.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/ui/TBorlexCxGrid.h"
 #include "gui/TBorlexListView.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
@@ -17,6 +20,7 @@
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -126,7 +130,8 @@ inline void RegisterFolderDatabase(TExtIniFile& ini, const QString& name, const 
 }
 
 // The two databases registered beside the program's own, and the archive exchange switched on.
-inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder)
+inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& workFolder, const QString& archiveFolder,
+                              TTestBackend workBackend = TTestBackend::SQLite)
 {
     TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
     QStringList databases;
@@ -134,7 +139,7 @@ inline void RegisterDatabases(const TBorlexWindowDriver& driver, const QString& 
     databases.append(QString::number(databases.size() + 1) + u"=Work"_s);
     databases.append(QString::number(databases.size() + 1) + u"=Archiv"_s);
     ini.WriteSectionValues(u"SystemDataBases"_s, databases);
-    ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, workFolder));
+    ini.WriteString(u"Work"_s, u"FireDACConnection"_s, TestConnectionString(workBackend, workFolder));
     ini.WriteString(u"Archiv"_s, u"FireDACConnection"_s, TestConnectionString(TTestBackend::SQLite, archiveFolder));
     ini.WriteString(u"SpecialFunctions"_s, u"NetworkKWEP"_s, u"1"_s);
 }
@@ -147,12 +152,13 @@ struct TExchangeFolders
 };
 
 // The program started once for its folders, the two databases built there (fatal failures stop
-// it) and registered with the extra settings of the section SpecialFunctions, and started again.
-// With workConnection the working database is registered with that connection in place of its
-// SQLite folder.
+// it) and registered with the extra settings of the section SpecialFunctions, and started again;
+// the working database on the backend given, the archive a SQLite file. With workConnection the
+// working database is registered with that connection in place of the backend's.
 inline TExchangeFolders StartWithWorkAndArchive(
     TBorlexWindowDriver& driver, const std::function<void(const QString& work, const QString& archive)>& build,
-    const std::map<QString, QString>& specialFunctions = {}, const QString& workConnection = QString())
+    const std::map<QString, QString>& specialFunctions = {}, TTestBackend workBackend = TTestBackend::SQLite,
+    const QString& workConnection = QString())
 {
     driver.Start();
     driver.Stop();
@@ -160,7 +166,7 @@ inline TExchangeFolders StartWithWorkAndArchive(
     build(folders.Work, folders.Archive);
     if (::testing::Test::HasFatalFailure())
         return {};
-    RegisterDatabases(driver, folders.Work, folders.Archive);
+    RegisterDatabases(driver, folders.Work, folders.Archive, workBackend);
     {
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         for (const auto& [key, value] : specialFunctions)
@@ -195,6 +201,41 @@ inline void ChooseDatabase(TBorlexListView* list, const QString& name)
             item = list->topLevelItem(i);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The text typed key by key into what has the focus, then Tab.
+inline void TypeAndTab(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        // Latin-1 letters beyond ASCII are keys of their own code (Qt::Key_Udiaeresis ...).
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(target, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    if (QWidget* target = QApplication::focusWidget())
+        QTest::keyClick(target, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// The grid's cell clicked, then the text typed into it and Tab.
+inline void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+{
+    QApplication::setActiveWindow(grid.window());
+    const QModelIndex index = grid.model()->index(grid.MainView()->RowOfRecordIndex(recordIndex), fieldIndex);
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QApplication::processEvents();
+    TypeAndTab(text);
+}
+
+// The rows of the SQL in the working database of the backend (a SQLite one lies in the folder),
+// fields joined by "|".
+inline QStringList WorkRows(TTestBackend backend, const QString& folder, const QString& sql)
+{
+    return DatabaseClientRows(backend, backend == TTestBackend::SQLite ? folder + u"/test.db"_s : QString(), sql);
 }
 
 } // namespace AgencyWindowSupport

@@ -2,6 +2,8 @@
 // the agency's shows its projects, "New project" on the database node writes PROJEKTE and adds the
 // node, "Delete project" on that node removes both. The rows are read back afterwards.
 #include "AgencyWindowSupport.h"
+#include "DatabaseClientRows.h"
+#include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 
 #include "agency/projects/TMIRDProjects.h"
@@ -21,39 +23,57 @@ namespace MIRDProjectWindowTest {
 using namespace AgencyWindowSupport;
 
 // The agency's project list with one project for everyone, its object view, the institutions and
-// the profile parameters.
-void BuildAgencyDatabase(const QString& work, const QString& archive)
+// the profile parameters; the working database on the backend, the archive a SQLite file.
+void BuildAgencyDatabase(TTestBackend backend, const QString& work, const QString& archive)
 {
     QDir().mkpath(work);
     QDir().mkpath(archive);
     QString whyNot;
     TPJO_Database setup(FDC_DataBase, u"Setup"_s);
-    ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+    if (!OpenTestConnection(setup, backend, work, whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
+    // A server database keeps the tables of the last run.
+    DropTestTables(setup, setup.OneTableSetPrefix());
+    const QStringList tables{
+        u"BORLEX_MIRD_PRJ"_s, u"BORLEX_MIRD_PRJLOC"_s, u"INSTITUTIONEN"_s, u"BORLEX_PROFILPARAM_SHORT"_s,
+        u"PROJEKTE"_s,        u"PROJ_AUF"_s,           u"LOCPRMGR"_s};
+    for (const QString& table : tables)
+        DropTestTable(setup, table);
     setup.TABLES_CheckSystemTables(true);
-    for (const QString& sql :
-         {u"CREATE TABLE BORLEX_MIRD_PRJ (PNR INTEGER, PBEZ VARCHAR(78), DB_USER VARCHAR(20), EDITABLE INTEGER)"_s,
-          u"INSERT INTO BORLEX_MIRD_PRJ VALUES (10500, 'Bestand', 'ALLUSERS', 0)"_s,
-          u"CREATE TABLE BORLEX_MIRD_PRJLOC (PNR INTEGER, PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), "
-          u"AUF_ID_NR INTEGER)"_s,
-          u"CREATE TABLE INSTITUTIONEN (INST VARCHAR(4), TEXT VARCHAR(60))"_s,
-          u"INSERT INTO INSTITUTIONEN VALUES ('LBG', 'Landesamt')"_s,
-          u"CREATE TABLE BORLEX_PROFILPARAM_SHORT (PARAM_ID INTEGER, PARAM_TEXT VARCHAR(60))"_s})
+    const auto name = [&setup](const QString& table) { return setup.WDO_SQLTableName(table); };
+    const QStringList statements{
+        u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJ"_s) +
+            u" (PNR INTEGER, PBEZ VARCHAR(78), DB_USER VARCHAR(20), EDITABLE INTEGER)"_s,
+        u"INSERT INTO "_s + name(u"BORLEX_MIRD_PRJ"_s) + u" VALUES (10500, 'Bestand', 'ALLUSERS', 0)"_s,
+        u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJLOC"_s) +
+            u" (PNR INTEGER, PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), AUF_ID_NR INTEGER)"_s,
+        u"CREATE TABLE "_s + name(u"INSTITUTIONEN"_s) + u" (INST VARCHAR(4), TEXT VARCHAR(60))"_s,
+        u"INSERT INTO "_s + name(u"INSTITUTIONEN"_s) + u" VALUES ('LBG', 'Landesamt')"_s,
+        u"CREATE TABLE "_s + name(u"BORLEX_PROFILPARAM_SHORT"_s) +
+            u" (PARAM_ID INTEGER, PARAM_TEXT VARCHAR(60))"_s};
+    for (const QString& sql : statements)
         setup.ExecuteSQL(sql);
     TPJO_Database other(FDC_DataBase, u"Other"_s);
     ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
     other.TABLES_CheckSystemTables(true);
 }
 
-TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode)
+class MIRDProjectWindow : public ::testing::TestWithParam<TTestBackend>
 {
+};
+
+TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode)
+{
+    const TTestBackend backend = GetParam();
     TBorlexWindowDriver driver;
     driver.Start();
     driver.Stop();
     const QString work = driver.Folder() + u"work"_s;
     const QString archive = driver.Folder() + u"archive"_s;
-    BuildAgencyDatabase(work, archive);
-    ASSERT_FALSE(HasFatalFailure());
-    RegisterDatabases(driver, work, archive);
+    BuildAgencyDatabase(backend, work, archive);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    RegisterDatabases(driver, work, archive, backend);
     {
         TExtIniFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
         ini.WriteString(u"Work"_s, u"ProjectListDataSource"_s, u"BORLEX_MIRD_PRJ"_s);
@@ -87,7 +107,8 @@ TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode
     driver.ExpectAllWindowsSeen();
     // (The message box lays the lines out anew: compared without the line breaks.)
     EXPECT_EQ(refusal.simplified(), QString(LocalizedString(1636) + u'.').simplified());
-    EXPECT_EQ(Rows(work, u"SELECT PNR, PBEZ, FB_FIS, INST_IP FROM PROJEKTE"_s), QStringList{u"10000|Grube Nord|GE|LBG"_s});
+    EXPECT_EQ(WorkRows(backend, work, u"SELECT PNR, PBEZ, FB_FIS, INST_IP FROM PROJEKTE"_s),
+              QStringList{u"10000|Grube Nord|GE|LBG"_s});
     ASSERT_TRUE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
 
     // The object list: the project's rows of PROJ_AUF are the list's; Apply with an empty list
@@ -95,9 +116,10 @@ TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode
     {
         QString whyNot;
         TPJO_Database setup(FDC_DataBase, u"Rows"_s);
-        ASSERT_TRUE(OpenTestConnection(setup, TTestBackend::SQLite, work, whyNot)) << whyNot.toStdString();
+        ASSERT_TRUE(OpenTestConnection(setup, backend, work, whyNot)) << whyNot.toStdString();
         TMIRDProjects(setup).CheckObjectTable();
-        setup.ExecuteSQL(u"INSERT INTO PROJ_AUF (PROJ_PNR, AUF_ID_NR) VALUES (10000, 501), (10500, 502)"_s);
+        setup.ExecuteSQL(u"INSERT INTO "_s + setup.WDO_SQLTableName(u"PROJ_AUF"_s) +
+                         u" (PROJ_PNR, AUF_ID_NR) VALUES (10000, 501), (10500, 502)"_s);
     }
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
@@ -118,7 +140,8 @@ TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode
                 return false;
         return true;
     }));
-    EXPECT_EQ(Rows(work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s), QStringList{u"10500|502"_s});
+    EXPECT_EQ(WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s),
+              QStringList{u"10500|502"_s});
 
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(2321)));
@@ -128,8 +151,10 @@ TEST(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNode
     });
     driver.ClickCommand(LocalizedString(2321));
     driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(Rows(work, u"SELECT PNR FROM PROJEKTE"_s), QStringList());
+    EXPECT_EQ(WorkRows(backend, work, u"SELECT PNR FROM PROJEKTE"_s), QStringList());
     EXPECT_FALSE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
 }
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(MIRDProjectWindow);
 
 } // namespace MIRDProjectWindowTest

@@ -3,6 +3,7 @@
 
 #include "agency/projects/TMIRDProjects.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/resources/LocalizedString.h"
@@ -56,6 +57,16 @@ TEST(MIRDProjectOptions, OnlyNumbersAboveTheReservedRangeTakeTheirFourthColumn)
     for (const Case& c : {Case{9999, 0, 1}, Case{1, 0, 1}, Case{10000, 0, 0}, Case{12000, 3, 3}, Case{12000, 1, 1}}) {
         EXPECT_EQ(TMIRDProjects::OptionValue(c.Number, c.Fourth), c.Option) << c.Number << ' ' << c.Fourth;
         EXPECT_EQ(TMIRDProjects::Editable(TMIRDProjects::OptionValue(c.Number, c.Fourth)), c.Option == 0);
+    }
+}
+
+TEST(MIRDProjectQuery, TheQueryIsKnownByItsEnhancedDescriptionWhateverItsCase)
+{
+    for (const auto& [desc, expected] : std::initializer_list<std::pair<QString, bool>>{
+             {u"$MIRDPRJQUERY"_s, true}, {u"$mirdPrjQuery"_s, true}, {u"$MIRDPRJQUER"_s, false}, {QString(), false}}) {
+        TPJO_PrjDefObj definition;
+        definition.Obj_EnhDesc = desc;
+        EXPECT_EQ(definition.IsMIRDProjektQuery(), expected) << desc.toStdString();
     }
 }
 

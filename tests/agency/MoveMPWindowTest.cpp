@@ -126,7 +126,8 @@ TEST_P(MoveMPWindow, AFilterIsMovedFromItsNodeOntoTheChosenOne)
         BuildExchangeSchema(database, {u"W00001"_s});
         BuildWorkDatabase(database);
     };
-    StartWithWorkAndArchive(driver, build, {{u"NetworkKWEP"_s, u"0"_s}, {u"NetworkPlenk"_s, u"1"_s}}, serverConnection);
+    StartWithWorkAndArchive(driver, build, {{u"NetworkKWEP"_s, u"0"_s}, {u"NetworkPlenk"_s, u"1"_s}},
+                            TTestBackend::SQLite, serverConnection);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = ExchangeDefinitions();

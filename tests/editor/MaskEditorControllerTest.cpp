@@ -583,10 +583,9 @@ TEST(MaskEditorRules, MediaButtonsOpenFilesWhileViewing)
     EXPECT_TRUE(editor.UI().ButtonEnabled(buttons[1]));
 }
 
-// The KRUV mask's first button posts the main window's command that creates the KRUV system's
-// objects; that system is not built yet, so the button is disabled with its hint
-// while the second one stays usable.
-TEST(MaskEditorRules, TheKRUVCreateButtonIsDisabledWithItsHintUntilItsSystemIsBuilt)
+// The KRUV mask's first button posts the main window's command of the agency's client window; an
+// object outside the agency's database has it disabled while the second one stays usable.
+TEST(MaskEditorRules, TheKRUVCreateButtonIsDisabledOutsideTheAgencysDatabase)
 {
     TLayerObject object;
     object.AddTable(u"KRUVSTV2"_s, 2, {u"PETRO"_s}, false);
@@ -607,8 +606,6 @@ TEST(MaskEditorRules, TheKRUVCreateButtonIsDisabledWithItsHintUntilItsSystemIsBu
     controller.ShowData(true);
     const TMaskEditorMemoryUI& ui = *controller.MemoryUI();
     EXPECT_FALSE(ui.ButtonEnabled(buttons[0]));
-    ASSERT_NE(ui.Static(buttons[0]), nullptr);
-    EXPECT_EQ(ui.Static(buttons[0])->Hint, LocalizedString(10250));
     EXPECT_TRUE(ui.ButtonEnabled(buttons[1]));
 }
 

@@ -75,5 +75,5 @@ bool TPJO_PrjDefObj::IsDBMesQueryOrGroup() const
 
 bool TPJO_PrjDefObj::IsMIRDProjektQuery() const
 {
-    return Obj_EnhDesc == u"$MIRDPRJQUERY"_s;
+    return Is(Obj_EnhDesc, u"$MIRDPRJQUERY");
 }

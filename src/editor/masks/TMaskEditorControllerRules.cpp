@@ -36,7 +36,6 @@ namespace TMaskEditorControllerRulesDetail {
 // does nothing with it until that system is built, so its button is shown disabled with the hint
 // of a command not built.
 constexpr uint16_t KRUVCreateMessageCode = 26;
-constexpr uint16_t TextNotBuilt = 10250; // "This command is not part of this version of the program yet."
 
 bool Is(const QString& descriptor, const char16_t* code)
 {
@@ -90,12 +89,9 @@ void TMaskEditorController::RefreshButtonStates()
                 if (!BorlexObject)
                     enabled = false;
                 else if (n == 1)
-                    enabled = false;
+                    enabled = FInEditMode && BorlexObject->RUNTIME_LocCreateKRUV();
                 else if (n == 2)
                     enabled = true;
-                if (n == 1)
-                    FUI->SetButtonHint(button,
-                                       LocalizedString(TMaskEditorControllerRulesDetail::TextNotBuilt));
             }
             if (TMaskEditorControllerRulesDetail::Is(structure, u"ABDBSEP3") && n == 1)
                 enabled = FInEditMode;

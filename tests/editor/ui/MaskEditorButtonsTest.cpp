@@ -27,9 +27,10 @@
 using namespace Qt::StringLiterals;
 using namespace LayerTestSupport;
 
-// The KRUV mask's first button would post the main window's command that creates the KRUV system's
-// objects, which the main window does not carry out yet; the second one (the code search) works.
-TEST(MaskEditorButtons, TheKRUVCreateButtonIsDisabledWithItsHintAndAClickPostsNothing)
+// The KRUV mask's first button posts the main window's command of the agency's client window; an
+// object outside the agency's database has it disabled, so a click posts nothing; the second one
+// (the coordinate entry) works.
+TEST(MaskEditorButtons, TheKRUVCreateButtonIsDisabledOutsideTheAgencysDatabaseAndAClickPostsNothing)
 {
     TLayerObject object;
     object.AddTable(u"KRUVSTV2"_s, 2, {u"PETRO"_s}, false);
@@ -65,7 +66,6 @@ TEST(MaskEditorButtons, TheKRUVCreateButtonIsDisabledWithItsHintAndAClickPostsNo
                   [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_FALSE(buttons[0]->isEnabled());
-        EXPECT_EQ(buttons[0]->toolTip(), LocalizedString(10250));
         EXPECT_TRUE(buttons[1]->isEnabled());
         QTest::mouseClick(buttons[0], Qt::LeftButton);
         QCoreApplication::processEvents();
