@@ -105,7 +105,8 @@ TEST(GisFrames, EveryRegisteredFrameOpensWritesNothingAndItsButtonsSayWhatTheyDo
 {
     TBorlexFrameClasses registry;
     RegisterGisFrameClasses(registry);
-    ASSERT_EQ(registry.Entries().size(), 19u);
+    // The map module's frames, those of its topology processes and of a map in a layout among them.
+    ASSERT_EQ(registry.Entries().size(), 28u);
     const auto fresh = [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
         holder = TW_Borlex::CreateRoot(cls);
         return holder.get();
