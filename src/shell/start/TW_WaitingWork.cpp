@@ -20,8 +20,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
     static const std::vector<TBorlexWaitingWork> commands = {
         {u"Graphics window: measured-value chart tool", u"[CHARTEL]",
          u"places a time line that draws its axes and series; triangle, Piper, Durov, genesis, XY and Schoeller charts draw, the other kinds draw no picture yet"},
-        {u"Map window legend: display options of the source", u"[GISTOOL]",
-         u"listed in the legend's menu, disabled with its hint"},
         {u"Data checks and calculations: replace general data", u"[LQUI]",
          u"listed, disabled with its hint (the run-time search-and-replace mask is not built)"},
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
@@ -30,7 +28,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"the gridding run, the reference-day loader and the isoline run of a database are built; no window starts them yet"},
         {u"Publish and export window", u"[GEOUI]",
          u"the publication and export methods of a node are built and run headless; no window lists or starts them yet"},
-        {u"Main window code 26", u"[AGENCY2]", u"the KRUVSTV2 mask's button is disabled with its hint"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
         {u"Main window code 68", u"[PORTUI]",
          u"the start-up posts it for an incomplete online update; no window opens for it yet"},
