@@ -1,5 +1,6 @@
 #include "agency/ui/TDlgSamplesSelect.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexButton.h"
@@ -54,7 +55,7 @@ TDlgSamplesSelect::TDlgSamplesSelect(const TSampleMixer& mixer, uint16_t titleTe
     layout->addLayout(buttons);
     resize(420, 380);
     Fill();
-    connect(FRdBNew, &QRadioButton::toggled, this, [this] { Fill(); });
+    connect(FRdBNew, &QRadioButton::toggled, this, [this] { ApplicationRunGuarded([this] { Fill(); }); });
     connect(FButtonOK, &QPushButton::clicked, this, [this] { accept(); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }

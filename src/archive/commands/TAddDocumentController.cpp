@@ -588,7 +588,7 @@ int32_t TAddDocumentController::Finish()
     // One transaction: the document, each further file and the removal of the one it replaces.
     QStringList tooLarge;
     std::vector<TWClass_DocumentItem*> further;
-    TWClass_DocumentStructureNode* placed = nullptr;
+    std::vector<TWClass_DocumentStructureNode*> placed;
     try {
         FDatabase.WDODatabase()->WDO_RunInTransaction([&] {
             FDatabase.DOCUMENTS_AddDocument(*FItem, inDatabase);
@@ -597,14 +597,17 @@ int32_t TAddDocumentController::Finish()
             if (FOldItem)
                 FDatabase.DOCUMENTS_DeleteDocument(*FOldItem);
             if (FTargetFolder && FDocuments.DocumentStructure()) {
-                placed = FDocuments.DocumentStructure()->AddDocument(FTargetFolder, FItem->ADC_ID());
+                placed.push_back(FDocuments.DocumentStructure()->AddDocument(FTargetFolder, FItem->ADC_ID()));
+                for (const TWClass_DocumentItem* item : further)
+                    placed.push_back(FDocuments.DocumentStructure()->AddDocument(FTargetFolder, item->ADC_ID()));
                 FDatabase.DOCUMENTS_HandleStructure(tecmd_update, FDocuments);
             }
         });
     } catch (...) {
         // Nothing was written: the further items leave the set, the first stays for another try.
-        if (placed)
-            placed->FreeMySelf();
+        for (TWClass_DocumentStructureNode* node : placed)
+            if (node)
+                node->FreeMySelf();
         FAddedDocs.clear();
         for (TWClass_DocumentItem* item : further)
             FDocuments.DocumentItems()->FreeCollectionItem(item);

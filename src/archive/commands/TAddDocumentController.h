@@ -123,8 +123,8 @@ public:
     QString ActDesc() const { return FActDesc; }
 
     // ---- Step 2: writing
-    // The folder of the owner's document tree the new document goes into; the tree is written
-    // with the document, in its transaction. None: the caller places it.
+    // The folder of the owner's document tree the new documents go into; the tree is written
+    // with them, in their transaction. None: the caller places them.
     void SetTargetFolder(TWClass_DocumentStructureNode* folder) { FTargetFolder = folder; }
     // Writes the item and the further chosen files (one transaction per document); when
     // replacing, the old document is deleted. Answers the new id; the set keeps the item.

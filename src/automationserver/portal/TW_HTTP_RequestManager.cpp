@@ -75,6 +75,7 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
     // The hash is the worker's; a page from the cache needs no worker made for it.
     const int32_t hash = TWClass_HTTP_RequestWorker::RequestHashOf(request);
     if (hash != -1) {
+        const QString queryText = TBorlexWebRequest::FieldsText(request.QueryFields);
         // Only the look-up and the shared bytes are taken under the lock; the clock is read before.
         const double now = Now();
         bool found = false;
@@ -82,7 +83,8 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
             QMutexLocker locker(&FCacheItemListLock);
             for (const auto& item : FCacheItemList) {
                 auto* page = dynamic_cast<TCacheHTML*>(item.get());
-                if (!page || page->RequestHash != hash)
+                if (!page || page->RequestHash != hash || page->RequestType != requestType ||
+                    page->QueryText != queryText)
                     continue;
                 response.Content = page->ResponseBytes;
                 if (page->CacheOption.RenewExpirationTime)
@@ -196,6 +198,8 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
             page->TimeStamp = Now();
             page->CacheOption = from.CacheOption;
             page->RequestHash = from.RequestHash();
+            page->RequestType = from.RequestType;
+            page->QueryText = TBorlexWebRequest::FieldsText(from.Request->QueryFields);
             page->ResponseBytes = text.toUtf8();
             from.Response->Content = page->ResponseBytes;
             QMutexLocker locker(&FCacheItemListLock);

@@ -31,6 +31,11 @@ struct TCacheFile : TCacheItemBase
 struct TCacheHTML : TCacheItemBase
 {
     int32_t RequestHash = -1;
+    // What the page answers, compared after the hash: the kind of request and its query fields
+    // (two queries may share a hash, and another kind of request with the same fields wants
+    // something else than the page).
+    TBorlexHTTPRequestType RequestType = hrt_GetPortalPage;
+    QString QueryText;
     // The page as sent (UTF-8), kept once so that serving it copies no text.
     QByteArray ResponseBytes;
 };

@@ -34,6 +34,17 @@ BORLEX_CLASS_IMPL(TWClass_HTTP_RequestWorker, TW_Borlex)
 
 namespace TWHTTPRequestWorkerDetail {
 
+// A file name of the request as it may stand in a header line: control characters (a line break
+// would end the header) and quotes are left out.
+QString HeaderFileName(const QString& name)
+{
+    QString clean;
+    for (const QChar c : name)
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c != u'"')
+            clean.append(c);
+    return clean;
+}
+
 // The folders of the request's site for the producer: site root, and the temporary folder for
 // both temporary and output files.
 class TSiteEnvironment : public IBorlexPortalEnvironment
@@ -355,6 +366,9 @@ void TWClass_HTTP_RequestWorker::Execute()
         if (OnError)
             OnError(EC_Unknown, QString::fromLocal8Bit(e.what()),
                     Request->PathInfo + u'?' + TBorlexWebRequest::FieldsText(Request->RawQueryFields));
+    } catch (...) {
+        // Whatever else a producer raises ends this request, never the thread serving it.
+        ErrorPage();
     }
 }
 
@@ -448,6 +462,8 @@ void TWClass_HTTP_RequestWorker::GetPortalPage()
     const QString page = ProduceTemplate(result);
     if (OnRegisterStringResponse)
         OnRegisterStringResponse(*this, page);
+    else
+        Response->SetContentText(page);
 }
 
 void TWClass_HTTP_RequestWorker::GetPortalFile()
@@ -471,7 +487,7 @@ void TWClass_HTTP_RequestWorker::GetPortalReport()
     Response->ContentType = u"application/pdf"_s;
     Response->Content = TWHTTPRequestWorkerDetail::ResultBytes(result);
     Response->CustomHeaders.clear();
-    Response->SetCustomHeader(u"Content-Disposition"_s, u"attachment;filename="_s + params.ReportName() + u".PDF"_s);
+    Response->SetCustomHeader(u"Content-Disposition"_s, u"attachment;filename="_s + TWHTTPRequestWorkerDetail::HeaderFileName(params.ReportName()) + u".PDF"_s);
 }
 
 void TWClass_HTTP_RequestWorker::GetPortalData()
@@ -509,7 +525,7 @@ void TWClass_HTTP_RequestWorker::ShowDocument()
         QFile::remove(fileName);
     Response->ContentType = u"application/"_s + documentType;
     Response->CustomHeaders.clear();
-    Response->SetCustomHeader(u"Content-Disposition"_s, u"attachment;filename="_s + name + u'.' + documentType);
+    Response->SetCustomHeader(u"Content-Disposition"_s, u"attachment;filename="_s + TWHTTPRequestWorkerDetail::HeaderFileName(name) + u'.' + documentType);
 }
 
 void TWClass_HTTP_RequestWorker::GetDefaultPage()

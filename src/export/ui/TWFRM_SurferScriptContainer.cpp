@@ -36,8 +36,10 @@ TWFRM_SurferScriptContainer::TWFRM_SurferScriptContainer(QWidget* owner) : TW3Pr
     connect(FEditScripterPath, &QLineEdit::textChanged, this, [this] {
         if (InSetup())
             return;
-        if (TWClass_SurferScriptContainer* container = Container())
-            container->SetScripterPath(FEditScripterPath->text());
+        ApplicationRunGuarded([this] {
+            if (TWClass_SurferScriptContainer* container = Container())
+                container->SetScripterPath(FEditScripterPath->text());
+        });
     });
     TBorlexLabel::Place(panel, u"LBExecParam"_s, LocalizedStringColon(TextExecuteParam), 8, 56);
     FEditExecParam = new TBorlexEdit(panel);
@@ -47,8 +49,10 @@ TWFRM_SurferScriptContainer::TWFRM_SurferScriptContainer(QWidget* owner) : TW3Pr
     connect(FEditExecParam, &QLineEdit::textChanged, this, [this] {
         if (InSetup())
             return;
-        if (TWClass_SurferScriptContainer* container = Container())
-            container->SetScripterExecuteParam(FEditExecParam->text());
+        ApplicationRunGuarded([this] {
+            if (TWClass_SurferScriptContainer* container = Container())
+                container->SetScripterExecuteParam(FEditExecParam->text());
+        });
     });
 }
 

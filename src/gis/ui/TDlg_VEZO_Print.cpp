@@ -509,8 +509,8 @@ TWClass_DocumentItem* TDlg_VEZO_Print::AddTemplateToDocuments(TWClass_Graphic& g
     const int32_t id = AddGraphicAsDocument(*database, *FDocumentsOfObject, *FMapFolder, graphic, name);
     if (id < 0)
         return nullptr;
-    FReadAgain = ReadMapRootFolder(*database, *FMapADC);
-    return FReadAgain->FindADCObjectByID(id);
+    // The archive's dialog keeps the stored item in the set it wrote into.
+    return FDocumentsOfObject->FindADCObjectByID(id);
 }
 
 bool TDlg_VEZO_Print::EditGraphic(TWClass_QVLayout& layout)

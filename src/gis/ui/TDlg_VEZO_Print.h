@@ -46,9 +46,6 @@ public:
     TWClass_DocumentItem* FMapADC = nullptr;
     TWClass_DocumentsOfObject* FDocumentsOfObject = nullptr;
     TWClass_DocumentStructureNode* FMapFolder = nullptr;
-    // The document set read again after a template was stored (owned; the layouts keep pointing
-    // into the first one).
-    std::unique_ptr<TWClass_DocumentsOfObject> FReadAgain;
 
     // False without a dialog when the map has no database or its document is not in a folder of
     // the map's root folder; else shows the dialog modally: true when it was closed with OK.

@@ -122,8 +122,8 @@ TWFRM_ReportFooterLine::TWFRM_ReportFooterLine(QWidget* owner) : TW3PropertyFram
     connect(FCBAlpha, &QComboBox::currentTextChanged, this, [this, line](const QString& text) {
         ApplicationRunGuarded([this, line, &text] {
             L* footerLine = line();
-            bool valid = false;
-            const double alpha = QString(text).replace(u',', u'.').toDouble(&valid);
+            double alpha = 0;
+            const bool valid = Ext_TryStrToFloat(text, alpha);
             if (InSetup() || !footerLine || !valid)
                 return;
             footerLine->SetProbability_Alpha(alpha);
@@ -133,8 +133,8 @@ TWFRM_ReportFooterLine::TWFRM_ReportFooterLine(QWidget* owner) : TW3PropertyFram
     connect(FCBAlpha->lineEdit(), &QLineEdit::editingFinished, this, [this, line] {
         ApplicationRunGuarded([this, line] {
             const L* footerLine = line();
-            bool valid = false;
-            QString(FCBAlpha->currentText()).replace(u',', u'.').toDouble(&valid);
+            double alpha = 0;
+            const bool valid = Ext_TryStrToFloat(FCBAlpha->currentText(), alpha);
             if (InSetup() || !footerLine || valid)
                 return;
             {

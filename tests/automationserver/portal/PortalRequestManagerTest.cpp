@@ -87,9 +87,13 @@ TEST(PortalRequestManager, CachedPagesAnswerWithoutAWorker)
     AskManager(manager, hrt_GetPortalPage, u"/getportalpage?LAYOUT=log"_s, u"POST"_s);
     AskManager(manager, hrt_GetPortalPage, u"/getportalpage?LAYOUT=log&PageNumber=2"_s);
     EXPECT_EQ(manager.WorkersRun(), 4);
+    // The cached page is no answer to another kind of request with the same fields.
+    const TBorlexWebResponse data = AskManager(manager, hrt_GetPortalData, u"/getportaldata?LAYOUT=log"_s);
+    EXPECT_EQ(manager.WorkersRun(), 5);
+    EXPECT_NE(data.Content, first.Content);
     // Only registered requests are counted.
     EXPECT_EQ(portal.Server().ServerInfo()->Counter(TWClass_HTTP_ServerInfo::PropSTATISTIC_GetPortalPage), 4u);
-    EXPECT_EQ(manager.RequestsInTimeSlot(), 4);
+    EXPECT_EQ(manager.RequestsInTimeSlot(), 5);
     EXPECT_TRUE(manager.StatisticNeedSave());
 }
 
