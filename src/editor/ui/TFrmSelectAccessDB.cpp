@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QUuid>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +34,28 @@ TBorlexButton* SelectDBButton(QWidget* parent, const QString& name, const QStrin
     return button;
 }
 
+constexpr uint16_t TextNoTable = 12030;
+
+// The tables of an SQLite file, read without changing it; none when it does not open.
+QStringList SQLiteTableNames(const QString& fileName)
+{
+    QStringList names;
+    if (!QFileInfo(fileName).isFile())
+        return names;
+    const QString connection = u"SelectAccessDB-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection);
+        database.setDatabaseName(fileName);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (database.open())
+            names = database.tables(QSql::Tables);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 QString UpperFirst(QString text)
 {
     if (!text.isEmpty())
@@ -41,8 +65,8 @@ QString UpperFirst(QString text)
 
 } // namespace TFrmSelectAccessDBDetail
 
-TFrmSelectAccessDB::TFrmSelectAccessDB(uint16_t resCaption, QWidget* parent)
-    : QDialog(parent), FResCaption(resCaption)
+TFrmSelectAccessDB::TFrmSelectAccessDB(uint16_t resCaption, QWidget* parent, bool allowTableChoice)
+    : QDialog(parent), FResCaption(resCaption), FAllowTableChoice(allowTableChoice)
 {
     using namespace TFrmSelectAccessDBDetail;
     setObjectName(u"FrmSelectAccessDB"_s);
@@ -74,6 +98,22 @@ TFrmSelectAccessDB::TFrmSelectAccessDB(uint16_t resCaption, QWidget* parent)
     grid->addWidget(FRdBCreate, 1, 0);
     grid->addWidget(FLabCreate, 1, 1);
     grid->addWidget(FBtnCreate, 1, 2);
+    if (FAllowTableChoice) {
+        // A table belongs to a file: the registered databases are not offered.
+        FRdBSelect->hide();
+        FCBDatabases->hide();
+        FRdBCreate->setText(LocalizedStringColon(2523));
+        FLabTables = new TBorlexLabel(group);
+        FLabTables->setObjectName(u"LabTables"_s);
+        FLabTables->SetCaption(LocalizedStringColon(1173));
+        FCBTables = new QComboBox(group);
+        FCBTables->setObjectName(u"CBTables"_s);
+        FCBTables->setEditable(true);
+        FCBTables->setInsertPolicy(QComboBox::NoInsert);
+        FCBTables->setMinimumWidth(220);
+        grid->addWidget(FLabTables, 2, 0);
+        grid->addWidget(FCBTables, 2, 1, 1, 2);
+    }
     layout->addWidget(group);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
@@ -82,7 +122,8 @@ TFrmSelectAccessDB::TFrmSelectAccessDB(uint16_t resCaption, QWidget* parent)
     buttons->addWidget(FBtnOK);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    FRdBSelect->setChecked(true);
+    FRdBSelect->setChecked(!FAllowTableChoice);
+    FRdBCreate->setChecked(FAllowTableChoice);
     connect(FRdBSelect, &QRadioButton::toggled, this, [this] { UpdateChoice(); });
     connect(FBtnCreate, &QPushButton::clicked, this, [this] { BtnCreateClick(); });
     connect(FBtnOK, &QPushButton::clicked, this, [this] { FormCheck(); });
@@ -95,21 +136,51 @@ QString TFrmSelectAccessDB::NoDBFile()
     return u'<' + LocalizedString(2454) + u'>';
 }
 
+void TFrmSelectAccessDB::SetValue(const QString& value)
+{
+    const qsizetype bar = value.indexOf(u'|');
+    const QString file = bar < 0 ? value : value.left(bar);
+    FLabCreate->SetCaption(file.isEmpty() ? NoDBFile() : file);
+    FillTables();
+    if (FCBTables)
+        FCBTables->setEditText(bar < 0 ? QString() : value.mid(bar + 1));
+}
+
 void TFrmSelectAccessDB::UpdateChoice()
 {
     const bool select = FRdBSelect->isChecked();
     FCBDatabases->setEnabled(select);
     FBtnCreate->setEnabled(!select);
+    if (FCBTables)
+        FCBTables->setEnabled(FLabCreate->text() != NoDBFile());
+}
+
+void TFrmSelectAccessDB::FillTables()
+{
+    if (!FCBTables)
+        return;
+    const QString typed = FCBTables->currentText();
+    FCBTables->clear();
+    if (FLabCreate->text() != NoDBFile())
+        FCBTables->addItems(TFrmSelectAccessDBDetail::SQLiteTableNames(FLabCreate->text()));
+    FCBTables->setCurrentIndex(-1);
+    FCBTables->setEditText(typed);
+    UpdateChoice();
 }
 
 void TFrmSelectAccessDB::BtnCreateClick()
 {
     QString fileName;
+    if (FAllowTableChoice && FLabCreate->text() != NoDBFile())
+        fileName = FLabCreate->text();
     if (!ExecuteSaveFileDialog(u"SQLite (*.sqlite)|*.sqlite"_s, fileName)) {
-        FLabCreate->SetCaption(NoDBFile());
+        // The table step keeps the file it had: the table may still be changed.
+        if (!FAllowTableChoice)
+            FLabCreate->SetCaption(NoDBFile());
         return;
     }
     FLabCreate->SetCaption(fileName);
+    FillTables();
 }
 
 void TFrmSelectAccessDB::FormCheck()
@@ -127,6 +198,15 @@ void TFrmSelectAccessDB::FormCheck()
             return;
         }
         FResult.NewFile = FLabCreate->text();
+        if (FCBTables) {
+            FResult.TableName = FCBTables->currentText().trimmed();
+            if (FResult.TableName.isEmpty()) {
+                FResult = {};
+                MessageBoxRes(TFrmSelectAccessDBDetail::TextNoTable, FResCaption, mtError);
+                FCBTables->setFocus();
+                return;
+            }
+        }
     }
     accept();
 }
@@ -137,5 +217,22 @@ bool SelectAccessDatabase(uint16_t resCaption, TExportDatabaseChoice& choice)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice = dialog.Result();
+    return true;
+}
+
+bool SelectAccessDatabase(uint16_t resCaption, bool allowTableChoice, QString& value)
+{
+    if (!allowTableChoice) {
+        TExportDatabaseChoice choice;
+        if (!SelectAccessDatabase(resCaption, choice))
+            return false;
+        value = choice.DatabaseName.isEmpty() ? choice.NewFile : choice.DatabaseName;
+        return true;
+    }
+    TFrmSelectAccessDB dialog(resCaption, QApplication::activeWindow(), true);
+    dialog.SetValue(value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.Value();
     return true;
 }
