@@ -4,9 +4,9 @@
 #include "editor/ui/TBorlexCxGrid.h"
 #include "export/formats/TAGSExportFrameController.h"
 #include "export/formats/TW_PublicationMethodExportAGS.h"
+#include "export/ui/formats/ExportMethodPageServices.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -220,14 +220,7 @@ void TWFRM_PublicationMethodExportAGS::InstallRunHandlers()
 {
     using namespace TWFRM_PublicationMethodExportAGSDetail;
     TWClass_PublicationMethodExportAGS* method = Method();
-    method->OnExportProgressBegin = [](int32_t maxCount) {
-        ProgressAction_Start(TextAGSExport, maxCount, true);
-    };
-    method->OnExportProgress = [method](int32_t, int32_t, const QString& text) {
-        ProgressAction_SetActionTxtInc(text);
-        method->Cancel = UserAbortRequested();
-    };
-    method->OnExportProgressEnd = [](TWClass_PublicationMethod&) { ProgressAction_Stop(); };
+    InstallExportProgress(*method, TextAGSExport);
     // The method may outlive the page: a run without it does not start.
     const QPointer<TWFRM_PublicationMethodExportAGS> self(this);
     method->OnBeforeExecute = [this, self](TWClass_PublicationMethod&, bool& canExecute) {

@@ -2,7 +2,7 @@
 
 #include "export/formats/TGMSExportFrameController.h"
 #include "export/formats/TW_PublicationMethodExportGMS.h"
-#include "export/ui/formats/ExportUnitSystemList.h"
+#include "export/ui/formats/ExportMethodPageServices.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/Ext_FileDialogs.h"

@@ -3,9 +3,9 @@
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "export/formats/TKABExportFrameController.h"
 #include "export/formats/TW_PublicationMethodExportKAB.h"
+#include "export/ui/formats/ExportMethodPageServices.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTextButton.h"
@@ -63,14 +63,7 @@ void TWFRM_PublicationMethodExportKAB::SetupEdits()
     TWClass_PublicationMethodExportKAB* method = Method();
     if (!method)
         return;
-    method->OnExportProgressBegin = [](int32_t maxCount) {
-        ProgressAction_Start(TextExportKAB, maxCount, true);
-    };
-    method->OnExportProgress = [method](int32_t, int32_t, const QString& text) {
-        ProgressAction_SetActionTxtInc(text);
-        method->Cancel = UserAbortRequested();
-    };
-    method->OnExportProgressEnd = [](TWClass_PublicationMethod&) { ProgressAction_Stop(); };
+    InstallExportProgress(*method, TextExportKAB);
     ShowLabels();
 }
 

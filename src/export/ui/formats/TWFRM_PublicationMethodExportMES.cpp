@@ -6,7 +6,7 @@
 #include "export/formats/TW_MesExportOptions.h"
 #include "export/formats/TW_PublicationMethodExportMES.h"
 #include "export/publications/IBorlexPublicationNode.h"
-#include "export/ui/formats/ExportUnitSystemList.h"
+#include "export/ui/formats/ExportMethodPageServices.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"

@@ -3,8 +3,8 @@
 #include "commands/TW_MessageDialogs.h"
 #include "export/formats/TSEPExportFrameController.h"
 #include "export/formats/TW_PublicationMethodExportSEP.h"
+#include "export/ui/formats/ExportMethodPageServices.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -100,15 +100,7 @@ void TWFRM_PublicationMethodExportSEP::InstallRunHandlers()
                 return ExecuteSaveFileDialog(TSEPExportFrameController::CatalogFilter(), fileName, FolderKey);
             });
     };
-    method->OnExportProgressBegin = [](int32_t maxCount) {
-        ProgressAction_Start(TextSEPExport, maxCount, true);
-        ProgressAction_SetActionTxtInc(LocalizedString(TextMakeQuery));
-    };
-    method->OnExportProgress = [method](int32_t, int32_t, const QString& text) {
-        ProgressAction_SetActionTxtInc(text);
-        method->Cancel = UserAbortRequested();
-    };
-    method->OnExportProgressEnd = [](TWClass_PublicationMethod&) { ProgressAction_Stop(); };
+    InstallExportProgress(*method, TextSEPExport, TextMakeQuery);
     method->OnAfterExecute = [this, self](TWClass_PublicationMethod&) {
         if (self && FController)
             MessageDialogText(FController->AfterRunMessage(), LocalizedString(TextSEPExport), {mbOK}, mbOK,

@@ -1,4 +1,8 @@
-#include "export/ui/formats/ExportUnitSystemList.h"
+#include "export/ui/formats/ExportMethodPageServices.h"
+
+#include "export/publications/TW_PublicationMethod.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
 
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
@@ -22,4 +26,19 @@ bool FillExportUnitSystemList(QComboBox& list)
     }
     list.setCurrentIndex(list.findData(CurrentUserUnitSystemGUID()));
     return true;
+}
+
+void InstallExportProgress(TWClass_PublicationMethod& method, uint16_t captionText, uint16_t firstStepText)
+{
+    method.OnExportProgressBegin = [captionText, firstStepText](int32_t maxCount) {
+        ProgressAction_Start(captionText, maxCount, true);
+        if (firstStepText != 0)
+            ProgressAction_SetActionTxtInc(LocalizedString(firstStepText));
+    };
+    TWClass_PublicationMethod* sender = &method;
+    method.OnExportProgress = [sender](int32_t, int32_t, const QString& text) {
+        ProgressAction_SetActionTxtInc(text);
+        sender->Cancel = UserAbortRequested();
+    };
+    method.OnExportProgressEnd = [](TWClass_PublicationMethod&) { ProgressAction_Stop(); };
 }
