@@ -5,6 +5,7 @@
 #include "export/formats/TW_PublicationMethodExportKAB.h"
 #include "export/formats/TW_PublicationMethodExportMES.h"
 #include "export/formats/TW_PublicationMethodExportSEP.h"
+#include "export/formats/TW_PublicationMethodExportSHP.h"
 #include "export/gridding/TW_CommandScript.h"
 #include "export/gridding/TW_InterpolationExport.h"
 #include "export/ui/TWFRM_CommandScript.h"
@@ -14,6 +15,7 @@
 #include "export/ui/formats/TWFRM_PublicationMethodExportKAB.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportMES.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportSEP.h"
+#include "export/ui/formats/TWFRM_PublicationMethodExportSHP.h"
 #include "gui/TBorlexFrameClasses.h"
 
 void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
@@ -26,4 +28,5 @@ void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PublicationMethodExportGMS, TWFRM_PublicationMethodExportGMS>();
     registry.RegisterClass<TWClass_PublicationMethodExportSEP, TWFRM_PublicationMethodExportSEP>();
     registry.RegisterClass<TWClass_PublicationMethodExportKAB, TWFRM_PublicationMethodExportKAB>();
+    registry.RegisterClass<TWClass_PublicationMethodExportSHP, TWFRM_PublicationMethodExportSHP>();
 }

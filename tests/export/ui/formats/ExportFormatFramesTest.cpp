@@ -17,20 +17,25 @@
 #include "export/formats/TW_PublicationMethodExportKAB.h"
 #include "export/formats/TW_PublicationMethodExportMES.h"
 #include "export/formats/TW_PublicationMethodExportSEP.h"
+#include "export/formats/TW_PublicationMethodExportSHP.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportAGS.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportGMS.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportKAB.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportMES.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportSEP.h"
+#include "export/ui/formats/TWFRM_PublicationMethodExportSHP.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "gis/ui/TW_MapCanvas.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexRadioButton.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -39,6 +44,7 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -353,6 +359,40 @@ TEST(GMSExportFrame, TheGMSBoxStoresItsValue)
     ClickButton(frame->CbxGMSFormat());
     EXPECT_FALSE(method->UseGMS());
     EXPECT_FALSE(frame->CmbSchichtenverzeichnis()->isVisible());
+}
+
+// A documents node without cross-section graphics says so while the preview is built; the page
+// stays usable and the run is not offered.
+TEST(SHPExportFrame, ANodeWithoutSectionGraphicsSaysSoAndRunsNothing)
+{
+    TFakePublicationNode node;
+    node.NodeKind = IBorlexPublicationNode::TKind::Documents;
+    node.SHP = true;
+    node.DocumentIDs = QStringList{u"12"_s};
+    auto method = TW_Borlex::CreateRoot<TWClass_PublicationMethodExportSHP>();
+    method->WOMClass = &node;
+    method->InitMethod();
+    QStringList errors;
+    const TApplicationExceptionHook old = SetApplicationExceptionHook(
+        [&](const std::exception& e) { errors.append(QString::fromUtf8(e.what())); });
+    TPropertyFrameHost host(QSize(720, 520));
+    auto* frame = OpenFrame<TWFRM_PublicationMethodExportSHP>(host, method.get());
+    SetApplicationExceptionHook(old);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(u"The chosen folder contains no cross-section graphics."_s))
+        << errors.first().toStdString();
+    EXPECT_TRUE(
+        frame->LBHint()->text().startsWith(u"With this method you can use the existing cross-section"_s));
+    EXPECT_TRUE(frame->Pages()->isVisible());
+    EXPECT_FALSE(frame->LBProcessPreview()->isVisible());
+    EXPECT_EQ(frame->Pages()->tabText(0), u"Preview"_s);
+    EXPECT_EQ(frame->Pages()->tabText(1), u"Attribute table"_s);
+    EXPECT_EQ(frame->AttributeTable()->columnCount(), 0);
+    TMessageDialogRecorder messages;
+    method->Run();
+    EXPECT_FALSE(method->ExportOK);
+    EXPECT_TRUE(messages.Requests.empty());
 }
 
 // An existing file offers its tables; the value comes back as file and table joined by "|".
