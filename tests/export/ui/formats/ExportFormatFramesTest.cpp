@@ -226,6 +226,15 @@ TEST(AGSExportFrame, TheGridShowsWithFourOnlyAndKeepsItsOneRecord)
     QTest::keyClick(frame->Grid(), Qt::Key_Insert);
     frame->Grid()->InsertRecord();
     EXPECT_EQ(method->TRANTable()->RecordCount(), 1);
+    // A value typed key by key and left with Tab goes into the record as typed.
+    const int prod = int(method->TRANTable()->TableStructure()->FieldDefs()->FindFieldIndex(u"TRAN_PROD"_s));
+    view->SetFocusedFieldIndex(prod);
+    QTest::keyClick(frame->Grid(), 'S');
+    QTest::keyClicks(QApplication::focusWidget(), u"ite 1,5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    frame->Grid()->PostDataEdit();
+    EXPECT_EQ(method->TRANTable()->GetRecordFieldData(0, prod), u"Site 1,5"_s);
+    EXPECT_EQ(method->TRANTable()->RecordCount(), 1);
     ClickButton(frame->Rbt31());
     EXPECT_FALSE(method->UseVersion4);
     EXPECT_FALSE(frame->PanGrid()->isVisible());
