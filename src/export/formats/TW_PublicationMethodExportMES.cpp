@@ -71,10 +71,10 @@ struct TObjectColumn
     bool DepthUnit;
 };
 constexpr TObjectColumn LocationColumns[] = {
-    {u"LOCREG", u"PRJ_ID", u"PRJ_ID", false},      {u"LOCREG", u"LOCID", u"LOCID", false},
-    {u"LOCREG", u"INVID", u"LOCREG_INVID", false}, {u"LOCREG", u"SHORTNAME", u"SHORTNAME", false},
-    {u"LOCREG", u"LONGNAME", u"LONGNAME", false},  {u"LOCREG", u"XCOORD", u"XCOORD", false},
-    {u"LOCREG", u"YCOORD", u"YCOORD", false},      {u"LOCREG", u"ZCOORDB", u"ZCOORDB", true},
+    {u"LOCREG", u"PRJ_ID", u"PRJ_ID", false},        {u"LOCREG", u"LOCID", u"LOCID", false},
+    {u"LOCREG", u"INVID", u"LOCREG_INVID", false},   {u"LOCREG", u"SHORTNAME", u"SHORTNAME", false},
+    {u"LOCREG", u"LONGNAME", u"LONGNAME", false},    {u"LOCREG", u"XCOORD", u"XCOORD", false},
+    {u"LOCREG", u"YCOORD", u"YCOORD", false},        {u"LOCREG", u"ZCOORDB", u"ZCOORDB", true},
     {u"LOCREG", u"ZCOORDE", u"ZCOORDE", true},
 };
 constexpr TObjectColumn FilPrbColumns[] = {
@@ -174,8 +174,8 @@ private:
             excluded.insert(u"SMPTIME"_s);
         }
         if (!FMethod.ExportIdFields())
-            for (const QString& name :
-                 {u"INVID"_s, u"SMPID"_s, u"BORLEXGUID"_s, u"LOCREG_INVID"_s, u"PRJ_ID"_s, u"LOCID"_s})
+            for (const QString& name : {u"INVID"_s, u"SMPID"_s, u"BORLEXGUID"_s, u"LOCREG_INVID"_s, u"PRJ_ID"_s,
+                                        u"LOCID"_s})
                 excluded.insert(name);
         if (!FMethod.ExportObjectFields())
             for (const QString& name : {u"INVZBEG"_s, u"INVZEND"_s, u"SHORTNAME"_s, u"XCOORD"_s, u"YCOORD"_s,
@@ -213,8 +213,7 @@ private:
     }
 
     // The first row of the select into the named fields of every record.
-    static void FillColumns(TWClass_Table& table, const QStringList& targetNames,
-                            const QList<QStringList>& rows)
+    static void FillColumns(TWClass_Table& table, const QStringList& targetNames, const QList<QStringList>& rows)
     {
         if (rows.isEmpty())
             return;
@@ -257,8 +256,8 @@ private:
             auto parameters = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
             selection->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*parameters, dtfltp_ParametersOnly);
             for (qsizetype f = 0; f < parameters->Count(); ++f)
-                AddField(fields, loadedFields.FindFieldDef(parameters->GetFieldName(f)),
-                         parameters->GetFieldName(f), excluded);
+                AddField(fields, loadedFields.FindFieldDef(parameters->GetFieldName(f)), parameters->GetFieldName(f),
+                         excluded);
         }
 
         // The records mapped onto the fields by name.
@@ -278,24 +277,23 @@ private:
         // The registry data of the point's object, and of its filter or sample.
         const QString projectID = point.INVID.left(6);
         const int32_t objectID = point.INVID.mid(6, 4).toInt();
-        FillColumns(
-            *table,
-            {u"PRJ_ID"_s, u"LOCID"_s, u"LOCREG_INVID"_s, u"SHORTNAME"_s, u"LONGNAME"_s, u"XCOORD"_s,
-             u"YCOORD"_s, u"ZCOORDB"_s, u"ZCOORDE"_s},
-            FDatabase.WDO_ReadBoundRows(
-                u"SELECT PRJ_ID, LOCID, INVID, SHORTNAME, LONGNAME, XCOORD, YCOORD, ZCOORDB, ZCOORDE FROM "_s +
-                    FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
-                    u" WHERE PRJ_ID = ? AND LOCID = ?"_s,
-                {projectID, objectID}));
+        FillColumns(*table,
+                    {u"PRJ_ID"_s, u"LOCID"_s, u"LOCREG_INVID"_s, u"SHORTNAME"_s, u"LONGNAME"_s, u"XCOORD"_s,
+                     u"YCOORD"_s, u"ZCOORDB"_s, u"ZCOORDE"_s},
+                    FDatabase.WDO_ReadBoundRows(
+                        u"SELECT PRJ_ID, LOCID, INVID, SHORTNAME, LONGNAME, XCOORD, YCOORD, ZCOORDB, ZCOORDE FROM "_s +
+                            FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+                            u" WHERE PRJ_ID = ? AND LOCID = ?"_s,
+                        {projectID, objectID}));
         const TMesPointRegType regType = RegType(FDescription, point.INVID);
         if (FFilPrb && IsFilPrb(regType)) {
             const QString registry = regType == mprt_FilReg ? u"LOC_FILREG"_s : u"LOC_PRBREG"_s;
             FillColumns(*table, {u"INVNAME"_s, u"INVZBEG"_s, u"INVZEND"_s},
-                        FDatabase.WDO_ReadBoundRows(
-                            u"SELECT INVNAME, INVZBEG, INVZEND FROM "_s +
-                                FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(registry)) +
-                                u" WHERE INVID = ?"_s,
-                            {point.INVID}));
+                        FDatabase.WDO_ReadBoundRows(u"SELECT INVNAME, INVZBEG, INVZEND FROM "_s +
+                                                        FDatabase.WDO_SQLTableName(
+                                                            FDatabase.WDO_GetPrefixTabName(registry)) +
+                                                        u" WHERE INVID = ?"_s,
+                                                    {point.INVID}));
         }
         if (!FMethod.UnitSystem().isEmpty())
             table->UNITSYSTEM_ConvertValues(FMethod.UnitSystem(), {});
@@ -366,8 +364,7 @@ bool TWClass_PublicationMethodExportMES::GetExecuteEnabled() const
     case meff_Excel:
         return !ExportOptions_Excel()->OutFileName().isEmpty();
     case meff_Access:
-        return !ExportOptions_Access()->OutFileName().isEmpty() &&
-               !ExportOptions_Access()->Tablename().isEmpty();
+        return !ExportOptions_Access()->OutFileName().isEmpty() && !ExportOptions_Access()->Tablename().isEmpty();
     case meff_CSV:
         return !ExportOptions_CSV()->OutFileName().isEmpty();
     case meff_GMS:
@@ -380,8 +377,7 @@ void TWClass_PublicationMethodExportMES::Execute()
 {
     FExportCount = 0;
     TPJO_Database* physical = Database ? Database->WDODatabase() : nullptr;
-    const TWClass_MeasurementDescription* description =
-        physical ? physical->MEASUREMENTS_Description() : nullptr;
+    const TWClass_MeasurementDescription* description = physical ? physical->MEASUREMENTS_Description() : nullptr;
     const TWClass_MeasurementDataType* dataType =
         description ? description->DATATYPE_ROOT_FindDataType(DataTypeDescriptor()) : nullptr;
     if (!dataType)
@@ -395,17 +391,14 @@ void TWClass_PublicationMethodExportMES::ReadFromRegistry()
 {
     // The settings are a convenience: a registry that cannot be read keeps the current values.
     try {
-        SetDataTypeDescriptor(
-            ExtReg_ReadString(RegistryKey, RegistrySection, u"DATATYPE"_s, DataTypeDescriptor()));
-        SetExportIdFields(
-            ExtReg_ReadInteger(RegistryKey, RegistrySection, u"ExportIDFields"_s, ExportIdFields()) != 0);
-        SetExportObjectFields(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"ExportObjectFields"_s,
-                                                 ExportObjectFields()) != 0);
+        SetDataTypeDescriptor(ExtReg_ReadString(RegistryKey, RegistrySection, u"DATATYPE"_s, DataTypeDescriptor()));
+        SetExportIdFields(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"ExportIDFields"_s, ExportIdFields()) != 0);
+        SetExportObjectFields(
+            ExtReg_ReadInteger(RegistryKey, RegistrySection, u"ExportObjectFields"_s, ExportObjectFields()) != 0);
         TWClass_ExportOptions_Excel* excel = ExportOptions_Excel();
         excel->SetHeaderType(static_cast<TWClass_Table::TMESExportHeaderType>(
             ExtReg_ReadInteger(RegistryKey, RegistrySectionExcel, u"HeaderType"_s, TWClass_Table::meh_None)));
-        excel->SetMesPointWorkSheets(ExtReg_ReadInteger(RegistryKey, RegistrySectionExcel,
-                                                        u"MesPointWorkSheets"_s,
+        excel->SetMesPointWorkSheets(ExtReg_ReadInteger(RegistryKey, RegistrySectionExcel, u"MesPointWorkSheets"_s,
                                                         excel->MesPointWorkSheets()) != 0);
         excel->SetStartExcel(
             ExtReg_ReadInteger(RegistryKey, RegistrySectionExcel, u"StartExcel"_s, excel->StartExcel()) != 0);
@@ -420,7 +413,6 @@ void TWClass_PublicationMethodExportMES::WriteToRegistry() const
     ExtReg_WriteInteger(RegistryKey, RegistrySection, u"ExportObjectFields"_s, ExportObjectFields() ? 1 : 0);
     const TWClass_ExportOptions_Excel* excel = ExportOptions_Excel();
     ExtReg_WriteInteger(RegistryKey, RegistrySectionExcel, u"HeaderType"_s, excel->HeaderType());
-    ExtReg_WriteInteger(RegistryKey, RegistrySectionExcel, u"MesPointWorkSheets"_s,
-                        excel->MesPointWorkSheets() ? 1 : 0);
+    ExtReg_WriteInteger(RegistryKey, RegistrySectionExcel, u"MesPointWorkSheets"_s, excel->MesPointWorkSheets() ? 1 : 0);
     ExtReg_WriteInteger(RegistryKey, RegistrySectionExcel, u"StartExcel"_s, excel->StartExcel() ? 1 : 0);
 }
