@@ -362,6 +362,12 @@ TEST(GMSExportFrame, TheGMSBoxStoresItsValue)
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->COBGLQ1()->count(), 2);
     EXPECT_EQ(frame->COBGLQ1()->itemText(0), u"Aquifers [0]"_s);
+    // The layer query chosen with the keyboard is stored and its lists follow.
+    frame->COBGLQ1()->setFocus();
+    QTest::keyClick(frame->COBGLQ1(), Qt::Key_Down);
+    EXPECT_EQ(method->LayerQuery(), frame->COBGLQ1()->currentText());
+    EXPECT_FALSE(method->LayerQuery().isEmpty());
+    EXPECT_EQ(frame->COBGLQ2()->count(), 0) << "the listed query has no multi-classification";
     EXPECT_FALSE(frame->CbxGMSFormat()->isChecked());
     ClickButton(frame->CbxGMSFormat());
     EXPECT_TRUE(method->UseGMS());
