@@ -1,0 +1,307 @@
+// The interpolation export window: what its status list says and offers, the parameter chosen in
+// the macro editor and kept per user, and a run of the gridding host whose contour lines fill the
+// result viewer and its attribute table.
+
+#include "BorlexTestSupport.h"
+#include "TBorlexWindowDriver.h"
+#include "TW_FakeTableReports.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
+#include "export/gridding/TW_CommandScript.h"
+#include "export/gridding/TW_InterpolationExport.h"
+#include "export/gridding/TW_SurferExportControl.h"
+#include "export/gridding/TW_SurferExportRun.h"
+#include "export/ui/gridding/TMethSurferExport.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisViewer.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace SurferExportWindowTest {
+
+// ---- The control, without widgets
+
+struct TStatusCase
+{
+    const char* What;
+    bool Template;
+    bool Host;
+    qsizetype Records;
+    qsizetype SingleQueries;
+    bool ViewerEmpty;
+    std::vector<int32_t> Images;
+    bool Calculate;
+};
+
+TEST(SurferExportControl, TheStatusListAndTheButtonsFollowTheState)
+{
+    const QTemporaryDir dir;
+    const QString host = dir.filePath(u"scripter"_s);
+    QFile file(host);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const TStatusCase cases[] = {
+        {"nothing", false, false, 0, 1, true, {93, 93, 93, 420}, false},
+        {"all there", true, true, 2, 1, true, {364, 364, 364, 420}, true},
+        {"one record", true, true, 1, 1, true, {364, 364, 93, 420}, false},
+        {"two sub-queries and results", true, true, 5, 2, false, {364, 364, 364, 420, 364}, true},
+        {"no host", true, false, 5, 1, false, {364, 93, 364, 364}, false},
+    };
+    for (const TStatusCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSurferExportControl control;
+        control.TemplateChosen = c.Template;
+        control.ScripterPath = c.Host ? u"\""_s + host + u"\""_s : dir.filePath(u"missing/scripter.exe"_s);
+        control.InputRecords = c.Records;
+        control.SingleQueries = c.SingleQueries;
+        control.ViewerEmpty = c.ViewerEmpty;
+        std::vector<int32_t> images;
+        QStringList texts;
+        for (const TSurferExportStatusLine& line : control.StatusLines()) {
+            images.push_back(line.ImageIndex);
+            texts.append(line.Text);
+        }
+        EXPECT_EQ(images, c.Images);
+        EXPECT_EQ(texts.first(), LocalizedString(c.Template ? 8152 : 8151));
+        EXPECT_EQ(texts.at(1), c.Host ? LocalizedString(8148)
+                                      : LocalizedStringFmt(3692, {dir.filePath(u"missing/scripter.exe"_s)}));
+        EXPECT_EQ(texts.last(), LocalizedString(c.ViewerEmpty ? 8157 : 8158));
+        EXPECT_EQ(control.CalculateEnabled(), c.Calculate);
+        EXPECT_EQ(control.StopEnabled(), !c.Calculate);
+        EXPECT_EQ(control.SaveEnabled(), !c.ViewerEmpty);
+        control.Running = true;
+        EXPECT_FALSE(control.CalculateEnabled());
+        EXPECT_FALSE(control.SaveEnabled());
+    }
+}
+
+TEST(SurferExportControl, TheMacroEditorsBracketsBecomeDollarsAndTemplatesWithoutNameAreScripts)
+{
+    EXPECT_EQ(TSurferExportControl::ParameterFromMacroText(u"[WST.WASSPNN]"_s), u"$WST.WASSPNN$"_s);
+    EXPECT_EQ(TSurferExportControl::ParameterFromMacroText(u"$GWS:GWDEPTH$"_s), u"$GWS:GWDEPTH$"_s);
+    EXPECT_FALSE(TSurferExportControl::CanChooseParameter(2));
+    EXPECT_TRUE(TSurferExportControl::CanChooseParameter(3));
+
+    auto templates = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    TWClass_CommandScripts* scripts = templates->ScriptContainer()->Scripts();
+    EXPECT_TRUE(TSurferExportControl::TemplateNames(scripts).isEmpty());
+    scripts->AddScript()->SetDisplayName(u"Inverse distance"_s);
+    scripts->AddScript();
+    EXPECT_EQ(TSurferExportControl::TemplateNames(scripts),
+              (QStringList{u"Inverse distance"_s, LocalizedString(5740)}));
+}
+
+TEST(SurferExportControl, TheParameterIsKeptPerUser)
+{
+    const QTemporaryDir dir;
+    const QString previous = ExtReg_RegistryFileName();
+    ExtReg_SetRegistryFileName(dir.filePath(u"registry.ini"_s));
+    EXPECT_EQ(TSurferExportControl::ReadUserParameter(), u"$WST:WASSPNN$"_s);
+    TSurferExportControl::WriteUserParameter(u"$WST.WASSPNN$"_s);
+    EXPECT_EQ(TSurferExportControl::ReadUserParameter(), u"$WST.WASSPNN$"_s);
+    EXPECT_TRUE(ReadFileBytes(dir.filePath(u"registry.ini"_s)).contains("SurferInterface"));
+    ExtReg_SetRegistryFileName(previous);
+}
+
+// ---- The window in the program
+
+class SurferExportWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Driver.Start();
+        FormerReports = IBorlexTableReports::Install(&Reports);
+        Query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        TWClass_WQSingleQuery* single = Query->SingleQueries()->AddSingleQuery();
+        single->TemplateDef()->TemplateDestFields()->SetDestXCOORDField(u"GWS.XCOORD"_s);
+        single->TemplateDef()->TemplateDestFields()->SetDestYCOORDField(u"GWS.YCOORD"_s);
+        FormerReader = TMethSurferExport::SetNodeReader([this](TWOM_Elementar*) {
+            TSurferExportNode node;
+            node.MesQuery = true;
+            node.Query = Query.get();
+            return node;
+        });
+    }
+
+    void TearDown() override
+    {
+        BorlexMethods().CloseAllBorlexMethods();
+        Driver.Settle();
+        TMethSurferExport::SetNodeReader(FormerReader);
+        IBorlexTableReports::Install(FormerReports);
+        Driver.Stop();
+    }
+
+    // The template set of the program's configuration: the host and the templates (name, script).
+    void WriteTemplates(const QString& host, const QList<QPair<QString, QString>>& scripts)
+    {
+        auto templates = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+        templates->ScriptContainer()->SetScripterPath(host);
+        for (const auto& [name, script] : scripts) {
+            TWClass_CommandScript* item = templates->ScriptContainer()->Scripts()->AddScript();
+            item->SetDisplayName(name);
+            item->SetDescriptionText(name + u" over the points of the query"_s);
+            item->SetScript(script);
+        }
+        templates->UpdateToFile(BorlexConfig()->ConfigSystem()->SurferTemplateFile());
+    }
+
+    // The window of the command as the tree starts it on a node.
+    TMethSurferExport* OpenWindow()
+    {
+        TBorlexMethodForm* form = ShowBorlexMethod(CWT_SurferExport, -1, QPoint(), ewpt_Ignore,
+                                                   Driver.Window().DatabasesRoot());
+        Driver.Settle();
+        return dynamic_cast<TMethSurferExport*>(form);
+    }
+
+    static QStringList StatusTexts(const TMethSurferExport& window)
+    {
+        QStringList texts;
+        auto* log = dynamic_cast<QListWidget*>(TBorlexWindowDriver::Child(window, u"LV_Log"_s));
+        for (int i = 0; log && i < log->count(); ++i)
+            texts.append(log->item(i)->text());
+        return texts;
+    }
+
+    static QString ShippedScript()
+    {
+        return QString::fromLatin1(ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/inverse-distance.bas")));
+    }
+
+    void WaterLevelRows()
+    {
+        for (const QByteArray& line : ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/waterlevels.csv")).split('\n')) {
+            const QList<QByteArray> items = line.trimmed().split(',');
+            if (items.size() == 3)
+                Reports.Rows.append({QString::fromLatin1(items[0]), QString::fromLatin1(items[1]),
+                                     QString::fromLatin1(items[2])});
+        }
+    }
+
+    TBorlexWindowDriver Driver;
+    TW_FakeTableReports Reports;
+    const IBorlexTableReports* FormerReports = nullptr;
+    TSurferExportNodeReader FormerReader;
+    std::unique_ptr<TWClass_WQQuery> Query;
+};
+
+TEST_F(SurferExportWindow, WithoutTemplatesNothingIsOfferedAndAMissingHostIsNamed)
+{
+    const QString host = Driver.Folder() + u"nowhere/scripter.exe"_s;
+    WriteTemplates(host, {});
+    Reports.Rows = {{u"1"_s, u"2"_s, u"3"_s}, {u"4"_s, u"5"_s, u"6"_s}};
+    TMethSurferExport* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), LocalizedString(3757));
+    EXPECT_EQ(ComboBoxItems(*dynamic_cast<QComboBox*>(TBorlexWindowDriver::Child(*window, u"CbxTemplates"_s))),
+              QStringList());
+    EXPECT_TRUE(dynamic_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(*window, u"Memo_ScriptDescription"_s))
+                    ->toPlainText()
+                    .isEmpty());
+    EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8151), LocalizedStringFmt(3692, {host}),
+                                                 LocalizedString(8153), LocalizedString(8157)}));
+    EXPECT_EQ(window->Control().StatusLines().front().ImageIndex, 93);
+    EXPECT_FALSE(TBorlexWindowDriver::Child(*window, u"Button_Calculate"_s)->isEnabled());
+    EXPECT_FALSE(TBorlexWindowDriver::Child(*window, u"TBtn_Calculate"_s)->isEnabled());
+    EXPECT_TRUE(TBorlexWindowDriver::Child(*window, u"TBtn_Stop"_s)->isEnabled());
+    EXPECT_FALSE(TBorlexWindowDriver::Child(*window, u"TBtn_Save"_s)->isEnabled());
+    // The data file is made, but without a template nothing is written into it.
+    EXPECT_TRUE(QFileInfo::exists(window->Run().DataFile()));
+    EXPECT_EQ(QFileInfo(window->Run().DataFile()).size(), 0);
+    // Every button says what it does.
+    for (const QString& name : {u"TBtn_Save"_s, u"TBtn_ChooseParam"_s, u"TBtn_Calculate"_s, u"TBtn_Stop"_s,
+                                u"TBtn_Help"_s, u"Button_EditScripts"_s, u"Button_Calculate"_s, u"ButtonCancel"_s})
+        EXPECT_FALSE(TBorlexWindowDriver::Child(*window, name)->toolTip().isEmpty()) << name.toStdString();
+}
+
+TEST_F(SurferExportWindow, TheParameterChosenInTheMacroEditorIsStoredWithDollarsAndBackAfterReopening)
+{
+    WriteTemplates(QStringLiteral(BORLEX_GRIDHOST), {{u"Inverse distance"_s, ShippedScript()}});
+    TMethSurferExport* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->SelectedParam(), u"$WST:WASSPNN$"_s);
+    Driver.OnWindow<TWFRM_DLG_EditMakro>([this](TWFRM_DLG_EditMakro& editor) {
+        EXPECT_EQ(editor.windowTitle(), LocalizedString(7308));
+        Driver.Type(editor, u"MemoMacro"_s, u"[WST.WASSPNN]"_s);
+        Driver.Click(editor, u"BtOK"_s);
+    });
+    Driver.Click(window->findChild<QToolButton*>(u"TBtn_ChooseParam"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(window->SelectedParam(), u"$WST.WASSPNN$"_s);
+    // The input is computed anew with the parameter as its third column.
+    EXPECT_EQ(Reports.Columns, (QStringList{u"$GWS:XCOORD$"_s, u"$GWS:YCOORD$"_s, u"$WST.WASSPNN$"_s}));
+
+    Driver.Click(window->findChild<QPushButton*>(u"ButtonCancel"_s));
+    ASSERT_TRUE(Driver.WaitFor([] { return BorlexMethods().FindMethodForm(CWT_SurferExport) == nullptr; }));
+    window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->SelectedParam(), u"$WST.WASSPNN$"_s);
+    EXPECT_EQ(Reports.Columns.value(2), u"$WST.WASSPNN$"_s);
+}
+
+TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableWithContourLines)
+{
+    WriteTemplates(QStringLiteral(BORLEX_GRIDHOST), {{u"Inverse distance"_s, ShippedScript()}});
+    WaterLevelRows();
+    TMethSurferExport* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8152), LocalizedString(8148),
+                                                 LocalizedString(8153), LocalizedString(8157)}));
+    // The US form of the shipped template: "," between the fields, "." in the numbers.
+    EXPECT_TRUE(ReadFileBytes(window->Run().DataFile()).startsWith(Reports.Rows.front().join(u',').toLatin1()));
+    auto* calculate = window->findChild<QPushButton*>(u"Button_Calculate"_s);
+    ASSERT_TRUE(calculate->isEnabled());
+    Driver.Click(calculate);
+    EXPECT_TRUE(window->Run().Running());
+    EXPECT_TRUE(window->findChild<QPushButton*>(u"Button_Stop"_s)->isVisible());
+    EXPECT_FALSE(calculate->isVisible());
+    ASSERT_TRUE(Driver.WaitFor([window] { return !window->Run().Running(); }, 60000));
+    Driver.Settle();
+    EXPECT_TRUE(calculate->isVisible());
+    ASSERT_EQ(window->Viewer().LayerCount(), 1);
+    auto* grid = window->findChild<QTableView*>(u"DBGrid1"_s);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->model(), nullptr);
+    EXPECT_GT(grid->model()->rowCount(), 0);
+    EXPECT_EQ(StatusTexts(*window).last(), LocalizedString(8158));
+    EXPECT_TRUE(window->findChild<QToolButton*>(u"TBtn_Save"_s)->isEnabled());
+    const TOutsideToolRun lines =
+        RunOutsideTool(u"ogrinfo"_s, {u"-ro"_s, u"-al"_s, u"-geom=SUMMARY"_s, window->Run().ContourFile()});
+    ASSERT_TRUE(OutsideToolSucceeded(lines));
+    EXPECT_TRUE(lines.Output.contains(u"LINESTRING"_s)) << lines.Output.toStdString();
+    EXPECT_TRUE(lines.Output.contains(u"Feature Count: "_s + QString::number(grid->model()->rowCount())))
+        << lines.Output.toStdString();
+
+    window->resize(900, 640);
+    Driver.Settle();
+    EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gridding/surfer-export-window.png"_s));
+}
+
+} // namespace SurferExportWindowTest
