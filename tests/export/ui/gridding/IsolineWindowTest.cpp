@@ -121,7 +121,8 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
     driver.Settle();
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(error, LocalizedStringFmt(7402, {program}));
+    // The box breaks the long line; the text is the same.
+    EXPECT_EQ(error.simplified(), LocalizedStringFmt(7402, {program}));
 }
 
 } // namespace IsolineWindowTest

@@ -301,7 +301,7 @@ TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableW
 
     window->resize(900, 640);
     Driver.Settle();
-    EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gridding/surfer-export-window.png"_s));
+    EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gridding/surfer-export-window"_s));
 }
 
 } // namespace SurferExportWindowTest
