@@ -27,6 +27,15 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
+#include "gui/TBorlexTreeView.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSystemQuery.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QComboBox>
@@ -302,6 +311,70 @@ TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableW
     window->resize(900, 640);
     Driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gridding/surfer-export-window"_s));
+}
+
+// A configured measurement query below the project's measuring points: its command opens the
+// window on the node's own query, from the click in the command list.
+TEST_F(SurferExportWindow, TheConfiguredMeasurementQueryOffersTheCommandAndItsClickOpensTheWindow)
+{
+    TMethSurferExport::SetNodeReader(FormerReader);
+    WriteTemplates(QStringLiteral(BORLEX_GRIDHOST), {{u"Inverse distance"_s, ShippedScript()}});
+    WaterLevelRows();
+    const QStringList project{u"Databases"_s, u"Borlex"_s, u"New project"_s};
+    Driver.ExpandNode({u"Databases"_s, u"Borlex"_s});
+    Driver.ExpandNode(project);
+    auto* projectNode = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(Driver.Node(project)));
+    ASSERT_NE(projectNode, nullptr);
+    TWOMDB_MesPoints* folder = projectNode->GetMesPointsNode();
+    ASSERT_NE(folder, nullptr);
+    QStringList folderPath;
+    for (const QString& child : Driver.ChildCaptions(project))
+        if (TBorlexTreeView::NodeData(Driver.Node(project + QStringList{child})) == folder)
+            folderPath = project + QStringList{child};
+    ASSERT_FALSE(folderPath.isEmpty());
+    Driver.ExpandNode(folderPath);
+    // A system query of two measuring points, as the configuration lists it for the project.
+    auto system = TW_Borlex::CreateRoot<TWClass_WQSystemQuery>();
+    system->FileName = Driver.Folder() + u"Levels.WSQ"_s;
+    TWClass_WQQuery& query = *system->GetWQQuery();
+    query.SetQueryName(u"Levels"_s);
+    query.SetQueryExecuteType(wqqet_group);
+    query.SetQueryResultType(wqqrt_mes);
+    query.QueryResult()->CheckAddProject(projectNode->PRJ_ID(), project.last());
+    for (const QString& invid : {u"BOH000001"_s, u"BOH000002"_s}) {
+        auto* object = query.QueryResult()->Objects()->AddClassToCollection<TWClass_WQResultObject>();
+        object->SetObjectType(tmofot_mespoint);
+        object->SetObjectIdent(invid);
+        object->SetVisName(invid);
+    }
+    query.QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    TWClass_WQSingleQuery* single = query.SingleQueries()->AddSingleQuery();
+    single->TemplateDef()->TemplateDestFields()->SetDestXCOORDField(u"LOCHEAD.XCOORD"_s);
+    single->TemplateDef()->TemplateDestFields()->SetDestYCOORDField(u"LOCHEAD.YCOORD"_s);
+    auto* node = dynamic_cast<TWOMDB_MesQuery*>(folder->AddSystemQueryKnoten(*system));
+    ASSERT_NE(node, nullptr);
+    QStringList nodePath;
+    for (const QString& child : Driver.ChildCaptions(folderPath))
+        if (TBorlexTreeView::NodeData(Driver.Node(folderPath + QStringList{child})) == node)
+            nodePath = folderPath + QStringList{child};
+    ASSERT_FALSE(nodePath.isEmpty());
+    ASSERT_TRUE(Driver.SelectNode(nodePath));
+    const auto list = Driver.CommandList();
+    const auto entry = std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& e) {
+        return e.Caption == LocalizedString(3757);
+    });
+    ASSERT_NE(entry, list.end());
+    EXPECT_TRUE(entry->Enabled);
+    EXPECT_NE(entry->Hint, LocalizedString(10250));
+    Driver.ClickCommand(LocalizedString(3757));
+    Driver.Settle();
+    auto* window = dynamic_cast<TMethSurferExport*>(BorlexMethods().FindMethodForm(CWT_SurferExport));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Reports.DataSource, u"->UTQREP"_s);
+    EXPECT_EQ(Reports.Columns, (QStringList{u"$LOCHEAD:XCOORD$"_s, u"$LOCHEAD:YCOORD$"_s, u"$WST:WASSPNN$"_s}));
+    EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8152), LocalizedString(8148),
+                                                 LocalizedString(8153), LocalizedString(8157)}));
+    EXPECT_TRUE(window->findChild<QPushButton*>(u"Button_Calculate"_s)->isEnabled());
 }
 
 } // namespace SurferExportWindowTest
