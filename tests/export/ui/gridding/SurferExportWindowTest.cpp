@@ -40,6 +40,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -311,6 +312,35 @@ TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableW
     window->resize(900, 640);
     Driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gridding/surfer-export-window"_s));
+
+    // The save menu as it pops up: into a file of the format; into the map only while a map
+    // window is open, which none is.
+    QMenu* menu = window->SaveMenu();
+    Q_EMIT menu->aboutToShow();
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), LocalizedString(1374));
+    EXPECT_EQ(entries[1]->text(), LocalizedString(10010));
+    ASSERT_NE(entries[0]->menu(), nullptr);
+    ASSERT_NE(entries[1]->menu(), nullptr);
+    EXPECT_TRUE(entries[0]->menu()->isEnabled());
+    EXPECT_FALSE(entries[1]->menu()->isEnabled());
+    QStringList formats;
+    for (const QAction* action : entries[0]->menu()->actions())
+        formats.append(action->text());
+    EXPECT_EQ(formats, (QStringList{LocalizedString(8518) + u"..."_s, LocalizedString(8519) + u"..."_s,
+                                    LocalizedString(8521) + u"..."_s, LocalizedString(8525) + u"..."_s,
+                                    LocalizedString(5024) + u"..."_s}));
+    const QString shapeFile = Driver.Folder() + u"contours.shp"_s;
+    Driver.OnFileDialog(shapeFile);
+    entries[0]->menu()->actions().first()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const TOutsideToolRun saved = RunOutsideTool(u"ogrinfo"_s, {u"-ro"_s, u"-al"_s, u"-so"_s, shapeFile});
+    ASSERT_TRUE(OutsideToolSucceeded(saved));
+    EXPECT_TRUE(saved.Output.contains(u"Line String"_s)) << saved.Output.toStdString();
+    EXPECT_TRUE(saved.Output.contains(u"Feature Count: "_s + QString::number(grid->model()->rowCount())))
+        << saved.Output.toStdString();
 }
 
 // A configured measurement query below the project's measuring points: its command opens the
