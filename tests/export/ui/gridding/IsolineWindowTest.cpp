@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,30 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
     EXPECT_TRUE(seen);
     // The box breaks the long line; the text is the same.
     EXPECT_EQ(error.simplified(), LocalizedStringFmt(7402, {program}));
+
+    // With the gridding host under the script host's name Proceed is offered, and no error shows.
+    QDir().mkpath(driver.Folder() + u"bin"_s);
+    const QString host = driver.Folder() + u"bin/Scripter.exe"_s;
+    ASSERT_TRUE(QFile::link(QStringLiteral(BORLEX_GRIDHOST), host));
+    WriteOptionFile(driver.ProgramDataFolder() + u"CONFIG/"_s, host, driver.Folder() + u"grids"_s);
+    bool offered = false;
+    driver.OnWindow<TSurferIso_Morlen>([&](TSurferIso_Morlen& window) {
+        offered = TBorlexWindowDriver::Child(window, u"BtnOK"_s)->isEnabled();
+        // A year that is no number is refused with its message; the reference day stays.
+        QStringList lines;
+        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+        driver.Type(window, u"P4_EdtYear"_s, u"20x0"_s);
+        QTest::keyClick(TBorlexWindowDriver::Child(window, u"P4_EdtYear"_s), Qt::Key_Tab);
+        driver.Settle();
+        EXPECT_FALSE(lines.filter(LocalizedStringFmt(7593, {u"20x0"_s})).isEmpty()) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"MEdDatum"_s))->text(),
+                  u"16.03.2020"_s);
+        driver.Click(window, u"BtnCancel"_s);
+    });
+    driver.ClickCommand(LocalizedString(3757));
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(offered);
 }
 
 } // namespace IsolineWindowTest
