@@ -4,6 +4,7 @@
 
 #include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_FakeTableReports.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
@@ -19,6 +20,7 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "querymodel/TW_WQQuery.h"
@@ -27,7 +29,21 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDef.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
+#include "database/model/TW_Database.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/model/TBorlexStream.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
+#include "gis/ui/window/TMethVEzoWindow.h"
 #include "gui/TBorlexTreeView.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_StringList.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -405,6 +421,77 @@ TEST_F(SurferExportWindow, TheConfiguredMeasurementQueryOffersTheCommandAndItsCl
     EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8152), LocalizedString(8148),
                                                  LocalizedString(8153), LocalizedString(8157)}));
     EXPECT_TRUE(window->findChild<QPushButton*>(u"Button_Calculate"_s)->isEnabled());
+}
+
+// With a map window open, the contour lines saved as a shapefile become a layer of that map.
+TEST_F(SurferExportWindow, SaveAndTransferIntoMapAddsTheContoursToTheOpenMap)
+{
+    WriteTemplates(QStringLiteral(BORLEX_GRIDHOST), {{u"Inverse distance"_s, ShippedScript()}});
+    WaterLevelRows();
+    const QStringList project{u"Databases"_s, u"Borlex"_s, u"New project"_s};
+    Driver.ExpandNode({u"Databases"_s, u"Borlex"_s});
+    Driver.ExpandNode(project);
+    auto* projectNode = dynamic_cast<TWOMDB_Project*>(TBorlexTreeView::NodeData(Driver.Node(project)));
+    ASSERT_TRUE(projectNode && projectNode->GetDatabase());
+    // An empty map of the project in the contours' system.
+    auto map = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    map->MapSettings()->SetEPSGCode(31467);
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Levels map"_s);
+    item->SetADC_TYPE(u"WGM"_s);
+    item->SetADCLink_PRJID(projectNode->PRJ_ID());
+    item->SetADCLink_INVID(u"PROJECT"_s);
+    item->SetADCLink_DatabaseName(u"Borlex"_s);
+    const QByteArray content = map->SaveToBytes();
+    item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+    item->SetADC_SIZE(int32_t(content.size()));
+    item->SetADC_DATETIME(46020.25);
+    projectNode->GetDatabase()->DOCUMENTS_AddDocument(*item, true);
+    projectNode->RefreshDocumentsNode();
+    // The description type of map layers, as the maps module's installation registers it.
+    TWClass_ObjectTypeDefinitions& definitions = *projectNode->GetDatabase()->WDODatabase()->DatabaseOTD();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"DOC_THEM"_s);
+    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    structure->Description()->SetTab_Desc(u"DOC_THEM"_s);
+    structure->Description()->SetTab_Type(33);
+    structure->FieldDefs()->AddField(u"ADC_ID"_s, u"N"_s, u"Id"_s, 3, 1, 0, 10);
+    structure->FieldDefs()->AddField(u"INFO"_s, u"C"_s, u"Info"_s, 0, 2, 0, 60);
+    definitions.FindObjectType(u"DOC_THEM"_s)->TableNames()->AddString(u"DOC_THEM"_s);
+    TGraphicsWindowLinkSteps links(Driver);
+    const QStringList mapPath = links.FindDocumentNode(project, u"Levels map"_s);
+    ASSERT_FALSE(mapPath.isEmpty());
+    links.DoubleClickNode(mapPath);
+    auto* mapWindow = dynamic_cast<TMethVEzoWindow*>(BorlexMethods().FindMethodForm(CWT_VEZO));
+    ASSERT_NE(mapWindow, nullptr);
+    ASSERT_TRUE(Driver.WaitFor([mapWindow] { return mapWindow->Map() != nullptr; }));
+    Driver.Settle();
+    const qsizetype layersBefore = mapWindow->Viewer().LayerCount();
+
+    TMethSurferExport* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Driver.Click(window->findChild<QPushButton*>(u"Button_Calculate"_s));
+    ASSERT_TRUE(Driver.WaitFor([window] { return !window->Run().Running(); }, 60000));
+    Driver.Settle();
+    QMenu* menu = window->SaveMenu();
+    Q_EMIT menu->aboutToShow();
+    QMenu* intoMap = menu->actions().value(1) ? menu->actions().value(1)->menu() : nullptr;
+    ASSERT_NE(intoMap, nullptr);
+    EXPECT_TRUE(intoMap->isEnabled());
+    ASSERT_EQ(intoMap->actions().size(), 3);
+    EXPECT_EQ(intoMap->actions().first()->text(), LocalizedString(8518) + u"..."_s);
+    const QString shapeFile = Driver.Folder() + u"levels.shp"_s;
+    Driver.OnFileDialog(shapeFile);
+    intoMap->actions().first()->trigger();
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    const TOutsideToolRun saved = RunOutsideTool(u"ogrinfo"_s, {u"-ro"_s, u"-al"_s, u"-so"_s, shapeFile});
+    ASSERT_TRUE(OutsideToolSucceeded(saved));
+    EXPECT_TRUE(saved.Output.contains(u"Line String"_s)) << saved.Output.toStdString();
+    ASSERT_TRUE(Driver.WaitFor([&] { return mapWindow->Viewer().LayerCount() > layersBefore; }));
+    QStringList names;
+    for (qsizetype i = 0; i < mapWindow->Viewer().LayerCount(); ++i)
+        names.append(mapWindow->Viewer().Layer(i)->Name());
+    EXPECT_TRUE(names.contains(u"levels.shp"_s, Qt::CaseInsensitive)) << names.join(u", "_s).toStdString();
 }
 
 } // namespace SurferExportWindowTest
