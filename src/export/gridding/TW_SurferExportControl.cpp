@@ -85,7 +85,8 @@ QString TSurferExportControl::ParameterFromMacroText(const QString& text)
 QString TSurferExportControl::ReadUserParameter()
 {
     try {
-        const QString value = ExtReg_ReadString(TWSurferExportControlDetail::RegistryKey, TWSurferExportControlDetail::RegistrySection, u"Parameter"_s,
+        const QString value = ExtReg_ReadString(TWSurferExportControlDetail::RegistryKey,
+                                                TWSurferExportControlDetail::RegistrySection, u"Parameter"_s,
                                                 QString::fromUtf16(DefaultSurferParameter));
         return value.isEmpty() ? QString::fromUtf16(DefaultSurferParameter) : value;
     } catch (const std::exception&) {
@@ -95,5 +96,6 @@ QString TSurferExportControl::ReadUserParameter()
 
 void TSurferExportControl::WriteUserParameter(const QString& parameter)
 {
-    ExtReg_WriteString(TWSurferExportControlDetail::RegistryKey, TWSurferExportControlDetail::RegistrySection, u"Parameter"_s, parameter);
+    ExtReg_WriteString(TWSurferExportControlDetail::RegistryKey, TWSurferExportControlDetail::RegistrySection,
+                       u"Parameter"_s, parameter);
 }

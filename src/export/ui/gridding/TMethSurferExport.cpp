@@ -73,7 +73,8 @@ QToolButton* ToolButton(QToolBar* bar, const QString& name, uint16_t hint, int32
     return button;
 }
 
-QPushButton* ExportButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int32_t glyph)
+QPushButton* ExportButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                          int32_t glyph)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -153,7 +154,7 @@ TMethSurferExport::TMethSurferExport(QWidget* parent)
     FMemoScriptDescription->setReadOnly(true);
     templateColumn->addWidget(FMemoScriptDescription, 1);
     FButtonEditScripts = ExportButton(this, u"Button_EditScripts"_s, LocalizedString(4960) + u"..."_s,
-                                LocalizedString(4960), GlyphI_Hammer);
+                                      LocalizedString(4960), GlyphI_Hammer);
     templateColumn->addWidget(FButtonEditScripts);
     top->addLayout(templateColumn, 2);
     layout->addLayout(top, 2);
@@ -189,11 +190,15 @@ TMethSurferExport::TMethSurferExport(QWidget* parent)
     FAnimate->setTextVisible(false);
     FAnimate->hide();
     buttons->addWidget(FAnimate);
-    FButtonCalculate = ExportButton(this, u"Button_Calculate"_s, LocalizedString(3526), LocalizedString(3526), GlyphI_Play);
-    FButtonStop = ExportButton(this, u"Button_Stop"_s, LocalizedString(1560), LocalizedString(1560), GlyphI_Stop);
+    FButtonCalculate =
+        ExportButton(this, u"Button_Calculate"_s, LocalizedString(3526), LocalizedString(3526), GlyphI_Play);
+    FButtonStop =
+        ExportButton(this, u"Button_Stop"_s, LocalizedString(1560), LocalizedString(1560), GlyphI_Stop);
     FButtonStop->hide();
-    FButtonHelp = ExportButton(this, u"ButtonHelp"_s, LocalizedString(2684), LocalizedString(3297), GlyphI_Help);
-    FButtonCancel = ExportButton(this, u"ButtonCancel"_s, LocalizedString(1659), LocalizedString(1659), GlyphI_CancelWork);
+    FButtonHelp =
+        ExportButton(this, u"ButtonHelp"_s, LocalizedString(2684), LocalizedString(3297), GlyphI_Help);
+    FButtonCancel = ExportButton(this, u"ButtonCancel"_s, LocalizedString(1659), LocalizedString(1659),
+                                 GlyphI_CancelWork);
     for (QPushButton* button : {FButtonCalculate, FButtonStop, FButtonHelp, FButtonCancel})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -210,11 +215,13 @@ TMethSurferExport::TMethSurferExport(QWidget* parent)
     connect(FBtnChooseParam, &QToolButton::clicked, this, guarded(&TMethSurferExport::ChooseParamClick));
     connect(FButtonEditScripts, &QPushButton::clicked, this, guarded(&TMethSurferExport::EditScriptsClick));
     connect(FPopupSave, &QMenu::aboutToShow, this, guarded(&TMethSurferExport::BuildSaveMenu));
-    connect(FCbxTemplates, &QComboBox::currentIndexChanged, this, guarded(&TMethSurferExport::TemplateChanged));
+    connect(FCbxTemplates, &QComboBox::currentIndexChanged, this,
+            guarded(&TMethSurferExport::TemplateChanged));
     connect(FBtnHelp, &QToolButton::clicked, this, [this] { CallHelp(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
-    connect(FButtonCancel, &QPushButton::clicked, this,
-            [this] { PostBorlexMessage({bmc_TryCloseMethod, MIdent, QString()}); });
+    connect(FButtonCancel, &QPushButton::clicked, this, [this] {
+        PostBorlexMessage({bmc_TryCloseMethod, MIdent, QString()});
+    });
 
     FRun->OnEnded = [this] { RunEnded(); };
     FRun->OnFinished = [this](const QString& contourFile) { RunFinished(contourFile); };
@@ -263,7 +270,8 @@ bool TMethSurferExport::AcceptWOMClass()
     if (!reader)
         return false;
     const TSurferExportNode node = reader(WOMClass());
-    if (!node.MesQuery || !node.Query || !node.Query->SingleQueries() || node.Query->SingleQueries()->Count() == 0)
+    if (!node.MesQuery || !node.Query || !node.Query->SingleQueries() ||
+        node.Query->SingleQueries()->Count() == 0)
         return false;
     FQuery = node.Query;
     FDatabase = node.Database;
@@ -345,7 +353,9 @@ void TMethSurferExport::ShowInputTable()
     QStringList captions;
     for (qsizetype f = 0; f < fields->Count(); ++f) {
         const TWClass_FieldDef* field = fields->FieldDef(f);
-        captions.append(!field ? QString() : field->Field_Long().isEmpty() ? field->Field_Name() : field->Field_Long());
+        captions.append(!field                          ? QString()
+                        : field->Field_Long().isEmpty() ? field->Field_Name()
+                                                        : field->Field_Long());
     }
     FInputGrid->setHorizontalHeaderLabels(captions);
     FInputGrid->setRowCount(int(data->RecordCount()));
@@ -410,7 +420,8 @@ TW_GisLayerVector* TMethSurferExport::ResultLayer() const
 
 void TMethSurferExport::ChooseParamClick()
 {
-    if (FRun->InputReport() && TSurferExportControl::CanChooseParameter(FQuery ? FRun->InputMacros(*FQuery).size() : 0)) {
+    if (FRun->InputReport() &&
+        TSurferExportControl::CanChooseParameter(FQuery ? FRun->InputMacros(*FQuery).size() : 0)) {
         QString macro = FRun->SelectedParam;
         if (EditMacroText(FRun->InputReport(), 0, LocalizedString(7308), mapToGlobal(rect().center()), macro,
                           tedmt_makro)) {
@@ -425,8 +436,9 @@ void TMethSurferExport::EditScriptsClick()
 {
     if (!FInterpol)
         return;
-    if (!ExecuteClassPropertiesDialog(FInterpol.get(), LocalizedString(4960), nullptr, mapToGlobal(QPoint(0, 0)),
-                                      ewpt_TopLeft, TPropertyEditOptions(trpop_EffectDesign)))
+    if (!ExecuteClassPropertiesDialog(FInterpol.get(), LocalizedString(4960), nullptr,
+                                      mapToGlobal(QPoint(0, 0)), ewpt_TopLeft,
+                                      TPropertyEditOptions(trpop_EffectDesign)))
         return;
     FInterpol->UpdateToFile();
     RefreshStatus();

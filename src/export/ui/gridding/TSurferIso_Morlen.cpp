@@ -9,8 +9,8 @@
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
-#include "gui/CPR_GlyphsImages1.h"
 #include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -244,7 +244,8 @@ TSurferIso_Morlen::TSurferIso_Morlen(QWidget* parent) : TBorlexMethodForm(parent
 
     connect(FCmBMonth, &QComboBox::currentIndexChanged, this,
             [this] { ApplicationRunGuarded([this] { MonthChanged(); }); });
-    connect(FEdtYear, &QLineEdit::editingFinished, this, [this] { ApplicationRunGuarded([this] { MonthChanged(); }); });
+    connect(FEdtYear, &QLineEdit::editingFinished, this,
+            [this] { ApplicationRunGuarded([this] { MonthChanged(); }); });
     connect(FBtnOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { OKClick(); }); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
@@ -260,12 +261,13 @@ bool TSurferIso_Morlen::AcceptWOMClass()
         return false;
     FRefreshDocuments = node.RefreshDocuments;
     const TWClass_BorlexConfig* config = BorlexConfig();
-    const QString configFolder = config && config->ConfigSystem() ? config->ConfigSystem()->ConfigFolder() : QString();
+    const QString configFolder =
+        config && config->ConfigSystem() ? config->ConfigSystem()->ConfigFolder() : QString();
     FRun = std::make_unique<TSurferIsoLineRun>(*node.Database, configFolder);
     FRun->OnError = [this](const QString& text) { ShowError(text); };
     FRun->OnAskOverwrite = [](const QString& text) {
-        return MessageDialogText(text, LocalizedString(TextQueryCaption), {mbYes, mbNo}, mbNo, mtConfirmation) ==
-               mrYes;
+        return MessageDialogText(text, LocalizedString(TextQueryCaption), {mbYes, mbNo}, mbNo,
+                                 mtConfirmation) == mrYes;
     };
     FRun->AcceptDatabaseNode(FixedToday().isValid() ? FixedToday() : QDate::currentDate());
     ShowRun();
@@ -317,7 +319,8 @@ void TSurferIso_Morlen::MonthChanged()
 
 void TSurferIso_Morlen::SetControlStatus()
 {
-    FBtnOK->setEnabled(FRun && FRun->CanRun() && !FEdtGrdName->text().isEmpty() && !FMEdDatum->text().isEmpty());
+    FBtnOK->setEnabled(FRun && FRun->CanRun() && !FEdtGrdName->text().isEmpty() &&
+                       !FMEdDatum->text().isEmpty());
 }
 
 void TSurferIso_Morlen::OKClick()
@@ -339,7 +342,7 @@ void TSurferIso_Morlen::OKClick()
         return;
     if (FRun->FiledCount() > 0 && FRefreshDocuments)
         FRefreshDocuments();
-    ShowProtocolList(FRun->Protocol(), LocalizedString(TextProtocolCaption), LocalizedString(TextProtocolHeader), -1,
-                     -1, QString());
+    ShowProtocolList(FRun->Protocol(), LocalizedString(TextProtocolCaption),
+                     LocalizedString(TextProtocolHeader), -1, -1, QString());
     accept();
 }

@@ -11,6 +11,7 @@
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "documents/TW_DocumentsOfObject.h"
+#include "foundation/model/TW_StringList.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -20,13 +21,12 @@
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
-#include "schema/tables/TW_TableStructures.h"
-#include "foundation/model/TW_StringList.h"
-#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 #include "export/gridding/TW_SurferIsoLine.h"
@@ -58,8 +58,8 @@ void WriteOptionFile(const QString& configFolder, const QString& program, const 
     QDir().mkpath(configFolder);
     QFile file(configFolder + u"gwmonitoring.ini"_s);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Data]\r\nField=GWDEPTH\r\nDataPath=" + dataPath.toUtf8() + "\r\n[Program]\r\nSurfer=" +
-               program.toUtf8() +
+    file.write("[Data]\r\nField=GWDEPTH\r\nDataPath=" + dataPath.toUtf8() +
+               "\r\n[Program]\r\nSurfer=" + program.toUtf8() +
                "\r\n[MainData]\r\nThmName=Levels\r\nActive=1\r\nDatName=BW\r\n"
                "XMin=3500000\r\nXMax=3501000.5\r\nYMin=-5600000\r\nYMax=5601000\r\nXLines=21\r\nYLines=31\r\n"
                "[Label1]\r\nLabelEdgeDist=3\r\nLabelLabelDist=4\r\nLabelFontSize=5\r\n");
@@ -89,9 +89,10 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
     driver.ExpandNode(database);
     ASSERT_TRUE(driver.SelectNode(database));
     const auto list = driver.CommandList();
-    const auto entry = std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& e) {
-        return e.Caption == LocalizedString(3757);
-    });
+    const auto entry =
+        std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& e) {
+            return e.Caption == LocalizedString(3757);
+        });
     ASSERT_NE(entry, list.end());
     EXPECT_TRUE(entry->Enabled);
     EXPECT_NE(entry->Hint, LocalizedString(10250));
@@ -108,7 +109,8 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
         auto* month = dynamic_cast<QComboBox*>(TBorlexWindowDriver::Child(window, u"P4_CmBMonth"_s));
         EXPECT_EQ(month->currentText(), u"März"_s);
         EXPECT_EQ(ComboBoxItems(*month).size(), 12);
-        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"P4_EdtYear"_s))->text(), u"2020"_s);
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"P4_EdtYear"_s))->text(),
+                  u"2020"_s);
         EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"MEdDatum"_s))->text(),
                   u"16.03.2020"_s);
         EXPECT_EQ(dynamic_cast<QSpinBox*>(TBorlexWindowDriver::Child(window, u"SpinEdit1"_s))->value(), 16);
@@ -116,7 +118,8 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
                   u"Levels (März 2020)"_s);
         // The frame, columns and rows as the option file sets them, none of them editable.
         for (const QString& name : {u"PEdXMin"_s, u"PEdXMax"_s, u"PEdYMin"_s, u"PEdYMax"_s})
-            EXPECT_TRUE(dynamic_cast<QAbstractSpinBox*>(TBorlexWindowDriver::Child(window, name))->isReadOnly())
+            EXPECT_TRUE(
+                dynamic_cast<QAbstractSpinBox*>(TBorlexWindowDriver::Child(window, name))->isReadOnly())
                 << name.toStdString();
         EXPECT_EQ(dynamic_cast<QAbstractSpinBox*>(TBorlexWindowDriver::Child(window, u"PEdXMax"_s))->text(),
                   QLocale().toString(3501000.5, 'f', 1));
@@ -125,11 +128,16 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
         for (const QString& name : {u"EdtCols"_s, u"EdtRows"_s, u"EdtGrdName"_s, u"MEdDatum"_s})
             EXPECT_TRUE(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, name))->isReadOnly())
                 << name.toStdString();
-        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"EdtCols"_s))->text(), u"21"_s);
-        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"EdtRows"_s))->text(), u"31"_s);
-        EXPECT_EQ(dynamic_cast<QSpinBox*>(TBorlexWindowDriver::Child(window, u"Spn_LabelEdgeDist1"_s))->value(), 3);
-        EXPECT_EQ(dynamic_cast<QSpinBox*>(TBorlexWindowDriver::Child(window, u"Spn_LabelFontSize1"_s))->value(), 5);
-        auto* calculations = dynamic_cast<QListWidget*>(TBorlexWindowDriver::Child(window, u"LVw_Calculations"_s));
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"EdtCols"_s))->text(),
+                  u"21"_s);
+        EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"EdtRows"_s))->text(),
+                  u"31"_s);
+        EXPECT_EQ(
+            dynamic_cast<QSpinBox*>(TBorlexWindowDriver::Child(window, u"Spn_LabelEdgeDist1"_s))->value(), 3);
+        EXPECT_EQ(
+            dynamic_cast<QSpinBox*>(TBorlexWindowDriver::Child(window, u"Spn_LabelFontSize1"_s))->value(), 5);
+        auto* calculations =
+            dynamic_cast<QListWidget*>(TBorlexWindowDriver::Child(window, u"LVw_Calculations"_s));
         ASSERT_EQ(calculations->count(), 1);
         EXPECT_EQ(calculations->item(0)->text(), u" Levels"_s);
         EXPECT_EQ(calculations->item(0)->checkState(), Qt::Checked);
@@ -164,7 +172,8 @@ TEST(IsolineWindow, TheMonthIsPresetTheFrameIsShownAndProceedNeedsTheProgram)
         driver.Type(window, u"P4_EdtYear"_s, u"20x0"_s);
         QTest::keyClick(TBorlexWindowDriver::Child(window, u"P4_EdtYear"_s), Qt::Key_Tab);
         driver.Settle();
-        EXPECT_FALSE(lines.filter(LocalizedStringFmt(7593, {u"20x0"_s})).isEmpty()) << lines.join(u'\n').toStdString();
+        EXPECT_FALSE(lines.filter(LocalizedStringFmt(7593, {u"20x0"_s})).isEmpty())
+            << lines.join(u'\n').toStdString();
         EXPECT_EQ(dynamic_cast<QLineEdit*>(TBorlexWindowDriver::Child(window, u"MEdDatum"_s))->text(),
                   u"16.03.2020"_s);
         driver.Click(window, u"BtnCancel"_s);
@@ -199,13 +208,15 @@ void BuildSite(TWClass_Database& database, const QString& projectID)
     ASSERT_NE(levels, nullptr);
     levels->SetDescriptor(u"WST"_s);
     ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*levels, {}, nullptr, {u"BOH"_s}));
-    const TWClass_MeasurementDataType* wst = physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WST"_s);
+    const TWClass_MeasurementDataType* wst =
+        physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"WST"_s);
     ASSERT_NE(wst, nullptr);
     TObjectDatabaseAccess access(physical, &database);
     const double depths[] = {2.0, 4.0, 6.0, 3.0, 5.0, 7.0};
     for (int i = 0; i < 6; ++i) {
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        object->RUNTIME_InitialisationNewInProject(u"Life"_s, projectID, i + 1, *access.Database().DatabaseOTD(), type);
+        object->RUNTIME_InitialisationNewInProject(u"Life"_s, projectID, i + 1,
+                                                   *access.Database().DatabaseOTD(), type);
         object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"P"_s + QString::number(i + 1), true);
         object->GENDATA_SetFieldContent(u"XCOORD"_s, QString::number(3500100 + 400 * (i % 3)), true);
         object->GENDATA_SetFieldContent(u"YCOORD"_s, QString::number(5600200 + 600 * (i / 3)), true);
@@ -213,7 +224,8 @@ void BuildSite(TWClass_Database& database, const QString& projectID)
         access.OBJECT_LOCREGCmd(tecmd_insert, *object);
         access.OBJECT_SaveData(*object, {});
         auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-        wst->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(), dtfltp_CompleteTable);
+        wst->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                    dtfltp_CompleteTable);
         TWClass_Record& record = *table->AppendRecord();
         int32_t index = -1;
         wst->FIELDDEFS_DATTYPE_FindFieldDef(u"GWDEPTH"_s, index);
@@ -272,18 +284,21 @@ TEST(IsolineWindow, AMarchRunFromProceedFilesTheMonthsDocuments)
         file.write(bytes);
         return driver.Folder() + name;
     };
-    const QString points = write(u"points.txt"_s, "GWHEAD\r\nSHORTNAME\r\nP1\r\nP2\r\nP3\r\nP4\r\nP5\r\nP6\r\n");
+    const QString points =
+        write(u"points.txt"_s, "GWHEAD\r\nSHORTNAME\r\nP1\r\nP2\r\nP3\r\nP4\r\nP5\r\nP6\r\n");
     const QString surface = write(u"surface.txt"_s, "");
     const QString config = driver.ProgramDataFolder() + u"CONFIG/"_s;
     QDir().mkpath(config);
     QFile option(config + u"gwmonitoring.ini"_s);
     ASSERT_TRUE(option.open(QIODevice::WriteOnly));
-    option.write("[Data]\r\nField=GWDEPTH\r\nDataPath=" + (driver.Folder() + u"out"_s).toUtf8() +
-                 "\r\n[Program]\r\nSurfer=" + host.toUtf8() +
-                 "\r\nValueSeparator=;\r\n[MainData]\r\nThmName=Levels\r\nActive=1\r\nDatName=BW\r\n"
-                 "XMin=3500000\r\nXMax=3501000\r\nYMin=5600000\r\nYMax=5601000\r\nXLines=21\r\nYLines=21\r\n"
-                 "MNrFile=" + points.toUtf8() + "\r\nOfwFile=" + surface.toUtf8() +
-                 "\r\nTheme0=GRD|0| grid|||1\r\nTheme1=DXF|1| contours|||1\r\nMesPoints=DAT|0| points|||1\r\n");
+    option.write(
+        "[Data]\r\nField=GWDEPTH\r\nDataPath=" + (driver.Folder() + u"out"_s).toUtf8() +
+        "\r\n[Program]\r\nSurfer=" + host.toUtf8() +
+        "\r\nValueSeparator=;\r\n[MainData]\r\nThmName=Levels\r\nActive=1\r\nDatName=BW\r\n"
+        "XMin=3500000\r\nXMax=3501000\r\nYMin=5600000\r\nYMax=5601000\r\nXLines=21\r\nYLines=21\r\n"
+        "MNrFile=" +
+        points.toUtf8() + "\r\nOfwFile=" + surface.toUtf8() +
+        "\r\nTheme0=GRD|0| grid|||1\r\nTheme1=DXF|1| contours|||1\r\nMesPoints=DAT|0| points|||1\r\n");
     option.close();
     const TTodayScope today(QDate(2020, 4, 2));
     driver.Start();
@@ -303,11 +318,12 @@ TEST(IsolineWindow, AMarchRunFromProceedFilesTheMonthsDocuments)
         ASSERT_TRUE(TBorlexWindowDriver::Child(window, u"BtnOK"_s)->isEnabled());
         // The host grids by inverse distance; the hidden method list says which.
         dynamic_cast<QComboBox*>(TBorlexWindowDriver::Child(window, u"Methoden"_s))->setCurrentIndex(0);
-        driver.OnWindow(u"protocol"_s, [](QWidget& shown) { return shown.windowTitle() == u"Protokoll"_s; },
-                        [&](QWidget& shown) {
-                            protocol.append(shown.windowTitle());
-                            driver.Dismiss(shown);
-                        });
+        driver.OnWindow(
+            u"protocol"_s, [](QWidget& shown) { return shown.windowTitle() == u"Protokoll"_s; },
+            [&](QWidget& shown) {
+                protocol.append(shown.windowTitle());
+                driver.Dismiss(shown);
+            });
         driver.Click(window, u"BtnOK"_s);
     });
     driver.ClickCommand(LocalizedString(3757));
@@ -315,7 +331,8 @@ TEST(IsolineWindow, AMarchRunFromProceedFilesTheMonthsDocuments)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(protocol, QStringList{u"Protokoll"_s});
     const QString folder = driver.Folder() + u"out/BW202003/"_s;
-    for (const QString& name : {u"BW202003.grd"_s, u"BW202003_ai.grd"_s, u"BW202003.shp"_s, u"BW202003dat.shp"_s})
+    for (const QString& name :
+         {u"BW202003.grd"_s, u"BW202003_ai.grd"_s, u"BW202003.shp"_s, u"BW202003dat.shp"_s})
         EXPECT_TRUE(QFileInfo(folder + name).isFile()) << name.toStdString();
     EXPECT_EQ(FiledDocuments(*node->GetDatabase()),
               (QStringList{u"Levels (März 2020) contours"_s, u"Levels (März 2020) grid"_s,

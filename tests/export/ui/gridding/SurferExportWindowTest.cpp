@@ -11,6 +11,9 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
 #include "export/gridding/TW_CommandScript.h"
 #include "export/gridding/TW_InterpolationExport.h"
 #include "export/gridding/TW_SurferExportControl.h"
@@ -19,36 +22,33 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gis/kernel/TW_GisLayer.h"
 #include "gis/kernel/TW_GisViewer.h"
-#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
-#include "querymodel/TW_WQQuery.h"
-#include "querymodel/TW_WQResult.h"
-#include "querymodel/TW_WQSingleQueries.h"
-#include "querymodel/TW_WQSingleQuery.h"
-#include "querymodel/TW_WQTemplateDef.h"
-#include "querymodel/TW_WQTemplateDestFields.h"
-#include "database/model/TW_Database.h"
-#include "documents/TW_DocumentItem.h"
-#include "foundation/model/TBorlexStream.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "gui/TBorlexTreeView.h"
-#include "database/schema/TPJO_Database.h"
-#include "foundation/model/TW_StringList.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQSystemQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "querymodel/TW_WQConfigWOM.h"
-#include "querymodel/TW_WQConfig.h"
-#include "querymodel/TW_WQResultObject.h"
-#include "querymodel/TW_WQResultObjects.h"
-#include "querymodel/TW_WQSystemQuery.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
@@ -200,8 +200,8 @@ protected:
     // The window of the command as the tree starts it on a node.
     TMethSurferExport* OpenWindow()
     {
-        TBorlexMethodForm* form = ShowBorlexMethod(CWT_SurferExport, -1, QPoint(), ewpt_Ignore,
-                                                   Driver.Window().DatabasesRoot());
+        TBorlexMethodForm* form =
+            ShowBorlexMethod(CWT_SurferExport, -1, QPoint(), ewpt_Ignore, Driver.Window().DatabasesRoot());
         Driver.Settle();
         return dynamic_cast<TMethSurferExport*>(form);
     }
@@ -217,12 +217,14 @@ protected:
 
     static QString ShippedScript()
     {
-        return QString::fromLatin1(ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/inverse-distance.bas")));
+        return QString::fromLatin1(
+            ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/inverse-distance.bas")));
     }
 
     void WaterLevelRows()
     {
-        for (const QByteArray& line : ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/waterlevels.csv")).split('\n')) {
+        for (const QByteArray& line :
+             ReadFileBytes(QStringLiteral(BORLEX_FIXTURES_DIR "/gridding/waterlevels.csv")).split('\n')) {
             const QList<QByteArray> items = line.trimmed().split(',');
             if (items.size() == 3)
                 Reports.Rows.append({QString::fromLatin1(items[0]), QString::fromLatin1(items[1]),
@@ -245,11 +247,13 @@ TEST_F(SurferExportWindow, WithoutTemplatesNothingIsOfferedAndAMissingHostIsName
     TMethSurferExport* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), LocalizedString(3757));
-    EXPECT_EQ(ComboBoxItems(*dynamic_cast<QComboBox*>(TBorlexWindowDriver::Child(*window, u"CbxTemplates"_s))),
-              QStringList());
-    EXPECT_TRUE(dynamic_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(*window, u"Memo_ScriptDescription"_s))
-                    ->toPlainText()
-                    .isEmpty());
+    EXPECT_EQ(
+        ComboBoxItems(*dynamic_cast<QComboBox*>(TBorlexWindowDriver::Child(*window, u"CbxTemplates"_s))),
+        QStringList());
+    EXPECT_TRUE(
+        dynamic_cast<QPlainTextEdit*>(TBorlexWindowDriver::Child(*window, u"Memo_ScriptDescription"_s))
+            ->toPlainText()
+            .isEmpty());
     EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8151), LocalizedStringFmt(3692, {host}),
                                                  LocalizedString(8153), LocalizedString(8157)}));
     EXPECT_EQ(window->Control().StatusLines().front().ImageIndex, 93);
@@ -261,8 +265,9 @@ TEST_F(SurferExportWindow, WithoutTemplatesNothingIsOfferedAndAMissingHostIsName
     EXPECT_TRUE(QFileInfo::exists(window->Run().DataFile()));
     EXPECT_EQ(QFileInfo(window->Run().DataFile()).size(), 0);
     // Every button says what it does.
-    for (const QString& name : {u"TBtn_Save"_s, u"TBtn_ChooseParam"_s, u"TBtn_Calculate"_s, u"TBtn_Stop"_s,
-                                u"TBtn_Help"_s, u"Button_EditScripts"_s, u"Button_Calculate"_s, u"ButtonCancel"_s})
+    for (const QString& name :
+         {u"TBtn_Save"_s, u"TBtn_ChooseParam"_s, u"TBtn_Calculate"_s, u"TBtn_Stop"_s, u"TBtn_Help"_s,
+          u"Button_EditScripts"_s, u"Button_Calculate"_s, u"ButtonCancel"_s})
         EXPECT_FALSE(TBorlexWindowDriver::Child(*window, name)->toolTip().isEmpty()) << name.toStdString();
 }
 
@@ -301,7 +306,8 @@ TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableW
     EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8152), LocalizedString(8148),
                                                  LocalizedString(8153), LocalizedString(8157)}));
     // The US form of the shipped template: "," between the fields, "." in the numbers.
-    EXPECT_TRUE(ReadFileBytes(window->Run().DataFile()).startsWith(Reports.Rows.front().join(u',').toLatin1()));
+    EXPECT_TRUE(
+        ReadFileBytes(window->Run().DataFile()).startsWith(Reports.Rows.front().join(u',').toLatin1()));
     auto* calculate = window->findChild<QPushButton*>(u"Button_Calculate"_s);
     ASSERT_TRUE(calculate->isEnabled());
     Driver.Click(calculate);
@@ -406,9 +412,10 @@ TEST_F(SurferExportWindow, TheConfiguredMeasurementQueryOffersTheCommandAndItsCl
     ASSERT_FALSE(nodePath.isEmpty());
     ASSERT_TRUE(Driver.SelectNode(nodePath));
     const auto list = Driver.CommandList();
-    const auto entry = std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& e) {
-        return e.Caption == LocalizedString(3757);
-    });
+    const auto entry =
+        std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& e) {
+            return e.Caption == LocalizedString(3757);
+        });
     ASSERT_NE(entry, list.end());
     EXPECT_TRUE(entry->Enabled);
     EXPECT_NE(entry->Hint, LocalizedString(10250));
@@ -417,7 +424,8 @@ TEST_F(SurferExportWindow, TheConfiguredMeasurementQueryOffersTheCommandAndItsCl
     auto* window = dynamic_cast<TMethSurferExport*>(BorlexMethods().FindMethodForm(CWT_SurferExport));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Reports.DataSource, u"->UTQREP"_s);
-    EXPECT_EQ(Reports.Columns, (QStringList{u"$LOCHEAD:XCOORD$"_s, u"$LOCHEAD:YCOORD$"_s, u"$WST:WASSPNN$"_s}));
+    EXPECT_EQ(Reports.Columns,
+              (QStringList{u"$LOCHEAD:XCOORD$"_s, u"$LOCHEAD:YCOORD$"_s, u"$WST:WASSPNN$"_s}));
     EXPECT_EQ(StatusTexts(*window), (QStringList{LocalizedString(8152), LocalizedString(8148),
                                                  LocalizedString(8153), LocalizedString(8157)}));
     EXPECT_TRUE(window->findChild<QPushButton*>(u"Button_Calculate"_s)->isEnabled());
