@@ -6,6 +6,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_FakeTableReports.h"
+#include "TW_GuidePictures.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -334,6 +335,7 @@ TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableW
     window->resize(900, 640);
     Driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(window->grab().toImage(), u"gridding/surfer-export-window"_s));
+    SaveGuidePicture(u"gridding-export-window.png"_s, *window);
 
     // The save menu as it pops up: into a file of the format; into the map only while a map
     // window is open, which none is.
