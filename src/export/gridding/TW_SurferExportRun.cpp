@@ -13,6 +13,7 @@
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TSafeFileWriter.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDef.h"
@@ -99,12 +100,13 @@ QStringList TSurferExportRun::InputMacros(const TWClass_WQQuery& query) const
 void TSurferExportRun::BuildInput(TW_Borlex* node, const TWClass_WQQuery& query, const TWClass_CommandScript* script)
 {
     const QStringList macros = InputMacros(query);
+    FReport = nullptr;
     FGraphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     FInputTable.reset();
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     if (const TWClass_TableStructure* structure = SystemStructures().GetSystemStructure(u"SURFERIN"_s))
         table->TableStructure()->AssignClass(structure);
-    FGraphic->REPORT_CalculateResults(node, u"->UTQREP"_s, *table, macros);
+    FReport = FGraphic->REPORT_CalculateResults(node, u"->UTQREP"_s, *table, macros);
     SetInputTable(std::move(table), script);
 }
 
@@ -242,6 +244,8 @@ void TSurferExportRun::Run(const TWClass_InterpolationExport& templates, const T
             const QString message =
                 self->FProgram + u' ' + self->FArguments.join(u' ') + u"\r\n"_s + process->errorString();
             self->AddStatusText(message, true);
+            if (self->OnEnded)
+                self->OnEnded();
             if (self->OnStartError)
                 self->OnStartError(message);
         });
@@ -259,6 +263,8 @@ void TSurferExportRun::Stop()
 void TSurferExportRun::Completed(int exitCode, bool crashed)
 {
     FProcess = nullptr;
+    if (OnEnded)
+        OnEnded();
     if (FCanceled)
         return;
     AddStatus(TextFinished);

@@ -87,6 +87,10 @@ public:
     std::function<void(const QString& contourFile)> OnFinished;
     // Called when the host did not start.
     std::function<void(const QString& message)> OnStartError;
+    // Called on the main thread whenever a run has ended, stopped or not, before OnFinished.
+    std::function<void()> OnEnded;
+    // The report element the input was computed by; none before the first input.
+    TW_Borlex* InputReport() const { return FReport; }
 
 private:
     void Completed(int exitCode, bool crashed);
@@ -96,6 +100,8 @@ private:
 
     std::unique_ptr<TWClass_Graphic> FGraphic;
     std::unique_ptr<TWClass_Table> FInputTable;
+    // Owned by FGraphic.
+    TW_Borlex* FReport = nullptr;
     QString FDataFile;
     QString FContourFile;
     QString FGridFile;

@@ -53,11 +53,6 @@ QString TwoDigits(int32_t value)
 }
 
 // The calendar names of the months as the option files' grid titles carry them.
-QString CalendarMonthName(int32_t month)
-{
-    return QLocale(QLocale::German).standaloneMonthName(month, QLocale::LongFormat);
-}
-
 QString NumberWithDot(double value)
 {
     return Ext_FloatToStrDot(value);
@@ -153,6 +148,11 @@ void TSurferIsoLineRun::ApplyMonthChange()
         FSurferDBLoader.DataLoaded = false;
     FGridTitle = title;
     FDocFolder = QString::number(FYear) + u'-' + TwoDigits(FMonth);
+}
+
+QString TSurferIsoLineRun::CalendarMonthName(int32_t month)
+{
+    return QLocale(QLocale::German).standaloneMonthName(month, QLocale::LongFormat);
 }
 
 QString TSurferIsoLineRun::ReferenceDayText() const

@@ -54,6 +54,8 @@ public:
     double ReferenceDay() const { return FReferenceDay; }
     // "dd.mm.yyyy".
     QString ReferenceDayText() const;
+    // The month's name as grid titles carry it (1 to 12).
+    static QString CalendarMonthName(int32_t month);
     // The half window in whole days (a half goes to the even number).
     int32_t SpinDays() const { return FSpinDays; }
     QString GridTitle() const { return FGridTitle; }

@@ -24,8 +24,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
          u"listed, disabled with its hint (the run-time search-and-replace mask is not built)"},
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
          u"listed, disabled with its hint (the data-sequence calculation and its layouts are not built)"},
-        {u"Interpolation export and isolines", u"[GEOUI]",
-         u"the gridding run, the reference-day loader and the isoline run of a database are built; no window starts them yet"},
         {u"Publish and export window", u"[GEOUI]",
          u"the publication and export methods of a node are built and run headless; no window lists or starts them yet"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},

@@ -78,6 +78,7 @@
 #include "shell/objectmanager/TWOMSY_Dictionaries.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
+#include "shell/ui/GriddingNodeReaders.h"
 #include "shell/ui/MesEditorNodeReader.h"
 #include "shell/ui/ADCManagerNodeReader.h"
 #include "import/ui/TMethCheckImportValues.h"
@@ -431,6 +432,7 @@ void BorlexUi_InstallHooks()
     QueriesShellUi_RegisterMethodForms();
     LayerQueriesShellUi_RegisterMethodForms();
     GisUi_RegisterMethodForms();
+    GriddingShellUi_RegisterMethodForms();
     MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
@@ -481,6 +483,7 @@ void BorlexUi_RemoveHooks()
     QueriesShellUi_UnregisterMethodForms();
     LayerQueriesShellUi_UnregisterMethodForms();
     GisUi_UnregisterMethodForms();
+    GriddingShellUi_UnregisterMethodForms();
     MapNodeReader_Remove();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();

@@ -231,7 +231,9 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         9240, 9241, 9242, 9243, 9311,
                                         // the geothermal portal's caption and its refused target, German as the
                                         // agency has them
-                                        9270, 11893};
+                                        9270, 11893,
+                                        // the groundwater isoline window of the network, German as its users have it
+                                        12090, 12091, 12092, 12093, 12094, 12095, 12096};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
