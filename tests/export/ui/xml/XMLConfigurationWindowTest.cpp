@@ -1,0 +1,223 @@
+// The XML commands from the running program: the template configuration from the system tree
+// (its caption by the right to edit the system, the transform kinds of an attribute, macros typed
+// on two lines, OK writing the file and Cancel keeping it) and the automation file a database
+// reads when it opens with the XML export.
+#include "BorlexTestSupport.h"
+#include "PropertyDialogSteps.h"
+#include "TBorlexWindowDriver.h"
+
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "export/ui/xml/TFunc_XMLExportAutomation.h"
+#include "export/ui/xml/TWFRM_XML_TransformItem.h"
+#include "export/ui/xml/TWFRM_XML_TransformItem_Simple.h"
+#include "export/ui/xml/TWFRM_XML_TransformItem_TreeMatch.h"
+#include "export/xml/TW_XMLTemplate.h"
+#include "export/xml/TW_XMLTransformSettings.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace PropertyDialogSteps;
+
+namespace XMLConfigurationWindowTestDetail {
+
+QString TemplateFile()
+{
+    return BorlexConfig()->ConfigSystem()->XMLTemplateFile();
+}
+
+// One template for SEP 3 objects: the element "Borehole" with the attribute "id".
+void WriteTemplates()
+{
+    auto config = TW_Borlex::CreateRoot<TWClass_XML_TemplateConfig>();
+    auto* document = config->XML_Documents()->AddClassToCollection<TWClass_XML_Document>();
+    document->SetDisplayName(u"SEP3 boreholes"_s);
+    document->SetOTDescriptor(u"ABDBSEP3"_s);
+    document->RootNode()->SetTagName(u"Borehole"_s);
+    document->RootNode()->SetAttributContent(u"id"_s, QString());
+    config->SaveBorlexClassToFile(TemplateFile());
+}
+
+std::unique_ptr<TWClass_XML_TemplateConfig> ReadTemplates()
+{
+    auto config = TW_Borlex::CreateRoot<TWClass_XML_TemplateConfig>();
+    config->LoadBorlexClassFromFile(TemplateFile(), true);
+    return config;
+}
+
+TWClass_XML_TransformItem* AttributeItem(const TWClass_XML_TemplateConfig& config)
+{
+    const TWClass_XML_Document* document = config.XML_Documents()->Document(0);
+    return document ? document->RootNode()->Attributes()->AttributeByName(u"id"_s)->TransformItem() : nullptr;
+}
+
+// Types the two macro lines into the memo, key by key, with Return between them.
+void TypeTwoLines(TBorlexWindowDriver& driver, TBorlexMemo* memo)
+{
+    driver.Type(memo, u"$BVER$"_s);
+    QTest::keyClick(memo, Qt::Key_Return);
+    driver.Type(memo, u"$BNR$"_s);
+}
+
+QStringList Entries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts.append(combo->itemText(i));
+    return texts;
+}
+
+} // namespace XMLConfigurationWindowTestDetail
+
+using namespace XMLConfigurationWindowTestDetail;
+
+TEST(XMLConfigurationWindow, AnAttributeOffersItsKindsAndASimpleMacroKeepsItsLineFeed)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    WriteTemplates();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.SelectNode({root, LocalizedString(3981)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(4883));
+        auto* config = static_cast<TWClass_XML_TemplateConfig*>(dialog.WorkParams);
+        TWClass_XML_TransformItem* item = AttributeItem(*config);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(ClickInDialog(dialog, item));
+        auto* frame = ShownFrame<TWFRM_XML_TransformItem>(dialog);
+        ASSERT_NE(frame, nullptr);
+        // Rows 0, 1, 2 and 9 to 15 of the kinds: an attribute of a SEP 3 template.
+        QStringList expected;
+        for (uint16_t text : {1326, 5710, 5729, 8226, 8487, 8493, 8494, 8495, 8501, 8505})
+            expected.append(LocalizedString(text));
+        EXPECT_EQ(Entries(frame->CBTransformType()), expected);
+        EXPECT_EQ(frame->CBTransformType()->currentText(), LocalizedString(1326));
+        driver.Choose(frame->CBTransformType(), LocalizedString(5710));
+        EXPECT_EQ(item->TransformType(), TTransformItemType::Transform_Simple);
+        auto* simple = dynamic_cast<TWFRM_XML_TransformItem_Simple*>(frame->SettingsFrame());
+        ASSERT_NE(simple, nullptr);
+        TypeTwoLines(driver, simple->Memo1());
+        EXPECT_EQ(item->Simple()->MacroText(), u"$BVER$\n$BNR$"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(3981));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadTemplates();
+    TWClass_XML_TransformItem* item = AttributeItem(*written);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->TransformType(), TTransformItemType::Transform_Simple);
+    EXPECT_EQ(item->Simple()->MacroText(), u"$BVER$\n$BNR$"_s);
+}
+
+TEST(XMLConfigurationWindow, ATreeMatchMacroIsJoinedAndCancelKeepsTheFile)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    WriteTemplates();
+    const QByteArray before = Bytes(TemplateFile());
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.SelectNode({root, LocalizedString(3981)});
+    const auto typeTreeMatch = [&](TDlg_TWProp& dialog) {
+        auto* config = static_cast<TWClass_XML_TemplateConfig*>(dialog.WorkParams);
+        TWClass_XML_TransformItem* item = AttributeItem(*config);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(ClickInDialog(dialog, item));
+        auto* frame = ShownFrame<TWFRM_XML_TransformItem>(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Choose(frame->CBTransformType(), LocalizedString(8505));
+        auto* treeMatch = dynamic_cast<TWFRM_XML_TransformItem_TreeMatch*>(frame->SettingsFrame());
+        ASSERT_NE(treeMatch, nullptr);
+        TypeTwoLines(driver, treeMatch->Memo1());
+        EXPECT_EQ(item->TreeMatch()->MacroText(), u"$BVER$$BNR$"_s);
+    };
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        typeTreeMatch(dialog);
+        driver.OnMessageBox([](const QString& text) { EXPECT_EQ(text, LocalizedString(8318)); });
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(LocalizedString(3981));
+    EXPECT_EQ(Bytes(TemplateFile()), before);
+
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        typeTreeMatch(dialog);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(3981));
+    driver.ExpectAllWindowsSeen();
+    const auto written = ReadTemplates();
+    EXPECT_EQ(AttributeItem(*written)->TransformType(), TTransformItemType::Transform_TreeMatch);
+    EXPECT_EQ(AttributeItem(*written)->TreeMatch()->MacroText(), u"$BVER$$BNR$"_s);
+}
+
+TEST(XMLConfigurationWindow, WithoutTheRightToEditTheCaptionSaysView)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.SelectNode({root, LocalizedString(3981)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(4884) + u':');
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(3981));
+    driver.ExpectAllWindowsSeen();
+}
+
+TEST(XMLExportAutomationWindow, ADatabaseOpeningWithTheExportReadsItsFileAndAMissingOneNames3692)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString automation = driver.ProgramDataFolder() + u"xmlauto.ini"_s;
+    {
+        QFile file(automation);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Params]\nExportFolder=/srv/export\nExportTemplate=SEP3 boreholes\nTargetDB=Archive\n");
+    }
+    BorlexConfig()->WriteString(u"Borlex"_s, u"AutoOpen"_s, u"1"_s);
+    BorlexConfig()->WriteString(u"Borlex"_s, u"AutoOpenMethodID"_s, u"49"_s);
+    BorlexConfig()->WriteString(u"Borlex"_s, u"XMLExportConfig"_s, u"$%BORLEXROOT$xmlauto.ini"_s);
+    driver.Stop();
+    std::optional<TAutoExportParams> read;
+    const auto replaced =
+        TFunc_XMLExportAutomation::SetParamsReadHook([&read](const TAutoExportParams& params) { read = params; });
+    driver.Start();
+    EXPECT_TRUE(driver.WaitFor([&read] { return read.has_value(); }));
+    if (read) {
+        EXPECT_EQ(read->ExportConfigFile, automation);
+        EXPECT_EQ(read->ExportFolder, u"/srv/export"_s);
+        EXPECT_EQ(read->ExportTemplate, u"SEP3 boreholes"_s);
+        EXPECT_EQ(read->TargetDBName, u"Archive"_s);
+        // No "ExportTarget" key: the files.
+        EXPECT_EQ(read->ExportTarget, 0);
+    }
+
+    driver.Stop();
+    ASSERT_TRUE(QFile::remove(automation));
+    read.reset();
+    QStringList error;
+    driver.OnErrorDialog([&error](const QStringList& lines) { error = lines; });
+    driver.Start();
+    EXPECT_TRUE(driver.WaitFor([&error] { return !error.isEmpty(); }));
+    EXPECT_NE(error.join(u'\n').indexOf(LocalizedString(3692).replace(u"%s"_s, automation)), -1)
+        << error.join(u'\n').toStdString();
+    EXPECT_FALSE(read.has_value());
+    TFunc_XMLExportAutomation::SetParamsReadHook(replaced);
+    driver.ExpectAllWindowsSeen();
+}
