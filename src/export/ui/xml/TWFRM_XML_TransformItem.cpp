@@ -83,9 +83,9 @@ void TWFRM_XML_TransformItem::KindChosen()
     MakeSettingsFrame();
     if (FSettingsFrame)
         FSettingsFrame->RunSetupEdits();
+    // The kind's settings are edited on this page, not in nodes of their own: the tree keeps its
+    // nodes.
     RefreshClassNameImage();
-    if (TW_Borlex* owner = item->ParentBorlex())
-        owner->TreeViewUI_RefreshChildNodes(false);
     PropertyChange(ChangeTemplate);
 }
 

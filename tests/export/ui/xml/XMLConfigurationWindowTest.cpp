@@ -70,7 +70,7 @@ void TypeTwoLines(TBorlexWindowDriver& driver, TBorlexMemo* memo)
 {
     driver.Type(memo, u"$BVER$"_s);
     QTest::keyClick(memo, Qt::Key_Return);
-    driver.Type(memo, u"$BNR$"_s);
+    QTest::keyClicks(memo, u"$BNR$"_s);
 }
 
 QStringList Entries(const QComboBox* combo)
