@@ -7,6 +7,8 @@
 #include "export/publications/IBorlexPublicationNode.h"
 #include "export/ui/xml/TDlg_XML_ConfigTester.h"
 #include "export/xml/TW_XMLTemplate.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -34,6 +36,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -79,6 +83,7 @@ constexpr uint16_t TextNoResults = 8297;
 constexpr uint16_t TextSavingFile = 8402;
 constexpr uint16_t TextObjectsDone = 8281;
 constexpr uint16_t TextExport = 2438;
+constexpr uint16_t TextFolderNotCreated = 2759;
 // Run-state changes re-read the run button.
 constexpr uint16_t ChangeRunState = 340;
 
@@ -169,6 +174,7 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
     FBtnOpenConfig->setText(u"..."_s);
     FBtnOpenConfig->setIcon(BorlexListIcon(TBorlexPictureList::Methods, 82));
     FBtnOpenConfig->setToolTip(LocalizedStringColon(TextPageConfigureXML));
+    FBtnOpenConfig->setFixedWidth(48);
     paths->addWidget(FBtnOpenConfig, 1, 2);
     paths->setColumnStretch(1, 1);
     settings->addLayout(paths);
@@ -654,8 +660,14 @@ void TWFRM_PublicationMethodExportXML::OpenTester()
     tester->exec();
     tester.reset();
     // Changes made in the tester stay, whichever button closed it; they are saved when there are any.
-    if (!current->Compare_ClassIdenticalWith(kept.get()) || !kept->Compare_ClassIdenticalWith(current))
-        method->SaveTemplateCollection();
+    if (current->Compare_ClassIdenticalWith(kept.get()) && kept->Compare_ClassIdenticalWith(current))
+        return;
+    if (const TWClass_BorlexConfig* config = BorlexConfig(); config && config->ConfigSystem()) {
+        const QString folder = QFileInfo(config->ConfigSystem()->XMLTemplateFile()).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw EBorlexError::CreateResFmt(TextFolderNotCreated, {folder});
+    }
+    method->SaveTemplateCollection();
 }
 
 void TWFRM_PublicationMethodExportXML::StartRun(bool& canExecute)

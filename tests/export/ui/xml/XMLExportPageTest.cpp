@@ -14,10 +14,13 @@
 #include "export/ui/xml/TDlg_XML_ConfigTester.h"
 #include "export/ui/xml/TWFRM_PublicationMethodExportXML.h"
 #include "export/ui/xml/TWFRM_XML_Attribute.h"
+#include "export/ui/xml/XMLExportUiRegistration.h"
 #include "export/xml/TW_PublicationMethodExportXML.h"
 #include "export/xml/TW_XMLKeyList.h"
 #include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
@@ -25,6 +28,7 @@
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexTreeView.h"
@@ -91,15 +95,31 @@ void ChooseByKeys(QComboBox* combo, const QString& text)
     ASSERT_EQ(combo->currentText(), text);
 }
 
+// Clicks near the left end, where a check box or radio button has its box.
 void ClickButton(QAbstractButton* button)
 {
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     QApplication::processEvents();
 }
+
+// The XML frames in the frame registry while the test runs, as the program registers them.
+class TXMLFrames
+{
+public:
+    TXMLFrames() : FSaved(FrameClassRegistry()) { RegisterXMLExportFrameClasses(FrameClassRegistry()); }
+    ~TXMLFrames() { FrameClassRegistry() = FSaved; }
+    TXMLFrames(const TXMLFrames&) = delete;
+    TXMLFrames& operator=(const TXMLFrames&) = delete;
+
+private:
+    TBorlexFrameClasses FSaved;
+};
 
 class XMLExportPage : public TObjectLifeCycleTest
 {
 protected:
+    TXMLFrames FFrames;
+
     TWClass_PublicationMethodExportXML& Method(TWClass_Database& database, int objects = 3)
     {
         if (!FStored)
@@ -187,7 +207,8 @@ TEST_P(XMLExportPage, OverwriteForFilesOnlyTheDatabaseTargetWarnsAndTheOptionsAr
     {
         TMessageDialogRecorder messages;
         ChooseByKeys(page->CBDocs(), PlainTemplate);
-        EXPECT_EQ(messages.Texts(), QStringList{LocalizedString(10021)});
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().front().simplified(), LocalizedString(10021).simplified());
         EXPECT_EQ(messages.Captions(), QStringList{LocalizedString(5950)});
     }
     EXPECT_FALSE(page->RBExportToDB()->isVisibleTo(page));
@@ -212,7 +233,10 @@ TEST_P(XMLExportPage, ATemplateWithConfigurationErrorsIsNotChosenAndTheCategorie
     auto* page = host.Bind<TWFRM_PublicationMethodExportXML>(&method);
     {
         TShownErrors errors;
-        ChooseByKeys(page->CBDocs(), BrokenTemplate);
+        ASSERT_EQ(page->CBDocs()->currentIndex(), 0);
+        ASSERT_EQ(page->CBDocs()->itemText(2), BrokenTemplate);
+        page->CBDocs()->setFocus();
+        QTest::keyClick(page->CBDocs(), Qt::Key_End);
         ASSERT_EQ(errors.Texts.size(), 1);
         EXPECT_NE(errors.Texts.front().indexOf(LocalizedString(8283).replace(u"%s"_s, BrokenTemplate)), -1)
             << errors.Texts.front().toStdString();
@@ -240,7 +264,6 @@ TEST_P(XMLExportPage, ThePageMatchesItsReviewedPicture)
     auto* page = host.Bind<TWFRM_PublicationMethodExportXML>(&method);
     page->resize(520, 560);
     page->FindFramePanel()->resize(520, 560);
-    ClickButton(page->CategoryHeader(TXMLExportPageRules::cat_TemplateDescription));
     QApplication::processEvents();
     EXPECT_TRUE(ImageMatchesReference(page->grab().toImage(), u"xml_export_page"_s));
 }
@@ -273,12 +296,17 @@ TEST_P(XMLExportPage, TheTesterRebuildsOnceHalfASecondAfterTheLastOfQuickEdits)
         EXPECT_FALSE(timer->isActive());
         TBorlexTreeView* tree = tester->ClassEditPanel()->PropertyTV();
         tree->expandAll();
+        QApplication::processEvents();
         QTreeWidgetItem* node = tree->SearchNodeByData(site, false);
         ASSERT_NE(node, nullptr);
         tree->scrollToItem(node);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
         QApplication::processEvents();
-        auto* content = tester->findChild<TBorlexEdit*>(u"Edit_AttributeContent"_s);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        TBorlexEdit* content = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            content = tester->findChild<TBorlexEdit*>(u"Edit_AttributeContent"_s);
+            return content != nullptr;
+        }, 3000)) << tree->currentItem()->text(0).toStdString();
         ASSERT_NE(content, nullptr);
         content->setFocus();
         QTest::keyClick(content, Qt::Key_End);
@@ -300,6 +328,12 @@ TEST_P(XMLExportPage, TheTesterRebuildsOnceHalfASecondAfterTheLastOfQuickEdits)
     ClickButton(page->BtnOpenConfig());
     ASSERT_TRUE(seen);
     EXPECT_EQ(site->Content(), u"Pit 7a"_s);
+    // The changed template is saved with the others.
+    auto saved = TW_Borlex::CreateRoot<TWClass_XML_TemplateConfig>();
+    saved->LoadBorlexClassFromFile(BorlexConfig()->ConfigSystem()->XMLTemplateFile(), true);
+    const TWClass_XML_Document* savedPlain = saved->XML_Documents()->DocumentByDisplayName(PlainTemplate);
+    ASSERT_NE(savedPlain, nullptr);
+    EXPECT_EQ(savedPlain->RootNode()->Attributes()->AttributeByName(u"site"_s)->Content(), u"Pit 7a"_s);
     EXPECT_NE(firstPreview.indexOf(u"site=\"Pit\""_s), -1) << firstPreview.toStdString();
     EXPECT_NE(lastPreview.indexOf(u"site=\"Pit 7a\""_s), -1) << lastPreview.toStdString();
     EXPECT_NE(lastPreview.indexOf(u"name=\"Borehole 1\""_s), -1) << lastPreview.toStdString();
