@@ -20,7 +20,8 @@ const TBorlexHookRegistration XMLAutomationDatabaseHookRegistered(XMLAutomationD
 
 constinit TBorlexFunctionHook<TFunc_XMLExportAutomation::TParamsRead>
     XMLAutomationParamsHook(u"TFunc_XMLExportAutomation::SetParamsReadHook");
-const TBorlexHookRegistration XMLAutomationParamsHookRegistered(XMLAutomationParamsHook);
+// Nothing runs with the parameters yet: the empty default is the program's own behaviour.
+const TBorlexHookRegistration XMLAutomationParamsHookRegistered(XMLAutomationParamsHook, bhd_Serves);
 
 } // namespace TFunc_XMLExportAutomationDetail
 

@@ -23,7 +23,9 @@
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +180,53 @@ TEST(XMLConfigurationWindow, WithoutTheRightToEditTheCaptionSaysView)
     });
     driver.ClickCommand(LocalizedString(3981));
     driver.ExpectAllWindowsSeen();
+}
+
+TEST(XMLConfigurationWindow, AConfigurationFolderThatCannotBeMadeNames2759AndAFailedWriteKeepsTheOldFile)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    WriteTemplates();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString folder = QFileInfo(TemplateFile()).absolutePath();
+    const QString saved = folder + u".saved"_s;
+    ASSERT_TRUE(QDir().rename(folder, saved));
+    // A file where the folder should be: no user can make the folder.
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    driver.SelectNode({root, LocalizedString(3981)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) { driver.Click(dialog.ButtonOK); });
+    QStringList error;
+    driver.OnErrorDialog([&error](const QStringList& lines) { error = lines; });
+    driver.ClickCommand(LocalizedString(3981));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_NE(error.join(u'\n').indexOf(LocalizedString(2759).replace(u"%s"_s, folder)), -1)
+        << error.join(u'\n').toStdString();
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(saved, folder));
+
+    // A folder that refuses the write keeps the file as it was (seen by a user the folder refuses).
+    const QByteArray before = Bytes(TemplateFile());
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + u"/probe"_s);
+    const bool writable = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    if (!writable) {
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* config = static_cast<TWClass_XML_TemplateConfig*>(dialog.WorkParams);
+            config->XML_Documents()->Document(0)->SetDisplayName(u"Renamed"_s);
+            driver.Click(dialog.ButtonOK);
+        });
+        error.clear();
+        driver.OnErrorDialog([&error](const QStringList& lines) { error = lines; });
+        driver.ClickCommand(LocalizedString(3981));
+        driver.ExpectAllWindowsSeen();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(Bytes(TemplateFile()), before);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(XMLExportAutomationWindow, ADatabaseOpeningWithTheExportReadsItsFileAndAMissingOneNames3692)
