@@ -42,6 +42,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -393,21 +394,7 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
     ApplyExpansion(TXMLExportPageRules::Initial());
 }
 
-TWFRM_PublicationMethodExportXML::~TWFRM_PublicationMethodExportXML()
-{
-    if (TWClass_PublicationMethodExportXML* method = Method()) {
-        method->OnBeforeExecute = nullptr;
-        method->OnAfterExecute = nullptr;
-        method->OnExportProgressBegin = nullptr;
-        method->OnExportProgress = nullptr;
-        method->OnExportProgressEnd = nullptr;
-        method->OnCanNotWriteFile = nullptr;
-        method->OnSingleItemStart = nullptr;
-        method->OnProgressTextMessage = nullptr;
-        method->OnSingleItemFinish = nullptr;
-        method->OnProgressEventErrorDoc = nullptr;
-    }
-}
+TWFRM_PublicationMethodExportXML::~TWFRM_PublicationMethodExportXML() = default;
 
 TWClass_PublicationMethodExportXML* TWFRM_PublicationMethodExportXML::Method() const
 {
@@ -475,18 +462,31 @@ void TWFRM_PublicationMethodExportXML::SetupEdits()
 void TWFRM_PublicationMethodExportXML::BindMethodEvents()
 {
     TWClass_PublicationMethodExportXML* method = Method();
-    method->OnBeforeExecute = [this](TWClass_PublicationMethod&, bool& canExecute) { StartRun(canExecute); };
-    method->OnAfterExecute = [this](TWClass_PublicationMethod&) {
+    // The method may outlive its page (and the page its method): each event asks whether the page
+    // is still there.
+    const QPointer<TWFRM_PublicationMethodExportXML> page(this);
+    method->OnBeforeExecute = [this, page](TWClass_PublicationMethod&, bool& canExecute) {
+        canExecute = true;
+        if (page)
+            StartRun(canExecute);
+    };
+    method->OnAfterExecute = [this, page](TWClass_PublicationMethod&) {
+        if (!page)
+            return;
         FinishDisplay();
         FButtonStop->setEnabled(false);
     };
-    method->OnExportProgressBegin = [this](int32_t maxCount) {
+    method->OnExportProgressBegin = [this, page](int32_t maxCount) {
+        if (!page)
+            return;
         FProgressBar->setRange(0, std::max(maxCount, 1));
         FProgressBar->setValue(0);
         FProgressBar->show();
         QApplication::setOverrideCursor(Qt::BusyCursor);
     };
-    method->OnExportProgress = [this](int32_t doneCount, int32_t, const QString& text) {
+    method->OnExportProgress = [this, page](int32_t doneCount, int32_t, const QString& text) {
+        if (!page)
+            return;
         FStatusPanels[1]->setText(text);
         FProgressBar->setValue(doneCount);
     };
@@ -494,29 +494,39 @@ void TWFRM_PublicationMethodExportXML::BindMethodEvents()
         if (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     };
-    method->OnCanNotWriteFile = [this](const QString& name) {
+    method->OnCanNotWriteFile = [this, page](const QString& name) {
+        if (!page)
+            return;
         auto* row = new QTreeWidgetItem(FInfoGrid, {QString::number(FInfoGrid->topLevelItemCount() + 1), name, u"0"_s});
         row->setIcon(0, RowIcon(ImageCannotWrite));
     };
-    method->OnSingleItemStart = [this](const QString& name) {
+    method->OnSingleItemStart = [this, page](const QString& name) {
+        if (!page)
+            return;
         auto* row = new QTreeWidgetItem(
             FInfoGrid, {QString::number(FInfoGrid->topLevelItemCount() + 1), name, LocalizedString(TextExport) + u"..."_s});
         row->setIcon(0, RowIcon(ImageRunning));
         if (FAutoScroll)
             FInfoGrid->scrollToItem(row);
     };
-    method->OnProgressTextMessage = [this](int panelIndex, const QString& text) {
+    method->OnProgressTextMessage = [this, page](int panelIndex, const QString& text) {
+        if (!page)
+            return;
         if (TBorlexLabel* label = StatusPanel(panelIndex))
             label->setText(text);
     };
-    method->OnSingleItemFinish = [this](int32_t row, int32_t sizeKB, int32_t image) {
+    method->OnSingleItemFinish = [this, page](int32_t row, int32_t sizeKB, int32_t image) {
+        if (!page)
+            return;
         if (QTreeWidgetItem* item = FInfoGrid->topLevelItem(FInfoGrid->topLevelItemCount() - 1)) {
             Q_UNUSED(row);
             item->setText(2, QString::number(sizeKB));
             item->setIcon(0, RowIcon(image));
         }
     };
-    method->OnProgressEventErrorDoc = [this](int32_t, const QStringList& lines) {
+    method->OnProgressEventErrorDoc = [this, page](int32_t, const QStringList& lines) {
+        if (!page)
+            return;
         if (QTreeWidgetItem* item = FInfoGrid->topLevelItem(FInfoGrid->topLevelItemCount() - 1)) {
             item->setIcon(0, RowIcon(ImageError));
             item->setData(0, RoleErrorLines, lines);

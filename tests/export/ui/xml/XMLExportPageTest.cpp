@@ -21,13 +21,16 @@
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
@@ -38,12 +41,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +123,13 @@ private:
 class XMLExportPage : public TObjectLifeCycleTest
 {
 protected:
+    // Each test starts without options stored by an earlier run of the page.
+    XMLExportPage()
+    {
+        ExtReg_WriteStream(TWFRM_PublicationMethodExportXML::RegistryKey, TWFRM_PublicationMethodExportXML::RegistrySection,
+                           TWFRM_PublicationMethodExportXML::RegistryValue, TBorlexStream());
+    }
+
     TXMLFrames FFrames;
 
     TWClass_PublicationMethodExportXML& Method(TWClass_Database& database, int objects = 3)
@@ -356,6 +368,41 @@ TEST_P(XMLExportPage, AQueryWithoutObjectsGivesTheTesterNothingAndNames8297)
     ClickButton(page->BtnOpenConfig());
     EXPECT_EQ(errors.Texts, QStringList{LocalizedString(8297).replace(u"%s"_s, u"All boreholes"_s)});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_P(XMLExportPage, ARunShowsItsObjectsKeepsTheOptionsAndLeavesTheRunButtonOff)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    TPropertyFrameHost host(QSize(760, 620));
+    auto* page = host.Bind<TWFRM_PublicationMethodExportXML>(&method);
+    // The log is written by default; this run goes without.
+    ASSERT_TRUE(page->CheckWriteLogFile()->isChecked());
+    ClickButton(page->CheckWriteLogFile());
+    ASSERT_FALSE(method.ExportOptions()->XML_ExportLogOptions()->WriteLog());
+    ASSERT_TRUE(method.GetExecuteEnabled());
+    // The publish window's run button runs the method.
+    method.Run();
+    QApplication::processEvents();
+    EXPECT_FALSE(page->SettingsView()->isVisibleTo(page));
+    EXPECT_TRUE(page->ProcessView()->isVisibleTo(page));
+    EXPECT_FALSE(page->ButtonStop()->isEnabled());
+    EXPECT_TRUE(method.ExportRunning);
+    EXPECT_FALSE(method.GetExecuteEnabled());
+    ASSERT_EQ(page->InfoGrid()->topLevelItemCount(), 3);
+    EXPECT_EQ(page->InfoGrid()->topLevelItem(1)->text(1), u"B2"_s);
+    EXPECT_EQ(page->StatusPanel(0)->text(), LocalizedString(8281).replace(u"%s"_s, u"3"_s));
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(FFolder.filePath(u"B2 (2).XML"_s))));
+    EXPECT_FALSE(QFileInfo::exists(method.ExportOptions()->ExportLogFileName()));
+
+    // The next page reads the options the run stored.
+    TWClass_PublicationMethodExportXML& next = Method(database);
+    ASSERT_TRUE(next.ExportOptions()->XML_ExportLogOptions()->WriteLog());
+    TPropertyFrameHost otherHost(QSize(760, 620));
+    auto* nextPage = otherHost.Bind<TWFRM_PublicationMethodExportXML>(&next);
+    EXPECT_FALSE(nextPage->CheckWriteLogFile()->isChecked());
+    EXPECT_FALSE(next.ExportOptions()->XML_ExportLogOptions()->WriteLog());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, XMLExportPage, ::testing::Values(TTestBackend::SQLite),
