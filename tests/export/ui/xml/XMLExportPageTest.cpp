@@ -405,6 +405,32 @@ TEST_P(XMLExportPage, ARunShowsItsObjectsKeepsTheOptionsAndLeavesTheRunButtonOff
     EXPECT_FALSE(next.ExportOptions()->XML_ExportLogOptions()->WriteLog());
 }
 
+TEST_P(XMLExportPage, OnAnObjectNodeTheTesterShowsThatObjectWithoutAList)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    FNode.NodeKind = IBorlexPublicationNode::TKind::Object;
+    FNode.NodeCaption = u"B3"_s;
+    FNode.InvID = Project + u"0003"_s;
+    TWClass_PublicationMethodExportXML& method = Method(database);
+    ASSERT_EQ(method.ExportMode(), em_singleObject);
+    TPropertyFrameHost host(QSize(760, 620));
+    auto* page = host.Bind<TWFRM_PublicationMethodExportXML>(&method);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* tester = dynamic_cast<TDlg_XML_ConfigTester*>(QApplication::activeModalWidget());
+        ASSERT_NE(tester, nullptr);
+        seen = true;
+        EXPECT_FALSE(tester->CbxObjectNames()->isVisible());
+        EXPECT_EQ(tester->PreviewBuilds(), 1);
+        EXPECT_NE(tester->PreviewText()->toPlainText().indexOf(u"name=\"Borehole 3\""_s), -1)
+            << tester->PreviewText()->toPlainText().toStdString();
+        tester->ButtonCancel()->click();
+    });
+    ClickButton(page->BtnOpenConfig());
+    EXPECT_TRUE(seen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, XMLExportPage, ::testing::Values(TTestBackend::SQLite),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
