@@ -5,10 +5,12 @@
 #include "BorlexTestSupport.h"
 #include "PropertyDialogSteps.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_OutsideTools.h"
 
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "export/ui/xml/TFunc_XMLExportAutomation.h"
+#include "export/ui/xml/TWFRM_XML_Document.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_Simple.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_TreeMatch.h"
@@ -19,6 +21,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -227,6 +230,47 @@ TEST(XMLConfigurationWindow, AConfigurationFolderThatCannotBeMadeNames2759AndAFa
         EXPECT_EQ(Bytes(TemplateFile()), before);
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(XMLConfigurationWindow, TheTemplatePageRenamesItsNodeAndWritesTheTemplateDescription)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"SpecialFunctions"_s, u"SaveXMLTemplateDocumentation"_s, u"1"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    WriteTemplates();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString description = driver.Folder() + u"description.xml"_s;
+    driver.SelectNode({root, LocalizedString(3981)});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* config = static_cast<TWClass_XML_TemplateConfig*>(dialog.WorkParams);
+        TWClass_XML_Document* document = config->XML_Documents()->Document(0);
+        ASSERT_TRUE(ClickInDialog(dialog, document));
+        auto* page = ShownFrame<TWFRM_XML_Document>(dialog);
+        ASSERT_NE(page, nullptr);
+        // The line of the template's type is chosen; another line stores the descriptor in its
+        // last brackets.
+        EXPECT_TRUE(page->CbxLTDesc()->currentText().endsWith(u"[ABDBSEP3]"_s)) << page->CbxLTDesc()->currentText().toStdString();
+        ASSERT_GT(page->CbxLTDesc()->count(), 1);
+        const QString line = page->CbxLTDesc()->itemText(0);
+        driver.Choose(page->CbxLTDesc(), line);
+        const qsizetype open = line.lastIndexOf(u'[');
+        EXPECT_EQ(document->OTDescriptor(), line.mid(open + 1, line.size() - open - 2));
+        driver.Type(page->EditDisplayName(), u"SEP3 export"_s);
+        EXPECT_EQ(document->DisplayName(), u"SEP3 export"_s);
+        TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+        EXPECT_EQ(tree->SearchNodeByData(document, false)->text(0), u"SEP3 export"_s);
+        ASSERT_TRUE(page->BtnExportDocumentation()->isVisible());
+        driver.OnFileDialog(description);
+        driver.Click(page->BtnExportDocumentation());
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(3981));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(description)));
+    EXPECT_NE(Bytes(description).indexOf("Borehole"), -1);
+    EXPECT_EQ(ReadTemplates()->XML_Documents()->Document(0)->DisplayName(), u"SEP3 export"_s);
 }
 
 TEST(XMLExportAutomationWindow, ADatabaseOpeningWithTheExportReadsItsFileAndAMissingOneNames3692)
