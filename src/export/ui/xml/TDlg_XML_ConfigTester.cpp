@@ -97,7 +97,8 @@ TDlg_XML_ConfigTester::TDlg_XML_ConfigTester(QWidget* parent) : TBorlexDlgForm(p
     FRefreshTimer->setSingleShot(true);
     FRefreshTimer->setTimerType(Qt::PreciseTimer);
     FRefreshTimer->setInterval(RefreshInterval);
-    connect(FRefreshTimer, &QTimer::timeout, this, [this] { ApplicationRunGuarded([this] { RefreshTimerTimer(); }); });
+    connect(FRefreshTimer, &QTimer::timeout, this,
+            [this] { ApplicationRunGuarded([this] { RefreshTimerTimer(); }); });
     connect(FCbxObjectNames, &QComboBox::currentIndexChanged, this, [this] {
         if (FConnected)
             ApplicationRunGuarded([this] { ShowPreview(); });
@@ -137,8 +138,8 @@ void TDlg_XML_ConfigTester::SetupEdits(TWClass_XML_Document* xmlTemplate, TWClas
     FCbxObjectNames->setCurrentIndex(FCbxObjectNames->count() > 0 ? 0 : -1);
 }
 
-void TDlg_XML_ConfigTester::SetupEdits(TWClass_XML_Document* xmlTemplate, const TWClass_WQResultObject* object,
-                                       TWClass_Database* database)
+void TDlg_XML_ConfigTester::SetupEdits(TWClass_XML_Document* xmlTemplate,
+                                       const TWClass_WQResultObject* object, TWClass_Database* database)
 {
     FTemplate = xmlTemplate;
     FQuery = nullptr;

@@ -27,7 +27,8 @@ const TBorlexHookRegistration XMLAutomationParamsHookRegistered(XMLAutomationPar
 
 using namespace TFunc_XMLExportAutomationDetail;
 
-TFunc_XMLExportAutomation::TDatabaseOfNode TFunc_XMLExportAutomation::SetDatabaseOfNodeHook(TDatabaseOfNode hook)
+TFunc_XMLExportAutomation::TDatabaseOfNode
+TFunc_XMLExportAutomation::SetDatabaseOfNodeHook(TDatabaseOfNode hook)
 {
     return XMLAutomationDatabaseHook.Install(std::move(hook));
 }

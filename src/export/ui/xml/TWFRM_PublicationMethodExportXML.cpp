@@ -252,7 +252,8 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
     groupSource->setTitle(LocalizedString(TextSource));
     auto* sourceGrid = new QGridLayout(groupSource);
     FEditSourceIDField = AddFieldRow(sourceGrid, 0, groupSource, u"SourceIDField"_s, TextIDField);
-    FEditSourceTimeStampField = AddFieldRow(sourceGrid, 1, groupSource, u"SourceTimeStampField"_s, TextTimeStamp);
+    FEditSourceTimeStampField =
+        AddFieldRow(sourceGrid, 1, groupSource, u"SourceTimeStampField"_s, TextTimeStamp);
     FCheckUpdateBMLID = new TBorlexCheckBox(groupSource);
     FCheckUpdateBMLID->setObjectName(u"Check_UpdateBMLIDInSourceDB"_s);
     FCheckUpdateBMLID->setText(LocalizedString(TextWriteBack));
@@ -292,7 +293,8 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
     FInfoGrid->setObjectName(u"InfoGrid"_s);
     FInfoGrid->setRootIsDecorated(false);
     FInfoGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FInfoGrid->setHeaderLabels({LocalizedString(TextNumber), LocalizedString(TextObjectName), LocalizedString(TextSize)});
+    FInfoGrid->setHeaderLabels(
+        {LocalizedString(TextNumber), LocalizedString(TextObjectName), LocalizedString(TextSize)});
     FInfoGrid->setColumnWidth(0, 70);
     FInfoGrid->setColumnWidth(1, 270);
     FInfoGrid->setColumnWidth(2, 90);
@@ -308,7 +310,8 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
     FProcessView->hide();
     layout->addWidget(FProcessView, 1);
     connect(FInfoGrid, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        FMemoItemInfo->setPlainText(item ? item->data(0, RoleErrorLines).toStringList().join(u'\n') : QString());
+        FMemoItemInfo->setPlainText(item ? item->data(0, RoleErrorLines).toStringList().join(u'\n')
+                                         : QString());
         FAutoScroll = false;
     });
     FInfoGrid->installEventFilter(this);
@@ -358,10 +361,12 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
         if (!InSetup())
             ApplicationRunGuarded([this] { TemplateChosen(); });
     });
-    connect(FBtnOpenConfig, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { OpenTester(); }); });
+    connect(FBtnOpenConfig, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { OpenTester(); }); });
     connect(FCheckOverride, &QCheckBox::toggled, this, [this](bool checked) {
         if (TWClass_PublicationMethodExportXML* method = Method(); method && !InSetup())
-            method->ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsFile()->SetOverrideExisting(checked);
+            method->ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsFile()->SetOverrideExisting(
+                checked);
     });
     connect(FCheckUpdateBMLID, &QCheckBox::toggled, this, [this](bool checked) {
         if (TWClass_PublicationMethodExportXML* method = Method(); method && !InSetup())
@@ -383,7 +388,8 @@ TWFRM_PublicationMethodExportXML::TWFRM_PublicationMethodExportXML(QWidget* owne
     for (const auto& [edit, ident] : fields) {
         connect(edit, &QLineEdit::textChanged, this, [this, ident = ident](const QString& text) {
             if (TWClass_PublicationMethodExportXML* method = Method(); method && !InSetup())
-                method->ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->SetPVString(ident, text);
+                method->ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->SetPVString(ident,
+                                                                                                       text);
         });
     }
     connect(FButtonStop, &QPushButton::clicked, this, [this] {
@@ -497,14 +503,15 @@ void TWFRM_PublicationMethodExportXML::BindMethodEvents()
     method->OnCanNotWriteFile = [this, page](const QString& name) {
         if (!page)
             return;
-        auto* row = new QTreeWidgetItem(FInfoGrid, {QString::number(FInfoGrid->topLevelItemCount() + 1), name, u"0"_s});
+        auto* row = new QTreeWidgetItem(FInfoGrid,
+                                        {QString::number(FInfoGrid->topLevelItemCount() + 1), name, u"0"_s});
         row->setIcon(0, RowIcon(ImageCannotWrite));
     };
     method->OnSingleItemStart = [this, page](const QString& name) {
         if (!page)
             return;
-        auto* row = new QTreeWidgetItem(
-            FInfoGrid, {QString::number(FInfoGrid->topLevelItemCount() + 1), name, LocalizedString(TextExport) + u"..."_s});
+        auto* row = new QTreeWidgetItem(FInfoGrid, {QString::number(FInfoGrid->topLevelItemCount() + 1), name,
+                                                    LocalizedString(TextExport) + u"..."_s});
         row->setIcon(0, RowIcon(ImageRunning));
         if (FAutoScroll)
             FInfoGrid->scrollToItem(row);
@@ -562,7 +569,8 @@ void TWFRM_PublicationMethodExportXML::FillTemplates()
     for (qsizetype i = 0; documents && i < documents->Count(); ++i)
         if (const TWClass_XML_Document* document = documents->Document(i))
             FCBDocs->addItem(document->DisplayName());
-    FCBDocs->setCurrentIndex(FCBDocs->findText(method->ExportOptions()->TemplateName(), Qt::MatchFixedString));
+    FCBDocs->setCurrentIndex(
+        FCBDocs->findText(method->ExportOptions()->TemplateName(), Qt::MatchFixedString));
 }
 
 void TWFRM_PublicationMethodExportXML::ShowDescription()
@@ -613,7 +621,8 @@ void TWFRM_PublicationMethodExportXML::TemplateChosen()
     }
     PropertyChange(ChangeRunState);
     ShowDescription();
-    if (TXMLExportPageRules::WarnsNoImportStylesheet(method->ExportOptions()->ExportTarget(), method->CurrentTemplate()))
+    if (TXMLExportPageRules::WarnsNoImportStylesheet(method->ExportOptions()->ExportTarget(),
+                                                     method->CurrentTemplate()))
         MessageBoxRes(TextNoImportStylesheet, TextWarning, mtWarning);
     UpdateVisibility();
 }
@@ -664,7 +673,8 @@ void TWFRM_PublicationMethodExportXML::OpenTester()
         tester->SetupEdits(current, query, method->Database);
     } else {
         single = TW_Borlex::CreateRoot<TWClass_WQResultObjects>();
-        single->AddLocationObject(method->WOMClass->PRJ_ID(), method->WOMClass->LOC_ID(), method->WOMClass->Caption());
+        single->AddLocationObject(method->WOMClass->PRJ_ID(), method->WOMClass->LOC_ID(),
+                                  method->WOMClass->Caption());
         tester->SetupEdits(current, single->Item(0), method->Database);
     }
     tester->exec();
@@ -709,9 +719,11 @@ void TWFRM_PublicationMethodExportXML::FinishDisplay()
         QApplication::restoreOverrideCursor();
     const TWClass_PublicationMethodExportXML* method = Method();
     if (method->ExportOptions()->ExportTarget() == xmlET_ZipFile)
-        FStatusPanels[1]->setText(LocalizedString(TextSavingFile).replace(u"%s"_s, method->ExportOptions()->ExportZipFileName()));
+        FStatusPanels[1]->setText(
+            LocalizedString(TextSavingFile).replace(u"%s"_s, method->ExportOptions()->ExportZipFileName()));
     FProgressBar->hide();
-    FStatusPanels[0]->setText(LocalizedString(TextObjectsDone).replace(u"%s"_s, QString::number(method->CurrentExportCount())));
+    FStatusPanels[0]->setText(
+        LocalizedString(TextObjectsDone).replace(u"%s"_s, QString::number(method->CurrentExportCount())));
     const QDateTime start = FStatusPanels[0]->property("StartTime").toDateTime();
     FStatusPanels[1]->setText(Ext_DurationText(int32_t(start.secsTo(QDateTime::currentDateTime()))));
     FStatusPanels[2]->clear();

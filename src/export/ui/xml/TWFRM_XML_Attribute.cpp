@@ -11,13 +11,14 @@ using namespace XMLFrameControls;
 TWFRM_XML_Attribute::TWFRM_XML_Attribute(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(FrameWidth, 100);
-    FEditAttributeName = PlaceBoundEdit(this, u"AttributeName"_s, 2051, TWClass_XML_Attribute::PropName, btr_NoTrim, ChangeTemplate, 8, [this] { RefreshClassName(); });
-    FEditAttributeContent = PlaceBoundEdit(this, u"AttributeContent"_s, 3980, TWClass_XML_Attribute::PropContent, btr_NoTrim, ChangeTemplate, 52);
+    FEditAttributeName = PlaceBoundEdit(this, u"AttributeName"_s, 2051, TWClass_XML_Attribute::PropName,
+                                        btr_NoTrim, ChangeTemplate, 8, [this] { RefreshClassName(); });
+    FEditAttributeContent =
+        PlaceBoundEdit(this, u"AttributeContent"_s, 3980, TWClass_XML_Attribute::PropContent, btr_NoTrim,
+                       ChangeTemplate, 52);
 }
 
-void TWFRM_XML_Attribute::SetupEdits()
-{
-}
+void TWFRM_XML_Attribute::SetupEdits() {}
 
 void TWFRM_XML_Attribute::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 {

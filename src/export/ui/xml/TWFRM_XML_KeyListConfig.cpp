@@ -53,7 +53,8 @@ TWFRM_XML_KeyListConfig::TWFRM_XML_KeyListConfig(QWidget* owner) : TW3PropertyFr
     });
     FBtnEditFileName->OnButtonClick = [this](QObject*) {
         QString fileName = FBtnEditFileName->text();
-        if (ExecuteOpenFileDialog(LocalizedString(TWFRM_XML_KeyListConfigDetail::FilterCodeListDatabase), fileName))
+        if (ExecuteOpenFileDialog(LocalizedString(TWFRM_XML_KeyListConfigDetail::FilterCodeListDatabase),
+                                  fileName))
             FBtnEditFileName->setText(fileName);
     };
     TBorlexLabel::Place(panel, u"LBTableNames"_s, LocalizedStringColon(TextTable), 8, 52);
@@ -67,10 +68,12 @@ TWFRM_XML_KeyListConfig::TWFRM_XML_KeyListConfig(QWidget* owner) : TW3PropertyFr
         if (auto* keys = dynamic_cast<TWClass_XML_KeyListConfig*>(GetPropertyClassObject()))
             keys->SetKeyTableName(text);
     });
-    FEditFldSourceKey = PlaceBoundEdit(this, u"FldSourceKey"_s, 8285, K::PropFldSourceKey, btr_NoTrim, ChangeTemplate, 96);
-    FEditFldDestKey = PlaceBoundEdit(this, u"FldDestKey"_s, 8286, K::PropFldDestKey, btr_NoTrim, ChangeTemplate, 140);
-    FEditFldListDescriptor =
-        PlaceBoundEdit(this, u"FldListDescriptor"_s, 8287, K::PropFldListDescriptor, btr_NoTrim, ChangeTemplate, 184);
+    FEditFldSourceKey =
+        PlaceBoundEdit(this, u"FldSourceKey"_s, 8285, K::PropFldSourceKey, btr_NoTrim, ChangeTemplate, 96);
+    FEditFldDestKey =
+        PlaceBoundEdit(this, u"FldDestKey"_s, 8286, K::PropFldDestKey, btr_NoTrim, ChangeTemplate, 140);
+    FEditFldListDescriptor = PlaceBoundEdit(this, u"FldListDescriptor"_s, 8287, K::PropFldListDescriptor,
+                                            btr_NoTrim, ChangeTemplate, 184);
 }
 
 void TWFRM_XML_KeyListConfig::FillTables(bool reload)

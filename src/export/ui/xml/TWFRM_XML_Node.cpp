@@ -34,8 +34,8 @@ TWFRM_XML_Node::TWFRM_XML_Node(QWidget* owner) : TW3PropertyFrame(owner)
     auto* list = new QWidget(panel);
     list->setObjectName(u"SubNodesPanel"_s);
     list->setGeometry(0, ListTop, FrameWidth, 420 - ListTop);
-    FCollectionFrame = static_cast<TWFRM_Collection*>(
-        CreateChildPropertySubFrame(FrameClassOf<TWFRM_Collection>(), list, this, u"CollectionFrame"_s, 0, 0));
+    FCollectionFrame = static_cast<TWFRM_Collection*>(CreateChildPropertySubFrame(
+        FrameClassOf<TWFRM_Collection>(), list, this, u"CollectionFrame"_s, 0, 0));
 }
 
 void TWFRM_XML_Node::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)

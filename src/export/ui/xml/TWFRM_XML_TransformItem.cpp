@@ -59,8 +59,10 @@ void TWFRM_XML_TransformItem::FillKinds()
     FOffered = item ? TXMLTransformKinds::Offered(*item) : std::vector<TXMLTransformKinds::TKind>();
     FCBTransformType->clear();
     for (const TXMLTransformKinds::TKind& kind : FOffered)
-        FCBTransformType->addItem(BorlexListIcon(TBorlexPictureList::Props, kind.Image), LocalizedString(kind.Text));
-    FCBTransformType->setCurrentIndex(item ? TXMLTransformKinds::IndexOfType(FOffered, item->TransformType()) : -1);
+        FCBTransformType->addItem(BorlexListIcon(TBorlexPictureList::Props, kind.Image),
+                                  LocalizedString(kind.Text));
+    FCBTransformType->setCurrentIndex(item ? TXMLTransformKinds::IndexOfType(FOffered, item->TransformType())
+                                           : -1);
 }
 
 void TWFRM_XML_TransformItem::SetupEdits()
@@ -100,10 +102,11 @@ void TWFRM_XML_TransformItem::MakeSettingsFrame()
     int height = KindsHeight;
     const TWClass_XML_TransformItem* item = Item();
     TW_Borlex* settings = item ? TXMLTransformKinds::SettingsOf(*item) : nullptr;
-    const TW3PropertyFrameClass* frameClass = settings ? FrameClassRegistry().FindClass(settings, nullptr) : nullptr;
+    const TW3PropertyFrameClass* frameClass =
+        settings ? FrameClassRegistry().FindClass(settings, nullptr) : nullptr;
     if (frameClass) {
-        FSettingsFrame = CreateChildPropertySubFrame(*frameClass, FindFramePanel(), this, u"SettingsFrame"_s, 0,
-                                                     KindsHeight);
+        FSettingsFrame = CreateChildPropertySubFrame(*frameClass, FindFramePanel(), this, u"SettingsFrame"_s,
+                                                     0, KindsHeight);
         FSettingsFrame->SetPropertyClassObject(settings, ParentFrameHandler());
         FSettingsFrame->show();
         height = KindsHeight + FSettingsFrame->height();

@@ -13,9 +13,12 @@ using namespace XMLFrameControls;
 TWFRM_XML_TransformItem_ColorSEP3::TWFRM_XML_TransformItem_ColorSEP3(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(FrameWidth, 104);
-    FEditListName = PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_ColorSEP3::PropKeyListDescriptor, btr_NoTrim, ChangeTemplate, 8);
+    FEditListName =
+        PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_ColorSEP3::PropKeyListDescriptor,
+                       btr_NoTrim, ChangeTemplate, 8);
     TBorlexLabel::Place(FindFramePanel(), u"LBUseAs"_s, LocalizedStringColon(8489), 8, 52);
-    PlaceBoundRadioPair(this, FRB_Color, u"RB_Color"_s, 8490, FRB_Mixture, u"RB_Mixture"_s, 8491, TWClass_XML_TransformItem_ColorSEP3::PropTarget, ChangeTemplate, 72);
+    PlaceBoundRadioPair(this, FRB_Color, u"RB_Color"_s, 8490, FRB_Mixture, u"RB_Mixture"_s, 8491,
+                        TWClass_XML_TransformItem_ColorSEP3::PropTarget, ChangeTemplate, 72);
 }
 
 void TWFRM_XML_TransformItem_ColorSEP3::SetupEdits()
@@ -24,7 +27,8 @@ void TWFRM_XML_TransformItem_ColorSEP3::SetupEdits()
     const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_ColorSEP3*>(GetPropertyClassObject());
     if (!settings)
         return;
-    FillRadioPair(FRB_Color, FRB_Mixture, settings->GetPVByte(TWClass_XML_TransformItem_ColorSEP3::PropTarget));
+    FillRadioPair(FRB_Color, FRB_Mixture,
+                  settings->GetPVByte(TWClass_XML_TransformItem_ColorSEP3::PropTarget));
 }
 
 void TWFRM_XML_TransformItem_ColorSEP3::SetHelpCtrlClassMode(bool helpCtrlClassMode)

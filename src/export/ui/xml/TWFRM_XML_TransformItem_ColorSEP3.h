@@ -5,7 +5,8 @@
 class TBorlexEdit;
 class TBorlexRadioButton;
 
-// The settings of the SEP3 layer colours: the code list and whether the colour or the colour mixture is meant.
+// The settings of the SEP3 layer colours: the code list and whether the colour or the colour mixture is
+// meant.
 class TWFRM_XML_TransformItem_ColorSEP3 : public TW3PropertyFrame
 {
 public:

@@ -8,15 +8,16 @@
 using namespace Qt::StringLiterals;
 using namespace XMLFrameControls;
 
-TWFRM_XML_TransformItem_GeneseSEP3::TWFRM_XML_TransformItem_GeneseSEP3(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_XML_TransformItem_GeneseSEP3::TWFRM_XML_TransformItem_GeneseSEP3(QWidget* owner)
+    : TW3PropertyFrame(owner)
 {
     SetDesignSize(FrameWidth, 56);
-    FEditListName = PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_GeneseSEP3::PropKeyListDescriptor, btr_NoTrim, ChangeTemplate, 8);
+    FEditListName =
+        PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_GeneseSEP3::PropKeyListDescriptor,
+                       btr_NoTrim, ChangeTemplate, 8);
 }
 
-void TWFRM_XML_TransformItem_GeneseSEP3::SetupEdits()
-{
-}
+void TWFRM_XML_TransformItem_GeneseSEP3::SetupEdits() {}
 
 void TWFRM_XML_TransformItem_GeneseSEP3::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 {

@@ -13,7 +13,9 @@ TWFRM_XML_TransformItem_Macro::TWFRM_XML_TransformItem_Macro(QWidget* owner) : T
 {
     SetDesignSize(FrameWidth, 160);
     FMemo1 = PlaceMacroMemo(this, TWClass_XML_TransformItem_Macro::PropMacroText, false, 8, 80);
-    FEditCondition = PlaceBoundEdit(this, u"Condition"_s, 1948, TWClass_XML_TransformItem_Macro::PropMacroCondition, btr_Trim, ChangeTemplate, 112);
+    FEditCondition =
+        PlaceBoundEdit(this, u"Condition"_s, 1948, TWClass_XML_TransformItem_Macro::PropMacroCondition,
+                       btr_Trim, ChangeTemplate, 112);
 }
 
 void TWFRM_XML_TransformItem_Macro::SetupEdits()

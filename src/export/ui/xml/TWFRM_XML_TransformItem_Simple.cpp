@@ -13,11 +13,19 @@ using namespace XMLFrameControls;
 TWFRM_XML_TransformItem_Simple::TWFRM_XML_TransformItem_Simple(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(FrameWidth, 256);
-    FEditSourceTable = PlaceBoundEdit(this, u"SourceTable"_s, 5708, TWClass_XML_TransformItem_Simple::PropSourceTable, btr_NoTrim, ChangeTemplate, 8);
+    FEditSourceTable =
+        PlaceBoundEdit(this, u"SourceTable"_s, 5708, TWClass_XML_TransformItem_Simple::PropSourceTable,
+                       btr_NoTrim, ChangeTemplate, 8);
     FMemo1 = PlaceMacroMemo(this, TWClass_XML_TransformItem_Simple::PropMacroText, false, 52, 60);
-    PlaceBoundRadioPair(this, FRB_Internal, u"RB_Internal"_s, 4965, FRB_DBTable, u"RB_DBTable"_s, 4976, TWClass_XML_TransformItem_Simple::PropItemListType, ChangeTemplate, 136, [this] { FEditListName->setEnabled(FRB_DBTable->isChecked()); });
-    FEditListName = PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_Simple::PropKeyListDescriptor, btr_NoTrim, 0, 164);
-    FEditCondition = PlaceBoundEdit(this, u"Condition"_s, 1948, TWClass_XML_TransformItem_Simple::PropMacroCondition, btr_NoTrim, ChangeTemplate, 208);
+    PlaceBoundRadioPair(this, FRB_Internal, u"RB_Internal"_s, 4965, FRB_DBTable, u"RB_DBTable"_s, 4976,
+                        TWClass_XML_TransformItem_Simple::PropItemListType, ChangeTemplate, 136,
+                        [this] { FEditListName->setEnabled(FRB_DBTable->isChecked()); });
+    FEditListName =
+        PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_Simple::PropKeyListDescriptor,
+                       btr_NoTrim, 0, 164);
+    FEditCondition =
+        PlaceBoundEdit(this, u"Condition"_s, 1948, TWClass_XML_TransformItem_Simple::PropMacroCondition,
+                       btr_NoTrim, ChangeTemplate, 208);
 }
 
 void TWFRM_XML_TransformItem_Simple::SetupEdits()
@@ -27,7 +35,8 @@ void TWFRM_XML_TransformItem_Simple::SetupEdits()
     if (!settings)
         return;
     FMemo1->setPlainText(settings->GetPVString(TWClass_XML_TransformItem_Simple::PropMacroText));
-    FillRadioPair(FRB_Internal, FRB_DBTable, settings->GetPVByte(TWClass_XML_TransformItem_Simple::PropItemListType));
+    FillRadioPair(FRB_Internal, FRB_DBTable,
+                  settings->GetPVByte(TWClass_XML_TransformItem_Simple::PropItemListType));
     FEditListName->setEnabled(FRB_DBTable->isChecked());
 }
 

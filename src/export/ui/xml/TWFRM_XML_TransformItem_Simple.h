@@ -7,7 +7,8 @@ class TBorlexMemo;
 class TBorlexRadioButton;
 
 // The settings of a value with code transformation: the source table, the macro (its lines kept), the list
-// the codes come from (the item's own list or a table of the code-list database, then named) and the condition.
+// the codes come from (the item's own list or a table of the code-list database, then named) and the
+// condition.
 class TWFRM_XML_TransformItem_Simple : public TW3PropertyFrame
 {
 public:

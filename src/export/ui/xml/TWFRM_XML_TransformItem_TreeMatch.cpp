@@ -13,9 +13,15 @@ TWFRM_XML_TransformItem_TreeMatch::TWFRM_XML_TransformItem_TreeMatch(QWidget* ow
 {
     SetDesignSize(FrameWidth, 228);
     FMemo1 = PlaceMacroMemo(this, TWClass_XML_TransformItem_TreeMatch::PropMacroText, true, 8, 60);
-    FEditSeparator = PlaceBoundEdit(this, u"Separator"_s, 1791, TWClass_XML_TransformItem_TreeMatch::PropSeparator, btr_Trim, ChangeTemplate, 92);
-    FEditDictionary = PlaceBoundEdit(this, u"Dictionary"_s, 5832, TWClass_XML_TransformItem_TreeMatch::PropDicDescriptor, btr_Trim, ChangeTemplate, 136);
-    FEditListName = PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_TreeMatch::PropKeyListDescriptor, btr_NoTrim, ChangeTemplate, 180);
+    FEditSeparator =
+        PlaceBoundEdit(this, u"Separator"_s, 1791, TWClass_XML_TransformItem_TreeMatch::PropSeparator,
+                       btr_Trim, ChangeTemplate, 92);
+    FEditDictionary =
+        PlaceBoundEdit(this, u"Dictionary"_s, 5832, TWClass_XML_TransformItem_TreeMatch::PropDicDescriptor,
+                       btr_Trim, ChangeTemplate, 136);
+    FEditListName =
+        PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_TreeMatch::PropKeyListDescriptor,
+                       btr_NoTrim, ChangeTemplate, 180);
 }
 
 void TWFRM_XML_TransformItem_TreeMatch::SetupEdits()

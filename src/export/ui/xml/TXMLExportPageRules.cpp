@@ -2,7 +2,8 @@
 
 #include "export/xml/TW_XMLTemplate.h"
 
-TXMLExportPageRules::TState TXMLExportPageRules::StateFor(TExportTarget target, const TWClass_XML_Document* chosen)
+TXMLExportPageRules::TState TXMLExportPageRules::StateFor(TExportTarget target,
+                                                          const TWClass_XML_Document* chosen)
 {
     TState state;
     state.OverrideEnabled = target == xmlET_File;

@@ -73,7 +73,8 @@ bool IsOffered(TOfferedWhen when, bool inAttribute, const QString& objectType)
 
 using namespace TXMLTransformKindsDetail;
 
-std::vector<TXMLTransformKinds::TKind> TXMLTransformKinds::Offered(bool inAttribute, const QString& objectType)
+std::vector<TXMLTransformKinds::TKind> TXMLTransformKinds::Offered(bool inAttribute,
+                                                                   const QString& objectType)
 {
     std::vector<TKind> offered;
     for (size_t row = 0; row < KindTable.size(); ++row) {

@@ -54,7 +54,8 @@ void RegisterXMLExportFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_XML_TransformItem, TWFRM_XML_TransformItem>();
     registry.RegisterClass<TWClass_XML_TransformItem_Simple, TWFRM_XML_TransformItem_Simple>();
     registry.RegisterClass<TWClass_XML_TransformItem_Macro, TWFRM_XML_TransformItem_Macro>();
-    registry.RegisterClass<TWClass_XML_TransformItem_SingleLayerQuery, TWFRM_XML_TransformItem_SingleLayerQuery>();
+    registry.RegisterClass<TWClass_XML_TransformItem_SingleLayerQuery,
+                           TWFRM_XML_TransformItem_SingleLayerQuery>();
     registry.RegisterClass<TWClass_XML_TransformItem_SingleLayerQuerys, TWFRM_Collection>();
     registry.RegisterClass<TWClass_XML_TransformItem_WKTCoords, TWFRM_XML_TransformItem_WKTCoords>();
     registry.RegisterClass<TWClass_XML_TransformItem_Table, TWFRM_XML_TransformItem_Table>();

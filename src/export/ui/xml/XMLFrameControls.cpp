@@ -26,8 +26,8 @@ QString StoredMacroText(const QString& typed, bool joinLines)
     return text.trimmed();
 }
 
-TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const QString& caption, uint8_t ident,
-                            TBindTrim trim, uint16_t changeCode, int y, TBindFollowUp followUp)
+TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const QString& caption,
+                            uint8_t ident, TBindTrim trim, uint16_t changeCode, int y, TBindFollowUp followUp)
 {
     QWidget* panel = frame->FindFramePanel();
     TBorlexLabel::Place(panel, u"LB"_s + name, caption, 8, y);
@@ -72,7 +72,8 @@ TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLin
 
 void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, const QString& firstName,
                          uint16_t firstText, TBorlexRadioButton*& second, const QString& secondName,
-                         uint16_t secondText, uint8_t ident, uint16_t changeCode, int y, TBindFollowUp followUp)
+                         uint16_t secondText, uint8_t ident, uint16_t changeCode, int y,
+                         TBindFollowUp followUp)
 {
     QWidget* panel = frame->FindFramePanel();
     first = new TBorlexRadioButton(panel);

@@ -32,8 +32,9 @@ QString StoredMacroText(const QString& typed, bool joinLines);
 TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, uint16_t textNumber, uint8_t ident,
                             TBindTrim trim, uint16_t changeCode, int y, TBindFollowUp followUp = {});
 // The same with a caption given as text.
-TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const QString& caption, uint8_t ident,
-                            TBindTrim trim, uint16_t changeCode, int y, TBindFollowUp followUp = {});
+TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const QString& caption,
+                            uint8_t ident, TBindTrim trim, uint16_t changeCode, int y,
+                            TBindFollowUp followUp = {});
 // A label "Macro:" above a memo that stores the property as StoredMacroText says and reports 320.
 TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLines, int y, int height);
 

@@ -251,7 +251,8 @@ TEST(XMLConfigurationWindow, TheTemplatePageRenamesItsNodeAndWritesTheTemplateDe
         ASSERT_NE(page, nullptr);
         // The line of the template's type is chosen; another line stores the descriptor in its
         // last brackets.
-        EXPECT_TRUE(page->CbxLTDesc()->currentText().endsWith(u"[ABDBSEP3]"_s)) << page->CbxLTDesc()->currentText().toStdString();
+        EXPECT_TRUE(page->CbxLTDesc()->currentText().endsWith(u"[ABDBSEP3]"_s))
+            << page->CbxLTDesc()->currentText().toStdString();
         ASSERT_GT(page->CbxLTDesc()->count(), 1);
         const QString line = page->CbxLTDesc()->itemText(0);
         driver.Choose(page->CbxLTDesc(), line);
@@ -288,8 +289,8 @@ TEST(XMLExportAutomationWindow, ADatabaseOpeningWithTheExportReadsItsFileAndAMis
     BorlexConfig()->WriteString(u"Borlex"_s, u"XMLExportConfig"_s, u"$%BORLEXROOT$xmlauto.ini"_s);
     driver.Stop();
     std::optional<TAutoExportParams> read;
-    const auto replaced =
-        TFunc_XMLExportAutomation::SetParamsReadHook([&read](const TAutoExportParams& params) { read = params; });
+    const auto replaced = TFunc_XMLExportAutomation::SetParamsReadHook(
+        [&read](const TAutoExportParams& params) { read = params; });
     driver.Start();
     EXPECT_TRUE(driver.WaitFor([&read] { return read.has_value(); }));
     if (read) {

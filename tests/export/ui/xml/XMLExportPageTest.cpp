@@ -23,15 +23,15 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/model/TBorlexStream.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
-#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexTreeView.h"
@@ -126,7 +126,8 @@ protected:
     // Each test starts without options stored by an earlier run of the page.
     XMLExportPage()
     {
-        ExtReg_WriteStream(TWFRM_PublicationMethodExportXML::RegistryKey, TWFRM_PublicationMethodExportXML::RegistrySection,
+        ExtReg_WriteStream(TWFRM_PublicationMethodExportXML::RegistryKey,
+                           TWFRM_PublicationMethodExportXML::RegistrySection,
                            TWFRM_PublicationMethodExportXML::RegistryValue, TBorlexStream());
     }
 
@@ -152,7 +153,8 @@ protected:
         const QString stylesheet = FFolder.filePath(u"import.xslt"_s);
         QFile sheet(stylesheet);
         if (sheet.open(QIODevice::WriteOnly))
-            sheet.write("<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>");
+            sheet.write(
+                "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>");
         sheet.close();
         method->TemplateColl()->XML_Documents()->FreeAll();
         AddTemplates(*method->TemplateColl(), stylesheet);
@@ -164,7 +166,8 @@ protected:
     QTemporaryDir FFolder;
     std::unique_ptr<TWClass_WQQuery> FQuery = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     TFakePublicationNode FNode;
-    std::unique_ptr<TWClass_PublicationMethods> FMethods = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
+    std::unique_ptr<TWClass_PublicationMethods> FMethods =
+        TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
     bool FStored = false;
 };
 
@@ -174,7 +177,8 @@ class TShownErrors
 public:
     TShownErrors()
     {
-        FOld = SetApplicationExceptionHook([this](const std::exception& e) { Texts.append(QString::fromUtf8(e.what())); });
+        FOld = SetApplicationExceptionHook(
+            [this](const std::exception& e) { Texts.append(QString::fromUtf8(e.what())); });
     }
     ~TShownErrors() { SetApplicationExceptionHook(FOld); }
     QStringList Texts;
@@ -230,10 +234,13 @@ TEST_P(XMLExportPage, OverwriteForFilesOnlyTheDatabaseTargetWarnsAndTheOptionsAr
     ASSERT_TRUE(page->CheckOverride()->isEnabled());
     ASSERT_TRUE(page->CheckOverride()->isChecked());
     ClickButton(page->CheckOverride());
-    EXPECT_FALSE(method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsFile()->OverrideExisting());
-    const bool writeBack = method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Source_UpdateBMLID();
+    EXPECT_FALSE(
+        method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsFile()->OverrideExisting());
+    const bool writeBack =
+        method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Source_UpdateBMLID();
     page->CheckUpdateBMLIDInSourceDB()->click();
-    EXPECT_NE(method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Source_UpdateBMLID(), writeBack);
+    EXPECT_NE(method.ExportOptions()->XML_ExportTargetOptions()->XML_ExportOptionsDB()->Source_UpdateBMLID(),
+              writeBack);
 }
 
 TEST_P(XMLExportPage, ATemplateWithConfigurationErrorsIsNotChosenAndTheCategoriesOpenOneAtATime)
@@ -315,10 +322,13 @@ TEST_P(XMLExportPage, TheTesterRebuildsOnceHalfASecondAfterTheLastOfQuickEdits)
         QApplication::processEvents();
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
         TBorlexEdit* content = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            content = tester->findChild<TBorlexEdit*>(u"Edit_AttributeContent"_s);
-            return content != nullptr;
-        }, 3000)) << tree->currentItem()->text(0).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                content = tester->findChild<TBorlexEdit*>(u"Edit_AttributeContent"_s);
+                return content != nullptr;
+            },
+            3000))
+            << tree->currentItem()->text(0).toStdString();
         ASSERT_NE(content, nullptr);
         content->setFocus();
         QTest::keyClick(content, Qt::Key_End);

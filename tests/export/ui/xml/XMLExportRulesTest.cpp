@@ -119,7 +119,8 @@ TEST(XMLExportPageRules, OverwriteForFilesOnlyAndTheDatabaseButtonWithAStyleshee
 {
     QTemporaryDir folder;
     const QString stylesheet = folder.filePath(u"import.xslt"_s);
-    WriteFile(stylesheet, "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>");
+    WriteFile(stylesheet,
+              "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>");
     auto withSheet = TW_Borlex::CreateRoot<TWClass_XML_Document>();
     withSheet->SetImportXSLT(stylesheet);
     auto without = TW_Borlex::CreateRoot<TWClass_XML_Document>();

@@ -76,7 +76,8 @@ TEST(XMLTemplateFrames, TheCodeListFrameListsTheTablesOfTheFileAndKeepsAStoredOn
 
     TypeInto(frame->BtnEditFileName(), CodeFile(folder));
     EXPECT_EQ(keys->DBFileName(), folder.filePath(u"codes.sqlite"_s));
-    EXPECT_EQ(ComboEntries(frame->CbxTableNames()), (QStringList{u"CODES"_s, u"COLOURS"_s, u"SEP3_BML_Keylist"_s}));
+    EXPECT_EQ(ComboEntries(frame->CbxTableNames()),
+              (QStringList{u"CODES"_s, u"COLOURS"_s, u"SEP3_BML_Keylist"_s}));
     EXPECT_EQ(frame->CbxTableNames()->currentText(), u"SEP3_BML_Keylist"_s);
     EXPECT_FALSE(host.ChangeCodes(keys).empty());
     EXPECT_EQ(host.ChangeCodes(keys).back(), 320);
