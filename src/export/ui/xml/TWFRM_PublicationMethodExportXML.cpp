@@ -707,7 +707,7 @@ void TWFRM_PublicationMethodExportXML::StartRun(bool& canExecute)
     QApplication::processEvents();
     FSettingsView->hide();
     FProcessView->show();
-    FStatusPanels[0]->setProperty("StartTime", QDateTime::currentDateTime());
+    FStartTime = QDateTime::currentDateTime();
 }
 
 void TWFRM_PublicationMethodExportXML::FinishDisplay()
@@ -720,12 +720,11 @@ void TWFRM_PublicationMethodExportXML::FinishDisplay()
     const TWClass_PublicationMethodExportXML* method = Method();
     if (method->ExportOptions()->ExportTarget() == xmlET_ZipFile)
         FStatusPanels[1]->setText(
-            LocalizedString(TextSavingFile).replace(u"%s"_s, method->ExportOptions()->ExportZipFileName()));
+            LocalizedStringFmt(TextSavingFile, {method->ExportOptions()->ExportZipFileName()}));
     FProgressBar->hide();
     FStatusPanels[0]->setText(
-        LocalizedString(TextObjectsDone).replace(u"%s"_s, QString::number(method->CurrentExportCount())));
-    const QDateTime start = FStatusPanels[0]->property("StartTime").toDateTime();
-    FStatusPanels[1]->setText(Ext_DurationText(int32_t(start.secsTo(QDateTime::currentDateTime()))));
+        LocalizedStringFmt(TextObjectsDone, {QString::number(method->CurrentExportCount())}));
+    FStatusPanels[1]->setText(Ext_DurationText(int32_t(FStartTime.secsTo(QDateTime::currentDateTime()))));
     FStatusPanels[2]->clear();
 }
 

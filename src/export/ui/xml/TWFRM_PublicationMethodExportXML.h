@@ -3,6 +3,8 @@
 #include "export/ui/xml/TXMLExportPageRules.h"
 #include "gui/TW3PropertyFrame.h"
 
+#include <QDateTime>
+
 class QProgressBar;
 class QToolButton;
 class QTreeWidget;
@@ -104,6 +106,7 @@ private:
     QToolButton* FHeaders[3] = {nullptr, nullptr, nullptr};
     QWidget* FContents[3] = {nullptr, nullptr, nullptr};
     TBorlexLabel* FStatusPanels[3] = {nullptr, nullptr, nullptr};
+    QDateTime FStartTime;
     bool FAutoScroll = true;
     bool FFinished = false;
 };
