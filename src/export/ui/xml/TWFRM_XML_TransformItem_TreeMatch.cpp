@@ -1,9 +1,14 @@
 #include "export/ui/xml/TWFRM_XML_TransformItem_TreeMatch.h"
 
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "export/ui/xml/XMLFrameControls.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 
 using namespace Qt::StringLiterals;
@@ -16,9 +21,19 @@ TWFRM_XML_TransformItem_TreeMatch::TWFRM_XML_TransformItem_TreeMatch(QWidget* ow
     FEditSeparator =
         PlaceBoundEdit(this, u"Separator"_s, 1791, TWClass_XML_TransformItem_TreeMatch::PropSeparator,
                        btr_Trim, ChangeTemplate, 92);
-    FEditDictionary =
-        PlaceBoundEdit(this, u"Dictionary"_s, 5832, TWClass_XML_TransformItem_TreeMatch::PropDicDescriptor,
-                       btr_Trim, ChangeTemplate, 136);
+    // The registered dictionaries, "name [descriptor]"; the descriptor is stored.
+    TBorlexLabel::Place(FindFramePanel(), u"LBDictionary"_s, LocalizedStringColon(5832), 8, 136);
+    FCbxDictionary = new TBorlexCBDropDownList(FindFramePanel());
+    FCbxDictionary->setObjectName(u"Cbx_Dictionary"_s);
+    FCbxDictionary->setGeometry(8, 154, FrameWidth - 16, 22);
+    if (const TWClass_DictionaryRegistration* registration = DictionaryRegistration()) {
+        TBorlexStringList dictionaries;
+        registration->GetDictionaryNameDescList(dictionaries);
+        for (int i = 0; i < dictionaries.Count(); ++i)
+            FCbxDictionary->addItem(dictionaries[i]);
+    }
+    BindDescriptorCombo(this, FCbxDictionary, TWClass_XML_TransformItem_TreeMatch::PropDicDescriptor, false,
+                        ChangeTemplate);
     FEditListName =
         PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_TreeMatch::PropKeyListDescriptor,
                        btr_NoTrim, ChangeTemplate, 180);

@@ -2,6 +2,7 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+class TBorlexCBDropDownList;
 class TBorlexEdit;
 class TBorlexMemo;
 
@@ -17,12 +18,12 @@ public:
 
     TBorlexMemo* Memo1() const { return FMemo1; }
     TBorlexEdit* EditSeparator() const { return FEditSeparator; }
-    TBorlexEdit* EditDictionary() const { return FEditDictionary; }
+    TBorlexCBDropDownList* CbxDictionary() const { return FCbxDictionary; }
     TBorlexEdit* EditListName() const { return FEditListName; }
 
 private:
     TBorlexMemo* FMemo1 = nullptr;
     TBorlexEdit* FEditSeparator = nullptr;
-    TBorlexEdit* FEditDictionary = nullptr;
+    TBorlexCBDropDownList* FCbxDictionary = nullptr;
     TBorlexEdit* FEditListName = nullptr;
 };

@@ -148,6 +148,13 @@ TEST(XMLConfigurationWindow, ATreeMatchMacroIsJoinedAndCancelKeepsTheFile)
         ASSERT_NE(treeMatch, nullptr);
         TypeTwoLines(driver, treeMatch->Memo1());
         EXPECT_EQ(item->TreeMatch()->MacroText(), u"$BVER$$BNR$"_s);
+        // The dictionary is chosen by its line; its descriptor is stored.
+        QComboBox* dictionaries = treeMatch->CbxDictionary();
+        ASSERT_GT(dictionaries->count(), 0);
+        const QString line = dictionaries->itemText(dictionaries->count() - 1);
+        driver.Choose(dictionaries, line);
+        const qsizetype open = line.lastIndexOf(u'[');
+        EXPECT_EQ(item->TreeMatch()->DicDescriptor(), line.mid(open + 1, line.size() - open - 2));
     };
     driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
         typeTreeMatch(dialog);
@@ -166,6 +173,7 @@ TEST(XMLConfigurationWindow, ATreeMatchMacroIsJoinedAndCancelKeepsTheFile)
     const auto written = ReadTemplates();
     EXPECT_EQ(AttributeItem(*written)->TransformType(), TTransformItemType::Transform_TreeMatch);
     EXPECT_EQ(AttributeItem(*written)->TreeMatch()->MacroText(), u"$BVER$$BNR$"_s);
+    EXPECT_FALSE(AttributeItem(*written)->TreeMatch()->DicDescriptor().isEmpty());
 }
 
 TEST(XMLConfigurationWindow, WithoutTheRightToEditTheCaptionSaysView)
