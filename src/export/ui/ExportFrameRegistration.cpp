@@ -16,6 +16,7 @@
 #include "export/ui/formats/TWFRM_PublicationMethodExportMES.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportSEP.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportSHP.h"
+#include "export/ui/xml/XMLExportUiRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 
 void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
@@ -29,4 +30,6 @@ void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PublicationMethodExportSEP, TWFRM_PublicationMethodExportSEP>();
     registry.RegisterClass<TWClass_PublicationMethodExportKAB, TWFRM_PublicationMethodExportKAB>();
     registry.RegisterClass<TWClass_PublicationMethodExportSHP, TWFRM_PublicationMethodExportSHP>();
+    // The XML templates and the XML export page.
+    RegisterXMLExportFrameClasses(registry);
 }

@@ -35,6 +35,8 @@ constexpr uint16_t TextXMLTemplates = 5722;
 constexpr uint16_t TextTemplateSettings = 5725;
 constexpr uint16_t TextNoTagName = 5726;
 constexpr uint16_t TextTemplateFilter = 8423;
+constexpr uint16_t TextMethod = 5736;
+constexpr uint16_t TextSubNodes = 5849;
 
 const TWStreamIdentifier& ConfigurationStream()
 {
@@ -151,9 +153,10 @@ void TWClass_XML_Node::InitProperties()
     if (InitProperty<TW_PropertyString>(PropTagName))
         SetTagName(LocalizedString(TWXMLTemplateDetail::TextUntitled));
     InitProperty<TW_PropertyString>(PropNodeText);
-    InitBorlexClass<TWClass_XML_Attributes>(PropAttributes);
-    InitBorlexClass<TWClass_XML_Nodes>(PropNodes);
-    InitBorlexClass<TWClass_XML_TransformItem>(PropTransformItem);
+    // In the editor's tree: the value computation, the attributes, then the sub-nodes.
+    InitBorlexClass<TWClass_XML_Attributes>(PropAttributes, 2);
+    InitBorlexClass<TWClass_XML_Nodes>(PropNodes, 3);
+    InitBorlexClass<TWClass_XML_TransformItem>(PropTransformItem, 1);
 }
 
 QString TWClass_XML_Node::GetUserClassName() const
@@ -202,6 +205,16 @@ void TWClass_XML_Nodes::InitProperties()
 {
     TW_Borlex::InitProperties();
     LoadClassCollection(TWClass_XML_Node::StaticClass());
+}
+
+QString TWClass_XML_Nodes::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTemplateDetail::TextSubNodes);
+}
+
+QString TWClass_XML_TransformItem::GetUserClassName() const
+{
+    return LocalizedString(TWXMLTemplateDetail::TextMethod);
 }
 
 TWClass_XML_Node* TWClass_XML_Nodes::Node(qsizetype index) const

@@ -82,6 +82,8 @@ class TWClass_XML_TransformItem : public TW_Borlex
     };
 
     void InitProperties() override;
+    // "Method" in the editor's tree.
+    QString GetUserClassName() const override;
 
     TTransformItemType TransformType() const
     {
@@ -278,6 +280,8 @@ class TWClass_XML_Nodes : public TW_Borlex
     BORLEX_CLASS(TWClass_XML_Nodes)
 
     void InitProperties() override;
+    // "Sub nodes".
+    QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 275; }
 
     TWClass_XML_Node* Node(qsizetype index) const;

@@ -26,6 +26,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "geotechnics/grounddescriptions/UGL_StyleChoice.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
+#include "export/ui/xml/XMLExportUiRegistration.h"
 #include "import/ui/ImportUiRegistration.h"
 #include "shell/ui/AgencyProjectNodesOfShell.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -77,6 +78,7 @@
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMSY_Dictionaries.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/objectmanager/TWOM_QVNodes.h"
 #include "shell/ui/GriddingNodeReaders.h"
 #include "shell/ui/MesEditorNodeReader.h"
@@ -422,6 +424,7 @@ void BorlexUi_InstallHooks()
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
+    XMLExportUi_RegisterMethodForms([](TWOM_Elementar* node) { return node ? node->GetWDODatabase() : nullptr; });
     ImportUi_RegisterMethodForms();
     TAgencyProjectNodesOfShell::Install();
     AgencyDictionariesUi_RegisterMethodForms(
@@ -480,6 +483,7 @@ void BorlexUi_RemoveHooks()
 {
     using namespace BorlexUiStartupDetail;
     ShellUi_UnregisterMethodForms();
+    XMLExportUi_UnregisterMethodForms();
     QueriesShellUi_UnregisterMethodForms();
     LayerQueriesShellUi_UnregisterMethodForms();
     GisUi_UnregisterMethodForms();

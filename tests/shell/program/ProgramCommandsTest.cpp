@@ -334,6 +334,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Import"_s, Opens<TImportPatterns>()},
         {u"Particle size config"_s, Opens<TDlg_TWProp>()},
         {u"Particle size config | Import"_s, Opens<TGrainConfigurationImport>()},
+        {u"XML configuration"_s, Opens<TDlg_TWProp>()},
         {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
         // A database without object types has no fields to find the objects by: the information
         // that it holds no objects comes instead of the window.

@@ -1,0 +1,121 @@
+#include "export/ui/xml/TWFRM_XML_TransformItem.h"
+
+#include "export/ui/xml/XMLFrameControls.h"
+#include "export/xml/TW_XMLTemplate.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexPictures.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexLabel.h"
+
+using namespace Qt::StringLiterals;
+using namespace XMLFrameControls;
+
+namespace TWFRM_XML_TransformItemDetail {
+
+constexpr uint16_t TextMethod = 5736;
+constexpr int KindsHeight = 56;
+
+} // namespace TWFRM_XML_TransformItemDetail
+
+using namespace TWFRM_XML_TransformItemDetail;
+
+TWFRM_XML_TransformItem::TWFRM_XML_TransformItem(QWidget* owner) : TW3PropertyFrame(owner)
+{
+    SetDesignSize(FrameWidth, KindsHeight);
+    QWidget* panel = FindFramePanel();
+    TBorlexLabel::Place(panel, u"LBTransformType"_s, LocalizedStringColon(TextMethod), 8, 8);
+    FCBTransformType = new TBorlexCBDropDownList(panel);
+    FCBTransformType->setObjectName(u"CB_TransformType"_s);
+    FCBTransformType->setGeometry(8, 26, FrameWidth - 16, 22);
+    SetControlIdent(FCBTransformType, TWClass_XML_TransformItem::PropTransformType);
+    connect(FCBTransformType, &QComboBox::currentIndexChanged, this, [this] {
+        if (!InSetup())
+            ApplicationRunGuarded([this] { KindChosen(); });
+    });
+    // Kept for the stored value; every item is used for the export.
+    FCB1 = new TBorlexCheckBox(panel);
+    FCB1->setObjectName(u"CB1"_s);
+    FCB1->setText(u"use for export"_s);
+    FCB1->hide();
+}
+
+TWClass_XML_TransformItem* TWFRM_XML_TransformItem::Item() const
+{
+    return dynamic_cast<TWClass_XML_TransformItem*>(GetPropertyClassObject());
+}
+
+void TWFRM_XML_TransformItem::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    TW3PropertyFrame::SetPropertyClassObject(object, handler);
+    MakeSettingsFrame();
+}
+
+void TWFRM_XML_TransformItem::FillKinds()
+{
+    const TWClass_XML_TransformItem* item = Item();
+    FOffered = item ? TXMLTransformKinds::Offered(*item) : std::vector<TXMLTransformKinds::TKind>();
+    FCBTransformType->clear();
+    for (const TXMLTransformKinds::TKind& kind : FOffered)
+        FCBTransformType->addItem(BorlexListIcon(TBorlexPictureList::Props, kind.Image),
+                                  LocalizedString(kind.Text));
+    FCBTransformType->setCurrentIndex(item ? TXMLTransformKinds::IndexOfType(FOffered, item->TransformType())
+                                           : -1);
+}
+
+void TWFRM_XML_TransformItem::SetupEdits()
+{
+    const TSetupGuard guard(this);
+    FillKinds();
+    if (const TWClass_XML_TransformItem* item = Item())
+        FCB1->setChecked(item->UseForExport());
+    if (FSettingsFrame)
+        FSettingsFrame->RunSetupEdits();
+}
+
+void TWFRM_XML_TransformItem::KindChosen()
+{
+    TWClass_XML_TransformItem* item = Item();
+    const int index = TXMLTransformKinds::IndexOfText(FOffered, FCBTransformType->currentText());
+    if (!item || index < 0)
+        return;
+    item->SetTransformType(FOffered[size_t(index)].Type);
+    MakeSettingsFrame();
+    if (FSettingsFrame)
+        FSettingsFrame->RunSetupEdits();
+    // The kind's settings are edited on this page, not in nodes of their own: the tree keeps its
+    // nodes.
+    RefreshClassNameImage();
+    PropertyChange(ChangeTemplate);
+}
+
+void TWFRM_XML_TransformItem::MakeSettingsFrame()
+{
+    if (FSettingsFrame) {
+        FSettingsFrame->hide();
+        FSettingsFrame->setParent(nullptr);
+        FSettingsFrame->deleteLater();
+        FSettingsFrame = nullptr;
+    }
+    int height = KindsHeight;
+    const TWClass_XML_TransformItem* item = Item();
+    TW_Borlex* settings = item ? TXMLTransformKinds::SettingsOf(*item) : nullptr;
+    const TW3PropertyFrameClass* frameClass =
+        settings ? FrameClassRegistry().FindClass(settings, nullptr) : nullptr;
+    if (frameClass) {
+        FSettingsFrame = CreateChildPropertySubFrame(*frameClass, FindFramePanel(), this, u"SettingsFrame"_s,
+                                                     0, KindsHeight);
+        FSettingsFrame->SetPropertyClassObject(settings, ParentFrameHandler());
+        FSettingsFrame->show();
+        height = KindsHeight + FSettingsFrame->height();
+    }
+    SetDesignSize(FrameWidth, height);
+    AdjustFrameHandlerHeight();
+}
+
+void TWFRM_XML_TransformItem::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+}

@@ -1,0 +1,116 @@
+#include "export/ui/xml/XMLFrameControls.h"
+
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TW3PropertyFrame.h"
+
+#include <QButtonGroup>
+
+using namespace Qt::StringLiterals;
+
+namespace XMLFrameControls {
+
+constexpr uint16_t TextMacroLabel = 5935;
+
+QString StoredMacroText(const QString& typed, bool joinLines)
+{
+    QString text = typed;
+    text.remove(u'\r');
+    if (joinLines)
+        text.remove(u'\n');
+    return text.trimmed();
+}
+
+TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const QString& caption,
+                            uint8_t ident, TBindTrim trim, uint16_t changeCode, int y, TBindFollowUp followUp)
+{
+    QWidget* panel = frame->FindFramePanel();
+    TBorlexLabel::Place(panel, u"LB"_s + name, caption, 8, y);
+    auto* edit = new TBorlexEdit(panel);
+    edit->setObjectName(u"Edit_"_s + name);
+    edit->setGeometry(8, y + 18, FrameWidth - 16, 21);
+    BindText(frame, edit, ident, trim, changeCode, std::move(followUp));
+    return edit;
+}
+
+TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, uint16_t textNumber, uint8_t ident,
+                            TBindTrim trim, uint16_t changeCode, int y, TBindFollowUp followUp)
+{
+    return PlaceBoundEdit(frame, name, LocalizedStringColon(textNumber), ident, trim, changeCode, y,
+                          std::move(followUp));
+}
+
+TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLines, int y, int height)
+{
+    QWidget* panel = frame->FindFramePanel();
+    TBorlexLabel::Place(panel, u"LBMacro"_s, LocalizedStringColon(TextMacroLabel), 8, y);
+    auto* memo = new TBorlexMemo(panel);
+    memo->setObjectName(u"Memo1"_s);
+    memo->setGeometry(8, y + 18, FrameWidth - 16, height);
+    TW3PropertyFrame::SetControlIdent(memo, ident);
+    QObject::connect(memo, &QPlainTextEdit::textChanged, frame, [frame, memo, ident, joinLines] {
+        if (frame->InSetup())
+            return;
+        ApplicationRunGuarded([frame, memo, ident, joinLines] {
+            TW_Borlex* object = frame->GetPropertyClassObject();
+            if (!object)
+                return;
+            const QString stored = StoredMacroText(memo->toPlainText(), joinLines);
+            if (object->GetPVString(ident) == stored)
+                return;
+            object->SetPVString(ident, stored);
+            frame->PropertyChange(ChangeTemplate);
+        });
+    });
+    return memo;
+}
+
+void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, const QString& firstName,
+                         uint16_t firstText, TBorlexRadioButton*& second, const QString& secondName,
+                         uint16_t secondText, uint8_t ident, uint16_t changeCode, int y,
+                         TBindFollowUp followUp)
+{
+    QWidget* panel = frame->FindFramePanel();
+    first = new TBorlexRadioButton(panel);
+    first->setObjectName(firstName);
+    first->setText(LocalizedString(firstText));
+    first->setGeometry(8, y, FrameWidth / 2 - 8, 21);
+    second = new TBorlexRadioButton(panel);
+    second->setObjectName(secondName);
+    second->setText(LocalizedString(secondText));
+    second->setGeometry(FrameWidth / 2, y, FrameWidth / 2 - 8, 21);
+    auto* group = new QButtonGroup(frame);
+    group->addButton(first);
+    group->addButton(second);
+    TW3PropertyFrame::SetControlIdent(first, ident);
+    TW3PropertyFrame::SetControlIdent(second, ident);
+    TBorlexRadioButton* secondButton = second;
+    const auto store = [frame, secondButton, ident, changeCode, followUp](bool checked) {
+        if (frame->InSetup() || !checked)
+            return;
+        ApplicationRunGuarded([frame, secondButton, ident, changeCode, &followUp] {
+            TW_Borlex* object = frame->GetPropertyClassObject();
+            if (!object)
+                return;
+            object->SetPVByte(ident, secondButton->isChecked() ? 1 : 0);
+            if (followUp)
+                followUp();
+            frame->PropertyChange(changeCode);
+        });
+    };
+    QObject::connect(first, &QRadioButton::toggled, frame, store);
+    QObject::connect(second, &QRadioButton::toggled, frame, store);
+}
+
+void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value)
+{
+    first->setChecked(value == 0);
+    second->setChecked(value != 0);
+}
+
+} // namespace XMLFrameControls
