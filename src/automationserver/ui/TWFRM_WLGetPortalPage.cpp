@@ -1,0 +1,59 @@
+#include "automationserver/ui/TWFRM_WLGetPortalPage.h"
+
+#include "automation/links/TW_WLGetPortalPage.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexRadioButton.h"
+
+#include <QButtonGroup>
+
+using namespace Qt::StringLiterals;
+
+namespace TWFRMWLGetPortalPageDetail {
+
+constexpr std::array<uint16_t, 3> OutputCaptions{10179, 3679, 10062};
+
+} // namespace TWFRMWLGetPortalPageDetail
+
+TWFRM_WLGetPortalPage::TWFRM_WLGetPortalPage(QWidget* owner) : TWFRM_PortalMacroFrame(owner)
+{
+    using namespace TWFRMWLGetPortalPageDetail;
+    using TPage = TWClass_WLGetPortalPage;
+    SetDesignSize(320, 146);
+    AddMacroRow({.Name = u"LayoutName"_s,
+                 .Caption = 5921,
+                 .Ident = TPage::PropLayoutName,
+                 .Trim = btr_Trim,
+                 .FieldsLabel = LocalizedString(1143) + u" / "_s + LocalizedStringColon(3511)},
+                4);
+    auto* group = new TBorlexGroupBox(FindFramePanel());
+    group->setObjectName(u"gb_Output"_s);
+    group->setTitle(LocalizedStringColon(4205));
+    group->setGeometry(RowLeft, 52, RowWidth, 88);
+    FOutputs = new QButtonGroup(this);
+    for (size_t i = 0; i < FOutputButtons.size(); ++i) {
+        auto* button = new TBorlexRadioButton(group);
+        button->setObjectName(u"rb_Output"_s + QString::number(i));
+        button->setText(LocalizedString(OutputCaptions[i]));
+        button->setGeometry(10, 20 + int(i) * 22, 280, 19);
+        SetControlIdent(button, TPage::PropPortalPageOption);
+        FOutputs->addButton(button, int(i));
+        FOutputButtons[i] = button;
+    }
+    connect(FOutputs, &QButtonGroup::idClicked, this, [this](int index) {
+        auto* page = dynamic_cast<TPage*>(FPropBorlex);
+        if (InSetup() || !page || index < 0 || index > 2)
+            return;
+        page->SetPortalPageOption(static_cast<TPortalPageOption>(index));
+        PropertyChange(203);
+    });
+}
+
+void TWFRM_WLGetPortalPage::SetupEdits()
+{
+    if (const auto* page = dynamic_cast<const TWClass_WLGetPortalPage*>(FPropBorlex)) {
+        const auto option = static_cast<size_t>(page->PortalPageOption());
+        for (size_t i = 0; i < FOutputButtons.size(); ++i)
+            FOutputButtons[i]->setChecked(i == option);
+    }
+}
