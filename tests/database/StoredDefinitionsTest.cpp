@@ -34,6 +34,16 @@ QByteArray StreamWord32Item(uint8_t ident, uint32_t value)
     return bytes;
 }
 
+// A favoured link with its address and a command name without texts (ident 1 its number, then one
+// text per language).
+QByteArray FavouredURLRecord(const QString& address)
+{
+    QList<QByteArray> names{StreamWord32Item(1, 0)};
+    for (const uint8_t ident : {2, 3, 5, 6, 7, 8, 9, 10})
+        names.append(StreamStringItem(ident, QString()));
+    return StreamRecord(749, 0, {StreamStringItem(1, address), StreamRecord(440, 2, names)});
+}
+
 // A query as another program stored it, with every part that is kept as read: the configuration,
 // two single queries (one with an alternative SQL command naming its project), pre-selections,
 // favoured layouts, the map layer and portal links; a group also carries its objects.
@@ -99,7 +109,7 @@ QByteArray StoredQueryBytes(bool group)
                           {object(u"AAA1110007???000"_s, u"B7"_s), object(u"AAA1110009???000"_s, u"B9"_s)}),
              StreamRecord(215, 2, {project})}));
     }
-    // Favoured layouts (631 of 630) and portal links (750) are kept as stored.
+    // Favoured layouts (631 of 630) and portal links (749 in 750) are kept as stored.
     items +=
         {StreamRecord(425, 8, {}),
          StreamRecord(632, 9,
@@ -109,7 +119,7 @@ QByteArray StoredQueryBytes(bool group)
          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRecord(689, 2, {}), StreamRecord(1367, 4, {})}),
          StreamRecord(
              751, 12,
-             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})}),
+             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {FavouredURLRecord(u"https://portal"_s)})}),
          StreamByteItem(13, 0),
          StreamStringItem(14, QString())};
     // The header as the query writes it: old class id, type identifier and version 4.0.
