@@ -24,26 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace StoredDefinitionsTest {
 
-// A Word32 item (tag 7): the ident and the little-endian value.
-QByteArray StreamWord32Item(uint8_t ident, uint32_t value)
-{
-    QByteArray bytes;
-    bytes.append(char(7)).append(char(ident));
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.append(char((value >> shift) & 0xFF));
-    return bytes;
-}
-
-// A favoured link with its address and a command name without texts (ident 1 its number, then one
-// text per language).
-QByteArray FavouredURLRecord(const QString& address)
-{
-    QList<QByteArray> names{StreamWord32Item(1, 0)};
-    for (const uint8_t ident : {2, 3, 5, 6, 7, 8, 9, 10})
-        names.append(StreamStringItem(ident, QString()));
-    return StreamRecord(749, 0, {StreamStringItem(1, address), StreamRecord(440, 2, names)});
-}
-
 // A query as another program stored it, with every part that is kept as read: the configuration,
 // two single queries (one with an alternative SQL command naming its project), pre-selections,
 // favoured layouts, the map layer and portal links; a group also carries its objects.
@@ -119,7 +99,7 @@ QByteArray StoredQueryBytes(bool group)
          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRecord(689, 2, {}), StreamRecord(1367, 4, {})}),
          StreamRecord(
              751, 12,
-             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {FavouredURLRecord(u"https://portal"_s)})}),
+             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamFavouredURLRecord(u"https://portal"_s)})}),
          StreamByteItem(13, 0),
          StreamStringItem(14, QString())};
     // The header as the query writes it: old class id, type identifier and version 4.0.
