@@ -121,14 +121,23 @@ void ClickButton(QAbstractButton* button)
 
 using namespace LinkFramesFromClickDetail;
 
-TEST(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
+// The program started and the link layout open in the graphics window.
+class LinkFramesFromClick : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        driver.Start();
+        steps.Open();
+        steps.OpenFile(SavedLinkLayout(driver.Folder() + u"links.WLO"_s));
+    }
+
     TBorlexWindowDriver driver;
-    driver.Start();
-    TGraphicsWindowSteps steps(driver);
-    const QString file = SavedLinkLayout(driver.Folder() + u"links.WLO"_s);
-    steps.Open();
-    steps.OpenFile(file);
+    TGraphicsWindowSteps steps{driver};
+};
+
+TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
+{
     ASSERT_NE(ElementOf<TWClass_DrawVarText>(steps.Graphic()), nullptr);
     steps.ShowProperties(*ElementOf<TWClass_DrawVarText>(steps.Graphic()));
     ASSERT_TRUE(steps.Window().Props_PageActive());
@@ -254,14 +263,8 @@ TEST(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(stored->WLLink()->LinkGetPortalPage()->QLSettings()->Item(0)->QVClassID(), 0);
 }
 
-TEST(LinkFramesFromClick, APictureLinkCannotChangeThePage)
+TEST_F(LinkFramesFromClick, APictureLinkCannotChangeThePage)
 {
-    TBorlexWindowDriver driver;
-    driver.Start();
-    TGraphicsWindowSteps steps(driver);
-    const QString file = SavedLinkLayout(driver.Folder() + u"links.WLO"_s);
-    steps.Open();
-    steps.OpenFile(file);
     steps.DoubleClickAt(PicturePlace);
     ASSERT_TRUE(steps.Window().Props_PageActive());
     const auto* picture = ElementOf<TWClass_DrawPicture>(steps.Graphic());

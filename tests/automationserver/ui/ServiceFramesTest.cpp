@@ -2,6 +2,7 @@
 // is checked to survive URL encoding and its password goes to the secret store; the HTTP server's
 // port; a favoured link's address and command name.
 #include "PropertyFrameHost.h"
+#include "../portal/PortalTestSite.h"
 
 #include "automationserver/service/TW_BorlexConfigWebSite.h"
 #include "automationserver/service/TW_BorlexConfigWebSites.h"
@@ -22,10 +23,8 @@
 #include "querymodel/TW_FavouredURLs.h"
 #include "schema/ui/TWFRM_StringResourceEntry.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
-#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,38 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ServiceFramesDetail {
-
-// A secret store in memory, in place of the desktop's.
-class TMemorySecrets
-{
-public:
-    TMemorySecrets()
-    {
-        FRead = SetReadSecretHook([this](const QString& key, QString& secret) {
-            if (!Secrets.contains(key))
-                return false;
-            secret = Secrets.value(key);
-            return true;
-        });
-        FStore = SetStoreSecretHook([this](const QString& key, const QString& secret) {
-            Secrets.insert(key, secret);
-            return true;
-        });
-    }
-    ~TMemorySecrets()
-    {
-        SetReadSecretHook(std::move(FRead));
-        SetStoreSecretHook(std::move(FStore));
-    }
-    TMemorySecrets(const TMemorySecrets&) = delete;
-    TMemorySecrets& operator=(const TMemorySecrets&) = delete;
-
-    QHash<QString, QString> Secrets;
-
-private:
-    TWDOReadPasswordHook FRead;
-    TWDOStorePasswordHook FStore;
-};
 
 // The field's text selected and replaced key by key, then left with Tab.
 void TypeAndTab(QWidget* window, QLineEdit* field, const QString& text)
@@ -93,7 +60,7 @@ using namespace ServiceFramesDetail;
 TEST(ServiceFrames, ASiteNameWithABlankShowsTheWarningAndHowTheURLIsWritten)
 {
     RegisterFrameClasses();
-    TMemorySecrets secrets;
+    TPortalSecretStore secrets;
     auto sites = TW_Borlex::CreateRoot<TWClass_BorlexConfigWebSites>();
     TWClass_BorlexConfigWebSite* site = sites->AddItem();
     site->SetName(u"Wells"_s);
