@@ -14,6 +14,7 @@
 #include "automation/links/TW_WLQLSettings.h"
 #include "automationserver/ui/TWFRM_WLConditionLink.h"
 #include "automationserver/ui/TWFRM_WLGetPortalPage.h"
+#include "automationserver/ui/TWFRM_WLGoToURL.h"
 #include "automationserver/ui/TWFRM_WLLink.h"
 #include "automationserver/ui/TWFRM_WLQLSetting.h"
 #include "foundation/resources/LocalizedString.h"
@@ -245,6 +246,21 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     ASSERT_NE(link->LinkGoToURL(), nullptr);
     EXPECT_FALSE(steps.PageCaptions().contains(link->LinkGetPortalPage()->GetUserClassName()));
     EXPECT_TRUE(steps.PageCaptions().contains(link->LinkGoToURL()->GetUserClassName()));
+    // Entering the address opens the macro editor, which writes it.
+    ASSERT_NE(steps.PickPageOf(link->LinkGoToURL()), nullptr);
+    driver.Settle();
+    auto* urlPage = ShownPage<TWFRM_WLGoToURL>(steps);
+    ASSERT_NE(urlPage, nullptr) << "the address page";
+    driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
+        dialog.Memo()->setFocus();
+        QTest::keyClicks(dialog.Memo(), u"https://example.invalid/$NAME$"_s);
+        driver.Click(dialog.ButtonOK());
+    });
+    QTest::mouseClick(urlPage->MacroEdit(u"URLMacro"_s), Qt::LeftButton);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(link->LinkGoToURL()->URLMacro(), u"https://example.invalid/$NAME$"_s);
+    EXPECT_EQ(urlPage->MacroEdit(u"URLMacro"_s)->text(), u"https://example.invalid/$NAME$"_s);
 
     const QString saved = driver.Folder() + u"links-saved.WLO"_s;
     steps.SaveAs(saved);
@@ -257,6 +273,7 @@ TEST_F(LinkFramesFromClick, TheLinksOfAMacroTextAreEditedOnTheirPagesAndSaved)
     EXPECT_EQ(stored->Condition(), u"[DEPTH] > 20"_s);
     EXPECT_EQ(stored->CellTextFormat(), 4);
     EXPECT_EQ(stored->WLLink()->LinkType(), glinkt_GoToURL);
+    EXPECT_EQ(stored->WLLink()->LinkGoToURL()->URLMacro(), u"https://example.invalid/$NAME$"_s);
     EXPECT_EQ(stored->WLLink()->HREFMacro(), u"<a href=\"$BORLEXHREF$\">"_s);
     ASSERT_NE(stored->WLLink()->LinkGetPortalPage(), nullptr);
     EXPECT_EQ(stored->WLLink()->LinkGetPortalPage()->LayoutName(), u"Site plan"_s);
