@@ -113,6 +113,7 @@ void TWFRM_WLConditionLink::SetupEdits()
 void TWFRM_WLConditionLink::SetFrameEditMode(bool editMode)
 {
     TW3PropertyFrame::SetFrameEditMode(editMode);
+    FEditMode = editMode;
     EnableConditionControls();
 }
 
@@ -132,7 +133,7 @@ void TWFRM_WLConditionLink::EnableConditionControls()
     const auto* link = dynamic_cast<const TWClass_WLConditionLink*>(FPropBorlex);
     const Tcltype type = link ? link->ConditionLinkType() : Tcltype::tcl_withoutcondition;
     const auto controls = TLinkFrameRules::ConditionControls(type, FHelpMode);
-    const bool editable = ShowEnabled();
+    const bool editable = FEditMode && ShowEnabled();
     FMemCondition->setEnabled(controls.ConditionMemo && editable);
     FGbCellType->setEnabled(controls.CellTypeGroup && editable);
     for (TBorlexRadioButton* button : FCellTypeButtons)

@@ -48,4 +48,5 @@ private:
     QButtonGroup* FCellTypes = nullptr;
     TBorlexGDIComboBox* FCbFontColor = nullptr;
     bool FHelpMode = false;
+    bool FEditMode = true;
 };

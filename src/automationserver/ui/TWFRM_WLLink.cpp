@@ -69,6 +69,7 @@ void TWFRM_WLLink::SetupEdits()
 void TWFRM_WLLink::SetFrameEditMode(bool editMode)
 {
     TW3PropertyFrame::SetFrameEditMode(editMode);
+    FEditMode = editMode;
     EnableKinds();
 }
 
@@ -78,7 +79,7 @@ void TWFRM_WLLink::EnableKinds()
     const auto enabled = TLinkFrameRules::EnabledLinkKinds(
         [link](TWLinkType kind) { return link && link->LinkTypeAvailable(kind); });
     for (size_t i = 0; i < enabled.size(); ++i)
-        FKindButtons[i]->setEnabled(enabled[i] && ShowEnabled());
+        FKindButtons[i]->setEnabled(enabled[i] && FEditMode && ShowEnabled());
 }
 
 void TWFRM_WLLink::KindChosen(int index)

@@ -33,4 +33,5 @@ private:
     QButtonGroup* FKinds = nullptr;
     TBorlexEdit* FEdHREF = nullptr;
     TBorlexButton* FBtnBuild = nullptr;
+    bool FEditMode = true;
 };

@@ -6,6 +6,7 @@
 #include "automation/links/TW_WLGetPortalReport.h"
 #include "automation/links/TW_WLGoToPage.h"
 #include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
 #include "automation/links/TW_WLObjectID.h"
 #include "automation/links/TW_WLQLSettingParam.h"
 #include "automation/links/TW_WLQuery.h"
@@ -14,6 +15,7 @@
 #include "automationserver/ui/TWFRM_WLGetPortalReport.h"
 #include "automationserver/ui/TWFRM_WLGoToPage.h"
 #include "automationserver/ui/TWFRM_WLGoToURL.h"
+#include "automationserver/ui/TWFRM_WLLink.h"
 #include "automationserver/ui/TWFRM_WLObjectID.h"
 #include "automationserver/ui/TWFRM_WLQLSettingParam.h"
 #include "automationserver/ui/TWFRM_WLQuery.h"
@@ -137,4 +139,22 @@ TEST(LinkPages, TheChangePageButtonsShowTheStoredPageAndStoreTheChosenOne)
     QTest::mouseClick(frame->CbxImageOnly(), Qt::LeftButton, {}, QPoint(6, frame->CbxImageOnly()->height() / 2));
     EXPECT_TRUE(page->CreateImageOnly());
     EXPECT_EQ(host.ChangeCodes(page.get()), (std::vector<uint16_t>{203, 203}));
+}
+
+// Outside a macro text every kind but the page change is offered; a page not open for editing
+// offers none, and opened again the same as before.
+TEST(LinkPages, TheKindsFollowTheLinkAndTheEditMode)
+{
+    auto link = TW_Borlex::CreateRoot<TWClass_WLLink>();
+    TPropertyFrameHost host;
+    auto* frame = host.Bind<TWFRM_WLLink>(link.get());
+    const auto expectKinds = [&](bool editable) {
+        for (size_t i = 0; i < 7; ++i)
+            EXPECT_EQ(frame->KindButton(i)->isEnabled(), editable && i != 2) << i;
+    };
+    expectKinds(true);
+    frame->SetFrameEditMode(false);
+    expectKinds(false);
+    frame->SetFrameEditMode(true);
+    expectKinds(true);
 }
