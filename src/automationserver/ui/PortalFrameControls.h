@@ -4,15 +4,20 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexEditNotify.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TW3PropertyFrame.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +34,36 @@ inline TBorlexButtonEdit* AddPortalButtonEdit(QWidget* panel, const QString& nam
     edit->setGeometry(left, top + 18, width, 21);
     edit->SetButtonGlyph(btglyph_3Dots);
     return edit;
+}
+
+// The label (with its colon) at the place and the edit below it.
+inline TBorlexEdit* AddPortalEdit(QWidget* panel, const QString& name, uint16_t caption, int left, int top, int width)
+{
+    TBorlexLabel::Place(panel, QStringLiteral("lbl_") + name, LocalizedStringColon(caption), left, top);
+    auto* edit = new TBorlexEdit(panel);
+    edit->setObjectName(QStringLiteral("ed_") + name);
+    edit->setGeometry(left, top + 18, width, 21);
+    return edit;
+}
+
+// One button per caption, below each other from the place, in a group whose ids are the buttons'
+// places (from 0); each button carries the property ident.
+template <size_t N>
+QButtonGroup* AddPortalRadioButtons(QWidget* parent, QObject* owner, const QString& name,
+                                    const std::array<uint16_t, N>& captions, int left, int top, int width,
+                                    uint8_t ident, std::array<TBorlexRadioButton*, N>& buttons)
+{
+    auto* group = new QButtonGroup(owner);
+    for (size_t i = 0; i < N; ++i) {
+        auto* button = new TBorlexRadioButton(parent);
+        button->setObjectName(QStringLiteral("rb_") + name + QString::number(i));
+        button->setText(LocalizedString(captions[i]));
+        button->setGeometry(left, top + int(i) * 22, width, 19);
+        TW3PropertyFrame::SetControlIdent(button, ident);
+        group->addButton(button, int(i));
+        buttons[i] = button;
+    }
+    return group;
 }
 
 // The macro editor for the property ident of the page's object, placed at the page's centre; the
@@ -97,4 +132,19 @@ inline void BindPortalPathEdit(TW3PropertyFrame* frame, QLineEdit* edit, uint8_t
         edit->setToolTip(object->GetPVString(ident));
         frame->PropertyChange(changeCode);
     });
+}
+
+// A labelled folder or file row of a service page: checked as the method says, bound as
+// BindPortalPathEdit binds it; its button (with the hint) runs choose.
+inline TBorlexButtonEdit* AddPortalPathEdit(TW3PropertyFrame* frame, const QString& name, uint16_t caption, int left,
+                                            int top, int width, uint8_t ident, uint16_t changeCode,
+                                            TSimpleCheckMethod check, const QString& hint,
+                                            std::function<void()> choose)
+{
+    TBorlexButtonEdit* edit = AddPortalButtonEdit(frame->FindFramePanel(), name, caption, left, top, width);
+    edit->Notify()->CheckMethod = check;
+    edit->SetButtonHint(hint);
+    BindPortalPathEdit(frame, edit, ident, changeCode);
+    edit->OnButtonClick = [choose = std::move(choose)](QObject*) { choose(); };
+    return edit;
 }

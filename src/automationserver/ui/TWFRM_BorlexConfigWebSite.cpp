@@ -50,10 +50,7 @@ TWFRM_BorlexConfigWebSite::TWFRM_BorlexConfigWebSite(QWidget* owner) : TW3Proper
     AlignClient = true;
     SetDesignSize(340, 372);
     QWidget* panel = FindFramePanel();
-    TBorlexLabel::Place(panel, u"lbl_Name"_s, LocalizedStringColon(TextName), Left, 4);
-    FEdName = new TBorlexEdit(panel);
-    FEdName->setObjectName(u"ed_Name"_s);
-    FEdName->setGeometry(Left, 22, Width - 24, 21);
+    FEdName = AddPortalEdit(panel, u"Name"_s, TextName, Left, 4, Width - 24);
     SetControlIdent(FEdName, TSite::PropName);
     FLblNameHint = TBorlexLabel::Place(panel, u"lbl_NameHint"_s, QString(), Left, 46);
     FLblNameHint->setWordWrap(true);
@@ -67,20 +64,16 @@ TWFRM_BorlexConfigWebSite::TWFRM_BorlexConfigWebSite(QWidget* owner) : TW3Proper
     connect(FEdName, &QLineEdit::textEdited, this,
             [this](const QString& text) { ApplicationRunGuarded([&] { NameEdited(text); }); });
 
-    FEdWebSiteRoot = AddPortalButtonEdit(panel, u"WebSiteRoot"_s, TextWebSiteRoot, Left, 98, Width - 24);
-    FEdWebSiteRoot->Notify()->CheckMethod = scm_FolderName;
-    FEdWebSiteRoot->SetButtonHint(LocalizedString(TextWebSiteRoot));
-    BindPortalPathEdit(this, FEdWebSiteRoot, TSite::PropWebSiteRoot, ChangeSite);
-    FEdWebSiteRoot->OnButtonClick = [this](QObject*) {
-        ApplicationRunGuarded([this] { ChooseFolder(FEdWebSiteRoot, LocalizedString(TextWebSiteRoot)); });
-    };
-    FEdTmpFileFolder = AddPortalButtonEdit(panel, u"TmpFileFolder"_s, TextTmpFileFolder, Left, 144, Width - 24);
-    FEdTmpFileFolder->Notify()->CheckMethod = scm_FolderName;
-    FEdTmpFileFolder->SetButtonHint(LocalizedString(TextTemporaryFiles));
-    BindPortalPathEdit(this, FEdTmpFileFolder, TSite::PropTmpFileFolder, ChangeSite);
-    FEdTmpFileFolder->OnButtonClick = [this](QObject*) {
-        ApplicationRunGuarded([this] { ChooseFolder(FEdTmpFileFolder, LocalizedString(TextTemporaryFiles)); });
-    };
+    FEdWebSiteRoot = AddPortalPathEdit(
+        this, u"WebSiteRoot"_s, TextWebSiteRoot, Left, 98, Width - 24, TSite::PropWebSiteRoot, ChangeSite,
+        scm_FolderName, LocalizedString(TextWebSiteRoot), [this] {
+            ApplicationRunGuarded([this] { ChooseFolder(FEdWebSiteRoot, LocalizedString(TextWebSiteRoot)); });
+        });
+    FEdTmpFileFolder = AddPortalPathEdit(
+        this, u"TmpFileFolder"_s, TextTmpFileFolder, Left, 144, Width - 24, TSite::PropTmpFileFolder, ChangeSite,
+        scm_FolderName, LocalizedString(TextTemporaryFiles), [this] {
+            ApplicationRunGuarded([this] { ChooseFolder(FEdTmpFileFolder, LocalizedString(TextTemporaryFiles)); });
+        });
     connect(FEdWebSiteRoot, &QLineEdit::textChanged, this, [this] { CheckFolders(); });
     connect(FEdTmpFileFolder, &QLineEdit::textChanged, this, [this] { CheckFolders(); });
 
@@ -89,15 +82,9 @@ TWFRM_BorlexConfigWebSite::TWFRM_BorlexConfigWebSite(QWidget* owner) : TW3Proper
     FDdDatabase->setObjectName(u"dd_Database"_s);
     FDdDatabase->setGeometry(Left, 208, Width, 22);
     SetControlIdent(FDdDatabase, TSite::PropDBAlias);
-    TBorlexLabel::Place(panel, u"lbl_User"_s, LocalizedStringColon(TextUser), Left, 236);
-    FEdUser = new TBorlexEdit(panel);
-    FEdUser->setObjectName(u"ed_User"_s);
-    FEdUser->setGeometry(Left, 254, Width, 21);
+    FEdUser = AddPortalEdit(panel, u"User"_s, TextUser, Left, 236, Width);
     BindText(this, FEdUser, TSite::PropDBUser, btr_NoTrim, ChangeSite);
-    TBorlexLabel::Place(panel, u"lbl_Password"_s, LocalizedStringColon(TextPassword), Left, 280);
-    FEdPassword = new TBorlexEdit(panel);
-    FEdPassword->setObjectName(u"ed_Password"_s);
-    FEdPassword->setGeometry(Left, 298, Width, 21);
+    FEdPassword = AddPortalEdit(panel, u"Password"_s, TextPassword, Left, 280, Width);
     FEdPassword->setEchoMode(QLineEdit::Password);
     SetControlIdent(FEdPassword, TSite::PropDBPassWD);
     // Handed to the secret store once the field is left, not at every key.

@@ -45,26 +45,18 @@ TWFRM_HTTP_ServerConfig::TWFRM_HTTP_ServerConfig(QWidget* owner) : TW3PropertyFr
     FEdPort->SetMinValue(1);
     FEdPort->SetMaxValue(65535);
     BindNumber(this, FEdPort, TServer::PropPort, ChangePort);
-    TBorlexLabel::Place(panel, u"lbl_BaseURL"_s, LocalizedStringColon(TextBaseURL), Left, 48);
-    FEdBaseURL = new TBorlexEdit(panel);
-    FEdBaseURL->setObjectName(u"ed_BaseURL"_s);
-    FEdBaseURL->setGeometry(Left, 66, Width, 21);
+    FEdBaseURL = AddPortalEdit(panel, u"BaseURL"_s, TextBaseURL, Left, 48, Width);
     BindText(this, FEdBaseURL, TServer::PropBaseURL, btr_NoTrim, ChangeServer);
-    TBorlexLabel::Place(panel, u"lbl_MainPageTitle"_s, LocalizedStringColon(TextMainPageTitle), Left, 92);
-    FEdMainPageTitle = new TBorlexEdit(panel);
-    FEdMainPageTitle->setObjectName(u"ed_MainPageTitle"_s);
-    FEdMainPageTitle->setGeometry(Left, 110, Width, 21);
+    FEdMainPageTitle = AddPortalEdit(panel, u"MainPageTitle"_s, TextMainPageTitle, Left, 92, Width);
     BindText(this, FEdMainPageTitle, TServer::PropMainPageTitle, btr_NoTrim, ChangeServer);
-    FEdLogFileFolder = AddPortalButtonEdit(panel, u"LogFileFolder"_s, TextLogFiles, Left, 136, Width - 24);
-    FEdLogFileFolder->Notify()->CheckMethod = scm_FolderName;
-    FEdLogFileFolder->SetButtonHint(LocalizedString(TextLogFolder));
-    BindPortalPathEdit(this, FEdLogFileFolder, TServer::PropLogFileFolder, ChangeServer);
-    FEdLogFileFolder->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseLogFolder(); }); };
-    FEdErrorPage = AddPortalButtonEdit(panel, u"ErrorPage"_s, TextErrorPage, Left, 182, Width - 24);
-    FEdErrorPage->Notify()->CheckMethod = scm_FileName;
-    FEdErrorPage->SetButtonHint(LocalizedString(TextErrorPage));
-    BindPortalPathEdit(this, FEdErrorPage, TServer::PropErrorPageHTML, ChangeServer);
-    FEdErrorPage->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseErrorPage(); }); };
+    FEdLogFileFolder = AddPortalPathEdit(this, u"LogFileFolder"_s, TextLogFiles, Left, 136, Width - 24,
+                                         TServer::PropLogFileFolder, ChangeServer, scm_FolderName,
+                                         LocalizedString(TextLogFolder),
+                                         [this] { ApplicationRunGuarded([this] { ChooseLogFolder(); }); });
+    FEdErrorPage = AddPortalPathEdit(this, u"ErrorPage"_s, TextErrorPage, Left, 182, Width - 24,
+                                     TServer::PropErrorPageHTML, ChangeServer, scm_FileName,
+                                     LocalizedString(TextErrorPage),
+                                     [this] { ApplicationRunGuarded([this] { ChooseErrorPage(); }); });
     FCbxUseJScript = new TBorlexCheckBox(panel);
     FCbxUseJScript->setObjectName(u"cbx_UseJScript"_s);
     FCbxUseJScript->setText(LocalizedString(TextUseJScript));

@@ -35,24 +35,13 @@ TWFRM_WLConditionLink::TWFRM_WLConditionLink(QWidget* owner) : TW3PropertyFrame(
     using namespace TWFRMWLConditionLinkDetail;
     SetDesignSize(320, 330);
     QWidget* panel = FindFramePanel();
-    TBorlexLabel::Place(panel, u"lbl_Name"_s, LocalizedStringColon(TextName), 8, 4);
-    FEdName = new TBorlexEdit(panel);
-    FEdName->setObjectName(u"ed_Name"_s);
-    FEdName->setGeometry(8, 22, 304, 21);
+    FEdName = AddPortalEdit(panel, u"Name"_s, TextName, 8, 4, 304);
     BindText(this, FEdName, TLink::PropConditionLinkName, btr_TrimRight, ChangeName,
              [this] { RefreshClassName(); });
 
     TBorlexLabel::Place(panel, u"lbl_Condition"_s, LocalizedStringColon(TextCondition), 8, 52);
-    FTypes = new QButtonGroup(this);
-    for (size_t i = 0; i < FTypeButtons.size(); ++i) {
-        auto* button = new TBorlexRadioButton(panel);
-        button->setObjectName(u"rb_Condition"_s + QString::number(i));
-        button->setText(LocalizedString(TypeCaptions[i]));
-        button->setGeometry(8, 70 + int(i) * 22, 304, 19);
-        SetControlIdent(button, TLink::PropConditionLinkType);
-        FTypes->addButton(button, int(i));
-        FTypeButtons[i] = button;
-    }
+    FTypes = AddPortalRadioButtons(panel, this, u"Condition"_s, TypeCaptions, 8, 70, 304,
+                                   TLink::PropConditionLinkType, FTypeButtons);
     FMemCondition = new TBorlexMemo(panel);
     FMemCondition->setObjectName(u"mem_Condition"_s);
     FMemCondition->setGeometry(8, 138, 304, 60);

@@ -1,6 +1,7 @@
 #include "automationserver/ui/TWFRM_WLGetPortalPage.h"
 
 #include "automation/links/TW_WLGetPortalPage.h"
+#include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexRadioButton.h"
@@ -30,16 +31,8 @@ TWFRM_WLGetPortalPage::TWFRM_WLGetPortalPage(QWidget* owner) : TWFRM_PortalMacro
     group->setObjectName(u"gb_Output"_s);
     group->setTitle(LocalizedStringColon(4205));
     group->setGeometry(RowLeft, 52, RowWidth, 88);
-    FOutputs = new QButtonGroup(this);
-    for (size_t i = 0; i < FOutputButtons.size(); ++i) {
-        auto* button = new TBorlexRadioButton(group);
-        button->setObjectName(u"rb_Output"_s + QString::number(i));
-        button->setText(LocalizedString(OutputCaptions[i]));
-        button->setGeometry(10, 20 + int(i) * 22, 280, 19);
-        SetControlIdent(button, TPage::PropPortalPageOption);
-        FOutputs->addButton(button, int(i));
-        FOutputButtons[i] = button;
-    }
+    FOutputs = AddPortalRadioButtons(group, this, u"Output"_s, OutputCaptions, 10, 20, 280,
+                                     TPage::PropPortalPageOption, FOutputButtons);
     connect(FOutputs, &QButtonGroup::idClicked, this, [this](int index) {
         auto* page = dynamic_cast<TPage*>(FPropBorlex);
         if (InSetup() || !page || index < 0 || index > 2)

@@ -2,6 +2,7 @@
 
 #include "automation/links/TLinkFrameRules.h"
 #include "automation/links/TW_WLGoToPage.h"
+#include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexRadioButton.h"
@@ -23,16 +24,8 @@ TWFRM_WLGoToPage::TWFRM_WLGoToPage(QWidget* owner) : TW3PropertyFrame(owner)
     using TPage = TWClass_WLGoToPage;
     SetDesignSize(240, 124);
     QWidget* panel = FindFramePanel();
-    FPages = new QButtonGroup(this);
-    for (size_t i = 0; i < FPageButtons.size(); ++i) {
-        auto* button = new TBorlexRadioButton(panel);
-        button->setObjectName(u"rb_Page"_s + QString::number(i));
-        button->setText(LocalizedString(PageCaptions[i]));
-        button->setGeometry(8, 4 + int(i) * 22, 224, 19);
-        SetControlIdent(button, TPage::PropGoToPageAction);
-        FPages->addButton(button, int(i));
-        FPageButtons[i] = button;
-    }
+    FPages = AddPortalRadioButtons(panel, this, u"Page"_s, PageCaptions, 8, 4, 224, TPage::PropGoToPageAction,
+                                   FPageButtons);
     FCbxImageOnly = new TBorlexCheckBox(panel);
     FCbxImageOnly->setObjectName(u"cbx_ImageOnly"_s);
     FCbxImageOnly->setText(LocalizedString(3679));

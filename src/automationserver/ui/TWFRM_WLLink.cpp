@@ -31,16 +31,8 @@ TWFRM_WLLink::TWFRM_WLLink(QWidget* owner) : TW3PropertyFrame(owner)
     using namespace TWFRMWLLinkDetail;
     SetDesignSize(300, 248);
     QWidget* panel = FindFramePanel();
-    FKinds = new QButtonGroup(this);
-    for (size_t i = 0; i < FKindButtons.size(); ++i) {
-        auto* button = new TBorlexRadioButton(panel);
-        button->setObjectName(u"rb_Kind"_s + QString::number(i));
-        button->setText(LocalizedString(KindCaptions[i]));
-        button->setGeometry(8, 4 + int(i) * 22, 284, 19);
-        SetControlIdent(button, TWClass_WLLink::PropLinkType);
-        FKinds->addButton(button, int(i));
-        FKindButtons[i] = button;
-    }
+    FKinds = AddPortalRadioButtons(panel, this, u"Kind"_s, KindCaptions, 8, 4, 284, TWClass_WLLink::PropLinkType,
+                                   FKindButtons);
     TBorlexLabel::Place(panel, u"lbl_HREF"_s, LocalizedStringColon(TextHREF), 8, 164);
     FEdHREF = new TBorlexEdit(panel);
     FEdHREF->setObjectName(u"ed_HREF"_s);

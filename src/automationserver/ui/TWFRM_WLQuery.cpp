@@ -1,6 +1,7 @@
 #include "automationserver/ui/TWFRM_WLQuery.h"
 
 #include "automation/links/TW_WLQuery.h"
+#include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
@@ -17,9 +18,6 @@ TWFRM_WLQuery::TWFRM_WLQuery(QWidget* owner) : TWFRM_PortalMacroFrame(owner)
                  .FieldsLabel = LocalizedStringColon(2991),
                  .RefreshCaption = true},
                 4);
-    TBorlexLabel::Place(FindFramePanel(), u"lbl_ExtendedParams"_s, LocalizedStringColon(2069), RowLeft, 52);
-    FEdExtendedParams = new TBorlexEdit(FindFramePanel());
-    FEdExtendedParams->setObjectName(u"ed_ExtendedParams"_s);
-    FEdExtendedParams->setGeometry(RowLeft, 70, RowWidth, 21);
+    FEdExtendedParams = AddPortalEdit(FindFramePanel(), u"ExtendedParams"_s, 2069, RowLeft, 52, RowWidth);
     BindText(this, FEdExtendedParams, TWClass_WLQuery::PropExtendedParams, btr_Trim, 203);
 }

@@ -1,6 +1,7 @@
 // The pages of a link's parts in a property host, typed into key by key: each field stores its
 // text as the page says (trimmed or as typed) and tells the change with 203; the buttons of the
 // change-page link show the stored page.
+#include "PortalPageTyping.h"
 #include "PropertyFrameHost.h"
 
 #include "automation/links/TW_WLGetPortalReport.h"
@@ -36,19 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace LinkPagesDetail {
-
-// Typed into the field with the focus given as a program gives it (entering by the keyboard would
-// open the macro editor on the address pages), then left with Tab.
-void TypeInto(QWidget* window, QLineEdit* field, const QString& text)
-{
-    window->activateWindow();
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QApplication::processEvents();
-}
 
 struct TFieldCase
 {
@@ -111,7 +99,8 @@ TEST(LinkPages, EachFieldStoresItsTextAsItsPageSays)
             EXPECT_FALSE(buttonEdit->Button()->toolTip().isEmpty());
             EXPECT_FALSE(buttonEdit->Button()->icon().isNull());
         }
-        TypeInto(&host.Window, field, c.Typed);
+        // Not entered by the keyboard: the address pages would open the macro editor.
+        TypeIntoPortalField(&host.Window, field, c.Typed, Qt::OtherFocusReason);
         EXPECT_EQ(object->GetPVString(c.Ident), c.Stored);
         const auto codes = host.ChangeCodes(object.get());
         ASSERT_FALSE(codes.empty());

@@ -1,6 +1,7 @@
 // The pages of the portal's settings in a property host, typed into key by key: a web site's name
 // is checked to survive URL encoding and its password goes to the secret store; the HTTP server's
 // port; a favoured link's address and command name.
+#include "PortalPageTyping.h"
 #include "PropertyFrameHost.h"
 #include "../portal/PortalTestSite.h"
 
@@ -32,18 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ServiceFramesDetail {
-
-// The field's text selected and replaced key by key, then left with Tab.
-void TypeAndTab(QWidget* window, QLineEdit* field, const QString& text)
-{
-    window->activateWindow();
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QApplication::processEvents();
-}
 
 template <class T> T* FrameOfHost(TPropertyFrameHost& host)
 {
@@ -88,7 +77,7 @@ TEST(ServiceFrames, ASiteNameWithABlankShowsTheWarningAndHowTheURLIsWritten)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
-        TypeAndTab(&host.Window, frame->EdName(), c.Typed);
+        TypeIntoPortalField(&host.Window, frame->EdName(), c.Typed);
         EXPECT_EQ(site->Name(), c.Typed) << "stored as typed";
         EXPECT_EQ(frame->EdName()->Notify()->ImageIndex(), c.Image);
         EXPECT_EQ(frame->LblNameHint()->text(), c.Hint);
@@ -98,10 +87,10 @@ TEST(ServiceFrames, ASiteNameWithABlankShowsTheWarningAndHowTheURLIsWritten)
 
     // The password goes to the secret store under the site's name, never into the settings; it
     // moves with the name.
-    TypeAndTab(&host.Window, frame->EdPassword(), u"s3cret"_s);
+    TypeIntoPortalField(&host.Window, frame->EdPassword(), u"s3cret"_s);
     EXPECT_EQ(secrets.Secrets.value(u"BorlexService\\Website\\Boreholes"_s), u"s3cret"_s);
     EXPECT_TRUE(site->DBPassWD().isEmpty());
-    TypeAndTab(&host.Window, frame->EdName(), u"Wells"_s);
+    TypeIntoPortalField(&host.Window, frame->EdName(), u"Wells"_s);
     EXPECT_EQ(secrets.Secrets.value(u"BorlexService\\Website\\Wells"_s), u"s3cret"_s);
     host.Handler.SetPropertyObject(nullptr);
     host.Open(sites.get());
@@ -112,7 +101,7 @@ TEST(ServiceFrames, ASiteNameWithABlankShowsTheWarningAndHowTheURLIsWritten)
 
     // A folder that is there is valid for the service.
     const QString folder = QDir::tempPath();
-    TypeAndTab(&host.Window, frame->EdWebSiteRoot(), folder);
+    TypeIntoPortalField(&host.Window, frame->EdWebSiteRoot(), folder);
     EXPECT_TRUE(site->DirectoryValid);
     EXPECT_EQ(site->WebSiteRoot(), folder + u'/');
     QTest::mouseClick(frame->CbxSQLLog(), Qt::LeftButton, {}, QPoint(6, frame->CbxSQLLog()->height() / 2));
@@ -132,11 +121,11 @@ TEST(ServiceFrames, TheServerPortIsTypedAndAPortOutOfRangeIsRefused)
     auto* frame = dynamic_cast<TWFRM_HTTP_ServerConfig*>(host.Open(server.get()));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->EdPort()->IntValue(), 80);
-    TypeAndTab(&host.Window, frame->EdPort()->Editor(), u"8080"_s);
+    TypeIntoPortalField(&host.Window, frame->EdPort()->Editor(), u"8080"_s);
     EXPECT_EQ(server->Port(), 8080u);
-    TypeAndTab(&host.Window, frame->EdPort()->Editor(), u"70000"_s);
+    TypeIntoPortalField(&host.Window, frame->EdPort()->Editor(), u"70000"_s);
     EXPECT_EQ(server->Port(), 8080u) << "refused at the field";
-    TypeAndTab(&host.Window, frame->EdBaseURL(), u"https://portal.example.invalid/"_s);
+    TypeIntoPortalField(&host.Window, frame->EdBaseURL(), u"https://portal.example.invalid/"_s);
     EXPECT_EQ(server->BaseURL(), u"https://portal.example.invalid/"_s);
     QTest::mouseClick(frame->CbxUseJScript(), Qt::LeftButton, {}, QPoint(6, frame->CbxUseJScript()->height() / 2));
     EXPECT_TRUE(server->UseJScript());
@@ -161,14 +150,14 @@ TEST(ServiceFrames, AFavouredLinkKeepsItsAddressTrimmedAndItsCommandName)
     ASSERT_NE(host.OpenNode(url), nullptr);
     auto* frame = FrameOfHost<TWFRM_FavouredURL>(host);
     ASSERT_NE(frame, nullptr);
-    TypeAndTab(&host.Window, frame->MacroEdit(u"URLMacro"_s), u"  https://portal.example.invalid/?id=$%INVID$ "_s);
+    TypeIntoPortalField(&host.Window, frame->MacroEdit(u"URLMacro"_s), u"  https://portal.example.invalid/?id=$%INVID$ "_s);
     EXPECT_EQ(url->URLMacro(), u"https://portal.example.invalid/?id=$%INVID$"_s);
     EXPECT_TRUE(host.NodeTexts().contains(url->URLMacro()));
     auto* names = dynamic_cast<TWFRM_StringResourceEntry*>(frame->MethodNameFrame());
     ASSERT_NE(names, nullptr);
     EXPECT_GE(frame->FindFramePanel()->height(), names->geometry().bottom()) << "the page holds the names";
-    TypeAndTab(&host.Window, names->EDENG(), u"Show in portal"_s);
-    TypeAndTab(&host.Window, names->EDDEU(), u"Im Portal zeigen"_s);
+    TypeIntoPortalField(&host.Window, names->EDENG(), u"Show in portal"_s);
+    TypeIntoPortalField(&host.Window, names->EDDEU(), u"Im Portal zeigen"_s);
     EXPECT_EQ(url->WebPortalMethodName()->GetResourceString(gstr_english), u"Show in portal"_s);
     EXPECT_EQ(url->WebPortalMethodName()->GetResourceString(gstr_german), u"Im Portal zeigen"_s);
 
