@@ -1,7 +1,7 @@
 #include "querymodel/TW_FavouredQueryURLs.h"
 
-#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "querymodel/TW_FavouredURLs.h"
 
 BORLEX_CLASS_IMPL(TWClass_FavouredQueryURLs, TW_Borlex)
 
@@ -17,8 +17,8 @@ TW_Borlex* NonEmpty(TW_Borlex* list)
 void TWClass_FavouredQueryURLs::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(750), 1, 1);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(750), 2, 2);
+    InitBorlexClass<TWClass_FavouredURLs>(1, 1);
+    InitBorlexClass<TWClass_FavouredURLs>(2, 2);
 }
 
 void TWClass_FavouredQueryURLs::AfterComplete()

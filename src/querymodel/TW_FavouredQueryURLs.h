@@ -3,7 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 
 // The portal links the web-portal menu offers for the query's node and for the nodes of its result
-// objects. The link lists are kept as stored until the portal interface builds them.
+// objects, each list kept as stored.
 class TWClass_FavouredQueryURLs : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_FavouredQueryURLs)

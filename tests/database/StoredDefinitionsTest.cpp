@@ -24,16 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace StoredDefinitionsTest {
 
-// A Word32 item (tag 7): the ident and the little-endian value.
-QByteArray StreamWord32Item(uint8_t ident, uint32_t value)
-{
-    QByteArray bytes;
-    bytes.append(char(7)).append(char(ident));
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.append(char((value >> shift) & 0xFF));
-    return bytes;
-}
-
 // A query as another program stored it, with every part that is kept as read: the configuration,
 // two single queries (one with an alternative SQL command naming its project), pre-selections,
 // favoured layouts, the map layer and portal links; a group also carries its objects.
@@ -99,7 +89,7 @@ QByteArray StoredQueryBytes(bool group)
                           {object(u"AAA1110007???000"_s, u"B7"_s), object(u"AAA1110009???000"_s, u"B9"_s)}),
              StreamRecord(215, 2, {project})}));
     }
-    // Favoured layouts (631 of 630) and portal links (750) are kept as stored.
+    // Favoured layouts (631 of 630) and portal links (749 in 750) are kept as stored.
     items +=
         {StreamRecord(425, 8, {}),
          StreamRecord(632, 9,
@@ -109,7 +99,7 @@ QByteArray StoredQueryBytes(bool group)
          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRecord(689, 2, {}), StreamRecord(1367, 4, {})}),
          StreamRecord(
              751, 12,
-             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})}),
+             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamFavouredURLRecord(u"https://portal"_s)})}),
          StreamByteItem(13, 0),
          StreamStringItem(14, QString())};
     // The header as the query writes it: old class id, type identifier and version 4.0.

@@ -42,7 +42,7 @@ QByteArray OlderQueryRecord(const QList<QByteArray>& nameItem)
               StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s), StreamRealItem(5, 2.5)}),
               StreamRecord(751, 12,
                            {StreamRecord(750, 1, {}),
-                            StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})})};
+                            StreamRecord(750, 2, {StreamFavouredURLRecord(u"https://portal"_s)})})};
     return StreamRecord(416, 0, items);
 }
 
@@ -107,12 +107,12 @@ TEST_F(QueryFiles, KeptChildrenAndAnOlderWriterReadBackAsStored)
     EXPECT_FALSE(query->ReplaceDefaultBorlexQuery());
     EXPECT_EQ(query->DefaultBorlexQueryName(), QString());
     EXPECT_TRUE(query->AllowForeignObjects());
-    // The children of classes 631 and 750 come back byte for byte; the map layer configuration
+    // The children of classes 631 and 750 (with a 749) come back byte for byte; the map layer configuration
     // (770) is a built class that keeps its configuration text (item 5 is none of its items).
     const QByteArray saved = query->SaveToBytes();
     for (const QByteArray& kept :
          {StreamRecord(631, 1, {StreamRecord(630, 0, {StreamStringItem(1, u"Log A4.WLO"_s), StreamStringItem(2, u"LAYOUT:Log"_s), StreamByteItem(3, 1)})}),
-          StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})})
+          StreamRecord(750, 2, {StreamFavouredURLRecord(u"https://portal"_s)})})
         EXPECT_TRUE(saved.contains(kept.mid(1))) << kept.toHex(' ').toStdString();
     EXPECT_TRUE(saved.contains(StreamStringItem(1, u"layer"_s)));
     auto again = TW_Borlex::CreateRoot<TWClass_WQQuery>();

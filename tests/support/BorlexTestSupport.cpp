@@ -186,6 +186,21 @@ QByteArray StreamInt32Item(uint8_t ident, int32_t value)
                                                [&](TSWriter& writer) { writer.WriteInt32(value); });
 }
 
+QByteArray StreamWord32Item(uint8_t ident, uint32_t value)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyWord32::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteWord32(value); });
+}
+
+QByteArray StreamFavouredURLRecord(const QString& address)
+{
+    // The command name: its text number, then one text per language.
+    QList<QByteArray> names{StreamWord32Item(1, 0)};
+    for (const uint8_t ident : {2, 3, 5, 6, 7, 8, 9, 10})
+        names.append(StreamStringItem(ident, QString()));
+    return StreamRecord(749, 0, {StreamStringItem(1, address), StreamRecord(440, 2, names)});
+}
+
 QByteArray StreamRealItem(uint8_t ident, double value)
 {
     return BorlexTestSupportDetail::StreamItem(TW_PropertyReal::StreamTag, ident,

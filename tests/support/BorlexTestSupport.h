@@ -59,6 +59,10 @@ QByteArray StreamHeader(const QString& id, uint8_t major, uint8_t minor);
 QByteArray StreamWord16Item(uint8_t ident, uint16_t value);
 QByteArray StreamInt16Item(uint8_t ident, int16_t value);
 QByteArray StreamInt32Item(uint8_t ident, int32_t value);
+QByteArray StreamWord32Item(uint8_t ident, uint32_t value);
+// A favoured link (749, a list item) with its address and a command name without texts, as the
+// class writes it.
+QByteArray StreamFavouredURLRecord(const QString& address);
 QByteArray StreamRealItem(uint8_t ident, double value);
 QByteArray StreamDateTimeItem(uint8_t ident, double value);
 

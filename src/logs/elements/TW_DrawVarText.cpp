@@ -168,8 +168,11 @@ void TWClass_DrawVarText::TreeViewUI_CreateChildNodes()
         TreeViewUI_AddChildNode(link, textO);
     if (!PortalEnabled())
         return;
-    if (TWClass_WLConditionLinks* links = GetConditionLinks())
+    if (TWClass_WLConditionLinks* links = GetConditionLinks()) {
         TreeViewUI_AddChildNode(links, textO);
+        // Each link and its parts have pages of their own below the list.
+        links->TreeViewUI_CreateChildNodes();
+    }
     if (TWClass_WLTextRenderOptions* render = TextRenderOptions())
         TreeViewUI_AddChildNode(render, textO);
 }

@@ -9,6 +9,7 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "archive/ui/ArchiveUiRegistration.h"
+#include "automationserver/ui/AutomationServerUiRegistration.h"
 #include "geotechnics/ui/GeotechnicsUiRegistration.h"
 #include "gis/ui/frames/GisFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
@@ -98,6 +99,7 @@ void RegisterFrameClasses()
     RegisterChartsFrameClasses(registry);
     RegisterGisFrameClasses(registry);
     RegisterExportFrameClasses(registry);
+    RegisterAutomationServerFrameClasses(registry);
     // The user's own settings, which are never stored as an object (the proxy password must not
     // reach a stream).
     registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();

@@ -503,6 +503,44 @@ TEST(SystemCommands, TheProxySettingsKeepThePasswordInTheSecretStore)
     EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"Proxyserver"_s, QString()), u"proxy.example.invalid"_s);
 }
 
+// Proxy off: the server, port, user and password fields close and keep what was typed, and OK
+// stores the values with the proxy off.
+TEST(SystemCommands, TheProxyOffClosesItsFieldsAndKeepsTheirValues)
+{
+    TSecretStoreScope store;
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.SelectNode({root});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        SelectInDialog(dialog, static_cast<TWClass_User_Config*>(dialog.WorkParams)->HTTP_ProxyConfig());
+        auto* frame = ShownFrame<TWFRM_HTTP_ProxyConfig>(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Click(frame->CbxUseProxy());
+        driver.Type(frame->EdServer(), u"proxy.example.invalid"_s);
+        driver.Type(frame->EdPort(), u"3128"_s);
+        driver.Type(frame->EdUserName(), u"anna"_s);
+        driver.Type(frame->EdPassword(), u"Pr0xySecret"_s);
+        driver.Click(frame->CbxUseProxy());
+        const QList<QWidget*> fields{frame->EdServer(), frame->EdPort(), frame->EdUserName(), frame->EdPassword()};
+        for (QWidget* field : fields)
+            EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+        EXPECT_EQ(frame->EdServer()->text(), u"proxy.example.invalid"_s);
+        EXPECT_EQ(frame->EdPort()->IntValue(), 3128);
+        EXPECT_EQ(frame->EdUserName()->text(), u"anna"_s);
+        EXPECT_EQ(frame->EdPassword()->text(), u"Pr0xySecret"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5451));
+    driver.ExpectAllWindowsSeen();
+    const QString key = u"UserSettings\\"_s;
+    EXPECT_EQ(ExtReg_ReadInteger(key, u"Proxy"_s, u"ProxyUse"_s, 1), 0);
+    EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"Proxyserver"_s, QString()), u"proxy.example.invalid"_s);
+    EXPECT_EQ(ExtReg_ReadInteger(key, u"Proxy"_s, u"ProxyPort"_s, 0), 3128);
+    EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"ProxyUserName"_s, QString()), u"anna"_s);
+    EXPECT_EQ(store.Secrets.value(u"UserSettings\\Proxy"_s), u"Pr0xySecret"_s);
+}
+
 // A scrambled password of older settings moves into the secret store and leaves the settings.
 TEST(SystemCommands, AnOldScrambledProxyPasswordMovesToTheSecretStore)
 {

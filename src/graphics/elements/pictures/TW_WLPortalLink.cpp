@@ -11,7 +11,8 @@ void TWClass_WLPortalLink::InitProperties()
     TW_Borlex::InitProperties();
     if (InitProperty<TW_PropertyWord16>(PropMFrameObjIndex))
         SetMFrameObjIndex(1);
-    InitBorlexClass<TWClass_WLConditionLinks>(PropWLConditionLinks);
+    // Shown below the link in the property tree, where its links are edited.
+    InitBorlexClass<TWClass_WLConditionLinks>(PropWLConditionLinks, 1);
 }
 
 TWClass_WLConditionLinks* TWClass_WLPortalLink::WLConditionLinks() const
