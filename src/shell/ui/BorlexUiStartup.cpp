@@ -106,6 +106,7 @@
 #include <QDialog>
 #include "gis/ui/window/GisUiRegistration.h"
 #include "shell/ui/MapNodeReader.h"
+#include "shell/ui/publications/PublicationsShellRegistration.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -431,6 +432,7 @@ void BorlexUi_InstallHooks()
     QueriesShellUi_RegisterMethodForms();
     LayerQueriesShellUi_RegisterMethodForms();
     GisUi_RegisterMethodForms();
+    PublicationsShellUi_RegisterMethodForms();
     MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
