@@ -17,7 +17,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPixmap>
-#include <QTimer>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -67,7 +67,7 @@ TMeth_Publication::TMeth_Publication(TPublicationNodeFactory nodeFactory, QWidge
     FMethodList->setResizeMode(QListView::Adjust);
     FMethodList->setIconSize(QSize(48, 48));
     FMethodList->setWordWrap(true);
-    FMethodList->setGridSize(QSize(150, 84));
+    FMethodList->setGridSize(QSize(146, 84));
     FMethodList->setFixedWidth(172);
     FMethodList->setToolTip(LocalizedString(2278));
     row->addWidget(FMethodList);
@@ -126,8 +126,19 @@ void TMeth_Publication::InitAfterShow()
 {
     FillMethodList();
     ShowFrameOfSelection();
-    if (!FStartParams.trimmed().isEmpty())
-        QTimer::singleShot(0, this, [this] { ApplicationRunGuarded([this] { RunAutomation(); }); });
+    FAutomationPending = !FStartParams.trimmed().isEmpty();
+}
+
+void TMeth_Publication::showEvent(QShowEvent* event)
+{
+    TBorlexMethodForm::showEvent(event);
+    // The automation request runs once the window is up, so that its closing ends the window's
+    // own loop.
+    if (FAutomationPending) {
+        FAutomationPending = false;
+        QMetaObject::invokeMethod(
+            this, [this] { ApplicationRunGuarded([this] { RunAutomation(); }); }, Qt::QueuedConnection);
+    }
 }
 
 int32_t TMeth_Publication::GetHelpID() const
@@ -154,6 +165,9 @@ void TMeth_Publication::FillMethodList()
         auto* item = new QListWidgetItem(FMethodList);
         item->setText(method->WOMName());
         item->setToolTip(method->MethodHint());
+        // Every entry as wide as the list, so that pictures and captions stand in one column.
+        item->setSizeHint(QSize(144, 80));
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(method)));
         if (images && index >= 0 && index < images->Count())
             item->setIcon(images->Icon(index));
@@ -203,10 +217,10 @@ void TMeth_Publication::RunAutomation()
         try {
             FControl.Run();
         } catch (...) {
-            QTimer::singleShot(0, this, [this] { accept(); });
+            QMetaObject::invokeMethod(this, [this] { accept(); }, Qt::QueuedConnection);
             throw;
         }
     }
     // A window started from outside closes once the application is idle again.
-    QTimer::singleShot(0, this, [this] { accept(); });
+    QMetaObject::invokeMethod(this, [this] { accept(); }, Qt::QueuedConnection);
 }

@@ -37,6 +37,9 @@ public:
     TBorlexButton* ButtonClose() const { return FButtonClose; }
     TBorlexButton* ButtonHelp() const { return FButtonHelp; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FillMethodList();
     void MethodSelected();
@@ -48,6 +51,7 @@ private:
     TPublicationNodeFactory FNodeFactory;
     TPublicationWindowControl FControl;
     QString FStartParams;
+    bool FAutomationPending = false;
     QListWidget* FMethodList = nullptr;
     TBorlexClassEditPanel* FEditPanel = nullptr;
     TBorlexButton* FButtonExecute = nullptr;

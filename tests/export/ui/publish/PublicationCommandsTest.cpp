@@ -6,6 +6,7 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "export/publications/TW_Publication.h"
+#include "export/publications/TW_Publications.h"
 #include "export/ui/publish/TWFRM_Publication.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -173,12 +174,21 @@ TEST(PublicationCommands, EditingADamagedFileShowsItsError)
     }
     driver.SelectNode(node);
     driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpandNode(node);
     const QStringList broken = node + QStringList{u"Broken"_s};
-    ASSERT_TRUE(driver.HasNode(broken));
+    ASSERT_TRUE(driver.HasNode(broken)) << driver.ChildCaptions(node).join(u", "_s).toStdString();
     driver.SelectNode(broken);
     QString said;
     driver.OnMessageBox([&](const QString& text) { said = text; });
     driver.ClickCommand(LocalizedString(2160));
     driver.ExpectAllWindowsSeen();
-    EXPECT_FALSE(said.isEmpty());
+    const TWClass_Publications* publications = Publications();
+    ASSERT_NE(publications, nullptr);
+    QString error;
+    for (qsizetype i = 0; i < publications->Count(); ++i)
+        if (publications->Publication(i)->FileName.endsWith(u"/Broken.WPC"_s))
+            error = publications->Publication(i)->LoadException;
+    ASSERT_FALSE(error.isEmpty());
+    // The message box wraps long lines, also within the file name.
+    EXPECT_EQ(QString(said).remove(QRegularExpression(u"\\s"_s)), QString(error).remove(QRegularExpression(u"\\s"_s)));
 }

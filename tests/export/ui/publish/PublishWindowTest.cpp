@@ -67,6 +67,8 @@ void WritePublication(const QString& name, bool closesDatabase)
     publication->MethodHintLocalizeStrings()->SetString(UserLanguage(), name + u" hint"_s);
     publication->Config()->WOMClassIDs()->AddID(TWClass_Publication::ClassProjectNode);
     publication->Config()->WOMClassIDs()->AddID(TWClass_Publication::ClassObjectQueryNode);
+    // On a query node the unpacking element does nothing: a step where a cancel is seen.
+    publication->Elements()->AddClassToCollection<TWClass_PublicationElementUnzipDataSequences>();
     if (closesDatabase)
         publication->Elements()->AddClassToCollection<TWClass_PublicationElementCloseDatabase>();
     publication->SaveBorlexClassToFile(ConfigFolder() + name + u".WPC"_s);
@@ -78,6 +80,7 @@ void RefreshPublications(TBorlexWindowDriver& driver)
     const QStringList node{driver.Window().SY_TreeView()->topLevelItem(0)->text(0), LocalizedString(2135)};
     driver.SelectNode(node);
     driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpandNode(node);
 }
 
 QStringList ChildOfKind(TBorlexWindowDriver& driver, const QStringList& path,
@@ -151,6 +154,25 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
     RefreshPublications(driver);
 
     const QStringList query = QueryNode(driver);
+    // Started from outside with an automation text, the window runs what it names and closes by
+    // itself once the program is idle.
+    auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(query)));
+    ASSERT_NE(node, nullptr);
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(u"[Params]\nMethod=featurecollection\nFileName="_s + driver.Folder() + u"points.shp"_s);
+    // The handler leaves the window alone: a window still open afterwards fails the test.
+    bool shown = false;
+    driver.OnWindow<TMeth_Publication>([&](TMeth_Publication&) { shown = true; });
+    ShowBorlexMethod(CWT_Publication, -1, QPoint(), ewpt_Ignore, node, {}, params.get());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(driver.UnexpectedWindows().isEmpty());
+    // The shapefile method ran on the query: a point layer of its (no) objects.
+    const TOutsideToolRun shapes = OgrInfoSummary(driver.Folder() + u"points.shp"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(shapes));
+    EXPECT_TRUE(shapes.Output.contains(u"Geometry: Point"_s)) << shapes.Output.toStdString();
+    EXPECT_TRUE(shapes.Output.contains(u"Feature Count: 0"_s)) << shapes.Output.toStdString();
+
     driver.SelectNode(query);
     ASSERT_TRUE(driver.Offers(LocalizedString(2277)));
     driver.OnWindow<TMeth_Publication>([&](TMeth_Publication& window) {
@@ -209,23 +231,10 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
         driver.OnMessageBox([&](const QString& text) { said = text; });
         driver.Click(window.ButtonExecute());
         EXPECT_EQ(said.simplified(), QString(LocalizedString(2410) + u" "_s + LocalizedString(2607)).simplified());
+        EXPECT_TRUE(driver.WaitFor([&] { return !window.isVisible(); }));
     });
     driver.ClickCommand(LocalizedString(2277));
     driver.ExpectAllWindowsSeen();
-
-    // Started from outside with an automation text, the window runs what it names and closes by
-    // itself once the program is idle.
-    auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(query)));
-    ASSERT_NE(node, nullptr);
-    auto params = TW_Borlex::CreateRoot<TWClass_String>();
-    params->SetStringValue(u"[Params]\nMethod=featurecollection\nFileName="_s + driver.Folder() + u"points.shp"_s);
-    bool closedByItself = false;
-    driver.OnWindow<TMeth_Publication>([&](TMeth_Publication& window) {
-        closedByItself = driver.WaitFor([&] { return !window.isVisible(); });
-    });
-    ShowBorlexMethod(CWT_Publication, -1, QPoint(), ewpt_Ignore, node, {}, params.get());
-    driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(closedByItself);
 
     TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(SiteName);
     ASSERT_NE(database, nullptr);
