@@ -17,6 +17,10 @@
 #include "export/ui/publish/TWFRM_PublicationMethodExportGroundDescriptions.h"
 #include "export/ui/publish/TWFRM_PublicationMethodSendData.h"
 #include "export/ui/publish/TWFRM_PublicationNotes.h"
+#include "export/publications/TW_PublicationConfig.h"
+#include "export/publications/TW_SQLExecute.h"
+#include "export/ui/publish/TWFRM_PublicationConfig.h"
+#include "export/ui/publish/TWFRM_PublicationElements.h"
 #include "gui/TBorlexFrameClasses.h"
 
 void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
@@ -33,4 +37,8 @@ void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PublicationMethodUnzipDataSequences, TWFRM_PublicationNotes>();
     registry.RegisterClass<TWClass_PublicationElementUnzipDataSequences, TWFRM_PublicationNotes>();
     registry.RegisterClass<TWClass_PublicationElementCloseDatabase, TWFRM_PublicationNotes>();
+    registry.RegisterClass<TWClass_PublicationConfig, TWFRM_PublicationConfig>();
+    registry.RegisterClass<TWClass_PublicationElementSQLExecute, TWFRM_PublicationElementSQLExecute>();
+    registry.RegisterClass<TWClass_SQLCommand, TWFRM_SQLCommand>();
+    registry.RegisterClass<TWClass_PublicationElementExportGroundDesc, TWFRM_PublicationElementExportGroundDesc>();
 }
