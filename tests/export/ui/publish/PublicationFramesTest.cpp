@@ -5,14 +5,20 @@
 #include "export/publications/TW_Publication.h"
 #include "export/publications/TW_PublicationConfig.h"
 #include "export/publications/TW_PublicationElement.h"
+#include "export/publications/TW_PublicationMethodExportGroundDescriptions.h"
+#include "export/publications/TW_PublicationMethodSendData.h"
 #include "export/publications/TW_PublicationMethodUnzipDataSequences.h"
 #include "export/publications/TW_SQLExecute.h"
 #include "export/ui/publish/TWFRM_PublicationConfig.h"
 #include "export/ui/publish/TWFRM_PublicationElements.h"
 #include "export/ui/publish/TWFRM_PublicationMethodExportGroundDescriptions.h"
+#include "export/ui/publish/TWFRM_PublicationMethodSendData.h"
 #include "export/ui/publish/TWFRM_PublicationNotes.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -140,6 +146,43 @@ TEST(PublicationFrames, TheGroundDescriptionChoiceGivesTheStructureSelector)
     EXPECT_EQ(frame->CBDescriptionType()->count(), 1);
     EXPECT_EQ(frame->CBDescriptionType()->currentText(), LocalizedString(2665));
     EXPECT_EQ(element->DescriptionType(), u"GONE"_s);
+}
+
+TEST(PublicationFrames, TheMailPageSetsRecipientAndAttachmentsAndSaysWhatIsPacked)
+{
+    auto method = TW_Borlex::CreateRoot<TWClass_PublicationMethodSendData>();
+    method->DataSendMode = tsdm_Project;
+    TPropertyFrameHost host;
+    auto* frame = host.Bind<TWFRM_PublicationMethodSendData>(method.get());
+    EXPECT_EQ(frame->LabHelp()->text(), LocalizedStringFmt(5462, {TWVariant(LocalizedString(5459))}));
+    EXPECT_TRUE(frame->RBClient()->isChecked());
+    // Without a graphics window there is no layout to send.
+    EXPECT_FALSE(frame->CBLayout()->isEnabled());
+    ClickBox(frame->RBSupport());
+    ClickBox(frame->CBConfig());
+    EXPECT_TRUE(method->Support);
+    EXPECT_TRUE(method->IncludeConfig);
+    EXPECT_FALSE(method->IncludeLayout);
+    ClickBox(frame->RBClient());
+    EXPECT_FALSE(method->Support);
+    // The frame drives the progress and sets where messages of the run are centred.
+    EXPECT_TRUE(bool(method->OnExportProgressBegin));
+    EXPECT_NE(method->PopupPos, QPoint(-1, -1));
+}
+
+TEST(PublicationFrames, TheGroundDescriptionMethodRunsTheChosenEntry)
+{
+    auto method = TW_Borlex::CreateRoot<TWClass_PublicationMethodExportGroundDescriptions>();
+    method->StructureSelector = u"W1GROUND"_s;
+    TPropertyFrameHost host;
+    auto* frame = host.Bind<TWFRM_PublicationMethodExportGroundDescriptions>(method.get());
+    ASSERT_EQ(frame->CBStandard()->count(), 1);
+    EXPECT_EQ(frame->CBStandard()->itemText(0), LocalizedString(2665));
+    bool canExecute = false;
+    ASSERT_TRUE(bool(method->OnBeforeExecute));
+    method->OnBeforeExecute(*method, canExecute);
+    EXPECT_TRUE(canExecute);
+    EXPECT_EQ(method->StructureSelector, u"W1GROUND"_s);
 }
 
 } // namespace PublicationFramesTest
