@@ -5,6 +5,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "gui/BorlexImages.h"
@@ -36,13 +37,6 @@ constexpr uint16_t PublicationTextFileNotOpened = 2816;
 constexpr int32_t PublicationImagePublication = 150;
 constexpr int PublicationFrameWidth = 440;
 
-QString PublicationRightTrimmed(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 } // namespace TWFRM_PublicationDetail
 
@@ -119,7 +113,7 @@ TWFRM_Publication::TWFRM_Publication(QWidget* owner) : TW3PropertyFrame(owner)
         ApplicationRunGuarded([this] {
             if (TWClass_Publication* publication = Publication()) {
                 publication->MethodHintLocalizeStrings()->SetString(UserLanguage(),
-                                                                    PublicationRightTrimmed(FMemoHint->toPlainText()));
+                                                                    Ext_TrimRightBlanks(FMemoHint->toPlainText()));
                 PropertyChange(0);
             }
         });

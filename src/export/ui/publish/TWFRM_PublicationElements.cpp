@@ -4,6 +4,7 @@
 #include "export/publications/TW_SQLExecute.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "geotechnics/grounddescriptions/TUGLConfigs.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
 #include "geotechnics/grounddescriptions/TW_UGL_Conf_DescriptionType.h"
@@ -27,13 +28,6 @@ constexpr TWDO_ProviderType ElementProviderTypes[] = {ProviderType_Unknown, Prov
                                                       ProviderType_PostGre, ProviderType_MySQL,
                                                       ProviderType_SQLite};
 
-QString ElementRightTrimmed(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 TBorlexMemo* ElementMemo(QWidget* parent, const QString& name, int y, int height, uint16_t hint)
 {
@@ -92,7 +86,7 @@ TWFRM_PublicationElementSQLExecute::TWFRM_PublicationElementSQLExecute(QWidget* 
         ApplicationRunGuarded([this, element] {
             TWClass_PublicationElementSQLExecute* sql = element();
             if (sql && sql->SQLExecute()) {
-                sql->SQLExecute()->SetDescription(ElementRightTrimmed(FMemoDescription->toPlainText()));
+                sql->SQLExecute()->SetDescription(Ext_TrimRightBlanks(FMemoDescription->toPlainText()));
                 PropertyChange(0);
             }
         });
@@ -157,7 +151,7 @@ TWFRM_SQLCommand::TWFRM_SQLCommand(QWidget* owner) : TW3PropertyFrame(owner)
         if (InSetup())
             return;
         if (auto* command = dynamic_cast<TWClass_SQLCommand*>(GetPropertyClassObject())) {
-            command->SetSQL(ElementRightTrimmed(FMemoSQL->toPlainText()));
+            command->SetSQL(Ext_TrimRightBlanks(FMemoSQL->toPlainText()));
             PropertyChange(0);
         }
     });
