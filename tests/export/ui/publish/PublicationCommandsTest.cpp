@@ -1,5 +1,6 @@
 // The publication commands of the system tree from the click: a new publication (its name rule and
 // the question before a file is replaced), its editor with the method symbol, and deleting it.
+#include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TW_MessageDialogs.h"
@@ -191,4 +192,31 @@ TEST(PublicationCommands, EditingADamagedFileShowsItsError)
     ASSERT_FALSE(error.isEmpty());
     // The message box wraps long lines, also within the file name.
     EXPECT_EQ(QString(said).remove(QRegularExpression(u"\\s"_s)), QString(error).remove(QRegularExpression(u"\\s"_s)));
+}
+
+// A file that cannot be deleted (its folder read-only) keeps the publication and its node.
+TEST(PublicationCommands, ADeleteInAReadOnlyFolderSaysSoAndKeepsThePublication)
+{
+    BORLEX_REQUIRE_ORDINARY_USER();
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList node = PublicationsNode(window);
+    const QString fileName = PublicationFolder() + u"Kept.WPC"_s;
+    TW_Borlex::CreateRoot<TWClass_Publication>()->SaveBorlexClassToFile(fileName);
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpandNode(node);
+    const QStringList kept = node + QStringList{u"Kept"_s};
+    ASSERT_TRUE(driver.HasNode(kept));
+    const QString folder = PublicationFolder().chopped(1);
+    const TPermissionsScope locked(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    driver.SelectNode(kept);
+    driver.OnWindow<TMeth_DeletePublication>([&](TMeth_DeletePublication& form) { driver.Click(form.ButtonYes()); });
+    QStringList error;
+    driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    driver.ClickCommand(LocalizedString(2213));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(LettersOf(error.value(0)), LettersOf(LocalizedStringFmt(2030, {TWVariant(fileName)})));
+    EXPECT_TRUE(QFileInfo::exists(fileName));
+    EXPECT_TRUE(driver.HasNode(kept));
 }
