@@ -1,6 +1,10 @@
 // The pages of a publication's requirements and elements, typed into as a user types: what each
 // stores, and what the explaining pages and the ground-description choice give.
 #include "PropertyFrameHost.h"
+#include "PropertyFrameTestSupport.h"
+
+#include "export/ui/ExportFrameRegistration.h"
+#include "gui/TBorlexFrameClasses.h"
 
 #include "export/publications/TW_Publication.h"
 #include "export/publications/TW_PublicationConfig.h"
@@ -183,6 +187,19 @@ TEST(PublicationFrames, TheGroundDescriptionMethodRunsTheChosenEntry)
     method->OnBeforeExecute(*method, canExecute);
     EXPECT_TRUE(canExecute);
     EXPECT_EQ(method->StructureSelector, u"W1GROUND"_s);
+}
+
+// Every page of the export registry opens on a fresh object of its class and, left alone, writes
+// nothing into it.
+TEST(PublicationFrames, EveryExportPageOpensAndWritesNothing)
+{
+    TBorlexFrameClasses registry;
+    RegisterExportFrameClasses(registry);
+    ASSERT_GE(registry.Entries().size(), 14u);
+    ExpectEveryFrameOpensAndWritesNothing(registry, [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
+        holder = TW_Borlex::CreateRoot(cls);
+        return holder.get();
+    });
 }
 
 } // namespace PublicationFramesTest

@@ -1,6 +1,7 @@
 // "Publish and export" from the click in the real main window: the methods of a query node, the
 // run button, user-defined publications with their messages, the one that closes the database,
 // and the automation start of the shapefile method; on SQLite and PostgreSQL.
+#include "ButtonHintCheck.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -197,6 +198,7 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
         EXPECT_EQ(window.ButtonExecute()->text(), LocalizedString(3526));
         EXPECT_FALSE(window.ButtonExecute()->toolTip().isEmpty());
         EXPECT_FALSE(window.ButtonExecute()->icon().isNull());
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty()) << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
         if (GetParam() == TTestBackend::SQLite)
             EXPECT_TRUE(ImageMatchesReference(window.grab().toImage(), u"publish-window"_s));
 
