@@ -1,6 +1,7 @@
 // The publication commands of the system tree from the click: a new publication (its name rule and
 // the question before a file is replaced), its editor with the method symbol, and deleting it.
 #include "BorlexTestSupport.h"
+#include "ButtonHintCheck.h"
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TW_MessageDialogs.h"
@@ -85,6 +86,7 @@ TEST(PublicationCommands, ANewPublicationIsNamedAsAFileGetsItsSymbolAndIsDeleted
     driver.SelectNode(node);
     driver.OnWindow<TMeth_NewPublication>([&](TMeth_NewPublication& form) {
         EXPECT_EQ(form.windowTitle(), LocalizedString(2148));
+        EXPECT_TRUE(ButtonsThatSayNothing(form).isEmpty());
         EXPECT_FALSE(form.ButtonOK()->isEnabled());
         // Names that are no plain file name keep OK disabled.
         for (const QString& name : {u"a/b"_s, u".."_s, u"a\\b"_s, u"   "_s}) {
@@ -100,6 +102,7 @@ TEST(PublicationCommands, ANewPublicationIsNamedAsAFileGetsItsSymbolAndIsDeleted
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(2160) + u": Site report"_s);
         TWFRM_Publication* frame = PublicationFrame(dialog);
         ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(ButtonsThatSayNothing(*frame).isEmpty());
         driver.Type(frame->EditName(), u"Site report"_s);
         // A 32 x 32 picture is refused and changes nothing.
         const QImage before = frame->ImageIcon()->pixmap().toImage();
@@ -148,6 +151,7 @@ TEST(PublicationCommands, ANewPublicationIsNamedAsAFileGetsItsSymbolAndIsDeleted
     driver.SelectNode(publication);
     driver.OnWindow<TMeth_DeletePublication>([&](TMeth_DeletePublication& form) {
         EXPECT_EQ(form.LabFileName()->text(), fileName);
+        EXPECT_TRUE(ButtonsThatSayNothing(form).isEmpty());
         driver.Click(form.ButtonNo());
     });
     driver.ClickCommand(LocalizedString(2213));
