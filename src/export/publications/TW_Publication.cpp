@@ -6,14 +6,14 @@
 #include "export/publications/TW_PublicationConfig.h"
 #include "export/publications/TW_PublicationElement.h"
 #include "export/publications/TW_PublicationElements.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
-#include "foundation/model/TBorlexStream.h"
-#include "foundation/errors/EBorlexError.h"
 
 BORLEX_CLASS_IMPL(TWClass_Publication, TW_Borlex)
 

@@ -4,5 +4,6 @@
 
 void ExportUi_RegisterPublicationForms(const TPublicationNodeFactory& nodeFactory)
 {
-    RegisterMethodForm(CWT_Publication, [nodeFactory] { return CreateBorlexForm<TMeth_Publication>(nodeFactory); });
+    RegisterMethodForm(CWT_Publication,
+                       [nodeFactory] { return CreateBorlexForm<TMeth_Publication>(nodeFactory); });
 }

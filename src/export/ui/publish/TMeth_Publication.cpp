@@ -16,8 +16,8 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPixmap>
 #include <QMetaObject>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +35,8 @@ constexpr int32_t PublishWindowImagePublication = 150;
 QPixmap PublishWindowMethodPicture(const TWClass_PublicationMethods& methods, qsizetype index)
 {
     const TBorlexImageList* images = MethodImagesMasked();
-    const int32_t image = index < methods.MethodImages.size() ? methods.MethodImages.at(index) : PublishWindowImagePublication;
+    const int32_t image =
+        index < methods.MethodImages.size() ? methods.MethodImages.at(index) : PublishWindowImagePublication;
     if (image == TWClass_PublicationMethods::OwnIconImage) {
         const auto* user = dynamic_cast<const TWClass_PublicationMethodUserConfig*>(methods.Method(index));
         const TWClass_Publication* publication = user ? user->PublicationConfig() : nullptr;
@@ -78,16 +79,20 @@ TMeth_Publication::TMeth_Publication(TPublicationNodeFactory nodeFactory, QWidge
     layout->addLayout(row, 1);
 
     auto* buttons = new QHBoxLayout();
-    FButtonHelp = TBorlexButton::AddToRow(this, *buttons, u"ButtonHelp"_s, PublishWindowTextHelp, GlyphI_Help);
+    FButtonHelp =
+        TBorlexButton::AddToRow(this, *buttons, u"ButtonHelp"_s, PublishWindowTextHelp, GlyphI_Help);
     buttons->addStretch(1);
-    FButtonExecute = TBorlexButton::AddToRow(this, *buttons, u"ButtonExecute"_s, PublishWindowTextExecute, GlyphI_RunProcess);
+    FButtonExecute = TBorlexButton::AddToRow(this, *buttons, u"ButtonExecute"_s, PublishWindowTextExecute,
+                                             GlyphI_RunProcess);
     FButtonExecute->setEnabled(false);
-    FButtonClose = TBorlexButton::AddToRow(this, *buttons, u"ButtonClose"_s, PublishWindowTextClose, GlyphI_CancelWork);
+    FButtonClose =
+        TBorlexButton::AddToRow(this, *buttons, u"ButtonClose"_s, PublishWindowTextClose, GlyphI_CancelWork);
     layout->addLayout(buttons);
 
     connect(FMethodList, &QListWidget::currentItemChanged, this,
             [this] { ApplicationRunGuarded([this] { MethodSelected(); }); });
-    connect(FButtonExecute, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ExecuteClick(); }); });
+    connect(FButtonExecute, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ExecuteClick(); }); });
     connect(FButtonClose, &QPushButton::clicked, this, [this] { reject(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     FEditPanel->InitLink(
@@ -217,10 +222,12 @@ void TMeth_Publication::RunAutomation()
         try {
             FControl.Run();
         } catch (...) {
-            QMetaObject::invokeMethod(this, [this] { accept(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { accept(); }, Qt::QueuedConnection);
             throw;
         }
     }
     // A window started from outside closes once the application is idle again.
-    QMetaObject::invokeMethod(this, [this] { accept(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { accept(); }, Qt::QueuedConnection);
 }

@@ -5,9 +5,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Strings.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/text/Ext_Strings.h"
 #include "gui/BorlexImages.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/Ext_FileDialogs.h"
@@ -36,7 +36,6 @@ constexpr uint16_t PublicationTextTranslations = 1880;
 constexpr uint16_t PublicationTextFileNotOpened = 2816;
 constexpr int32_t PublicationImagePublication = 150;
 constexpr int PublicationFrameWidth = 440;
-
 
 } // namespace TWFRM_PublicationDetail
 
@@ -91,7 +90,8 @@ TWFRM_Publication::TWFRM_Publication(QWidget* owner) : TW3PropertyFrame(owner)
     FButtonDeleteIcon->setObjectName(u"ButtonDeleteSymbol"_s);
     FButtonDeleteIcon->SetCaptionAndGlyph(PublicationTextDeleteSymbol, GlyphI_Delete);
     FButtonDeleteIcon->setGeometry(72, 108, 160, 25);
-    connect(FButtonLoadIcon, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { LoadIconClick(); }); });
+    connect(FButtonLoadIcon, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { LoadIconClick(); }); });
     connect(FButtonDeleteIcon, &QPushButton::clicked, this, [this] {
         ApplicationRunGuarded([this] {
             if (TWClass_Publication* publication = Publication()) {
@@ -112,8 +112,8 @@ TWFRM_Publication::TWFRM_Publication(QWidget* owner) : TW3PropertyFrame(owner)
             return;
         ApplicationRunGuarded([this] {
             if (TWClass_Publication* publication = Publication()) {
-                publication->MethodHintLocalizeStrings()->SetString(UserLanguage(),
-                                                                    Ext_TrimRightBlanks(FMemoHint->toPlainText()));
+                publication->MethodHintLocalizeStrings()->SetString(
+                    UserLanguage(), Ext_TrimRightBlanks(FMemoHint->toPlainText()));
                 PropertyChange(0);
             }
         });
@@ -127,8 +127,10 @@ TWFRM_Publication::TWFRM_Publication(QWidget* owner) : TW3PropertyFrame(owner)
             TWClass_Publication* publication = Publication();
             if (!publication)
                 return;
-            const QPoint at = FButtonHintTranslations->mapToGlobal(QPoint(0, FButtonHintTranslations->height()));
-            if (ExecuteLocalizeStringsDialog(publication->MethodHintLocalizeStrings(), LocalizedString(PublicationTextHint), at)) {
+            const QPoint at =
+                FButtonHintTranslations->mapToGlobal(QPoint(0, FButtonHintTranslations->height()));
+            if (ExecuteLocalizeStringsDialog(publication->MethodHintLocalizeStrings(),
+                                             LocalizedString(PublicationTextHint), at)) {
                 SetupEdits();
                 PropertyChange(0);
             }

@@ -22,9 +22,9 @@ struct TConfigNodeClass
 };
 
 constexpr TConfigNodeClass ConfigNodeClasses[] = {
-    {2324, TWClass_Publication::ClassDatabaseNode}, {2084, TWClass_Publication::ClassProjectNode},
+    {2324, TWClass_Publication::ClassDatabaseNode},    {2084, TWClass_Publication::ClassProjectNode},
     {2390, TWClass_Publication::ClassObjectQueryNode}, {2385, TWClass_Publication::ClassObjectNode},
-    {2396, TWClass_Publication::ClassMesQueryNode}, {6681, TWClass_Publication::ClassMesPointNode},
+    {2396, TWClass_Publication::ClassMesQueryNode},    {6681, TWClass_Publication::ClassMesPointNode},
 };
 
 } // namespace TWFRM_PublicationConfigDetail

@@ -23,11 +23,9 @@ namespace TWFRM_PublicationElementsDetail {
 constexpr int ElementFrameWidth = 440;
 
 // The database types in the order of their numbers; the first is every database.
-constexpr TWDO_ProviderType ElementProviderTypes[] = {ProviderType_Unknown, ProviderType_MSAccess,
-                                                      ProviderType_MSSQLServer, ProviderType_Oracle,
-                                                      ProviderType_PostGre, ProviderType_MySQL,
-                                                      ProviderType_SQLite};
-
+constexpr TWDO_ProviderType ElementProviderTypes[] = {
+    ProviderType_Unknown, ProviderType_MSAccess, ProviderType_MSSQLServer, ProviderType_Oracle,
+    ProviderType_PostGre, ProviderType_MySQL,    ProviderType_SQLite};
 
 TBorlexMemo* ElementMemo(QWidget* parent, const QString& name, int y, int height, uint16_t hint)
 {
@@ -44,7 +42,8 @@ using namespace TWFRM_PublicationElementsDetail;
 
 // ---- SQL element
 
-TWFRM_PublicationElementSQLExecute::TWFRM_PublicationElementSQLExecute(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_PublicationElementSQLExecute::TWFRM_PublicationElementSQLExecute(QWidget* owner)
+    : TW3PropertyFrame(owner)
 {
     SetDesignSize(ElementFrameWidth, 250);
     QWidget* panel = FindFramePanel();
@@ -68,7 +67,9 @@ TWFRM_PublicationElementSQLExecute::TWFRM_PublicationElementSQLExecute(QWidget* 
     FCBIgnoreError->setText(LocalizedString(3600));
     FCBIgnoreError->setGeometry(12, 40, 200, 21);
 
-    const auto element = [this] { return dynamic_cast<TWClass_PublicationElementSQLExecute*>(GetPropertyClassObject()); };
+    const auto element = [this] {
+        return dynamic_cast<TWClass_PublicationElementSQLExecute*>(GetPropertyClassObject());
+    };
     connect(FEditName, &QLineEdit::textEdited, this, [this, element](const QString& text) {
         if (InSetup())
             return;
@@ -190,7 +191,8 @@ TWFRM_PublicationElementExportGroundDesc::TWFRM_PublicationElementExportGroundDe
     connect(FCBDescriptionType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (InSetup() || index < 0)
             return;
-        if (auto* element = dynamic_cast<TWClass_PublicationElementExportGroundDesc*>(GetPropertyClassObject())) {
+        if (auto* element =
+                dynamic_cast<TWClass_PublicationElementExportGroundDesc*>(GetPropertyClassObject())) {
             element->SetDescriptionType(FIdentifiers.value(index));
             PropertyChange(0);
         }
@@ -206,12 +208,14 @@ void TWFRM_PublicationElementExportGroundDesc::SetupEdits()
     const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
     const QString descriptor = system ? system->GetObjectGroundDescriptionStructureDescriptor() : QString();
     const TUGLConfigs* configs = TUGLConfigs::Current();
-    if (const TWClass_UGL_Conf* standard = configs && !descriptor.isEmpty() ? configs->FindUGL(descriptor) : nullptr)
+    if (const TWClass_UGL_Conf* standard =
+            configs && !descriptor.isEmpty() ? configs->FindUGL(descriptor) : nullptr)
         standard->ForEachDescriptionType([&](const TWClass_UGL_Conf_DescriptionType& type) {
             FCBDescriptionType->addItem(type.GetUserClassName());
             FIdentifiers.append(type.DescriptionTypeDataSourceMacro());
         });
-    const auto* element = dynamic_cast<const TWClass_PublicationElementExportGroundDesc*>(GetPropertyClassObject());
+    const auto* element =
+        dynamic_cast<const TWClass_PublicationElementExportGroundDesc*>(GetPropertyClassObject());
     int shown = 0;
     for (int i = 1; element && i < FIdentifiers.size(); ++i)
         if (FIdentifiers.at(i).compare(element->DescriptionType(), Qt::CaseInsensitive) == 0)

@@ -23,7 +23,8 @@ constexpr int PublicationMethodExportGroundDescriptionsFrameWidth = 440;
 
 using namespace TWFRM_PublicationMethodExportGroundDescriptionsDetail;
 
-TWFRM_PublicationMethodExportGroundDescriptions::TWFRM_PublicationMethodExportGroundDescriptions(QWidget* owner)
+TWFRM_PublicationMethodExportGroundDescriptions::TWFRM_PublicationMethodExportGroundDescriptions(
+    QWidget* owner)
     : TW3PropertyFrame(owner)
 {
     SetDesignSize(PublicationMethodExportGroundDescriptionsFrameWidth, 170);
@@ -33,28 +34,30 @@ TWFRM_PublicationMethodExportGroundDescriptions::TWFRM_PublicationMethodExportGr
     FCBStandard->setObjectName(u"CBStandard"_s);
     FCBStandard->setGeometry(140, 8, PublicationMethodExportGroundDescriptionsFrameWidth - 148, 22);
     FCBStandard->setToolTip(LocalizedString(3946));
-    TBorlexLabel* info = TBorlexLabel::Place(panel, u"LBInfo"_s,
-                                             LocalizedString(4295) + u"\n\n"_s + LocalizedString(4296), 8, 40);
+    TBorlexLabel* info = TBorlexLabel::Place(
+        panel, u"LBInfo"_s, LocalizedString(4295) + u"\n\n"_s + LocalizedString(4296), 8, 40);
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     info->setGeometry(8, 40, PublicationMethodExportGroundDescriptionsFrameWidth - 16, 122);
     connect(FCBStandard, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (InSetup() || index < 0)
             return;
-        if (auto* method = dynamic_cast<TWClass_PublicationMethodExportGroundDescriptions*>(GetPropertyClassObject()))
+        if (auto* method =
+                dynamic_cast<TWClass_PublicationMethodExportGroundDescriptions*>(GetPropertyClassObject()))
             method->DescriptionTypeIndex = index;
     });
 }
 
 QString TWFRM_PublicationMethodExportGroundDescriptions::StructureSelector(const QString& descriptor,
-                                                                          const QStringList& identifiers, int index)
+                                                                           const QStringList& identifiers,
+                                                                           int index)
 {
     const QString identifier = index > 0 ? identifiers.value(index) : QString();
     return identifier.isEmpty() ? descriptor : descriptor + u':' + identifier;
 }
 
 void TWFRM_PublicationMethodExportGroundDescriptions::SetPropertyClassObject(TW_Borlex* object,
-                                                                              TBorlexFrameHandler* handler)
+                                                                             TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
     auto* method = dynamic_cast<TWClass_PublicationMethodExportGroundDescriptions*>(object);
@@ -65,7 +68,8 @@ void TWFRM_PublicationMethodExportGroundDescriptions::SetPropertyClassObject(TW_
     FIdentifiers = QStringList{QString()};
     QStringList names{LocalizedString(PublicationMethodExportGroundDescriptionsTextFirstLog)};
     const TUGLConfigs* configs = TUGLConfigs::Current();
-    if (const TWClass_UGL_Conf* standard = configs && !FDescriptor.isEmpty() ? configs->FindUGL(FDescriptor) : nullptr)
+    if (const TWClass_UGL_Conf* standard =
+            configs && !FDescriptor.isEmpty() ? configs->FindUGL(FDescriptor) : nullptr)
         standard->ForEachDescriptionType([&](const TWClass_UGL_Conf_DescriptionType& type) {
             names.append(type.GetUserClassName());
             FIdentifiers.append(type.DescriptionTypeDataSourceMacro());
@@ -76,21 +80,23 @@ void TWFRM_PublicationMethodExportGroundDescriptions::SetPropertyClassObject(TW_
         FCBStandard->addItems(names);
     }
     // The method may outlive the page: the handler keeps its own copy of the list.
-    method->OnBeforeExecute = [descriptor = FDescriptor, identifiers = FIdentifiers](TWClass_PublicationMethod& sender,
-                                                                                    bool& canExecute) {
+    method->OnBeforeExecute = [descriptor = FDescriptor, identifiers = FIdentifiers](
+                                  TWClass_PublicationMethod& sender, bool& canExecute) {
         auto& run = static_cast<TWClass_PublicationMethodExportGroundDescriptions&>(sender);
         run.StructureSelector = StructureSelector(descriptor, identifiers, run.DescriptionTypeIndex);
         canExecute = true;
     };
     method->OnAfterExecute = [](TWClass_PublicationMethod&) {
-        MessageBoxRes(PublicationMethodExportGroundDescriptionsTextExecuted, PublicationMethodExportGroundDescriptionsTextCaption, mtInformation);
+        MessageBoxRes(PublicationMethodExportGroundDescriptionsTextExecuted,
+                      PublicationMethodExportGroundDescriptionsTextCaption, mtInformation);
     };
 }
 
 void TWFRM_PublicationMethodExportGroundDescriptions::SetupEdits()
 {
     TSetupGuard guard(this);
-    const auto* method = dynamic_cast<const TWClass_PublicationMethodExportGroundDescriptions*>(GetPropertyClassObject());
+    const auto* method =
+        dynamic_cast<const TWClass_PublicationMethodExportGroundDescriptions*>(GetPropertyClassObject());
     const int index = method ? method->DescriptionTypeIndex : 0;
     FCBStandard->setCurrentIndex(index >= 0 && index < FCBStandard->count() ? index : 0);
 }

@@ -76,7 +76,9 @@ TWFRM_PublicationMethodSendData::TWFRM_PublicationMethodSendData(QWidget* owner)
     FCBConfig->setText(LocalizedString(5472));
     FCBConfig->setGeometry(16, 276, PublicationMethodSendDataFrameWidth - 24, 21);
 
-    const auto method = [this] { return dynamic_cast<TWClass_PublicationMethodSendData*>(GetPropertyClassObject()); };
+    const auto method = [this] {
+        return dynamic_cast<TWClass_PublicationMethodSendData*>(GetPropertyClassObject());
+    };
     connect(FRBSupport, &QRadioButton::toggled, this, [this, method](bool checked) {
         if (!InSetup())
             if (TWClass_PublicationMethodSendData* send = method())
@@ -122,7 +124,9 @@ void TWFRM_PublicationMethodSendData::SetupEdits()
     const auto* method = dynamic_cast<const TWClass_PublicationMethodSendData*>(GetPropertyClassObject());
     if (!method)
         return;
-    FLabHelp->SetCaption(LocalizedStringFmt(PublicationMethodSendDataTextHelp, {TWVariant(LocalizedString(SendDataModeText(method->DataSendMode)))}));
+    FLabHelp->SetCaption(
+        LocalizedStringFmt(PublicationMethodSendDataTextHelp,
+                           {TWVariant(LocalizedString(SendDataModeText(method->DataSendMode)))}));
     (method->Support ? FRBSupport : FRBClient)->setChecked(true);
     FCBLayout->setEnabled(method->CanUseLayout);
     FCBLayout->setChecked(method->CanUseLayout && method->IncludeLayout);

@@ -38,7 +38,8 @@ QString TWFRM_PublicationMethodUserConfig::AfterRunText(bool cancelled, bool clo
     return text;
 }
 
-void TWFRM_PublicationMethodUserConfig::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+void TWFRM_PublicationMethodUserConfig::SetPropertyClassObject(TW_Borlex* object,
+                                                               TBorlexFrameHandler* handler)
 {
     TW3PropertyFrame::SetPropertyClassObject(object, handler);
     auto* method = dynamic_cast<TWClass_PublicationMethodUserConfig*>(object);

@@ -38,7 +38,8 @@ void TFunc_EditPublication::ExecuteModalOK(bool& treeFocus)
         MessageDialogText(publication->LoadException, caption, {mbOK}, mbOK, mtError);
         return;
     }
-    const TPropertyEditOptions options = edit ? TPropertyEditOptions() : TPropertyEditOptions(tprop_ShowDisabled);
+    const TPropertyEditOptions options =
+        edit ? TPropertyEditOptions() : TPropertyEditOptions(tprop_ShowDisabled);
     if (ExecuteClassPropertiesDialog(publication, caption + u": "_s + FNode->GetUserClassName(), nullptr,
                                      GetLeftTopPos(), ewpt_TopLeft, options) &&
         edit)

@@ -32,7 +32,8 @@ TMeth_DeletePublication::TMeth_DeletePublication(QWidget* parent) : TBorlexMetho
     FFileName = PlaceQueryText(this, u"LBFileName"_s, QString(), 8, 32, 424, 36);
     PlaceQueryText(this, u"LBNoUndo"_s, LocalizedString(DeletePublicationTextNoUndo), 8, 72, 424, 20);
     FButtonHelp = PlaceQueryButton(this, u"ButtonHelp"_s, 2684, GlyphI_Help, 2684, 8, 124, 100);
-    FButtonYes = PlaceQueryButton(this, u"ButtonYes"_s, 1729, GlyphI_OK, DeletePublicationTextCaption, 224, 124, 100);
+    FButtonYes =
+        PlaceQueryButton(this, u"ButtonYes"_s, 1729, GlyphI_OK, DeletePublicationTextCaption, 224, 124, 100);
     FButtonNo = PlaceQueryButton(this, u"ButtonNo"_s, 1730, GlyphI_CancelWork, 1730, 332, 124, 100);
     FButtonNo->setDefault(true);
     connect(FButtonYes, &QPushButton::clicked, this, [this] { accept(); });

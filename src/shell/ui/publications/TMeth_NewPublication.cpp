@@ -41,7 +41,8 @@ TMeth_NewPublication::TMeth_NewPublication(QWidget* parent) : TBorlexMethodForm(
     FButtonOK->setDefault(true);
     FButtonCancel = PlaceQueryButton(this, u"ButtonCancel"_s, 1652, GlyphI_CancelWork, 1652, 332, 82, 100);
     connect(FEditName, &QLineEdit::textChanged, this, [this] { UpdateOK(); });
-    connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
+    connect(FButtonOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     UpdateOK();
@@ -80,7 +81,8 @@ void TMeth_NewPublication::ButtonOKClick()
     if (fileName.isEmpty() || !FNode)
         return;
     if (QFileInfo::exists(fileName) &&
-        MessageDialogResFmt(NewPublicationTextReplace, {fileName}, NewPublicationTextConfirmation, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        MessageDialogResFmt(NewPublicationTextReplace, {fileName}, NewPublicationTextConfirmation,
+                            {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return;
     auto publication = TW_Borlex::CreateRoot<TWClass_Publication>();
     publication->SaveBorlexClassToFile(fileName);

@@ -15,11 +15,11 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexImage.h"
 #include "gui/TBorlexLabel.h"
-#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/publications/TMeth_DeletePublication.h"
@@ -135,7 +135,8 @@ TEST(PublicationCommands, ANewPublicationIsNamedAsAFileGetsItsSymbolAndIsDeleted
     driver.OnWindow<TMeth_NewPublication>([&](TMeth_NewPublication& form) {
         driver.Type(form.EditName(), u"Site report"_s);
         QString asked;
-        driver.OnMessageBox([&](const QString& text) { asked = text; }, MessageDialogButtonCaption(mbNo).remove(u'&'));
+        driver.OnMessageBox([&](const QString& text) { asked = text; },
+                            MessageDialogButtonCaption(mbNo).remove(u'&'));
         driver.Click(form.ButtonOK());
         EXPECT_EQ(QString(asked).remove(QRegularExpression(u"\\s"_s)),
                   LocalizedStringFmt(2996, {TWVariant(fileName)}).remove(QRegularExpression(u"\\s"_s)));
@@ -158,7 +159,8 @@ TEST(PublicationCommands, ANewPublicationIsNamedAsAFileGetsItsSymbolAndIsDeleted
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(QFileInfo::exists(fileName));
     driver.SelectNode(publication);
-    driver.OnWindow<TMeth_DeletePublication>([&](TMeth_DeletePublication& form) { driver.Click(form.ButtonYes()); });
+    driver.OnWindow<TMeth_DeletePublication>(
+        [&](TMeth_DeletePublication& form) { driver.Click(form.ButtonYes()); });
     driver.ClickCommand(LocalizedString(2213));
     driver.ExpectAllWindowsSeen();
     EXPECT_FALSE(QFileInfo::exists(fileName));
@@ -195,7 +197,8 @@ TEST(PublicationCommands, EditingADamagedFileShowsItsError)
             error = publications->Publication(i)->LoadException;
     ASSERT_FALSE(error.isEmpty());
     // The message box wraps long lines, also within the file name.
-    EXPECT_EQ(QString(said).remove(QRegularExpression(u"\\s"_s)), QString(error).remove(QRegularExpression(u"\\s"_s)));
+    EXPECT_EQ(QString(said).remove(QRegularExpression(u"\\s"_s)),
+              QString(error).remove(QRegularExpression(u"\\s"_s)));
 }
 
 // A file that cannot be deleted (its folder read-only) keeps the publication and its node.
@@ -215,7 +218,8 @@ TEST(PublicationCommands, ADeleteInAReadOnlyFolderSaysSoAndKeepsThePublication)
     const QString folder = PublicationFolder().chopped(1);
     const TPermissionsScope locked(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     driver.SelectNode(kept);
-    driver.OnWindow<TMeth_DeletePublication>([&](TMeth_DeletePublication& form) { driver.Click(form.ButtonYes()); });
+    driver.OnWindow<TMeth_DeletePublication>(
+        [&](TMeth_DeletePublication& form) { driver.Click(form.ButtonYes()); });
     QStringList error;
     driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
     driver.ClickCommand(LocalizedString(2213));

@@ -21,12 +21,12 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
-#include "gui/TBorlexLabel.h"
-#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
+#include "gui/TBorlexRadioButton.h"
 
 #include <QTest>
 
@@ -90,7 +90,8 @@ TEST(PublicationFrames, TheSQLPagesStoreNameDescriptionOptionsTypeAndText)
     EXPECT_FALSE(element->Active());
     EXPECT_TRUE(element->SQLExecute()->IgnoreErrors());
 
-    TWClass_SQLCommand* command = element->SQLExecute()->SQLCommands()->AddCommand(ProviderType_Unknown, QString());
+    TWClass_SQLCommand* command =
+        element->SQLExecute()->SQLCommands()->AddCommand(ProviderType_Unknown, QString());
     auto* commandFrame = host.Bind<TWFRM_SQLCommand>(command);
     EXPECT_EQ(commandFrame->CBProviderType()->currentText(), LocalizedString(2381));
     EXPECT_EQ(commandFrame->CBProviderType()->count(), 7);
@@ -135,10 +136,11 @@ TEST(PublicationFrames, TheGroundDescriptionChoiceGivesTheStructureSelector)
         QString Selector;
     };
     const QStringList identifiers{QString(), u"DIN4023"_s, u"EN14688"_s};
-    for (const TCase& c : {TCase{0, u"W1GROUND"_s}, TCase{1, u"W1GROUND:DIN4023"_s}, TCase{2, u"W1GROUND:EN14688"_s},
-                           TCase{3, u"W1GROUND"_s}, TCase{-1, u"W1GROUND"_s}})
-        EXPECT_EQ(TWFRM_PublicationMethodExportGroundDescriptions::StructureSelector(u"W1GROUND"_s, identifiers,
-                                                                                    c.Index),
+    for (const TCase& c :
+         {TCase{0, u"W1GROUND"_s}, TCase{1, u"W1GROUND:DIN4023"_s}, TCase{2, u"W1GROUND:EN14688"_s},
+          TCase{3, u"W1GROUND"_s}, TCase{-1, u"W1GROUND"_s}})
+        EXPECT_EQ(TWFRM_PublicationMethodExportGroundDescriptions::StructureSelector(u"W1GROUND"_s,
+                                                                                     identifiers, c.Index),
                   c.Selector)
             << c.Index;
 
@@ -196,10 +198,11 @@ TEST(PublicationFrames, EveryExportPageOpensAndWritesNothing)
     TBorlexFrameClasses registry;
     RegisterExportFrameClasses(registry);
     ASSERT_GE(registry.Entries().size(), 14u);
-    ExpectEveryFrameOpensAndWritesNothing(registry, [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
-        holder = TW_Borlex::CreateRoot(cls);
-        return holder.get();
-    });
+    ExpectEveryFrameOpensAndWritesNothing(registry,
+                                          [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
+                                              holder = TW_Borlex::CreateRoot(cls);
+                                              return holder.get();
+                                          });
 }
 
 } // namespace PublicationFramesTest

@@ -83,7 +83,8 @@ TEST(PublishWindowControl, TheListFollowsTheTableOrderAndLeavesOutWhatTheRightsH
     TControlSite site;
     ASSERT_TRUE(site.Load([](TFakeNode& node) {
         node.NodeKind = IBorlexPublicationNode::TKind::ObjectQuery;
-        node.SendData = node.SEP = node.SHP = node.XML = node.AGS = node.Unzip = node.Ground = node.GMS = true;
+        node.SendData = node.SEP = node.SHP = node.XML = node.AGS = node.Unzip = node.Ground = node.GMS =
+            true;
         // SEP (65) by the rights, XML (43) by the query; AGS has no right id and stays.
         node.HiddenByRights = {65};
         node.HiddenByQuery = {43, -1};
@@ -146,8 +147,8 @@ TEST(PublishWindowControl, APublicationWithACloseElementClosesTheWindowAfterItsR
     auto* plain = methods.AddClassToCollection<TWClass_PublicationMethodUserConfig>();
     auto* closing = methods.AddClassToCollection<TWClass_PublicationMethodUserConfig>();
     closing->PublicationConfig()->Elements()->AddClassToCollection<TWClass_PublicationElementCloseDatabase>();
-    for (TWClass_PublicationMethod* method : {static_cast<TWClass_PublicationMethod*>(plain),
-                                              static_cast<TWClass_PublicationMethod*>(closing)}) {
+    for (TWClass_PublicationMethod* method :
+         {static_cast<TWClass_PublicationMethod*>(plain), static_cast<TWClass_PublicationMethod*>(closing)}) {
         method->Database = site.Database.get();
         method->WOMClass = site.Control.Node();
     }
@@ -208,8 +209,9 @@ TEST(PublishWindowControl, TheMessageAfterAPublicationSaysHowItEnded)
         QString Text;
     };
     const QString closes = LocalizedString(2410) + u"\n\n"_s + LocalizedString(2607);
-    for (const TCase& c : {TCase{false, false, LocalizedString(2410)}, TCase{true, false, LocalizedString(2411)},
-                           TCase{true, true, LocalizedString(2411)}, TCase{false, true, closes}})
+    for (const TCase& c :
+         {TCase{false, false, LocalizedString(2410)}, TCase{true, false, LocalizedString(2411)},
+          TCase{true, true, LocalizedString(2411)}, TCase{false, true, closes}})
         EXPECT_EQ(TWFRM_PublicationMethodUserConfig::AfterRunText(c.Cancelled, c.Closes), c.Text);
 }
 

@@ -9,6 +9,7 @@
 #include "TW_OutsideTools.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
@@ -34,9 +35,8 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
-#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
-#include "database/model/TW_BorlexApplication.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDir>
@@ -98,11 +98,13 @@ QStringList ChildOfKind(TBorlexWindowDriver& driver, const QStringList& path,
 // The query node of the project's objects ("all objects").
 QStringList QueryNode(TBorlexWindowDriver& driver)
 {
-    const QStringList objects = ChildOfKind(driver, {u"Databases"_s, SiteName, u"Pit 7"_s}, [](const TW_Borlex* node) {
-        return dynamic_cast<const TWOMDB_Objects*>(node) != nullptr;
+    const QStringList objects =
+        ChildOfKind(driver, {u"Databases"_s, SiteName, u"Pit 7"_s}, [](const TW_Borlex* node) {
+            return dynamic_cast<const TWOMDB_Objects*>(node) != nullptr;
+        });
+    return ChildOfKind(driver, objects, [](const TW_Borlex* node) {
+        return dynamic_cast<const TWOMDB_ObjectQuery*>(node) != nullptr;
     });
-    return ChildOfKind(driver, objects,
-                       [](const TW_Borlex* node) { return dynamic_cast<const TWOMDB_ObjectQuery*>(node) != nullptr; });
 }
 
 QStringList ListCaptions(const QListWidget& list)
@@ -160,7 +162,8 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
     auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(query)));
     ASSERT_NE(node, nullptr);
     auto params = TW_Borlex::CreateRoot<TWClass_String>();
-    params->SetStringValue(u"[Params]\nMethod=featurecollection\nFileName="_s + driver.Folder() + u"points.shp"_s);
+    params->SetStringValue(u"[Params]\nMethod=featurecollection\nFileName="_s + driver.Folder() +
+                           u"points.shp"_s);
     // The handler leaves the window alone: a window still open afterwards fails the test.
     bool shown = false;
     driver.OnWindow<TMeth_Publication>([&](TMeth_Publication&) { shown = true; });
@@ -198,7 +201,8 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
         EXPECT_EQ(window.ButtonExecute()->text(), LocalizedString(3526));
         EXPECT_FALSE(window.ButtonExecute()->toolTip().isEmpty());
         EXPECT_FALSE(window.ButtonExecute()->icon().isNull());
-        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty()) << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty())
+            << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
         if (GetParam() == TTestBackend::SQLite)
             EXPECT_TRUE(ImageMatchesReference(window.grab().toImage(), u"publish-window"_s));
 
@@ -232,7 +236,8 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
         ClickMethod(driver, list, u"Close run"_s);
         driver.OnMessageBox([&](const QString& text) { said = text; });
         driver.Click(window.ButtonExecute());
-        EXPECT_EQ(said.simplified(), QString(LocalizedString(2410) + u" "_s + LocalizedString(2607)).simplified());
+        EXPECT_EQ(said.simplified(),
+                  QString(LocalizedString(2410) + u" "_s + LocalizedString(2607)).simplified());
         EXPECT_TRUE(driver.WaitFor([&] { return !window.isVisible(); }));
     });
     driver.ClickCommand(LocalizedString(2277));
@@ -243,7 +248,8 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
     EXPECT_TRUE(driver.WaitFor([&] { return !database->WDODatabase()->IsOpen(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PublishWindow, ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Backends, PublishWindow,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });
