@@ -6,19 +6,22 @@
 #include "export/publications/TW_PublicationConfig.h"
 #include "export/publications/TW_PublicationElement.h"
 #include "export/publications/TW_PublicationElements.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
-#include "foundation/model/TBorlexStream.h"
 
 BORLEX_CLASS_IMPL(TWClass_Publication, TW_Borlex)
 
 namespace TWPublicationDetail {
 
 constexpr uint16_t TextUntitled = 1042;
+// "The image file '%s' could not be opened. ..."
+constexpr uint16_t TextNoPicture = 2816;
 
 } // namespace TWPublicationDetail
 
@@ -76,6 +79,32 @@ bool TWClass_Publication::HasMethodIcon() const
 {
     const TBorlexStream* icon = GetStreamProperty(PropMethodIconData);
     return icon && icon->Size() > 0;
+}
+
+QImage TWClass_Publication::GetMethodIconImage() const
+{
+    const TBorlexStream* icon = GetStreamProperty(PropMethodIconData);
+    QImage image;
+    if (icon && icon->Size() > 0)
+        image.loadFromData(icon->Data(), "PNG");
+    return image;
+}
+
+bool TWClass_Publication::SetMethodIconPNG(const QByteArray& png, const QString& sourceName)
+{
+    QImage image;
+    if (!image.loadFromData(png, "PNG"))
+        throw EBorlexError::CreateResFmt(TWPublicationDetail::TextNoPicture, {sourceName});
+    if (image.width() != MethodIconSize || image.height() != MethodIconSize)
+        return false;
+    if (TBorlexStream* icon = PrepareStreamProperty(PropMethodIconData))
+        icon->SetData(png);
+    return true;
+}
+
+void TWClass_Publication::MethodIconImageClear()
+{
+    PrepareStreamProperty(PropMethodIconData);
 }
 
 bool TWClass_Publication::CheckPublicationConditions(TWClass_Database* database, IBorlexPublicationNode& node) const

@@ -2,6 +2,8 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 
 class IBorlexPublicationNode;
@@ -50,6 +52,14 @@ class TWClass_Publication : public TW_Borlex
     QString MethodHint() const;
     // Whether a 48x48 icon is stored.
     bool HasMethodIcon() const;
+    // The stored icon; a null image when none is stored or it does not read as PNG.
+    QImage GetMethodIconImage() const;
+    // Stores the PNG bytes as the icon when they are a picture of exactly 48x48 pixels; false (and
+    // the icon unchanged) for another size. Bytes that are no picture raise the image error naming
+    // the source.
+    bool SetMethodIconPNG(const QByteArray& png, const QString& sourceName);
+    void MethodIconImageClear();
+    static constexpr int MethodIconSize = 48;
     // Whether an element closes the database: the run's window then closes after it.
     bool CloseDatabaseAfterExecute() const;
 

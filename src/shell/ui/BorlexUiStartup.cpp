@@ -109,6 +109,7 @@
 #include <QDialog>
 #include "gis/ui/window/GisUiRegistration.h"
 #include "shell/ui/MapNodeReader.h"
+#include "shell/ui/publications/PublicationsShellRegistration.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -436,6 +437,7 @@ void BorlexUi_InstallHooks()
     LayerQueriesShellUi_RegisterMethodForms();
     GisUi_RegisterMethodForms();
     GriddingShellUi_RegisterMethodForms();
+    PublicationsShellUi_RegisterMethodForms();
     MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();

@@ -30,6 +30,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "export/ui/publish/TMeth_Publication.h"
+#include "shell/ui/publications/TMeth_NewPublication.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -173,6 +175,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Copy project"_s, Opens<TMethProjectCopy>()},
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
         {u"Document management"_s, Opens<TADCMan>()},
+        {u"Publish and export"_s, Opens<TMeth_Publication>()},
+        {u"New publication"_s, Opens<TMeth_NewPublication>()},
         {u"Available Maps"_s, Opens<TMethVEZOChooseMap>()},
         // The web map shows in the command area (the walk's objects have no position: its base map
         // only); it is closed again, since some commands want every command window closed.

@@ -1,0 +1,255 @@
+// "Publish and export" from the click in the real main window: the methods of a query node, the
+// run button, user-defined publications with their messages, the one that closes the database,
+// and the automation start of the shapefile method; on SQLite and PostgreSQL.
+#include "ButtonHintCheck.h"
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+#include "TW_ImageCheck.h"
+#include "TW_OutsideTools.h"
+
+#include "commands/TW_MethodHandler.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "export/publications/TW_Publication.h"
+#include "export/publications/TW_PublicationConfig.h"
+#include "export/publications/TW_PublicationElement.h"
+#include "export/publications/TW_PublicationElements.h"
+#include "export/ui/publish/TMeth_Publication.h"
+#include "export/ui/publish/TWFRM_PublicationMethodUserConfig.h"
+#include "export/ui/publish/TWFRM_PublicationMethods.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_String.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace PublishWindowTestDetail {
+
+const QString SiteName = u"Publish site"_s;
+const QString SiteProjectID = u"PUB007"_s;
+
+QString ConfigFolder()
+{
+    QString folder = BorlexConfig()->ConfigSystem()->ConfigFolder();
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// A publication file of the configuration folder, offered on project and object-query nodes.
+void WritePublication(const QString& name, bool closesDatabase)
+{
+    auto publication = TW_Borlex::CreateRoot<TWClass_Publication>();
+    publication->WOMNameLocalizeStrings()->SetString(UserLanguage(), name);
+    publication->MethodHintLocalizeStrings()->SetString(UserLanguage(), name + u" hint"_s);
+    publication->Config()->WOMClassIDs()->AddID(TWClass_Publication::ClassProjectNode);
+    publication->Config()->WOMClassIDs()->AddID(TWClass_Publication::ClassObjectQueryNode);
+    // On a query node the unpacking element does nothing: a step where a cancel is seen.
+    publication->Elements()->AddClassToCollection<TWClass_PublicationElementUnzipDataSequences>();
+    if (closesDatabase)
+        publication->Elements()->AddClassToCollection<TWClass_PublicationElementCloseDatabase>();
+    publication->SaveBorlexClassToFile(ConfigFolder() + name + u".WPC"_s);
+}
+
+// The system tree's publications node refreshed from its pop-up menu: the folder is read again.
+void RefreshPublications(TBorlexWindowDriver& driver)
+{
+    const QStringList node{driver.Window().SY_TreeView()->topLevelItem(0)->text(0), LocalizedString(2135)};
+    driver.SelectNode(node);
+    driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpandNode(node);
+}
+
+QStringList ChildOfKind(TBorlexWindowDriver& driver, const QStringList& path,
+                        const std::function<bool(const TW_Borlex*)>& test)
+{
+    QTreeWidgetItem* item = driver.ExpandNode(path);
+    for (int i = 0; item && i < item->childCount(); ++i)
+        if (test(TBorlexTreeView::NodeData(item->child(i))))
+            return path + QStringList{item->child(i)->text(0)};
+    ADD_FAILURE() << "no such child below " << path.join(u'/').toStdString();
+    return path;
+}
+
+// The query node of the project's objects ("all objects").
+QStringList QueryNode(TBorlexWindowDriver& driver)
+{
+    const QStringList objects =
+        ChildOfKind(driver, {u"Databases"_s, SiteName, u"Pit 7"_s}, [](const TW_Borlex* node) {
+            return dynamic_cast<const TWOMDB_Objects*>(node) != nullptr;
+        });
+    return ChildOfKind(driver, objects, [](const TW_Borlex* node) {
+        return dynamic_cast<const TWOMDB_ObjectQuery*>(node) != nullptr;
+    });
+}
+
+QStringList ListCaptions(const QListWidget& list)
+{
+    QStringList captions;
+    for (int i = 0; i < list.count(); ++i)
+        captions.append(list.item(i)->text());
+    return captions;
+}
+
+void ClickMethod(TBorlexWindowDriver& driver, QListWidget& list, const QString& caption)
+{
+    const QList<QListWidgetItem*> found = list.findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << caption.toStdString();
+    list.scrollToItem(found.first());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+    driver.Settle();
+    ASSERT_EQ(list.currentItem(), found.first());
+}
+
+template <class F> F* ShownFrame(TMeth_Publication& window)
+{
+    for (TW3PropertyFrame* frame : window.EditPanel()->FrameHandler().ActiveFrames())
+        if (auto* found = dynamic_cast<F*>(frame))
+            return found;
+    return nullptr;
+}
+
+// The built-in methods in the order of the table of set-up, by caption text.
+const uint16_t TableOrder[] = {5359, 7206, 2374, 5754, 7716, 8386, 5703, 5416, 2796, 4294, 8381};
+
+class PublishWindow : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+} // namespace PublishWindowTestDetail
+
+using namespace PublishWindowTestDetail;
+
+TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublicationClosesTheDatabase)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    QString whyNot;
+    if (!OpenDatabaseWithProject(driver, GetParam(), SiteName, u"borlex_test_export_publish"_s, u"Pit 7"_s,
+                                 SiteProjectID, whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    WritePublication(u"Plain run"_s, false);
+    WritePublication(u"Close run"_s, true);
+    RefreshPublications(driver);
+
+    const QStringList query = QueryNode(driver);
+    // Started from outside with an automation text, the window runs what it names and closes by
+    // itself once the program is idle.
+    auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(query)));
+    ASSERT_NE(node, nullptr);
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(u"[Params]\nMethod=featurecollection\nFileName="_s + driver.Folder() +
+                           u"points.shp"_s);
+    // The handler leaves the window alone: a window still open afterwards fails the test.
+    bool shown = false;
+    driver.OnWindow<TMeth_Publication>([&](TMeth_Publication&) { shown = true; });
+    ShowBorlexMethod(CWT_Publication, -1, QPoint(), ewpt_Ignore, node, {}, params.get());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(driver.UnexpectedWindows().isEmpty());
+    // The shapefile method ran on the query: a point layer of its (no) objects.
+    const TOutsideToolRun shapes = OgrInfoSummary(driver.Folder() + u"points.shp"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(shapes));
+    EXPECT_TRUE(shapes.Output.contains(u"Geometry: Point"_s)) << shapes.Output.toStdString();
+    EXPECT_TRUE(shapes.Output.contains(u"Feature Count: 0"_s)) << shapes.Output.toStdString();
+
+    driver.SelectNode(query);
+    ASSERT_TRUE(driver.Offers(LocalizedString(2277)));
+    driver.OnWindow<TMeth_Publication>([&](TMeth_Publication& window) {
+        EXPECT_EQ(window.windowTitle(), LocalizedString(2277));
+        QListWidget& list = *window.MethodList();
+        const QStringList captions = ListCaptions(list);
+        // The built-in ones in the order of the table, then the publications in file order.
+        QStringList expected;
+        for (uint16_t text : TableOrder)
+            if (captions.contains(LocalizedString(text)))
+                expected.append(LocalizedString(text));
+        expected += QStringList{u"Close run"_s, u"Plain run"_s};
+        EXPECT_EQ(captions, expected);
+        EXPECT_TRUE(captions.contains(LocalizedString(5703)));
+        EXPECT_TRUE(captions.contains(LocalizedString(2796)));
+
+        // Nothing chosen yet: the list's page asks for a choice, the run button waits.
+        const TWFRM_PublicationMethods* listFrame = ShownFrame<TWFRM_PublicationMethods>(window);
+        ASSERT_NE(listFrame, nullptr);
+        EXPECT_EQ(listFrame->LabHint()->text(), LocalizedString(2278));
+        EXPECT_FALSE(window.ButtonExecute()->isEnabled());
+        EXPECT_EQ(window.ButtonExecute()->text(), LocalizedString(3526));
+        EXPECT_FALSE(window.ButtonExecute()->toolTip().isEmpty());
+        EXPECT_FALSE(window.ButtonExecute()->icon().isNull());
+        EXPECT_TRUE(ButtonsThatSayNothing(window).isEmpty())
+            << ButtonsThatSayNothing(window).join(u", "_s).toStdString();
+        if (GetParam() == TTestBackend::SQLite)
+            EXPECT_TRUE(ImageMatchesReference(window.grab().toImage(), u"publish-window"_s));
+
+        ClickMethod(driver, list, u"Plain run"_s);
+        TWFRM_PublicationMethodUserConfig* frame = ShownFrame<TWFRM_PublicationMethodUserConfig>(window);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->LabHint()->text(), u"Plain run hint"_s);
+        EXPECT_TRUE(window.ButtonExecute()->isEnabled());
+        EXPECT_EQ(window.ButtonExecute()->text(), LocalizedString(3526));
+        // A frame's change 340 makes the window read the button again.
+        window.ButtonExecute()->setEnabled(false);
+        frame->PropertyChange(340);
+        driver.Settle();
+        EXPECT_TRUE(window.ButtonExecute()->isEnabled());
+
+        QString said;
+        driver.OnMessageBox([&](const QString& text) { said = text; });
+        driver.Click(window.ButtonExecute());
+        EXPECT_EQ(said.simplified(), LocalizedString(2410));
+        EXPECT_TRUE(window.isVisible());
+
+        // The user's cancel during the run: the message says so.
+        const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
+        driver.OnMessageBox([&](const QString& text) { said = text; });
+        driver.Click(window.ButtonExecute());
+        SetUserAbortRequestedHook(previous);
+        EXPECT_EQ(said.simplified(), LocalizedString(2411));
+        EXPECT_TRUE(window.isVisible());
+
+        // The closing one says that the database closes, and the window goes.
+        ClickMethod(driver, list, u"Close run"_s);
+        driver.OnMessageBox([&](const QString& text) { said = text; });
+        driver.Click(window.ButtonExecute());
+        EXPECT_EQ(said.simplified(),
+                  QString(LocalizedString(2410) + u" "_s + LocalizedString(2607)).simplified());
+        EXPECT_TRUE(driver.WaitFor([&] { return !window.isVisible(); }));
+    });
+    driver.ClickCommand(LocalizedString(2277));
+    driver.ExpectAllWindowsSeen();
+
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(SiteName);
+    ASSERT_NE(database, nullptr);
+    EXPECT_TRUE(driver.WaitFor([&] { return !database->WDODatabase()->IsOpen(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PublishWindow,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
