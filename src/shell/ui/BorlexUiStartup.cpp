@@ -421,6 +421,7 @@ void BorlexUi_InstallHooks()
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
+    GeotechnicsUi_InstallHooks();
     ImportUi_RegisterMethodForms();
     TAgencyProjectNodesOfShell::Install();
     AgencyDictionariesUi_RegisterMethodForms(
@@ -504,6 +505,7 @@ void BorlexUi_RemoveHooks()
     TW_GraphicLayerPreview::Remove();
     TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();
+    GeotechnicsUi_RemoveHooks();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();
