@@ -1,6 +1,7 @@
 #include "FakePublicationNode.h"
 
 #include "export/publications/IBorlexPublicationNode.h"
+#include "export/publications/TW_PublicationMethodCreateDatabaseReport.h"
 #include "export/publications/TW_PublicationMethod.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/errors/EBorlexError.h"
@@ -134,16 +135,23 @@ TEST(PublicationMethods, RightsAndTheQueryConfigurationHideOnlyMethodsWithARight
     EXPECT_EQ(visible.size(), 9);
 }
 
-TEST(PublicationMethods, AMethodNotBuiltYetRaisesItsTextAndTheRunSkipsTheAfterEvent)
+TEST(PublicationMethods, TheReportMethodIsBuiltAndAStandInRaisesItsTextAndTheRunSkipsTheAfterEvent)
 {
     TFakeNode node;
     node.Report = true;
     auto list = TW_Borlex::CreateRoot<TWClass_PublicationMethods>();
     list->SetupMethods(nullptr, node);
-    TWClass_PublicationMethod* method = list->FindMethod(1271);
-    ASSERT_NE(method, nullptr);
+    auto* report = dynamic_cast<TWClass_PublicationMethodCreateDatabaseReport*>(list->FindMethod(1271));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->MethodVUID(), 54);
+    EXPECT_EQ(report->GetExecuteCaption(), LocalizedString(3526));
+    EXPECT_FALSE(report->GetExecuteEnabled()) << "no template and no target yet";
+
+    // A listed method whose class is not built stands in for it.
+    auto standIn = TW_Borlex::CreateRoot<TWClass_PublicationMethod>();
+    standIn->SetStandIn(1271, 54);
+    TWClass_PublicationMethod* method = standIn.get();
     EXPECT_EQ(method->MethodVUID(), 54);
-    EXPECT_EQ(method->GetExecuteCaption(), LocalizedString(3526));
     EXPECT_FALSE(method->GetExecuteEnabled()) << "a method not built yet offers its run";
     EXPECT_FALSE(method->CloseMethodAfterExecute());
     bool after = false;

@@ -16,6 +16,7 @@
 #include "graphics/documents/portal/TPortalResult.h"
 #include "measurements/model/inputproperties/TW_InputPropertiesValues.h"
 #include "measurements/model/inputproperties/TW_InputProperty.h"
+#include "measurements/model/inputproperties/TW_InputPropertyNumeric.h"
 #include "measurements/model/inputproperties/TW_InputPropertyString.h"
 #include "measurements/model/inputproperties/TW_InputPropertyValue.h"
 #include "objects/TW_BorlexObject.h"
@@ -46,6 +47,8 @@ constexpr uint16_t TextImageFormat = 8391;
 constexpr uint16_t TextMacroUnresolved = 8601;
 constexpr uint16_t TextElementMissing = 8602;
 constexpr uint16_t TextPictureOutside = 11413;
+// The decimals a number parameter of a template is typed with.
+constexpr uint8_t ParameterDecimals = 2;
 
 const QString ImagePattern = u"(?im)#Borlex:getimage.*?xlink:type"_s;
 const QString TextPattern = u"(?im)#Borlex:gettext.*?#"_s;
@@ -300,6 +303,9 @@ void TWCLASS_BorlexOpenDocumentText::OpenDocument(const QString& fileName, const
             property->SetPropertyType(kind.Type);
             if (kind.Type == TInputPropertyType::iptp_text && property->StringDefinitions())
                 property->StringDefinitions()->SetPropertyType(TInpPropTp::tipt_Simple);
+            // A number of a report is typed with its decimals ("12,5"), not as a whole number.
+            if (kind.Type == TInputPropertyType::iptp_numeric && property->NumericDefinitions())
+                property->NumericDefinitions()->SetDecimals(ParameterDecimals);
             property->SetMacroName(command);
             const qsizetype question = command.indexOf(u'?');
             property->SetDescription(command.mid(question + 1, command.size() - question - 2));

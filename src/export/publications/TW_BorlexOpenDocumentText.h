@@ -119,6 +119,8 @@ class TWCLASS_BorlexOpenDocumentText : public TW_Borlex
     const QString& Styles() const { return FStyles; }
     const QString& ExtractFolder() const { return FExtractFolder; }
     const QString& FileName() const { return FFileName; }
+    // The last production of layouts was cancelled by the user.
+    bool Cancelled() const { return FCancelled; }
 
     // The renderer of the layouts; the portal interface on the template's folder unless replaced.
     void SetLayoutRenderer(std::unique_ptr<IODTLayoutRenderer> renderer);

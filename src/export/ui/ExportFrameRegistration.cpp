@@ -34,6 +34,8 @@
 #include "export/publications/TW_SQLExecute.h"
 #include "export/ui/publish/TWFRM_PublicationConfig.h"
 #include "export/ui/publish/TWFRM_PublicationElements.h"
+#include "export/publications/TW_PublicationMethodCreateDatabaseReport.h"
+#include "export/ui/reports/TWFRM_PublicationMethodCreateDatabaseReport.h"
 #include "gui/TBorlexFrameClasses.h"
 
 void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
@@ -63,4 +65,7 @@ void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PublicationElementSQLExecute, TWFRM_PublicationElementSQLExecute>();
     registry.RegisterClass<TWClass_SQLCommand, TWFRM_SQLCommand>();
     registry.RegisterClass<TWClass_PublicationElementExportGroundDesc, TWFRM_PublicationElementExportGroundDesc>();
+    // The database report.
+    registry.RegisterClass<TWClass_PublicationMethodCreateDatabaseReport,
+                           TWFRM_PublicationMethodCreateDatabaseReport>();
 }

@@ -1,6 +1,11 @@
 #include "geotechnics/grounddescriptions/TW_UGL_Conf.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_HeaderedFileLoad.h"
@@ -15,6 +20,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -230,6 +236,34 @@ void TWClass_UGL_Conf::AddUGLDictionaries(TWClass_DictionaryRegistration& regist
                 property->Delimiters());
         }
     }
+}
+
+QString TWClass_UGL_Conf::UGLDictionaryFileName(const QString& descriptor)
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    if (!config)
+        return QString();
+    QString folder = config->ConfigSystem()->SyslibFolder();
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + descriptor + u".WSD"_s;
+}
+
+void TWClass_UGL_Conf::CreateUGLDictionary(TUGLDictionaryKind kind, const QString& descriptor, int32_t language,
+                                           const QString& delimiters, const QString& displayName)
+{
+    const QString fileName = UGLDictionaryFileName(descriptor);
+    std::unique_ptr<TWClass_Dictionary> dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    if (kind == ugldk_Codes)
+        dictionary->PrepareEmptyDictionary(descriptor, displayName, static_cast<uint16_t>(language), 0, QString());
+    else
+        dictionary->PrepareEmptyDictionary(descriptor, displayName, static_cast<uint16_t>(language), 560,
+                                           delimiters);
+    dictionary->SaveBorlexClassToFile(fileName);
+    // The next use reads the new file, not the list loaded before.
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration())
+        registration->UnLoadDictionary(descriptor);
+    MessageBoxResFmt(5854, {TWVariant(QDir::toNativeSeparators(fileName))}, 5855, mtInformation);
 }
 
 void TWClass_UGL_Conf::AddSpecialTranslationStyleFields(TWClass_FieldDefs& fieldDefs) const

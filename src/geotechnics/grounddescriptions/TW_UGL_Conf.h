@@ -68,6 +68,20 @@ class TWClass_UGL_Conf : public TW_Borlex
     void AddSpecialTranslationStyleFields(TWClass_FieldDefs& fieldDefs) const;
     void AddSpecialTranslationStyleFieldNames(QStringList& list) const;
 
+    // The kinds of dictionary a configuration's entries name: code lists of a standard (option 0,
+    // no separators) and lists of a property's codes (option 560, its separators).
+    enum TUGLDictionaryKind : uint8_t
+    {
+        ugldk_Codes = 1,
+        ugldk_Property = 2,
+    };
+    // The file of the dictionary in the system library folder: folder + descriptor + ".WSD".
+    static QString UGLDictionaryFileName(const QString& descriptor);
+    // Writes a new empty dictionary file there (replacing one that exists; asking first is the
+    // caller's task), forgets a loaded copy of it and says that the file was created.
+    static void CreateUGLDictionary(TUGLDictionaryKind kind, const QString& descriptor, int32_t language,
+                                    const QString& delimiters, const QString& displayName);
+
     // Run-time fields.
     QString ConfDescriptor;
     // The user's style per standard: standard GUID as decimal text = style macro.

@@ -3,6 +3,7 @@
 #include "commands/TW_MethodHandler.h"
 #include "geotechnics/grainsize/TW_GrainConfiguration.h"
 #include "geotechnics/ui/TFunc_EditGrainConfiguration.h"
+#include "geotechnics/ui/analysis/TDlgTorvidSelectAnalysisResults.h"
 #include "geotechnics/ui/analysis/TFunc_EditTorvidConfiguration.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_Analyse.h"
 #include "geotechnics/ui/analysis/TWFRM_Torvid_AnalyseRef.h"
@@ -97,6 +98,22 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
+// The choice of the stored results of a post-processing run.
+class TAnalysisResultsDialog : public IBorlexAnalysisResultsDialog
+{
+public:
+    bool SelectTorvidAnalysisResults(TTorvidAnalysisResultsSelection& selection) override
+    {
+        return ::SelectTorvidAnalysisResults(selection);
+    }
+};
+
+TAnalysisResultsDialog& AnalysisResultsDialog()
+{
+    static TAnalysisResultsDialog dialog;
+    return dialog;
+}
+
 } // namespace GeotechnicsUiRegistrationDetail
 
 void GeotechnicsUi_RegisterMethodForms()
@@ -106,6 +123,17 @@ void GeotechnicsUi_RegisterMethodForms()
     Register<TGrainConfigurationImport>(CWT_GrainConfigurationImport);
     Register<TMethSystemEditUGLConfig>(CWT_EditUGLConfig);
     Register<TFunc_EditTorvidConfiguration>(CWT_TorvidConfig);
+}
+
+void GeotechnicsUi_InstallHooks()
+{
+    IBorlexAnalysisResultsDialog::Install(&GeotechnicsUiRegistrationDetail::AnalysisResultsDialog());
+}
+
+void GeotechnicsUi_RemoveHooks()
+{
+    if (&IBorlexAnalysisResultsDialog::Current() == &GeotechnicsUiRegistrationDetail::AnalysisResultsDialog())
+        IBorlexAnalysisResultsDialog::Install(nullptr);
 }
 
 void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry)

@@ -6,3 +6,6 @@ class TBorlexFrameClasses;
 void GeotechnicsUi_RegisterMethodForms();
 // The property frames of the grain-size configuration.
 void RegisterGeotechnicsFrameClasses(TBorlexFrameClasses& registry);
+// The dialogs the geotechnical model asks for through its hooks.
+void GeotechnicsUi_InstallHooks();
+void GeotechnicsUi_RemoveHooks();

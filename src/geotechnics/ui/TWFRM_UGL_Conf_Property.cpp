@@ -22,6 +22,7 @@ TWFRM_UGL_Conf_Property::TWFRM_UGL_Conf_Property(QWidget* owner)
                                       B::tr_Trim, true, 8);
     FEDDelis =
         FBindings.AddText(u"Delis"_s, LocalizedStringColon(1791), C::PropDelimiters, B::tr_Trim, false, 8);
+    FBTCreate = FBindings.AddCreateButton(u"BTCreate"_s, FEDDictionary, TUGLDictionaryCreation::udc_Property);
     SetDesignSize(360, FBindings.Top() + 4);
 }
 

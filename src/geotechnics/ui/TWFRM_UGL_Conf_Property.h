@@ -4,6 +4,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 class TBorlexButtonEdit;
+class TBorlexButton;
 class TBorlexEdit;
 class TBorlexSpinEdit;
 
@@ -22,6 +23,7 @@ public:
     TBorlexButtonEdit* EDName() const { return FEDName; }
     TBorlexEdit* EDDictionary() const { return FEDDictionary; }
     TBorlexEdit* EDDelis() const { return FEDDelis; }
+    TBorlexButton* BTCreate() const { return FBTCreate; }
 
 private:
     TUGLConfPageBindings FBindings;
@@ -29,4 +31,5 @@ private:
     TBorlexButtonEdit* FEDName = nullptr;
     TBorlexEdit* FEDDictionary = nullptr;
     TBorlexEdit* FEDDelis = nullptr;
+    TBorlexButton* FBTCreate = nullptr;
 };

@@ -18,6 +18,8 @@ TWFRM_UGL_Conf_Standard::TWFRM_UGL_Conf_Standard(QWidget* owner) : TW3PropertyFr
     FEDDictIB = FBindings.AddText(u"DictIB"_s, LocalizedStringColon(5832) + u" ("_s + LocalizedString(5833) + u')', C::PropInterbeddedDictionary, B::tr_TrimRight, true, 8);
     FEDDictUS = FBindings.AddText(u"DictUS"_s, LocalizedStringColon(5832) + u" ("_s + LocalizedString(2073) + u')', C::PropUnitSymbolDictionary, B::tr_TrimRight, true, 8);
     FDdlLanguage = FBindings.AddTranslationType(u"Language"_s, LocalizedStringColon(10013), C::PropClassLanguage);
+    FBTCreateIB = FBindings.AddCreateButton(u"BTCreateIB"_s, FEDDictIB, TUGLDictionaryCreation::udc_Interbedded);
+    FBTCreateUS = FBindings.AddCreateButton(u"BTCreateUS"_s, FEDDictUS, TUGLDictionaryCreation::udc_UnitSymbol);
     SetDesignSize(360, FBindings.Top() + 4);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 class QComboBox;
+class TBorlexButton;
 class TBorlexEdit;
 class TBorlexSpinEdit;
 
@@ -24,6 +25,8 @@ public:
     TBorlexEdit* EDDictIB() const { return FEDDictIB; }
     TBorlexEdit* EDDictUS() const { return FEDDictUS; }
     QComboBox* ddl_Language() const { return FDdlLanguage; }
+    TBorlexButton* BTCreateIB() const { return FBTCreateIB; }
+    TBorlexButton* BTCreateUS() const { return FBTCreateUS; }
 
 private:
     TUGLConfPageBindings FBindings;
@@ -32,4 +35,6 @@ private:
     TBorlexEdit* FEDDictIB = nullptr;
     TBorlexEdit* FEDDictUS = nullptr;
     QComboBox* FDdlLanguage = nullptr;
+    TBorlexButton* FBTCreateIB = nullptr;
+    TBorlexButton* FBTCreateUS = nullptr;
 };

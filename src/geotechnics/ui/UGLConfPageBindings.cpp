@@ -5,6 +5,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grounddescriptions/editors/TUGLConfigEditor.h"
 #include "gui/Ext_NotBuilt.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
@@ -21,6 +24,9 @@ namespace UGLConfPageBindingsDetail {
 // The object model's code "the selected object's name changed".
 constexpr uint16_t ChangeName = 208;
 constexpr uint16_t ChangeProperty = 296;
+constexpr uint16_t TextCreate = 1722;
+// "Enter a file name without folder first."
+constexpr uint16_t TextCreateNeedsName = 12120;
 
 } // namespace UGLConfPageBindingsDetail
 
@@ -105,7 +111,7 @@ void TUGLConfPageBindings::BindText(TBorlexCustomEdit* edit, uint8_t ident, TTex
     TW3PropertyFrame::SetControlIdent(edit, ident);
     TW3PropertyFrame* frame = FFrame;
     QObject::connect(edit, &QLineEdit::textEdited, frame,
-                     [frame, edit, ident, rule, upperCase, renames](QString text) {
+                     [this, frame, edit, ident, rule, upperCase, renames](QString text) {
                          TW_Borlex* object = frame->GetPropertyClassObject();
                          if (frame->InSetup() || !object)
                              return;
@@ -120,12 +126,50 @@ void TUGLConfPageBindings::BindText(TBorlexCustomEdit* edit, uint8_t ident, TTex
                              object->SetPVString(ident, rule == tr_Trim        ? text.trimmed()
                                                         : rule == tr_TrimRight ? WithoutTrailingBlanks(text)
                                                                                : text);
+                             Refresh();
                              if (renames)
                                  frame->RefreshClassName();
                              frame->PropertyChange(renames ? ChangeName : ChangeProperty);
                          });
                      });
     FFills.push_back([edit, ident](TW_Borlex& object) { ShowGrainText(edit, object.GetPVString(ident)); });
+}
+
+TBorlexButton* TUGLConfPageBindings::AddCreateButton(const QString& name, TBorlexEdit* edit,
+                                                     TUGLDictionaryCreation::TTarget target)
+{
+    using namespace UGLConfPageBindingsDetail;
+    constexpr int ButtonWidth = 84;
+    auto* button = new TBorlexButton(edit->parentWidget());
+    button->setObjectName(name);
+    button->SetCaptionAndGlyph(TextCreate, int(GlyphI_Plus));
+    const QRect at = edit->geometry();
+    edit->resize(at.width() - ButtonWidth - 6, at.height());
+    button->setGeometry(at.right() - ButtonWidth + 1, at.top() - 1, ButtonWidth, at.height() + 2);
+    TW3PropertyFrame* frame = FFrame;
+    QObject::connect(button, &QPushButton::clicked, frame, [frame, target] {
+        TW_Borlex* object = frame->GetPropertyClassObject();
+        if (frame->InSetup() || !object)
+            return;
+        ApplicationRunGuarded([object, target] { TUGLDictionaryCreation::Create(*object, target); });
+    });
+    const auto follow = [button, target](TW_Borlex& object) {
+        const bool can = TUGLDictionaryCreation::CanCreate(object, target);
+        button->setEnabled(can);
+        button->setToolTip(LocalizedString(can ? TextCreate : TextCreateNeedsName));
+    };
+    FFills.push_back(follow);
+    FRefreshes.push_back(follow);
+    return button;
+}
+
+void TUGLConfPageBindings::Refresh()
+{
+    TW_Borlex* object = FFrame->GetPropertyClassObject();
+    if (!object)
+        return;
+    for (const auto& refresh : FRefreshes)
+        refresh(*object);
 }
 
 TBorlexCheckBox* TUGLConfPageBindings::AddFlag(const QString& name, const QString& caption, uint8_t ident)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geotechnics/grounddescriptions/TUGLDictionaryCreation.h"
 #include "geotechnics/ui/GrainFrameControls.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class TBorlexButton;
 class TBorlexButtonEdit;
 class TBorlexCheckBox;
 class TBorlexCustomEdit;
@@ -42,6 +44,9 @@ public:
     // program has no such dialog).
     TBorlexButtonEdit* AddTranslatedName(const QString& caption, uint8_t ident,
                                          std::function<TWClass_LocalizeStrings*(TW_Borlex&)> translations);
+    // A "Create" button at the right end of the descriptor edit (which it narrows): it writes the
+    // new empty dictionary of the descriptor shown; disabled with its hint while there is none.
+    TBorlexButton* AddCreateButton(const QString& name, TBorlexEdit* edit, TUGLDictionaryCreation::TTarget target);
     TBorlexCheckBox* AddFlag(const QString& name, const QString& caption, uint8_t ident);
     // The translation types by name; the chosen one's number stored as a 32-bit number.
     QComboBox* AddTranslationType(const QString& name, const QString& caption, uint8_t ident);
@@ -50,6 +55,7 @@ public:
     int Top() const { return FColumn.Top(); }
 
 private:
+    void Refresh();
     void BindText(TBorlexCustomEdit* edit, uint8_t ident, TTextRule rule, bool upperCase, int maxLength,
                   bool renames);
 
@@ -58,4 +64,6 @@ private:
     int FLeft;
     int FWidth;
     std::vector<std::function<void(TW_Borlex&)>> FFills;
+    // Run after every stored change, for the controls whose state follows other fields.
+    std::vector<std::function<void(TW_Borlex&)>> FRefreshes;
 };

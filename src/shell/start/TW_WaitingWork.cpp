@@ -9,8 +9,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexHelpWindow", u"[PORTUI]",
          u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
         {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
-        {u"IBorlexAnalysisResultsDialog", u"[GEOUI]",
-         u"choosing the stored results of a post-processing analysis shows no window and chooses none"},
     };
     return hooks;
 }

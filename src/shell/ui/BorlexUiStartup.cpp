@@ -426,6 +426,7 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     GeotechnicsUi_RegisterMethodForms();
     XMLExportUi_RegisterMethodForms([](TWOM_Elementar* node) { return node ? node->GetWDODatabase() : nullptr; });
+    GeotechnicsUi_InstallHooks();
     ImportUi_RegisterMethodForms();
     TAgencyProjectNodesOfShell::Install();
     AgencyDictionariesUi_RegisterMethodForms(
@@ -513,6 +514,7 @@ void BorlexUi_RemoveHooks()
     TW_GraphicLayerPreview::Remove();
     TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();
+    GeotechnicsUi_RemoveHooks();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

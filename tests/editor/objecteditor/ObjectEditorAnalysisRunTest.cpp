@@ -10,6 +10,7 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
+#include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -29,11 +30,14 @@
 #include "geotechnics/analysis/TW_TorvidO_ExeResults.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_AnalyseExecute.h"
+#include "geotechnics/ui/analysis/TDlgTorvidSelectAnalysisResults.h"
 #include "geotechnics/ui/analysis/TWFRM_TorvidO_Analyse_ExeResults.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_HintEigenschaften.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -547,6 +551,142 @@ TEST_P(ObjectEditorAnalysisRun, APostProcessingRunListsAndDeletesItsResults)
     // Its analysis has no models to choose: the plain hint page.
     EXPECT_EQ(FrameClassRegistry().FindClass(run->TorvidO_Analyses()->Item(0), nullptr),
               &FrameClassOf<TWFRM_HintEigenschaften>());
+}
+
+// The stored results from the run's Add button: the project's analysis object with the two result
+// types the post-processing analysis takes, each with its results, the run's own one ticked; OK
+// only while a result is ticked; the ticked ones fill the run's list and, saved, "W1PCAREL".
+TEST_P(ObjectEditorAnalysisRun, AddChoosesTheStoredResultsAndSavesThemInW1PCAREL)
+{
+    TEditorSite site(GetParam());
+    if (!site.Physical)
+        BORLEX_END_UNREACHABLE(GetParam(), site.WhyNot);
+    // "Review" takes one "Pad bearing" result and up to two of its own kind.
+    QString configuration = RunConfiguration(QDir::temp().filePath(u"no-such-kernel-program"_s));
+    configuration.replace(u"<Torvid_Analyse_ExeResultType P01ST=\"{A-PAD}\" P02IL=\"1\" P03IL=\"1\"/>"_s,
+                          u"<Torvid_Analyse_ExeResultType P01ST=\"{A-PAD}\" P02IL=\"1\" P03IL=\"1\"/>"
+                          u"<Torvid_Analyse_ExeResultType P01ST=\"{A-REV}\" P02IL=\"0\" P03IL=\"2\"/>"_s);
+    TAnalysisConfigurationScope scope(configuration);
+    SetEditTorvidConfig(false);
+    RegisterAnalysisTypes(site);
+    const int32_t analysisID = AddInput(site, u"W1GRANLY"_s, [](TW_Borlex& data) {
+                                   dynamic_cast<TWClass_TorvidO_AnalyseExecute&>(data).SetName(u"Run 1"_s);
+                               }).first;
+    const QString analysisGUID = ClientRows(site, GetParam(),
+                                            u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s +
+                                                QString::number(analysisID))
+                                     .value(0);
+    ASSERT_FALSE(analysisGUID.isEmpty());
+    const QString analysisName =
+        ClientRows(site, GetParam(), u"SELECT LONGNAME FROM BORLEX_LOC_LOCREG WHERE LOCID = "_s + QString::number(analysisID))
+            .value(0);
+    ASSERT_FALSE(analysisName.isEmpty());
+    // Its results; one of a type the post-processing takes not.
+    const struct
+    {
+        const char16_t* Type;
+        const char16_t* Name;
+    } results[] = {{u"{A-PAD}", u"Bearing 1"}, {u"{A-PAD}", u"Bearing 2"}, {u"{A-REV}", u"Review 0"},
+                   {u"{A-GONE}", u"Other"}};
+    QStringList resultGUIDs;
+    for (const auto& r : results) {
+        const int32_t resultID = AddAnalysisObject(site, u"W1GRANLY"_s, [&](TW_Borlex& data) {
+            if (TWClass_BorlexObject* object = TorvidEnclosingObject(&data)) {
+                object->GENDATA_SetFieldContent(u"PARENTGUID"_s, analysisGUID, true);
+                object->GENDATA_SetFieldContent(u"ANTYPEGUID"_s, QString::fromUtf16(r.Type), true);
+                object->GENDATA_SetFieldContent(u"RESOBJNAME"_s, QString::fromUtf16(r.Name), true);
+            }
+        });
+        resultGUIDs << ClientRows(site, GetParam(),
+                                  u"SELECT OBJECTGUID FROM BORLEX_LOC_W1GROOPT WHERE LOCID = "_s +
+                                      QString::number(resultID))
+                           .value(0);
+        ASSERT_FALSE(resultGUIDs.last().isEmpty());
+    }
+    const int32_t id = AddInput(site, u"W1GRPANL"_s, [&](TW_Borlex& data) {
+                           auto& run = dynamic_cast<TWClass_TorvidO_AnalyseExecute&>(data);
+                           run.SetName(u"Review 1"_s);
+                           run.TorvidO_Analyses()->AddClassToCollection<TWClass_TorvidO_Analyse>()->SetGUID(u"{A-REV}"_s);
+                           auto* entry = run.ExeResults()->AddClassToCollection<TWClass_TorvidO_Analyse_ExeResult>();
+                           entry->SetResultAnalysisGUID(resultGUIDs[0]);
+                           entry->SetResultAnalysisTypeGUID(u"{A-PAD}"_s);
+                           entry->SetResultAnalysisName(u"Bearing 1"_s);
+                           run.PrepareProperties();
+                           run.RefreshFieldContentOnSVObject();
+                       }).first;
+    TBAS_EDITOR* editor = nullptr;
+    TWFRM_TorvidO_AnalyseExecute* page = OpenRunPage(site, id, editor);
+    ASSERT_NE(page, nullptr);
+    TWFRM_TorvidO_Analyse_ExeResults* list = page->ExeResultsFrame();
+
+    QStringList shown;
+    site.Driver.OnWindow<TDlgTorvidSelectAnalysisResults>([&](TDlgTorvidSelectAnalysisResults& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(5281));
+        EXPECT_EQ(dialog.LB1()->text(), LocalizedStringColon(5282));
+        TBorlexCxTreeList* view = dialog.AnalysisResultsView();
+        EXPECT_EQ(view->headerItem()->text(0), LocalizedString(5281));
+        ASSERT_EQ(view->topLevelItemCount(), 1);
+        QTreeWidgetItem* root = view->topLevelItem(0);
+        EXPECT_EQ(root->text(0), site.Database->DatabaseName());
+        ASSERT_EQ(root->childCount(), 1);
+        QTreeWidgetItem* project = root->child(0);
+        EXPECT_TRUE(project->isExpanded());
+        ASSERT_EQ(project->childCount(), 1) << "one analysis object";
+        QTreeWidgetItem* analysis = project->child(0);
+        EXPECT_EQ(analysis->text(0), analysisName);
+        ASSERT_EQ(analysis->childCount(), 2) << "two result types";
+        QTreeWidgetItem* pad = analysis->child(0);
+        QTreeWidgetItem* review = analysis->child(1);
+        EXPECT_EQ(pad->text(0), u"Pad bearing"_s);
+        EXPECT_EQ(review->text(0), u"Review"_s);
+        ASSERT_EQ(pad->childCount(), 2);
+        ASSERT_EQ(review->childCount(), 1);
+        // The results of one type come in the database's order.
+        const auto result = [](QTreeWidgetItem* type, const QString& name) {
+            for (int i = 0; i < type->childCount(); ++i)
+                if (type->child(i)->text(0) == name)
+                    return type->child(i);
+            return static_cast<QTreeWidgetItem*>(nullptr);
+        };
+        QTreeWidgetItem* bearing1 = result(pad, u"Bearing 1"_s);
+        QTreeWidgetItem* bearing2 = result(pad, u"Bearing 2"_s);
+        QTreeWidgetItem* review0 = result(review, u"Review 0"_s);
+        ASSERT_TRUE(bearing1 && bearing2 && review0);
+        for (QTreeWidgetItem* node : {bearing1, bearing2, review0})
+            shown << node->text(0) + (node->checkState(0) == Qt::Checked ? u" [x]"_s : u" [ ]"_s);
+        EXPECT_FALSE(pad->flags() & Qt::ItemIsUserCheckable) << "only results are ticked";
+        ASSERT_TRUE(dialog.ButtonOK()->isEnabled());
+        EXPECT_FALSE(dialog.ButtonOK()->icon().isNull());
+        // Each result toggled as the user does: the row clicked, then Space.
+        const auto toggle = [&](QTreeWidgetItem* node) {
+            view->scrollToItem(node);
+            site.Driver.Activate(view);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(node).center());
+            QTest::keyClick(view->viewport(), Qt::Key_Space);
+        };
+        toggle(bearing1);
+        EXPECT_EQ(bearing1->checkState(0), Qt::Unchecked);
+        EXPECT_FALSE(dialog.ButtonOK()->isEnabled()) << "nothing ticked";
+        toggle(bearing2);
+        toggle(review0);
+        ASSERT_TRUE(dialog.ButtonOK()->isEnabled());
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    site.Driver.Click(list->SB_Add());
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(shown, (QStringList{u"Bearing 1 [x]"_s, u"Bearing 2 [ ]"_s, u"Review 0 [ ]"_s}));
+    auto* run = dynamic_cast<TWClass_TorvidO_AnalyseExecute*>(page->GetPropertyClassObject());
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->ExeResults()->Count(), 2);
+    EXPECT_EQ(run->ExeResults()->Item(0)->ResultAnalysisName(), u"Bearing 2"_s);
+    EXPECT_EQ(run->ExeResults()->Item(1)->ResultAnalysisName(), u"Review 0"_s);
+
+    ClickButton(site.Driver, *editor, TB_Save);
+    site.Driver.Settle();
+    EXPECT_EQ(ClientRows(site, GetParam(),
+                         u"SELECT CONSANGUID, ANTYPEGUID FROM BORLEX_LOC_W1PCAREL WHERE LOCID = "_s +
+                             QString::number(id) + u" ORDER BY ANTYPEGUID"_s),
+              (QStringList{resultGUIDs[1] + u"|{A-PAD}"_s, resultGUIDs[2] + u"|{A-REV}"_s}));
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectEditorAnalysisRun);

@@ -7,6 +7,9 @@
 #include "PropertyDialogSteps.h"
 #include "TBorlexWindowDriver.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -48,7 +51,9 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -429,4 +434,119 @@ TEST(GroundConfigurationWindow, AnotherOpenCommandWindowIsAskedToBeClosedFirst)
     EXPECT_EQ(BorlexMethods().ActiveMethodCount(), 1) << "no configuration window was opened";
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<TMethSystemEditUGLConfig*>(top), nullptr);
+}
+
+// The Create buttons of the standard's and the property's pages: an existing file answered No is
+// kept as it was and nothing more is said; a new one is written as an empty dictionary of the
+// descriptor and the standard's language and said so; no descriptor, no button. A property's new
+// GUID leaves the links that name the old one as they are.
+TEST(GroundConfigurationWindow, CreateWritesTheDictionaryFilesAndAPropertysGUIDLeavesItsLinks)
+{
+    TBorlexWindowDriver driver;
+    std::unique_ptr<TWClass_UGL_Conf> source = MinimalGroundConfiguration();
+    source->UGL_Conf_Standards()->Item(0)->SetClassLanguage(1);
+    const TStartedConfiguration started = StartWith(driver, *source);
+    ASSERT_NE(started.Loaded, nullptr);
+    const QString syslib = BorlexConfig()->ConfigSystem()->SyslibFolder();
+    const QString kept = QDir(syslib).filePath(u"BRSTINTB.WSD"_s);
+    const QByteArray keptBytes = "an older interbedding list";
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keptBytes);
+    }
+    const QString created = QDir(syslib).filePath(u"W1UNITS.WSD"_s);
+    const QString createdProperty = QDir(syslib).filePath(u"SOILS.WSD"_s);
+    QFile::remove(created);
+    QFile::remove(createdProperty);
+    driver.SelectNode({started.Root});
+
+    QStringList messages;
+    driver.OnWindow<TMethSystemEditUGLConfig>([&](TMethSystemEditUGLConfig& form) {
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* configuration = static_cast<TWClass_UGL_Conf*>(dialog.WorkParams);
+            TWClass_UGL_Conf_Standard* standard = configuration->UGL_Conf_Standards()->Item(0);
+            ASSERT_TRUE(ClickInDialog(dialog, standard));
+            auto* standardPage = ShownFrame<TWFRM_UGL_Conf_Standard>(dialog);
+            ASSERT_NE(standardPage, nullptr);
+            // Neither code list named yet: both buttons wait for a name.
+            EXPECT_FALSE(standardPage->BTCreateIB()->isEnabled());
+            EXPECT_EQ(standardPage->BTCreateIB()->toolTip(), LocalizedString(12120));
+            EXPECT_FALSE(standardPage->BTCreateIB()->icon().isNull());
+            driver.Type(standardPage->EDDictIB(), u"brstintb"_s);
+            EXPECT_EQ(standard->InterbeddedDictionary(), u"BRSTINTB"_s);
+            ASSERT_TRUE(standardPage->BTCreateIB()->isEnabled());
+            EXPECT_EQ(standardPage->BTCreateIB()->toolTip(), LocalizedString(1722));
+            driver.OnMessageBox([&](const QString& text) { messages << text; }, MessageDialogButtonCaption(mbNo));
+            driver.Click(standardPage->BTCreateIB());
+            driver.Settle();
+            ASSERT_EQ(messages.size(), 1) << "the question only, no message after No";
+            EXPECT_TRUE(LettersOf(messages.value(0)).contains(LettersOf(u"BRSTINTB.WSD"_s)));
+
+            driver.Type(standardPage->EDDictUS(), u"w1units"_s);
+            driver.OnMessageBox([&](const QString& text) { messages << text; });
+            driver.Click(standardPage->BTCreateUS());
+            driver.Settle();
+
+            // The property: a path is no descriptor; then "soils" is made.
+            TWClass_UGL_Conf_Property* property = standard->UGL_Conf_Properties()->Item(0);
+            ASSERT_TRUE(ClickInDialog(dialog, property));
+            auto* propertyPage = ShownFrame<TWFRM_UGL_Conf_Property>(dialog);
+            ASSERT_NE(propertyPage, nullptr);
+            driver.Type(propertyPage->EDDictionary(), u"../x"_s);
+            EXPECT_FALSE(propertyPage->BTCreate()->isEnabled());
+            driver.Type(propertyPage->EDDictionary(), u"soils"_s);
+            driver.Type(propertyPage->EDDelis(), u",-"_s);
+            ASSERT_TRUE(propertyPage->BTCreate()->isEnabled());
+            driver.OnMessageBox([&](const QString& text) { messages << text; });
+            driver.Click(propertyPage->BTCreate());
+            driver.Settle();
+            driver.Type(propertyPage->EDGUID(), u"7"_s);
+            QTest::keyClick(propertyPage->EDGUID()->Editor(), Qt::Key_Tab);
+            EXPECT_EQ(property->GUID(), 7);
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(5853));
+    driver.ExpectAllWindowsSeen();
+
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), keptBytes) << "answered No: the file is untouched";
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(LettersOf(messages.value(1)),
+              LettersOf(LocalizedStringFmt(5854, {TWVariant(QDir::toNativeSeparators(created))})));
+    EXPECT_EQ(LettersOf(messages.value(2)),
+              LettersOf(LocalizedStringFmt(5854, {TWVariant(QDir::toNativeSeparators(createdProperty))})));
+    const struct
+    {
+        QString File;
+        QString Descriptor;
+        QString DisplayName;
+        uint32_t Options;
+        QString Delimiters;
+    } expected[] = {
+        {created, u"W1UNITS"_s, u"(W1) "_s + LocalizedString(2073), 0, QString()},
+        {createdProperty, u"SOILS"_s, u"Principal soil type"_s, 560, u",-"_s},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.File.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(e.File));
+        auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+        dictionary->LoadBorlexClassFromFile(e.File, true);
+        EXPECT_EQ(dictionary->Description()->Descriptor(), e.Descriptor);
+        EXPECT_EQ(dictionary->Description()->DisplayName(), e.DisplayName);
+        EXPECT_EQ(dictionary->Description()->ClassLanguage(), 1);
+        EXPECT_EQ(dictionary->Description()->Options(), e.Options);
+        EXPECT_EQ(dictionary->Description()->Delimiters(), e.Delimiters);
+    }
+
+    const std::unique_ptr<TWClass_UGL_Conf> written = Reloaded(started.File);
+    const TWClass_UGL_Conf_Standard* standard = written->UGL_Conf_Standards()->Item(0);
+    EXPECT_EQ(standard->UGL_Conf_Properties()->Item(0)->GUID(), 7);
+    for (qsizetype g = 0; g < standard->UGL_Conf_GroundTypes()->Count(); ++g)
+        EXPECT_EQ(standard->UGL_Conf_GroundTypes()->Item(g)->UGL_Conf_PropertyLinks()->Item(0)->GUID(), 1)
+            << "the links keep the GUID they named";
+    TUGLConfigs::Current()->DeleteUGL(u"W1GROUND"_s);
 }

@@ -4,6 +4,7 @@
 
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "export/publications/TW_PublicationMethodCreateDatabaseReport.h"
 #include "export/publications/TW_PublicationMethod.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "foundation/resources/LocalizedString.h"
@@ -70,8 +71,11 @@ TEST_P(PublicationNodes, AClosedDesktopDatabaseOffersToBeSentAndAnOpenOneTheRepo
     ASSERT_TRUE(one->PPJO_Database()->IsOpen());
     list->SetupMethods(node.Database(), node);
     EXPECT_EQ(MethodCaptions(*list), QStringList{LocalizedString(8386)});
-    // The report is not built yet: its run says so.
-    EXPECT_THROW(list->Method(0)->Run(), EBorlexError);
+    // The report works on the node's open database and waits for its files.
+    auto* report = dynamic_cast<TWClass_PublicationMethodCreateDatabaseReport*>(list->Method(0));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->CurrentDatabase(), one->PPJO_Database());
+    EXPECT_FALSE(report->GetExecuteEnabled());
     one->Close();
 }
 
