@@ -5,6 +5,7 @@
 #include "GisShapeLayerSupport.h"
 #include "GisTestSupport.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
@@ -18,6 +19,7 @@
 #include "gis/tools/agency/TVEZOPlenkInterpol.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -340,4 +342,23 @@ TEST(GisAgencyGroundwater, TheMapsSelectionGivesThePointsAndThePlot)
     EXPECT_EQ(raised.Number, 8181);
     EXPECT_EQ(raised.Text(),
               u"The layer Zonen cannote be used. It is not a Borlex layer with the appropriate geometry"_s);
+}
+
+TEST(GisAgencyGroundwater, TheInformationLayerIsStoredPerUserAndAuskuenfteIsTheDefault)
+{
+    QTemporaryDir folder;
+    const QString previous = ExtReg_RegistryFileName();
+    ExtReg_SetRegistryFileName(folder.filePath(u"registry.ini"_s));
+    const QStringList names{u"Flurstücke"_s, u"Auskünfte"_s};
+    EXPECT_EQ(TVEZOPlenkInterpol::StoredInformationLayer(names), u"Auskünfte"_s);
+    EXPECT_EQ(TVEZOPlenkInterpol::StoredInformationLayer({u"Flurstücke"_s}), QString());
+    TVEZOPlenkInterpol::StoreInformationLayer(u"flurstücke"_s);
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\PlenkInterpol"_s, QString(), u"AuskunftLayer"_s, QString()),
+              u"flurstücke"_s);
+    // Names ignore case, as the registry does.
+    EXPECT_EQ(TVEZOPlenkInterpol::StoredInformationLayer(names), u"Flurstücke"_s);
+    // A stored layer the map does not hold falls back.
+    TVEZOPlenkInterpol::StoreInformationLayer(u"Gone"_s);
+    EXPECT_EQ(TVEZOPlenkInterpol::StoredInformationLayer(names), u"Auskünfte"_s);
+    ExtReg_SetRegistryFileName(previous);
 }

@@ -1,6 +1,7 @@
 #include "gis/tools/agency/TVEZOPlenkInterpol.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
@@ -127,6 +128,21 @@ void TVEZOPlenkInterpol::ReadPoint(TPJO_Database& database, TPoint& point, TWSO_
         if (!registry.isEmpty())
             point.LongName = registry.first().value(0);
     }
+}
+
+QString TVEZOPlenkInterpol::StoredInformationLayer(const QStringList& names)
+{
+    const QString stored =
+        ExtReg_ReadString(u"ChildWindows\\PlenkInterpol"_s, QString(), u"AuskunftLayer"_s, QString());
+    for (const QString& name : names)
+        if (!stored.isEmpty() && name.compare(stored, Qt::CaseInsensitive) == 0)
+            return name;
+    return names.contains(u"Auskünfte"_s) ? u"Auskünfte"_s : QString();
+}
+
+void TVEZOPlenkInterpol::StoreInformationLayer(const QString& name)
+{
+    ExtReg_WriteString(u"ChildWindows\\PlenkInterpol"_s, QString(), u"AuskunftLayer"_s, name);
 }
 
 QStringList TVEZOPlenkInterpol::InformationLayerNames(const TWClass_VEZO_Map& map)

@@ -76,6 +76,10 @@ public:
 
     // The object-query layers of the map that hold polygons: the information layers.
     static QStringList InformationLayerNames(const TWClass_VEZO_Map& map);
+    // The stored information layer when it is one of the names, else "Auskünfte" when present,
+    // else none (per user: "ChildWindows\PlenkInterpol", value "AuskunftLayer").
+    static QString StoredInformationLayer(const QStringList& names);
+    static void StoreInformationLayer(const QString& name);
     // The map's selection: each selected object id with the first point of the object-query
     // layers of points whose object-id field holds it (its series and names read when a database
     // is given), and the plot when the information layer has exactly one selected shape, a
