@@ -152,7 +152,7 @@ TEST(StringResources, EmbeddedTablesLoadAsObjectRecordsInTheirRanges)
         uint32_t High;
     };
     // The second table also takes the program's own texts, numbered on from the quoted ones.
-    const Range ranges[] = {{1001, 8992}, {3700, 11999}, {5301, 8773}, {9000, 9353}, {9400, 9426}};
+    const Range ranges[] = {{1001, 8992}, {3700, 12999}, {5301, 8773}, {9000, 9353}, {9400, 9426}};
     const QList<TBorlexEmbeddedTextTable> embedded = BorlexEmbeddedTextTables();
     ASSERT_EQ(embedded.size(), BuiltInTextTableNames().size());
     QSet<uint32_t> seen;

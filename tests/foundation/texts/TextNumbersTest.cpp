@@ -231,7 +231,10 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         9240, 9241, 9242, 9243, 9311,
                                         // the geothermal portal's caption and its refused target, German as the
                                         // agency has them
-                                        9270, 11893};
+                                        9270, 11893,
+                                        // the result labels of the agency's groundwater tool, German as the
+                                        // agency has them
+                                        12215, 12216, 12225, 12226, 12227};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
