@@ -101,6 +101,13 @@ void TBorlexCxDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // An empty editor shows a blank that takes no digits: the first digit starts from today at the
+    // day, so that the date typed replaces it part by part.
+    if (IsNull() && typed.size() == 1 && typed.at(0).isDigit() &&
+        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+        setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        setSelectedSection(QDateTimeEdit::DaySection);
+    }
     const int part = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
     FPartFilled = typed.size() == 1 && typed.at(0).isDigit() && currentSectionIndex() > part;

@@ -33,7 +33,9 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> WellDefinitions()
     well->SetDescriptor(u"ULVBRUN"_s);
     well->SetDisplayNameCLDefault(u"Groundwater well"_s);
     AddObjectTestTable(*definitions, u"ULVBRUN"_s, u"TRMKRZT1"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-                       {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s, u"ZCOORDB"_s, u"ORT"_s, u"BRGORT"_s});
+                       {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s, u"ZCOORDB"_s, u"ORT"_s, u"BRGORT"_s,
+                        // what the groundwater tool of the map writes into a plot
+                        u"HGW"_s, u"HGW_ZEIT"_s, u"HGW_MST"_s});
     AddObjectTestTable(*definitions, u"ULVBRUN"_s, u"ASBFILTR"_s, 8, u"ASBFILTR"_s, u"FIL"_s,
                        {u"MKZ"_s, u"INVMBEG"_s});
     AddObjectTestTable(*definitions, u"ULVBRUN"_s, u"ASBROHRE"_s, 6, u"ASBRTOUR"_s, u"ROH"_s, {u"ELMAT"_s});
@@ -44,9 +46,11 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> WellDefinitions()
     return definitions;
 }
 
-// A root data type of the filters ("FIL") with the parameters ("NAME" numbers, "NAME:C" texts).
+// A root data type of the filters ("FIL") with the parameters ("NAME" numbers, "NAME:C" texts);
+// its values in rows of parameter values, or with ownTable in one table of the type (one column
+// per parameter).
 inline void AddFilterDataType(TPJO_Database& database, const QString& descriptor,
-                              const QStringList& parameters)
+                              const QStringList& parameters, bool ownTable = false)
 {
     auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     description->DescriptionType = mesdest_System;
@@ -57,7 +61,7 @@ inline void AddFilterDataType(TPJO_Database& database, const QString& descriptor
     auto* dataType = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
     dataType->SetDescriptor(descriptor);
     dataType->SetDisplayNameCLDefault(u"Data type "_s + descriptor);
-    dataType->SetOptions(1u << 2);
+    dataType->SetOptions(ownTable ? 0 : 1u << 2);
     auto* group =
         dataType->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
     group->SetDescriptor(u"G1"_s);
@@ -81,7 +85,7 @@ inline void AddFilterDataType(TPJO_Database& database, const QString& descriptor
 inline void AddS3Filters(TPJO_Database& database, const QList<QStringList>& rows)
 {
     database.ExecuteSQL(u"CREATE TABLE BORLEX_LOC_S3ASBFI (INVID VARCHAR(20), INVHYAS INTEGER, INVTOLER "
-                        "DOUBLE PRECISION, INVMBEG DOUBLE PRECISION)"_s);
+                        "DOUBLE PRECISION, INVMBEG DOUBLE PRECISION, INVNAME VARCHAR(40))"_s);
     for (const QStringList& row : rows)
         database.ExecuteSQL(u"INSERT INTO BORLEX_LOC_S3ASBFI (INVHYAS, INVID, INVTOLER, INVMBEG) VALUES ("_s +
                             row.value(0) + u", '"_s + row.value(1) + u"', "_s + row.value(2) + u", "_s +
@@ -114,7 +118,8 @@ protected:
         AddTestProject(*setup, u"P00001"_s);
         setup->MEASUREMENTS_LoadSystemData();
         if (withDataTypes) {
-            AddFilterDataType(*setup, u"WST"_s, {u"WASSPROK"_s, u"WASSPNHN"_s, u"TW"_s, u"GEPRUEFT:C"_s});
+            AddFilterDataType(*setup, u"WST"_s, {u"WASSPROK"_s, u"WASSPNHN"_s, u"TW"_s, u"GEPRUEFT:C"_s},
+                              WSTInOwnTable);
             AddFilterDataType(*setup, u"WAS"_s, {u"PH"_s, u"LF"_s});
             AddFilterDataType(*setup, u"MSZ"_s, {u"ZUST:C"_s});
         }
@@ -130,6 +135,8 @@ protected:
     }
 
     TPJO_Database& Physical() const { return *FWork->WDODatabase(); }
+    // The levels of "WST" in one table "BORLEX_MES_WSTTAB01", as the agency's databases keep them.
+    bool WSTInOwnTable = false;
 
 public:
     // A well of the project P00001 with its tables (field -> value per row).

@@ -145,7 +145,8 @@ void Ext_InterpolateZOnLine(const TSpacePoint& p1, const TSpacePoint& p2, TSpace
     const double length = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
     if (length == 0.0)
         return;
-    const double d = std::hypot(s.X - p1.X, s.Y - p1.Y);
+    // The signed position of S's foot on P1->P2, so that a point behind P1 extrapolates too.
+    const double d = ((s.X - p1.X) * (p2.X - p1.X) + (s.Y - p1.Y) * (p2.Y - p1.Y)) / length;
     s.Z = p1.Z + d * (p2.Z - p1.Z) / length;
 }
 

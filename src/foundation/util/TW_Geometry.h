@@ -47,7 +47,8 @@ bool Ext_LineYAtX(double& y, double x1, double y1, double x2, double y2, double 
 // Intersection in plan (S.X, S.Y) of the lines through P1-P2 and P3-P4; raises 6082 for parallel lines.
 void Ext_IntersectSpaceLines(const TSpacePoint& p1, const TSpacePoint& p2, const TSpacePoint& p3,
                              const TSpacePoint& p4, TSpacePoint& s);
-// S.Z interpolated by S's planar distance from P1; unchanged when P1 and P2 coincide in plan.
+// S.Z interpolated linearly along P1->P2 at the signed position of S's foot on that line (negative
+// behind P1); unchanged when P1 and P2 coincide in plan.
 void Ext_InterpolateZOnLine(const TSpacePoint& p1, const TSpacePoint& p2, TSpacePoint& s);
 // Sign of the cross product (B - A) x (P - A): 1, -1, or 0 on the line.
 int Ext_PointSideOfLine(const QPointF& a, const QPointF& b, const QPointF& p);

@@ -171,6 +171,13 @@ TEST(TWGeometry, InterpolateZOnLine)
     TSpacePoint s{0.6, 0.8, 0};
     Ext_InterpolateZOnLine({0, 0, 10}, {3, 4, 20}, s);
     EXPECT_DOUBLE_EQ(s.Z, 12);
+    // Behind P1 the position is negative, and off the line its foot counts.
+    TSpacePoint behind{-50, 0, 0};
+    Ext_InterpolateZOnLine({0, 0, 10}, {100, 0, 20}, behind);
+    EXPECT_DOUBLE_EQ(behind.Z, 5);
+    TSpacePoint off{25, 30, 0};
+    Ext_InterpolateZOnLine({0, 0, 10}, {100, 0, 20}, off);
+    EXPECT_DOUBLE_EQ(off.Z, 12.5);
     TSpacePoint same{1, 1, 5};
     Ext_InterpolateZOnLine({2, 2, 10}, {2, 2, 20}, same);
     EXPECT_EQ(same.Z, 5);

@@ -233,7 +233,10 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         // agency has them
                                         9270, 11893,
                                         // the groundwater isoline window of the network, German as its users have it
-                                        12090, 12091, 12092, 12093, 12094, 12095, 12096};
+                                        12090, 12091, 12092, 12093, 12094, 12095, 12096,
+                                        // the result labels of the agency's groundwater tool, German as the
+                                        // agency has them
+                                        12215, 12216, 12225, 12226, 12227};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {
