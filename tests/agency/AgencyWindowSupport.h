@@ -19,8 +19,11 @@
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -229,6 +232,27 @@ inline void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, c
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     QApplication::processEvents();
     TypeAndTab(text);
+}
+
+// The databases tree's selected node dragged onto the widget, with the item data the tree's drag
+// carries; true when the drop was taken.
+inline bool DragSelectedNodeOnto(TBorlexWindowDriver& driver, QWidget* target)
+{
+    TBorlexTreeView* tree = driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    if (!data)
+        return false;
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    driver.Settle();
+    return drop.isAccepted();
 }
 
 // The rows of the SQL in the working database of the backend (a SQLite one lies in the folder),

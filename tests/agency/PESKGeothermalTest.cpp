@@ -110,11 +110,12 @@ TEST_P(PESKGeothermal, TheRecalculationWritesTheCalculatedFieldOfEveryLayer)
     FWork->WDODatabase()->DatabaseOTD()->AddSystemObjectTypeParameters(*installed);
     // The formulas' evaluator, as the program's start installs it.
     InstallMeasurementEvaluationServices();
-    const QString temperatures = u"SELECT S.LONGNAME, V.INTV, V.TEMP FROM "_s + FWork->WDODatabase()->WDO_SQLTableName(
-                                     FWork->WDODatabase()->WDO_GetPrefixTabName(u"LOC_KRU2STAM"_s)) +
-                                 u" S JOIN "_s +
-                                 FWork->WDODatabase()->WDO_SQLTableName(
-                                     FWork->WDODatabase()->WDO_GetPrefixTabName(u"LOC_KRU2SVVE"_s)) +
+    TPJO_Database& physical = *FWork->WDODatabase();
+    const auto table = [&physical](const QString& name) {
+        return physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(name));
+    };
+    const QString temperatures = u"SELECT S.LONGNAME, V.INTV, V.TEMP FROM "_s + table(u"LOC_KRU2STAM"_s) +
+                                 u" S JOIN "_s + table(u"LOC_KRU2SVVE"_s) +
                                  u" V ON V.PRJ_ID = S.PRJ_ID AND V.LOCID = S.LOCID ORDER BY S.LONGNAME, V.INTV"_s;
     EXPECT_EQ(Rows(*FWork, temperatures), (QStringList{u"G1|1|"_s, u"G1|3|"_s, u"G2|1|"_s}));
     TPESKGeothermal::RecalculateAll(*FWork);
