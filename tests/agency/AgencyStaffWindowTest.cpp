@@ -60,34 +60,20 @@ void ClearCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex)
 TEST_P(AgencyStaffWindow, ACoWorkerTypedIntoTheGridIsWrittenWhenTheRowIsLeft)
 {
     const TTestBackend backend = GetParam();
-    {
-        TPJO_Database probe(FDC_DataBase, u"Probe"_s);
-        QString whyNot;
-        if (backend != TTestBackend::SQLite && !OpenTestConnection(probe, backend, QString(), whyNot))
-            BORLEX_END_UNREACHABLE(backend, whyNot);
-    }
+    QString whyNot;
+    if (!BackendReachable(backend, whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
     TBorlexWindowDriver driver;
     const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(
         driver,
         [backend](const QString& work, const QString& archive) {
-            QDir().mkpath(work);
-            QDir().mkpath(archive);
-            TPJO_Database setup(FDC_DataBase, u"Setup"_s);
-            QString whyNot;
-            ASSERT_TRUE(OpenTestConnection(setup, backend, work, whyNot)) << whyNot.toStdString();
-            // A server database keeps the tables of the last run.
-            DropTestTables(setup, setup.OneTableSetPrefix());
-            for (const QString& table : {u"LOCPRMGR"_s, u"MITARBEITER"_s})
-                DropTestTable(setup, table);
-            setup.TABLES_CheckSystemTables(true);
-            TAgencyAddressTables(setup, TAgencyAddressEditor::Staff).Open();
-            setup.ExecuteSQL(
-                u"INSERT INTO "_s + setup.WDO_SQLTableName(u"MITARBEITER"_s) +
-                u" (PID, KURZNAME, NAME, VORNAME, KONTAKT) VALUES (4, 'EK', 'Kunze', 'Eva', '')"_s);
-            TPJO_Database other(FDC_DataBase, u"Other"_s);
-            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot))
-                << whyNot.toStdString();
-            other.TABLES_CheckSystemTables(true);
+            BuildTableEditorDatabases(backend, work, archive, TAgencyAddressEditor::Staff, {u"MITARBEITER"_s},
+                                      [](TPJO_Database& setup) {
+                                          setup.ExecuteSQL(u"INSERT INTO "_s +
+                                                           setup.WDO_SQLTableName(u"MITARBEITER"_s) +
+                                                           u" (PID, KURZNAME, NAME, VORNAME, KONTAKT)"
+                                                           u" VALUES (4, 'EK', 'Kunze', 'Eva', '')"_s);
+                                      });
         },
         {}, backend);
     ASSERT_FALSE(HasFatalFailure());
@@ -96,12 +82,8 @@ TEST_P(AgencyStaffWindow, ACoWorkerTypedIntoTheGridIsWrittenWhenTheRowIsLeft)
     TDictionaryDatabaseReader::Install();
     TWClass_DictionaryRegistration& registration = *DictionaryRegistration();
     // The staff's code list over the edited table, as an installation registers it.
-    TWClass_DictionaryRegistrationItem* staff =
-        registration.AddRegistrationItem(u"BL30005"_s, u"Mitarbeiter"_s, QString(), 1, 0, u","_s);
-    staff->SetIsDatabaseDictionary(true);
-    staff->SetDatabaseSource(u"MITARBEITER"_s);
-    staff->SetDatabaseFieldCode(u"PID"_s);
-    staff->SetDatabaseFieldLong(u"NAME"_s);
+    TWClass_DictionaryRegistrationItem* staff = RegisterTableDictionary(
+        registration, u"BL30005"_s, u"Mitarbeiter"_s, u"MITARBEITER"_s, u"PID"_s, u"NAME"_s);
     const QString staffRows = u"SELECT PID, KURZNAME, NAME, VORNAME, KONTAKT FROM MITARBEITER ORDER BY PID"_s;
 
     const QStringList node = DictionariesFolder(driver);
@@ -116,28 +98,13 @@ TEST_P(AgencyStaffWindow, ACoWorkerTypedIntoTheGridIsWrittenWhenTheRowIsLeft)
     QStringList afterNo;
     QStringList refusals;
     driver.OnWindow<TMeth_KWEP_Mitarbeiter>([&](TMeth_KWEP_Mitarbeiter& form) {
-        EXPECT_EQ(form.windowTitle(), LocalizedString(7577));
-        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
-        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
-            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
-            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
-        }
         // A database without the table is refused with its name.
-        driver.OnMessageBox([&](const QString& text) { refused = text; });
-        ChooseDatabase(form.DBListView(), u"Archiv"_s);
-        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
-        ChooseDatabase(form.DBListView(), u"Work"_s);
-        ASSERT_TRUE(form.BtnDBOk()->isEnabled());
-        driver.Click(form.BtnDBOk());
-        TBorlexCxGrid* grid = form.EditGrid();
+        TBorlexCxGrid* grid = ChooseWorkDatabase(driver, form, 7577, refused);
         ASSERT_NE(grid, nullptr);
         // The grid names its columns.
         for (const int field : {FieldKurzname, FieldName, FieldVorname, FieldKontakt})
             EXPECT_FALSE(grid->model()->headerData(field, Qt::Horizontal).toString().isEmpty()) << field;
-        driver.Click(form, u"TB_Insert"_s);
-        driver.Activate(grid);
-        if (!QApplication::focusWidget() || !grid->isAncestorOf(QApplication::focusWidget()))
-            grid->setFocus();
+        InsertRow(driver, form, *grid);
         // The new row's first cell has the focus: its cells are typed one after the other, and the
         // Tab after the last one leaves the row.
         TypeAndTab(u"JM"_s);
@@ -186,10 +153,7 @@ TEST_P(AgencyStaffWindow, ACoWorkerTypedIntoTheGridIsWrittenWhenTheRowIsLeft)
     EXPECT_EQ(afterNo, afterYes);
     EXPECT_EQ(questions, (QStringList{LocalizedString(1685), LocalizedString(1685)}));
     // The staff's code list was read again from the database.
-    TWClass_Dictionary* renewed = nullptr;
-    for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)
-        if (registration.LoadedDictionary(i)->Descriptor() == u"BL30005"_s)
-            renewed = registration.LoadedDictionary(i);
+    TWClass_Dictionary* renewed = LoadedDictionary(registration, u"BL30005"_s);
     ASSERT_NE(renewed, nullptr);
     EXPECT_EQ(staff->Dic_DatabaseLoadError.toStdString(), "");
     EXPECT_EQ(renewed->SEARCH_DefaultLong(u"5"_s, false), u"Müller"_s);

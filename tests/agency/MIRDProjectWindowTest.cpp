@@ -90,6 +90,15 @@ void BuildAgencyDatabase(TTestBackend backend, const QString& work, const QStrin
     other.TABLES_CheckSystemTables(true);
 }
 
+// The open "Edit object list" window (not modal); none.
+TMethProjectBuildMIRD* LiveEditWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
+            return found;
+    return nullptr;
+}
+
 class MIRDProjectWindow : public ::testing::TestWithParam<TTestBackend>
 {
 };
@@ -162,21 +171,13 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
     // The window stays beside the tree (not modal) until OK closes it.
     driver.ClickCommand(LocalizedString(3483));
-    TMethProjectBuildMIRD* edit = nullptr;
-    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
-            edit = found;
+    TMethProjectBuildMIRD* edit = LiveEditWindow();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), LocalizedString(3483));
     EXPECT_EQ(edit->ObjectListView()->topLevelItemCount(), 0);
     EXPECT_FALSE(driver.Offers(LocalizedString(3483)));
     driver.Click(*edit, u"ButtonOK"_s);
-    EXPECT_TRUE(driver.WaitFor([] {
-        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-            if (dynamic_cast<TMethProjectBuildMIRD*>(form))
-                return false;
-        return true;
-    }));
+    EXPECT_TRUE(driver.WaitFor([] { return LiveEditWindow() == nullptr; }));
     EXPECT_EQ(WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s),
               QStringList{u"10500|502"_s});
 
@@ -185,10 +186,7 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
     driver.ClickCommand(LocalizedString(3483));
-    edit = nullptr;
-    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
-            edit = found;
+    edit = LiveEditWindow();
     ASSERT_NE(edit, nullptr);
     const QStringList bestand{u"Databases"_s, u"Work"_s, u"Bestand"_s};
     driver.ExpandNode(bestand);
@@ -210,12 +208,7 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
         WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF ORDER BY PROJ_PNR, AUF_ID_NR"_s),
         (QStringList{u"10000|501"_s, u"10000|502"_s, u"10500|502"_s}));
     driver.Click(*edit, u"ButtonCancel"_s);
-    EXPECT_TRUE(driver.WaitFor([] {
-        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-            if (dynamic_cast<TMethProjectBuildMIRD*>(form))
-                return false;
-        return true;
-    }));
+    EXPECT_TRUE(driver.WaitFor([] { return LiveEditWindow() == nullptr; }));
 
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(2321)));
