@@ -39,31 +39,15 @@ class AgencyAddressWindow : public ::testing::TestWithParam<TTestBackend>
 TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
 {
     const TTestBackend backend = GetParam();
-    {
-        TPJO_Database probe(FDC_DataBase, u"Probe"_s);
-        QString whyNot;
-        if (backend != TTestBackend::SQLite && !OpenTestConnection(probe, backend, QString(), whyNot))
-            BORLEX_END_UNREACHABLE(backend, whyNot);
-    }
+    QString whyNot;
+    if (!BackendReachable(backend, whyNot))
+        BORLEX_END_UNREACHABLE(backend, whyNot);
     TBorlexWindowDriver driver;
     const auto [workFolder, archiveFolder] = StartWithWorkAndArchive(
         driver,
         [backend](const QString& work, const QString& archive) {
-            QDir().mkpath(work);
-            QDir().mkpath(archive);
-            TPJO_Database setup(FDC_DataBase, u"Setup"_s);
-            QString whyNot;
-            ASSERT_TRUE(OpenTestConnection(setup, backend, work, whyNot)) << whyNot.toStdString();
-            // A server database keeps the tables of the last run.
-            DropTestTables(setup, setup.OneTableSetPrefix());
-            for (const QString& table : {u"LOCPRMGR"_s, u"FIRMEN"_s, u"ADRESSEN"_s})
-                DropTestTable(setup, table);
-            setup.TABLES_CheckSystemTables(true);
-            TAgencyAddressTables(setup, TAgencyAddressEditor::Firms).Open();
-            TPJO_Database other(FDC_DataBase, u"Other"_s);
-            ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot))
-                << whyNot.toStdString();
-            other.TABLES_CheckSystemTables(true);
+            BuildTableEditorDatabases(backend, work, archive, TAgencyAddressEditor::Firms,
+                                      {u"FIRMEN"_s, u"ADRESSEN"_s});
         },
         {}, backend);
     ASSERT_FALSE(HasFatalFailure());
@@ -72,12 +56,8 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     TDictionaryDatabaseReader::Install();
     TWClass_DictionaryRegistration& registration = *DictionaryRegistration();
     // The firms' code list over the edited table, as an installation registers it.
-    TWClass_DictionaryRegistrationItem* firms =
-        registration.AddRegistrationItem(u"BL30004"_s, u"Firmen"_s, QString(), 1, 0, u","_s);
-    firms->SetIsDatabaseDictionary(true);
-    firms->SetDatabaseSource(u"FIRMEN"_s);
-    firms->SetDatabaseFieldCode(u"FID"_s);
-    firms->SetDatabaseFieldLong(u"FIRMENNAME"_s);
+    TWClass_DictionaryRegistrationItem* firms = RegisterTableDictionary(
+        registration, u"BL30004"_s, u"Firmen"_s, u"FIRMEN"_s, u"FID"_s, u"FIRMENNAME"_s);
     AddDictionaryFile(registration, u"BL55817"_s, 0, QString(), [](TWClass_Dictionary& dictionary) {
         AddTypedDictionaryCode(dictionary, u"BF"_s, u"Bohrfirma"_s, 0, {});
     });
@@ -92,25 +72,10 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     QString refused;
     QString question;
     driver.OnWindow<TMeth_KWEP_Adressen>([&](TMeth_KWEP_Adressen& form) {
-        EXPECT_EQ(form.windowTitle(), LocalizedString(7576));
-        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
-        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
-            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
-            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
-        }
         // A database without the tables is refused with their names.
-        driver.OnMessageBox([&](const QString& text) { refused = text; });
-        ChooseDatabase(form.DBListView(), u"Archiv"_s);
-        EXPECT_FALSE(form.BtnDBOk()->isEnabled());
-        ChooseDatabase(form.DBListView(), u"Work"_s);
-        ASSERT_TRUE(form.BtnDBOk()->isEnabled());
-        driver.Click(form.BtnDBOk());
-        TBorlexCxGrid* grid = form.EditGrid();
+        TBorlexCxGrid* grid = ChooseWorkDatabase(driver, form, 7576, refused);
         ASSERT_NE(grid, nullptr);
-        driver.Click(form, u"TB_Insert"_s);
-        driver.Activate(grid);
-        if (!QApplication::focusWidget() || !grid->isAncestorOf(QApplication::focusWidget()))
-            grid->setFocus();
+        InsertRow(driver, form, *grid);
         // The new row's first cell has the focus: its cells are typed one after the other.
         TypeAndTab(u"MÜ"_s);
         TypeAndTab(u"Müller"_s);
@@ -123,10 +88,7 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
         ASSERT_NE(levels, nullptr);
         ASSERT_EQ(levels->count(), 2);
         QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
-        driver.Click(form, u"TB_Insert"_s);
-        driver.Activate(grid);
-        if (!QApplication::focusWidget() || !grid->isAncestorOf(QApplication::focusWidget()))
-            grid->setFocus();
+        InsertRow(driver, form, *grid);
         TypeAndTab(u"Postanschrift"_s);
         TypeAndTab(u"Jena"_s);
         driver.Click(form, u"TB_Save"_s);
@@ -148,10 +110,7 @@ TEST_P(AgencyAddressWindow, AFirmTypedIntoTheGridIsWrittenAndItsChangeAskedFor)
     EXPECT_EQ(WorkRows(backend, workFolder, u"SELECT FID, FIRMENNAME FROM FIRMEN"_s),
               QStringList{u"1|Müller GmbH"_s});
     // The firms' code list was read again from the database.
-    TWClass_Dictionary* renewed = nullptr;
-    for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)
-        if (registration.LoadedDictionary(i)->Descriptor() == u"BL30004"_s)
-            renewed = registration.LoadedDictionary(i);
+    TWClass_Dictionary* renewed = LoadedDictionary(registration, u"BL30004"_s);
     ASSERT_NE(renewed, nullptr);
     EXPECT_EQ(firms->Dic_DatabaseLoadError.toStdString(), "");
     EXPECT_EQ(renewed->Codes()->Count(), 1);

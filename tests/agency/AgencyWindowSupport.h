@@ -9,18 +9,29 @@
 #include "DictionaryFileSupport.h"
 #include "TBorlexWindowDriver.h"
 
+#include "agency/tables/TAgencyAddressTables.h"
+#include "agency/ui/TAgencyTableEditorDlg.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "foundation/config/TExtIniFile.h"
+#include "foundation/resources/LocalizedString.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -229,6 +240,120 @@ inline void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, c
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     QApplication::processEvents();
     TypeAndTab(text);
+}
+
+// The databases tree's selected node dragged onto the widget, with the item data the tree's drag
+// carries; true when the drop was taken.
+inline bool DragSelectedNodeOnto(TBorlexWindowDriver& driver, QWidget* target)
+{
+    TBorlexTreeView* tree = driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    if (!data)
+        return false;
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    driver.Settle();
+    return drop.isAccepted();
+}
+
+// Every button of the window has a tooltip and a picture.
+inline void ExpectButtonsWithHintAndPicture(const QWidget& window)
+{
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+}
+
+// Whether the backend's server answers (a SQLite file always does).
+inline bool BackendReachable(TTestBackend backend, QString& whyNot)
+{
+    TPJO_Database probe(FDC_DataBase, u"Probe"_s);
+    return backend == TTestBackend::SQLite || OpenTestConnection(probe, backend, QString(), whyNot);
+}
+
+// The working database on the backend with the table editor's tables (the tables named dropped
+// first, as a server database keeps those of the last run; fill, when given, writes rows), and
+// the archive a SQLite file without them.
+inline void BuildTableEditorDatabases(TTestBackend backend, const QString& work, const QString& archive,
+                                      TAgencyAddressEditor editor, const QStringList& tables,
+                                      const std::function<void(TPJO_Database& database)>& fill = {})
+{
+    QDir().mkpath(work);
+    QDir().mkpath(archive);
+    TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(setup, backend, work, whyNot)) << whyNot.toStdString();
+    DropTestTables(setup, setup.OneTableSetPrefix());
+    DropTestTable(setup, u"LOCPRMGR"_s);
+    for (const QString& table : tables)
+        DropTestTable(setup, table);
+    setup.TABLES_CheckSystemTables(true);
+    TAgencyAddressTables(setup, editor).Open();
+    if (fill)
+        fill(setup);
+    TPJO_Database other(FDC_DataBase, u"Other"_s);
+    ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
+    other.TABLES_CheckSystemTables(true);
+}
+
+// The table editor's first panel: the window's caption, OK disabled until a database is chosen,
+// the archive refused (the message goes to refused), the working database chosen and OK clicked;
+// the grid of the second panel, none when the working database was not taken.
+inline TBorlexCxGrid* ChooseWorkDatabase(TBorlexWindowDriver& driver, TAgencyTableEditorDlg& form,
+                                         uint16_t captionText, QString& refused)
+{
+    EXPECT_EQ(form.windowTitle(), LocalizedString(captionText));
+    EXPECT_FALSE(form.BtnDBOk()->isEnabled());
+    ExpectButtonsWithHintAndPicture(form);
+    driver.OnMessageBox([&refused](const QString& text) { refused = text; });
+    ChooseDatabase(form.DBListView(), u"Archiv"_s);
+    EXPECT_FALSE(form.BtnDBOk()->isEnabled());
+    ChooseDatabase(form.DBListView(), u"Work"_s);
+    if (!form.BtnDBOk()->isEnabled())
+        return nullptr;
+    driver.Click(form.BtnDBOk());
+    return form.EditGrid();
+}
+
+// A new row of the grid's level shown, its first cell focused for typing.
+inline void InsertRow(TBorlexWindowDriver& driver, TAgencyTableEditorDlg& form, TBorlexCxGrid& grid)
+{
+    driver.Click(form, u"TB_Insert"_s);
+    driver.Activate(&grid);
+    if (!QApplication::focusWidget() || !grid.isAncestorOf(QApplication::focusWidget()))
+        grid.setFocus();
+}
+
+// A code list over a table of the database, as an installation registers it.
+inline TWClass_DictionaryRegistrationItem* RegisterTableDictionary(TWClass_DictionaryRegistration& registration,
+                                                                   const QString& descriptor, const QString& name,
+                                                                   const QString& table, const QString& codeField,
+                                                                   const QString& longField)
+{
+    TWClass_DictionaryRegistrationItem* item =
+        registration.AddRegistrationItem(descriptor, name, QString(), 1, 0, u","_s);
+    item->SetIsDatabaseDictionary(true);
+    item->SetDatabaseSource(table);
+    item->SetDatabaseFieldCode(codeField);
+    item->SetDatabaseFieldLong(longField);
+    return item;
+}
+
+// The loaded code list of the descriptor; none.
+inline TWClass_Dictionary* LoadedDictionary(TWClass_DictionaryRegistration& registration, const QString& descriptor)
+{
+    for (qsizetype i = 0; i < registration.LoadedDictionaryCount(); ++i)
+        if (registration.LoadedDictionary(i)->Descriptor() == descriptor)
+            return registration.LoadedDictionary(i);
+    return nullptr;
 }
 
 // The rows of the SQL in the working database of the backend (a SQLite one lies in the folder),

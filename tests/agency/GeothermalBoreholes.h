@@ -1,11 +1,14 @@
 #pragma once
 
 // The geothermal export's boreholes: the exchange's definitions with KRUVSTV2, and a database
-// with two of them (G1 with layer versions 1 and 3, G2 with version 1).
+// with two of them (G1 with layer versions 1 and 3, G2 with version 1). A layer's ground
+// temperature TEMP is a calculated field: 10 °C plus 0.03 °C per metre of its bottom depth.
 
 #include "AgencyExchangeFixture.h"
 
 #include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 
 namespace GeothermalBoreholes {
@@ -30,10 +33,16 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> GeothermalDefinitions()
     AddObjectTestTable(*definitions, u"KRUVSTV2"_s, u"KRU2SVTI"_s, 18, u"LOCSVZN"_s, QString(),
                        {u"INTGRUPPE"_s, u"BEARB"_s, u"BEDAT"_s, u"T6"_s, u"T7"_s, u"T8"_s, u"T9"_s, u"T10"_s, u"SVNAME"_s,
                         u"SVSTAT"_s, u"SVTYP"_s, u"BEARBINF"_s, u"SVART"_s});
-    AddObjectTestTable(*definitions, u"KRUVSTV2"_s, u"KRU2SVVE"_s, 19, u"LOCDEPNV"_s, QString(),
-                       {u"PETRO"_s, u"INTGRUPPE"_s})
-        ->Description()
-        ->SetLayerHasComponents(true);
+    TWClass_TableStructure* layers = AddObjectTestTable(*definitions, u"KRUVSTV2"_s, u"KRU2SVVE"_s, 19,
+                                                        u"LOCDEPNV"_s, QString(), {u"PETRO"_s, u"INTGRUPPE"_s});
+    layers->Description()->SetLayerHasComponents(true);
+    layers->FieldDefs()->AddDoubleFieldDef(u"TEMP"_s, u"TEMP"_s);
+    layers->FieldDefs()->SetFieldCnt();
+    // A formula that overwrites (kind 18).
+    auto* formula = borehole->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+    formula->SetDescriptor(u"KRU2SVVE.TEMP"_s);
+    formula->SetVarType(18);
+    formula->SetVarValue(u"10+$DEPTHTO$*0.03"_s);
     return definitions;
 }
 
@@ -56,7 +65,9 @@ inline void BuildGeothermalBoreholes(TPJO_Database& database)
                 {{u"KRU2SVTI"_s, {version(u"1"_s, u"first"_s), version(u"3"_s, u"third"_s)}},
                  {u"KRU2SVVE"_s, {layer(u"1"_s, u"G"_s), layer(u"3"_s, u"U"_s)}}});
     StoreObject(access, u"W00001"_s, 2, u"KRUVSTV2"_s, {{u"LONGNAME"_s, u"G2"_s}, {u"GA_IDENT"_s, u"0"_s}},
-                {{u"KRU2SVTI"_s, {version(u"1"_s, u"only"_s)}}, {u"KRU2SVVE"_s, {layer(u"1"_s, u"S"_s)}}});
+                {{u"KRU2SVTI"_s, {version(u"1"_s, u"only"_s)}},
+                 {u"KRU2SVVE"_s, {{{u"INTV"_s, u"1"_s}, {u"DEPTHFROM"_s, u"0"_s}, {u"DEPTHTO"_s, u"37.4"_s},
+                                   {u"PETRO"_s, u"S"_s}}}}});
 }
 
 } // namespace GeothermalBoreholes

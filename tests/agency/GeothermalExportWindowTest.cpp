@@ -1,6 +1,7 @@
 // The geothermal window's export from the click: a target that is not empty is refused and left
 // as it was, a condition the database cannot read gives its error and writes nothing, and an empty
-// condition exports every borehole with its layer version 1 only; the recalculation keeps the data.
+// condition exports every borehole with its layer version 1 only; the recalculation writes the
+// calculated fields and keeps the typed data.
 #include "AgencyExchangeFixture.h"
 #include "AgencyWindowSupport.h"
 #include "GeothermalBoreholes.h"
@@ -11,6 +12,7 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
 
 #include <QPlainTextEdit>
 
@@ -73,6 +75,8 @@ TEST(GeothermalExportWindow, OnlyAnEmptyTargetTakesTheBoreholesWithTheirFirstVer
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = GeothermalDefinitions();
     if (!SystemObjectTypeDefinitions()->HasObjectType(u"KRUVSTV2"_s))
         SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, u"KRUVSTV2"_s);
+    // The formulas' evaluator, which the program's main installs and the driver's start does not.
+    InstallMeasurementEvaluationServices();
     driver.ExpandNode({u"Databases"_s, u"Work"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(9270)));
     const QStringList archiveBefore = Rows(archiveFolder, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s);
@@ -104,10 +108,15 @@ TEST(GeothermalExportWindow, OnlyAnEmptyTargetTakesTheBoreholesWithTheirFirstVer
     EXPECT_TRUE(badCondition.join(u' ').contains(u"NOSUCHFIELD"_s, Qt::CaseInsensitive))
         << badCondition.join(u" / "_s).toStdString();
     EXPECT_EQ(afterBadCondition, QStringList{u"0"_s});
-    // The recalculation left the data as they were, and the export brought both boreholes over
-    // with version 1 only.
+    // The recalculation wrote each layer's calculated temperature (python3: 10 + 5 * 0.03 = 10.15,
+    // 10 + 37.4 * 0.03 = 11.122) and left the typed data as they were; the export brought both
+    // boreholes over with version 1 only.
     EXPECT_EQ(Rows(workFolder, u"SELECT LONGNAME, GA_IDENT FROM BORLEX_LOC_KRU2STAM ORDER BY LOCID"_s),
               (QStringList{u"G1|7"_s, u"G2|0"_s}));
+    EXPECT_EQ(Rows(workFolder, u"SELECT S.LONGNAME, V.INTV, V.TEMP FROM BORLEX_LOC_KRU2STAM S "
+                               "JOIN BORLEX_LOC_KRU2SVVE V ON V.PRJ_ID = S.PRJ_ID AND V.LOCID = S.LOCID "
+                               "ORDER BY S.LONGNAME, V.INTV"_s),
+              (QStringList{u"G1|1|10.15"_s, u"G1|3|10.15"_s, u"G2|1|11.122"_s}));
     EXPECT_EQ(Rows(emptyFolder, u"SELECT S.LONGNAME, T.INTV, T.SVNAME, V.PETRO FROM BORLEX_LOC_KRU2STAM S "
                                 "JOIN BORLEX_LOC_KRU2SVTI T ON T.PRJ_ID = S.PRJ_ID AND T.LOCID = S.LOCID "
                                 "JOIN BORLEX_LOC_KRU2SVVE V ON V.PRJ_ID = S.PRJ_ID AND V.LOCID = S.LOCID "

@@ -1,6 +1,7 @@
 // The agency projects from the click in the real main window: the database whose project list is
 // the agency's shows its projects, "New project" on the database node writes PROJEKTE and adds the
-// node, "Delete project" on that node removes both. The rows are read back afterwards.
+// node, objects dragged from the tree onto "Edit object list" become its PROJ_AUF rows on Apply,
+// "Delete project" on that node removes them all. The rows are read back afterwards.
 #include "AgencyWindowSupport.h"
 #include "DatabaseClientRows.h"
 #include "DatabaseTestServers.h"
@@ -14,6 +15,8 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 
 #include <QAbstractButton>
 #include <QTreeWidget>
@@ -22,8 +25,25 @@ namespace MIRDProjectWindowTest {
 
 using namespace AgencyWindowSupport;
 
-// The agency's project list with one project for everyone, its object view, the institutions and
-// the profile parameters; the working database on the backend, the archive a SQLite file.
+// The agency's boreholes: master data with the agency's investigation number AUF_ID.
+std::unique_ptr<TWClass_ObjectTypeDefinitions> AgencyBoreholeDefinitions()
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(u"MIRDBOHR"_s);
+    type->SetDisplayNameCLDefault(u"Agency borehole"_s);
+    TWClass_TableStructure* head =
+        AddObjectTestTable(*definitions, u"MIRDBOHR"_s, u"MIRDSTAM"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                           {u"SHORTNAME"_s, u"LONGNAME"_s, u"BORLEXGUID"_s});
+    head->FieldDefs()->AddDoubleFieldDef(u"AUF_ID"_s, u"AUF_ID"_s);
+    head->FieldDefs()->SetFieldCnt();
+    definitions->CheckObjectTypeStructures();
+    return definitions;
+}
+
+// The agency's project list with one project for everyone, whose object view holds the boreholes
+// B1 and B2 (with their AUF_ID) and B3 (without), the institutions and the profile parameters;
+// the working database on the backend, the archive a SQLite file.
 void BuildAgencyDatabase(TTestBackend backend, const QString& work, const QString& archive)
 {
     QDir().mkpath(work);
@@ -47,15 +67,36 @@ void BuildAgencyDatabase(TTestBackend backend, const QString& work, const QStrin
         u"INSERT INTO "_s + name(u"BORLEX_MIRD_PRJ"_s) + u" VALUES (10500, 'Bestand', 'ALLUSERS', 0)"_s,
         u"CREATE TABLE "_s + name(u"BORLEX_MIRD_PRJLOC"_s) +
             u" (PNR INTEGER, PRJ_ID VARCHAR(6), LOCID INTEGER, LONGNAME VARCHAR(40), AUF_ID_NR INTEGER)"_s,
+        u"INSERT INTO "_s + name(u"BORLEX_MIRD_PRJLOC"_s) +
+            u" VALUES (10500, 'P00001', 1, 'B1', 501), (10500, 'P00001', 2, 'B2', 502),"
+            u" (10500, 'P00001', 3, 'B3', NULL)"_s,
         u"CREATE TABLE "_s + name(u"INSTITUTIONEN"_s) + u" (INST VARCHAR(4), TEXT VARCHAR(60))"_s,
         u"INSERT INTO "_s + name(u"INSTITUTIONEN"_s) + u" VALUES ('LBG', 'Landesamt')"_s,
         u"CREATE TABLE "_s + name(u"BORLEX_PROFILPARAM_SHORT"_s) +
             u" (PARAM_ID INTEGER, PARAM_TEXT VARCHAR(60))"_s};
     for (const QString& sql : statements)
         setup.ExecuteSQL(sql);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> definitions = AgencyBoreholeDefinitions();
+    setup.LOCTYPE_AddToDatabase(u"MIRDBOHR"_s, *definitions);
+    AddTestProject(setup, u"P00001"_s);
+    TObjectDatabaseAccess access(setup);
+    access.OBJECT_PrepareObjectType(u"MIRDBOHR"_s, definitions.get(), u"P00001"_s,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    StoreObject(access, u"P00001"_s, 1, u"MIRDBOHR"_s, {{u"LONGNAME"_s, u"B1"_s}, {u"AUF_ID"_s, u"501"_s}});
+    StoreObject(access, u"P00001"_s, 2, u"MIRDBOHR"_s, {{u"LONGNAME"_s, u"B2"_s}, {u"AUF_ID"_s, u"502"_s}});
+    StoreObject(access, u"P00001"_s, 3, u"MIRDBOHR"_s, {{u"LONGNAME"_s, u"B3"_s}});
     TPJO_Database other(FDC_DataBase, u"Other"_s);
     ASSERT_TRUE(OpenTestConnection(other, TTestBackend::SQLite, archive, whyNot)) << whyNot.toStdString();
     other.TABLES_CheckSystemTables(true);
+}
+
+// The open "Edit object list" window (not modal); none.
+TMethProjectBuildMIRD* LiveEditWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
+            return found;
+    return nullptr;
 }
 
 class MIRDProjectWindow : public ::testing::TestWithParam<TTestBackend>
@@ -82,6 +123,11 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     // The program's second start in this process found the quiet code-list reader of the first
     // one's end: the program's reader reads the code tables again.
     TDictionaryDatabaseReader::Install();
+    // The boreholes' type is installed, so that their nodes ask nothing.
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = AgencyBoreholeDefinitions();
+    if (!SystemObjectTypeDefinitions()->HasObjectType(u"MIRDBOHR"_s))
+        SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, u"MIRDBOHR"_s);
 
     driver.ExpandNode({u"Databases"_s, u"Work"_s});
     EXPECT_TRUE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Bestand"_s))
@@ -125,23 +171,44 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
     // The window stays beside the tree (not modal) until OK closes it.
     driver.ClickCommand(LocalizedString(3483));
-    TMethProjectBuildMIRD* edit = nullptr;
-    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-        if (auto* found = dynamic_cast<TMethProjectBuildMIRD*>(form))
-            edit = found;
+    TMethProjectBuildMIRD* edit = LiveEditWindow();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), LocalizedString(3483));
     EXPECT_EQ(edit->ObjectListView()->topLevelItemCount(), 0);
     EXPECT_FALSE(driver.Offers(LocalizedString(3483)));
     driver.Click(*edit, u"ButtonOK"_s);
-    EXPECT_TRUE(driver.WaitFor([] {
-        for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
-            if (dynamic_cast<TMethProjectBuildMIRD*>(form))
-                return false;
-        return true;
-    }));
+    EXPECT_TRUE(driver.WaitFor([] { return LiveEditWindow() == nullptr; }));
     EXPECT_EQ(WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s),
               QStringList{u"10500|502"_s});
+
+    // Two objects dropped: the object node B1, then the query of the project "Bestand" (B1 is
+    // listed already, B3 has no AUF_ID); Apply writes their rows.
+    driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
+    ASSERT_TRUE(driver.Offers(LocalizedString(3483)));
+    driver.ClickCommand(LocalizedString(3483));
+    edit = LiveEditWindow();
+    ASSERT_NE(edit, nullptr);
+    const QStringList bestand{u"Databases"_s, u"Work"_s, u"Bestand"_s};
+    driver.ExpandNode(bestand);
+    ASSERT_TRUE(driver.ChildCaptions(bestand).contains(u"B1"_s))
+        << driver.ChildCaptions(bestand).join(u", "_s).toStdString();
+    driver.SelectNode(bestand + QStringList{u"B1"_s});
+    EXPECT_TRUE(DragSelectedNodeOnto(driver, edit->ObjectListView()->viewport()));
+    driver.SelectNode(bestand);
+    EXPECT_TRUE(DragSelectedNodeOnto(driver, edit->ObjectListView()->viewport()));
+    // The database node carries no objects: the list refuses it.
+    driver.SelectNode({u"Databases"_s, u"Work"_s});
+    EXPECT_FALSE(DragSelectedNodeOnto(driver, edit->ObjectListView()->viewport()));
+    QStringList listed;
+    for (int i = 0; i < edit->ObjectListView()->topLevelItemCount(); ++i)
+        listed.append(edit->ObjectListView()->topLevelItem(i)->text(0));
+    EXPECT_EQ(listed, (QStringList{u"B1"_s, u"B2"_s}));
+    driver.Click(*edit, u"BtnAssign"_s);
+    EXPECT_EQ(
+        WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF ORDER BY PROJ_PNR, AUF_ID_NR"_s),
+        (QStringList{u"10000|501"_s, u"10000|502"_s, u"10500|502"_s}));
+    driver.Click(*edit, u"ButtonCancel"_s);
+    EXPECT_TRUE(driver.WaitFor([] { return LiveEditWindow() == nullptr; }));
 
     driver.SelectNode({u"Databases"_s, u"Work"_s, u"Grube Nord"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(2321)));
@@ -152,6 +219,8 @@ TEST_P(MIRDProjectWindow, AProjectIsCreatedOnTheDatabaseNodeAndDeletedOnItsOwnNo
     driver.ClickCommand(LocalizedString(2321));
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(WorkRows(backend, work, u"SELECT PNR FROM PROJEKTE"_s), QStringList());
+    EXPECT_EQ(WorkRows(backend, work, u"SELECT PROJ_PNR, AUF_ID_NR FROM PROJ_AUF"_s),
+              QStringList{u"10500|502"_s});
     EXPECT_FALSE(driver.ChildCaptions({u"Databases"_s, u"Work"_s}).contains(u"Grube Nord"_s));
 }
 

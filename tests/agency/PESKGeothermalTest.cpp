@@ -4,6 +4,7 @@
 #include "GeothermalBoreholes.h"
 
 #include "agency/geothermal/TPESKGeothermal.h"
+#include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
 
 #include <QFile>
 
@@ -96,6 +97,31 @@ TEST_P(PESKGeothermal, TheExportTakesTheMatchingBoreholesWithVersionOneIntoAnEmp
               QStringList{u"G1|1|first|G"_s});
     // Now it holds an object register.
     EXPECT_FALSE(TPESKGeothermal::TargetEmpty(*FEmpty));
+}
+
+TEST_P(PESKGeothermal, TheRecalculationWritesTheCalculatedFieldOfEveryLayer)
+{
+    AGENCY_OPEN_BOTH({u"W00001"_s}, {u"TK5917"_s});
+    BuildGeothermalBoreholes(*FWork->WDODatabase());
+    ASSERT_FALSE(HasFatalFailure());
+    // The formulas are the installation's, never stored in the database: the installed type's
+    // parameters join the database's definitions as when it opens.
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = GeothermalDefinitions();
+    FWork->WDODatabase()->DatabaseOTD()->AddSystemObjectTypeParameters(*installed);
+    // The formulas' evaluator, as the program's start installs it.
+    InstallMeasurementEvaluationServices();
+    TPJO_Database& physical = *FWork->WDODatabase();
+    const auto table = [&physical](const QString& name) {
+        return physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(name));
+    };
+    const QString temperatures = u"SELECT S.LONGNAME, V.INTV, V.TEMP FROM "_s + table(u"LOC_KRU2STAM"_s) +
+                                 u" S JOIN "_s + table(u"LOC_KRU2SVVE"_s) +
+                                 u" V ON V.PRJ_ID = S.PRJ_ID AND V.LOCID = S.LOCID ORDER BY S.LONGNAME, V.INTV"_s;
+    EXPECT_EQ(Rows(*FWork, temperatures), (QStringList{u"G1|1|"_s, u"G1|3|"_s, u"G2|1|"_s}));
+    TPESKGeothermal::RecalculateAll(*FWork);
+    // python3: 10 + 5 * 0.03 = 10.15 and 10 + 37.4 * 0.03 = 11.122.
+    EXPECT_EQ(Rows(*FWork, temperatures), (QStringList{u"G1|1|10.15"_s, u"G1|3|10.15"_s, u"G2|1|11.122"_s}))
+        << Rows(*FWork, temperatures).join(u", "_s).toStdString();
 }
 
 TEST(PESKGeothermalCondition, OnlyASemicolonOutsideQuotesRefusesTheCondition)

@@ -11,14 +11,15 @@
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexNodeDrop.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTextButton.h"
 #include "gui/TBorlexTreeView.h"
 
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -31,10 +32,17 @@ constexpr uint16_t TextObjectList = 2353;
 constexpr uint16_t TextAddObjects = 2393;
 constexpr uint16_t TextApply = 1725;
 
-// The node a drag from the databases tree carries: the tree's selected node.
-TWOM_Elementar* DraggedNode(QObject* source, TWOM_Elementar* databasesRoot)
+// The item data a tree view's drag carries.
+const QString TreeItemsMime = u"application/x-qabstractitemmodeldatalist"_s;
+
+// The node a drag from the databases tree carries: the tree's selected node. A drag started by
+// another widget of the program (the list itself) carries none; one whose source is unknown (it
+// began outside this program's widgets) is taken by its item data.
+TWOM_Elementar* DraggedNode(const QDropEvent& event, TWOM_Elementar* databasesRoot)
 {
-    if (!dynamic_cast<TBorlexTreeView*>(source))
+    if (!event.mimeData() || !event.mimeData()->hasFormat(TreeItemsMime))
+        return nullptr;
+    if (event.source() && !dynamic_cast<TBorlexTreeView*>(event.source()))
         return nullptr;
     return IAgencyProjectNodes::Current().SelectedNode(databasesRoot);
 }
@@ -123,25 +131,17 @@ bool TMethProjectBuildMIRD::eventFilter(QObject* watched, QEvent* event)
     // The form's own filters run before the list exists.
     if (!FObjectListView || watched != FObjectListView->viewport())
         return TBorlexMethodForm::eventFilter(watched, event);
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-        auto* drag = static_cast<QDropEvent*>(event);
-        TWOM_Elementar* node = DraggedNode(drag->source(), WOMDB_Databases);
+    // Only an object or an object-query node of the project's database.
+    const auto dragged = [this](const QDropEvent& drop) -> TWOM_Elementar* {
+        TWOM_Elementar* node = DraggedNode(drop, WOMDB_Databases);
         const TAgencyExchangeNode source =
             node ? IAgencyProjectNodes::Current().ExchangeNode(node) : TAgencyExchangeNode();
-        if (source.Source && source.Source == FProject.Database)
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        TWOM_Elementar* node = DraggedNode(drop->source(), WOMDB_Databases);
-        drop->acceptProposedAction();
+        return source.Source && source.Source == FProject.Database ? node : nullptr;
+    };
+    const bool handled = HandleNodeDragEvent(event, dragged, [this](TWOM_Elementar* node) {
         ApplicationRunGuarded([this, node] { DropNode(node); });
-        return true;
-    }
-    return TBorlexMethodForm::eventFilter(watched, event);
+    });
+    return handled || TBorlexMethodForm::eventFilter(watched, event);
 }
 
 void TMethProjectBuildMIRD::DropNode(TWOM_Elementar* node)

@@ -1,6 +1,7 @@
 // The project conversion and the map-sheet move from the click, through the real main window:
 // two databases of the main INI file, the command switched on in its special functions; the rows
 // are read back with sqlite3.
+#include "../AgencyWindowSupport.h"
 #include "../mapsheets/MapSheetFixture.h"
 #include "../sep3/ProjectConversionFixture.h"
 #include "ButtonHintCheck.h"
@@ -84,26 +85,6 @@ TWClass_Database* RegisteredDatabase(const QString& name)
 {
     TWClass_Databases* databases = ApplicationDatabases();
     return databases ? databases->FindDataBaseItem(name) : nullptr;
-}
-
-// The databases tree's selected node dragged onto the widget, as the tree's drag carries it.
-bool DragSelectedNodeOnto(TBorlexWindowDriver& driver, QWidget* target)
-{
-    TBorlexTreeView* tree = driver.Window().DB_TreeView();
-    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
-    if (!data)
-        return false;
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(target, &drop);
-    driver.Settle();
-    return drop.isAccepted();
 }
 
 QStringList Rows(const QString& folder, const QString& sql)
@@ -251,7 +232,7 @@ TEST(AgencyProjectWindows, TheProjectConversionTakesItsSourceDraggedFromTheTree)
 
     driver.SelectNode(sourcePath);
     auto* field = window->findChild<QLineEdit*>(u"Edt_SrcDatabase"_s);
-    ASSERT_TRUE(DragSelectedNodeOnto(driver, field));
+    ASSERT_TRUE(AgencyWindowSupport::DragSelectedNodeOnto(driver, field));
     EXPECT_EQ(field->text(), u"Source"_s);
     EXPECT_TRUE(start->isEnabled());
     driver.Type(*window, u"Edt_Projekt"_s, u"prj001"_s);
