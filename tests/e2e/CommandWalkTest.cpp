@@ -455,6 +455,9 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_VEZO_ChooseMap, {CommandWindow(u"TMethVEzoWindow"_s, CWT_VEZO)}},
         // The walk's objects have no position: the web map shows its base map only.
         {CWT_WebMap, {CommandWindow(u"TMethWebMap"_s)}},
+        {CWT_NewPublication, {Dialog(u"TMeth_NewPublication"_s)}},
+        {CWT_Publication, {Dialog(u"TMeth_Publication"_s)}},
+        {CWT_XMLConfig, {Dialog(properties)}},
     };
     return table;
 }
