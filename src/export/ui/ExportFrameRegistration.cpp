@@ -17,11 +17,13 @@
 #include "export/ui/formats/TWFRM_PublicationMethodExportSEP.h"
 #include "export/ui/formats/TWFRM_PublicationMethodExportSHP.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 
 void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_CommandScript, TWFRM_CommandScript>();
     registry.RegisterClass<TWClass_SurferScriptContainer, TWFRM_SurferScriptContainer>();
+    registry.RegisterClass<TWClass_CommandScripts, TWFRM_Collection>();
     // The pages of the export methods in the publication window.
     registry.RegisterClass<TWClass_PublicationMethodExportMES, TWFRM_PublicationMethodExportMES>();
     registry.RegisterClass<TWClass_PublicationMethodExportAGS, TWFRM_PublicationMethodExportAGS>();
