@@ -1,5 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "GisShapeLayerSupport.h"
+#include "SignPickerSteps.h"
+#include "TBorlexWindowDriver.h"
 
 #include "export/gridding/TW_CommandScript.h"
 #include "export/ui/TWFRM_CommandScript.h"
@@ -41,8 +43,10 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TFRM_DLG_Frame.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -305,6 +309,9 @@ TEST_F(GisTopologyLayerSourceFrame, CountsTheMatchesAndMergedOnesAfterEveryChang
 // a frame one pixel thinner drops the rendered pictures, a thicker one only post-processes them.
 TEST(GisMiniLayoutPage, TheTransparencyRefreshesOnceAndOnlyAThinnerFrameDropsThePictures)
 {
+    // The program's colour tables fill the frame colour list.
+    TBorlexWindowDriver driver;
+    driver.Start();
     auto layouts = TW_Borlex::CreateRoot<TWClass_VEZO_MiniLayouts>();
     TWClass_VEZO_MiniLayout* mini = layouts->AddMiniLayout();
     mini->SetFileName(u"/srv/plans/Site.wlo"_s);
@@ -365,11 +372,40 @@ TEST(GisMiniLayoutPage, TheTransparencyRefreshesOnceAndOnlyAThinnerFrameDropsThe
                 EXPECT_EQ(edited->OutLine()->Width(), c.Width) << c.Typed.toStdString();
                 EXPECT_EQ(edited->LoadedLayout() != nullptr, c.Kept) << c.Typed.toStdString();
             }
+
+            // The frame colour from its list: the pictures are post-processed, not dropped.
+            ASSERT_TRUE(frame.ColorBox()->isEnabled());
+            ASSERT_GT(frame.ColorBox()->count(), 4);
+            loadLayout();
+            PickComboItem(*frame.ColorBox(), 4);
+            EXPECT_EQ(uint32_t(edited->OutLine()->Color()), frame.ColorBox()->GDIColor());
+            EXPECT_NE(edited->LoadedLayout(), nullptr);
+
+            // The nine placement buttons: the stored top-left is down, a click places bottom-right.
+            EXPECT_TRUE(frame.CornerButton(pc_TopLeft)->isChecked());
+            for (int corner = 0; corner < 9; ++corner)
+                EXPECT_FALSE(frame.CornerButton(corner)->toolTip().isEmpty()) << corner;
+            EXPECT_EQ(frame.CornerButton(pc_TopRight)->toolTip(), LocalizedString(7331));
+            QTest::mouseClick(frame.CornerButton(pc_BottomRight), Qt::LeftButton);
+            EXPECT_EQ(edited->PlacementCorner(), pc_BottomRight);
+            EXPECT_TRUE(frame.CornerButton(pc_BottomRight)->isChecked());
+            EXPECT_FALSE(frame.CornerButton(pc_TopLeft)->isChecked());
+
+            // Without a frame its colour and width cannot be chosen.
+            QTest::mouseClick(frame.CheckDrawBorder(), Qt::LeftButton, {},
+                              QPoint(8, frame.CheckDrawBorder()->height() / 2));
+            EXPECT_FALSE(edited->DrawOutLine());
+            EXPECT_FALSE(frame.ColorBox()->isEnabled());
+            EXPECT_FALSE(frame.EdWidthPixel()->isEnabled());
         });
     EXPECT_TRUE(confirmed);
+    EXPECT_EQ(mini->PlacementCorner(), pc_BottomRight);
+    EXPECT_FALSE(mini->DrawOutLine());
+    EXPECT_NE(mini->OutLine()->Color(), 0);
     EXPECT_EQ(mini->Alpha(), 110);
     EXPECT_EQ(mini->FileName(), u"/srv/plans/Wells.wlo"_s);
     EXPECT_EQ(mini->OutLine()->Width(), 4);
+    driver.Stop();
 }
 
 // The pages registered for the topology objects, the command script and the map layout parts, each opened

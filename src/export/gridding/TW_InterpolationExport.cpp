@@ -41,7 +41,8 @@ void TWClass_SurferScriptContainer::InitProperties()
         SetScripterPath(QString::fromUtf16(DefaultScripterPath));
     if (InitProperty<TW_PropertyString>(PropScripterExecuteParam))
         SetScripterExecuteParam(QString::fromUtf16(DefaultScripterExecuteParam));
-    InitBorlexClass<TWClass_CommandScripts>(PropScripts);
+    // A node in the property tree, so that its scripts are reached from the template editor.
+    InitBorlexClass<TWClass_CommandScripts>(PropScripts, 1);
 }
 
 void TWClass_SurferScriptContainer::AfterComplete()
@@ -72,7 +73,7 @@ TWClass_CommandScripts* TWClass_SurferScriptContainer::Scripts() const
 void TWClass_InterpolationExport::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_SurferScriptContainer>(PropScriptContainer);
+    InitBorlexClass<TWClass_SurferScriptContainer>(PropScriptContainer, 1);
 }
 
 QString TWClass_InterpolationExport::GetUserClassName() const

@@ -37,11 +37,13 @@
 #include "export/publications/TW_PublicationMethodCreateDatabaseReport.h"
 #include "export/ui/reports/TWFRM_PublicationMethodCreateDatabaseReport.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 
 void RegisterExportFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_CommandScript, TWFRM_CommandScript>();
     registry.RegisterClass<TWClass_SurferScriptContainer, TWFRM_SurferScriptContainer>();
+    registry.RegisterClass<TWClass_CommandScripts, TWFRM_Collection>();
     // The pages of the export methods in the publication window.
     registry.RegisterClass<TWClass_PublicationMethodExportMES, TWFRM_PublicationMethodExportMES>();
     registry.RegisterClass<TWClass_PublicationMethodExportAGS, TWFRM_PublicationMethodExportAGS>();

@@ -7,10 +7,15 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 #include <QTimer>
 
@@ -26,6 +31,11 @@ constexpr uint16_t TextTransparency = 4916;
 constexpr uint16_t TextOverlapping = 10213;
 constexpr uint16_t TextRemoveWhite = 10220;
 constexpr uint16_t TextDrawFrame = 1477;
+constexpr uint16_t TextAlignment = 1168;
+// The hints of the placement buttons, in the order of the corners.
+constexpr std::array<uint16_t, 9> TextCorners = {12280, 12281, 7331, 12282, 5056, 12283, 7332, 12284, 12285};
+constexpr int CornerGroup = 1;
+constexpr int CornersTop = 256;
 
 // The map view is repainted; all overlays of the map are refreshed.
 constexpr uint16_t ChangeRepaintMap = 307;
@@ -35,12 +45,28 @@ constexpr uint16_t ChangeRefreshOverlays = 311;
 constexpr int TransparencyDelayMs = 250;
 constexpr int OverlappingDelayMs = 1000;
 
+// The picture of a placement button: nine cells, the corner's one filled.
+QIcon CornerIcon(int corner)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    for (int cell = 0; cell < 9; ++cell) {
+        const QRect square(1 + (cell % 3) * 5, 1 + (cell / 3) * 5, 4, 4);
+        if (cell == corner)
+            painter.fillRect(square.adjusted(0, 0, 1, 1), Qt::black);
+        else
+            painter.fillRect(square.adjusted(1, 1, 0, 0), Qt::gray);
+    }
+    return QIcon(pixmap);
+}
+
 } // namespace TWFRM_VEZO_MiniLayoutDetail
 
 TWFRM_VEZO_MiniLayout::TWFRM_VEZO_MiniLayout(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRM_VEZO_MiniLayoutDetail;
-    SetDesignSize(FrameWidth, 250);
+    SetDesignSize(FrameWidth, 340);
     QWidget* panel = FindFramePanel();
     const auto guarded = [this](const std::function<void(TWClass_VEZO_MiniLayout&)>& change) {
         if (InSetup())
@@ -150,6 +176,7 @@ TWFRM_VEZO_MiniLayout::TWFRM_VEZO_MiniLayout(QWidget* owner) : TW3PropertyFrame(
             else
                 layout.ClearOverlayCache();
             FEdWidthPixel->setEnabled(checked);
+            FColorBox->setEnabled(checked);
             PropertyChange(ChangeRepaintMap);
         });
     });
@@ -177,6 +204,41 @@ TWFRM_VEZO_MiniLayout::TWFRM_VEZO_MiniLayout(QWidget* owner) : TW3PropertyFrame(
             PropertyChange(ChangeRepaintMap);
         });
     });
+    FColorBox = new TBorlexGDIComboBox(panel);
+    FColorBox->setObjectName(u"ColorBox"_s);
+    FColorBox->SetGDIStyle(sbsColor);
+    FColorBox->SetCustomColorStyle(true);
+    FColorBox->setGeometry(288, 202, FrameWidth - 296, 22);
+    FColorBox->OnChange = [this, guarded] {
+        guarded([this](TWClass_VEZO_MiniLayout& layout) {
+            TWClass_Line* outline = layout.OutLine();
+            if (!outline)
+                return;
+            outline->SetColor(static_cast<int32_t>(FColorBox->GDIColor()));
+            layout.PostProcessAllImages();
+            PropertyChange(ChangeRepaintMap);
+        });
+    };
+
+    // Three rows of three: the corner of the object the layout is placed at.
+    TBorlexLabel::Place(panel, u"LBAlignment"_s, LocalizedString(TextAlignment), 8, 234);
+    for (int corner = 0; corner < int(FCornerButtons.size()); ++corner) {
+        auto* button = new TBorlexSpeedButton(panel);
+        button->setObjectName(u"SB_Corner"_s + QString::number(corner));
+        button->setCheckable(true);
+        button->setGeometry(8 + (corner % 3) * 26, CornersTop + (corner / 3) * 26, 24, 24);
+        button->setToolTip(LocalizedString(TextCorners[size_t(corner)]));
+        button->SetTag(corner);
+        button->SetGroupIndex(CornerGroup);
+        connect(button, &QToolButton::clicked, this, [this, guarded, corner] {
+            guarded([this, corner](TWClass_VEZO_MiniLayout& layout) {
+                layout.SetPlacementCorner(static_cast<TPlacementCorner>(corner));
+                PropertyChange(ChangeRepaintMap);
+            });
+        });
+        button->setIcon(CornerIcon(corner));
+        FCornerButtons[size_t(corner)] = button;
+    }
 }
 
 TWClass_VEZO_MiniLayout* TWFRM_VEZO_MiniLayout::MiniLayout() const
@@ -222,9 +284,14 @@ void TWFRM_VEZO_MiniLayout::SetupEdits()
     FTrackBarOverlapping->setValue(layout->OverlapValue());
     FCheckRemoveWhite->setChecked(layout->RemoveWhite());
     FCheckDrawBorder->setChecked(layout->DrawOutLine());
-    if (const TWClass_Line* outline = layout->OutLine())
+    if (const TWClass_Line* outline = layout->OutLine()) {
         FEdWidthPixel->SetIntValue(outline->Width() + 1);
+        FColorBox->SetGDIColor(uint32_t(outline->Color()));
+    }
     FEdWidthPixel->setEnabled(layout->DrawOutLine());
+    FColorBox->setEnabled(layout->DrawOutLine());
+    for (TBorlexSpeedButton* button : FCornerButtons)
+        button->setChecked(button->Tag() == int(layout->PlacementCorner()));
 }
 
 void TWFRM_VEZO_MiniLayout::SetHelpCtrlClassMode(bool helpCtrlClassMode)
@@ -237,4 +304,5 @@ void TWFRM_VEZO_MiniLayout::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     FCBActive->setChecked(true);
     FTrackBarTransparency->setValue(200);
     FTrackBarOverlapping->setValue(25);
+    FCornerButtons[pc_TopLeft]->setChecked(true);
 }

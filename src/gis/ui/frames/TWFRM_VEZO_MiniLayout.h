@@ -2,15 +2,20 @@
 
 #include "gui/TW3PropertyFrame.h"
 
+#include <array>
+
 class QSlider;
 class QTimer;
 class TBorlexButtonEdit;
 class TBorlexCheckBox;
+class TBorlexGDIComboBox;
+class TBorlexSpeedButton;
 class TBorlexSpinEdit;
 class TWClass_VEZO_MiniLayout;
 
 // The page of a mini graphic drawn onto the map at its objects: whether it is on, its layout
-// file, transparency, allowed overlapping, white areas and the frame round each picture.
+// file, where it sits at the object, transparency, allowed overlapping, white areas and the frame
+// round each picture.
 class TWFRM_VEZO_MiniLayout : public TW3PropertyFrame
 {
 public:
@@ -28,6 +33,9 @@ public:
     TBorlexCheckBox* CheckRemoveWhite() const { return FCheckRemoveWhite; }
     TBorlexCheckBox* CheckDrawBorder() const { return FCheckDrawBorder; }
     TBorlexSpinEdit* EdWidthPixel() const { return FEdWidthPixel; }
+    TBorlexGDIComboBox* ColorBox() const { return FColorBox; }
+    // The placement buttons in the order of the corners, top-left to bottom-right.
+    TBorlexSpeedButton* CornerButton(int corner) const { return FCornerButtons.at(size_t(corner)); }
     // How often the pictures' transparency was recomputed.
     int AlphaRefreshCount() const { return FAlphaRefreshCount; }
 
@@ -45,5 +53,7 @@ private:
     TBorlexCheckBox* FCheckRemoveWhite = nullptr;
     TBorlexCheckBox* FCheckDrawBorder = nullptr;
     TBorlexSpinEdit* FEdWidthPixel = nullptr;
+    TBorlexGDIComboBox* FColorBox = nullptr;
+    std::array<TBorlexSpeedButton*, 9> FCornerButtons{};
     int FAlphaRefreshCount = 0;
 };

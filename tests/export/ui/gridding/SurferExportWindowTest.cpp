@@ -3,6 +3,7 @@
 // result viewer and its attribute table.
 
 #include "BorlexTestSupport.h"
+#include "PropertyDialogSteps.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 #include "TW_FakeTableReports.h"
@@ -15,10 +16,13 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "documents/TW_DocumentItem.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "export/gridding/TW_CommandScript.h"
 #include "export/gridding/TW_InterpolationExport.h"
 #include "export/gridding/TW_SurferExportControl.h"
 #include "export/gridding/TW_SurferExportRun.h"
+#include "export/ui/TBasicScriptEdit.h"
+#include "export/ui/TWFRM_CommandScript.h"
 #include "export/ui/gridding/TMethSurferExport.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -32,7 +36,11 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TWFRM_Collection.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQQuery.h"
@@ -53,15 +61,18 @@
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -365,6 +376,75 @@ TEST_F(SurferExportWindow, TheShippedTemplateFillsTheViewerAndTheAttributeTableW
     EXPECT_TRUE(saved.Output.contains(u"Line String"_s)) << saved.Output.toStdString();
     EXPECT_TRUE(saved.Output.contains(u"Feature Count: "_s + QString::number(grid->model()->rowCount())))
         << saved.Output.toStdString();
+}
+
+// "Edit Scripts..." opens the template set in the property dialog; the script's node shows the
+// command-script page, whose local-settings format checks only that choice, and every keystroke
+// stores the whole script. OK writes the set into the template file.
+TEST_F(SurferExportWindow, EditScriptsOpensTheScriptPageWhoseKeystrokesAreStoredInTheTemplateFile)
+{
+    const QString file = BorlexConfig()->ConfigSystem()->SurferTemplateFile();
+    {
+        auto templates = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+        templates->ScriptContainer()->SetScripterPath(QStringLiteral(BORLEX_GRIDHOST));
+        TWClass_CommandScript* item = templates->ScriptContainer()->Scripts()->AddScript();
+        item->SetDisplayName(u"Kriging"_s);
+        item->SetScript(u"Sub Main()\r\nEnd Sub"_s);
+        item->SetCSVTempFileFormat(TSurferCSVTempFileFormat::sctf_LocalSettings);
+        templates->UpdateToFile(file);
+    }
+    TMethSurferExport* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    RegisterFrameClasses();
+    QString expected = u"Sub Main()\r\nEnd Sub"_s;
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(4960));
+        auto* edited = dynamic_cast<TWClass_InterpolationExport*>(dialog.WorkParams);
+        ASSERT_NE(edited, nullptr);
+        ASSERT_EQ(edited->ScriptContainer()->Scripts()->ScriptCount(), 1);
+        TWClass_CommandScript* script = edited->ScriptContainer()->Scripts()->Script(0);
+        // The script assemblage lists the template with the collection's buttons.
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, edited->ScriptContainer()->Scripts()));
+        Driver.Settle();
+        auto* list = PropertyDialogSteps::ShownFrame<TWFRM_Collection>(dialog);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->SeriesView()->topLevelItemCount(), 1);
+        EXPECT_EQ(list->LBHint()->text(), LocalizedString(3256));
+        ASSERT_TRUE(PropertyDialogSteps::ClickInDialog(dialog, script));
+        Driver.Settle();
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_CommandScript>(dialog);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->RBLocalSettings()->isChecked());
+        EXPECT_FALSE(page->RBUSFormat()->isChecked());
+        TBasicScriptEdit* editor = page->ScriptEdit();
+        Driver.Activate(editor);
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor, Qt::Key_Return);
+        expected += u"\r\n"_s;
+        EXPECT_EQ(script->Script(), expected);
+        for (const QChar c : u"' Grid 0,5 m"_s) {
+            QTest::keyClick(editor, c.toLatin1());
+            expected += c;
+            ASSERT_EQ(script->Script(), expected) << "after typing " << QString(c).toStdString();
+        }
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        expected.chop(1);
+        EXPECT_EQ(script->Script(), expected);
+        // The format stays as it was: nothing but the script was touched.
+        EXPECT_EQ(script->CSVTempFileFormat(), TSurferCSVTempFileFormat::sctf_LocalSettings);
+        Driver.Click(dialog.ButtonOK);
+    });
+    Driver.Click(window->findChild<QPushButton*>(u"Button_EditScripts"_s));
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+
+    auto stored = TW_Borlex::CreateRoot<TWClass_InterpolationExport>();
+    ASSERT_TRUE(stored->Prepare(file));
+    ASSERT_EQ(stored->ScriptContainer()->Scripts()->ScriptCount(), 1);
+    const TWClass_CommandScript* script = stored->ScriptContainer()->Scripts()->Script(0);
+    EXPECT_EQ(script->Script(), u"Sub Main()\r\nEnd Sub\r\n' Grid 0,5 "_s);
+    EXPECT_EQ(script->DisplayName(), u"Kriging"_s);
+    EXPECT_EQ(script->CSVTempFileFormat(), TSurferCSVTempFileFormat::sctf_LocalSettings);
 }
 
 // A configured measurement query below the project's measuring points: its command opens the
