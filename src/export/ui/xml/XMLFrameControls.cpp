@@ -10,6 +10,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +106,25 @@ void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, co
     };
     QObject::connect(first, &QRadioButton::toggled, frame, store);
     QObject::connect(second, &QRadioButton::toggled, frame, store);
+}
+
+void RefreshTreeChildren(TW3PropertyFrame* frame)
+{
+    if (TW_Borlex* object = frame->GetPropertyClassObject())
+        object->TreeViewUI_RefreshChildNodes(false);
+}
+
+int IndexOfBracketContent(const QComboBox* combo, const QString& value, Qt::CaseSensitivity sensitivity)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString line = combo->itemText(i);
+        const qsizetype open = line.lastIndexOf(u'[');
+        const qsizetype close = line.lastIndexOf(u']');
+        if (open >= 0 && close > open &&
+            line.mid(open + 1, close - open - 1).compare(value, sensitivity) == 0)
+            return i;
+    }
+    return -1;
 }
 
 void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value)

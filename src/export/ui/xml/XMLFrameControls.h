@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QWidget;
 class TBorlexEdit;
 class TBorlexRadioButton;
@@ -44,6 +45,12 @@ void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, co
                          uint16_t firstText, TBorlexRadioButton*& second, const QString& secondName,
                          uint16_t secondText, uint8_t ident, uint16_t changeCode, int y,
                          TBindFollowUp followUp = {});
+// The frame's object shows its child nodes in the tree anew (a code list that came or went).
+void RefreshTreeChildren(TW3PropertyFrame* frame);
+
+// The first line of the combo box whose last bracket content is the value; -1 when there is none.
+int IndexOfBracketContent(const QComboBox* combo, const QString& value, Qt::CaseSensitivity sensitivity);
+
 // Checks the button of the stored byte.
 void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value);
 

@@ -113,7 +113,12 @@ TEST(XMLConfigurationWindow, AnAttributeOffersItsKindsAndASimpleMacroKeepsItsLin
         EXPECT_EQ(frame->CBTransformType()->currentText(), LocalizedString(1326));
         driver.Choose(frame->CBTransformType(), LocalizedString(5710));
         EXPECT_EQ(item->TransformType(), TTransformItemType::Transform_Simple);
-        auto* simple = dynamic_cast<TWFRM_XML_TransformItem_Simple*>(frame->SettingsFrame());
+        // The kind's settings are the item's node in the tree, under the item's new caption.
+        QTreeWidgetItem* itemNode = dialog.ClassEditPanel()->PropertyTV()->SearchNodeByData(item, false);
+        ASSERT_NE(itemNode, nullptr);
+        EXPECT_EQ(itemNode->text(0), LocalizedString(5705) + u": "_s + LocalizedString(5710));
+        ASSERT_TRUE(ClickInDialog(dialog, item->Simple()));
+        auto* simple = ShownFrame<TWFRM_XML_TransformItem_Simple>(dialog);
         ASSERT_NE(simple, nullptr);
         TypeTwoLines(driver, simple->Memo1());
         EXPECT_EQ(item->Simple()->MacroText(), u"$BVER$\n$BNR$"_s);
@@ -144,7 +149,8 @@ TEST(XMLConfigurationWindow, ATreeMatchMacroIsJoinedAndCancelKeepsTheFile)
         auto* frame = ShownFrame<TWFRM_XML_TransformItem>(dialog);
         ASSERT_NE(frame, nullptr);
         driver.Choose(frame->CBTransformType(), LocalizedString(8505));
-        auto* treeMatch = dynamic_cast<TWFRM_XML_TransformItem_TreeMatch*>(frame->SettingsFrame());
+        ASSERT_TRUE(ClickInDialog(dialog, item->TreeMatch()));
+        auto* treeMatch = ShownFrame<TWFRM_XML_TransformItem_TreeMatch>(dialog);
         ASSERT_NE(treeMatch, nullptr);
         TypeTwoLines(driver, treeMatch->Memo1());
         EXPECT_EQ(item->TreeMatch()->MacroText(), u"$BVER$$BNR$"_s);
