@@ -8,7 +8,10 @@
 #include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
 
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/ui/TDlgQueryCode.h"
 #include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -25,6 +28,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
@@ -169,6 +173,22 @@ TEST(XMLConfigurationWindow, ATreeMatchMacroIsJoinedAndCancelKeepsTheFile)
         // The dictionary is chosen by its line; its descriptor is stored.
         QComboBox* dictionaries = treeMatch->CbxDictionary();
         ASSERT_GT(dictionaries->count(), 0);
+        EXPECT_EQ(dictionaries->currentIndex(), -1);
+        // Offered are exactly the registered dictionaries that have a code tree.
+        TBorlexStringList registered;
+        DictionaryRegistration()->GetDictionaryNameDescList(registered);
+        int withoutTree = 0;
+        for (int i = 0; i < registered.Count(); ++i) {
+            const QString& line = registered[i];
+            const qsizetype open = line.lastIndexOf(u'[');
+            const QString descriptor = line.mid(open + 1, line.size() - open - 2);
+            const TWClass_Dictionary* dictionary =
+                DictionaryRegistration()->TryLoadDictionary(descriptor, nullptr);
+            const bool hasTree = dictionary && dictionary->TREE_HasTree();
+            withoutTree += hasTree ? 0 : 1;
+            EXPECT_EQ(dictionaries->findText(line) >= 0, hasTree) << line.toStdString();
+        }
+        EXPECT_GT(withoutTree, 0) << "some dictionary has no code tree";
         const QString line = dictionaries->itemText(dictionaries->count() - 1);
         driver.Choose(dictionaries, line);
         const qsizetype open = line.lastIndexOf(u'[');
