@@ -7,7 +7,6 @@
 #include "gui/BorlexPictures.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
-#include "gui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 using namespace XMLFrameControls;
@@ -25,15 +24,9 @@ TWFRM_XML_TransformItem::TWFRM_XML_TransformItem(QWidget* owner) : TW3PropertyFr
 {
     SetDesignSize(FrameWidth, KindsHeight);
     QWidget* panel = FindFramePanel();
-    TBorlexLabel::Place(panel, u"LBTransformType"_s, LocalizedStringColon(TextMethod), 8, 8);
-    FCBTransformType = new TBorlexCBDropDownList(panel);
-    FCBTransformType->setObjectName(u"CB_TransformType"_s);
-    FCBTransformType->setGeometry(8, 26, FrameWidth - 16, 22);
-    SetControlIdent(FCBTransformType, TWClass_XML_TransformItem::PropTransformType);
-    connect(FCBTransformType, &QComboBox::currentIndexChanged, this, [this] {
-        if (!InSetup())
-            ApplicationRunGuarded([this] { KindChosen(); });
-    });
+    FCBTransformType =
+        PlaceChoiceList(this, u"TransformType"_s, TextMethod, TWClass_XML_TransformItem::PropTransformType, 8,
+                        [this] { KindChosen(); });
     // Kept for the stored value; every item is used for the export.
     FCB1 = new TBorlexCheckBox(panel);
     FCB1->setObjectName(u"CB1"_s);

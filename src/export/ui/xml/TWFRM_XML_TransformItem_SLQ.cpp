@@ -7,7 +7,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCBDropDownList.h"
-#include "gui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 using namespace XMLFrameControls;
@@ -23,15 +22,9 @@ TWFRM_XML_TransformItem_SLQ::TWFRM_XML_TransformItem_SLQ(QWidget* owner) : TW3Pr
     using namespace TWFRM_XML_TransformItem_SLQDetail;
     SetDesignSize(FrameWidth, 56);
     QWidget* panel = FindFramePanel();
-    TBorlexLabel::Place(panel, u"LBSourceField"_s, LocalizedStringColon(TextSourceField), 8, 8);
-    FCBSourceField = new TBorlexCBDropDownList(panel);
-    FCBSourceField->setObjectName(u"CB_SourceField"_s);
-    FCBSourceField->setGeometry(8, 26, FrameWidth - 16, 22);
-    SetControlIdent(FCBSourceField, TWClass_XML_TransformItem_SLQ::PropSourceField);
-    connect(FCBSourceField, &QComboBox::currentIndexChanged, this, [this] {
-        if (!InSetup())
-            ApplicationRunGuarded([this] { FieldChosen(); });
-    });
+    FCBSourceField =
+        PlaceChoiceList(this, u"SourceField"_s, TextSourceField,
+                        TWClass_XML_TransformItem_SLQ::PropSourceField, 8, [this] { FieldChosen(); });
     // Kept hidden: the field list is not imported from anywhere.
     FButton1 = new TBorlexButton(panel);
     FButton1->setObjectName(u"Button1"_s);

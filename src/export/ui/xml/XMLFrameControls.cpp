@@ -3,6 +3,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
@@ -69,6 +70,22 @@ TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLin
         });
     });
     return memo;
+}
+
+TBorlexCBDropDownList* PlaceChoiceList(TW3PropertyFrame* frame, const QString& name, uint16_t textNumber,
+                                       uint8_t ident, int y, std::function<void()> chosen)
+{
+    QWidget* panel = frame->FindFramePanel();
+    TBorlexLabel::Place(panel, u"LB"_s + name, LocalizedStringColon(textNumber), 8, y);
+    auto* list = new TBorlexCBDropDownList(panel);
+    list->setObjectName(u"CB_"_s + name);
+    list->setGeometry(8, y + 18, FrameWidth - 16, 22);
+    TW3PropertyFrame::SetControlIdent(list, ident);
+    QObject::connect(list, &QComboBox::currentIndexChanged, frame, [frame, chosen = std::move(chosen)] {
+        if (!frame->InSetup())
+            ApplicationRunGuarded(chosen);
+    });
+    return list;
 }
 
 void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, const QString& firstName,

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
+class TBorlexCBDropDownList;
 class QWidget;
 class TBorlexEdit;
 class TBorlexRadioButton;
@@ -38,6 +40,11 @@ TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const 
                             TBindFollowUp followUp = {});
 // A label "Macro:" above a memo that stores the property as StoredMacroText says and reports 320.
 TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLines, int y, int height);
+
+// A label with the text number and a colon above a drop-down list of the property at y; a choice
+// the user makes (not the filling) calls chosen.
+TBorlexCBDropDownList* PlaceChoiceList(TW3PropertyFrame* frame, const QString& name, uint16_t textNumber,
+                                       uint8_t ident, int y, std::function<void()> chosen);
 
 // Two radio buttons at y (the first at the left, the second beside it) storing the byte property:
 // 0 for the first, 1 for the second.
