@@ -515,6 +515,10 @@ const TBorlexPicture PropPictures[] = {
     // a code tree and the coordinate transformation.
     {127, u"", u"tree", u"search"},
     {350, u"", u"target", u"refresh"},
+    // The nodes of an XML template: without computation, with one, standing for many.
+    {274, u"", u"page", u""},
+    {427, u"", u"page", u"gear"},
+    {428, u"", u"page", u"copy"},
 };
 
 const TBorlexPicture SmallGlyphPictures[] = {

@@ -162,6 +162,27 @@ void TWClass_XML_Node::InitProperties()
     InitBorlexClass<TWClass_XML_TransformItem>(PropTransformItem, 1);
 }
 
+int32_t TWClass_XML_Node::ClassImageIndex() const
+{
+    using T = TTransformItemType;
+    const TWClass_XML_TransformItem* item = TransformItem();
+    switch (item->TransformType()) {
+    case T::Transform_Nothing:
+        return 274;
+    case T::Transform_Table:
+        // Replicated per record of its table: one node of the template, many in the output.
+        return item->Table()->GeneratorType() == 0 ? 428 : 427;
+    case T::Transform_LithoSEP3:
+    case T::Transform_LayerGenerator:
+    case T::Transform_SubLayer:
+    case T::Transform_PiezoGenerator:
+    case T::Transform_Piezo:
+        return 428;
+    default:
+        return 427;
+    }
+}
+
 QString TWClass_XML_Node::GetUserClassName() const
 {
     const TWClass_XML_TransformItem* item = TransformItem();

@@ -200,6 +200,9 @@ class TWClass_XML_Node : public TW_Borlex
     // The tag name; for a node without computation that has a text, the text follows in
     // parentheses.
     QString GetUserClassName() const override;
+    // 428 for a node that stands for many (it repeats itself per record, or a generator makes
+    // it), 274 for a node without computation, else 427.
+    int32_t ClassImageIndex() const override;
     // Valid only with a tag name (5726).
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
 

@@ -67,6 +67,7 @@ void TWFRM_XML_TransformItem::KindChosen()
         return;
     item->SetTransformType(FOffered[size_t(index)].Type);
     RefreshClassNameImage();
+    RefreshNodeImage(this);
     // The settings of the new kind take the old one's place below the item.
     item->TreeViewUI_RefreshChildNodes(true);
     PropertyChange(ChangeTemplate);

@@ -1,5 +1,6 @@
 #include "export/ui/xml/XMLFrameControls.h"
 
+#include "export/xml/TW_XMLTemplate.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
@@ -91,7 +92,7 @@ TBorlexCBDropDownList* PlaceChoiceList(TW3PropertyFrame* frame, const QString& n
 void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, const QString& firstName,
                          uint16_t firstText, TBorlexRadioButton*& second, const QString& secondName,
                          uint16_t secondText, uint8_t ident, uint16_t changeCode, int y,
-                         TBindFollowUp followUp)
+                         TBindFollowUp followUp, uint8_t firstValue)
 {
     QWidget* panel = frame->FindFramePanel();
     first = new TBorlexRadioButton(panel);
@@ -108,14 +109,14 @@ void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, co
     TW3PropertyFrame::SetControlIdent(first, ident);
     TW3PropertyFrame::SetControlIdent(second, ident);
     TBorlexRadioButton* secondButton = second;
-    const auto store = [frame, secondButton, ident, changeCode, followUp](bool checked) {
+    const auto store = [frame, secondButton, ident, changeCode, followUp, firstValue](bool checked) {
         if (frame->InSetup() || !checked)
             return;
-        ApplicationRunGuarded([frame, secondButton, ident, changeCode, &followUp] {
+        ApplicationRunGuarded([frame, secondButton, ident, changeCode, &followUp, firstValue] {
             TW_Borlex* object = frame->GetPropertyClassObject();
             if (!object)
                 return;
-            object->SetPVByte(ident, secondButton->isChecked() ? 1 : 0);
+            object->SetPVByte(ident, secondButton->isChecked() ? uint8_t(1 - firstValue) : firstValue);
             if (followUp)
                 followUp();
             frame->PropertyChange(changeCode);
@@ -131,6 +132,15 @@ void RefreshTreeChildren(TW3PropertyFrame* frame)
         object->TreeViewUI_RefreshChildNodes(false);
 }
 
+void RefreshNodeImage(TW3PropertyFrame* frame)
+{
+    for (TW_Borlex* up = frame->GetPropertyClassObject(); up; up = up->ParentBorlex())
+        if (dynamic_cast<TWClass_XML_Node*>(up)) {
+            up->TreeViewUI_RefreshImage();
+            return;
+        }
+}
+
 int IndexOfBracketContent(const QComboBox* combo, const QString& value, Qt::CaseSensitivity sensitivity)
 {
     for (int i = 0; i < combo->count(); ++i) {
@@ -144,10 +154,10 @@ int IndexOfBracketContent(const QComboBox* combo, const QString& value, Qt::Case
     return -1;
 }
 
-void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value)
+void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value, uint8_t firstValue)
 {
-    first->setChecked(value == 0);
-    second->setChecked(value != 0);
+    first->setChecked(value == firstValue);
+    second->setChecked(value != firstValue);
 }
 
 } // namespace XMLFrameControls

@@ -296,6 +296,20 @@ TEST(XMLTemplateFrames, TheKindsAreListedWithTheirPicturesAndTheTreeShowsTheKind
     EXPECT_NE(host.NodeOf(item->Table()), nullptr);
     EXPECT_EQ(host.NodeOf(item->Simple()), nullptr);
     EXPECT_EQ(host.ChangeCodes(item).back(), 320);
+
+    // The element's picture: with a table, repeated per record, then without computation.
+    for (const int image : {274, 427, 428})
+        EXPECT_NE(FindBorlexPicture(TBorlexPictureList::Props, image), nullptr) << image;
+    EXPECT_EQ(document->RootNode()->ClassImageIndex(), 427);
+    auto* tableFrame = host.Bind<TWFRM_XML_TransformItem_Table>(item->Table());
+    tableFrame->RB_multiplySelf()->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_EQ(item->Table()->GeneratorType(), 0);
+    EXPECT_EQ(document->RootNode()->ClassImageIndex(), 428);
+    combo->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(item->TransformType(), TTransformItemType::Transform_Nothing);
+    EXPECT_EQ(document->RootNode()->ClassImageIndex(), 274);
 }
 
 // The code transformation with the database table reads its codes as its page opens; the tree
