@@ -511,6 +511,14 @@ const TBorlexPicture PropPictures[] = {
     {406, u"", u"info", u""},
     {420, u"", u"missing", u""},
     {442, u"", u"stop", u""},
+    // The XML transform kinds without a picture of their own elsewhere: the common parent node of
+    // a code tree and the coordinate transformation.
+    {127, u"", u"tree", u"search"},
+    {350, u"", u"target", u"refresh"},
+    // The nodes of an XML template: without computation, with one, standing for many.
+    {274, u"", u"page", u""},
+    {427, u"", u"page", u"gear"},
+    {428, u"", u"page", u"copy"},
 };
 
 const TBorlexPicture SmallGlyphPictures[] = {

@@ -142,6 +142,9 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     TExportMode ExportMode() const { return FExportMode; }
     int32_t CurrentExportCount() const { return FCurrentExportCount; }
     int32_t NumberToDo() const { return FNumberToDo; }
+    // An automated start: the program closes when the run has finished. Off unless a start sets it.
+    bool AutoStart() const { return FAutoStart; }
+    void SetAutoStart(bool autoStart) { FAutoStart = autoStart; }
     // Opens the registered database named by the options' Target_DB as the target: none when no
     // name is set; 8434 when it cannot be opened or has a project structure (no unique location
     // ids).
@@ -163,7 +166,8 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     };
     // Compares the loaded object's identifier and time stamp (general data) with the objects of
     // type "BMLLOCAT" in the target: the objects the export replaces go into replaced.
-    TTargetState CheckTargetObject(TWClass_BorlexObject& object, QList<QPair<QString, int32_t>>& replaced) const;
+    TTargetState CheckTargetObject(TWClass_BorlexObject& object,
+                                   QList<QPair<QString, int32_t>>& replaced) const;
     // The "bml:id" and "bml:exportDate" elements below the copy's root go into the source
     // object's identifier and time-stamp fields, saved in the source database.
     void WriteBackIdentifier(TWClass_XML_Document& copy);
@@ -177,8 +181,9 @@ class TWClass_PublicationMethodExportXML : public TWClass_PublicationMethod
     // the copy and the target keeps its objects; the result size in kilobytes.
     int32_t ImportIntoTarget(TWClass_XML_Document& copy, TWClass_Database& target,
                              const QList<QPair<QString, int32_t>>& replaced);
-    static QString ReplaceTargetObjects(TWClass_Database& target, const QList<QPair<QString, int32_t>>& replaced,
-                                     const QString& classXML);
+    static QString ReplaceTargetObjects(TWClass_Database& target,
+                                        const QList<QPair<QString, int32_t>>& replaced,
+                                        const QString& classXML);
 
     bool ExportRunning = false;
     std::function<void(const QString& name)> OnCanNotWriteFile;
@@ -200,6 +205,7 @@ private:
     int32_t FNumberToDo = 0;
     int64_t FLastElapsed = -1;
     bool FErrorOccurred = false;
+    bool FAutoStart = false;
     QList<QPair<QString, QByteArray>> FZipEntries;
     std::unique_ptr<TBorlexXslStylesheet> FImportStylesheet;
     TWClass_Database* FTargetDatabase = nullptr;

@@ -1,28 +1,29 @@
 // The expansion of a template against one object and the writing of the expanded tree as XML.
-#include "export/xml/TW_XMLTemplate.h"
+#include "database/schema/TPJO_Database.h"
 #include "export/xml/TW_XMLKeyList.h"
+#include "export/xml/TW_XMLTemplate.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/xml/TBorlexXmlDocument.h"
-#include "database/schema/TPJO_Database.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
-#include "schema/fields/TW_FieldDefs.h"
-#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
-#include "foundation/text/Ext_Dates.h"
-#include "sql/TWDO_DF_ReadCommand.h"
-#include "sql/TWDO_SQLStatement.h"
 #include "queries/layerqueries/TW_SVQ_Clausel.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/tables/TW_TableStructure.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/formula/FormulaLanguage.h"
+#include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QRegularExpression>
 
@@ -94,11 +95,13 @@ QString TWClass_XML_Node::XmlCharacters(const QString& text, bool& replaced)
     QString result = text;
     for (qsizetype i = 0; i < result.size(); ++i) {
         const char16_t c = result[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < result.size() && QChar::isLowSurrogate(result[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < result.size() &&
+            QChar::isLowSurrogate(result[i + 1].unicode())) {
             ++i;
             continue;
         }
-        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+        const bool allowed =
+            c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
         if (!allowed) {
             result[i] = u' ';
             replaced = true;
@@ -159,8 +162,8 @@ void TWClass_XML_Document::LoadExternalTables()
         // Only adding a structure needs an object type of the object's own.
         if (object->ReadObjectTypeDefinitions()->HasTableStructureByDescriptor(name))
             continue;
-        TWClass_TableStructure* structure =
-            object->ObjectTypeDefinitions()->AddRuntimeStructure(object->ObjectDescriptor(), name, 0, 16, 0, name);
+        TWClass_TableStructure* structure = object->ObjectTypeDefinitions()->AddRuntimeStructure(
+            object->ObjectDescriptor(), name, 0, 16, 0, name);
         // The table takes the columns it reads, under their own names.
         structure->FieldDefs()->FreeAll();
         TWClass_Table* table = object->TABLES_TableNeeded(name);
@@ -168,7 +171,8 @@ void TWClass_XML_Document::LoadExternalTables()
             continue;
         TWDO_SQLStatement statement;
         statement.Text = u"SELECT * FROM "_s + FDatabase->WDO_SQLTableName(name) + u" WHERE PRJ_ID = "_s +
-                         statement.Add(TWDO_SQLValue::FromText(object->Params()->ProjectID())) + u" AND LOCID = "_s +
+                         statement.Add(TWDO_SQLValue::FromText(object->Params()->ProjectID())) +
+                         u" AND LOCID = "_s +
                          statement.Add(TWDO_SQLValue::FromNumber(object->Params()->LocationID()));
         FDatabase->ReadBoundTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
     }
@@ -199,8 +203,8 @@ QString TWClass_XML_TransformItem::TranslateMacro(const QString& text, const TCa
         return text;
     QString result = text;
     if (param.Rec)
-        result = object->TRANSLATE_RecordData(result, 0, param.Rec, param.Rec->TableStructure(), param.CalcVars,
-                                              QString(), {});
+        result = object->TRANSLATE_RecordData(result, 0, param.Rec, param.Rec->TableStructure(),
+                                              param.CalcVars, QString(), {});
     return object->TRANSLATE_GeneralData(result, 0, param.CalcVars, QString(), {});
 }
 
@@ -217,7 +221,8 @@ QString TWClass_XML_TransformItem::ConvertedCoordinates(const TWClass_XML_Transf
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
-    if (!WholeNumber(source, sourceEPSG) || !WholeNumber(TranslateMacro(settings.Macro_DestEPSG(), param), destEPSG) ||
+    if (!WholeNumber(source, sourceEPSG) ||
+        !WholeNumber(TranslateMacro(settings.Macro_DestEPSG(), param), destEPSG) ||
         !Ext_TryStrToFloat(TranslateMacro(settings.Macro_SourceCoordX(), param), x) ||
         !Ext_TryStrToFloat(TranslateMacro(settings.Macro_SourceCoordY(), param), y))
         return QString();
@@ -230,7 +235,8 @@ QString TWClass_XML_TransformItem::ConvertedCoordinates(const TWClass_XML_Transf
         if (settings.ZCoordOption() == 0) {
             double destZ = 0.0;
             VEZOCoordConvert3D(sourceEPSG, destEPSG, x, y, z, destX, destY, destZ);
-            return CoordinateNumber(destX) + u" "_s + CoordinateNumber(destY) + u" "_s + CoordinateNumber(destZ);
+            return CoordinateNumber(destX) + u" "_s + CoordinateNumber(destY) + u" "_s +
+                   CoordinateNumber(destZ);
         }
         VEZOCoordConvert2D(sourceEPSG, destEPSG, x, y, destX, destY);
         QString result = CoordinateNumber(destX) + u" "_s + CoordinateNumber(destY);
@@ -246,7 +252,8 @@ QString TWClass_XML_TransformItem::ConvertedCoordinates(const TWClass_XML_Transf
 QString TWClass_XML_TransformItem::SingleLayerQueryValue(const TWClass_XML_TransformItem_SLQ& settings,
                                                          const TCallParam& param) const
 {
-    const TWClass_XML_TransformItem_SingleLayerQuerys* conditions = settings.XML_TransformItem_SingleLayerQuerys();
+    const TWClass_XML_TransformItem_SingleLayerQuerys* conditions =
+        settings.XML_TransformItem_SingleLayerQuerys();
     if (!param.Rec || !param.Rec->TableStructure() || !conditions)
         return QString();
     QStringList definitions;
@@ -308,7 +315,8 @@ QString TWClass_XML_TransformItem::ComputeValue(const TCallParam& param) const
         return InternalTransform_Macro(Macro()->MacroText(), Macro()->MacroCondition(), param);
     case TTransformItemType::Transform_Simple: {
         const TWClass_XML_TransformItem_Simple* settings = Simple();
-        const QString value = InternalTransform_Macro(settings->MacroText(), settings->MacroCondition(), param);
+        const QString value =
+            InternalTransform_Macro(settings->MacroText(), settings->MacroCondition(), param);
         TWClass_XML_TransformNodes* codes =
             settings->ItemListType() == 1 ? settings->RuntimeNodes() : settings->InternalTransformNodes();
         const QString result = value.isEmpty() || !codes ? QString() : codes->TryTransform(value);
@@ -364,11 +372,13 @@ void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& docum
         break;
     case TTransformItemType::Transform_ColorSEP3:
         if (!ColorSEP3()->KeyListDescriptor().isEmpty() && keys)
-            keys->PrepareRuntimeNodes(*ColorSEP3()->RuntimeNodes(), ColorSEP3()->KeyListDescriptor(), raiseErrors);
+            keys->PrepareRuntimeNodes(*ColorSEP3()->RuntimeNodes(), ColorSEP3()->KeyListDescriptor(),
+                                      raiseErrors);
         break;
     case TTransformItemType::Transform_GeneseSEP3:
         if (!GeneseSEP3()->KeyListDescriptor().isEmpty() && keys)
-            keys->PrepareRuntimeNodes(*GeneseSEP3()->RuntimeNodes(), GeneseSEP3()->KeyListDescriptor(), raiseErrors);
+            keys->PrepareRuntimeNodes(*GeneseSEP3()->RuntimeNodes(), GeneseSEP3()->KeyListDescriptor(),
+                                      raiseErrors);
         break;
     case TTransformItemType::Transform_Table:
         if (Table()->SourceTableType() == 1)
@@ -393,7 +403,8 @@ void TWClass_XML_TransformItem::PrepareTransformItem(TWClass_XML_Document& docum
         break;
     case TTransformItemType::Transform_TreeMatch:
         if (!TreeMatch()->KeyListDescriptor().isEmpty() && keys)
-            keys->PrepareRuntimeNodes(*TreeMatch()->RuntimeNodes(), TreeMatch()->KeyListDescriptor(), raiseErrors);
+            keys->PrepareRuntimeNodes(*TreeMatch()->RuntimeNodes(), TreeMatch()->KeyListDescriptor(),
+                                      raiseErrors);
         registerMacroTables(TreeMatch()->MacroText());
         // A dictionary that cannot be had ends the start of a run; otherwise each value says so.
         try {
@@ -462,7 +473,8 @@ bool TWClass_XML_Node::TransformStructure(const TCallParam& param)
         TransformSubStructures(param);
     } catch (const std::exception& e) {
         if (NodeText().isEmpty())
-            SetNodeText(u"Error while transforming xml structure. ("_s + GetErrorTextSingleLine(e).trimmed() + u")"_s);
+            SetNodeText(u"Error while transforming xml structure. ("_s + GetErrorTextSingleLine(e).trimmed() +
+                        u")"_s);
     }
     return false;
 }
@@ -534,7 +546,8 @@ void TWClass_XML_Node::MultiplySubNodes(const TCallParam& param, TWClass_Table& 
         first->TransformSelf({table.GetRecord(0), param.CalcVars, param.MasterTab});
         for (int32_t r = 1; r < table.RecordCount(); ++r) {
             ++i;
-            auto* copy = dynamic_cast<TWClass_XML_Node*>(nodes->InsertClassCopyToCollection(i, pattern.get()));
+            auto* copy =
+                dynamic_cast<TWClass_XML_Node*>(nodes->InsertClassCopyToCollection(i, pattern.get()));
             copy->TransformSelf({table.GetRecord(r), param.CalcVars, param.MasterTab});
         }
     }
@@ -636,7 +649,8 @@ void TWClass_XML_Node::TransformAttributes(const TCallParam& param)
             attribute->SetContent(value);
     }
     for (qsizetype i = attributes->Count() - 1; i >= 0; --i)
-        if (const TWClass_XML_Attribute* attribute = attributes->Attribute(i); attribute && attribute->Content().isEmpty())
+        if (const TWClass_XML_Attribute* attribute = attributes->Attribute(i);
+            attribute && attribute->Content().isEmpty())
             attributes->FreeCollectionItem(attribute);
 }
 
@@ -672,14 +686,48 @@ void TWClass_XML_Node::TGStoreXML(_xmlNode* parent, TBorlexXmlDocument& output)
         if (!attribute)
             continue;
         if (!IsXmlName(attribute->Name())) {
-            AddDocumentError(TExportErrorType::eet_XMLTransform, LocalizedStringFmt(TextBadXMLName, {attribute->Name()}));
+            AddDocumentError(TExportErrorType::eet_XMLTransform,
+                             LocalizedStringFmt(TextBadXMLName, {attribute->Name()}));
             continue;
         }
-        TBorlexXmlDocument::SetAttribute(element, attribute->Name(), XmlCharacters(attribute->Content(), replaced));
+        TBorlexXmlDocument::SetAttribute(element, attribute->Name(),
+                                         XmlCharacters(attribute->Content(), replaced));
     }
     if (replaced)
-        AddDocumentError(TExportErrorType::eet_XMLTransform, LocalizedStringFmt(TextCharactersReplaced, {TagName()}));
+        AddDocumentError(TExportErrorType::eet_XMLTransform,
+                         LocalizedStringFmt(TextCharactersReplaced, {TagName()}));
     for (qsizetype i = 0; i < nodes->Count(); ++i)
         if (TWClass_XML_Node* node = nodes->Node(i))
             node->TGStoreXML(element, output);
+}
+
+void TWClass_XML_TransformItem::GetPossibleFieldNames(QStringList& list) const
+{
+    for (const TW_Borlex* up = ParentBorlex(); up; up = up->ParentBorlex()) {
+        const auto* node = dynamic_cast<const TWClass_XML_Node*>(up);
+        if (!node)
+            continue;
+        switch (node->TransformItem()->TransformType()) {
+        case TTransformItemType::Transform_Table: {
+            const TWClass_XML_Document* document = node->Document();
+            const TPJO_Database* database = document ? document->Database() : nullptr;
+            const TWClass_ObjectTypeDefinitions* definitions =
+                database ? database->DatabaseOTD() : SystemObjectTypeDefinitions();
+            if (definitions) {
+                TBorlexStringList fields;
+                definitions->GetFieldNamesExt(node->TransformItem()->Table()->SourceTable(), fields, {});
+                for (int i = 0; i < fields.Count(); ++i)
+                    list.append(fields[i]);
+            }
+            return;
+        }
+        case TTransformItemType::Transform_LithoSEP3:
+        case TTransformItemType::Transform_LithoSachsen:
+            // The fields of the rock rows the lithology generators make.
+            list = QStringList{u"[ROCKNAME]"_s, u"[PERCENTAGE]"_s, u"[ROCKCOLOR]"_s};
+            return;
+        default:
+            break;
+        }
+    }
 }

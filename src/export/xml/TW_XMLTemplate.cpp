@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_XML_TransformItem, TW_Borlex)
@@ -35,12 +37,13 @@ constexpr uint16_t TextXMLTemplates = 5722;
 constexpr uint16_t TextTemplateSettings = 5725;
 constexpr uint16_t TextNoTagName = 5726;
 constexpr uint16_t TextTemplateFilter = 8423;
-constexpr uint16_t TextMethod = 5736;
+constexpr uint16_t TextTransformation = 5705;
 constexpr uint16_t TextSubNodes = 5849;
 
 const TWStreamIdentifier& ConfigurationStream()
 {
-    static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex20-BorlexXMLTemplateConfiguration"_s);
+    static const TWStreamIdentifier& row =
+        *FindStreamIdentifier(u"Borlex20-BorlexXMLTemplateConfiguration"_s);
     return row;
 }
 
@@ -159,6 +162,27 @@ void TWClass_XML_Node::InitProperties()
     InitBorlexClass<TWClass_XML_TransformItem>(PropTransformItem, 1);
 }
 
+int32_t TWClass_XML_Node::ClassImageIndex() const
+{
+    using T = TTransformItemType;
+    const TWClass_XML_TransformItem* item = TransformItem();
+    switch (item->TransformType()) {
+    case T::Transform_Nothing:
+        return 274;
+    case T::Transform_Table:
+        // Replicated per record of its table: one node of the template, many in the output.
+        return item->Table()->GeneratorType() == 0 ? 428 : 427;
+    case T::Transform_LithoSEP3:
+    case T::Transform_LayerGenerator:
+    case T::Transform_SubLayer:
+    case T::Transform_PiezoGenerator:
+    case T::Transform_Piezo:
+        return 428;
+    default:
+        return 427;
+    }
+}
+
 QString TWClass_XML_Node::GetUserClassName() const
 {
     const TWClass_XML_TransformItem* item = TransformItem();
@@ -214,7 +238,64 @@ QString TWClass_XML_Nodes::GetUserClassName() const
 
 QString TWClass_XML_TransformItem::GetUserClassName() const
 {
-    return LocalizedString(TWXMLTemplateDetail::TextMethod);
+    return LocalizedString(TWXMLTemplateDetail::TextTransformation) + u": "_s +
+           LocalizedString(KindText(TransformType()));
+}
+
+int32_t TWClass_XML_TransformItem::ClassImageIndex() const
+{
+    return KindImage(TransformType());
+}
+
+uint16_t TWClass_XML_TransformItem::KindText(TTransformItemType type)
+{
+    static constexpr std::array<uint16_t, 16> texts{5710, 5711, 1326, 5712, 5729, 5737, 8260, 8226,
+                                                    8437, 8488, 8487, 8493, 8494, 8495, 8501, 8505};
+    const auto index = size_t(static_cast<uint8_t>(type));
+    return index < texts.size() ? texts[index] : TWXMLTemplateDetail::TextTransformation;
+}
+
+int32_t TWClass_XML_TransformItem::KindImage(TTransformItemType type)
+{
+    static constexpr std::array<int32_t, 16> images{46, 22, 1,  71, 50, 71, 28, 350,
+                                                    71, 44, 68, 50, 82, 81, 50, 127};
+    const auto index = size_t(static_cast<uint8_t>(type));
+    return index < images.size() ? images[index] : 1;
+}
+
+TW_Borlex* TWClass_XML_TransformItem::KindSettings() const
+{
+    using T = TTransformItemType;
+    switch (TransformType()) {
+    case T::Transform_Simple:
+        return Simple();
+    case T::Transform_SingleLayerQuery:
+        return SLQ();
+    // The layer generator reads the source table of the table settings too.
+    case T::Transform_Table:
+    case T::Transform_LayerGenerator:
+        return Table();
+    case T::Transform_Macro:
+        return Macro();
+    case T::Transform_Coord:
+        return Coord();
+    case T::Transform_ColorSEP3:
+        return ColorSEP3();
+    case T::Transform_GeneseSEP3:
+        return GeneseSEP3();
+    case T::Transform_WKTCoords:
+        return WKTCoords();
+    case T::Transform_TreeMatch:
+        return TreeMatch();
+    default:
+        return nullptr;
+    }
+}
+
+void TWClass_XML_TransformItem::TreeViewUI_CreateChildNodes()
+{
+    if (TW_Borlex* settings = KindSettings())
+        TreeViewUI_AddChildClass(settings);
 }
 
 TWClass_XML_Node* TWClass_XML_Nodes::Node(qsizetype index) const
@@ -265,7 +346,8 @@ bool TWClass_XML_Document::CanUseForDBExport() const
     return !fileName.isEmpty() && QFileInfo(fileName).isFile();
 }
 
-void TWClass_XML_Document::AddExportError(TExportErrorType type, const QString& nodeName, const QString& description)
+void TWClass_XML_Document::AddExportError(TExportErrorType type, const QString& nodeName,
+                                          const QString& description)
 {
     FErrors->AddError(type, nodeName, description);
 }

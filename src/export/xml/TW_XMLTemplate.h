@@ -82,14 +82,26 @@ class TWClass_XML_TransformItem : public TW_Borlex
     };
 
     void InitProperties() override;
-    // "Method" in the editor's tree.
+    // "Transformation: " and the kind's text, with the kind's image, in the editor's tree.
     QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override;
+    // Below the item in the tree: the settings of its kind, when the kind has any.
+    void TreeViewUI_CreateChildNodes() override;
+
+    // The text number and image of a kind.
+    static uint16_t KindText(TTransformItemType type);
+    static int32_t KindImage(TTransformItemType type);
+    // The settings the item's current kind is edited with; none for the kinds without settings.
+    TW_Borlex* KindSettings() const;
 
     TTransformItemType TransformType() const
     {
         return static_cast<TTransformItemType>(GetPVByte(PropTransformType));
     }
-    void SetTransformType(TTransformItemType type) { SetPVByte(PropTransformType, static_cast<uint8_t>(type)); }
+    void SetTransformType(TTransformItemType type)
+    {
+        SetPVByte(PropTransformType, static_cast<uint8_t>(type));
+    }
     bool UseForExport() const { return GetPVBoolean(PropUseForExport); }
     void SetUseForExport(bool use) { SetPVBoolean(PropUseForExport, use); }
     TWClass_XML_TransformItem_Table* Table() const;
@@ -105,19 +117,26 @@ class TWClass_XML_TransformItem : public TW_Borlex
     // The object of the nearest template above.
     TWClass_BorlexObject* LocObj() const;
     // The macro text expanded when the condition (expanded too) holds or is empty; else empty.
-    QString InternalTransform_Macro(const QString& macroText, const QString& condition, const TCallParam& param) const;
+    QString InternalTransform_Macro(const QString& macroText, const QString& condition,
+                                    const TCallParam& param) const;
     // The record's macros (with the context's record), then the object's general-data macros.
     QString TranslateMacro(const QString& text, const TCallParam& param) const;
     // The value of the item's kind; raises for a kind that computes no value here.
     QString ComputeValue(const TCallParam& param) const;
     // The converted point of the coordinate kind; empty where a value is no number.
-    QString ConvertedCoordinates(const TWClass_XML_TransformItem_Coord& settings, const TCallParam& param) const;
+    QString ConvertedCoordinates(const TWClass_XML_TransformItem_Coord& settings,
+                                 const TCallParam& param) const;
     // The destination of the first layer condition the context's record fulfils; empty without a
     // record or when none holds.
-    QString SingleLayerQueryValue(const TWClass_XML_TransformItem_SLQ& settings, const TCallParam& param) const;
+    QString SingleLayerQueryValue(const TWClass_XML_TransformItem_SLQ& settings,
+                                  const TCallParam& param) const;
     // The codes of the macro value translated by the code list; with two or more, the nearest
     // node above both of the first two in the dictionary's code tree.
-    QString TreeMatchValue(const TWClass_XML_TransformItem_TreeMatch& settings, const TCallParam& param) const;
+    QString TreeMatchValue(const TWClass_XML_TransformItem_TreeMatch& settings,
+                           const TCallParam& param) const;
+    // The fields the item's settings may read, "name [FIELD]" each: those of the source table of
+    // the nearest table generator above, or the rock-row fields below a lithology generator.
+    void GetPossibleFieldNames(QStringList& list) const;
     // Notes the tables the item reads in the template above (tables to load, outside tables).
     void PrepareTransformItem(TWClass_XML_Document& document, bool raiseErrors);
 };
@@ -142,7 +161,10 @@ class TWClass_XML_Attribute : public TW_Borlex
     void SetName(const QString& name) { SetPVString(PropName, name); }
     QString Content() const { return GetPVString(PropContent); }
     void SetContent(const QString& content) { SetPVString(PropContent, content); }
-    TWClass_XML_TransformItem* TransformItem() const { return ChildAs<TWClass_XML_TransformItem>(PropTransformItem); }
+    TWClass_XML_TransformItem* TransformItem() const
+    {
+        return ChildAs<TWClass_XML_TransformItem>(PropTransformItem);
+    }
 };
 
 class TWClass_XML_Attributes : public TW_Borlex
@@ -178,6 +200,9 @@ class TWClass_XML_Node : public TW_Borlex
     // The tag name; for a node without computation that has a text, the text follows in
     // parentheses.
     QString GetUserClassName() const override;
+    // 428 for a node that stands for many (it repeats itself per record, or a generator makes
+    // it), 274 for a node without computation, else 427.
+    int32_t ClassImageIndex() const override;
     // Valid only with a tag name (5726).
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
 
@@ -187,7 +212,10 @@ class TWClass_XML_Node : public TW_Borlex
     void SetNodeText(const QString& text) { SetPVString(PropNodeText, text); }
     TWClass_XML_Attributes* Attributes() const { return ChildAs<TWClass_XML_Attributes>(PropAttributes); }
     TWClass_XML_Nodes* XML_Nodes() const { return ChildAs<TWClass_XML_Nodes>(PropNodes); }
-    TWClass_XML_TransformItem* TransformItem() const { return ChildAs<TWClass_XML_TransformItem>(PropTransformItem); }
+    TWClass_XML_TransformItem* TransformItem() const
+    {
+        return ChildAs<TWClass_XML_TransformItem>(PropTransformItem);
+    }
 
     // Sets the content of the attribute of the name, adding it at the end when there is none.
     void SetAttributContent(const QString& name, const QString& content);
@@ -262,7 +290,8 @@ private:
     // known code of the wanted type (empty: any) that the code list translates becomes the node's
     // text; unknown codes are errors of the template. Without a hit the code list is emptied.
     void TakeFirstSEP3Code(const QString& descriptor, qsizetype position, const QString& wantedType,
-                           TWClass_XML_TransformNodes& codes, TExportErrorType errorType, const TCallParam& param);
+                           TWClass_XML_TransformNodes& codes, TExportErrorType errorType,
+                           const TCallParam& param);
     bool ExpandTable(const TCallParam& param);
     void MultiplyMyself(const TCallParam& param, TWClass_Table& table, bool replace);
     void MultiplySubNodes(const TCallParam& param, TWClass_Table& table);
@@ -364,7 +393,8 @@ class TWClass_XML_Document : public TW_Borlex
     bool ExportBorlexClass() override;
 
 private:
-    std::unique_ptr<TWClass_XML_ExportErrorList> FErrors = TW_Borlex::CreateRoot<TWClass_XML_ExportErrorList>();
+    std::unique_ptr<TWClass_XML_ExportErrorList> FErrors =
+        TW_Borlex::CreateRoot<TWClass_XML_ExportErrorList>();
     std::bitset<256> FTabsetToLoad = std::bitset<256>().set(1);
     QStringList FExternalTableNames;
     TPJO_Database* FDatabase = nullptr;

@@ -4,9 +4,11 @@
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryTreeNode.h"
+#include "export/xml/TW_XMLTemplate.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,13 @@ TWClass_XML_TransformNodes* RuntimeList(std::unique_ptr<TWClass_XML_TransformNod
     if (!list)
         list = TW_Borlex::CreateRoot<TWClass_XML_TransformNodes>();
     return list.get();
+}
+
+// The run-time code list below its settings in the editor's tree, when it has entries.
+void ShowFilledList(TW_Borlex& settings, const std::unique_ptr<TWClass_XML_TransformNodes>& list)
+{
+    if (list && list->Count() > 0)
+        settings.TreeViewUI_AddChildClass(list.get());
 }
 
 // A copy takes over the run-time code list of its source, when the source has one.
@@ -91,7 +100,8 @@ void TWClass_XML_TransformItem_SingleLayerQuery::InitProperties()
 
 QString TWClass_XML_TransformItem_SingleLayerQuery::GetUserClassName() const
 {
-    return DestKey().isEmpty() ? LocalizedString(TWXMLTransformSettingsDetail::TextSingleCondition) : DestKey();
+    return DestKey().isEmpty() ? LocalizedString(TWXMLTransformSettingsDetail::TextSingleCondition)
+                               : DestKey();
 }
 
 void TWClass_XML_TransformItem_SingleLayerQuerys::InitProperties()
@@ -207,6 +217,29 @@ void TWClass_XML_TransformItem_Simple::AssignRuntime(const TW_Borlex* source)
         TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
 }
 
+void TWClass_XML_TransformItem_Simple::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(ItemListType() == 1 ? RuntimeNodes() : InternalTransformNodes());
+}
+
+void TWClass_XML_TransformItem_Simple::InitRuntimeTransformNodes(bool raiseErrors)
+{
+    if (ItemListType() != 1)
+        return;
+    for (const TW_Borlex* up = ParentBorlex(); up; up = up->ParentBorlex()) {
+        if (const auto* document = dynamic_cast<const TWClass_XML_Document*>(up)) {
+            if (const TWClass_XML_KeyListConfig* keys = document->KeyListConfig())
+                keys->PrepareRuntimeNodes(*RuntimeNodes(), KeyListDescriptor(), raiseErrors);
+            return;
+        }
+    }
+}
+
+void TWClass_XML_TransformItem_Coord::TreeViewUI_CreateChildNodes()
+{
+    TWXMLTransformSettingsDetail::ShowFilledList(*this, FRuntimeNodes);
+}
+
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_Coord::RuntimeNodes() const
 {
     return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
@@ -217,6 +250,11 @@ void TWClass_XML_TransformItem_Coord::AssignRuntime(const TW_Borlex* source)
     TW_Borlex::AssignRuntime(source);
     if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Coord*>(source))
         TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
+}
+
+void TWClass_XML_TransformItem_ColorSEP3::TreeViewUI_CreateChildNodes()
+{
+    TWXMLTransformSettingsDetail::ShowFilledList(*this, FRuntimeNodes);
 }
 
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_ColorSEP3::RuntimeNodes() const
@@ -231,6 +269,11 @@ void TWClass_XML_TransformItem_ColorSEP3::AssignRuntime(const TW_Borlex* source)
         TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
 }
 
+void TWClass_XML_TransformItem_GeneseSEP3::TreeViewUI_CreateChildNodes()
+{
+    TWXMLTransformSettingsDetail::ShowFilledList(*this, FRuntimeNodes);
+}
+
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_GeneseSEP3::RuntimeNodes() const
 {
     return TWXMLTransformSettingsDetail::RuntimeList(FRuntimeNodes);
@@ -241,6 +284,11 @@ void TWClass_XML_TransformItem_GeneseSEP3::AssignRuntime(const TW_Borlex* source
     TW_Borlex::AssignRuntime(source);
     if (const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_GeneseSEP3*>(source))
         TWXMLTransformSettingsDetail::CopyRuntimeList(FRuntimeNodes, settings->FRuntimeNodes);
+}
+
+void TWClass_XML_TransformItem_TreeMatch::TreeViewUI_CreateChildNodes()
+{
+    TWXMLTransformSettingsDetail::ShowFilledList(*this, FRuntimeNodes);
 }
 
 TWClass_XML_TransformNodes* TWClass_XML_TransformItem_TreeMatch::RuntimeNodes() const
@@ -271,14 +319,43 @@ const TWClass_Dictionary* TWClass_XML_TransformItem_TreeMatch::PrepareDictionary
     if (!dictionary)
         throw EBorlexError::CreateResFmt(TextDictionaryNotLoaded, {DicDescriptor()});
     if (!dictionary->TREE_HasTree())
-        throw EBorlexError::CreateResFmt(TextDictionaryWithoutTree,
-                                         {QString(dictionary->GetUserClassName() + u" ["_s + DicDescriptor() + u"]"_s)});
+        throw EBorlexError::CreateResFmt(
+            TextDictionaryWithoutTree,
+            {QString(dictionary->GetUserClassName() + u" ["_s + DicDescriptor() + u"]"_s)});
     FDictionary = dictionary;
     return dictionary;
 }
 
+void TWClass_XML_TransformItem_TreeMatch::LoadPossibleDictionaries(QStringList& list)
+{
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    if (!registration)
+        return;
+    TBorlexStringList entries;
+    registration->GetDictionaryNameDescList(entries);
+    for (int i = 0; i < entries.Count(); ++i) {
+        const QString& line = entries[i];
+        const qsizetype open = line.lastIndexOf(u'[');
+        const qsizetype close = line.lastIndexOf(u']');
+        if (open < 0 || close < open)
+            continue;
+        const QString descriptor = line.mid(open + 1, close - open - 1);
+        if (const TWClass_Dictionary* loaded = registration->GetDictionaryByDescriptor(descriptor)) {
+            if (loaded->TREE_HasTree())
+                list.append(line);
+            continue;
+        }
+        // A dictionary that cannot be read is not offered.
+        const TWClass_Dictionary* tested = registration->TryLoadDictionary(descriptor, nullptr);
+        if (tested && tested->TREE_HasTree())
+            list.append(line);
+        if (tested)
+            registration->UnLoadDictionary(descriptor);
+    }
+}
+
 QString TWClass_XML_TransformItem_TreeMatch::GetSameParent(const TWClass_Dictionary& dictionary,
-                                                          const QStringList& codes)
+                                                           const QStringList& codes)
 {
     if (codes.size() < 2)
         return QString();

@@ -32,7 +32,10 @@ class TWClass_XML_TransformItem_Simple : public TW_Borlex
     void SetSourceTable(const QString& value) { SetPVString(PropSourceTable, value); }
     QString MacroText() const { return GetPVString(PropMacroText); }
     void SetMacroText(const QString& value) { SetPVString(PropMacroText, value); }
-    TWClass_XML_TransformNodes* InternalTransformNodes() const { return ChildAs<TWClass_XML_TransformNodes>(PropInternalTransformNodes); }
+    TWClass_XML_TransformNodes* InternalTransformNodes() const
+    {
+        return ChildAs<TWClass_XML_TransformNodes>(PropInternalTransformNodes);
+    }
     uint8_t ItemListType() const { return GetPVByte(PropItemListType); }
     void SetItemListType(uint8_t value) { SetPVByte(PropItemListType, value); }
     QString KeyListDescriptor() const { return GetPVString(PropKeyListDescriptor); }
@@ -43,6 +46,11 @@ class TWClass_XML_TransformItem_Simple : public TW_Borlex
     // The code list read from the template's code-list database for a run; a copy takes it over.
     TWClass_XML_TransformNodes* RuntimeNodes() const;
     void AssignRuntime(const TW_Borlex* source) override;
+    // In the editor's tree: the code list in use.
+    void TreeViewUI_CreateChildNodes() override;
+    // With the database table chosen: the run-time list read anew from the code-list database of
+    // the template above; without raiseErrors a list that cannot be read stays empty.
+    void InitRuntimeTransformNodes(bool raiseErrors);
 
 private:
     mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
@@ -73,7 +81,6 @@ class TWClass_XML_TransformItem_Table : public TW_Borlex
     void SetGeneratorCondition(const QString& value) { SetPVString(PropGeneratorCondition, value); }
     uint8_t SourceTableType() const { return GetPVByte(PropSourceTableType); }
     void SetSourceTableType(uint8_t value) { SetPVByte(PropSourceTableType, value); }
-
 };
 
 // One condition of the layer-query kind and the text it gives.
@@ -95,7 +102,6 @@ class TWClass_XML_TransformItem_SingleLayerQuery : public TW_Borlex
     void SetSingleCondition(const QString& value) { SetPVString(PropSingleCondition, value); }
     QString DestKey() const { return GetPVString(PropDestKey); }
     void SetDestKey(const QString& value) { SetPVString(PropDestKey, value); }
-
 };
 
 // The conditions of the layer-query kind, in the order they are tried.
@@ -125,8 +131,10 @@ class TWClass_XML_TransformItem_SLQ : public TW_Borlex
 
     QString SourceField() const { return GetPVString(PropSourceField); }
     void SetSourceField(const QString& value) { SetPVString(PropSourceField, value); }
-    TWClass_XML_TransformItem_SingleLayerQuerys* XML_TransformItem_SingleLayerQuerys() const { return ChildAs<TWClass_XML_TransformItem_SingleLayerQuerys>(PropXML_TransformItem_SingleLayerQuerys); }
-
+    TWClass_XML_TransformItem_SingleLayerQuerys* XML_TransformItem_SingleLayerQuerys() const
+    {
+        return ChildAs<TWClass_XML_TransformItem_SingleLayerQuerys>(PropXML_TransformItem_SingleLayerQuerys);
+    }
 };
 
 // The settings of the macro kind: the macro and its condition.
@@ -148,7 +156,6 @@ class TWClass_XML_TransformItem_Macro : public TW_Borlex
     void SetMacroText(const QString& value) { SetPVString(PropMacroText, value); }
     QString MacroCondition() const { return GetPVString(PropMacroCondition); }
     void SetMacroCondition(const QString& value) { SetPVString(PropMacroCondition, value); }
-
 };
 
 // The settings of the coordinate transformation.
@@ -189,6 +196,8 @@ class TWClass_XML_TransformItem_Coord : public TW_Borlex
     // The code list read from the template's code-list database for a run; a copy takes it over.
     TWClass_XML_TransformNodes* RuntimeNodes() const;
     void AssignRuntime(const TW_Borlex* source) override;
+    // In the editor's tree: the code list in use.
+    void TreeViewUI_CreateChildNodes() override;
 
 private:
     mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
@@ -217,6 +226,8 @@ class TWClass_XML_TransformItem_ColorSEP3 : public TW_Borlex
     // The code list read from the template's code-list database for a run; a copy takes it over.
     TWClass_XML_TransformNodes* RuntimeNodes() const;
     void AssignRuntime(const TW_Borlex* source) override;
+    // In the editor's tree: the code list in use.
+    void TreeViewUI_CreateChildNodes() override;
 
 private:
     mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
@@ -242,6 +253,8 @@ class TWClass_XML_TransformItem_GeneseSEP3 : public TW_Borlex
     // The code list read from the template's code-list database for a run; a copy takes it over.
     TWClass_XML_TransformNodes* RuntimeNodes() const;
     void AssignRuntime(const TW_Borlex* source) override;
+    // In the editor's tree: the code list in use.
+    void TreeViewUI_CreateChildNodes() override;
 
 private:
     mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;
@@ -263,7 +276,6 @@ class TWClass_XML_TransformItem_WKTCoords : public TW_Borlex
 
     QString MacroText() const { return GetPVString(PropMacroText); }
     void SetMacroText(const QString& value) { SetPVString(PropMacroText, value); }
-
 };
 
 // The settings of the search for common parent nodes of a code tree.
@@ -295,6 +307,8 @@ class TWClass_XML_TransformItem_TreeMatch : public TW_Borlex
     // The code list read from the template's code-list database for a run; a copy takes it over.
     TWClass_XML_TransformNodes* RuntimeNodes() const;
     void AssignRuntime(const TW_Borlex* source) override;
+    // In the editor's tree: the code list in use.
+    void TreeViewUI_CreateChildNodes() override;
     // The dictionary of DicDescriptor, found or loaded for the run: 8506 when there is none, 8507
     // when it has no code tree. A copy takes it over.
     const TWClass_Dictionary* PrepareDictionary() const;
@@ -302,6 +316,9 @@ class TWClass_XML_TransformItem_TreeMatch : public TW_Borlex
     // The name of the nearest node above the first code's node in the dictionary's code tree that
     // is also above the second code's; empty when either code has no node or they share none.
     static QString GetSameParent(const TWClass_Dictionary& dictionary, const QStringList& codes);
+    // The registered dictionaries that have a code tree, "name [descriptor]" each; one that is not
+    // loaded is loaded for the look and unloaded again.
+    static void LoadPossibleDictionaries(QStringList& list);
 
 private:
     mutable std::unique_ptr<TWClass_XML_TransformNodes> FRuntimeNodes;

@@ -1,5 +1,6 @@
 #include "export/ui/xml/TWFRM_PublicationMethodExportXML.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
@@ -52,6 +53,8 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRM_PublicationMethodExportXMLDetail {
 
+// The main window's command that closes it (and ends a program an automation started).
+constexpr uint16_t MainWindowClose = 19;
 constexpr uint16_t TextPageTitle = 5716;
 constexpr uint16_t TextTitleHint = 5717;
 constexpr uint16_t TextTargetDirectory = 2552;
@@ -726,6 +729,8 @@ void TWFRM_PublicationMethodExportXML::FinishDisplay()
         LocalizedStringFmt(TextObjectsDone, {QString::number(method->CurrentExportCount())}));
     FStatusPanels[1]->setText(Ext_DurationText(int32_t(FStartTime.secsTo(QDateTime::currentDateTime()))));
     FStatusPanels[2]->clear();
+    if (method->AutoStart())
+        PostBorlexMessage({MainWindowClose, 0, QString()});
 }
 
 bool TWFRM_PublicationMethodExportXML::eventFilter(QObject* watched, QEvent* event)

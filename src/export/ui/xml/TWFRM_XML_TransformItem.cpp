@@ -7,8 +7,6 @@
 #include "gui/BorlexPictures.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
-#include "gui/TBorlexFrameClasses.h"
-#include "gui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 using namespace XMLFrameControls;
@@ -26,15 +24,9 @@ TWFRM_XML_TransformItem::TWFRM_XML_TransformItem(QWidget* owner) : TW3PropertyFr
 {
     SetDesignSize(FrameWidth, KindsHeight);
     QWidget* panel = FindFramePanel();
-    TBorlexLabel::Place(panel, u"LBTransformType"_s, LocalizedStringColon(TextMethod), 8, 8);
-    FCBTransformType = new TBorlexCBDropDownList(panel);
-    FCBTransformType->setObjectName(u"CB_TransformType"_s);
-    FCBTransformType->setGeometry(8, 26, FrameWidth - 16, 22);
-    SetControlIdent(FCBTransformType, TWClass_XML_TransformItem::PropTransformType);
-    connect(FCBTransformType, &QComboBox::currentIndexChanged, this, [this] {
-        if (!InSetup())
-            ApplicationRunGuarded([this] { KindChosen(); });
-    });
+    FCBTransformType =
+        PlaceChoiceList(this, u"TransformType"_s, TextMethod, TWClass_XML_TransformItem::PropTransformType, 8,
+                        [this] { KindChosen(); });
     // Kept for the stored value; every item is used for the export.
     FCB1 = new TBorlexCheckBox(panel);
     FCB1->setObjectName(u"CB1"_s);
@@ -45,12 +37,6 @@ TWFRM_XML_TransformItem::TWFRM_XML_TransformItem(QWidget* owner) : TW3PropertyFr
 TWClass_XML_TransformItem* TWFRM_XML_TransformItem::Item() const
 {
     return dynamic_cast<TWClass_XML_TransformItem*>(GetPropertyClassObject());
-}
-
-void TWFRM_XML_TransformItem::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
-{
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    MakeSettingsFrame();
 }
 
 void TWFRM_XML_TransformItem::FillKinds()
@@ -71,8 +57,6 @@ void TWFRM_XML_TransformItem::SetupEdits()
     FillKinds();
     if (const TWClass_XML_TransformItem* item = Item())
         FCB1->setChecked(item->UseForExport());
-    if (FSettingsFrame)
-        FSettingsFrame->RunSetupEdits();
 }
 
 void TWFRM_XML_TransformItem::KindChosen()
@@ -82,37 +66,11 @@ void TWFRM_XML_TransformItem::KindChosen()
     if (!item || index < 0)
         return;
     item->SetTransformType(FOffered[size_t(index)].Type);
-    MakeSettingsFrame();
-    if (FSettingsFrame)
-        FSettingsFrame->RunSetupEdits();
-    // The kind's settings are edited on this page, not in nodes of their own: the tree keeps its
-    // nodes.
     RefreshClassNameImage();
+    RefreshNodeImage(this);
+    // The settings of the new kind take the old one's place below the item.
+    item->TreeViewUI_RefreshChildNodes(true);
     PropertyChange(ChangeTemplate);
-}
-
-void TWFRM_XML_TransformItem::MakeSettingsFrame()
-{
-    if (FSettingsFrame) {
-        FSettingsFrame->hide();
-        FSettingsFrame->setParent(nullptr);
-        FSettingsFrame->deleteLater();
-        FSettingsFrame = nullptr;
-    }
-    int height = KindsHeight;
-    const TWClass_XML_TransformItem* item = Item();
-    TW_Borlex* settings = item ? TXMLTransformKinds::SettingsOf(*item) : nullptr;
-    const TW3PropertyFrameClass* frameClass =
-        settings ? FrameClassRegistry().FindClass(settings, nullptr) : nullptr;
-    if (frameClass) {
-        FSettingsFrame = CreateChildPropertySubFrame(*frameClass, FindFramePanel(), this, u"SettingsFrame"_s,
-                                                     0, KindsHeight);
-        FSettingsFrame->SetPropertyClassObject(settings, ParentFrameHandler());
-        FSettingsFrame->show();
-        height = KindsHeight + FSettingsFrame->height();
-    }
-    SetDesignSize(FrameWidth, height);
-    AdjustFrameHandlerHeight();
 }
 
 void TWFRM_XML_TransformItem::SetHelpCtrlClassMode(bool helpCtrlClassMode)

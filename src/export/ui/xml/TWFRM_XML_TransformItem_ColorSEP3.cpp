@@ -15,7 +15,7 @@ TWFRM_XML_TransformItem_ColorSEP3::TWFRM_XML_TransformItem_ColorSEP3(QWidget* ow
     SetDesignSize(FrameWidth, 104);
     FEditListName =
         PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_ColorSEP3::PropKeyListDescriptor,
-                       btr_NoTrim, ChangeTemplate, 8);
+                       btr_NoTrim, ChangeTemplate, 8, [this] { RefreshTreeChildren(this); });
     TBorlexLabel::Place(FindFramePanel(), u"LBUseAs"_s, LocalizedStringColon(8489), 8, 52);
     PlaceBoundRadioPair(this, FRB_Color, u"RB_Color"_s, 8490, FRB_Mixture, u"RB_Mixture"_s, 8491,
                         TWClass_XML_TransformItem_ColorSEP3::PropTarget, ChangeTemplate, 72);

@@ -14,7 +14,7 @@ TWFRM_XML_TransformItem_GeneseSEP3::TWFRM_XML_TransformItem_GeneseSEP3(QWidget* 
     SetDesignSize(FrameWidth, 56);
     FEditListName =
         PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_GeneseSEP3::PropKeyListDescriptor,
-                       btr_NoTrim, ChangeTemplate, 8);
+                       btr_NoTrim, ChangeTemplate, 8, [this] { RefreshTreeChildren(this); });
 }
 
 void TWFRM_XML_TransformItem_GeneseSEP3::SetupEdits() {}

@@ -18,8 +18,13 @@ TWFRM_XML_TransformItem_Simple::TWFRM_XML_TransformItem_Simple(QWidget* owner) :
                        btr_NoTrim, ChangeTemplate, 8);
     FMemo1 = PlaceMacroMemo(this, TWClass_XML_TransformItem_Simple::PropMacroText, false, 52, 60);
     PlaceBoundRadioPair(this, FRB_Internal, u"RB_Internal"_s, 4965, FRB_DBTable, u"RB_DBTable"_s, 4976,
-                        TWClass_XML_TransformItem_Simple::PropItemListType, ChangeTemplate, 136,
-                        [this] { FEditListName->setEnabled(FRB_DBTable->isChecked()); });
+                        TWClass_XML_TransformItem_Simple::PropItemListType, ChangeTemplate, 136, [this] {
+                            FEditListName->setEnabled(FRB_DBTable->isChecked());
+                            if (auto* settings =
+                                    dynamic_cast<TWClass_XML_TransformItem_Simple*>(GetPropertyClassObject()))
+                                settings->InitRuntimeTransformNodes(false);
+                            RefreshTreeChildren(this);
+                        });
     FEditListName =
         PlaceBoundEdit(this, u"ListName"_s, 3998, TWClass_XML_TransformItem_Simple::PropKeyListDescriptor,
                        btr_NoTrim, 0, 164);
@@ -31,9 +36,12 @@ TWFRM_XML_TransformItem_Simple::TWFRM_XML_TransformItem_Simple(QWidget* owner) :
 void TWFRM_XML_TransformItem_Simple::SetupEdits()
 {
     const TSetupGuard guard(this);
-    const auto* settings = dynamic_cast<const TWClass_XML_TransformItem_Simple*>(GetPropertyClassObject());
+    auto* settings = dynamic_cast<TWClass_XML_TransformItem_Simple*>(GetPropertyClassObject());
     if (!settings)
         return;
+    // The codes of the database table, read as the page opens; a list that cannot be read stays
+    // empty here and names its error when a run prepares the template.
+    settings->InitRuntimeTransformNodes(false);
     FMemo1->setPlainText(settings->GetPVString(TWClass_XML_TransformItem_Simple::PropMacroText));
     FillRadioPair(FRB_Internal, FRB_DBTable,
                   settings->GetPVByte(TWClass_XML_TransformItem_Simple::PropItemListType));

@@ -9,6 +9,15 @@
 using namespace Qt::StringLiterals;
 using namespace XMLFrameControls;
 
+namespace TWFRM_XML_TransformItem_TableDetail {
+
+// The stored generator type of "Generate subnode" (the first button); "replicate this node" is 0.
+constexpr uint8_t GenerateSubnodes = 1;
+
+} // namespace TWFRM_XML_TransformItem_TableDetail
+
+using namespace TWFRM_XML_TransformItem_TableDetail;
+
 TWFRM_XML_TransformItem_Table::TWFRM_XML_TransformItem_Table(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(FrameWidth, 156);
@@ -18,9 +27,10 @@ TWFRM_XML_TransformItem_Table::TWFRM_XML_TransformItem_Table(QWidget* owner) : T
     FEditGeneratorCondition = PlaceBoundEdit(this, u"GeneratorCondition"_s, 1948,
                                              TWClass_XML_TransformItem_Table::PropGeneratorCondition,
                                              btr_NoTrim, ChangeTemplate, 52);
-    PlaceBoundRadioPair(this, FRB_multiplySubnodes, u"RB_multiplySubnodes"_s, 5712, FRB_multiplySelf,
-                        u"RB_multiplySelf"_s, 8225, TWClass_XML_TransformItem_Table::PropGeneratorType,
-                        ChangeTemplate, 96, [this] { RefreshClassImage(); });
+    PlaceBoundRadioPair(
+        this, FRB_multiplySubnodes, u"RB_multiplySubnodes"_s, 5712, FRB_multiplySelf, u"RB_multiplySelf"_s,
+        8225, TWClass_XML_TransformItem_Table::PropGeneratorType, ChangeTemplate, 96,
+        [this] { RefreshNodeImage(this); }, GenerateSubnodes);
     PlaceBoundRadioPair(this, FRB_BorlexTable, u"RB_BorlexTable"_s, 8503, FRB_ExternalTable,
                         u"RB_ExternalTable"_s, 8504, TWClass_XML_TransformItem_Table::PropSourceTableType,
                         ChangeTemplate, 124);
@@ -33,7 +43,7 @@ void TWFRM_XML_TransformItem_Table::SetupEdits()
     if (!settings)
         return;
     FillRadioPair(FRB_multiplySubnodes, FRB_multiplySelf,
-                  settings->GetPVByte(TWClass_XML_TransformItem_Table::PropGeneratorType));
+                  settings->GetPVByte(TWClass_XML_TransformItem_Table::PropGeneratorType), GenerateSubnodes);
     FillRadioPair(FRB_BorlexTable, FRB_ExternalTable,
                   settings->GetPVByte(TWClass_XML_TransformItem_Table::PropSourceTableType));
 }

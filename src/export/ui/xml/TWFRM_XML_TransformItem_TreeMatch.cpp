@@ -1,11 +1,8 @@
 #include "export/ui/xml/TWFRM_XML_TransformItem_TreeMatch.h"
 
-#include "dictionaries/TW_DictionarySystemLoader.h"
-#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "export/ui/xml/XMLFrameControls.h"
 #include "export/xml/TW_XMLTransformSettings.h"
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/TBorlexStringList.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
@@ -21,17 +18,14 @@ TWFRM_XML_TransformItem_TreeMatch::TWFRM_XML_TransformItem_TreeMatch(QWidget* ow
     FEditSeparator =
         PlaceBoundEdit(this, u"Separator"_s, 1791, TWClass_XML_TransformItem_TreeMatch::PropSeparator,
                        btr_Trim, ChangeTemplate, 92);
-    // The registered dictionaries, "name [descriptor]"; the descriptor is stored.
+    // The registered dictionaries with a code tree, "name [descriptor]"; the descriptor is stored.
     TBorlexLabel::Place(FindFramePanel(), u"LBDictionary"_s, LocalizedStringColon(5832), 8, 136);
     FCbxDictionary = new TBorlexCBDropDownList(FindFramePanel());
     FCbxDictionary->setObjectName(u"Cbx_Dictionary"_s);
     FCbxDictionary->setGeometry(8, 154, FrameWidth - 16, 22);
-    if (const TWClass_DictionaryRegistration* registration = DictionaryRegistration()) {
-        TBorlexStringList dictionaries;
-        registration->GetDictionaryNameDescList(dictionaries);
-        for (int i = 0; i < dictionaries.Count(); ++i)
-            FCbxDictionary->addItem(dictionaries[i]);
-    }
+    QStringList dictionaries;
+    TWClass_XML_TransformItem_TreeMatch::LoadPossibleDictionaries(dictionaries);
+    FCbxDictionary->addItems(dictionaries);
     BindDescriptorCombo(this, FCbxDictionary, TWClass_XML_TransformItem_TreeMatch::PropDicDescriptor, false,
                         ChangeTemplate);
     FEditListName =
@@ -46,6 +40,9 @@ void TWFRM_XML_TransformItem_TreeMatch::SetupEdits()
     if (!settings)
         return;
     FMemo1->setPlainText(settings->GetPVString(TWClass_XML_TransformItem_TreeMatch::PropMacroText));
+    // The first line of the stored dictionary, case ignored; none when it is not offered.
+    FCbxDictionary->setCurrentIndex(
+        IndexOfBracketContent(FCbxDictionary, settings->DicDescriptor(), Qt::CaseInsensitive));
 }
 
 void TWFRM_XML_TransformItem_TreeMatch::SetHelpCtrlClassMode(bool helpCtrlClassMode)

@@ -23,29 +23,28 @@ enum TOfferedWhen : uint8_t
 
 struct TKindRow
 {
-    uint16_t Text;
     T Type;
-    int32_t Image;
     TOfferedWhen When;
 };
 
+// The rows in the order they are listed; each kind's text and image are the item's own.
 constexpr std::array<TKindRow, 16> KindTable{{
-    {1326, T::Transform_Nothing, 1, ow_Always},
-    {5710, T::Transform_Simple, 46, ow_Always},
-    {5729, T::Transform_Macro, 50, ow_Always},
-    {5712, T::Transform_Table, 71, ow_NotInAttribute},
-    {8260, T::Transform_LayerGenerator, 28, ow_NotInAttribute},
-    {8488, T::Transform_SubLayer, 44, ow_NotInAttribute},
-    {5737, T::Transform_LithoSEP3, 71, ow_SEP3NotInAttribute},
-    {8437, T::Transform_LithoSachsen, 71, ow_Saxony},
-    {5711, T::Transform_SingleLayerQuery, 22, ow_NotInAttribute},
-    {8226, T::Transform_Coord, 350, ow_Always},
-    {8487, T::Transform_ColorSEP3, 68, ow_SEP3},
-    {8493, T::Transform_GeneseSEP3, 50, ow_SEP3},
-    {8494, T::Transform_PiezoGenerator, 82, ow_Always},
-    {8495, T::Transform_Piezo, 81, ow_Always},
-    {8501, T::Transform_WKTCoords, 50, ow_Always},
-    {8505, T::Transform_TreeMatch, 127, ow_Always},
+    {T::Transform_Nothing, ow_Always},
+    {T::Transform_Simple, ow_Always},
+    {T::Transform_Macro, ow_Always},
+    {T::Transform_Table, ow_NotInAttribute},
+    {T::Transform_LayerGenerator, ow_NotInAttribute},
+    {T::Transform_SubLayer, ow_NotInAttribute},
+    {T::Transform_LithoSEP3, ow_SEP3NotInAttribute},
+    {T::Transform_LithoSachsen, ow_Saxony},
+    {T::Transform_SingleLayerQuery, ow_NotInAttribute},
+    {T::Transform_Coord, ow_Always},
+    {T::Transform_ColorSEP3, ow_SEP3},
+    {T::Transform_GeneseSEP3, ow_SEP3},
+    {T::Transform_PiezoGenerator, ow_Always},
+    {T::Transform_Piezo, ow_Always},
+    {T::Transform_WKTCoords, ow_Always},
+    {T::Transform_TreeMatch, ow_Always},
 }};
 
 // The object-type comparisons are exact: case counts.
@@ -80,7 +79,8 @@ std::vector<TXMLTransformKinds::TKind> TXMLTransformKinds::Offered(bool inAttrib
     for (size_t row = 0; row < KindTable.size(); ++row) {
         const TKindRow& entry = KindTable[row];
         if (IsOffered(entry.When, inAttribute, objectType))
-            offered.push_back({int(row), entry.Text, entry.Type, entry.Image});
+            offered.push_back({int(row), TWClass_XML_TransformItem::KindText(entry.Type), entry.Type,
+                               TWClass_XML_TransformItem::KindImage(entry.Type)});
     }
     return offered;
 }
@@ -124,31 +124,4 @@ QString TXMLTransformKinds::ObjectType(const TW_Borlex& object)
         if (const auto* document = dynamic_cast<const TWClass_XML_Document*>(up))
             return document->OTDescriptor();
     return QString();
-}
-
-TW_Borlex* TXMLTransformKinds::SettingsOf(const TWClass_XML_TransformItem& item)
-{
-    switch (item.TransformType()) {
-    case T::Transform_Simple:
-        return item.Simple();
-    case T::Transform_SingleLayerQuery:
-        return item.SLQ();
-    case T::Transform_Table:
-    case T::Transform_LayerGenerator:
-        return item.Table();
-    case T::Transform_Macro:
-        return item.Macro();
-    case T::Transform_Coord:
-        return item.Coord();
-    case T::Transform_ColorSEP3:
-        return item.ColorSEP3();
-    case T::Transform_GeneseSEP3:
-        return item.GeneseSEP3();
-    case T::Transform_WKTCoords:
-        return item.WKTCoords();
-    case T::Transform_TreeMatch:
-        return item.TreeMatch();
-    default:
-        return nullptr;
-    }
 }

@@ -36,7 +36,4 @@ public:
     static bool InAttribute(const TWClass_XML_TransformItem& item);
     // The object type of the template above; empty when there is none.
     static QString ObjectType(const TW_Borlex& object);
-    // The settings object the item's current type is edited with; none for the kinds without
-    // settings of their own.
-    static TW_Borlex* SettingsOf(const TWClass_XML_TransformItem& item);
 };

@@ -12,6 +12,7 @@
 #include "export/ui/xml/TWFRM_XML_TransformItem_Coord.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_GeneseSEP3.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_Macro.h"
+#include "export/ui/xml/TWFRM_XML_TransformItem_SLQ.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_Simple.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_SingleLayerQuery.h"
 #include "export/ui/xml/TWFRM_XML_TransformItem_Table.h"
@@ -54,6 +55,7 @@ void RegisterXMLExportFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_XML_TransformItem, TWFRM_XML_TransformItem>();
     registry.RegisterClass<TWClass_XML_TransformItem_Simple, TWFRM_XML_TransformItem_Simple>();
     registry.RegisterClass<TWClass_XML_TransformItem_Macro, TWFRM_XML_TransformItem_Macro>();
+    registry.RegisterClass<TWClass_XML_TransformItem_SLQ, TWFRM_XML_TransformItem_SLQ>();
     registry.RegisterClass<TWClass_XML_TransformItem_SingleLayerQuery,
                            TWFRM_XML_TransformItem_SingleLayerQuery>();
     registry.RegisterClass<TWClass_XML_TransformItem_SingleLayerQuerys, TWFRM_Collection>();

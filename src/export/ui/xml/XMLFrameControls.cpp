@@ -1,8 +1,10 @@
 #include "export/ui/xml/XMLFrameControls.h"
 
+#include "export/xml/TW_XMLTemplate.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
@@ -10,6 +12,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -70,10 +73,26 @@ TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLin
     return memo;
 }
 
+TBorlexCBDropDownList* PlaceChoiceList(TW3PropertyFrame* frame, const QString& name, uint16_t textNumber,
+                                       uint8_t ident, int y, std::function<void()> chosen)
+{
+    QWidget* panel = frame->FindFramePanel();
+    TBorlexLabel::Place(panel, u"LB"_s + name, LocalizedStringColon(textNumber), 8, y);
+    auto* list = new TBorlexCBDropDownList(panel);
+    list->setObjectName(u"CB_"_s + name);
+    list->setGeometry(8, y + 18, FrameWidth - 16, 22);
+    TW3PropertyFrame::SetControlIdent(list, ident);
+    QObject::connect(list, &QComboBox::currentIndexChanged, frame, [frame, chosen = std::move(chosen)] {
+        if (!frame->InSetup())
+            ApplicationRunGuarded(chosen);
+    });
+    return list;
+}
+
 void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, const QString& firstName,
                          uint16_t firstText, TBorlexRadioButton*& second, const QString& secondName,
                          uint16_t secondText, uint8_t ident, uint16_t changeCode, int y,
-                         TBindFollowUp followUp)
+                         TBindFollowUp followUp, uint8_t firstValue)
 {
     QWidget* panel = frame->FindFramePanel();
     first = new TBorlexRadioButton(panel);
@@ -90,14 +109,14 @@ void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, co
     TW3PropertyFrame::SetControlIdent(first, ident);
     TW3PropertyFrame::SetControlIdent(second, ident);
     TBorlexRadioButton* secondButton = second;
-    const auto store = [frame, secondButton, ident, changeCode, followUp](bool checked) {
+    const auto store = [frame, secondButton, ident, changeCode, followUp, firstValue](bool checked) {
         if (frame->InSetup() || !checked)
             return;
-        ApplicationRunGuarded([frame, secondButton, ident, changeCode, &followUp] {
+        ApplicationRunGuarded([frame, secondButton, ident, changeCode, &followUp, firstValue] {
             TW_Borlex* object = frame->GetPropertyClassObject();
             if (!object)
                 return;
-            object->SetPVByte(ident, secondButton->isChecked() ? 1 : 0);
+            object->SetPVByte(ident, secondButton->isChecked() ? uint8_t(1 - firstValue) : firstValue);
             if (followUp)
                 followUp();
             frame->PropertyChange(changeCode);
@@ -107,10 +126,38 @@ void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, co
     QObject::connect(second, &QRadioButton::toggled, frame, store);
 }
 
-void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value)
+void RefreshTreeChildren(TW3PropertyFrame* frame)
 {
-    first->setChecked(value == 0);
-    second->setChecked(value != 0);
+    if (TW_Borlex* object = frame->GetPropertyClassObject())
+        object->TreeViewUI_RefreshChildNodes(false);
+}
+
+void RefreshNodeImage(TW3PropertyFrame* frame)
+{
+    for (TW_Borlex* up = frame->GetPropertyClassObject(); up; up = up->ParentBorlex())
+        if (dynamic_cast<TWClass_XML_Node*>(up)) {
+            up->TreeViewUI_RefreshImage();
+            return;
+        }
+}
+
+int IndexOfBracketContent(const QComboBox* combo, const QString& value, Qt::CaseSensitivity sensitivity)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString line = combo->itemText(i);
+        const qsizetype open = line.lastIndexOf(u'[');
+        const qsizetype close = line.lastIndexOf(u']');
+        if (open >= 0 && close > open &&
+            line.mid(open + 1, close - open - 1).compare(value, sensitivity) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value, uint8_t firstValue)
+{
+    first->setChecked(value == firstValue);
+    second->setChecked(value != firstValue);
 }
 
 } // namespace XMLFrameControls

@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class QComboBox;
+class TBorlexCBDropDownList;
 class QWidget;
 class TBorlexEdit;
 class TBorlexRadioButton;
@@ -38,13 +41,28 @@ TBorlexEdit* PlaceBoundEdit(TW3PropertyFrame* frame, const QString& name, const 
 // A label "Macro:" above a memo that stores the property as StoredMacroText says and reports 320.
 TBorlexMemo* PlaceMacroMemo(TW3PropertyFrame* frame, uint8_t ident, bool joinLines, int y, int height);
 
+// A label with the text number and a colon above a drop-down list of the property at y; a choice
+// the user makes (not the filling) calls chosen.
+TBorlexCBDropDownList* PlaceChoiceList(TW3PropertyFrame* frame, const QString& name, uint16_t textNumber,
+                                       uint8_t ident, int y, std::function<void()> chosen);
+
 // Two radio buttons at y (the first at the left, the second beside it) storing the byte property:
-// 0 for the first, 1 for the second.
+// firstValue for the first, the other of 0 and 1 for the second.
 void PlaceBoundRadioPair(TW3PropertyFrame* frame, TBorlexRadioButton*& first, const QString& firstName,
                          uint16_t firstText, TBorlexRadioButton*& second, const QString& secondName,
                          uint16_t secondText, uint8_t ident, uint16_t changeCode, int y,
-                         TBindFollowUp followUp = {});
+                         TBindFollowUp followUp = {}, uint8_t firstValue = 0);
+// The frame's object shows its child nodes in the tree anew (a code list that came or went).
+void RefreshTreeChildren(TW3PropertyFrame* frame);
+
+// The template node above the frame's object shows its image anew (its computation changed).
+void RefreshNodeImage(TW3PropertyFrame* frame);
+
+// The first line of the combo box whose last bracket content is the value; -1 when there is none.
+int IndexOfBracketContent(const QComboBox* combo, const QString& value, Qt::CaseSensitivity sensitivity);
+
 // Checks the button of the stored byte.
-void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value);
+void FillRadioPair(TBorlexRadioButton* first, TBorlexRadioButton* second, uint8_t value,
+                   uint8_t firstValue = 0);
 
 } // namespace XMLFrameControls

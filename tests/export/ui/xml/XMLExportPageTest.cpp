@@ -9,6 +9,7 @@
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "export/publications/TW_PublicationMethods.h"
 #include "export/ui/xml/TDlg_XML_ConfigTester.h"
@@ -413,6 +414,28 @@ TEST_P(XMLExportPage, ARunShowsItsObjectsKeepsTheOptionsAndLeavesTheRunButtonOff
     auto* nextPage = otherHost.Bind<TWFRM_PublicationMethodExportXML>(&next);
     EXPECT_FALSE(nextPage->CheckWriteLogFile()->isChecked());
     EXPECT_FALSE(next.ExportOptions()->XML_ExportLogOptions()->WriteLog());
+}
+
+TEST_P(XMLExportPage, AnAutomatedRunAsksTheMainWindowToCloseWhenItHasFinished)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    TWClass_Database& database = OpenLife(*setup);
+    std::vector<uint16_t> posted;
+    const TBorlexMessageHook before =
+        SetBorlexMessageHook([&posted](const TBorlexMessage& message) { posted.push_back(message.Code); });
+    for (const bool automated : {false, true}) {
+        posted.clear();
+        TWClass_PublicationMethodExportXML& method = Method(database);
+        method.SetAutoStart(automated);
+        TPropertyFrameHost host(QSize(760, 620));
+        host.Bind<TWFRM_PublicationMethodExportXML>(&method);
+        method.Run();
+        QApplication::processEvents();
+        EXPECT_EQ(method.CurrentExportCount(), 3);
+        // Command 19 of the main window closes it.
+        EXPECT_EQ(std::count(posted.begin(), posted.end(), uint16_t(19)), automated ? 1 : 0) << automated;
+    }
+    SetBorlexMessageHook(before);
 }
 
 TEST_P(XMLExportPage, OnAnObjectNodeTheTesterShowsThatObjectWithoutAList)

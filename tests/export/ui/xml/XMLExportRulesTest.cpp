@@ -82,7 +82,7 @@ TEST(XMLTransformKinds, AnItemKnowsItsPlaceAndATypeNotOfferedSelectsNothing)
     EXPECT_EQ(TXMLTransformKinds::IndexOfText(offered, LocalizedString(8501).toUpper()), 8);
     EXPECT_EQ(TXMLTransformKinds::IndexOfText(offered, u"no such kind"_s), -1);
 
-    // The settings page belongs to the kind.
+    // The settings shown below the item belong to its kind.
     const std::pair<TTransformItemType, TW_Borlex*> settings[] = {
         {TTransformItemType::Transform_Simple, inAttribute->Simple()},
         {TTransformItemType::Transform_Macro, inAttribute->Macro()},
@@ -92,7 +92,7 @@ TEST(XMLTransformKinds, AnItemKnowsItsPlaceAndATypeNotOfferedSelectsNothing)
         {TTransformItemType::Transform_Piezo, nullptr}};
     for (const auto& [type, expected] : settings) {
         inAttribute->SetTransformType(type);
-        EXPECT_EQ(TXMLTransformKinds::SettingsOf(*inAttribute), expected) << int(type);
+        EXPECT_EQ(inAttribute->KindSettings(), expected) << int(type);
     }
 }
 
