@@ -16,6 +16,8 @@
 
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "geotechnics/grainsize/TW_GrainAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainAddon.h"
@@ -41,6 +43,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,48 @@ QString XPath(const QString& file, const QString& path)
     return run.Output.trimmed();
 }
 
+// The borehole "B1" with its sample "BP1" saved, the grain-size analysis added for samples, the
+// sample's measuring point (in the measuring points' query of samples) selected and "Measurement
+// data" pressed; the editor on the grain-size page (none, with the failure, when it did not come).
+TMES_Editor* OpenSamplePoint(TBorlexWindowDriver& driver, const TWalkSite& site, TWOMDB_MesPoint*& point,
+                             const std::function<void()>& beforeOpening = {})
+{
+    const THabits habits = GermanHabits();
+    if (!SaveNamedBorehole(driver, site, {}, {{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}}, habits, u"B1"_s))
+        return nullptr;
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"G78"_s, {}, {u"PRB"_s}));
+    const QStringList sampleRows = PlainRows(site, u"SELECT INVID FROM BORLEX_LOC_BHSAMPLE"_s);
+    EXPECT_EQ(sampleRows.size(), 1);
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    TWOMDB_MesQuery* sampleQuery = folder ? folder->GetDescMesQuery(u"PRB"_s) : nullptr;
+    EXPECT_NE(sampleQuery, nullptr);
+    if (!physical || sampleRows.size() != 1 || !sampleQuery)
+        return nullptr;
+    driver.ExpandNode(PathOf(ItemOf(projectItem, sampleQuery)));
+    point = sampleQuery->GetMesPointNode(sampleRows.first());
+    EXPECT_NE(point, nullptr);
+    if (!point)
+        return nullptr;
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    if (beforeOpening)
+        beforeOpening();
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    EXPECT_NE(editor, nullptr) << "the measurement editor opened";
+    if (!editor)
+        return nullptr;
+    const int page = int(editor->PageDataTypes().indexOf(u"G78"_s));
+    EXPECT_GE(page, 0) << editor->PageDataTypes().join(u',').toStdString();
+    if (page >= 0 && editor->ActiveDataType() != u"G78"_s) {
+        QTest::mouseClick(editor->Pages(), Qt::LeftButton, {}, editor->Pages()->tabRect(page).center());
+        driver.Settle();
+    }
+    return page >= 0 ? editor : nullptr;
+}
+
 } // namespace GrainSizeEntryTestDetail
 
 using namespace GrainSizeEntryTestDetail;
@@ -119,35 +165,9 @@ TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
     TBorlexWindowDriver driver;
     TWalkSite site;
     ASSERT_TRUE(StartOn(driver, GetParam(), site));
-    ASSERT_TRUE(SaveNamedBorehole(driver, site, {}, {{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}}, habits,
-                                  u"B1"_s));
-    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
-    ASSERT_NE(physical, nullptr);
-    ASSERT_TRUE(AddWaterAnalysis(*physical, u"G78"_s, {}, {u"PRB"_s}));
-    const QStringList sampleRows = PlainRows(site, u"SELECT INVID FROM BORLEX_LOC_BHSAMPLE"_s);
-    ASSERT_EQ(sampleRows.size(), 1);
-    const QString sampleINVID = sampleRows.first();
-
-    // The sample's measuring point in the measuring points' query of samples.
-    QTreeWidgetItem* projectItem = nullptr;
-    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
-    ASSERT_NE(folder, nullptr);
-    TWOMDB_MesQuery* sampleQuery = folder->GetDescMesQuery(u"PRB"_s);
-    ASSERT_NE(sampleQuery, nullptr);
-    driver.ExpandNode(PathOf(ItemOf(projectItem, sampleQuery)));
-    TWOMDB_MesPoint* point = sampleQuery->GetMesPointNode(sampleINVID);
-    ASSERT_NE(point, nullptr);
-    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
-    driver.ClickCommand(LocalizedString(6210));
-    driver.Settle();
-    TMES_Editor* editor = MeasurementEditor();
+    TWOMDB_MesPoint* point = nullptr;
+    TMES_Editor* editor = OpenSamplePoint(driver, site, point);
     ASSERT_NE(editor, nullptr);
-    const int page = int(editor->PageDataTypes().indexOf(u"G78"_s));
-    ASSERT_GE(page, 0) << editor->PageDataTypes().join(u',').toStdString();
-    if (editor->ActiveDataType() != u"G78"_s) {
-        QTest::mouseClick(editor->Pages(), Qt::LeftButton, {}, editor->Pages()->tabRect(page).center());
-        driver.Settle();
-    }
     ASSERT_EQ(editor->ActiveDataType(), u"G78"_s);
     EXPECT_EQ(editor->Grid(), nullptr) << "the analysis is no grid";
     TBorlexClassEditPanel* panel = editor->ClassPanel();
@@ -270,3 +290,28 @@ TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GrainSizeEntryTest);
+
+// Without the grain-size configuration the page names the missing file; no panel, nothing to edit.
+TEST(GrainSizeEntry, WithoutTheConfigurationFileThePageNamesIt)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, TTestBackend::SQLite, site));
+    const QString configFile = BorlexConfig()->ConfigSystem()->GrainConfFile();
+    QStringList lines;
+    TWOMDB_MesPoint* point = nullptr;
+    TMES_Editor* editor = OpenSamplePoint(driver, site, point, [&] {
+        ASSERT_TRUE(QFile::remove(configFile)) << configFile.toStdString();
+        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    });
+    ASSERT_NE(editor, nullptr);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.contains(LocalizedStringFmt(5811, {configFile}))) << lines.join(u" | "_s).toStdString();
+    EXPECT_EQ(editor->ClassPanel(), nullptr);
+    EXPECT_EQ(editor->GrainMain(), nullptr);
+    EXPECT_FALSE(editor->Button(MesTB_Edit)->isEnabled());
+    EXPECT_TRUE(PlainRows(site, u"SELECT SMPID FROM BORLEX_MES_MESREG"_s).isEmpty());
+    CloseMeasurementEditor(driver);
+}
