@@ -819,15 +819,7 @@ void TMES_Editor::ReleasePage()
         grid->ReleaseViews();
         delete grid;
     }
-    // The panel lets its analysis go before the analysis and its copy go.
-    if (FClassPanel) {
-        TBorlexClassEditPanel* panel = FClassPanel;
-        FClassPanel = nullptr;
-        panel->ClearClassConnection();
-        delete panel;
-    }
-    FGrainMain.reset();
-    FGrainMainBackup.reset();
+    FreeGrainSizePanel();
     // The detail levels' records go with their grid.
     if (FMesdataData)
         FMesdataData->MesdataDataTypes()->UnloadMesdataDataTypes();
@@ -1024,16 +1016,22 @@ void TMES_Editor::BuildGrainSizePanel()
         FGrainMainBackup = TW_Borlex::CreateRoot(*cls);
         FGrainMainBackup->AssignClass(FGrainMain.get());
     } catch (...) {
-        if (FClassPanel) {
-            TBorlexClassEditPanel* panel = FClassPanel;
-            FClassPanel = nullptr;
-            panel->ClearClassConnection();
-            delete panel;
-        }
-        FGrainMain.reset();
-        FGrainMainBackup.reset();
+        FreeGrainSizePanel();
         throw;
     }
+}
+
+void TMES_Editor::FreeGrainSizePanel()
+{
+    // The panel lets its analysis go before the analysis and its copy go.
+    if (FClassPanel) {
+        TBorlexClassEditPanel* panel = FClassPanel;
+        FClassPanel = nullptr;
+        panel->ClearClassConnection();
+        delete panel;
+    }
+    FGrainMain.reset();
+    FGrainMainBackup.reset();
 }
 
 void TMES_Editor::SaveGrainSizeResult()

@@ -191,6 +191,8 @@ private:
     // The analysis written into the measuring point's record (a new one when it has none) when it
     // differs from the copy taken at the last write; the copy then follows it.
     void SaveGrainSizeResult();
+    // The property panel, its analysis and the copy freed.
+    void FreeGrainSizePanel();
     void BeginEdit();
     void SetEditMode(bool editMode);
     void EndEdit(bool buttonUpEvent);
