@@ -883,10 +883,9 @@ void TMES_Editor::ActivatePage(int index)
         tableDescription->SetAllowDeleteRecord(false);
     }
 
-    // An analysis object (grain size) is shown in its property panel instead of a grid.
-    if (dataType->Option_BorlexClass()) {
-        BuildGrainSizePanel();
-        FMessage->hide();
+    // The page's tab selected, edit mode kept where the page can be edited; the buttons follow the
+    // page's data type.
+    const auto showPage = [this, index, wasEditing] {
         {
             const QSignalBlocker blocker(FPages);
             FPages->setCurrentIndex(index);
@@ -896,6 +895,12 @@ void TMES_Editor::ActivatePage(int index)
         else
             FButtons.value(MesTB_Edit)->setChecked(false);
         SetControlStatus();
+    };
+    // An analysis object (grain size) is shown in its property panel instead of a grid.
+    if (dataType->Option_BorlexClass()) {
+        BuildGrainSizePanel();
+        FMessage->hide();
+        showPage();
         return;
     }
     FillProgramCombo(*dataType);
@@ -963,16 +968,7 @@ void TMES_Editor::ActivatePage(int index)
     ConnectValueExtension();
     if (rulerData)
         ConnectTimeLineRuler(*rulerData);
-    {
-        const QSignalBlocker blocker(FPages);
-        FPages->setCurrentIndex(index);
-    }
-    if (wasEditing && !IsReadOnly())
-        SetEditMode(true);
-    else
-        FButtons.value(MesTB_Edit)->setChecked(false);
-    // The buttons follow the page's data type.
-    SetControlStatus();
+    showPage();
 }
 
 void TMES_Editor::BuildGrainSizePanel()
