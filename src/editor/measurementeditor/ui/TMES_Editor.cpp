@@ -25,13 +25,17 @@
 #include "editor/measurementeditor/ui/TDlg_MesEdit_RecordMask.h"
 #include "editor/measurementeditor/ui/TFrmCompact.h"
 #include "editor/measurementeditor/ui/TWFRM_MesValueExtension.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_String.h"
 #include "foundation/model/TW_StringList.h"
@@ -79,6 +83,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,6 +143,15 @@ constexpr uint16_t TextChooseProgram = 4123;   // choose a programme to show the
 constexpr uint16_t TextIonBalance = 6522;      // "Ion balance"
 constexpr uint16_t TextNoIonBalance = 11340;   // the ion balance is not calculated
 constexpr int MinimumPreviewHeight = 120;
+constexpr uint16_t TextConfigFileMissing = 5811; // "The configuration file %s does not exists or is corrupt."
+constexpr uint16_t TextTableStructure = 1919;    // "The structural definition of the table %s (%s) is incorrect."
+// The grain-size analysis: its class in the registry, its result fields and the property that
+// holds its key name.
+constexpr uint16_t GrainMainClassNumber = 698;
+constexpr uint8_t GrainKeyNameProperty = 7;
+const QString GrainResultField = u"GRZRESULT"_s;
+const QString GrainSoilField = u"GRZSOIL"_s;
+constexpr int GrainPropertyPanelWidth = 250;
 
 struct TButtonSpec
 {
@@ -500,15 +514,20 @@ bool TMES_Editor::HasMethodData() const
     return FGrid && FDataType && FTable;
 }
 
+bool TMES_Editor::ShowsPageData() const
+{
+    return HasMethodData() || (FClassPanel && FDataType && FTable);
+}
+
 bool TMES_Editor::IsInEditMode()
 {
     const TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit);
-    return HasMethodData() && edit && edit->isChecked();
+    return ShowsPageData() && edit && edit->isChecked();
 }
 
 bool TMES_Editor::IsReadOnly() const
 {
-    return !HasMethodData() || FNode.ReadOnly;
+    return !ShowsPageData() || FNode.ReadOnly;
 }
 
 int32_t TMES_Editor::GetControlStatus(int32_t tag)
@@ -521,21 +540,23 @@ void TMES_Editor::SetControlStatus()
 {
     const bool data = HasMethodData();
     const bool editing = IsInEditMode();
+    // The record commands work on the grid; a property panel is only saved.
+    const bool gridEditing = editing && data;
     const auto enable = [this](int32_t tag, bool enabled) {
         if (TBorlexSpeedButton* button = FButtons.value(tag))
             button->setEnabled(enabled);
     };
-    enable(MesTB_Edit, data && !IsReadOnly());
+    enable(MesTB_Edit, ShowsPageData() && !IsReadOnly());
     enable(MesTB_Save, editing);
-    enable(MesTB_Undo, editing);
+    enable(MesTB_Undo, gridEditing);
     enable(MesTB_Refresh, data);
     for (int32_t tag :
          {MesTB_Cut, MesTB_Copy, MesTB_Paste, MesTB_TopDS, MesTB_PrevDS, MesTB_NextDS, MesTB_BottomDS,
           MesTB_Calculate})
-        enable(tag, editing);
+        enable(tag, gridEditing);
     // A start text's measuring points get no new records and lose none.
     for (int32_t tag : {MesTB_InsertLine, MesTB_DuplicateLine, MesTB_DeleteLine})
-        enable(tag, editing && FMesEditMode == tmemWOMInvid);
+        enable(tag, gridEditing && FMesEditMode == tmemWOMInvid);
     // A button of a tool bar is shown and hidden through its action: the bar's next layout
     // would show a hidden widget again.
     const auto show = [&](int32_t tag, bool visible) {
@@ -549,24 +570,24 @@ void TMES_Editor::SetControlStatus()
     enable(MesTB_InputMask, data);
     // The work status of many values, for data types that keep laboratory conditions.
     show(MesTB_ExtDataAllRecords, data && FDataType->Option_LabCondition());
-    enable(MesTB_ExtDataAllRecords, editing);
+    enable(MesTB_ExtDataAllRecords, gridEditing);
     // Combining records, for the simple data types of one measuring point.
     show(MesTB_Compact, pointRecords && !FDataType->INFO_HasSubDataTypes() && FDataType->INFO_IsRootDataType());
-    enable(MesTB_Compact, editing);
+    enable(MesTB_Compact, gridEditing);
     enable(MesTB_Options, data);
     enable(MesTB_Export, data);
     enable(MesTB_Help, true);
     enable(MesTB_InputLanguage, true);
     show(MesTB_AddMultiLine, pointRecords);
-    enable(MesTB_AddMultiLine, editing);
+    enable(MesTB_AddMultiLine, gridEditing);
     show(MesTB_SmpLink, pointRecords);
-    enable(MesTB_SmpLink, editing);
+    enable(MesTB_SmpLink, gridEditing);
     show(MesTB_Import, pointRecords);
-    enable(MesTB_Import, editing);
+    enable(MesTB_Import, gridEditing);
     const bool descriptions = data && OffersDescriptions();
     for (int32_t tag : {MesTB_GenDesc, MesTB_KillDesc}) {
         show(tag, descriptions);
-        enable(tag, editing);
+        enable(tag, gridEditing);
     }
     // The plug-in command is offered with its name; without one registered the button says so.
     if (TBorlexSpeedButton* plugin = FButtons.value(MesTB_ExecutePlugin)) {
@@ -798,6 +819,7 @@ void TMES_Editor::ReleasePage()
         grid->ReleaseViews();
         delete grid;
     }
+    FreeGrainSizePanel();
     // The detail levels' records go with their grid.
     if (FMesdataData)
         FMesdataData->MesdataDataTypes()->UnloadMesdataDataTypes();
@@ -861,6 +883,26 @@ void TMES_Editor::ActivatePage(int index)
         tableDescription->SetAllowDeleteRecord(false);
     }
 
+    // The page's tab selected, edit mode kept where the page can be edited; the buttons follow the
+    // page's data type.
+    const auto showPage = [this, index, wasEditing] {
+        {
+            const QSignalBlocker blocker(FPages);
+            FPages->setCurrentIndex(index);
+        }
+        if (wasEditing && !IsReadOnly())
+            SetEditMode(true);
+        else
+            FButtons.value(MesTB_Edit)->setChecked(false);
+        SetControlStatus();
+    };
+    // An analysis object (grain size) is shown in its property panel instead of a grid.
+    if (dataType->Option_BorlexClass()) {
+        BuildGrainSizePanel();
+        FMessage->hide();
+        showPage();
+        return;
+    }
     FillProgramCombo(*dataType);
     FTopPanel->show();
     FShowStfGroups->setChecked(FDataTypeOptions->ShowParameterGroups());
@@ -926,16 +968,108 @@ void TMES_Editor::ActivatePage(int index)
     ConnectValueExtension();
     if (rulerData)
         ConnectTimeLineRuler(*rulerData);
-    {
-        const QSignalBlocker blocker(FPages);
-        FPages->setCurrentIndex(index);
+    showPage();
+}
+
+void TMES_Editor::BuildGrainSizePanel()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const QString configFile = config && config->ConfigSystem() ? config->ConfigSystem()->GrainConfFile() : QString();
+    if (configFile.isEmpty() || !QFileInfo(configFile).isFile())
+        throw EBorlexError::CreateResFmt(TextConfigFileMissing, {TWVariant(configFile)});
+    try {
+        const TW_MetaClass* cls = TW_ClassRegistry::Current().GetBorlexClass(GrainMainClassNumber);
+        if (!cls || cls->IsStandIn())
+            throw EBorlexError::CreateResFmt(TextTableStructure,
+                                             {TWVariant(FDataType->DisplayNameUILocalized()), TWVariant(GrainResultField)});
+        FGrainMain = TW_Borlex::CreateRoot(*cls);
+        const qsizetype resultField = FTable->TableStructure()->FieldDefs()->FindFieldIndex(GrainResultField);
+        if (resultField < 0)
+            throw EBorlexError::CreateResFmt(TextTableStructure,
+                                             {TWVariant(FDataType->DisplayNameUILocalized()), TWVariant(GrainResultField)});
+        // A measuring point holds one analysis: the first record's.
+        if (FTable->RecordCount() > 0) {
+            const QString text = FTable->GetRecord(0)->GetValue(resultField);
+            if (!text.isEmpty())
+                FGrainMain->LoadFromClassXMLString(text);
+        }
+        FClassPanel = new TBorlexClassEditPanel(FPageArea);
+        FClassPanel->setObjectName(u"GrainSizePanel"_s);
+        static_cast<QVBoxLayout*>(FPageArea->layout())->insertWidget(0, FClassPanel, 1);
+        FClassPanel->SetPropertyPanelWidth(GrainPropertyPanelWidth);
+        if (!IsInEditMode())
+            FClassPanel->PrepareEditOptions(tprop_ShowDisabled);
+        FClassPanel->InitLink(
+            [this](uint16_t notification, uint16_t, TW_Borlex*) {
+                if (notification == fnt_PropertyChange)
+                    SetControlStatus();
+            },
+            false);
+        FClassPanel->InitClassConnection(FGrainMain.get());
+        FClassPanel->SetEditMode(false);
+        FClassPanel->CheckExpandNode(nullptr);
+        FClassPanel->show();
+        FGrainMainBackup = TW_Borlex::CreateRoot(*cls);
+        FGrainMainBackup->AssignClass(FGrainMain.get());
+    } catch (...) {
+        FreeGrainSizePanel();
+        throw;
     }
-    if (wasEditing && !IsReadOnly())
-        SetEditMode(true);
-    else
-        FButtons.value(MesTB_Edit)->setChecked(false);
-    // The buttons follow the page's data type.
-    SetControlStatus();
+}
+
+void TMES_Editor::FreeGrainSizePanel()
+{
+    // The panel lets its analysis go before the analysis and its copy go.
+    if (FClassPanel) {
+        TBorlexClassEditPanel* panel = FClassPanel;
+        FClassPanel = nullptr;
+        panel->ClearClassConnection();
+        delete panel;
+    }
+    FGrainMain.reset();
+    FGrainMainBackup.reset();
+}
+
+void TMES_Editor::SaveGrainSizeResult()
+{
+    if (!FGrainMain || !FGrainMainBackup || !FDataType || !FTable || !FPoster ||
+        FNode.Kind != TMesEditorNode::nk_MesPoint)
+        return;
+    const QString text = FGrainMain->SaveToClassXMLString();
+    if (text == FGrainMainBackup->SaveToClassXMLString())
+        return;
+    const TMesEditorInvType* type = CurrentInvType();
+    if (!type || type->INVIDs.isEmpty())
+        return;
+    TWClass_FieldDefs* fields = FTable->TableStructure()->FieldDefs();
+    const bool isNew = FTable->RecordCount() == 0;
+    TWClass_Record* record = isNew ? FTable->AppendRecord() : FTable->GetRecord(0);
+    try {
+        if (isNew) {
+            // The measuring point's first analysis: named after the point, dated now.
+            const QString invid = type->INVIDs.first();
+            QString name = invid;
+            for (const QString& line : type->INVIDNames)
+                if (line.section(u'\t', 0, 0) == invid && !line.section(u'\t', 1).isEmpty())
+                    name = line.section(u'\t', 1);
+            record->SetValue(MesFld_INVID, invid);
+            record->SetValue(MesFld_SMPNAME, name);
+            record->SetValueDate(MesFld_SMPDATE, Ext_NowDateTime());
+        }
+        if (fields->FindFieldIndex(GrainResultField) >= 0)
+            record->SetValue(GrainResultField, text);
+        if (fields->FindFieldIndex(GrainSoilField) >= 0)
+            record->SetValue(GrainSoilField, FGrainMain->GetPVString(GrainKeyNameProperty));
+        FPoster->Post(*FDataType, *record, isNew, nullptr);
+    } catch (...) {
+        if (isNew)
+            FTable->DeleteRecord(FTable->RecordCount() - 1);
+        throw;
+    }
+    if (!FObjectDetailsINVIDs.contains(record->GetValue(MesFld_INVID)))
+        FObjectDetailsINVIDs.append(record->GetValue(MesFld_INVID));
+    // The copy follows what was written, so that leaving the record again writes nothing.
+    FGrainMainBackup->AssignClass(FGrainMain.get());
 }
 
 std::vector<int> TMES_Editor::ProgramColumns(const TWClass_MeasurementDataType& dataType)
@@ -1252,6 +1386,22 @@ bool TMES_Editor::CanLeaveRecord(bool showMessage, bool onlyWhenEditing)
 {
     if (onlyWhenEditing && !IsInEditMode())
         return true;
+    if (FClassPanel) {
+        try {
+            // A value the frames refuse keeps the user at it; a valid analysis is written.
+            if (!FClassPanel->FrameHandler().CheckValid()) {
+                if (showMessage)
+                    FClassPanel->FrameHandler().ShowValidMsg(true);
+                return false;
+            }
+            SaveGrainSizeResult();
+            return true;
+        } catch (const std::exception& error) {
+            if (showMessage)
+                ApplicationShowException(error);
+            return false;
+        }
+    }
     if (!FGrid)
         return true;
     try {
@@ -1375,7 +1525,7 @@ void TMES_Editor::DoToolButtonClick(QObject* sender)
 void TMES_Editor::BeginEdit()
 {
     TBorlexSpeedButton* edit = FButtons.value(MesTB_Edit);
-    if (!HasMethodData() || IsReadOnly()) {
+    if (!ShowsPageData() || IsReadOnly()) {
         edit->setChecked(false);
         return;
     }
@@ -1398,6 +1548,8 @@ void TMES_Editor::SetEditMode(bool editMode)
             FGrid->EndDataEdit();
         }
     }
+    if (FClassPanel)
+        FClassPanel->SetEditMode(editMode && !IsReadOnly());
     FButtons.value(MesTB_Edit)->setChecked(editMode && !IsReadOnly());
     BindValueExtension();
     SetControlStatus();
@@ -1406,7 +1558,7 @@ void TMES_Editor::SetEditMode(bool editMode)
 
 void TMES_Editor::EndEdit(bool buttonUpEvent)
 {
-    if (!HasMethodData())
+    if (!ShowsPageData())
         return;
     if (CanLeaveRecord(true, !buttonUpEvent)) {
         SetEditMode(false);

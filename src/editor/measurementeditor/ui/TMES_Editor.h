@@ -22,6 +22,7 @@ class QMainWindow;
 class QTabBar;
 class QToolBar;
 class TBorlexCaptionPanel;
+class TBorlexClassEditPanel;
 class TBorlexCxGrid;
 class TBorlexCxTableView;
 class TBorlexFrameHandler;
@@ -39,6 +40,7 @@ class TWClass_MesdataDataType;
 class TWClass_Record;
 class TWClass_Table;
 class TWOM_Elementar;
+class TW_Borlex;
 
 // The tags of the measurement editor's tool buttons.
 enum TMesEditorButton : int32_t
@@ -158,6 +160,10 @@ public:
     // The data types of the pages, in their order.
     const QStringList& PageDataTypes() const { return FPageDataTypes; }
     QString ActiveDataType() const;
+    // The property panel of a page whose data type is one analysis object (grain size) instead of
+    // a grid, and the object it edits; none on a grid's page.
+    TBorlexClassEditPanel* ClassPanel() const { return FClassPanel; }
+    TW_Borlex* GrainMain() const { return FGrainMain.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,6 +181,18 @@ private:
     void PageChangeRequested(int index);
     void InvTypeChanged(int index);
     bool IsReadOnly() const;
+    // A page shows its records: in a grid, or as the analysis object of its property panel.
+    bool ShowsPageData() const;
+    // The page's analysis object read from the measuring point's first record and shown in its
+    // property panel. The object's class lies above the editor: it comes from the class registry.
+    // Raises 5811 without the grain-size configuration file and 1919 when the table has no
+    // "GRZRESULT".
+    void BuildGrainSizePanel();
+    // The analysis written into the measuring point's record (a new one when it has none) when it
+    // differs from the copy taken at the last write; the copy then follows it.
+    void SaveGrainSizeResult();
+    // The property panel, its analysis and the copy freed.
+    void FreeGrainSizePanel();
     void BeginEdit();
     void SetEditMode(bool editMode);
     void EndEdit(bool buttonUpEvent);
@@ -306,6 +324,10 @@ private:
     TWFRM_MesValueExtension* FExtMesValFrame = nullptr;
     std::unique_ptr<TBorlexFrameHandler> FFrameHandler;
     TBorlexMesdataTimeLineRuler* FTimeLineRuler = nullptr;
+    TBorlexClassEditPanel* FClassPanel = nullptr;
+    std::unique_ptr<TW_Borlex> FGrainMain;
+    // The analysis as last read or written: leaving the record writes only what differs from it.
+    std::unique_ptr<TW_Borlex> FGrainMainBackup;
     // Per data type of a page with the ruler: its interval loader and the range it loads.
     QMap<QString, std::shared_ptr<TWClass_MesdataDataType>> FRulerData;
     // The page is loaded again for a new range of its ruler.

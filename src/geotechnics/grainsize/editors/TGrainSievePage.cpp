@@ -37,8 +37,10 @@ void TakeSet(TWClass_GrainFilterSet* target, const QString& name, const std::vec
     TWClass_GrainFilters* filters = target->Filters();
     filters->Clear();
     target->SetFilterSetName(name);
+    // The pan comes last, once: a set that lists it (as the shipped "Standard" does) gets no second.
     for (double diameter : diameters)
-        filters->AddFilter(diameter, 0);
+        if (diameter > 0)
+            filters->AddFilter(diameter, 0);
     filters->AddFilter(0, 0);
 }
 

@@ -1,0 +1,317 @@
+// A sieve analysis entered in the measurement editor the way a user enters it, end to end on
+// each backend: the borehole "B1" with its sample "BP1" made and saved, the sample's measuring
+// point selected and "Measurement data" pressed, the grain-size page's property panel filled key
+// by key (a decimal comma, an initial weight the page refuses, the residues Tab by Tab), the
+// soil's key name and its group after DIN 18196 calculated, saved; the stored analysis read back
+// with the backend's own client and xmllint.
+#include "MeasurementWalk.h"
+
+#include "ButtonEditClick.h"
+#include "DatabaseClientRows.h"
+#include "DatabaseTestServers.h"
+#include "GridTyping.h"
+#include "TBorlexWindowDriver.h"
+#include "TW_GuidePictures.h"
+#include "TW_OutsideTools.h"
+
+#include "editor/measurementeditor/ui/TMES_Editor.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "geotechnics/grainsize/TW_GrainAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainAddon.h"
+#include "geotechnics/ui/TWFRM_GrainChartSetup.h"
+#include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
+#include "geotechnics/ui/TWFRM_GrainMain.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TBorlexTreeView.h"
+#include "schema/ui/TBorlexDataGrid.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace BoreholeWalk;
+using namespace MeasurementWalk;
+using namespace GridTyping;
+
+class GrainSizeEntryTest : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+namespace GrainSizeEntryTestDetail {
+
+template <class F> F* ShownFrame(TBorlexClassEditPanel& panel)
+{
+    for (TBorlexCaptionPanel* caption : panel.FrameHandler().ActivePropertyFrames())
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(caption)))
+            return frame;
+    return nullptr;
+}
+
+// The node of the object in the panel's tree clicked (its parents expanded).
+void ClickPanelNode(TBorlexWindowDriver& driver, TBorlexClassEditPanel& panel, TW_Borlex* object)
+{
+    panel.PropertyTV()->expandAll();
+    QTreeWidgetItem* item = panel.PropertyTV()->SearchNodeByData(object, true);
+    ASSERT_NE(item, nullptr);
+    panel.PropertyTV()->scrollToItem(item);
+    QTest::mouseClick(panel.PropertyTV()->viewport(), Qt::LeftButton, {},
+                      panel.PropertyTV()->visualItemRect(item).center());
+    driver.Settle();
+    ASSERT_EQ(panel.PropertyTV()->currentItem(), item);
+}
+
+// The spin edit's text replaced key by key and the edit left by Tab.
+void TypeAndTab(TBorlexWindowDriver& driver, TBorlexSpinEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    driver.Type(edit->Editor(), text);
+    PressKey(driver, Qt::Key_Tab);
+    driver.Settle();
+}
+
+// The sieve analysis as the client prints it: the result's XML (its lines joined again) and the
+// key name.
+QString ClientText(const TWalkSite& site, const QString& field)
+{
+    return DatabaseClientRows(site.Backend, site.DatabaseFile,
+                              u"SELECT v."_s + field + u" FROM BORLEX_MES_G78TAB01 v"_s, site.Server.Database)
+        .join(u'\n');
+}
+
+// What xmllint finds at the path of the file.
+QString XPath(const QString& file, const QString& path)
+{
+    const TOutsideToolRun run = RunOutsideTool(u"xmllint"_s, {u"--xpath"_s, path, file});
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return run.Output.trimmed();
+}
+
+// The borehole "B1" with its sample "BP1" saved, the grain-size analysis added for samples, the
+// sample's measuring point (in the measuring points' query of samples) selected and "Measurement
+// data" pressed; the editor on the grain-size page (none, with the failure, when it did not come).
+TMES_Editor* OpenSamplePoint(TBorlexWindowDriver& driver, const TWalkSite& site, TWOMDB_MesPoint*& point,
+                             const std::function<void()>& beforeOpening = {})
+{
+    const THabits habits = GermanHabits();
+    if (!SaveNamedBorehole(driver, site, {}, {{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}}, habits, u"B1"_s))
+        return nullptr;
+    TPJO_Database* physical = DatabaseOf(driver, site.DatabasePath());
+    EXPECT_TRUE(physical && AddWaterAnalysis(*physical, u"G78"_s, {}, {u"PRB"_s}));
+    const QStringList sampleRows = PlainRows(site, u"SELECT INVID FROM BORLEX_LOC_BHSAMPLE"_s);
+    EXPECT_EQ(sampleRows.size(), 1);
+    QTreeWidgetItem* projectItem = nullptr;
+    TWOMDB_MesPoints* folder = ExpandedMesPointsFolder(driver, site, projectItem);
+    TWOMDB_MesQuery* sampleQuery = folder ? folder->GetDescMesQuery(u"PRB"_s) : nullptr;
+    EXPECT_NE(sampleQuery, nullptr);
+    if (!physical || sampleRows.size() != 1 || !sampleQuery)
+        return nullptr;
+    driver.ExpandNode(PathOf(ItemOf(projectItem, sampleQuery)));
+    point = sampleQuery->GetMesPointNode(sampleRows.first());
+    EXPECT_NE(point, nullptr);
+    if (!point)
+        return nullptr;
+    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    if (beforeOpening)
+        beforeOpening();
+    driver.ClickCommand(LocalizedString(6210));
+    driver.Settle();
+    TMES_Editor* editor = MeasurementEditor();
+    EXPECT_NE(editor, nullptr) << "the measurement editor opened";
+    if (!editor)
+        return nullptr;
+    const int page = int(editor->PageDataTypes().indexOf(u"G78"_s));
+    EXPECT_GE(page, 0) << editor->PageDataTypes().join(u',').toStdString();
+    if (page >= 0 && editor->ActiveDataType() != u"G78"_s) {
+        QTest::mouseClick(editor->Pages(), Qt::LeftButton, {}, editor->Pages()->tabRect(page).center());
+        driver.Settle();
+    }
+    return page >= 0 ? editor : nullptr;
+}
+
+} // namespace GrainSizeEntryTestDetail
+
+using namespace GrainSizeEntryTestDetail;
+
+// Expected values from the residues, by python3 (tests/fixtures/grainsize/ref/grain.R restates
+// them): 1000 g sieved, 350 g retained down to the 2 mm sieve, so 65 % pass it; sand 0.063-2 mm
+// holds 620 g (62 %), gravel 2-63 mm 350 g (35 %), the fines 30 g; d60 = 1.6 mm, d10 = 0.165 mm
+// give U = 9.6970, a poorly graded sand with at most 5 % fines: "SI".
+TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, GetParam(), site));
+    TWOMDB_MesPoint* point = nullptr;
+    TMES_Editor* editor = OpenSamplePoint(driver, site, point);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->ActiveDataType(), u"G78"_s);
+    EXPECT_EQ(editor->Grid(), nullptr) << "the analysis is no grid";
+    TBorlexClassEditPanel* panel = editor->ClassPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* grain = dynamic_cast<TWClass_GrainMain*>(editor->GrainMain());
+    ASSERT_NE(grain, nullptr);
+    ClickEditorButton(driver, *editor, MesTB_Edit);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The analysis: a sieve analysis.
+    ClickPanelNode(driver, *panel, grain);
+    ASSERT_FALSE(HasFatalFailure());
+    TWFRM_GrainMain* mainFrame = ShownFrame<TWFRM_GrainMain>(*panel);
+    ASSERT_NE(mainFrame, nullptr);
+    driver.Choose(mainFrame->DdlAnalysisType(), LocalizedString(5794));
+    driver.Settle();
+    ASSERT_EQ(grain->AnalysisType(), an_Filter);
+
+    // Its sieves: the set, the dry weight, an initial weight above it refused, then the residues.
+    ClickPanelNode(driver, *panel, grain->FilterAnalysis());
+    ASSERT_FALSE(HasFatalFailure());
+    auto* sieveFrame = ShownFrame<TWFRM_GrainFilterAnalysis>(*panel);
+    ASSERT_NE(sieveFrame, nullptr);
+    driver.Choose(sieveFrame->DdlFilterSets(), u"Standard"_s);
+    driver.Settle();
+    TWClass_GrainFilterAnalysis* sieves = grain->FilterAnalysis();
+    ASSERT_EQ(sieves->Filters()->Count(), 12) << "eleven sieves and the pan";
+    TypeAndTab(driver, sieveFrame->TbxProbeWeight(), u"1000,0"_s);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropProbeWeight), 1000);
+    const double storedNet = sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight);
+    QString refusal;
+    driver.OnMessageBox([&refusal](const QString& text) { refusal = text; });
+    TypeAndTab(driver, sieveFrame->TbxNetWeight(), u"1200"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal.simplified(), LocalizedStringFmt(11461, {u"1200"_s, u"1000"_s}).simplified());
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), storedNet);
+    EXPECT_DOUBLE_EQ(sieveFrame->TbxNetWeight()->Value(), storedNet) << "the stored value is shown again";
+    TypeAndTab(driver, sieveFrame->TbxNetWeight(), u"1000"_s);
+    EXPECT_DOUBLE_EQ(sieves->Value(TWClass_GrainFilterAnalysis::PropNetWeight), 1000);
+    TBorlexDataGrid* grid = sieveFrame->Grid();
+    ASSERT_NE(grid, nullptr);
+    driver.Activate(grid);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    driver.Settle();
+    const QStringList residues{u"0"_s,   u"0"_s,   u"50,0"_s, u"80"_s, u"100"_s, u"120"_s,
+                               u"150"_s, u"200"_s, u"150"_s,  u"80"_s, u"40"_s,  u"30"_s};
+    // Each residue left by Tab, then Tab on through the row's computed cells to the next residue.
+    for (int row = 0; row < residues.size(); ++row) {
+        SCOPED_TRACE(residues[row].toStdString());
+        ASSERT_EQ(grid->currentIndex().row(), row);
+        ASSERT_EQ(grid->currentIndex().column(), 1);
+        TypeKeys(driver, residues[row]);
+        for (int step = 0; step < 8; ++step) {
+            PressKey(driver, Qt::Key_Tab);
+            driver.Settle();
+            if (grid->currentIndex().row() != row && grid->currentIndex().column() == 1)
+                break;
+        }
+    }
+    const double expected[] = {0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40, 30};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_DOUBLE_EQ(sieves->Filters()->Item(i)->Value(TWClass_GrainFilter::PropRemainder), expected[i])
+            << "sieve " << i;
+    EXPECT_DOUBLE_EQ(sieves->Filters()->Item(5)->Value(TWClass_GrainFilter::PropPassPercent), 65);
+
+    // The rule of the key name, then the group after DIN 18196 and the key name calculated.
+    ClickPanelNode(driver, *panel, grain->GrainChartSetup());
+    ASSERT_FALSE(HasFatalFailure());
+    auto* setupFrame = ShownFrame<TWFRM_GrainChartSetup>(*panel);
+    ASSERT_NE(setupFrame, nullptr);
+    driver.Choose(setupFrame->DdlRegulation(), u"T/U/S/G/X"_s);
+    driver.Settle();
+    ClickPanelNode(driver, *panel, grain->GrainAddon());
+    ASSERT_FALSE(HasFatalFailure());
+    auto* addonFrame = ShownFrame<TWFRM_GrainAddon>(*panel);
+    ASSERT_NE(addonFrame, nullptr);
+    ClickEditButton(*addonFrame->TbxDIN18196());
+    driver.Settle();
+    EXPECT_EQ(addonFrame->TbxDIN18196()->text(), u"SI"_s);
+    ClickPanelNode(driver, *panel, grain);
+    ASSERT_FALSE(HasFatalFailure());
+    mainFrame = ShownFrame<TWFRM_GrainMain>(*panel);
+    ASSERT_NE(mainFrame, nullptr);
+    ClickEditButton(*mainFrame->TbxRates());
+    driver.Settle();
+    EXPECT_EQ(mainFrame->TbxRates()->text(), u"S*(62%),g*(35%)"_s);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    if (site.Backend == TTestBackend::SQLite)
+        EXPECT_FALSE(SaveGuidePicture(u"grain-size-measurement-editor.png"_s, driver.Window()).isEmpty());
+
+    // What the database holds, as the backend's client and xmllint read it.
+    EXPECT_EQ(ClientText(site, u"GRZSOIL"_s), u"S*(62%),g*(35%)"_s);
+    // The first analysis of the point is a new sample named as the point's node.
+    EXPECT_EQ(PlainRows(site, u"SELECT r.SMPNAME FROM BORLEX_MES_MESREG r WHERE r.DAT_TYPE = 'G78'"_s),
+              QStringList{point->GetUserClassName()});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString xmlFile = dir.filePath(u"result.xml"_s);
+    {
+        QFile out(xmlFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(ClientText(site, u"GRZRESULT"_s).toUtf8());
+    }
+    // Class XML names properties by number: the derived values' 9 is the group after DIN 18196, a
+    // sieve's 5 its mesh and 4 its passing, of the sieve analysis (child 9 of the analysis).
+    EXPECT_EQ(XPath(xmlFile, u"string(/BorlexClass/GrainMain/GrainAddon/@P09ST)"_s), u"SI"_s);
+    EXPECT_EQ(XPath(xmlFile, u"string(/BorlexClass/GrainMain/GrainFilterAnalysis[@ID='9']"
+                             u"//GrainFilter[@P05FL='2']/@P04FL)"_s),
+              u"65"_s);
+
+    // Leaving the record again writes nothing: the row keeps what another client wrote since.
+    DatabaseClientRows(site.Backend, site.DatabaseFile,
+                       u"UPDATE BORLEX_MES_G78TAB01 SET GRZSOIL = 'elsewhere'"_s, site.Server.Database);
+    ClickEditorButton(driver, *editor, MesTB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ClientText(site, u"GRZSOIL"_s), u"elsewhere"_s);
+    CloseMeasurementEditor(driver);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GrainSizeEntryTest);
+
+// Without the grain-size configuration the page names the missing file; no panel, nothing to edit.
+TEST(GrainSizeEntry, WithoutTheConfigurationFileThePageNamesIt)
+{
+    const THabits habits = GermanHabits();
+    THabitsScope scope(habits);
+    TBorlexWindowDriver driver;
+    TWalkSite site;
+    ASSERT_TRUE(StartOn(driver, TTestBackend::SQLite, site));
+    const QString configFile = BorlexConfig()->ConfigSystem()->GrainConfFile();
+    QStringList lines;
+    TWOMDB_MesPoint* point = nullptr;
+    TMES_Editor* editor = OpenSamplePoint(driver, site, point, [&] {
+        ASSERT_TRUE(QFile::remove(configFile)) << configFile.toStdString();
+        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    });
+    ASSERT_NE(editor, nullptr);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.contains(LocalizedStringFmt(5811, {configFile}))) << lines.join(u" | "_s).toStdString();
+    EXPECT_EQ(editor->ClassPanel(), nullptr);
+    EXPECT_EQ(editor->GrainMain(), nullptr);
+    EXPECT_FALSE(editor->Button(MesTB_Edit)->isEnabled());
+    EXPECT_TRUE(PlainRows(site, u"SELECT SMPID FROM BORLEX_MES_MESREG"_s).isEmpty());
+    CloseMeasurementEditor(driver);
+}
