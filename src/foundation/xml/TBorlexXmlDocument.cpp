@@ -171,6 +171,46 @@ QByteArray TBorlexXmlDocument::ToBytes() const
     return QByteArray(reinterpret_cast<const char*>(buffer), size);
 }
 
+std::unique_ptr<TBorlexXmlDocument> TBorlexXmlDocument::Parse(const QByteArray& bytes)
+{
+    using namespace TBorlexXmlDocumentDetail;
+    TMessageScope messages;
+    if (bytes.size() > MaxParseBytes)
+        messages.Raise("The document is larger than 16 MiB.");
+    // No encoding given: libxml2 follows the declaration, so the texts arrive as they were meant.
+    xmlDocPtr doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), "answer.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOWARNING);
+    if (!doc || !xmlDocGetRootElement(doc)) {
+        xmlFreeDoc(doc);
+        messages.Raise("The document is no well-formed XML.");
+    }
+    return std::unique_ptr<TBorlexXmlDocument>(new TBorlexXmlDocument(doc));
+}
+
+QList<QStringList> TBorlexXmlDocument::RowTexts(const char* rowName, const char* fieldName) const
+{
+    QList<QStringList> rows;
+    const xmlNode* root = xmlDocGetRootElement(FDoc);
+    if (!root)
+        return rows;
+    const auto isElement = [](const xmlNode* node, const char* name) {
+        return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+    };
+    for (const xmlNode* row = root->children; row; row = row->next) {
+        if (!isElement(row, rowName))
+            continue;
+        QStringList fields;
+        for (const xmlNode* field = row->children; field; field = field->next) {
+            if (!isElement(field, fieldName))
+                continue;
+            const xml_char_unique_ptr text(xmlNodeGetContent(field));
+            fields.append(text ? QString::fromUtf8(reinterpret_cast<const char*>(text.get())) : QString());
+        }
+        rows.append(fields);
+    }
+    return rows;
+}
+
 struct TBorlexXslStylesheet::TImpl
 {
     xslt_stylesheet_unique_ptr Sheet;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +20,16 @@ public:
     TBorlexXmlDocument(const TBorlexXmlDocument&) = delete;
     TBorlexXmlDocument& operator=(const TBorlexXmlDocument&) = delete;
 
+    // Outside documents larger than this are refused before parsing.
+    static constexpr qsizetype MaxParseBytes = qsizetype(16) * 1024 * 1024;
+    // An outside document read in the encoding it declares (UTF-8 without a declaration), without
+    // network access, without loading a DTD and without substituting entities. Raises EBorlexError
+    // with the parser's messages for text that is no well-formed XML or is over MaxParseBytes.
+    static std::unique_ptr<TBorlexXmlDocument> Parse(const QByteArray& bytes);
+    // For each child element `rowName` of the document element, the texts of its child elements
+    // `fieldName` in their order: a table read by position.
+    QList<QStringList> RowTexts(const char* rowName, const char* fieldName) const;
+
     // The document element; a second call replaces nothing and answers the first.
     _xmlNode* AddRoot(const QString& name);
     static _xmlNode* AddChild(_xmlNode* parent, const QString& name);
@@ -32,6 +44,7 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    explicit TBorlexXmlDocument(_xmlDoc* parsed) : FDoc(parsed) {}
     _xmlDoc* FDoc = nullptr;
 };
 
