@@ -2,6 +2,7 @@
 // run button, user-defined publications with their messages, the one that closes the database,
 // and the automation start of the shapefile method; on SQLite and PostgreSQL.
 #include "ButtonHintCheck.h"
+#include "PublishWalkSteps.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -84,55 +85,6 @@ void RefreshPublications(TBorlexWindowDriver& driver)
     driver.ExpandNode(node);
 }
 
-QStringList ChildOfKind(TBorlexWindowDriver& driver, const QStringList& path,
-                        const std::function<bool(const TW_Borlex*)>& test)
-{
-    QTreeWidgetItem* item = driver.ExpandNode(path);
-    for (int i = 0; item && i < item->childCount(); ++i)
-        if (test(TBorlexTreeView::NodeData(item->child(i))))
-            return path + QStringList{item->child(i)->text(0)};
-    ADD_FAILURE() << "no such child below " << path.join(u'/').toStdString();
-    return path;
-}
-
-// The query node of the project's objects ("all objects").
-QStringList QueryNode(TBorlexWindowDriver& driver)
-{
-    const QStringList objects =
-        ChildOfKind(driver, {u"Databases"_s, SiteName, u"Pit 7"_s}, [](const TW_Borlex* node) {
-            return dynamic_cast<const TWOMDB_Objects*>(node) != nullptr;
-        });
-    return ChildOfKind(driver, objects, [](const TW_Borlex* node) {
-        return dynamic_cast<const TWOMDB_ObjectQuery*>(node) != nullptr;
-    });
-}
-
-QStringList ListCaptions(const QListWidget& list)
-{
-    QStringList captions;
-    for (int i = 0; i < list.count(); ++i)
-        captions.append(list.item(i)->text());
-    return captions;
-}
-
-void ClickMethod(TBorlexWindowDriver& driver, QListWidget& list, const QString& caption)
-{
-    const QList<QListWidgetItem*> found = list.findItems(caption, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << caption.toStdString();
-    list.scrollToItem(found.first());
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-    driver.Settle();
-    ASSERT_EQ(list.currentItem(), found.first());
-}
-
-template <class F> F* ShownFrame(TMeth_Publication& window)
-{
-    for (TW3PropertyFrame* frame : window.EditPanel()->FrameHandler().ActiveFrames())
-        if (auto* found = dynamic_cast<F*>(frame))
-            return found;
-    return nullptr;
-}
-
 // The built-in methods in the order of the table of set-up, by caption text.
 const uint16_t TableOrder[] = {5359, 7206, 2374, 5754, 7716, 8386, 5703, 5416, 2796, 4294, 8381};
 
@@ -143,6 +95,7 @@ class PublishWindow : public ::testing::TestWithParam<TTestBackend>
 } // namespace PublishWindowTestDetail
 
 using namespace PublishWindowTestDetail;
+using namespace PublishWalkSteps;
 
 TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublicationClosesTheDatabase)
 {
@@ -156,7 +109,7 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
     WritePublication(u"Close run"_s, true);
     RefreshPublications(driver);
 
-    const QStringList query = QueryNode(driver);
+    const QStringList query = QueryNode(driver, SiteName, u"Pit 7"_s);
     // Started from outside with an automation text, the window runs what it names and closes by
     // itself once the program is idle.
     auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(driver.Node(query)));

@@ -4,6 +4,7 @@
 // nothing is written and the document is reset, confirmed the report is written (read back by
 // python3-odf) and said so. A template that does not open says why and leaves the page usable.
 #include "BorlexTestSupport.h"
+#include "ReportTestDocuments.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_OutsideTools.h"
 
@@ -39,48 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace DatabaseReportFrameTestDetail {
-
-// A text document written by python3's zipfile as an office suite writes one: "mimetype" first
-// and stored, then the content.
-QString WriteTemplate(const QString& folder, const QString& name, const QString& paragraph)
-{
-    const QString file = QDir(folder).filePath(name);
-    const QString content =
-        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
-        "<office:automatic-styles><style:style style:name=\"P1\" style:family=\"paragraph\"/>"
-        "</office:automatic-styles><office:body><office:text><text:p text:style-name=\"P1\">"_s +
-        paragraph + u"</text:p></office:text></office:body></office:document-content>"_s;
-    const TOutsideToolRun run = RunSystemPython(
-        u"import sys, zipfile\n"
-        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-        "    z.writestr(zipfile.ZipInfo('mimetype'), 'application/vnd.oasis.opendocument.text')\n"
-        "    z.writestr('META-INF/manifest.xml', '<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
-        "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
-        "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
-        "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
-        "</manifest:manifest>')\n"
-        "    z.writestr('content.xml', sys.argv[2])\n"_s,
-        {file, content});
-    EXPECT_TRUE(OutsideToolSucceeded(run));
-    return file;
-}
-
-// The text of a written document as python3-odf reads it.
-QString DocumentText(const QString& file)
-{
-    const TOutsideToolRun run = RunSystemPython(u"import sys\n"
-                                                "from odf.opendocument import load\n"
-                                                "from odf import teletype, text\n"
-                                                "doc = load(sys.argv[1])\n"
-                                                "for p in doc.getElementsByType(text.P):\n"
-                                                "    print(teletype.extractText(p))\n"_s,
-                                                {file});
-    EXPECT_TRUE(OutsideToolSucceeded(run));
-    return run.Output.trimmed();
-}
 
 // The program started with a German user's habits; the page of a new report method shown as the
 // publish window shows a method's page, and a run button that runs the method as its does.
@@ -159,6 +118,7 @@ private:
 } // namespace DatabaseReportFrameTestDetail
 
 using namespace DatabaseReportFrameTestDetail;
+using namespace ReportTestDocuments;
 
 TEST_F(DatabaseReportFrame, TheDatabaseNodesListMakesTheReportMethodWithItsPage)
 {
