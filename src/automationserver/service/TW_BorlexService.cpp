@@ -1,14 +1,19 @@
 #include "automationserver/service/TW_BorlexService.h"
 
+#include "automationserver/hooks/IBorlexServiceCore.h"
 #include "automationserver/service/TW_BorlexConfigWebSite.h"
 #include "automationserver/service/TW_BorlexConfigWebSites.h"
 #include "automationserver/service/TW_HTTP_JScriptSettings.h"
 #include "automationserver/service/TW_HTTP_Server.h"
 #include "automationserver/service/TW_HTTP_ServerConfig.h"
 #include "automationserver/service/TW_HTTP_Templates.h"
+#include "database/model/TW_BorlexApplication.h"
 #include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "help/TW_BorlexHelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,7 +27,25 @@ BORLEX_CLASS_IMPL(TWClass_BorlexService, TW_Borlex)
 
 namespace TWBorlexServiceDetail {
 std::atomic<TWClass_BorlexService*> Root{nullptr};
+std::atomic<bool> CoreStarted{false};
+// What the core start made, so that a failure and the stop free exactly that.
+bool ConfigMade = false;
+bool ApplicationMade = false;
+bool LibraryLoadStarted = false;
+
+void FreeCoreParts()
+{
+    if (LibraryLoadStarted)
+        IBorlexServiceCore::Current().FreeSystemLibrary();
+    LibraryLoadStarted = false;
+    if (ApplicationMade)
+        FreeBorlexApplication();
+    ApplicationMade = false;
+    if (ConfigMade)
+        FreeConfiguration();
+    ConfigMade = false;
 }
+} // namespace TWBorlexServiceDetail
 
 TWClass_BorlexService* BorlexServiceRoot()
 {
@@ -129,4 +152,47 @@ void TWClass_BorlexService::SaveAllConfig()
     TWClass_HTTP_Server* server = HTTP_Server();
     if (server && server->ServerConfig() && server->ServerConfig()->JScriptSettings())
         server->ServerConfig()->JScriptSettings()->Templates()->SaveBorlexClassToFile(ConfigFileName_Templates());
+}
+
+void TWClass_BorlexService::Start_BorlexCore()
+{
+    using namespace TWBorlexServiceDetail;
+    if (CoreStarted.load())
+        return;
+    try {
+        TBorlexConfigFolders folders;
+        folders.ProgramFileFolder = QFileInfo(ServiceBaseName()).absolutePath() + u'/';
+        CreateConfiguration(folders);
+        ConfigMade = true;
+        CreateBorlexApplication();
+        ApplicationMade = true;
+        LibraryLoadStarted = true;
+        IBorlexServiceCore::Current().LoadSystemLibrary(BorlexConfig()->ConfigSystem()->SyslibFolder());
+    } catch (...) {
+        FreeCoreParts();
+        throw;
+    }
+    CoreStarted.store(true);
+    InitHelpHelper();
+}
+
+void TWClass_BorlexService::Stop_BorlexCore()
+{
+    using namespace TWBorlexServiceDetail;
+    if (!CoreStarted.load())
+        return;
+    DoneHelpHelper();
+    CoreStarted.store(false);
+    FreeCoreParts();
+}
+
+void TWClass_BorlexService::Reload_BorlexCore()
+{
+    Stop_BorlexCore();
+    Start_BorlexCore();
+}
+
+bool TWClass_BorlexService::WasInitialize()
+{
+    return TWBorlexServiceDetail::CoreStarted.load();
 }

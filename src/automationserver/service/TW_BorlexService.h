@@ -51,6 +51,16 @@ class TWClass_BorlexService : public TW_Borlex
     // The tree to the ".cfg" and the templates to the ".templates", each saved atomically.
     void SaveAllConfig();
 
+    // Starts the model without a main window: the configuration root of the executable's folder,
+    // the application root, the system library, the flag, the help. A failing step frees what
+    // the earlier ones made and raises.
+    void Start_BorlexCore();
+    // Frees in the reverse order; nothing happens when the core is not started.
+    void Stop_BorlexCore();
+    void Reload_BorlexCore();
+    // The process-wide flag the core start sets and the stop clears.
+    static bool WasInitialize();
+
 private:
     QString FMyExeName;
 };
