@@ -1,6 +1,9 @@
 #include "automationserver/service/TW_BorlexService.h"
 
 #include "automationserver/hooks/IBorlexServiceCore.h"
+#include "automationserver/service/BorlexServiceConsts.h"
+#include "automationserver/service/TW_HTTP_ServerErrorStack.h"
+#include "automationserver/service/TW_HTTP_ServerInfo.h"
 #include "automationserver/service/TW_BorlexConfigWebSite.h"
 #include "automationserver/service/TW_BorlexConfigWebSites.h"
 #include "automationserver/service/TW_HTTP_JScriptSettings.h"
@@ -13,12 +16,17 @@
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/text/Ext_Dates.h"
 #include "help/TW_BorlexHelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <QMutexLocker>
+#include <QStringList>
+
+#include <algorithm>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -195,4 +203,55 @@ void TWClass_BorlexService::Reload_BorlexCore()
 bool TWClass_BorlexService::WasInitialize()
 {
     return TWBorlexServiceDetail::CoreStarted.load();
+}
+
+QByteArray TWClass_BorlexService::ExecuteAdminCommand(const QString& command)
+{
+    // "Unknown administration command: %s"
+    constexpr uint16_t TextUnknownCommand = 12350;
+    const auto known = std::find_if(std::begin(ServerAdminCommands), std::end(ServerAdminCommands),
+                                    [&](const TServerAdminCommand& row) {
+                                        return command.compare(QString::fromUtf16(row.Cmd), Qt::CaseInsensitive) == 0;
+                                    });
+    if (known == std::end(ServerAdminCommands))
+        throw EBorlexError::CreateResFmt(TextUnknownCommand, {command});
+    const QString cmd = QString::fromUtf16(known->Cmd);
+    TWClass_HTTP_Server* server = HTTP_Server();
+    const QByteArray ok = QByteArrayLiteral("OK");
+    if (cmd == u"STARTUPTIME")
+        return Ext_DateTimeToStrMs(FStartupTime).toUtf8();
+    if (cmd == u"STOP_HTTP" || cmd == u"START_HTTP") {
+        if (server)
+            server->SetHTTPActive(cmd == u"START_HTTP");
+        return ok;
+    }
+    if (cmd == u"RELOADCONFIG") {
+        ReadBorlexServiceConfig();
+        return ok;
+    }
+    if (cmd == u"GET_HTTPSTATE")
+        return server && server->HTTPActive() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    if (cmd == u"GET_BORLEX_INI")
+        return WasInitialize() && BorlexConfig() ? BorlexConfig()->BorlexIniFileName().toUtf8() : QByteArray();
+    if (cmd == u"GET_BORLEXSERVICE_EXE")
+        return (FMyExeName.isEmpty() ? QCoreApplication::applicationFilePath() : FMyExeName).toUtf8();
+    if (cmd == u"GET_HTTPSERVERINFOOBJECT" || cmd == u"GET_ServiceMessages") {
+        if (!server)
+            return QByteArray();
+        // The statistics and the error stack change under the server's lock.
+        const QMutexLocker locker(&server->HTTPServerLock());
+        TW_Borlex* object = cmd == u"GET_ServiceMessages" ? static_cast<TW_Borlex*>(server->ServerErrorStack())
+                                                          : static_cast<TW_Borlex*>(server->ServerInfo());
+        return object ? object->SaveToBytes() : QByteArray();
+    }
+    // GET_DatabaseList
+    QStringList aliases;
+    TWClass_BorlexConfigWebSites* sites =
+        server && server->ServerConfig() ? server->ServerConfig()->ConfigWebSites() : nullptr;
+    for (qsizetype i = 0; sites && i < sites->Count(); ++i) {
+        const TWClass_BorlexConfigWebSite* site = sites->Item(i);
+        if (site && !site->DBAlias().isEmpty() && !aliases.contains(site->DBAlias(), Qt::CaseInsensitive))
+            aliases.append(site->DBAlias());
+    }
+    return aliases.join(u';').toUtf8();
 }
