@@ -72,6 +72,10 @@ void TWClass_HTTP_RequestManager::DeleteCacheFile(const TCacheItemBase& item)
 void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request, TBorlexWebResponse& response,
                                                 TBorlexHTTPRequestType requestType)
 {
+    if (const TWClass_HTTP_Server* server = EffectiveServer(); server && !server->HTTPActive()) {
+        response.StatusCode = 503;
+        return;
+    }
     // The hash is the worker's; a page from the cache needs no worker made for it.
     const int32_t hash = TWClass_HTTP_RequestWorker::RequestHashOf(request);
     if (hash != -1) {

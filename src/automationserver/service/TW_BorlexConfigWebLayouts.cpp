@@ -2,6 +2,7 @@
 
 #include "automationserver/service/TW_BorlexConfigWebLayout.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 
 #include <QDir>
@@ -10,6 +11,18 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_BorlexConfigWebLayouts, TW_Borlex)
+
+namespace TWBorlexConfigWebLayoutsDetail {
+constinit TBorlexFunctionHook<TWebLayoutFolderDialogHook> FolderDialogHook(u"WebLayoutFolderDialog");
+const TBorlexHookRegistration FolderDialogHookRegistered(FolderDialogHook);
+// "Folder"
+constexpr uint16_t TextFolder = 1658;
+} // namespace TWBorlexConfigWebLayoutsDetail
+
+TWebLayoutFolderDialogHook SetWebLayoutFolderDialogHook(TWebLayoutFolderDialogHook hook)
+{
+    return TWBorlexConfigWebLayoutsDetail::FolderDialogHook.Install(std::move(hook));
+}
 
 void TWClass_BorlexConfigWebLayouts::InitProperties()
 {
@@ -65,9 +78,16 @@ TWClass_BorlexConfigWebLayout* TWClass_BorlexConfigWebLayouts::ByURLName(const Q
 qsizetype TWClass_BorlexConfigWebLayouts::ImportFolder(const QString& folder)
 {
     qsizetype added = 0;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    const QDir dir(folder);
+    const QString inside = dir.canonicalPath() + u'/';
+    if (inside.size() == 1)
+        return 0;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
         if (file.suffix().compare(u"WLO"_s, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString target = file.canonicalFilePath();
+        if (!target.startsWith(inside) || target.indexOf(u'/', inside.size()) >= 0)
             continue;
         TWClass_BorlexConfigWebLayout* layout = AddItem();
         layout->SetURLName(file.completeBaseName());
@@ -75,4 +95,15 @@ qsizetype TWClass_BorlexConfigWebLayouts::ImportFolder(const QString& folder)
         ++added;
     }
     return added;
+}
+
+bool TWClass_BorlexConfigWebLayouts::ImportCollectionClass()
+{
+    const TWebLayoutFolderDialogHook& dialog = TWBorlexConfigWebLayoutsDetail::FolderDialogHook.Current();
+    QString folder;
+    if (!dialog || !dialog(LocalizedString(TWBorlexConfigWebLayoutsDetail::TextFolder), folder))
+        return false;
+    ImportFolder(folder);
+    TreeViewUI_RefreshChildNodes(false);
+    return true;
 }

@@ -1,19 +1,32 @@
 #include "automationserver/service/TW_BorlexService.h"
 
+#include "automationserver/hooks/IBorlexServiceCore.h"
+#include "automationserver/service/BorlexServiceConsts.h"
+#include "automationserver/service/TW_HTTP_ServerErrorStack.h"
+#include "automationserver/service/TW_HTTP_ServerInfo.h"
 #include "automationserver/service/TW_BorlexConfigWebSite.h"
 #include "automationserver/service/TW_BorlexConfigWebSites.h"
 #include "automationserver/service/TW_HTTP_JScriptSettings.h"
 #include "automationserver/service/TW_HTTP_Server.h"
 #include "automationserver/service/TW_HTTP_ServerConfig.h"
 #include "automationserver/service/TW_HTTP_Templates.h"
+#include "database/model/TW_BorlexApplication.h"
 #include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/text/Ext_Dates.h"
+#include "help/TW_BorlexHelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <QMutexLocker>
+#include <QStringList>
+
+#include <algorithm>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +35,25 @@ BORLEX_CLASS_IMPL(TWClass_BorlexService, TW_Borlex)
 
 namespace TWBorlexServiceDetail {
 std::atomic<TWClass_BorlexService*> Root{nullptr};
+std::atomic<bool> CoreStarted{false};
+// What the core start made, so that a failure and the stop free exactly that.
+bool ConfigMade = false;
+bool ApplicationMade = false;
+bool LibraryLoadStarted = false;
+
+void FreeCoreParts()
+{
+    if (LibraryLoadStarted)
+        IBorlexServiceCore::Current().FreeSystemLibrary();
+    LibraryLoadStarted = false;
+    if (ApplicationMade)
+        FreeBorlexApplication();
+    ApplicationMade = false;
+    if (ConfigMade)
+        FreeConfiguration();
+    ConfigMade = false;
 }
+} // namespace TWBorlexServiceDetail
 
 TWClass_BorlexService* BorlexServiceRoot()
 {
@@ -129,4 +160,98 @@ void TWClass_BorlexService::SaveAllConfig()
     TWClass_HTTP_Server* server = HTTP_Server();
     if (server && server->ServerConfig() && server->ServerConfig()->JScriptSettings())
         server->ServerConfig()->JScriptSettings()->Templates()->SaveBorlexClassToFile(ConfigFileName_Templates());
+}
+
+void TWClass_BorlexService::Start_BorlexCore()
+{
+    using namespace TWBorlexServiceDetail;
+    if (CoreStarted.load())
+        return;
+    try {
+        TBorlexConfigFolders folders;
+        folders.ProgramFileFolder = QFileInfo(ServiceBaseName()).absolutePath() + u'/';
+        CreateConfiguration(folders);
+        ConfigMade = true;
+        CreateBorlexApplication();
+        ApplicationMade = true;
+        LibraryLoadStarted = true;
+        IBorlexServiceCore::Current().LoadSystemLibrary(BorlexConfig()->ConfigSystem()->SyslibFolder());
+    } catch (...) {
+        FreeCoreParts();
+        throw;
+    }
+    CoreStarted.store(true);
+    InitHelpHelper();
+}
+
+void TWClass_BorlexService::Stop_BorlexCore()
+{
+    using namespace TWBorlexServiceDetail;
+    if (!CoreStarted.load())
+        return;
+    DoneHelpHelper();
+    CoreStarted.store(false);
+    FreeCoreParts();
+}
+
+void TWClass_BorlexService::Reload_BorlexCore()
+{
+    Stop_BorlexCore();
+    Start_BorlexCore();
+}
+
+bool TWClass_BorlexService::WasInitialize()
+{
+    return TWBorlexServiceDetail::CoreStarted.load();
+}
+
+QByteArray TWClass_BorlexService::ExecuteAdminCommand(const QString& command)
+{
+    // "Unknown administration command: %s"
+    constexpr uint16_t TextUnknownCommand = 12350;
+    const auto known = std::find_if(std::begin(ServerAdminCommands), std::end(ServerAdminCommands),
+                                    [&](const TServerAdminCommand& row) {
+                                        return command.compare(QString::fromUtf16(row.Cmd), Qt::CaseInsensitive) == 0;
+                                    });
+    if (known == std::end(ServerAdminCommands))
+        throw EBorlexError::CreateResFmt(TextUnknownCommand, {command});
+    const QString cmd = QString::fromUtf16(known->Cmd);
+    TWClass_HTTP_Server* server = HTTP_Server();
+    const QByteArray ok = QByteArrayLiteral("OK");
+    if (cmd == u"STARTUPTIME")
+        return Ext_DateTimeToStrMs(FStartupTime).toUtf8();
+    if (cmd == u"STOP_HTTP" || cmd == u"START_HTTP") {
+        if (server)
+            server->SetHTTPActive(cmd == u"START_HTTP");
+        return ok;
+    }
+    if (cmd == u"RELOADCONFIG") {
+        ReadBorlexServiceConfig();
+        return ok;
+    }
+    if (cmd == u"GET_HTTPSTATE")
+        return server && server->HTTPActive() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    if (cmd == u"GET_BORLEX_INI")
+        return WasInitialize() && BorlexConfig() ? BorlexConfig()->BorlexIniFileName().toUtf8() : QByteArray();
+    if (cmd == u"GET_BORLEXSERVICE_EXE")
+        return (FMyExeName.isEmpty() ? QCoreApplication::applicationFilePath() : FMyExeName).toUtf8();
+    if (cmd == u"GET_HTTPSERVERINFOOBJECT" || cmd == u"GET_ServiceMessages") {
+        if (!server)
+            return QByteArray();
+        // The statistics and the error stack change under the server's lock.
+        const QMutexLocker locker(&server->HTTPServerLock());
+        TW_Borlex* object = cmd == u"GET_ServiceMessages" ? static_cast<TW_Borlex*>(server->ServerErrorStack())
+                                                          : static_cast<TW_Borlex*>(server->ServerInfo());
+        return object ? object->SaveToBytes() : QByteArray();
+    }
+    // GET_DatabaseList
+    QStringList aliases;
+    TWClass_BorlexConfigWebSites* sites =
+        server && server->ServerConfig() ? server->ServerConfig()->ConfigWebSites() : nullptr;
+    for (qsizetype i = 0; sites && i < sites->Count(); ++i) {
+        const TWClass_BorlexConfigWebSite* site = sites->Item(i);
+        if (site && !site->DBAlias().isEmpty() && !aliases.contains(site->DBAlias(), Qt::CaseInsensitive))
+            aliases.append(site->DBAlias());
+    }
+    return aliases.join(u';').toUtf8();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/Ext_Dates.h"
+
+#include <QByteArray>
 
 #include <cstdint>
 
@@ -51,8 +54,29 @@ class TWClass_BorlexService : public TW_Borlex
     // The tree to the ".cfg" and the templates to the ".templates", each saved atomically.
     void SaveAllConfig();
 
+    // Starts the model without a main window: the configuration root of the executable's folder,
+    // the application root, the system library, the flag, the help. A failing step frees what
+    // the earlier ones made and raises.
+    void Start_BorlexCore();
+    // Frees in the reverse order; nothing happens when the core is not started.
+    void Stop_BorlexCore();
+    void Reload_BorlexCore();
+    // The process-wide flag the core start sets and the stop clears.
+    static bool WasInitialize();
+
+    // The answer of an administration command of ServerAdminCommands (letter case ignored):
+    // "STARTUPTIME" the time the root was made; "STOP_HTTP" and "START_HTTP" switch the server
+    // and answer "OK"; "RELOADCONFIG" reads the configuration again ("OK"); "GET_HTTPSTATE" "1"
+    // while the server answers, else "0"; "GET_BORLEX_INI" the main INI file of the started core
+    // (empty without); "GET_BORLEXSERVICE_EXE" the executable; "GET_HTTPSERVERINFOOBJECT" and
+    // "GET_ServiceMessages" the object streams of the statistics and of the error stack;
+    // "GET_DatabaseList" the sites' database aliases, each once, joined by ";". Another command
+    // raises 8160 with it.
+    QByteArray ExecuteAdminCommand(const QString& command);
+
 private:
     QString FMyExeName;
+    double FStartupTime = Ext_NowDateTime();
 };
 
 // The service root of this process; none in the desktop program.

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,10 @@ class TWClass_HTTP_Server : public TW_Borlex
     TWClass_HTTP_ServerErrorStack* ServerErrorStack() const;
     TWClass_HTTP_ServerInfo* ServerInfo() const { return FServerInfo.get(); }
     QMutex& HTTPServerLock() const { return FHTTPServerLock; }
+    // Whether the server answers requests (run-time; the administration commands "STOP_HTTP" and
+    // "START_HTTP" switch it). A stopped server answers every request with 503.
+    bool HTTPActive() const { return FHTTPActive.load(); }
+    void SetHTTPActive(bool active) { FHTTPActive.store(active); }
 
     bool LogFileFolderOK() const;
     // The log folder's text followed directly by "HTTP-Server.stats" (the folder carries its
@@ -48,4 +53,5 @@ class TWClass_HTTP_Server : public TW_Borlex
 private:
     std::unique_ptr<TWClass_HTTP_ServerInfo> FServerInfo;
     mutable QMutex FHTTPServerLock;
+    std::atomic<bool> FHTTPActive{true};
 };

@@ -1,5 +1,6 @@
 #include "shell/start/TW_SystemLibraryLoad.h"
 
+#include "automationserver/hooks/IBorlexServiceCore.h"
 #include "database/model/TDictionaryDatabaseReader.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "database/schema/measurements/TW_MeasurementSystemLoader.h"
@@ -216,6 +217,14 @@ public:
     }
 };
 
+// The portal service's core start loads and frees the same library as the program's start.
+class TServiceCoreLibrary final : public IBorlexServiceCore
+{
+public:
+    void LoadSystemLibrary(const QString& systemLibraryFolder) override { ::LoadSystemLibrary(systemLibraryFolder); }
+    void FreeSystemLibrary() override { ::FreeSystemLibrary(); }
+};
+
 void InstallLayerQueries()
 {
     RegisterLayerQuerySystemLibraryStep();
@@ -279,4 +288,6 @@ void RegisterSystemLibrarySteps()
     RegisterPublicationsSystemLibraryStep();
     InstallGraphicDataServices();
     InstallPortalLinkTargets();
+    static TWSystemLibraryLoadDetail::TServiceCoreLibrary serviceCore;
+    IBorlexServiceCore::Install(&serviceCore);
 }

@@ -3,6 +3,7 @@
 #include "agency/ui/AgencyDictionariesRegistration.h"
 #include "agency/ui/AgencyExchangeRegistration.h"
 #include "archive/TLogArchiveDocuments.h"
+#include "automationserver/service/TW_BorlexConfigWebLayouts.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
@@ -188,6 +189,7 @@ struct TReplacedHooks
     TMeasurementParameterMacroHook MeasurementParameterMacro;
     TGraphicLayerNameHook GraphicLayerName;
     TUGLStyleChoiceHook UGLStyleChoice;
+    TWebLayoutFolderDialogHook WebLayoutFolderDialog;
     IBorlexWindowScreen* WindowScreen = nullptr;
     IBorlexPrintUI* PrintUI = nullptr;
     IBorlexMeasurementDialogs* MeasurementDialogs = nullptr;
@@ -410,6 +412,8 @@ void BorlexUi_InstallHooks()
             }),
         SetGraphicLayerNameHook(&GraphicLayerName),
         SetUGLStyleChoiceHook(&SelectDescriptionDialog),
+        SetWebLayoutFolderDialogHook(
+            [](const QString& caption, QString& folder) { return SelectFolderDialogSimple(caption, folder); }),
         IBorlexWindowScreen::Install(&WindowScreen()),
         IBorlexPrintUI::Install(&ProgramPrintUI()),
         IBorlexMeasurementDialogs::Install(&ProgramMeasurementDialogs())};
@@ -540,6 +544,7 @@ void BorlexUi_RemoveHooks()
     SetMeasurementParameterMacroHook(Replaced()->MeasurementParameterMacro);
     SetGraphicLayerNameHook(Replaced()->GraphicLayerName);
     SetUGLStyleChoiceHook(Replaced()->UGLStyleChoice);
+    SetWebLayoutFolderDialogHook(Replaced()->WebLayoutFolderDialog);
     IBorlexWindowScreen::Install(Replaced()->WindowScreen);
     if (&IBorlexPrintUI::Current() == &ProgramPrintUI())
         IBorlexPrintUI::Install(Replaced()->PrintUI);

@@ -1,5 +1,8 @@
 #include "PortalTestSite.h"
 
+#include "ModalDialogAnswers.h"
+
+#include "automationserver/hooks/IBorlexServiceCore.h"
 #include "automationserver/portal/TRequestParams.h"
 #include "automationserver/portal/web/TBorlexWebRequest.h"
 #include "automationserver/service/BorlexServiceConsts.h"
@@ -17,11 +20,22 @@
 #include "automationserver/service/TW_HTTP_Templates.h"
 #include "automationserver/service/TW_HTTP_UserSnippet.h"
 #include "automationserver/service/TW_HTTP_UserSnippets.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Scramble.h"
+#include "help/TW_BorlexHelper.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
+#include "shell/ui/BorlexUiStartup.h"
 #include "sql/connection/TWDODatabaseDefs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +47,32 @@ QByteArray ReadServiceFile(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program's system library load, as the shell installs it at start-up.
+class TProgramServiceCore final : public IBorlexServiceCore
+{
+public:
+    TProgramServiceCore() : FPrevious(IBorlexServiceCore::Install(this)) {}
+    ~TProgramServiceCore() override { IBorlexServiceCore::Install(FPrevious); }
+    TProgramServiceCore(const TProgramServiceCore&) = delete;
+    TProgramServiceCore& operator=(const TProgramServiceCore&) = delete;
+
+    void LoadSystemLibrary(const QString& folder) override { ::LoadSystemLibrary(folder); }
+    void FreeSystemLibrary() override { ::FreeSystemLibrary(); }
+
+private:
+    IBorlexServiceCore* FPrevious;
+};
+
+// The system library folder the configuration of an executable in the folder finds.
+QString SystemLibraryFolderOf(const QString& programFileFolder)
+{
+    TBorlexConfigFolders folders;
+    folders.ProgramFileFolder = programFileFolder;
+    const QString folder = CreateConfiguration(folders).ConfigSystem()->SyslibFolder();
+    FreeConfiguration();
+    return folder;
 }
 
 } // namespace PortalServiceConfigTestDetail
@@ -247,4 +287,110 @@ TEST(PortalServiceConfig, AdministrationCommands)
     EXPECT_EQ(QString::fromUtf16(ServerAdminCommands[0].Cmd), u"STARTUPTIME"_s);
     EXPECT_EQ(QString::fromUtf16(ServerAdminCommands[9].Cmd), u"GET_DatabaseList"_s);
     EXPECT_EQ(objects, (QStringList{u"GET_HTTPSERVERINFOOBJECT"_s, u"GET_ServiceMessages"_s}));
+}
+
+// The core start loads the model of the service's installation; the stop frees it all, and a
+// reload comes back with it.
+TEST(PortalServiceConfig, CoreStartStopAndReload)
+{
+    ASSERT_EQ(BorlexConfig(), nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bin = dir.filePath(u"bin/"_s);
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString syslib = SystemLibraryFolderOf(bin);
+    ASSERT_TRUE(syslib.startsWith(dir.path())) << syslib.toStdString();
+    TProgramServiceCore core;
+    auto service = TW_Borlex::CreateRoot<TWClass_BorlexService>();
+    service->SetMyExeName(bin + u"borlex-service"_s);
+
+    // Without its system library the start fails with the missing folder and leaves nothing.
+    try {
+        service->Start_BorlexCore();
+        FAIL() << "started without a system library";
+    } catch (const EBorlexError& error) {
+        EXPECT_TRUE(error.Message().contains(syslib.chopped(1))) << error.Message().toStdString();
+    }
+    EXPECT_FALSE(TWClass_BorlexService::WasInitialize());
+    EXPECT_EQ(BorlexConfig(), nullptr);
+    EXPECT_EQ(BorlexApplication(), nullptr);
+
+    ASSERT_EQ(InstallDefaultSystemLibrary(syslib), DefaultSystemLibraryFiles());
+    service->Start_BorlexCore();
+    ASSERT_TRUE(TWClass_BorlexService::WasInitialize());
+    ASSERT_NE(BorlexConfig(), nullptr);
+    EXPECT_EQ(BorlexConfig()->ConfigSystem()->SyslibFolder(), syslib);
+    EXPECT_NE(BorlexApplication(), nullptr);
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    EXPECT_NE(SystemObjectTypeDefinitions()->FindObjectType(u"BOREHOLE"_s), nullptr);
+    EXPECT_NE(GlobalHelpHelper(), nullptr);
+
+    service->Reload_BorlexCore();
+    EXPECT_TRUE(TWClass_BorlexService::WasInitialize());
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    EXPECT_NE(SystemObjectTypeDefinitions()->FindObjectType(u"BOREHOLE"_s), nullptr);
+    EXPECT_NE(GlobalHelpHelper(), nullptr);
+
+    service->Stop_BorlexCore();
+    EXPECT_FALSE(TWClass_BorlexService::WasInitialize());
+    EXPECT_EQ(BorlexConfig(), nullptr);
+    EXPECT_EQ(BorlexApplication(), nullptr);
+    EXPECT_EQ(SystemObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(GlobalHelpHelper(), nullptr);
+    // A second stop has nothing to free.
+    service->Stop_BorlexCore();
+    EXPECT_FALSE(TWClass_BorlexService::WasInitialize());
+}
+
+// The import button takes the ".WLO" files directly in the chosen folder, whatever the case of
+// their extension; sub folders, other files and links leading out of the folder stay out.
+TEST(PortalServiceConfig, LayoutFolderImport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(u"layouts"_s);
+    const QString outside = dir.filePath(u"outside.wlo"_s);
+    ASSERT_TRUE(QDir().mkpath(folder + u"/sub"_s));
+    for (const QString& name : QStringList{folder + u"/wells.wlo"_s, folder + u"/Log.WLO"_s, folder + u"/notes.txt"_s,
+                                            folder + u"/sub/deep.wlo"_s, outside}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(outside, folder + u"/escape.wlo"_s));
+
+    auto layouts = TW_Borlex::CreateRoot<TWClass_BorlexConfigWebLayouts>();
+    // Without the program's windows the button answers cancelled.
+    EXPECT_FALSE(layouts->ImportCollectionClass());
+    // The program's folder dialog.
+    BorlexUi_InstallHooks();
+    struct TRemoveHooks
+    {
+        ~TRemoveHooks() { BorlexUi_RemoveHooks(); }
+    } removeHooks;
+    // Cancelled: nothing is added.
+    bool seen = false;
+    OnModal<QFileDialog>([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).reject(); }, &seen);
+    EXPECT_FALSE(layouts->ImportCollectionClass());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(layouts->Count(), 0);
+
+    seen = false;
+    QString title;
+    OnModal<QFileDialog>(
+        [&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            dialog.setDirectory(folder);
+            static_cast<QDialog&>(dialog).accept();
+        },
+        &seen);
+    ASSERT_TRUE(layouts->ImportCollectionClass());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(title, u"Folder"_s);
+    ASSERT_EQ(layouts->Count(), 2);
+    EXPECT_EQ(layouts->Item(0)->URLName(), u"Log"_s);
+    EXPECT_EQ(layouts->Item(0)->FileName(), folder + u"/Log.WLO"_s);
+    EXPECT_EQ(layouts->Item(1)->URLName(), u"wells"_s);
+    EXPECT_EQ(layouts->Item(1)->FileName(), folder + u"/wells.wlo"_s);
+    // A folder that does not exist adds nothing.
+    EXPECT_EQ(layouts->ImportFolder(dir.filePath(u"missing"_s)), 0);
 }
