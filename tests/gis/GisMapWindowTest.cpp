@@ -3468,6 +3468,9 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     EXPECT_TRUE(tools->isEnabled());
     EXPECT_EQ(tools->toolTip(), u"More tools"_s);
     EXPECT_FALSE(tools->icon().isNull());
+    // Without the customer's network there is no agency button.
+    ASSERT_NE(window->Button(TEGIS_Commands::CmdAgency), nullptr);
+    EXPECT_FALSE(window->Button(TEGIS_Commands::CmdAgency)->isVisible());
     // The button opens its menu: the entries in their order, each with its picture. The tools
     // still to come are disabled and say so; the cross-section preview needs a cross-section
     // layer, which this map has not. Enter on the search in polygons opens it.
@@ -3508,6 +3511,54 @@ TEST_P(GisMapWindow, TheToolMenuOpensTheSearchInPolygonsAndShowsTheToolsToComeDi
     EXPECT_EQ(window->Map()->CurrentMethod(), TWClass_VEZO_Map::methSelect);
     // Its lists offer the map's layers: the object-query layer among them.
     EXPECT_GE(window->SearchInPolygons()->CBQueryLayer->findText(u"Boreholes"_s), 0);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// With the customer's network the agency button opens its menu of the customer's tools in their
+// order, each with its picture and "..."; a tool not built yet is disabled with its hint.
+TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeDisabled)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    using C = TEGIS_Commands;
+    const TNetworkPlenkScope plenk;
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QToolButton* agency = window->Button(C::CmdAgency);
+    ASSERT_NE(agency, nullptr);
+    EXPECT_EQ(agency->objectName(), u"TBtn_Plenk"_s);
+    EXPECT_TRUE(agency->isVisible());
+    EXPECT_TRUE(agency->isEnabled());
+    EXPECT_EQ(agency->toolTip(), u"Special functions"_s);
+    EXPECT_FALSE(agency->icon().isNull());
+    QStringList captions;
+    QList<int32_t> numbers;
+    bool opened = false;
+    QTimer::singleShot(200, window, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << "the menu opened";
+        opened = true;
+        EXPECT_EQ(open, window->AgencyMenu());
+        EXPECT_EQ(open->objectName(), u"Popup_Plenk"_s);
+        for (QAction* entry : open->actions()) {
+            numbers.append(entry->data().toInt());
+            captions.append(entry->text());
+            EXPECT_TRUE(entry->isVisible()) << entry->text().toStdString();
+            EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
+            EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
+            EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << entry->text().toStdString();
+        }
+        open->close();
+    });
+    Driver.Click(agency);
+    Driver.Settle();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(numbers, (QList<int32_t>{C::CmdAgencySearchSheet, C::CmdAgencySearchAddress,
+                                       C::CmdAgencySearchMeasuringPoint, C::CmdAgencySearchLocation,
+                                       C::CmdAgencyBoreholes, C::CmdAgencyGroundwater, C::CmdAgencyObjectMaps,
+                                       C::CmdAgencyCompareLayers}));
+    EXPECT_EQ(captions, (QStringList{u"Search sheet..."_s, u"Search address..."_s, u"Search measurement point..."_s,
+                                     u"Search location..."_s, u"Boreholes..."_s, u"Complex graphic elements..."_s,
+                                     u"Object maps..."_s, u"Compare layers..."_s}));
     Driver.ExpectAllWindowsSeen();
 }
 
@@ -5015,11 +5066,12 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
 {
     TEGIS_ControlState none;
     // Without a map only the preferences (the user's), the full extent, the print (which then
-    // prints nothing), the tool menu and the web layers (which make a map) are offered: each of
-    // the others works on a map.
+    // prints nothing), the tool menu, the agency menu and the web layers (which make a map) are
+    // offered: each of the others works on a map.
     const std::set<int32_t> withoutMap{TEGIS_Commands::CmdPreferences, TEGIS_Commands::CmdFullExtent,
                                        TEGIS_Commands::CmdPrint,       TEGIS_Commands::CmdToolWindows,
-                                       TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer};
+                                       TEGIS_Commands::CmdAddWMSLayer, TEGIS_Commands::CmdAddTMSLayer,
+                                       TEGIS_Commands::CmdAgency};
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, none), withoutMap.count(command.Number) == 1)
             << command.Number;
@@ -5047,6 +5099,18 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
     for (const TEGIS_Command& command : TEGIS_Commands::Table())
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, loaded)) << command.Number;
     EXPECT_FALSE(TEGIS_Commands::Enabled(4711, TEGIS_ControlState{}));
+    // The agency button and its menu's tools show only with the customer's network; the tools
+    // still to come are never offered.
+    for (const bool plenk : {false, true}) {
+        TEGIS_ControlState agency{false, true, true, false, false, false};
+        agency.NetworkPlenk = plenk;
+        for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
+            if (command.InAgencyMenu || command.Number == TEGIS_Commands::CmdAgency)
+                EXPECT_EQ(TEGIS_Commands::Visible(command.Number, agency), plenk) << command.Number;
+            if (command.InAgencyMenu)
+                EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
+        }
+    }
     // The cross-section preview needs a cross-section layer.
     TEGIS_ControlState sections{false, true, true, false, false, false};
     EXPECT_FALSE(TEGIS_Commands::Enabled(TEGIS_Commands::CmdCrossSectionPreview, sections));

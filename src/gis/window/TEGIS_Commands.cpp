@@ -19,6 +19,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdAddWMSLayer, u"TBtn_AddWMSLayer"_s, 8514, C::Always},
         {CmdAddTMSLayer, u"TBtn_AddTMSLayer"_s, 8473, C::Always},
         {CmdToolWindows, u"TBtn_ToolWindow"_s, 8229, C::Always},
+        {CmdAgency, u"TBtn_Plenk"_s, 12217, C::Always},
         {CmdQuickSearch, u"SBtn_QuickSearch"_s, 8164, C::QuickSearch, false, false, true},
         {CmdSelectNew, QString(), 11573, C::NotEmpty, true},
         {CmdSelectAdd, QString(), 11574, C::NotEmpty, true},
@@ -48,6 +49,16 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdPreviousView, QString(), 3242, C::HistoryBack, false, true},
         {CmdNextView, QString(), 3243, C::HistoryForward, false, true},
         {CmdPreferences, u"SBtn_VEZO_Settings"_s, 1545, C::Always, false, false, false, false, false, true},
+        // The agency menu's entries, one row each, in the menu's order.
+        {CmdAgencySearchSheet, QString(), 12218, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencySearchAddress, QString(), 11738, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencySearchMeasuringPoint, QString(), 12219, C::NotBuilt, false, false, false, false, false, false,
+         true},
+        {CmdAgencySearchLocation, QString(), 12220, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencyBoreholes, QString(), 3802, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencyGroundwater, QString(), 3760, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencyObjectMaps, QString(), 8211, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencyCompareLayers, QString(), 12221, C::NotBuilt, false, false, false, false, false, false, true},
     };
     return table;
 }
@@ -130,6 +141,9 @@ bool TEGIS_Commands::Visible(int32_t number, const TEGIS_ControlState& state)
         // The editor's commands are shown only while a shape is edited.
         return state.Editing;
     default:
+        // The agency button and its tools belong to the customer's network.
+        if (number == CmdAgency || (Find(number) && Find(number)->InAgencyMenu))
+            return state.NetworkPlenk;
         return true;
     }
 }

@@ -120,6 +120,8 @@ struct TEGIS_Command
     bool InDigitizeMenu = false;
     // A button at the right end of the tool bar, apart from the map's commands.
     bool AtRightEnd = false;
+    // An entry of the agency button's menu of the customer's tools.
+    bool InAgencyMenu = false;
 };
 
 class TEGIS_Commands
@@ -165,6 +167,17 @@ public:
     static constexpr int32_t CmdAddTMSLayer = 1159;
     static constexpr int32_t CmdPreferences = 1135;
     static constexpr int32_t CmdObjectData = 1082;
+    // The agency button and the customer's tools of its menu, shown only with the customer's
+    // network.
+    static constexpr int32_t CmdAgency = 1104;
+    static constexpr int32_t CmdAgencySearchSheet = 1106;
+    static constexpr int32_t CmdAgencySearchAddress = 1107;
+    static constexpr int32_t CmdAgencySearchMeasuringPoint = 1109;
+    static constexpr int32_t CmdAgencySearchLocation = 1110;
+    static constexpr int32_t CmdAgencyBoreholes = 1133;
+    static constexpr int32_t CmdAgencyGroundwater = 1129;
+    static constexpr int32_t CmdAgencyObjectMaps = 1143;
+    static constexpr int32_t CmdAgencyCompareLayers = 1146;
 
     // Every command in tool-bar order, the selection menu's entries and the viewer's views after
     // them, the preferences' button at the right end last.
@@ -176,8 +189,8 @@ public:
     static bool Enabled(int32_t number, const TEGIS_ControlState& state);
     // Whether the entry is shown at all: the existing object's digitising in the form of the node
     // (an object's or a measuring point's), polygon digitising with the customer's network only,
-    // editing for object-query layers only, the editor's commands while a shape is edited; every
-    // other command is.
+    // editing for object-query layers only, the editor's commands while a shape is edited, the
+    // agency button and its tools with the customer's network only; every other command is.
     static bool Visible(int32_t number, const TEGIS_ControlState& state);
 };
 

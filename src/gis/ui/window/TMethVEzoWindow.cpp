@@ -217,6 +217,15 @@ QIcon CommandIcon(int32_t number)
         {TEGIS_Commands::CmdCancelEdits, GlyphI_Undo},
         {TEGIS_Commands::CmdPreferences, GlyphI_Schraubenschluessel},
         {TEGIS_Commands::CmdObjectData, GlyphI_Hotlink},
+        {TEGIS_Commands::CmdAgency, GlyphI_Plenk},
+        {TEGIS_Commands::CmdAgencySearchSheet, GlyphI_LayoutOverview},
+        {TEGIS_Commands::CmdAgencySearchAddress, GlyphI_WorldFolder},
+        {TEGIS_Commands::CmdAgencySearchMeasuringPoint, GlyphI_Search},
+        {TEGIS_Commands::CmdAgencySearchLocation, GlyphI_Zielscheibe},
+        {TEGIS_Commands::CmdAgencyBoreholes, GlyphI_DrawBoreHole},
+        {TEGIS_Commands::CmdAgencyGroundwater, GlyphI_DrawGroundwater},
+        {TEGIS_Commands::CmdAgencyObjectMaps, GlyphI_Objects},
+        {TEGIS_Commands::CmdAgencyCompareLayers, GlyphI_Scales},
     };
     const auto found = pictures.find(number);
     return found == pictures.end() ? QIcon() : BorlexListIcon(TBorlexPictureList::Glyphs, found->second);
@@ -602,6 +611,7 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
     };
     FToolMenu = commandMenu(u"Popup_ToolWindows"_s);
     FDigitizeMenu = commandMenu(u"Popup_DigiMode"_s);
+    FAgencyMenu = commandMenu(u"Popup_Plenk"_s);
     FObjectDataMenu = new QMenu(this);
     FObjectDataMenu->setObjectName(u"Popup_Hotlink"_s);
     connect(FObjectDataMenu, &QMenu::aboutToShow, this,
@@ -611,9 +621,9 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
         const int32_t number = command.Number;
         if (command.InHistoryMenu || command.OwnPlace)
             continue;
-        if (command.InToolMenu || command.InDigitizeMenu) {
-            QAction* entry =
-                (command.InToolMenu ? FToolMenu : FDigitizeMenu)->addAction(CommandIcon(number), QString());
+        if (command.InToolMenu || command.InDigitizeMenu || command.InAgencyMenu) {
+            QMenu* menu = command.InToolMenu ? FToolMenu : command.InAgencyMenu ? FAgencyMenu : FDigitizeMenu;
+            QAction* entry = menu->addAction(CommandIcon(number), QString());
             entry->setData(number);
             connect(entry, &QAction::triggered, this,
                     [this, number] { ApplicationRunGuarded([this, number] { ToolButtonClicked(number); }); });
@@ -653,8 +663,8 @@ void TMethVEzoWindow::BuildTools(QWidget* bar)
             button->setMenu(FSelectionMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
         }
-        if (number == TEGIS_Commands::CmdToolWindows) {
-            button->setMenu(FToolMenu);
+        if (number == TEGIS_Commands::CmdToolWindows || number == TEGIS_Commands::CmdAgency) {
+            button->setMenu(number == TEGIS_Commands::CmdAgency ? FAgencyMenu : FToolMenu);
             button->setPopupMode(QToolButton::InstantPopup);
         }
         connect(button, &QToolButton::clicked, this,
@@ -693,7 +703,8 @@ void TMethVEzoWindow::CreateHintsAndTags()
             button->setToolTip(LocalizedString(command.HintNumber));
         if (auto entry = FMenuEntries.find(command.Number); entry != FMenuEntries.end()) {
             entry->second->setText(
-                LocalizedString(command.HintNumber) + (command.InToolMenu ? u"..."_s : QString()) +
+                LocalizedString(command.HintNumber) +
+                (command.InToolMenu || command.InAgencyMenu ? u"..."_s : QString()) +
                 (command.Number == TEGIS_Commands::CmdDigitizePolygon ? LocalizedString(TextPlenkSuffix)
                                                                       : QString()));
             if (command.Rule == TEGIS_Command::NotBuilt)
@@ -1664,7 +1675,7 @@ void TMethVEzoWindow::RefreshControlStatus()
                                    : LocalizedString(TEGIS_Commands::Find(number)->HintNumber) + u'\n' +
                                          LocalizedString(TextAddLayerNeedsMap));
         if (number == TEGIS_Commands::CmdStopEditing || number == TEGIS_Commands::CmdSaveEdits ||
-            number == TEGIS_Commands::CmdCancelEdits)
+            number == TEGIS_Commands::CmdCancelEdits || number == TEGIS_Commands::CmdAgency)
             button->setVisible(TEGIS_Commands::Visible(number, state));
     }
     const int target = FUserSettings->VEZO_BehaviorSelection()->TargetMode();

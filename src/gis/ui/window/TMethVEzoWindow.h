@@ -114,6 +114,7 @@ public:
     void EndDigitizing();
     // The menu of the button "More tools" and the tool windows it opened.
     QMenu* ToolMenu() const { return FToolMenu; }
+    QMenu* AgencyMenu() const { return FAgencyMenu; }
     TDlgVEZOCrossSectionView* CrossSectionView() const { return FCrossSecViewDlg; }
     TDlgVEZOSearchInPolygon* SearchInPolygons() const { return FSearchInPolygonDlg; }
     TDlgVEZOGoogleSearch* AddressSearch() const { return FGoogleSearchDlg; }
@@ -340,6 +341,8 @@ private:
     QMenu* FSelectionMenu = nullptr;
     QMenu* FLegendMenu = nullptr;
     QMenu* FToolMenu = nullptr;
+    // The customer's tools of the agency button.
+    QMenu* FAgencyMenu = nullptr;
     QMenu* FDigitizeMenu = nullptr;
     QMenu* FObjectDataMenu = nullptr;
     TWOM_Elementar* FDigitizeInfoNode = nullptr;
