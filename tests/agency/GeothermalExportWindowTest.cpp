@@ -12,7 +12,6 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
-#include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
 
 #include <QPlainTextEdit>
 
@@ -75,8 +74,6 @@ TEST(GeothermalExportWindow, OnlyAnEmptyTargetTakesTheBoreholesWithTheirFirstVer
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> installed = GeothermalDefinitions();
     if (!SystemObjectTypeDefinitions()->HasObjectType(u"KRUVSTV2"_s))
         SystemObjectTypeDefinitions()->AddObjectTypeDef(*installed, u"KRUVSTV2"_s);
-    // The formulas' evaluator, which the program's main installs and the driver's start does not.
-    InstallMeasurementEvaluationServices();
     driver.ExpandNode({u"Databases"_s, u"Work"_s});
     ASSERT_TRUE(driver.Offers(LocalizedString(9270)));
     const QStringList archiveBefore = Rows(archiveFolder, u"SELECT COUNT(*) FROM BORLEX_LOC_LOCREG"_s);

@@ -9,24 +9,24 @@
 #include "TGraphicsWindowSteps.h"
 
 #include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "documents/TW_DocumentItem.h"
-#include "foundation/model/TBorlexStream.h"
-#include "gis/map/TW_VEZO_Map.h"
-#include "gis/map/TW_VEZO_MapSettings.h"
-#include "commands/TW_MethodHandler.h"
-#include "commands/TW_OpenMethods.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
-#include "gui/TBorlexMethodForm.h"
+#include "gis/map/TW_VEZO_Map.h"
+#include "gis/map/TW_VEZO_MapSettings.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphicswindow/surface/TWG_SurfaceModel.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "querymodel/TW_WQQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
@@ -455,8 +455,10 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_VEZO_ChooseMap, {CommandWindow(u"TMethVEzoWindow"_s, CWT_VEZO)}},
         // The walk's objects have no position: the web map shows its base map only.
         {CWT_WebMap, {CommandWindow(u"TMethWebMap"_s)}},
-        {CWT_NewPublication, {Dialog(u"TMeth_NewPublication"_s)}},
+        {CWT_WLQPath, {Dialog(u"TMeth_WLQ_Path"_s)}},
+        {CWT_WLQNew, {Dialog(u"TWLQNewDlg"_s)}},
         {CWT_Publication, {Dialog(u"TMeth_Publication"_s)}},
+        {CWT_NewPublication, {Dialog(u"TMeth_NewPublication"_s)}},
         {CWT_XMLConfig, {Dialog(properties)}},
     };
     return table;

@@ -9,17 +9,18 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "geotechnics/grainsize/TW_GrainSizeCatalogue.h"
-#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWAction.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/BorlexUiStartup.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -32,11 +33,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -115,11 +115,9 @@ struct TBorlexWindowDriver::THooks
 {
     TWDOReadPasswordHook ReadPassword;
     TWDOStorePasswordHook StorePassword;
-    // The step of the signs and symbols before the program's start put its own in front.
-    TSystemLibraryLoaderSlot SymbolsAndSigns;
-    // The same for the grain-size catalogue.
-    TSystemLibraryLoaderSlot GrainSize;
-    bool SymbolsAndSignsRegistered = false;
+    // The system library steps as they were before the program's start registered its own.
+    std::vector<std::pair<TSystemLibraryStep, TSystemLibraryLoaderSlot>> StepsBefore;
+    bool StepsRegistered = false;
 };
 
 TBorlexWindowDriver::TBorlexWindowDriver()
@@ -153,15 +151,22 @@ QString TBorlexWindowDriver::Folder() const
 TBorlexOM& TBorlexWindowDriver::Start(const std::function<void(BORLEX_StartInfo&)>& adjust)
 {
     Stop();
-    // The program's start registers the steps of the sign and symbol libraries and of the
-    // grain-size catalogue; here for the run only.
-    FHooks->SymbolsAndSigns = SystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns);
-    TW_GraphicsStartup::RegisterSystemLibraryStep();
-    FHooks->GrainSize = SystemLibraryLoader(TSystemLibraryStep::sls_GrainSizeConfiguration);
-    InstallGrainSizeConfiguration();
-    // Each start reads the catalogue of its own program-data folder.
+    // The program's own start-up registers the system library steps and installs the services
+    // behind them (the formula evaluator of calculated fields among them). The steps are put back
+    // at the end of the run, so that tests without windows load only what they register; the
+    // services stay, as they stay for the program's life. What main does beyond that is left
+    // out here: the single-instance lock and the D-Bus service would reach beyond the test (a
+    // second test run, the user's session bus), the session-end handler would take the test
+    // runner's signals, and the hand-over reports only print.
+    FHooks->StepsBefore.clear();
+    for (int step = 2; step <= SystemLibraryStepCount; ++step) {
+        const auto key = static_cast<TSystemLibraryStep>(step);
+        FHooks->StepsBefore.emplace_back(key, SystemLibraryLoader(key));
+    }
+    RegisterSystemLibrarySteps();
+    FHooks->StepsRegistered = true;
+    // Each start reads the grain-size catalogue of its own program-data folder.
     FreeSharedGrainConfiguration();
-    FHooks->SymbolsAndSignsRegistered = true;
     BORLEX_StartInfo info;
     info.AF_Folder = ProgramDataFolder();
     if (adjust)
@@ -185,10 +190,11 @@ void TBorlexWindowDriver::Stop()
     Settle();
     FWindows.reset();
     BorlexProgramFlags().StartupComplete = false;
-    if (FHooks->SymbolsAndSignsRegistered) {
-        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns, FHooks->SymbolsAndSigns);
-        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_GrainSizeConfiguration, FHooks->GrainSize);
-        FHooks->SymbolsAndSignsRegistered = false;
+    if (FHooks->StepsRegistered) {
+        for (const auto& [step, slot] : FHooks->StepsBefore)
+            RegisterSystemLibraryLoader(step, slot);
+        FHooks->StepsBefore.clear();
+        FHooks->StepsRegistered = false;
     }
 }
 

@@ -10,28 +10,27 @@
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/measurementeditor/ui/TMeth_DBMultiAdd.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "editor/ui/TFrmSelectAccessDB.h"
+#include "export/ui/publish/TMeth_Publication.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "foundation/resources/LocalizedString.h"
 #include "geotechnics/ui/TGrainConfigurationImport.h"
+#include "gis/ui/window/TMethVEZOChooseMap.h"
+#include "gis/ui/window/TMethWebMap.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexTreeView.h"
 #include "import/ui/TDlgCbxLink.h"
 #include "import/ui/TMethImportSon2Loc.h"
 #include "import/ui/TMethImport_SEP1.h"
 #include "import/ui/TMeth_ImportObjectGroup.h"
 #include "import/ui/TMeth_Import_GeneralData.h"
 #include "import/ui/TMeth_Import_MeasurementData.h"
-#include "gis/ui/window/TMethVEZOChooseMap.h"
-#include "gis/ui/window/TMethWebMap.h"
-#include "graphicswindow/ui/TGRF_MAIN.h"
-#include "graphics/documents/document/TW_Graphic.h"
-#include "graphicswindow/surface/TWG_SurfaceModel.h"
-#include "graphicswindow/ui/surface/TWGPaintForm.h"
-#include "editor/ui/TDlg_TWProp.h"
-#include "editor/ui/TFrmSelectAccessDB.h"
-#include "foundation/model/TW_Borlex.h"
-#include "foundation/model/TW_MetaClass.h"
-#include "foundation/resources/LocalizedString.h"
-#include "gui/TBorlexMethodForm.h"
-#include "gui/TBorlexTreeView.h"
-#include "export/ui/publish/TMeth_Publication.h"
-#include "shell/ui/publications/TMeth_NewPublication.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -50,14 +49,17 @@
 #include "shell/ui/database/TMethDatabaseConfig.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/database/TMethDatabaseDeleteConnection.h"
+#include "shell/ui/database/TMethProjectAddObjects.h"
 #include "shell/ui/database/TMethProjectCopy.h"
 #include "shell/ui/database/TMethProjectCopyAll.h"
 #include "shell/ui/database/TMethProjectCreate.h"
 #include "shell/ui/database/TMethProjectDelete.h"
 #include "shell/ui/dictionaries/TDictionaryExportCommands.h"
 #include "shell/ui/dictionaries/TMeth_EditDictionary.h"
+#include "shell/ui/layerqueries/TMeth_WLQ_Path.h"
+#include "shell/ui/layerqueries/TWLQNewDlg.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
-#include "shell/ui/database/TMethProjectAddObjects.h"
+#include "shell/ui/publications/TMeth_NewPublication.h"
 #include "shell/ui/queries/TMethBuildObjectGroup.h"
 #include "shell/ui/queries/TMethBuildObjectQuery.h"
 #include "shell/ui/queries/TMethClassAndCalc.h"
@@ -66,8 +68,8 @@
 #include "shell/ui/queries/TMethDuplicateObjectQuery.h"
 
 #include <QFileDialog>
-#include <QSet>
 #include <QMessageBox>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -336,6 +338,9 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              return shown && !BorlexMethods().HasMethodForm(CWT_EditSgn);
          })},
         {u"Import"_s, Opens<TImportPatterns>()},
+        // The layer-query registry's search folders, and a new layer query in its dialog.
+        {u"Layer queries | Properties"_s, Opens<TMeth_WLQ_Path>()},
+        {u"New layer query"_s, Opens<TWLQNewDlg>()},
         {u"Particle size config"_s, Opens<TDlg_TWProp>()},
         {u"Particle size config | Import"_s, Opens<TGrainConfigurationImport>()},
         {u"XML configuration"_s, Opens<TDlg_TWProp>()},

@@ -13,12 +13,12 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/TDlgSelLInv.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "geotechnics/analysis/TW_TorvidConfiguration.h"
 #include "geotechnics/analysis/TW_TorvidO_Foundation.h"
 #include "geotechnics/analysis/TW_Torvid_Config.h"
 #include "geotechnics/analysis/TW_Torvid_FoundationClasses.h"
 #include "geotechnics/ui/analysis/Dlg_SelectTorvidTemplate.h"
-#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
@@ -230,6 +230,14 @@ protected:
     QString FWhyNot;
 };
 
+// A new object goes to the data editor, which finds no input form of a type the installation has
+// none for and says so.
+void ExpectNoInputForm(TBorlexWindowDriver& driver)
+{
+    driver.OnMessageBox(
+        [](const QString& text) { EXPECT_EQ(text.simplified(), LocalizedString(2679).simplified()); });
+}
+
 #define LOCATION_SITE(driver)                                                                                \
     TBorlexWindowDriver driver;                                                                              \
     if (!StartSite(driver))                                                                                  \
@@ -282,6 +290,7 @@ TEST_P(ProgramLocationCreate, NewObjectInAProjectIsCreatedAndSelected)
         driver.Click(form.RBEnglish());
         driver.Click(form.ButtonOK());
     });
+    ExpectNoInputForm(driver);
     driver.ClickCommand(u"New object"_s);
     driver.ExpectAllWindowsSeen();
     driver.Settle();
@@ -320,6 +329,9 @@ TEST_P(ProgramLocationCreate, TheLibrarysSepBoreholesAreCreatedFromTheList)
             ClickItem(form.DescView(), ItemOfDesc(form.DescView(), type));
             driver.Click(form.ButtonOK());
         });
+        // The SEP 1 borehole has its input form in the installation, the SEP 3 borehole none.
+        if (type == u"ABDBSEP3"_s)
+            ExpectNoInputForm(driver);
         driver.ClickCommand(u"New object"_s);
         driver.ExpectAllWindowsSeen();
         driver.Settle();
@@ -329,8 +341,8 @@ TEST_P(ProgramLocationCreate, TheLibrarysSepBoreholesAreCreatedFromTheList)
     TPJO_Database& database = Physical(u"Site A"_s);
     for (const char16_t* table : {u"LOC_TRMSTDT1", u"LOC_TRMSVGEO", u"LOC_ASBFILTR", u"LOC_S3STAMM",
                                   u"LOC_S3SCHDAT", u"LOC_S3GRUNDW"})
-        EXPECT_NO_THROW(database.GetRecordCount(database.WDO_GetPrefixTabName(QString::fromUtf16(table)), u"*"_s,
-                                                QString(), wod_nodistinct))
+        EXPECT_NO_THROW(database.GetRecordCount(database.WDO_GetPrefixTabName(QString::fromUtf16(table)),
+                                                u"*"_s, QString(), wod_nodistinct))
             << QString::fromUtf16(table).toStdString();
 }
 
@@ -449,6 +461,7 @@ TEST_P(ProgramLocationCreate, NewObjectsJoinTheShownQueryAsItsRunShowsThem)
             ClickItem(form.DescView(), ItemOfDesc(form.DescView(), types[i]));
             driver.Click(form.ButtonOK());
         });
+        ExpectNoInputForm(driver);
         driver.ClickCommand(u"New object"_s);
         driver.ExpectAllWindowsSeen();
         driver.Settle();
@@ -618,7 +631,8 @@ TEST_P(ProgramLocationCreate, AFoundationStartsFromTheChosenTemplate)
     const QStringList project = ChildContaining(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s);
     const QStringList objects = ObjectsNode(driver, project);
     // A cancelled template leaves the window open for another choice.
-    const auto startNewFoundation = [&](std::function<void(TDlgSelectTorvidTemplate&)> choose, bool cancelled) {
+    const auto startNewFoundation = [&](std::function<void(TDlgSelectTorvidTemplate&)> choose,
+                                        bool cancelled) {
         driver.SelectNode(objects);
         driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
             ClickItem(form.DescView(), ItemOfDesc(form.DescView(), u"W1GRACTN"_s));
@@ -629,45 +643,53 @@ TEST_P(ProgramLocationCreate, AFoundationStartsFromTheChosenTemplate)
             }
         });
         driver.OnWindow<TDlgSelectTorvidTemplate>(choose);
+        if (!cancelled)
+            ExpectNoInputForm(driver);
         driver.ClickCommand(u"New object"_s);
         driver.ExpectAllWindowsSeen();
         driver.Settle();
     };
-    startNewFoundation([&](TDlgSelectTorvidTemplate& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), LocalizedStringColon(4078));
-        ASSERT_EQ(dialog.Tree()->topLevelItemCount(), 1);
-        EXPECT_EQ(dialog.Tree()->topLevelItem(0)->childCount(), 0);
-        EXPECT_FALSE(dialog.BtOK()->isEnabled());
-        for (TBorlexButton* button : {dialog.BtOK(), dialog.BTCancel()}) {
-            EXPECT_FALSE(button->toolTip().isEmpty());
-            EXPECT_FALSE(button->icon().isNull());
-        }
-        driver.Click(dialog.BTCancel());
-    }, true);
+    startNewFoundation(
+        [&](TDlgSelectTorvidTemplate& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), LocalizedStringColon(4078));
+            ASSERT_EQ(dialog.Tree()->topLevelItemCount(), 1);
+            EXPECT_EQ(dialog.Tree()->topLevelItem(0)->childCount(), 0);
+            EXPECT_FALSE(dialog.BtOK()->isEnabled());
+            for (TBorlexButton* button : {dialog.BtOK(), dialog.BTCancel()}) {
+                EXPECT_FALSE(button->toolTip().isEmpty());
+                EXPECT_FALSE(button->icon().isNull());
+            }
+            driver.Click(dialog.BTCancel());
+        },
+        true);
     EXPECT_EQ(RegistryRows(u"Site A"_s), QStringList{}) << "a cancelled template creates no object";
 
     shallow->SetIsActive(true);
-    startNewFoundation([&](TDlgSelectTorvidTemplate& dialog) {
-        QTreeWidget* tree = dialog.Tree();
-        tree->expandAll();
-        QTreeWidgetItem* found = nullptr;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            if ((*it)->text(0) == u"Pad 1"_s)
-                found = *it;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->parent()->text(0), pad->GetUserClassName());
-        EXPECT_EQ(found->parent()->parent()->text(0), shallow->GetUserClassName());
-        // A type is no template.
-        tree->scrollToItem(found->parent());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found->parent()).center());
-        EXPECT_FALSE(dialog.BtOK()->isEnabled());
-        tree->scrollToItem(found);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
-        EXPECT_TRUE(dialog.BtOK()->isEnabled());
-        driver.Click(dialog.BtOK());
-    }, false);
+    startNewFoundation(
+        [&](TDlgSelectTorvidTemplate& dialog) {
+            QTreeWidget* tree = dialog.Tree();
+            tree->expandAll();
+            QTreeWidgetItem* found = nullptr;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->text(0) == u"Pad 1"_s)
+                    found = *it;
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->parent()->text(0), pad->GetUserClassName());
+            EXPECT_EQ(found->parent()->parent()->text(0), shallow->GetUserClassName());
+            // A type is no template.
+            tree->scrollToItem(found->parent());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(found->parent()).center());
+            EXPECT_FALSE(dialog.BtOK()->isEnabled());
+            tree->scrollToItem(found);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
+            EXPECT_TRUE(dialog.BtOK()->isEnabled());
+            driver.Click(dialog.BtOK());
+        },
+        false);
     EXPECT_EQ(RegistryRows(u"Site A"_s), QStringList{u"PIT007|1|W1GRACTN"_s});
-    const auto* chosen = dynamic_cast<const TWClass_TorvidO_Foundation*>(AnalysisConfiguration().FoundationTemplate());
+    const auto* chosen =
+        dynamic_cast<const TWClass_TorvidO_Foundation*>(AnalysisConfiguration().FoundationTemplate());
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Name(), u"Pad 1"_s);
     FreeAnalysisConfiguration();
