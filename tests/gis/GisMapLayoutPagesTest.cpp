@@ -15,6 +15,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
@@ -24,8 +25,11 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TFRM_Dlg_IntegerSpin.h"
 #include "logs/elements/TW_DrawVarPicture.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -104,9 +108,9 @@ protected:
     std::vector<uint16_t> Codes;
 };
 
-// With angle 0 neither rotation point choice nor the point edits can be used; a typed angle
-// enables the choices, the user's point its edits. Millimetres are kept as tenths; the saved
-// layout holds what was typed.
+// With angle 0 neither rotation point choice nor the point edits can be used; the angle and the
+// user's point are entered in their number dialogs, which open when the user goes into the edit.
+// Millimetres are kept as tenths; the saved layout holds what was entered.
 TEST_F(GisMapLayoutPages, TheNorthArrowsRotationPointFollowsTheAngle)
 {
     ASSERT_NE(Steps.PickPageOf(MapLayout().NorthArrow()), nullptr);
@@ -123,13 +127,33 @@ TEST_F(GisMapLayoutPages, TheNorthArrowsRotationPointFollowsTheAngle)
     Codes.clear();
     Steps.TypeAndLeave(page->EDX(), u"12,37"_s);
     EXPECT_EQ(arrow->X1(), 124) << "12.37 mm rounded to tenths";
+    // Tab from the height goes into the angle: its dialog opens; cancelled, nothing changes.
+    Driver.OnWindow<TFRM_Dlg_IntegerSpin>([&](TFRM_Dlg_IntegerSpin& dialog) {
+        QTest::keyClick(dialog.SpInteger(), Qt::Key_Escape);
+    });
     Steps.TypeAndLeave(page->EDHeight(), u"25"_s);
+    Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(arrow->Height(), 250);
+    EXPECT_EQ(arrow->Angle(), 0);
     ASSERT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.back(), 201);
 
-    Steps.TypeAndLeave(page->SpinAngle(), u"30"_s);
+    // A click into the angle opens its dialog; what is confirmed goes into the edit and is stored,
+    // held to 0..359.
+    const auto enterAngle = [&](const QString& typed) {
+        Driver.OnWindow<TFRM_Dlg_IntegerSpin>([&, typed](TFRM_Dlg_IntegerSpin& dialog) {
+            Driver.Type(dialog.SpInteger(), typed);
+            QTest::keyClick(dialog.SpInteger(), Qt::Key_Return);
+        });
+        QTest::mouseClick(page->SpinAngle()->Editor(), Qt::LeftButton);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+    };
+    enterAngle(u"400"_s);
+    EXPECT_EQ(arrow->Angle(), 359);
+    enterAngle(u"30"_s);
     EXPECT_EQ(arrow->Angle(), 30);
+    EXPECT_EQ(page->SpinAngle()->CheckedIntValue(), 30);
     EXPECT_EQ(Codes.back(), 203);
     EXPECT_TRUE(page->RBViewCenterPos()->isEnabled());
     EXPECT_TRUE(page->RBUserDefined()->isEnabled());
@@ -141,13 +165,30 @@ TEST_F(GisMapLayoutPages, TheNorthArrowsRotationPointFollowsTheAngle)
     EXPECT_EQ(arrow->RotationType(), rpt_UserPoint);
     EXPECT_TRUE(page->EDRotationX()->isEnabled());
     EXPECT_TRUE(page->EDRotationY()->isEnabled());
-    Steps.TypeAndLeave(page->EDRotationX(), u"3500,5"_s);
-    Steps.TypeAndLeave(page->EDRotationY(), u"5800"_s);
+    // The point's dialogs: "Rotation point:" with the axis; the typed decimal comma is kept.
+    const auto enterPoint = [&](TBorlexSpinEdit* edit, const QString& axis, const QString& typed) {
+        Driver.OnWindow<TWRF_EditReal>([&, axis, typed](TWRF_EditReal& dialog) {
+            EXPECT_EQ(dialog.LB2()->text(), axis);
+            Driver.Type(dialog.EDReal(), typed);
+            QTest::keyClick(dialog.EDReal(), Qt::Key_Return);
+        });
+        QTest::mouseClick(edit->Editor(), Qt::LeftButton);
+        Driver.Settle();
+        Driver.ExpectAllWindowsSeen();
+    };
+    Codes.clear();
+    enterPoint(page->EDRotationX(), u"X: "_s, u"3500,5"_s);
+    enterPoint(page->EDRotationY(), u"Y: "_s, u"5800"_s);
     EXPECT_DOUBLE_EQ(arrow->UserRotationPointX(), 3500.5);
     EXPECT_DOUBLE_EQ(arrow->UserRotationPointY(), 5800.0);
+    EXPECT_DOUBLE_EQ(page->EDRotationX()->Value(), 3500.5);
+    ASSERT_FALSE(Codes.empty());
+    EXPECT_EQ(Codes.back(), 203);
+    EXPECT_FALSE(page->EDRotationY()->hasFocus()) << "the focus went back to the tree";
 
     // Back to 0: the choices and the edits are off again, the user's point stays chosen.
-    Steps.TypeAndLeave(page->SpinAngle(), u"0"_s);
+    enterAngle(u"0"_s);
+    EXPECT_EQ(arrow->Angle(), 0);
     EXPECT_FALSE(page->RBViewCenterPos()->isEnabled());
     EXPECT_FALSE(page->RBUserDefined()->isEnabled());
     EXPECT_FALSE(page->EDRotationX()->isEnabled());

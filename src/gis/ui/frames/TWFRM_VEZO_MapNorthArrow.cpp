@@ -2,12 +2,15 @@
 
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/ui/dialogs/TWRF_EditReal.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
 #include "gis/ui/frames/MapLayoutPageEdits.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TFRM_Dlg_IntegerSpin.h"
+#include "gui/TW_FieldEntry.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -24,6 +27,8 @@ constexpr uint16_t TextMapRotationAngle = 10215;
 constexpr uint16_t TextRotationPoint = 10091;
 constexpr uint16_t TextViewCenter = 10096;
 constexpr uint16_t TextCustom = 4721;
+constexpr uint16_t TextAngle = 1202;
+constexpr int MaxAngle = 359;
 
 // The selected element is redrawn; the changed area is redrawn and the graphic marked changed.
 constexpr uint16_t ChangeRedrawElement = 201;
@@ -130,6 +135,69 @@ TWFRM_VEZO_MapNorthArrow::TWFRM_VEZO_MapNorthArrow(QWidget* owner) : TW3Property
     };
     FEDRotationX = addPointEdit(u"EDRotationX"_s, TWClass_VEZO_MapNorthArrow::PropUserRotationPointX, 130);
     FEDRotationY = addPointEdit(u"EDRotationY"_s, TWClass_VEZO_MapNorthArrow::PropUserRotationPointY, 240);
+    for (TBorlexSpinEdit* edit : {FSpinAngle, FEDRotationX, FEDRotationY}) {
+        edit->installEventFilter(this);
+        edit->Editor()->installEventFilter(this);
+    }
+}
+
+TBorlexSpinEdit* TWFRM_VEZO_MapNorthArrow::DialogEdit(QObject* watched) const
+{
+    for (TBorlexSpinEdit* edit : {FSpinAngle, FEDRotationX, FEDRotationY})
+        if (edit && (watched == edit || watched == edit->Editor()))
+            return edit;
+    return nullptr;
+}
+
+bool TWFRM_VEZO_MapNorthArrow::eventFilter(QObject* watched, QEvent* event)
+{
+    TBorlexSpinEdit* edit = DialogEdit(watched);
+    // A click into the edit that already has the focus enters it again; the focus and the press
+    // of one click open one dialog.
+    if (edit && FieldEnteredByUser(event, true) && !InSetup() && !FInDialog && ShowEnabled() && Arrow()) {
+        FInDialog = true;
+        // Opened after the focus change has ended: the dialog takes the focus itself.
+        QMetaObject::invokeMethod(
+            this,
+            [this, edit] {
+                ApplicationRunGuarded([this, edit] {
+                    if (edit == FSpinAngle)
+                        EnterAngle();
+                    else
+                        EnterRotationPoint(edit, edit == FEDRotationX ? u"X: "_s : u"Y: "_s);
+                });
+                FInDialog = false;
+            },
+            Qt::QueuedConnection);
+        return event->type() == QEvent::MouseButtonPress;
+    }
+    return TW3PropertyFrame::eventFilter(watched, event);
+}
+
+void TWFRM_VEZO_MapNorthArrow::EnterAngle()
+{
+    using namespace TWFRM_VEZO_MapNorthArrowDetail;
+    const TWClass_VEZO_MapNorthArrow* arrow = Arrow();
+    if (!arrow)
+        return;
+    int value = arrow->Angle();
+    if (SelectIntegerValue(value, LocalizedStringColon(TextAngle), 0, FSpinAngle->mapToGlobal(QPoint(1, 1)),
+                           MaxAngle))
+        FSpinAngle->SetIntValue(value);
+}
+
+void TWFRM_VEZO_MapNorthArrow::EnterRotationPoint(TBorlexSpinEdit* edit, const QString& axisLabel)
+{
+    using namespace TWFRM_VEZO_MapNorthArrowDetail;
+    const TWClass_VEZO_MapNorthArrow* arrow = Arrow();
+    if (!arrow)
+        return;
+    double value = edit == FEDRotationX ? arrow->UserRotationPointX() : arrow->UserRotationPointY();
+    // Both bounds 0: any coordinate.
+    if (EditRealDialog(value, LocalizedStringColon(TextRotationPoint), axisLabel,
+                       edit->mapToGlobal(QPoint(1, 1)), 1, 3, 0, 0))
+        edit->SetValue(value);
+    SetFocusToTreeView();
 }
 
 TBorlexSpinEdit* TWFRM_VEZO_MapNorthArrow::AddSpinEdit(QWidget* panel, const QString& name, uint8_t ident,

@@ -28,11 +28,22 @@ public:
     TBorlexSpinEdit* EDRotationX() const { return FEDRotationX; }
     TBorlexSpinEdit* EDRotationY() const { return FEDRotationY; }
 
+protected:
+    // Going into the angle or a rotation point edit opens its number dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TWClass_VEZO_MapNorthArrow* Arrow() const;
     TBorlexSpinEdit* AddSpinEdit(QWidget* panel, const QString& name, uint8_t ident, int x, int y);
     // The rotation point choices only with a turned map, its edits only for the user's point.
     void UpdateRotationControls();
+    // The angle's whole-number dialog: a changed value goes into the edit, which stores it.
+    void EnterAngle();
+    // A rotation point coordinate's dialog: a confirmed value is shown and stored; the focus goes
+    // back to the tree.
+    void EnterRotationPoint(TBorlexSpinEdit* edit, const QString& axisLabel);
+    // The edit (or its line edit) that opens a dialog when entered; none for another object.
+    TBorlexSpinEdit* DialogEdit(QObject* watched) const;
 
     TBorlexCheckBox* FCBDrawNorthArrow = nullptr;
     TBorlexSpinEdit* FEDX = nullptr;
@@ -44,4 +55,5 @@ private:
     TBorlexRadioButton* FRBUserDefined = nullptr;
     TBorlexSpinEdit* FEDRotationX = nullptr;
     TBorlexSpinEdit* FEDRotationY = nullptr;
+    bool FInDialog = false;
 };
