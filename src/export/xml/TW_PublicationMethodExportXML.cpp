@@ -518,7 +518,7 @@ bool TWClass_PublicationMethodExportXML::LoadImportStylesheet()
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw EBorlexError::Create(TextStylesheetMissing, LocalizedStringFmt(TextStylesheetMissing, {fileName}) + u"\n"_s +
                                                         LocalizedString(TextCheckTransformation));
-    FImportStylesheet = TBorlexXslStylesheet::Compile(QString::fromUtf8(file.readAll()));
+    FImportStylesheet = TBorlexXslStylesheet::Compile(file.readAll());
     return true;
 }
 

@@ -6,13 +6,18 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxslt/documents.h>
+#include <libxslt/imports.h>
 #include <libxslt/xsltutils.h>
 
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <iconv.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 namespace TBorlexXmlDocumentDetail {
 
@@ -106,6 +111,26 @@ public:
 private:
     QStringList* FPrevious = nullptr;
 };
+
+// The bytes in the encoding converted to UTF-8; nothing when iconv knows no such encoding or the
+// bytes do not match it.
+std::optional<QByteArray> ToUtf8WithIconv(QByteArrayView bytes, const char* encoding)
+{
+    const iconv_t converter = iconv_open("UTF-8", encoding);
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    QByteArray out(bytes.size() * 4 + 4, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    char* next = out.data();
+    size_t outLeft = size_t(out.size());
+    const size_t done = iconv(converter, &in, &inLeft, &next, &outLeft);
+    iconv_close(converter);
+    if (done == size_t(-1) || inLeft != 0)
+        return std::nullopt;
+    out.truncate(out.size() - qsizetype(outLeft));
+    return out;
+}
 
 } // namespace TBorlexXmlDocumentDetail
 
@@ -220,12 +245,25 @@ TBorlexXslStylesheet::~TBorlexXslStylesheet() = default;
 
 std::unique_ptr<TBorlexXslStylesheet> TBorlexXslStylesheet::Compile(const QString& stylesheetText)
 {
+    // Handed over as UTF-8, whatever the declaration says.
+    return CompileWith(stylesheetText.toUtf8(), "UTF-8");
+}
+
+std::unique_ptr<TBorlexXslStylesheet> TBorlexXslStylesheet::Compile(const QByteArray& stylesheetBytes)
+{
+    // No encoding given: libxml2 follows the declaration.
+    return CompileWith(stylesheetBytes, nullptr);
+}
+
+std::unique_ptr<TBorlexXslStylesheet> TBorlexXslStylesheet::CompileWith(const QByteArray& bytes, const char* encoding)
+{
     using namespace TBorlexXmlDocumentDetail;
     TMessageScope messages;
-    const QByteArray bytes = stylesheetText.toUtf8();
+    if (bytes.size() > TBorlexXmlDocument::MaxParseBytes)
+        messages.Raise("The stylesheet is larger than 16 MiB.");
     // Neither network nor DTD loading, and entities stay references.
     xml_doc_unique_ptr doc(xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), "stylesheet.xsl",
-                                         "UTF-8", XML_PARSE_NONET | XML_PARSE_NOWARNING));
+                                         encoding, XML_PARSE_NONET | XML_PARSE_NOWARNING));
     if (!doc)
         messages.Raise("The stylesheet is no well-formed XML.");
     xsltStylesheet* sheet = xsltParseStylesheetDoc(doc.get());
@@ -262,5 +300,24 @@ QString TBorlexXslStylesheet::Transform(const TBorlexXmlDocument& document) cons
     if (xsltSaveResultToString(&buffer, &size, result.get(), sheet) != 0)
         messages.Raise("The transformation's output could not be written.");
     const xml_char_unique_ptr owned(buffer);
-    return buffer ? QString::fromUtf8(reinterpret_cast<const char*>(buffer), size) : QString();
+    if (!buffer)
+        return QString();
+    const QByteArrayView bytes(reinterpret_cast<const char*>(buffer), size);
+    // xsltSaveResultToString writes in the encoding of the stylesheet's xsl:output.
+    const xmlChar* encoding = nullptr;
+    XSLT_GET_IMPORT_PTR(encoding, sheet, encoding)
+    if (!encoding || xmlStrcasecmp(encoding, reinterpret_cast<const xmlChar*>("UTF-8")) == 0)
+        return QString::fromUtf8(bytes);
+    const char* name = reinterpret_cast<const char*>(encoding);
+    QStringDecoder decoder(name);
+    if (decoder.isValid()) {
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError())
+            return text;
+    } else if (std::optional<QByteArray> utf8 = ToUtf8WithIconv(bytes, name)) {
+        // libxml2 writes the encodings Qt does not know through iconv: iconv reads them back.
+        return QString::fromUtf8(*utf8);
+    }
+    throw EBorlexError::CreateStr(QStringLiteral("The transformation's output does not read as %1.")
+                                      .arg(QString::fromUtf8(name)));
 }

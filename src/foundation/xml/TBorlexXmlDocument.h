@@ -60,13 +60,19 @@ public:
     TBorlexXslStylesheet& operator=(const TBorlexXslStylesheet&) = delete;
 
     // Raises EBorlexError with the parser's or compiler's messages when the text is no stylesheet.
+    // The text is already characters: an encoding its declaration names is not applied again.
     static std::unique_ptr<TBorlexXslStylesheet> Compile(const QString& stylesheetText);
-    // The transformation's output as text; raises EBorlexError with the messages of a failed run
-    // (a refused file or network access among them).
+    // The same for a stylesheet's bytes (a file's), read in the encoding they declare (UTF-8
+    // without a declaration).
+    static std::unique_ptr<TBorlexXslStylesheet> Compile(const QByteArray& stylesheetBytes);
+    // The transformation's output as text, decoded from the encoding of the stylesheet's xsl:output
+    // (UTF-8 when it names none); raises EBorlexError with the messages of a failed run (a refused
+    // file or network access among them) or for an output encoding this system cannot decode.
     QString Transform(const TBorlexXmlDocument& document) const;
 
 private:
     TBorlexXslStylesheet() = default;
+    static std::unique_ptr<TBorlexXslStylesheet> CompileWith(const QByteArray& bytes, const char* encoding);
     struct TImpl;
     std::unique_ptr<TImpl> FImpl;
 };

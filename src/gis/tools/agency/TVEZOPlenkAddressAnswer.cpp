@@ -13,7 +13,7 @@ std::unique_ptr<TBorlexXslStylesheet> TVEZOPlenkAddressAnswer::LoadStylesheet(co
         throw EBorlexError::CreateResFmt(3692, {fileName});
     if (file.size() > TBorlexXmlDocument::MaxParseBytes)
         throw EBorlexError::CreateResFmt(3692, {fileName});
-    return TBorlexXslStylesheet::Compile(QString::fromUtf8(file.readAll()));
+    return TBorlexXslStylesheet::Compile(file.readAll());
 }
 
 QList<QStringList> TVEZOPlenkAddressAnswer::Rows(const QByteArray& answer, const TBorlexXslStylesheet& xmlToDS)
