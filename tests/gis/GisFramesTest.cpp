@@ -2,6 +2,7 @@
 #include "PropertyDialogSteps.h"
 #include "PropertyFrameTestSupport.h"
 #include "TBorlexWindowDriver.h"
+#include "TW_OutsideTools.h"
 
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -9,16 +10,19 @@
 #include "gis/layout/TW_ScaleBar.h"
 #include "gis/layout/TW_VEZO_MapLegendItemOptions.h"
 #include "gis/layout/TW_VEZO_MapLegendLayerOptions.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/ui/frames/GisFrameRegistration.h"
 #include "gis/ui/frames/TWFRM_QVC_MapRotation.h"
 #include "gis/ui/frames/TWFRM_ScaleBar.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorPleSubMap.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapLegend_ItemOptions.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapLegend_LayerOptions.h"
 #include "gis/ui/frames/TWFRM_VEZO_ObjectMethod.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -31,6 +35,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,7 +112,7 @@ TEST(GisFrames, EveryRegisteredFrameOpensWritesNothingAndItsButtonsSayWhatTheyDo
     TBorlexFrameClasses registry;
     RegisterGisFrameClasses(registry);
     // The map module's frames, those of its topology processes and of a map in a layout among them.
-    ASSERT_EQ(registry.Entries().size(), 28u);
+    ASSERT_EQ(registry.Entries().size(), 29u);
     const auto fresh = [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
         holder = TW_Borlex::CreateRoot(cls);
         return holder.get();
@@ -255,4 +261,63 @@ TEST(GisFrames, RotationObjectMethodAndQuickSearchStoreWhatWasChosen)
     });
     EXPECT_TRUE(search->UseZoom());
     EXPECT_EQ(search->ZoomPercent(), 50);
+}
+
+// The object-map settings: the folder typed, the grid's shapefile chosen with the file dialog, and
+// the mapping field picked from the fields of that shapefile; a missing file offers no field and
+// keeps the stored one.
+TEST(GisFrames, TheObjectMapSettingsOfferTheFieldsOfTheChosenGrid)
+{
+    TBorlexWindowDriver driver;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The grid written by GDAL's own tool, not by the program.
+    const QString geoJson = dir.filePath(u"grid.geojson"_s);
+    {
+        QFile file(geoJson);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature",)"
+                   R"("properties":{"SHEET":"A1","IMAGE":"a1.jpg"},)"
+                   R"("geometry":{"type":"Polygon","coordinates":[[[0,0],[10,0],[10,10],[0,10],[0,0]]]}}]})");
+    }
+    const QString shape = dir.filePath(u"grid.shp"_s);
+    ASSERT_TRUE(OutsideToolSucceeded(
+        RunOutsideTool(u"ogr2ogr"_s, {u"-f"_s, u"ESRI Shapefile"_s, shape, geoJson})));
+    const auto typeAndLeave = [&](QLineEdit* edit, const QString& text) {
+        driver.Type(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        driver.Settle();
+    };
+
+    auto subMap = TW_Borlex::CreateRoot<TWClass_VEZO_BehaviorPleSubMap>();
+    EditInDialog<TWFRM_VEZO_BehaviorPleSubMap>(driver, *subMap, [&](TWFRM_VEZO_BehaviorPleSubMap& page) {
+        EXPECT_FALSE(page.CBField()->isEnabled());
+        EXPECT_EQ(page.CBField()->count(), 0);
+        typeAndLeave(page.EditFolder(), dir.path());
+        EXPECT_EQ(subMap->SourceFolder(), dir.path());
+        // F2 works as the click on the edit's button.
+        driver.OnFileDialog(shape);
+        driver.Activate(page.EditShape());
+        QTest::keyClick(page.EditShape(), Qt::Key_F2);
+        driver.Settle();
+        EXPECT_EQ(page.EditShape()->text(), shape);
+        EXPECT_TRUE(page.CBField()->isEnabled());
+        QStringList fields;
+        for (int i = 0; i < page.CBField()->count(); ++i)
+            fields.append(page.CBField()->itemText(i));
+        EXPECT_EQ(fields, (QStringList{u"SHEET"_s, u"IMAGE"_s}));
+        driver.Choose(page.CBField(), u"IMAGE"_s);
+    });
+    EXPECT_EQ(subMap->MappingShape(), shape);
+    EXPECT_EQ(subMap->MappingField(), u"IMAGE"_s);
+
+    EditInDialog<TWFRM_VEZO_BehaviorPleSubMap>(driver, *subMap, [&](TWFRM_VEZO_BehaviorPleSubMap& page) {
+        EXPECT_EQ(page.EditFolder()->text(), dir.path());
+        EXPECT_EQ(page.CBField()->currentText(), u"IMAGE"_s);
+        typeAndLeave(page.EditShape(), dir.filePath(u"missing.shp"_s));
+        EXPECT_FALSE(page.CBField()->isEnabled());
+        EXPECT_EQ(page.CBField()->count(), 0);
+    });
+    EXPECT_EQ(subMap->MappingShape(), dir.filePath(u"missing.shp"_s));
+    EXPECT_EQ(subMap->MappingField(), u"IMAGE"_s);
 }

@@ -2975,6 +2975,19 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
             EXPECT_EQ(dialog.LeftViewer().Layer(0)->Params().Value(u"Area.Color"_s), u"RED"_s);
             EXPECT_EQ(dialog.RightViewer().Layer(0)->Params().Value(u"Area.Color"_s), u"BLUE"_s);
             EXPECT_EQ(dialog.LeftViewer().Layer(0)->Name(), u"areas.shp"_s);
+            // The document's view names its area symbols in its legend; the map's keeps its options.
+            EXPECT_EQ(dialog.LeftViewer().Layer(0)->Params().Value(u"Area.ShowLegend"_s), u"TRUE"_s);
+            EXPECT_FALSE(dialog.RightViewer().Layer(0)->Params().HasValue(u"Area.ShowLegend"_s));
+            // Each view has its legend beside it, for display only: the layer and its area symbol.
+            for (QTreeView* legend : {dialog.LeftLegend(), dialog.RightLegend()}) {
+                ASSERT_NE(legend, nullptr);
+                EXPECT_FALSE(legend->isEnabled());
+                const QAbstractItemModel& model = *legend->model();
+                ASSERT_EQ(model.rowCount(), 1);
+                EXPECT_EQ(model.index(0, 0).data().toString(), u"areas.shp"_s);
+                ASSERT_EQ(model.rowCount(model.index(0, 0)), 1);
+                EXPECT_FALSE(model.index(0, 0, model.index(0, 0)).data(Qt::DecorationRole).isNull());
+            }
             // The two views show the same part of the map, also after one is zoomed by the wheel.
             ASSERT_FALSE(dialog.LeftViewer().VisibleExtent().Empty);
             const double before = dialog.RightViewer().VisibleExtent().Width();
@@ -3008,6 +3021,8 @@ TEST_P(GisMapWindow, AttachDisplayOptionsStoresTheLayersOptionsInItsDocument)
     Driver.OnWindow<TDlgVEZOCompareLayerDisplay>([&](TDlgVEZOCompareLayerDisplay& dialog) {
         EXPECT_EQ(dialog.LeftViewer().LayerCount(), 0);
         EXPECT_EQ(dialog.RightViewer().LayerCount(), 0);
+        EXPECT_EQ(dialog.LeftLegend()->model()->rowCount(), 0);
+        EXPECT_EQ(dialog.RightLegend()->model()->rowCount(), 0);
         EXPECT_FALSE(dialog.BtApply()->isEnabled());
         Driver.Dismiss(dialog);
     });

@@ -15,6 +15,7 @@
 #include "gis/map/TW_WebMap_MapScript.h"
 #include "gis/map/TW_WebMap_MasterPage.h"
 #include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
 #include "gis/query/TW_VEZO_BehaviorQuickSearch.h"
 #include "gis/query/TW_VEZO_BehaviorSearchMarker.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
@@ -25,6 +26,7 @@
 #include "gis/ui/frames/TWFRM_QVC_MapRotation.h"
 #include "gis/ui/frames/TWFRM_ScaleBar.h"
 #include "gis/ui/frames/TWFRM_VEZO_Behavior.h"
+#include "gis/ui/frames/TWFRM_VEZO_BehaviorPleSubMap.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorQuickSearch.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorSearchMarker.h"
 #include "gis/ui/frames/TWFRM_VEZO_BehaviorSelection.h"
@@ -61,6 +63,7 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_VEZO_BehaviorSelection, TWFRM_VEZO_BehaviorSelection>();
     registry.RegisterClass<TWClass_VEZO_BehaviorSearchMarker, TWFRM_VEZO_BehaviorSearchMarker>();
     registry.RegisterClass<TWClass_VEZO_BehaviorQuickSearch, TWFRM_VEZO_BehaviorQuickSearch>();
+    registry.RegisterClass<TWClass_VEZO_BehaviorPleSubMap, TWFRM_VEZO_BehaviorPleSubMap>();
     // Digitising into the map.
     registry.RegisterClass<TWClass_VEZO_DigitizeField, TWFRM_VEZO_DigitizeField>();
     registry.RegisterClass<TWClass_VEZO_DigitizeObject, TWFRM_VEZO_DigitizeObject>();

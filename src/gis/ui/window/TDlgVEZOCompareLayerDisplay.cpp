@@ -7,6 +7,8 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gis/kernel/TW_GisLayer.h"
+#include "gis/kernel/TW_GisLayerVector.h"
+#include "gis/layout/TBorlexVEZOLegend.h"
 #include "gis/kernel/TW_GisViewer.h"
 #include "gis/map/TW_VEZO_LayerADC.h"
 #include "gis/map/TW_VEZO_LayerBasic.h"
@@ -19,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +35,8 @@ const QString RegistryWidth = u"CMPLAYEROPTWIDTH"_s;
 const QString RegistryHeight = u"CMPLAYEROPTHIGHT"_s;
 constexpr int DefaultWidth = 700;
 constexpr int DefaultHeight = 350;
+constexpr int LegendWidth = 120;
+constexpr int LegendPictureSize = 16;
 
 constexpr uint16_t TextCaption = 8529;
 constexpr uint16_t TextCancel = 1652;
@@ -71,15 +77,25 @@ TDlgVEZOCompareLayerDisplay::TDlgVEZOCompareLayerDisplay(QWidget* parent)
         auto* label = new QLabel(LocalizedStringColon(caption), panel);
         label->setObjectName(name + u"Caption"_s);
         column->addWidget(label);
+        auto* row = new QHBoxLayout;
+        // The legend only shows what the view draws: the user neither picks nor switches layers.
+        auto* legend = new QTreeView(panel);
+        legend->setObjectName(name + u"Legend"_s);
+        legend->setHeaderHidden(true);
+        legend->setModel(new QStandardItemModel(legend));
+        legend->setEnabled(false);
+        legend->setFixedWidth(LegendWidth);
+        row->addWidget(legend);
         auto* canvas = new TW_MapCanvas(panel);
         canvas->setObjectName(name + u"Viewer"_s);
         canvas->SetViewer(&viewer);
-        column->addWidget(canvas, 1);
-        return std::pair{panel, canvas};
+        row->addWidget(canvas, 1);
+        column->addLayout(row, 1);
+        return std::tuple{panel, canvas, legend};
     };
-    std::tie(FLeftHalf, FLeftCanvas) = half(u"PNLeft"_s, TextFromDocument, *FLeftViewer);
+    std::tie(FLeftHalf, FLeftCanvas, FLeftLegend) = half(u"PNLeft"_s, TextFromDocument, *FLeftViewer);
     QWidget* right = nullptr;
-    std::tie(right, FRightCanvas) = half(u"PNRight"_s, TextFromMap, *FRightViewer);
+    std::tie(right, FRightCanvas, FRightLegend) = half(u"PNRight"_s, TextFromMap, *FRightViewer);
     views->addWidget(FLeftHalf);
     views->addWidget(right, 1);
     layout->addLayout(views, 1);
@@ -163,17 +179,49 @@ void TDlgVEZOCompareLayerDisplay::LoadViews()
         FLeftViewer->SetCRS(TW_GisCRS::FromEPSG(int32_t(epsg)));
         FRightViewer->SetCRS(TW_GisCRS::FromEPSG(int32_t(epsg)));
     }
-    LoadView(*FLeftViewer, FStoredOptions);
-    LoadView(*FRightViewer, FCurrentOptions);
+    LoadView(*FLeftViewer, FStoredOptions, true);
+    LoadView(*FRightViewer, FCurrentOptions, false);
+    FillLegend(*FLeftViewer, *static_cast<QStandardItemModel*>(FLeftLegend->model()), *FLeftLegend);
+    FillLegend(*FRightViewer, *static_cast<QStandardItemModel*>(FRightLegend->model()), *FRightLegend);
 }
 
-void TDlgVEZOCompareLayerDisplay::LoadView(TW_GisViewer& viewer, const QString& options)
+void TDlgVEZOCompareLayerDisplay::FillLegend(const TW_GisViewer& viewer, QStandardItemModel& model,
+                                             QTreeView& legend)
+{
+    using namespace TDlgVEZOCompareLayerDisplayDetail;
+    TBorlexVEZOLegend built;
+    built.SetImageSize(LegendPictureSize, LegendPictureSize);
+    built.Options = lo_VectorLayers | lo_PixelLayers;
+    built.RebuildLegend(viewer);
+    model.clear();
+    for (const TLegendLayer& layer : built.Layers()) {
+        auto* layerItem = new QStandardItem(layer.DisplayName);
+        for (const TLegendItem& item : layer.LegendItems) {
+            auto* child = new QStandardItem(item.DisplayName);
+            if (item.ImageIndex >= 0 && size_t(item.ImageIndex) < built.ImageList().size())
+                child->setIcon(QIcon(QPixmap::fromImage(built.ImageList()[size_t(item.ImageIndex)])));
+            layerItem->appendRow(child);
+        }
+        model.appendRow(layerItem);
+    }
+    legend.expandAll();
+}
+
+void TDlgVEZOCompareLayerDisplay::LoadView(TW_GisViewer& viewer, const QString& options, bool legendSymbols)
 {
     using namespace TDlgVEZOCompareLayerDisplayDetail;
     const auto* layer = ArchiveLayer(FMap);
     std::unique_ptr<TW_GisLayer> shown = OpenVEZOLayerADC(layer->FileName(), layer->DisplayName(),
                                                           layer->SpecialParamString(), layer->LayerType());
     shown->SetParamsText(options);
+    // The document's view names its line and area symbols in its legend, whatever the options say.
+    if (legendSymbols && dynamic_cast<TW_GisLayerVector*>(shown.get())) {
+        TW_GisLayerParams& params = shown->Params();
+        for (qsizetype section = 0; section < params.SectionCount(); ++section) {
+            params.SetValue(u"Line.ShowLegend"_s, u"TRUE"_s, section);
+            params.SetValue(u"Area.ShowLegend"_s, u"TRUE"_s, section);
+        }
+    }
     if (layer->TatukLayer())
         shown->Transparency = layer->TatukLayer()->Transparency;
     FInSync = true;

@@ -8,6 +8,8 @@
 #include <memory>
 
 class QLabel;
+class QStandardItemModel;
+class QTreeView;
 class TBorlexButton;
 class TW_GisViewer;
 class TW_MapCanvas;
@@ -44,6 +46,9 @@ public:
     TW_GisViewer& RightViewer() const { return *FRightViewer; }
     TW_MapCanvas* LeftCanvas() const { return FLeftCanvas; }
     TW_MapCanvas* RightCanvas() const { return FRightCanvas; }
+    // The legends beside the views, for display only.
+    QTreeView* LeftLegend() const { return FLeftLegend; }
+    QTreeView* RightLegend() const { return FRightLegend; }
     TBorlexButton* BtApply() const { return FBtApply; }
     TBorlexButton* BtCancel() const { return FBtCancel; }
 
@@ -52,7 +57,8 @@ protected:
 
 private:
     void LoadViews();
-    void LoadView(TW_GisViewer& viewer, const QString& options);
+    void LoadView(TW_GisViewer& viewer, const QString& options, bool legendSymbols);
+    static void FillLegend(const TW_GisViewer& viewer, QStandardItemModel& model, QTreeView& legend);
     void ConnectCanvas(TW_MapCanvas* canvas, TW_GisViewer& viewer);
     void SyncExtent(const TW_GisViewer& changed, TW_GisViewer& other);
     void PlaceHalves();
@@ -67,6 +73,8 @@ private:
     QWidget* FLeftHalf = nullptr;
     TW_MapCanvas* FLeftCanvas = nullptr;
     TW_MapCanvas* FRightCanvas = nullptr;
+    QTreeView* FLeftLegend = nullptr;
+    QTreeView* FRightLegend = nullptr;
     TBorlexButton* FBtApply = nullptr;
     TBorlexButton* FBtCancel = nullptr;
     QPoint FDragStart;
