@@ -81,6 +81,13 @@ TEST(ElementDataAccess, AnUnknownDatabaseIsRecordedNotRaised)
 
 TEST(ElementDataAccess, UntilTheirLoadingComesLoadedObjectsAreNotAvailable)
 {
+    // A window test before this one leaves the program's data services installed, as the program
+    // keeps them; this case is about the default until they come.
+    struct TDefaultServices
+    {
+        IBorlexGraphicDataServices* Before = IBorlexGraphicDataServices::Install(nullptr);
+        ~TDefaultServices() { IBorlexGraphicDataServices::Install(Before); }
+    } defaultServices;
     auto graphic = TW_FakeGraphic::Create();
     graphic->PrimaryCalc = true;
     TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
