@@ -159,7 +159,7 @@ TBorlexOM& TBorlexWindowDriver::Start(const std::function<void(BORLEX_StartInfo&
     // second test run, the user's session bus), the session-end handler would take the test
     // runner's signals, and the hand-over reports only print.
     FHooks->StepsBefore.clear();
-    for (int step = 2; step <= SystemLibraryStepCount; ++step) {
+    for (int step = static_cast<int>(TSystemLibraryStep::sls_ObjectTypes); step <= SystemLibraryStepCount; ++step) {
         const auto key = static_cast<TSystemLibraryStep>(step);
         FHooks->StepsBefore.emplace_back(key, SystemLibraryLoader(key));
     }

@@ -13,6 +13,7 @@
 #include "gis/map/TW_VEZO_Layers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "sql/connection/TWDOQtConnection.h"
 
 #include <QPointF>
 
@@ -102,13 +103,9 @@ void TVEZOPlenkInterpol::ReadPoint(TPJO_Database& database, TPoint& point, TWSO_
         u"SELECT WASSPNHN, SMPDATE FROM "_s + database.WDO_SQLTableName(u"BORLEX_MES_WSTTAB01"_s) +
             u" WHERE INVID = ? AND WASSPNHN IS NOT NULL ORDER BY SMPDATE DESC"_s,
         {point.InvID});
-    for (const QStringList& row : values) {
-        // The drivers give the date in ISO form, SQLite with a blank before the time.
-        QString date = row.value(1);
-        if (date.size() > 10 && date.at(10) == u' ')
-            date[10] = u'T';
-        series.Insert(new TWSO_Value(Ext_StrToFloatOrZero(row.value(0)), Ext_ValueOfText(date)));
-    }
+    for (const QStringList& row : values)
+        series.Insert(new TWSO_Value(Ext_StrToFloatOrZero(row.value(0)),
+                                     TWDOQtConnection::DateTimeOfValue(row.value(1))));
     const QList<QStringList> names = database.WDO_ReadBoundRows(
         u"SELECT INVNAME, INVHYAS FROM "_s + database.WDO_SQLTableName(u"BORLEX_LOC_S3ASBFI"_s) +
             u" WHERE INVID = ?"_s,

@@ -72,7 +72,7 @@ bool TWSO_Messreihe::GetFirstLast(double& first, double& last, double start, dou
             }
             if (item->FDatum < start) {
                 // Some value lies within the period, so this is never the newest.
-                firstItem = At(i - 1);
+                firstItem = i > 0 ? At(i - 1) : item;
                 break;
             }
         }
