@@ -1,5 +1,6 @@
 #include "gui/TBorlexGDIComboBox.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/hooks/TBorlexHook.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/Ext_ColorDialog.h"
@@ -234,7 +235,7 @@ void TBorlexGDIComboBox::ItemActivated(int index)
     }
     FLastIndex = index;
     if (OnChange)
-        OnChange();
+        ApplicationRunGuarded(OnChange);
 }
 
 void TBorlexGDIComboBox::hidePopup()
@@ -251,7 +252,7 @@ void TBorlexGDIComboBox::keyPressEvent(QKeyEvent* event)
         if (RunColorDialog()) {
             FLastIndex = 0;
             if (OnChange)
-                OnChange();
+                ApplicationRunGuarded(OnChange);
         }
         event->accept();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
@@ -128,9 +129,11 @@ inline void BindPortalPathEdit(TW3PropertyFrame* frame, QLineEdit* edit, uint8_t
         TW_Borlex* object = frame->GetPropertyClassObject();
         if (frame->InSetup() || !object)
             return;
-        object->SetPVPathString(ident, text.trimmed());
-        edit->setToolTip(object->GetPVString(ident));
-        frame->PropertyChange(changeCode);
+        ApplicationRunGuarded([&] {
+            object->SetPVPathString(ident, text.trimmed());
+            edit->setToolTip(object->GetPVString(ident));
+            frame->PropertyChange(changeCode);
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "automation/links/TW_WLGetPortalPage.h"
 #include "automationserver/ui/PortalFrameControls.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexRadioButton.h"
@@ -37,8 +38,10 @@ TWFRM_WLGetPortalPage::TWFRM_WLGetPortalPage(QWidget* owner) : TWFRM_PortalMacro
         auto* page = dynamic_cast<TPage*>(FPropBorlex);
         if (InSetup() || !page || index < 0 || index > 2)
             return;
-        page->SetPortalPageOption(static_cast<TPortalPageOption>(index));
-        PropertyChange(203);
+        ApplicationRunGuarded([&] {
+            page->SetPortalPageOption(static_cast<TPortalPageOption>(index));
+            PropertyChange(203);
+        });
     });
 }
 

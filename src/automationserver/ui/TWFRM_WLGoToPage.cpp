@@ -3,6 +3,7 @@
 #include "automation/links/TLinkFrameRules.h"
 #include "automation/links/TW_WLGoToPage.h"
 #include "automationserver/ui/PortalFrameControls.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexRadioButton.h"
@@ -35,8 +36,10 @@ TWFRM_WLGoToPage::TWFRM_WLGoToPage(QWidget* owner) : TW3PropertyFrame(owner)
         auto* page = dynamic_cast<TPage*>(FPropBorlex);
         if (InSetup() || !page || index < 0 || index > 3)
             return;
-        page->SetGoToPageAction(static_cast<TGoToPageAction>(index));
-        PropertyChange(203);
+        ApplicationRunGuarded([&] {
+            page->SetGoToPageAction(static_cast<TGoToPageAction>(index));
+            PropertyChange(203);
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "gui/Ext_FileDialogs.h"
@@ -124,9 +125,9 @@ TFrmSelectAccessDB::TFrmSelectAccessDB(uint16_t resCaption, QWidget* parent, boo
     layout->addLayout(buttons);
     FRdBSelect->setChecked(!FAllowTableChoice);
     FRdBCreate->setChecked(FAllowTableChoice);
-    connect(FRdBSelect, &QRadioButton::toggled, this, [this] { UpdateChoice(); });
-    connect(FBtnCreate, &QPushButton::clicked, this, [this] { BtnCreateClick(); });
-    connect(FBtnOK, &QPushButton::clicked, this, [this] { FormCheck(); });
+    connect(FRdBSelect, &QRadioButton::toggled, this, [this] { ApplicationRunGuarded([this] { UpdateChoice(); }); });
+    connect(FBtnCreate, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { BtnCreateClick(); }); });
+    connect(FBtnOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { FormCheck(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     UpdateChoice();
 }

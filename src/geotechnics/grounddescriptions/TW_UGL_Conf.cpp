@@ -243,10 +243,8 @@ QString TWClass_UGL_Conf::UGLDictionaryFileName(const QString& descriptor)
     const TWClass_BorlexConfig* config = BorlexConfig();
     if (!config)
         return QString();
-    QString folder = config->ConfigSystem()->SyslibFolder();
-    if (!folder.isEmpty() && !folder.endsWith(u'/'))
-        folder += u'/';
-    return folder + descriptor + u".WSD"_s;
+    // The file the dictionaries' loader finds, an existing one in any letter case included.
+    return TWClass_DictionaryRegistration::DictionaryFileName(config->ConfigSystem()->SyslibFolder(), descriptor);
 }
 
 void TWClass_UGL_Conf::CreateUGLDictionary(TUGLDictionaryKind kind, const QString& descriptor, int32_t language,

@@ -527,7 +527,8 @@ bool TMES_Editor::IsInEditMode()
 
 bool TMES_Editor::IsReadOnly() const
 {
-    return !ShowsPageData() || FNode.ReadOnly;
+    // A grain-size analysis is stored on its measuring point only: elsewhere the panel shows it.
+    return !ShowsPageData() || FNode.ReadOnly || (FGrainMain && FNode.Kind != TMesEditorNode::nk_MesPoint);
 }
 
 int32_t TMES_Editor::GetControlStatus(int32_t tag)

@@ -1,5 +1,6 @@
 #include "geotechnics/ui/analysis/TDlgTorvidSelectAnalysisResults.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
@@ -64,10 +65,10 @@ TDlgTorvidSelectAnalysisResults::TDlgTorvidSelectAnalysisResults(TTorvidAnalysis
     row->addWidget(FButtonOK);
     row->addWidget(FButtonCancel);
     layout->addLayout(row);
-    connect(FButtonOK, &QPushButton::clicked, this, &TDlgTorvidSelectAnalysisResults::accept);
+    connect(FButtonOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { accept(); }); });
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FAnalysisResultsView, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* node, int) { NodeChanged(node); });
+            [this](QTreeWidgetItem* node, int) { ApplicationRunGuarded([&] { NodeChanged(node); }); });
     FillView();
 }
 
