@@ -1,6 +1,5 @@
 #include "gui/TFRM_Dlg_IntegerSpin.h"
 
-#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -9,12 +8,6 @@
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
-
-namespace TFRMDlgIntegerSpinDetail {
-
-constexpr uint16_t TextNoInteger = 6067;
-
-} // namespace TFRMDlgIntegerSpinDetail
 
 TFRM_Dlg_IntegerSpin::TFRM_Dlg_IntegerSpin(int value, const QString& label, int minimum, int maximum,
                                            const QPoint& screenPoint, QWidget* parent)
@@ -35,8 +28,10 @@ TFRM_Dlg_IntegerSpin::TFRM_Dlg_IntegerSpin(int value, const QString& label, int 
 
 void TFRM_Dlg_IntegerSpin::ConfirmInput()
 {
-    if (!FSpInteger->HasValidText()) {
-        RefuseEditValueAt(FSpInteger, LocalizedString(TFRMDlgIntegerSpinDetail::TextNoInteger));
+    // A typed number outside the range is refused, never moved to the nearest bound.
+    const QString refusal = FSpInteger->TypedTextRefusal();
+    if (!refusal.isEmpty()) {
+        RefuseEditValueAt(FSpInteger, refusal);
         FSpInteger->setFocus();
         return;
     }

@@ -14,12 +14,13 @@ public:
     TBorlexSpinEdit* SpInteger() const { return FSpInteger; }
 
 protected:
-    // A text that is no whole number keeps the dialog open; the field says why.
+    // A text that is no whole number, or one outside the range, keeps the dialog open; the field
+    // says why.
     void ConfirmInput() override;
 
 private:
     TBorlexSpinEdit* FSpInteger = nullptr;
 };
 
-// True only on OK with a number (clamped to minimum..maximum) other than the one given.
+// True only on OK with a number (within minimum..maximum) other than the one given.
 bool SelectIntegerValue(int& value, const QString& label, int minimum, const QPoint& screenPoint, int maximum);

@@ -21,6 +21,7 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphicswindow/ui/TGRF_MAIN.h"
 #include "graphicswindow/ui/panel/TWGPropertyPanel.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexRadioButton.h"
@@ -138,8 +139,7 @@ TEST_F(GisMapLayoutPages, TheNorthArrowsRotationPointFollowsTheAngle)
     ASSERT_FALSE(Codes.empty());
     EXPECT_EQ(Codes.back(), 201);
 
-    // A click into the angle opens its dialog; what is confirmed goes into the edit and is stored,
-    // held to 0..359.
+    // A click into the angle opens its dialog; what is confirmed goes into the edit and is stored.
     const auto enterAngle = [&](const QString& typed) {
         Driver.OnWindow<TFRM_Dlg_IntegerSpin>([&, typed](TFRM_Dlg_IntegerSpin& dialog) {
             Driver.Type(dialog.SpInteger(), typed);
@@ -149,8 +149,22 @@ TEST_F(GisMapLayoutPages, TheNorthArrowsRotationPointFollowsTheAngle)
         Driver.Settle();
         Driver.ExpectAllWindowsSeen();
     };
-    enterAngle(u"400"_s);
-    EXPECT_EQ(arrow->Angle(), 359);
+    // 400 lies outside 0..359: refused at the field, the dialog stays open, nothing is stored.
+    QString refusal;
+    bool stayedOpen = false;
+    Driver.OnWindow<TFRM_Dlg_IntegerSpin>([&](TFRM_Dlg_IntegerSpin& dialog) {
+        Driver.Type(dialog.SpInteger(), u"400"_s);
+        QTest::keyClick(dialog.SpInteger(), Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        QTest::keyClick(dialog.SpInteger(), Qt::Key_Escape);
+    });
+    Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    QTest::mouseClick(page->SpinAngle()->Editor(), Qt::LeftButton);
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(refusal, OutOfRangeMessage(0, 359, 0));
+    EXPECT_EQ(arrow->Angle(), 0);
     enterAngle(u"30"_s);
     EXPECT_EQ(arrow->Angle(), 30);
     EXPECT_EQ(page->SpinAngle()->CheckedIntValue(), 30);

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,6 +37,9 @@ BORLEX_CLASS_IMPL(TWClass_BorlexService, TW_Borlex)
 namespace TWBorlexServiceDetail {
 std::atomic<TWClass_BorlexService*> Root{nullptr};
 std::atomic<bool> CoreStarted{false};
+// One start, stop or reload at a time: a reload asked by one request thread must not free what
+// another thread's start is still making.
+QRecursiveMutex CoreLock;
 // What the core start made, so that a failure and the stop free exactly that.
 bool ConfigMade = false;
 bool ApplicationMade = false;
@@ -165,6 +169,7 @@ void TWClass_BorlexService::SaveAllConfig()
 void TWClass_BorlexService::Start_BorlexCore()
 {
     using namespace TWBorlexServiceDetail;
+    const QMutexLocker locker(&CoreLock);
     if (CoreStarted.load())
         return;
     try {
@@ -187,6 +192,7 @@ void TWClass_BorlexService::Start_BorlexCore()
 void TWClass_BorlexService::Stop_BorlexCore()
 {
     using namespace TWBorlexServiceDetail;
+    const QMutexLocker locker(&CoreLock);
     if (!CoreStarted.load())
         return;
     DoneHelpHelper();
@@ -196,6 +202,7 @@ void TWClass_BorlexService::Stop_BorlexCore()
 
 void TWClass_BorlexService::Reload_BorlexCore()
 {
+    const QMutexLocker locker(&TWBorlexServiceDetail::CoreLock);
     Stop_BorlexCore();
     Start_BorlexCore();
 }

@@ -60,6 +60,7 @@ class TWClass_BorlexService : public TW_Borlex
     void Start_BorlexCore();
     // Frees in the reverse order; nothing happens when the core is not started.
     void Stop_BorlexCore();
+    // Start, stop and reload run one at a time, whichever thread asks.
     void Reload_BorlexCore();
     // The process-wide flag the core start sets and the stop clears.
     static bool WasInitialize();

@@ -39,6 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace PortalServiceConfigTestDetail {
@@ -330,6 +334,29 @@ TEST(PortalServiceConfig, CoreStartStopAndReload)
     ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
     EXPECT_NE(SystemObjectTypeDefinitions()->FindObjectType(u"BOREHOLE"_s), nullptr);
     EXPECT_NE(GlobalHelpHelper(), nullptr);
+
+    // Reloads asked by several request threads at once run one after the other: each comes back
+    // with a whole core.
+    {
+        std::vector<std::thread> threads;
+        std::atomic<int> failures{0};
+        for (int t = 0; t < 3; ++t) {
+            threads.emplace_back([&] {
+                try {
+                    for (int i = 0; i < 2; ++i)
+                        service->Reload_BorlexCore();
+                } catch (...) {
+                    ++failures;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(failures.load(), 0);
+    }
+    EXPECT_TRUE(TWClass_BorlexService::WasInitialize());
+    ASSERT_NE(SystemObjectTypeDefinitions(), nullptr);
+    EXPECT_NE(SystemObjectTypeDefinitions()->FindObjectType(u"BOREHOLE"_s), nullptr);
 
     service->Stop_BorlexCore();
     EXPECT_FALSE(TWClass_BorlexService::WasInitialize());

@@ -3,6 +3,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "gui/TFRM_Dlg_Date.h"
+#include "gui/TBorlexEditRefusal.h"
 #include "gui/TFRM_Dlg_IntegerSpin.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_Number.h"
 #include "graphics/documents/ui/dialogs/TFRM_Dlg_String.h"
@@ -220,34 +221,46 @@ TEST(LayoutInputDialogs, TextThatIsNoNumberKeepsTheNumberDialogsOpen)
     EXPECT_EQ(value, -0.5);
 }
 
-TEST(LayoutInputDialogs, AnIntegerIsReportedOnlyWhenItChangedAndIsClamped)
+TEST(LayoutInputDialogs, AnIntegerIsReportedOnlyWhenItChangedAndRefusedOutsideItsRange)
 {
     struct TCase
     {
         const char16_t* Typed;
         bool Result;
-        int Expected;
+        int Expected; // the old value 12 where the number is refused
+        bool Refused;
     };
-    const TCase cases[] = {{u"12", false, 12}, {u"13", true, 13}, {u"500", true, 100}, {u"-4", true, 1}};
+    const TCase cases[] = {{u"12", false, 12, false}, {u"13", true, 13, false}, {u"100", true, 100, false},
+                           {u"500", false, 12, true},  {u"-4", false, 12, true},  {u"0", false, 12, true}};
     for (const TCase& c : cases) {
+        const std::string what = QString::fromUtf16(c.Typed).toStdString();
         int value = 12;
-        OnPopUp<TFRM_Dlg_IntegerSpin>([&c](TFRM_Dlg_IntegerSpin& dialog) {
+        TMessageDialogRecorder messages;
+        bool stayedOpen = false;
+        OnPopUp<TFRM_Dlg_IntegerSpin>([&c, &stayedOpen](TFRM_Dlg_IntegerSpin& dialog) {
             TypeKeys(dialog.SpInteger(), QString::fromUtf16(c.Typed));
             QTest::keyClick(dialog.SpInteger(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                QTest::keyClick(dialog.SpInteger(), Qt::Key_Escape);
         });
-        EXPECT_EQ(SelectIntegerValue(value, u"Count"_s, 1, PopUpPoint, 100), c.Result) << QString::fromUtf16(c.Typed).toStdString();
-        EXPECT_EQ(value, c.Expected);
+        EXPECT_EQ(SelectIntegerValue(value, u"Count"_s, 1, PopUpPoint, 100), c.Result) << what;
+        EXPECT_EQ(value, c.Expected) << what;
+        EXPECT_EQ(stayedOpen, c.Refused) << what;
+        ASSERT_EQ(messages.Requests.size(), c.Refused ? 1u : 0u) << what;
+        if (c.Refused) {
+            EXPECT_EQ(messages.Requests[0].Text, OutOfRangeMessage(1, 100, 0)) << what;
+        }
     }
-    // Letters do not go into the field; what is typed stays within the range.
+    // Letters do not go into the field.
     int value = 12;
     OnPopUp<TFRM_Dlg_IntegerSpin>([](TFRM_Dlg_IntegerSpin& dialog) {
-        TypeKeys(dialog.SpInteger(), u"1e400"_s);
+        TypeKeys(dialog.SpInteger(), u"1e4"_s);
         EXPECT_FALSE(dialog.SpInteger()->Text().contains(u'e'));
         QTest::keyClick(dialog.SpInteger(), Qt::Key_Return);
     });
-    SelectIntegerValue(value, u"Count"_s, 1, PopUpPoint, 100);
-    EXPECT_GE(value, 1);
-    EXPECT_LE(value, 100);
+    EXPECT_TRUE(SelectIntegerValue(value, u"Count"_s, 1, PopUpPoint, 100));
+    EXPECT_EQ(value, 14);
 }
 
 TEST(LayoutInputDialogs, DateDialogsReportEveryOKAndTheTimeAxisOnlyAChange)
