@@ -6,7 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QMutexLocker>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +38,7 @@ TW_FakePortalProducer::~TW_FakePortalProducer()
 
 QStringList TW_FakePortalProducer::Requests() const
 {
-    QMutexLocker locker(&FLock);
+    const std::lock_guard locker(FLock);
     return FRequests;
 }
 
@@ -45,7 +46,7 @@ TAutomationVariant TW_FakePortalProducer::Produce(const QString& requestText, co
 {
     ++Calls;
     {
-        QMutexLocker locker(&FLock);
+        const std::lock_guard locker(FLock);
         FRequests.append(requestText);
     }
     TExtMemIniFile ini;

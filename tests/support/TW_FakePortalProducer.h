@@ -2,10 +2,10 @@
 
 #include "automationserver/hooks/IBorlexPortalProducer.h"
 
-#include <QMutex>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 // A producer step of the tests' own, installed while it lives: a picture request answers PNG
 // bytes (the page count "3" when only that is asked), a page request writes the page picture to
@@ -26,6 +26,6 @@ public:
 
 private:
     IBorlexPortalProducer* FBefore = nullptr;
-    mutable QMutex FLock;
+    mutable std::mutex FLock;
     QStringList FRequests;
 };

@@ -15,17 +15,17 @@
 #include "foundation/text/Ext_Scramble.h"
 
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace TRequestParamsDetail {
 
 // Layouts that requests add to a site are looked up and added by many request threads.
-QMutex& SiteLayoutsLock()
+std::mutex& SiteLayoutsLock()
 {
-    static QMutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -331,7 +331,7 @@ TWClass_BorlexConfigWebLayout* TRequestParams::Layout() const
 {
     using namespace TRequestParamsDetail;
     const QString value = Field(u"LAYOUT"_s);
-    QMutexLocker locker(&SiteLayoutsLock());
+    const std::lock_guard locker(SiteLayoutsLock());
     TWClass_BorlexConfigWebLayouts* layouts = FWebSiteInfo ? FWebSiteInfo->Layouts() : nullptr;
     if (value.isEmpty()) {
         TWClass_BorlexConfigWebLayout* start = layouts ? layouts->StartLayout() : nullptr;
@@ -353,7 +353,7 @@ QString TRequestParams::LayoutListName() const
 {
     using namespace TRequestParamsDetail;
     const QString value = Field(u"LAYOUTLIST"_s);
-    QMutexLocker locker(&SiteLayoutsLock());
+    const std::lock_guard locker(SiteLayoutsLock());
     TWClass_BorlexConfigWebLayouts* layouts = FWebSiteInfo ? FWebSiteInfo->Layouts() : nullptr;
     QString result;
     if (!value.isEmpty()) {

@@ -7,10 +7,10 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QMutexLocker>
 #include <QTimer>
 
 #include <cmath>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,7 @@ TWClass_HTTP_RequestManager::TWClass_HTTP_RequestManager()
 TWClass_HTTP_RequestManager::~TWClass_HTTP_RequestManager()
 {
     FManagerTimer->stop();
-    QMutexLocker locker(&FCacheItemListLock);
+    const std::lock_guard locker(FCacheItemListLock);
     for (const auto& item : FCacheItemList)
         DeleteCacheFile(*item);
     FCacheItemList.clear();
@@ -84,7 +84,7 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
         const double now = Now();
         bool found = false;
         {
-            QMutexLocker locker(&FCacheItemListLock);
+            const std::lock_guard locker(FCacheItemListLock);
             for (const auto& item : FCacheItemList) {
                 auto* page = dynamic_cast<TCacheHTML*>(item.get());
                 if (!page || page->RequestHash != hash || page->RequestType != requestType ||
@@ -110,7 +110,7 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
     if (OnPrepareWorker)
         OnPrepareWorker(*worker);
     {
-        QMutexLocker locker(&FRequestListLock);
+        const std::lock_guard locker(FRequestListLock);
         FRequestList.push_back(worker.get());
         ConnectEvents(*worker);
         FRunningRequests = qsizetype(FRequestList.size());
@@ -122,7 +122,7 @@ void TWClass_HTTP_RequestManager::ManageRequest(const TBorlexWebRequest& request
         TWClass_HTTP_RequestWorker* Worker;
         ~TUnregister()
         {
-            QMutexLocker locker(&Manager.FRequestListLock);
+            const std::lock_guard locker(Manager.FRequestListLock);
             std::erase(Manager.FRequestList, Worker);
         }
     } unregister{*this, worker.get()};
@@ -148,7 +148,7 @@ void TWClass_HTTP_RequestManager::CountRequest(TBorlexHTTPRequestType requestTyp
     TWClass_HTTP_Server* server = EffectiveServer();
     if (!server)
         return;
-    QMutexLocker locker(&server->HTTPServerLock());
+    const std::lock_guard locker(server->HTTPServerLock());
     ++FRequestsInTimeSlot;
     if (ident != 0)
         server->ServerInfo()->SetCounter(ident, server->ServerInfo()->Counter(ident) + 1);
@@ -162,7 +162,7 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
     };
     worker.OnSQLLog = [this](const QString& message) {
         if (TWClass_HTTP_Server* server = EffectiveServer()) {
-            QMutexLocker locker(&server->HTTPServerLock());
+            const std::lock_guard locker(server->HTTPServerLock());
             server->ServerInfo()->SetLastSQLLog(message);
         }
     };
@@ -170,11 +170,11 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
         auto item = std::make_unique<TCacheFile>();
         item->TimeStamp = Now();
         item->FileName = fileName;
-        QMutexLocker locker(&FCacheItemListLock);
+        const std::lock_guard locker(FCacheItemListLock);
         FCacheItemList.push_back(std::move(item));
     };
     worker.OnUnRegisterTempFile = [this](const QString& fileName) {
-        QMutexLocker locker(&FCacheItemListLock);
+        const std::lock_guard locker(FCacheItemListLock);
         for (auto it = FCacheItemList.begin(); it != FCacheItemList.end(); ++it) {
             auto* file = dynamic_cast<TCacheFile*>(it->get());
             if (!file || file->FileName.compare(fileName, Qt::CaseInsensitive) != 0)
@@ -188,7 +188,7 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
         }
     };
     worker.OnTempFileCacheOptions = [this](const QString& fileName, const TCacheOption& option) {
-        QMutexLocker locker(&FCacheItemListLock);
+        const std::lock_guard locker(FCacheItemListLock);
         for (const auto& item : FCacheItemList) {
             if (auto* file = dynamic_cast<TCacheFile*>(item.get()); file && file->FileName == fileName) {
                 file->CacheOption = option;
@@ -206,7 +206,7 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
             page->QueryText = TBorlexWebRequest::FieldsText(from.Request->QueryFields);
             page->ResponseBytes = text.toUtf8();
             from.Response->Content = page->ResponseBytes;
-            QMutexLocker locker(&FCacheItemListLock);
+            const std::lock_guard locker(FCacheItemListLock);
             FCacheItemList.push_back(std::move(page));
             return;
         }
@@ -217,7 +217,7 @@ void TWClass_HTTP_RequestManager::ConnectEvents(TWClass_HTTP_RequestWorker& work
 void TWClass_HTTP_RequestManager::ExpireCacheItems()
 {
     const double now = Now();
-    QMutexLocker locker(&FCacheItemListLock);
+    const std::lock_guard locker(FCacheItemListLock);
     std::erase_if(FCacheItemList, [now](const std::unique_ptr<TCacheItemBase>& item) {
         const double minutes = std::floor((now - item->TimeStamp) * 24.0 * 60.0 + 1e-6);
         if (minutes <= item->CacheOption.ExpirationTime)
@@ -232,18 +232,18 @@ int32_t TWClass_HTTP_RequestManager::RequestsInTimeSlot() const
     TWClass_HTTP_Server* server = EffectiveServer();
     if (!server)
         return FRequestsInTimeSlot;
-    QMutexLocker locker(&server->HTTPServerLock());
+    const std::lock_guard locker(server->HTTPServerLock());
     return FRequestsInTimeSlot;
 }
 
 qsizetype TWClass_HTTP_RequestManager::RunningRequests() const
 {
-    QMutexLocker locker(&FRequestListLock);
+    const std::lock_guard locker(FRequestListLock);
     return qsizetype(FRequestList.size());
 }
 
 qsizetype TWClass_HTTP_RequestManager::CacheItemCount() const
 {
-    QMutexLocker locker(&FCacheItemListLock);
+    const std::lock_guard locker(FCacheItemListLock);
     return qsizetype(FCacheItemList.size());
 }

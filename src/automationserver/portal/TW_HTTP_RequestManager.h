@@ -3,12 +3,11 @@
 #include "automationserver/portal/TW_HTTP_RequestWorker.h"
 #include "foundation/model/TW_Borlex.h"
 
-#include <QMutex>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QTimer;
@@ -81,9 +80,9 @@ private:
     void ConnectEvents(TWClass_HTTP_RequestWorker& worker);
     static void DeleteCacheFile(const TCacheItemBase& item);
 
-    mutable QMutex FRequestListLock;
+    mutable std::mutex FRequestListLock;
     std::vector<TWClass_HTTP_RequestWorker*> FRequestList;
-    mutable QMutex FCacheItemListLock;
+    mutable std::mutex FCacheItemListLock;
     std::vector<std::unique_ptr<TCacheItemBase>> FCacheItemList;
     std::unique_ptr<QTimer> FManagerTimer;
     std::atomic<bool> FStatisticNeedSave{false};

@@ -22,13 +22,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
-#include <QMutexLocker>
-#include <QRecursiveMutex>
 #include <QStringList>
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +37,7 @@ std::atomic<TWClass_BorlexService*> Root{nullptr};
 std::atomic<bool> CoreStarted{false};
 // One start, stop or reload at a time: a reload asked by one request thread must not free what
 // another thread's start is still making.
-QRecursiveMutex CoreLock;
+std::recursive_mutex CoreLock;
 // What the core start made, so that a failure and the stop free exactly that.
 bool ConfigMade = false;
 bool ApplicationMade = false;
@@ -169,7 +167,7 @@ void TWClass_BorlexService::SaveAllConfig()
 void TWClass_BorlexService::Start_BorlexCore()
 {
     using namespace TWBorlexServiceDetail;
-    const QMutexLocker locker(&CoreLock);
+    const std::lock_guard locker(CoreLock);
     if (CoreStarted.load())
         return;
     try {
@@ -192,7 +190,7 @@ void TWClass_BorlexService::Start_BorlexCore()
 void TWClass_BorlexService::Stop_BorlexCore()
 {
     using namespace TWBorlexServiceDetail;
-    const QMutexLocker locker(&CoreLock);
+    const std::lock_guard locker(CoreLock);
     if (!CoreStarted.load())
         return;
     DoneHelpHelper();
@@ -202,7 +200,7 @@ void TWClass_BorlexService::Stop_BorlexCore()
 
 void TWClass_BorlexService::Reload_BorlexCore()
 {
-    const QMutexLocker locker(&TWBorlexServiceDetail::CoreLock);
+    const std::lock_guard locker(TWBorlexServiceDetail::CoreLock);
     Stop_BorlexCore();
     Start_BorlexCore();
 }
@@ -246,7 +244,7 @@ QByteArray TWClass_BorlexService::ExecuteAdminCommand(const QString& command)
         if (!server)
             return QByteArray();
         // The statistics and the error stack change under the server's lock.
-        const QMutexLocker locker(&server->HTTPServerLock());
+        const std::lock_guard locker(server->HTTPServerLock());
         TW_Borlex* object = cmd == u"GET_ServiceMessages" ? static_cast<TW_Borlex*>(server->ServerErrorStack())
                                                           : static_cast<TW_Borlex*>(server->ServerInfo());
         return object ? object->SaveToBytes() : QByteArray();

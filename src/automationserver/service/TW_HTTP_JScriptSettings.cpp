@@ -6,7 +6,8 @@
 #include "foundation/resources/LocalizedString.h"
 
 #include <QFile>
-#include <QMutexLocker>
+
+#include <mutex>
 
 BORLEX_CLASS_IMPL(TWClass_HTTP_JScriptSettings, TW_Borlex)
 
@@ -42,7 +43,7 @@ std::unique_ptr<TWClass_HTTP_Templates> TWClass_HTTP_JScriptSettings::LoadTempla
 TWClass_HTTP_Templates* TWClass_HTTP_JScriptSettings::Templates()
 {
     // Request threads reach the templates at the same time.
-    QMutexLocker locker(&FTemplatesLock);
+    const std::lock_guard locker(FTemplatesLock);
     if (!FTemplates)
         FTemplates = LoadTemplates();
     return FTemplates.get();
@@ -52,6 +53,6 @@ void TWClass_HTTP_JScriptSettings::ReloadTemplates()
 {
     // A damaged file raises before the templates loaded before are replaced.
     std::unique_ptr<TWClass_HTTP_Templates> fresh = LoadTemplates();
-    QMutexLocker locker(&FTemplatesLock);
+    const std::lock_guard locker(FTemplatesLock);
     FTemplates = std::move(fresh);
 }

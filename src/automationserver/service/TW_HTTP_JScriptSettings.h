@@ -2,10 +2,9 @@
 
 #include "foundation/model/TW_Borlex.h"
 
-#include <QMutex>
-
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 class TWClass_HTTP_Templates;
 
@@ -42,5 +41,5 @@ private:
     std::unique_ptr<TWClass_HTTP_Templates> LoadTemplates() const;
 
     std::unique_ptr<TWClass_HTTP_Templates> FTemplates;
-    QMutex FTemplatesLock;
+    std::mutex FTemplatesLock;
 };

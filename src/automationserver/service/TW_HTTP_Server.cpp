@@ -10,7 +10,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutexLocker>
+
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -82,7 +83,7 @@ void TWClass_HTTP_Server::LoadServerStatistics()
     if (!LogFileFolderOK() || !QFile::exists(StatisticsFileName()))
         return;
     TExtIniFile ini(StatisticsFileName());
-    QMutexLocker locker(&FHTTPServerLock);
+    const std::lock_guard locker(FHTTPServerLock);
     for (const TStatisticKey& row : StatisticKeys)
         FServerInfo->SetCounter(row.Ident, uint32_t(ini.ReadInteger(u"Request"_s, QString::fromUtf16(row.Key), 0)));
 }
@@ -90,7 +91,7 @@ void TWClass_HTTP_Server::LoadServerStatistics()
 void TWClass_HTTP_Server::AddHTTPError(TBorlexErrorCategorie category, const QString& message,
                                        const QString& sourceURL)
 {
-    QMutexLocker locker(&FHTTPServerLock);
+    const std::lock_guard locker(FHTTPServerLock);
     TWClass_HTTP_ServerErrorStack* stack = ServerErrorStack();
     if (!stack)
         return;

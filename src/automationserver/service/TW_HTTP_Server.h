@@ -3,11 +3,10 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
 
-#include <QMutex>
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 class TWClass_HTTP_ServerConfig;
 class TWClass_HTTP_ServerErrorStack;
@@ -35,7 +34,7 @@ class TWClass_HTTP_Server : public TW_Borlex
     TWClass_HTTP_ServerConfig* ServerConfig() const;
     TWClass_HTTP_ServerErrorStack* ServerErrorStack() const;
     TWClass_HTTP_ServerInfo* ServerInfo() const { return FServerInfo.get(); }
-    QMutex& HTTPServerLock() const { return FHTTPServerLock; }
+    std::mutex& HTTPServerLock() const { return FHTTPServerLock; }
     // Whether the server answers requests (run-time; the administration commands "STOP_HTTP" and
     // "START_HTTP" switch it). A stopped server answers every request with 503.
     bool HTTPActive() const { return FHTTPActive.load(); }
@@ -52,6 +51,6 @@ class TWClass_HTTP_Server : public TW_Borlex
 
 private:
     std::unique_ptr<TWClass_HTTP_ServerInfo> FServerInfo;
-    mutable QMutex FHTTPServerLock;
+    mutable std::mutex FHTTPServerLock;
     std::atomic<bool> FHTTPActive{true};
 };
