@@ -26,7 +26,7 @@ std::optional<TShowHelpTopicHook>& PreviousHook()
 
 void ShowNotInstalledNotice()
 {
-    // The third paragraph says where updates of the program and the help are announced.
+    // The third paragraph says how updates of the program and the help come.
     const QString text =
         LocalizedString(3003) + u"\n\n"_s + LocalizedString(3658) + u"\n\n"_s + LocalizedString(3659);
     MessageBoxText(text, LocalizedString(3005), InformationBox);
@@ -102,6 +102,10 @@ bool HelpInstalled()
 
 void ShowHelpWindow(int32_t helpClassId)
 {
+    // The general topic reopens the topic seen last.
+    TW_BorlexHelper* helper = GlobalHelpHelper();
+    if (helpClassId == BorlexGeneralHelpTopic && helper && helper->HelpHistory().LastHelpClass() != -1)
+        helpClassId = helper->HelpHistory().LastHelpClass();
     if (!HelpInstalled() || !IBorlexHelpWindow::Current().ShowTopic(helpClassId))
         TWBorlexHelperDetail::ShowNotInstalledNotice();
 }

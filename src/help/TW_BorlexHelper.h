@@ -23,8 +23,9 @@ void InitHelpHelper();
 void DoneHelpHelper();
 // Whether a local help folder is set.
 bool HelpInstalled();
-// Opens the help window at the topic; without a local help folder or a help window, the
-// information box saying that the help is not installed.
+// Opens the help window at the topic (for the general topic 56 the topic seen last, when there is
+// one); without a local help folder or a help window, the information box saying that the help is
+// not installed.
 void ShowHelpWindow(int32_t helpClassId);
 // Shows or hides the help window; the same information box where there is none.
 void ToggleHelpWindow();

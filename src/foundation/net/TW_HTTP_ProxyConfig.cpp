@@ -17,6 +17,7 @@ namespace TWHTTPProxyConfigDetail {
 const QString Key = u"UserSettings\\"_s;
 const QString Section = u"Proxy"_s;
 constexpr uint16_t DefaultPort = 80;
+constexpr int32_t HelpTopic = 6331;
 
 constinit TBorlexFunctionHook<TProxyPasswordRead> PasswordReadHook(u"SetProxyPasswordStore (read)");
 const TBorlexHookRegistration PasswordReadHookRegistered(PasswordReadHook);
@@ -35,6 +36,12 @@ void TWClass_HTTP_ProxyConfig::InitProperties()
         SetProxyPort(TWHTTPProxyConfigDetail::DefaultPort);
     InitProperty<TW_PropertyString>(PropProxyUserName);
     InitProperty<TW_PropertyString>(PropProxyPassword);
+}
+
+void TWClass_HTTP_ProxyConfig::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    SetHelpClassID(TWHTTPProxyConfigDetail::HelpTopic);
 }
 
 void TWClass_HTTP_ProxyConfig::AssignRuntime(const TW_Borlex* source)

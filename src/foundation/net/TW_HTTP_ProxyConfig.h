@@ -26,6 +26,8 @@ class TWClass_HTTP_ProxyConfig : public TW_Borlex
     };
 
     void InitProperties() override;
+    // The help topic of the proxy settings.
+    void AfterComplete() override;
     void AssignRuntime(const TW_Borlex* source) override;
     // "Proxy configuration".
     QString GetUserClassName() const override;

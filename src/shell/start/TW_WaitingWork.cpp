@@ -6,9 +6,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingHooks()
         {u"IBorlexPortalEnvironment", u"[PORTAL]",
          u"the paths of web-portal requests are refused (automation requests install their own folders per "
          u"request)"},
-        {u"IBorlexHelpWindow", u"[PORTUI]",
-         u"F1 and Alt+F1 show the notice that the help is not installed (no help window yet)"},
-        {u"IBorlexHelpPictures", u"[PORTUI]", u"a help topic shows no picture of its window"},
     };
     return hooks;
 }

@@ -56,6 +56,7 @@
 #include "gui/TDlgShowProtokoll.h"
 #include "gui/TWAction.h"
 #include "gui/TWFRM_HintDblClickSelect.h"
+#include "help/ui/HelpUiHooks.h"
 #include "logs/elements/TLogColumnsHook.h"
 #include "logs/elements/TLogElementKindsHook.h"
 #include "measurements/ui/MeasurementsUiHooks.h"
@@ -467,6 +468,7 @@ void BorlexUi_InstallHooks()
     TW_GraphicLayerPreview::Install();
     TAttributeMaskDialog::Install();
     QVDialogsUi_InstallHooks();
+    HelpUi_InstallHooks();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     TMES_Editor::SetNodeReader(&ReadMesEditorNode);
     TADCMan::SetNodeReader(&ReadADCManagerNode);
@@ -518,6 +520,7 @@ void BorlexUi_RemoveHooks()
     TW_GraphicLayerPreview::Remove();
     TAttributeMaskDialog::Remove();
     QVDialogsUi_RemoveHooks();
+    HelpUi_RemoveHooks();
     GeotechnicsUi_RemoveHooks();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();

@@ -19,12 +19,14 @@
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
+#include "help/ui/TDlg_BorlexHelp.h"
 #include "schema/units/TW_UnitSystems.h"
 #include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 #include "sql/TW_DatabaseTrace.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -106,6 +108,15 @@ void ExpectHelpNoticeOverTheWindow(TBorlexWindowDriver& driver)
         });
 }
 
+// The topic the help window shows now; -1 when no help window shows.
+int32_t ShownHelpTopic()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* help = dynamic_cast<TDlg_BorlexHelp*>(widget); help && help->isVisible())
+            return help->ShownHelpID();
+    return -1;
+}
+
 } // namespace ProgramWindowTestDetail
 
 using namespace ProgramWindowTestDetail;
@@ -139,22 +150,37 @@ TEST(ProgramWindow, FileMenuOpensTheProjectsOfTheHistory)
     EXPECT_EQ(driver.ChildCaptions({u"Databases"_s, u"Borlex"_s, u"New project"_s}),
               (QStringList{u"Objects"_s, u"Measurement points"_s}));
 
-    ExpectHelpNoticeOverTheWindow(driver);
     driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
     ChooseEntry(driver, *menu, u"CmdFileHelp"_s);
     driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ShownHelpTopic(), 56);
 
     driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
     ChooseEntry(driver, *menu, u"CmdFileClose"_s);
     EXPECT_FALSE(window.isVisible()) << "Exit closes the main window";
 }
 
-// F1 and the help button: the notice that the help is not installed, over the window.
-TEST(ProgramWindow, HelpKeyAndButtonShowTheNoticeOverTheWindow)
+// F1 and the help button open the help window at the general topic; without a local help folder
+// they show the notice that the help is not installed, over the window.
+TEST(ProgramWindow, HelpKeyAndButtonShowTheHelpOrTheNoticeOverTheWindow)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
     driver.SelectNode({u"Databases"_s});
+    QTest::keyClick(window.DB_TreeView(), Qt::Key_F1);
+    driver.Settle();
+    EXPECT_EQ(ShownHelpTopic(), 56);
+    QTest::keyClick(window.DB_TreeView(), Qt::Key_F1, Qt::AltModifier);
+    driver.Settle();
+    EXPECT_EQ(ShownHelpTopic(), -1) << "Alt+F1 hides the help window";
+    driver.Click(window.findChild<QToolButton*>(u"BT_Help"_s));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ShownHelpTopic(), 56);
+
+    QTest::keyClick(window.DB_TreeView(), Qt::Key_F1, Qt::AltModifier);
+    driver.Settle();
+    driver.Activate(window.DB_TreeView());
+    BorlexConfig()->SetLocalRTF(QString());
     ExpectHelpNoticeOverTheWindow(driver);
     QTest::keyClick(window.DB_TreeView(), Qt::Key_F1);
     driver.ExpectAllWindowsSeen();
