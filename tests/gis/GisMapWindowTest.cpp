@@ -5271,7 +5271,7 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, loaded)) << command.Number;
     EXPECT_FALSE(TEGIS_Commands::Enabled(4711, TEGIS_ControlState{}));
     // The agency button and its menu's tools show only with the customer's network; the tools
-    // still to come are never offered.
+    // still to come are never offered, the layer comparison wherever the map shows a layer.
     for (const bool plenk : {false, true}) {
         TEGIS_ControlState agency{false, true, true, false, false, false};
         agency.NetworkPlenk = plenk;
@@ -5279,7 +5279,9 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
             if (command.InAgencyMenu || command.Number == TEGIS_Commands::CmdAgency)
                 EXPECT_EQ(TEGIS_Commands::Visible(command.Number, agency), plenk) << command.Number;
             if (command.InAgencyMenu)
-                EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
+                EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, agency),
+                          command.Number == TEGIS_Commands::CmdAgencyCompareLayers)
+                    << command.Number;
         }
     }
     // The cross-section preview needs a cross-section layer.
