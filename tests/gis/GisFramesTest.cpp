@@ -112,7 +112,7 @@ TEST(GisFrames, EveryRegisteredFrameOpensWritesNothingAndItsButtonsSayWhatTheyDo
     TBorlexFrameClasses registry;
     RegisterGisFrameClasses(registry);
     // The map module's frames, those of its topology processes and of a map in a layout among them.
-    ASSERT_EQ(registry.Entries().size(), 29u);
+    ASSERT_EQ(registry.Entries().size(), 30u);
     const auto fresh = [](const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder) {
         holder = TW_Borlex::CreateRoot(cls);
         return holder.get();

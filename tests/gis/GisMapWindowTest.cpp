@@ -76,6 +76,11 @@
 #include "graphicswindow/ui/thumbs/TWL_GraphicPaintBox.h"
 #include "gis/ui/TDlgVEZOSearchInPolygon.h"
 #include "gis/ui/TW_MapCanvas.h"
+#include "gis/map/TW_VEZO_LayerElementarVector.h"
+#include "gis/query/TW_VEZO_TSQLayerSource.h"
+#include "gis/ui/frames/TWFRM_VEZO_TSQLayerSource.h"
+#include "gis/ui/window/TBorlexVEZOConditionPanel.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkCompareLayers.h"
 #include "gis/ui/tools/TDlgVEZOAttributeTable.h"
 #include "gis/ui/tools/TDlgVEZODistance.h"
 #include "gis/ui/tools/TDlgVEZODragDropHelper.h"
@@ -99,6 +104,7 @@
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
@@ -3559,8 +3565,11 @@ TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeD
             captions.append(entry->text());
             EXPECT_TRUE(entry->isVisible()) << entry->text().toStdString();
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
-            EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
-            EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << entry->text().toStdString();
+            // The comparison needs only the map's layers.
+            const bool built = entry->data().toInt() == C::CmdAgencyCompareLayers;
+            EXPECT_EQ(entry->isEnabled(), built) << entry->text().toStdString();
+            if (!built)
+                EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << entry->text().toStdString();
         }
         open->close();
     });
@@ -3575,6 +3584,153 @@ TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeD
                                      u"Search location..."_s, u"Boreholes..."_s, u"Complex graphic elements..."_s,
                                      u"Object maps..."_s, u"Compare layers..."_s}));
     Driver.ExpectAllWindowsSeen();
+}
+
+// "Compare layers..." of the agency menu on a map of two square layers (only A2 and B1 overlap,
+// as OGR's ST_Intersects finds in tests/fixtures/gis/README.md): the matching objects are selected
+// in the map, the others on request; the matches as a table of pairs and its log file; a condition
+// typed into a layer's page counts its objects; the window keeps the last comparison.
+TEST_P(GisMapWindow, TheLayerComparisonSelectsTheMatchesAndListsThemAsPairs)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    using C = TEGIS_Commands;
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetEPSGCode(25832);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"compare_a.shp"_s), u"SHP"_s), u"SHP"_s, u"Plots"_s);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"compare_b.shp"_s), u"SHP"_s), u"SHP"_s, u"Wells"_s);
+    MapDocumentID = StoreBytes(u"Compare map"_s, stored->SaveToBytes());
+    const TNetworkPlenkScope plenk;
+    TMethVEzoWindow* window = OpenMapFromTree(u"Compare map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    QAction* entry = nullptr;
+    for (QAction* action : window->AgencyMenu()->actions())
+        if (action->data().toInt() == C::CmdAgencyCompareLayers)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    window->AgencyMenu()->popup(QPoint(0, 0));
+    Driver.Settle();
+    ASSERT_TRUE(entry->isEnabled());
+    EXPECT_NE(entry->toolTip(), LocalizedString(10250));
+    window->AgencyMenu()->hide();
+    entry->trigger();
+    Driver.Settle();
+    auto* compare = window->findChild<TDlgVEZOPlenkCompareLayers*>();
+    ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(compare->isVisible());
+    EXPECT_EQ(compare->windowTitle(), u"Compare layers..."_s);
+    EXPECT_EQ(compare->CurrentStep(), 0);
+    EXPECT_EQ(ButtonsThatSayNothing(*compare), QStringList());
+    EXPECT_EQ(compare->BtnExecute()->text(), u"Compare"_s);
+
+    // The layers chosen key by key on the two pages, all their objects.
+    const auto chooseLayer = [&](TWFRM_VEZO_TSQLayerSource* page, const QString& name) {
+        page->CBLayer()->setFocus();
+        for (int step = 0; step < 3 && page->CBLayer()->currentText() != name; ++step)
+            QTest::keyClick(page->CBLayer(), Qt::Key_Down);
+        EXPECT_EQ(page->CBLayer()->currentText(), name);
+        Driver.Click(page->RBAllObjects());
+        Driver.Settle();
+    };
+    chooseLayer(compare->SourceAFrame(), u"Plots"_s);
+    chooseLayer(compare->SourceBFrame(), u"Wells"_s);
+    EXPECT_EQ(compare->SourceA()->LayerName(), u"Plots"_s);
+    EXPECT_EQ(compare->SourceB()->LayerName(), u"Wells"_s);
+    EXPECT_FALSE(compare->SourceAFrame()->CBMerge()->isVisible()) << "every object on its own";
+
+    // The names of a layer's selected objects in the layer's field.
+    const auto selected = [&](const QString& layerName, const QString& field) {
+        QStringList names;
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerElementarVector*>(window->Map()->GetBorlexLayer(layerName));
+        const TW_GisLayerVector* kernel = layer ? layer->TatukVectorLayer() : nullptr;
+        if (!kernel)
+            return names;
+        const qsizetype column = kernel->FindField(field);
+        for (qsizetype i = 0; i < kernel->ShapeCount(); ++i)
+            if (kernel->Shape(i)->Selected)
+                names.append(kernel->Shape(i)->Attribute(column).toString());
+        return names;
+    };
+    ASSERT_TRUE(compare->RBShowEqual()->isChecked());
+    EXPECT_TRUE(compare->CheckShowMatchTable()->isEnabled());
+    Driver.Click(compare->BtnExecute());
+    Driver.Settle();
+    EXPECT_EQ(compare->CurrentStep(), 0);
+    EXPECT_EQ(selected(u"Plots"_s, u"PLOT"_s), QStringList{u"A2"_s});
+    EXPECT_EQ(selected(u"Wells"_s, u"WELL"_s), QStringList{u"B1"_s});
+
+    // The objects that meet none of the other layer; no table for them.
+    Driver.Click(compare->RBShowNotEqual());
+    EXPECT_FALSE(compare->CheckShowMatchTable()->isEnabled());
+    Driver.Click(compare->BtnExecute());
+    Driver.Settle();
+    EXPECT_EQ(compare->CurrentStep(), 0);
+    EXPECT_EQ(selected(u"Plots"_s, u"PLOT"_s), QStringList{u"A1"_s});
+    EXPECT_EQ(selected(u"Wells"_s, u"WELL"_s), QStringList{u"B2"_s});
+
+    // The matches as a table of pairs, written to the log file chosen in the save dialog.
+    Driver.Click(compare->RBShowEqual());
+    EXPECT_TRUE(compare->CheckShowMatchTable()->isEnabled());
+    Driver.Click(compare->CheckShowMatchTable());
+    Driver.Click(compare->CheckSaveLogFile());
+    const QString log = Driver.Folder() + u"compare.txt"_s;
+    Driver.OnFileDialog(log);
+    Driver.Click(compare->BtnExecute());
+    Driver.Settle();
+    Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(compare->CurrentStep(), 1);
+    EXPECT_EQ(compare->BtnExecute()->text(), u"<<"_s);
+    QTreeWidget* table = compare->LVMatches();
+    ASSERT_EQ(table->columnCount(), 5);
+    EXPECT_EQ(table->headerItem()->text(0), u"PLOT"_s);
+    EXPECT_EQ(table->headerItem()->text(2), u"="_s);
+    EXPECT_EQ(table->headerItem()->text(3), u"WELL"_s);
+    ASSERT_EQ(table->topLevelItemCount(), 1);
+    EXPECT_EQ(table->topLevelItem(0)->text(0), u"A2"_s);
+    EXPECT_EQ(table->topLevelItem(0)->text(1), u"2"_s);
+    EXPECT_EQ(table->topLevelItem(0)->text(3), u"B1"_s);
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts).size(), 2)
+        << "one header line and one pair";
+    // A click on the pair selects both objects in the map.
+    window->Map()->ClearSelection();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->topLevelItem(0)).center());
+    Driver.Settle();
+    EXPECT_EQ(selected(u"Plots"_s, u"PLOT"_s), QStringList{u"A2"_s});
+    EXPECT_EQ(selected(u"Wells"_s, u"WELL"_s), QStringList{u"B1"_s});
+
+    // Back; a condition typed on B's page finds nothing that meets A: the table stays empty in step 1.
+    Driver.Click(compare->BtnExecute());
+    EXPECT_EQ(compare->CurrentStep(), 0);
+    Driver.Click(compare->CheckSaveLogFile());
+    TWFRM_VEZO_TSQLayerSource* pageB = compare->SourceBFrame();
+    Driver.Click(pageB->RBCondition());
+    QPlainTextEdit* memo = pageB->ConditionPanel()->Memo();
+    memo->setFocus();
+    QTest::keyClicks(memo, u"WELL = 'B2'"_s);
+    EXPECT_EQ(compare->SourceB()->Condition(), u"WELL = 'B2'"_s);
+    QTest::keyClick(memo, Qt::Key_Return);
+    compare->SourceB()->WaitForSearches();
+    Driver.Settle();
+    EXPECT_EQ(pageB->LBInfo()->text(), u"The source definition produces 1 matches."_s);
+    Driver.Click(compare->BtnExecute());
+    Driver.Settle();
+    EXPECT_EQ(compare->CurrentStep(), 1);
+    EXPECT_EQ(compare->LVMatches()->topLevelItemCount(), 0);
+
+    // Closed and opened again: the comparison the user made last.
+    Driver.Click(compare->BtnCancel());
+    EXPECT_FALSE(compare->isVisible());
+    entry->trigger();
+    Driver.Settle();
+    EXPECT_EQ(window->findChildren<TDlgVEZOPlenkCompareLayers*>().size(), 1);
+    EXPECT_TRUE(compare->isVisible());
+    EXPECT_EQ(compare->CurrentStep(), 0);
+    EXPECT_EQ(compare->SourceB()->Condition().trimmed(), u"WELL = 'B2'"_s);
+    EXPECT_EQ(compare->SourceAFrame()->CBLayer()->currentText(), u"Plots"_s);
+    Driver.Click(compare->BtnCancel());
 }
 
 // The entry of the tool menu with the number, triggered as a click on it does.
@@ -5115,7 +5271,7 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, loaded)) << command.Number;
     EXPECT_FALSE(TEGIS_Commands::Enabled(4711, TEGIS_ControlState{}));
     // The agency button and its menu's tools show only with the customer's network; the tools
-    // still to come are never offered.
+    // still to come are never offered, the layer comparison wherever the map shows a layer.
     for (const bool plenk : {false, true}) {
         TEGIS_ControlState agency{false, true, true, false, false, false};
         agency.NetworkPlenk = plenk;
@@ -5123,7 +5279,9 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
             if (command.InAgencyMenu || command.Number == TEGIS_Commands::CmdAgency)
                 EXPECT_EQ(TEGIS_Commands::Visible(command.Number, agency), plenk) << command.Number;
             if (command.InAgencyMenu)
-                EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
+                EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, agency),
+                          command.Number == TEGIS_Commands::CmdAgencyCompareLayers)
+                    << command.Number;
         }
     }
     // The cross-section preview needs a cross-section layer.
@@ -5356,6 +5514,47 @@ TEST_P(GisMapWindow, TheMapSettingsPagesStoreWhatTheUserChose)
         EXPECT_EQ(view->StartViewType(), svt_FullExtent);
         EXPECT_FALSE(start->Group1()->isEnabled());
         EXPECT_DOUBLE_EQ(view->CenterX(), 500100.25) << "the centre is kept";
+        Driver.Dismiss(dialog);
+    });
+    Driver.Click(window->Button(TEGIS_Commands::CmdMapSettings));
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The map's settings list how long each layer took in the last load, in map order, with its kind,
+// and the whole load as hours to milliseconds.
+TEST_P(GisMapWindow, TheMapSettingsListTheLoadTimeOfEveryLayer)
+{
+    BORLEX_OPEN_MAP_DATABASE();
+    auto stored = TW_Borlex::CreateRoot<TWClass_VEZO_Map>();
+    stored->MapSettings()->SetEPSGCode(25832);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"grid.tif"_s), u"TIF"_s), u"TIF"_s, u"Grid"_s);
+    stored->AddLayerFromDocument(LinkFile(Fixture(u"hexagon.shp"_s), u"SHP"_s), u"SHP"_s, u"Hexagon"_s);
+    MapDocumentID = StoreBytes(u"Timed map"_s, stored->SaveToBytes());
+    TMethVEzoWindow* window = OpenMapFromTree(u"Timed map"_s);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Viewer().LayerCount(), 2);
+    Driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        auto* page = PropertyDialogSteps::ShownFrame<TWFRM_VEZO_MapSettings>(dialog);
+        ASSERT_NE(page, nullptr);
+        TBorlexCxTreeList* list = page->LoadStatusList();
+        ASSERT_EQ(list->columnCount(), 3);
+        EXPECT_EQ(list->headerItem()->text(0), u"Layer"_s);
+        EXPECT_EQ(list->headerItem()->text(1), u"Type"_s);
+        EXPECT_EQ(list->headerItem()->text(2), u"Loding time [ms]"_s);
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), u"Grid"_s);
+        EXPECT_EQ(list->topLevelItem(0)->text(1), u"(TIFF)"_s);
+        EXPECT_EQ(list->topLevelItem(1)->text(0), u"Hexagon"_s);
+        EXPECT_EQ(list->topLevelItem(1)->text(1), u"(SHP)"_s);
+        for (int row = 0; row < 2; ++row) {
+            bool number = false;
+            EXPECT_GE(list->topLevelItem(row)->text(2).toLongLong(&number), 0);
+            EXPECT_TRUE(number) << list->topLevelItem(row)->text(2).toStdString();
+        }
+        EXPECT_TRUE(QRegularExpression(u"^Total loading time: \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"_s)
+                        .match(page->LBTotalTime()->text())
+                        .hasMatch())
+            << page->LBTotalTime()->text().toStdString();
         Driver.Dismiss(dialog);
     });
     Driver.Click(window->Button(TEGIS_Commands::CmdMapSettings));

@@ -48,8 +48,11 @@ class TWClass_VEZO_MapLayoutExtent : public TW_Borlex
     double RoundStep() const { return GetPVReal(PropRoundStep); }
     void SetRoundStep(double step) { SetPVReal(PropRoundStep, step); }
     bool KeepScale() const { return GetPVBoolean(PropKeepScale); }
+    void SetKeepScale(bool keep) { SetPVBoolean(PropKeepScale, keep); }
     QString XCoordMacro() const { return GetPVString(PropXCoordMacro); }
     QString YCoordMacro() const { return GetPVString(PropYCoordMacro); }
+    void SetXCoordMacro(const QString& macro) { SetPVString(PropXCoordMacro, macro); }
+    void SetYCoordMacro(const QString& macro) { SetPVString(PropYCoordMacro, macro); }
     void SetCoordMacros(const QString& x, const QString& y)
     {
         SetPVString(PropXCoordMacro, x);

@@ -52,6 +52,7 @@
 #include <QPainter>
 #include <QMetaObject>
 #include <QThreadPool>
+#include <QTime>
 
 using namespace Qt::StringLiterals;
 
@@ -395,6 +396,19 @@ bool TWClass_VEZO_Map::HasWebLayer() const
         if (IsWebLayerType(layer->LayerType()))
             return true;
     return false;
+}
+
+QString TWClass_VEZO_Map::GetMapLoadInfos(std::vector<TMapLoadInfo>& infos) const
+{
+    infos.clear();
+    const auto span = [](const QDateTime& start, const QDateTime& end) -> qint64 {
+        return start.isValid() && end.isValid() && end >= start ? start.msecsTo(end) : 0;
+    };
+    for (const TWClass_VEZO_LayerElementar* layer : VEZO_Layers()->AllLayers())
+        infos.push_back(TMapLoadInfo{layer->DisplayName(), LayerTypeShortDescription(layer->LayerType()),
+                                     span(layer->BuildStarted(), layer->BuildEnded())});
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(span(FPassStarted, FPassEnded) % (24 * 3600 * 1000)))
+        .toString(u"hh:mm:ss:zzz"_s);
 }
 
 void TWClass_VEZO_Map::LoadMapSettings(TW_GisViewer* viewer, TEGIS_LoadMode loadMode)

@@ -85,6 +85,16 @@ class TWClass_VEZO_Map : public TW_Borlex, public IBorlexVEZOMapPrint
 
     TWClass_VEZO_Layers* VEZO_Layers() const;
     TWClass_VEZO_MapSettings* MapSettings() const;
+    // What the last load pass took: one row per layer in map order (its display name, the short
+    // description of its type and the milliseconds of its build, 0 while it is not built), and the
+    // whole pass as "hh:mm:ss:zzz" (0 while it has not ended).
+    struct TMapLoadInfo
+    {
+        QString LayerName;
+        QString LayerType;
+        qint64 LoadTimeMs = 0;
+    };
+    QString GetMapLoadInfos(std::vector<TMapLoadInfo>& infos) const;
     TWClass_VEZO_LayerElementar* GetLayer(qsizetype index) const;
     // The layer of the display name (case-sensitive); none when absent.
     TWClass_VEZO_LayerElementar* GetBorlexLayer(const QString& name) const;

@@ -58,7 +58,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdAgencyBoreholes, QString(), 3802, C::NotBuilt, false, false, false, false, false, false, true},
         {CmdAgencyGroundwater, QString(), 3760, C::NotBuilt, false, false, false, false, false, false, true},
         {CmdAgencyObjectMaps, QString(), 8211, C::NotBuilt, false, false, false, false, false, false, true},
-        {CmdAgencyCompareLayers, QString(), 12221, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencyCompareLayers, QString(), 12221, C::NotEmpty, false, false, false, false, false, false, true},
     };
     return table;
 }

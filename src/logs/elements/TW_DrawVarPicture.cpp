@@ -532,10 +532,21 @@ bool TWClass_DrawVarPicture::VEZO_ContainsMap(const QString& mapADCID) const
     return document && QString::number(document->ADC_ID()) == mapADCID;
 }
 
-double TWClass_DrawVarPicture::VEZO_ScaleMap(double /*newScale*/)
+double TWClass_DrawVarPicture::VEZO_ScaleMap(double newScale)
 {
-    // Resizing to a map scale needs the map's information from the map subsystem.
-    return 1.0;
+    TADC_VEZOMapInfo* info = VEZO_ShowsMap() ? VEZO_GetMapInfo() : nullptr;
+    if (!info || !Basic())
+        return 1.0;
+    int32_t width = 0;
+    int32_t height = 0;
+    info->CalculateScaleSize(width, height, newScale);
+    Basic()->SetXWide(width);
+    Basic()->SetYWide(height);
+    SetExtention();
+    CalcWorldCoord();
+    info->RecalcMapLayoutRect(ExtR);
+    EDIT_Explose(300);
+    return info->MapScale();
 }
 
 void TWClass_DrawVarPicture::VEZO_CheckUserCenterCoordinates()

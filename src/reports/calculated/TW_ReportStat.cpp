@@ -7,6 +7,7 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
+#include "reports/calculated/TWFrame_ReportStatLocData.h"
 #include "reports/definition/TW_Report.h"
 #include "reports/definition/TW_ReportDataSource.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -544,6 +545,15 @@ TWClass_ReportStatAutoParams* TWClass_ReportStat::AutoParams() const
 TWClass_ReportStatBlankDataOption* TWClass_ReportStat::BlankDataOption() const
 {
     return static_cast<TWClass_ReportStatBlankDataOption*>(GetChildObject(PropBlankDataOption));
+}
+
+const TW_MetaClass& TWClass_ReportStat::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    const auto* report = static_cast<const TWClass_Report*>(GetParentClass(TWClass_Report::StaticClass()));
+    const TWClass_ReportDataSource* source = report ? report->ReportDataSource() : nullptr;
+    if (source && source->IsReportBaseAndQueryStatistic())
+        return TWFrame_ReportStatLocData::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 bool TWClass_ReportStat::UsesManualParams() const

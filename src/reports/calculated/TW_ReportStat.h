@@ -272,6 +272,8 @@ class TWClass_ReportStat : public TW_Borlex, public IMesdataReportStatistic
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 133; }
     int32_t ClassChangeMsg() const override { return 203; }
+    // A statistic over a query is edited in the frame of query statistics.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     bool MergeAllMFrameObjects() const { return GetPVBoolean(PropMergeAllMFrameObjects); }
     void SetMergeAllMFrameObjects(bool value) { SetPVBoolean(PropMergeAllMFrameObjects, value); }

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportFrameControls.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
 
@@ -63,4 +64,12 @@ int CellFormatIndex(uint8_t format)
     default:
         return 0;
     }
+}
+
+bool ReportElementInMultiObjectFrame(const TW_Borlex* object)
+{
+    const auto* element = object ? dynamic_cast<const TWClass_GraphicElementar*>(
+                                       object->GetParentClass(TWClass_GraphicElementar::StaticClass()))
+                                 : nullptr;
+    return element && element->INFO_IsPartOfMFrame();
 }

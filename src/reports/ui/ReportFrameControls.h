@@ -9,6 +9,7 @@ class QButtonGroup;
 class QWidget;
 class TBorlexLabel;
 class TBorlexRadioButton;
+class TW_Borlex;
 
 // Controls the report frames place alike.
 TBorlexLabel* AddReportLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width);
@@ -23,3 +24,6 @@ using TCellFormatButtons = std::array<TBorlexRadioButton*, 4>;
 TCellFormatButtons AddCellFormatButtons(QWidget* group, QButtonGroup* buttons);
 uint8_t CellFormatOfIndex(int index);
 int CellFormatIndex(uint8_t format);
+
+// The graphic element the object belongs to lies inside a multi-object frame.
+bool ReportElementInMultiObjectFrame(const TW_Borlex* object);

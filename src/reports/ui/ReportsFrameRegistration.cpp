@@ -6,6 +6,7 @@
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
+#include "reports/calculated/TWFrame_ReportStatLocData.h"
 #include "reports/definition/TW_GReportCellDesign.h"
 #include "reports/definition/TW_GReportCellDesigns.h"
 #include "reports/definition/TW_GReportHeader.h"
@@ -35,6 +36,7 @@
 #include "reports/ui/TWFRM_ReportParamPages.h"
 #include "reports/ui/TWFRM_ReportLineOptions.h"
 #include "reports/ui/TWFRM_ReportStat.h"
+#include "reports/ui/TWFRM_ReportStatLocData.h"
 #include "reports/ui/TWFRM_ReportType.h"
 #include "reports/ui/TWFRM_ReportYearStat.h"
 
@@ -57,6 +59,7 @@ void RegisterReportsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_ReportLaborLine, TWFRM_ReportLaborLine>();
     registry.RegisterClass<TWClass_ReportLaborLineMesProg, TWFRM_ReportLaborLineMesProg>();
     registry.RegisterClass<TWClass_ReportStat, TWFRM_ReportStat>();
+    registry.RegisterClass<TWFrame_ReportStatLocData, TWFRM_ReportStatLocData>();
     registry.RegisterClass<TWClass_ReportStatParam, TWFRM_ReportStatParam>();
     registry.RegisterClass<TWClass_ReportLaborLineParam, TWFRM_ReportLaborLineParam>();
     registry.RegisterClass<TWClass_ReportStatBlankDataOption, TWFRM_ReportStatBlankDataOption>();

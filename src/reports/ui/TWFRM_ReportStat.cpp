@@ -4,7 +4,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_SelectTable.h"
-#include "graphics/elements/base/TW_GraphicElementar.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
@@ -181,10 +180,7 @@ TWClass_ReportStat* TWFRM_ReportStat::Stat() const
 
 bool TWFRM_ReportStat::InMultiObjectFrame() const
 {
-    const auto* element = FPropBorlex ? dynamic_cast<const TWClass_GraphicElementar*>(
-                                            FPropBorlex->GetParentClass(TWClass_GraphicElementar::StaticClass()))
-                                      : nullptr;
-    return element && element->INFO_IsPartOfMFrame();
+    return ReportElementInMultiObjectFrame(FPropBorlex);
 }
 
 void TWFRM_ReportStat::SetupEdits()

@@ -7,6 +7,7 @@
 #include "reports/calculated/TW_ReportLabor.h"
 #include "reports/calculated/TW_ReportStat.h"
 #include "reports/calculated/TW_ReportYearStat.h"
+#include "reports/calculated/TWFrame_ReportStatLocData.h"
 #include "reports/definition/TW_GReportCellDesign.h"
 #include "reports/definition/TW_GReportCellDesigns.h"
 #include "reports/definition/TW_Report.h"
@@ -72,6 +73,9 @@ TEST(ReportsFrames, EveryFrameOpensOnAFreshObjectOfItsClassAndWritesNothing)
         auto* column = dynamic_cast<TWClass_ReportCol*>(report->ReportCols()->At(0));
         if (!shown && &cls == &TWClass_ReportColHeaderText::StaticClass())
             shown = column->ColParams()->ReportColHeaderText();
+        // The frame of query statistics edits the statistic itself.
+        if (!shown && &cls == &TWFrame_ReportStatLocData::StaticClass())
+            shown = report->ReportStat();
         holder = std::move(element);
         return shown;
     });

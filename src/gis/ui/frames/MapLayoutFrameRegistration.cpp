@@ -1,9 +1,11 @@
 #include "gis/ui/frames/MapLayoutFrameRegistration.h"
 
+#include "gis/layout/TW_VEZO_MapLayoutExtent.h"
 #include "gis/layout/TW_VEZO_MapLegend.h"
 #include "gis/layout/TW_VEZO_MapNorthArrow.h"
 #include "gis/layout/TW_VEZO_MapScaleBar.h"
 #include "gis/layout/TW_VEZO_MiniLayout.h"
+#include "gis/ui/frames/TWFRM_VEZO_MapLayoutExtent.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapLegend.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapNorthArrow.h"
 #include "gis/ui/frames/TWFRM_VEZO_MapScaleBar.h"
@@ -12,6 +14,7 @@
 
 void RegisterMapLayoutFrameClasses(TBorlexFrameClasses& registry)
 {
+    registry.RegisterClass<TWClass_VEZO_MapLayoutExtent, TWFRM_VEZO_MapLayoutExtent>();
     registry.RegisterClass<TWClass_VEZO_MapLegend, TWFRM_VEZO_MapLegend>();
     registry.RegisterClass<TWClass_VEZO_MapNorthArrow, TWFRM_VEZO_MapNorthArrow>();
     registry.RegisterClass<TWClass_VEZO_MapScaleBar, TWFRM_VEZO_MapScaleBar>();

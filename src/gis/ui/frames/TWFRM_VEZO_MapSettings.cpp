@@ -7,6 +7,8 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -14,6 +16,7 @@
 #include "sections/ui/SectionPageControls.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,6 +33,12 @@ constexpr uint16_t TextDecimals = 5080;
 constexpr uint16_t TextEPSG = 5084;
 constexpr uint16_t TextUseAsMaster = 8182;
 constexpr uint16_t TextPortal = 5914;
+constexpr uint16_t TextStatusInformation = 8125;
+constexpr uint16_t TextLayer = 3834;
+constexpr uint16_t TextType = 2854;
+constexpr uint16_t TextLoadingTime = 8126;
+constexpr uint16_t TextTotalTime = 8452;
+constexpr int32_t LayerImage = 210;
 constexpr double MaxDecimals = 9;
 
 // A click on the label of a check box toggles the box as a click on the box does.
@@ -107,7 +116,22 @@ TWFRM_VEZO_MapSettings::TWFRM_VEZO_MapSettings(QWidget* owner) : TW3PropertyFram
         settings->TreeViewUI_RefreshChildNodes(true);
         CheckClassValid(true);
     });
-    layout->addStretch(1);
+    C::Label(panel, layout, u"LB_LoadStatus"_s, LocalizedStringColon(TextStatusInformation));
+    auto* info = new TBorlexPanel(panel);
+    info->setObjectName(u"Panel_Info"_s);
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->setContentsMargins(0, 0, 0, 0);
+    FLoadStatus = new TBorlexCxTreeList(info);
+    FLoadStatus->setObjectName(u"TL_LoadStatus"_s);
+    FLoadStatus->SetReadOnlyView();
+    FLoadStatus->setRootIsDecorated(false);
+    FLoadStatus->AddColumnRes(TextLayer, 200);
+    FLoadStatus->AddColumnRes(TextType, 70);
+    FLoadStatus->AddColumnRes(TextLoadingTime, 100);
+    FLoadStatus->header()->setStretchLastSection(true);
+    infoLayout->addWidget(FLoadStatus);
+    FTotalTime = C::Label(info, infoLayout, u"LB_TotalTime"_s, QString());
+    layout->addWidget(info, 1);
     SetControlIdent(FHideWOM, TWClass_VEZO_MapSettings::PropHideWOMOnMapLoad);
     SetControlIdent(FAutoShowPortal, TWClass_VEZO_MapSettings::PropAutoShowPortalDisplay);
     SetControlIdent(FDecimals, TWClass_VEZO_MapSettings::PropCoordDisplayDecimals);
@@ -156,6 +180,27 @@ void TWFRM_VEZO_MapSettings::SetupEdits()
     FEPSG->Button()->setEnabled(ParentMap() != nullptr);
     FUseAsMaster->setChecked(settings->UseMasterEPSG());
     FPortal->setChecked(settings->UseMapInPortalServer());
+    FillLoadStatus();
+}
+
+void TWFRM_VEZO_MapSettings::FillLoadStatus()
+{
+    using namespace TWFRMVEZOMapSettingsDetail;
+    FLoadStatus->clear();
+    FTotalTime->SetCaption(QString());
+    const TWClass_VEZO_Map* map = ParentMap();
+    if (!map)
+        return;
+    std::vector<TWClass_VEZO_Map::TMapLoadInfo> infos;
+    const QString total = map->GetMapLoadInfos(infos);
+    for (const TWClass_VEZO_Map::TMapLoadInfo& row : infos) {
+        TBorlexListViewItem* node = FLoadStatus->AddTopTextNode(row.LayerName);
+        node->setText(1, row.LayerType);
+        node->setText(2, QString::number(row.LoadTimeMs));
+        node->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        FLoadStatus->SetNodeImage(node, LayerImage);
+    }
+    FTotalTime->SetCaption(LocalizedStringFmt(TextTotalTime, {TWVariant(total)}));
 }
 
 void TWFRM_VEZO_MapSettings::SetHelpCtrlClassMode(bool helpCtrlClassMode)

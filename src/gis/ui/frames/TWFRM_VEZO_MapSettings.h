@@ -4,6 +4,7 @@
 
 class TBorlexButtonEdit;
 class TBorlexCheckBox;
+class TBorlexCxTreeList;
 class TBorlexLabel;
 class TBorlexSpinEdit;
 class TWClass_VEZO_Map;
@@ -29,11 +30,15 @@ public:
     TBorlexButtonEdit* BtnEditEPSG() const { return FEPSG; }
     TBorlexCheckBox* CheckUseAsMaster() const { return FUseAsMaster; }
     TBorlexCheckBox* CbxUseMapInPortalServer() const { return FPortal; }
+    // How long the map's layers took to load in the last pass.
+    TBorlexCxTreeList* LoadStatusList() const { return FLoadStatus; }
+    TBorlexLabel* LBTotalTime() const { return FTotalTime; }
 
 private:
     TWClass_VEZO_MapSettings* Settings() const;
     TWClass_VEZO_Map* ParentMap() const;
     void ChooseCoordinateSystem();
+    void FillLoadStatus();
 
     TBorlexCheckBox* FHideWOM = nullptr;
     TBorlexCheckBox* FAutoShowPortal = nullptr;
@@ -42,4 +47,6 @@ private:
     TBorlexButtonEdit* FEPSG = nullptr;
     TBorlexCheckBox* FUseAsMaster = nullptr;
     TBorlexCheckBox* FPortal = nullptr;
+    TBorlexCxTreeList* FLoadStatus = nullptr;
+    TBorlexLabel* FTotalTime = nullptr;
 };

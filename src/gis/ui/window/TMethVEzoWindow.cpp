@@ -45,6 +45,7 @@
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_VEZO_SingleObjectMethods.h"
 #include "gis/ui/TDlgVEZOCrossSectionView.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkCompareLayers.h"
 #include "gis/ui/window/TDlgVEZOCompareLayerDisplay.h"
 #include "gis/ui/TDlgVEZOOpenTMS.h"
 #include "gis/ui/TDlgVEZOOpenWMS.h"
@@ -1902,6 +1903,10 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
             QToolButton* button = Button(number);
             ShowVEZOOpenWMSDialog(*FBorlexMap, button->mapToGlobal(button->rect().bottomLeft()), this);
         }
+        break;
+    case TEGIS_Commands::CmdAgencyCompareLayers:
+        if (EnsureMap())
+            ShowVEZOPlenkCompareLayers(FBorlexMap.get(), this);
         break;
     case TEGIS_Commands::CmdAddTMSLayer:
         if (EnsureMap()) {
