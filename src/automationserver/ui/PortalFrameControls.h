@@ -71,15 +71,15 @@ QButtonGroup* AddPortalRadioButtons(QWidget* parent, QObject* owner, const QStri
 // keyboard focus goes back to the property tree afterwards. An empty fieldsLabel keeps the
 // editor's own caption of its field list. True with the edited text on OK.
 inline bool EditPortalMacro(TW3PropertyFrame& frame, uint8_t ident, const QString& caption,
-                            const QString& fieldsLabel, QString& macro)
+                            const QString& fieldsLabel, QString& macro, TEditMacroType macroType = tedmt_makro)
 {
     TW_Borlex* object = frame.GetPropertyClassObject();
     if (!object || frame.InSetup())
         return false;
     const bool confirmed =
         fieldsLabel.isEmpty()
-            ? EditMacroText(object, ident, caption, frame.GetCenterPos(), macro, tedmt_makro)
-            : EditMacroTextCaption(object, ident, caption, frame.GetCenterPos(), macro, tedmt_makro, fieldsLabel);
+            ? EditMacroText(object, ident, caption, frame.GetCenterPos(), macro, macroType)
+            : EditMacroTextCaption(object, ident, caption, frame.GetCenterPos(), macro, macroType, fieldsLabel);
     frame.SetFocusToTreeView();
     return confirmed;
 }
