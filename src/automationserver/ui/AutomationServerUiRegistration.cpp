@@ -1,8 +1,8 @@
 #include "automationserver/ui/AutomationServerUiRegistration.h"
 
-#include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TWFrame_WLConditionLink_NameOnly.h"
 #include "automation/links/TWFrame_WLConditionLink_Simple.h"
+#include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
 #include "automation/links/TW_WLGetPortalData.h"
 #include "automation/links/TW_WLGetPortalPage.h"

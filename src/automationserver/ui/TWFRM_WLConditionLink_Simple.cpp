@@ -16,11 +16,9 @@ namespace TWFRMWLConditionLinkSimpleDetail {
 
 using TLink = TWClass_WLConditionLink;
 
-constexpr uint16_t TextName = 2051;
 constexpr uint16_t TextCondition = 1948;
 constexpr std::array<uint16_t, 2> TypeCaptions{5907, 3440};
 constexpr uint16_t ChangeLink = 203;
-constexpr uint16_t ChangeName = 293;
 
 } // namespace TWFRMWLConditionLinkSimpleDetail
 
@@ -28,23 +26,12 @@ TWFRM_WLConditionLink_Simple::TWFRM_WLConditionLink_Simple(QWidget* owner) : TW3
 {
     using namespace TWFRMWLConditionLinkSimpleDetail;
     SetDesignSize(320, 180);
-    QWidget* panel = FindFramePanel();
-    FEdName = AddPortalEdit(panel, u"Name"_s, TextName, 8, 4, 304);
-    BindText(this, FEdName, TLink::PropConditionLinkName, btr_TrimRight, ChangeName,
-             [this] { RefreshClassName(); });
-
-    TBorlexLabel::Place(panel, u"lbl_Condition"_s, LocalizedStringColon(TextCondition), 8, 52);
-    FTypes = AddPortalRadioButtons(panel, this, u"Condition"_s, TypeCaptions, 8, 70, 304,
-                                   TLink::PropConditionLinkType, FTypeButtons);
-    FTextMemo = new TBorlexMemo(panel);
-    FTextMemo->setObjectName(u"mem_Condition"_s);
-    FTextMemo->setGeometry(8, 116, 304, 58);
+    const TPortalConditionRows rows =
+        AddPortalConditionRows(this, TypeCaptions, FTypeButtons, 58, [this] { EditCondition(); });
+    FEdName = rows.Name;
+    FTypes = rows.Types;
+    FTextMemo = rows.Condition;
     FTextMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Written only through the macro editor, which entering the field opens.
-    FTextMemo->setReadOnly(true);
-    FTextMemo->setToolTip(LocalizedString(TextCondition));
-    SetControlIdent(FTextMemo, TLink::PropCondition);
-    OpenOnEnter(FTextMemo, [this] { ApplicationRunGuarded([this] { EditCondition(); }); });
     connect(FTypes, &QButtonGroup::idClicked, this,
             [this] { ApplicationRunGuarded([this] { TypeChosen(); }); });
 }

@@ -3,7 +3,6 @@
 #include "automationserver/service/TW_BorlexConfigWebLayout.h"
 #include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "graphics/elements/portal/TBorlexNetUtils.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -33,18 +32,7 @@ TWFRM_BorlexConfigWebLayout::TWFRM_BorlexConfigWebLayout(QWidget* owner) : TW3Pr
     AlignClient = true;
     SetDesignSize(340, 218);
     QWidget* panel = FindFramePanel();
-    FEditName = AddPortalEdit(panel, u"Name"_s, TextName, Left, 4, Width - 24);
-    SetControlIdent(FEditName, TLayout::PropURLName);
-    FLblNameHint = TBorlexLabel::Place(panel, u"lbl_NameHint"_s, QString(), Left, 46);
-    FLblNameHint->setWordWrap(true);
-    FLblNameHint->setGeometry(Left, 46, Width, 48);
-    FLblNameHint->hide();
-    FEditName->Notify()->OnRefreshValidationImage = [this](QWidget*, const QString& text, int32_t& imageIndex,
-                                                           QString& hint) {
-        TBorlexNetUtils::CheckURLEncodingText(text, imageIndex, hint);
-        FLblNameHint->setText(hint);
-        FLblNameHint->setVisible(!hint.isEmpty());
-    };
+    FEditName = AddPortalURLNameEdit(panel, TextName, Left, Width, TLayout::PropURLName, FLblNameHint);
     connect(FEditName, &QLineEdit::textEdited, this,
             [this](const QString& text) { ApplicationRunGuarded([&] { NameEdited(text); }); });
 

@@ -296,8 +296,14 @@ TEST(ServiceSettingsPages, APathBelowTheProgramDataFolderIsStoredWithTheRootMacr
         SCOPED_TRACE(c.Field);
         TPropertyFrameHost host;
         TBorlexButtonEdit* edit = nullptr;
-        const auto find = [&] {
+        // The object's page shown as a user opens it, and the edit of the path on it.
+        const auto show = [&] {
             edit = nullptr;
+            host.Handler.SetPropertyObject(nullptr);
+            host.Open(c.Object == settings.get() ? static_cast<TW_Borlex*>(settings.get())
+                                                 : layouts.List.get());
+            if (c.Object != settings.get() && !host.OpenNode(c.Object))
+                return;
             if (auto* page = PageOfHost<TWFRM_BorlexConfigWebLayout>(host))
                 edit = c.Ident == TWClass_BorlexConfigWebLayout::PropFileName ? page->BtnEditLayoutFile()
                                                                               : page->BtnEditHTMLWrapper();
@@ -306,13 +312,7 @@ TEST(ServiceSettingsPages, APathBelowTheProgramDataFolderIsStoredWithTheRootMacr
                            ? page->BtnEditJScriptFolder()
                            : page->BtnEditHTMLMasterTemplate();
         };
-        if (c.Object == settings.get()) {
-            host.Open(settings.get());
-        } else {
-            host.Open(layouts.List.get());
-            ASSERT_NE(host.OpenNode(c.Object), nullptr);
-        }
-        find();
+        show();
         ASSERT_NE(edit, nullptr);
         TypeIntoPortalField(&host.Window, edit, c.Typed);
         EXPECT_EQ(c.Object->GetPVString(c.Ident), c.Stored);
@@ -323,14 +323,7 @@ TEST(ServiceSettingsPages, APathBelowTheProgramDataFolderIsStoredWithTheRootMacr
         EXPECT_EQ(codes.back(), 331);
 
         // Shown again: the edit expanded, its hint the stored form.
-        host.Handler.SetPropertyObject(nullptr);
-        if (c.Object == settings.get()) {
-            host.Open(settings.get());
-        } else {
-            host.Open(layouts.List.get());
-            ASSERT_NE(host.OpenNode(c.Object), nullptr);
-        }
-        find();
+        show();
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), c.Typed);
         EXPECT_EQ(edit->toolTip(), c.Stored);
