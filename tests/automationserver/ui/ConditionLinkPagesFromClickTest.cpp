@@ -3,6 +3,7 @@
 // below a time-line axis or a picture the page of the name only, elsewhere the full page; what was
 // chosen and typed is in the saved layout.
 #include "ButtonEditClick.h"
+#include "ButtonHintCheck.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
 
@@ -58,15 +59,15 @@ using namespace Qt::StringLiterals;
 
 namespace ConditionLinkPagesDetail {
 
-const TWRect TextPlace{400, 300, 1600, 600};
-const TWRect PicturePlace{400, 800, 1200, 1400};
-const TWRect MapPlace{1300, 800, 2000, 1600};
-const TWRect ChartPlace{400, 1800, 1800, 2800};
+const TWRect LinkTextPlace{400, 300, 1600, 600};
+const TWRect LinkPicturePlace{400, 800, 1200, 1400};
+const TWRect LinkMapPlace{1300, 800, 2000, 1600};
+const TWRect LinkChartPlace{400, 1800, 1800, 2800};
 
 // A layout with its portal functions on: a macro text with one link without kind, a picture with
 // one link, a map picture whose one map layer has two links (the second on the cell content) and
 // a time-line chart whose time axis has one link.
-QString SavedLayout(const QString& file)
+QString SavedConditionLinkLayout(const QString& file)
 {
     auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
     layout->SetIsLayout(true);
@@ -86,18 +87,18 @@ QString SavedLayout(const QString& file)
 
     auto* text = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawVarText>();
     text->TextParams()->SetText(u"$NAME$"_s);
-    place(text, TextPlace);
+    place(text, LinkTextPlace);
     text->GetConditionLinks()->AddConditionLink()->SetConditionLinkName(u"Data"_s);
 
     auto* picture = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawPicture>();
-    place(picture, PicturePlace);
+    place(picture, LinkPicturePlace);
     picture->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink()->SetConditionLinkName(
         u"Photo"_s);
 
     auto* map = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
     map->SetObject(TWClass_DrawVarPicture::PropVEZOMapLayout,
                    TW_Borlex::CreateRoot<TWClass_VEZO_MapLayout>());
-    place(map, MapPlace);
+    place(map, LinkMapPlace);
     auto* mapLayout = dynamic_cast<TWClass_VEZO_MapLayout*>(map->VEZOMapLayout());
     TWClass_VEZO_MapObjectLink* layerLink = mapLayout->MapObjectLinks()->AddLink();
     layerLink->SetConnectionLayer(u"Boreholes"_s);
@@ -109,7 +110,7 @@ QString SavedLayout(const QString& file)
 
     auto* chart = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawWDChart>();
     chart->WDChart()->SetChartType(wdtTimeLine);
-    place(chart, ChartPlace);
+    place(chart, LinkChartPlace);
     chart->WDChart()->TimeLineChart()->TimeAxis()->ConditionLinks()->AddConditionLink()->SetConditionLinkName(
         u"Day"_s);
     layout->SetGRLPagesC();
@@ -117,7 +118,7 @@ QString SavedLayout(const QString& file)
     return file;
 }
 
-template <class T> T* ElementOf(const TWClass_Graphic& graphic)
+template <class T> T* LinkElementOf(const TWClass_Graphic& graphic)
 {
     TWClass_GraphicObjects* objects = graphic.GraphicObjects();
     for (qsizetype i = 0; i < objects->Count(); ++i)
@@ -126,7 +127,7 @@ template <class T> T* ElementOf(const TWClass_Graphic& graphic)
     return nullptr;
 }
 
-void ClickButton(QAbstractButton* button)
+void ClickLinkButton(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
@@ -148,12 +149,12 @@ protected:
         Steps.Open();
         Steps.Window().window()->resize(1200, 900);
         Driver.Settle();
-        Steps.OpenFile(SavedLayout(Driver.Folder() + u"links.WLO"_s));
+        Steps.OpenFile(SavedConditionLinkLayout(Driver.Folder() + u"links.WLO"_s));
     }
 
     TWClass_VEZO_MapObjectLink& LayerLink() const
     {
-        auto* map = ElementOf<TWClass_DrawVarPicture>(Steps.Graphic());
+        auto* map = LinkElementOf<TWClass_DrawVarPicture>(Steps.Graphic());
         auto* layout = map ? dynamic_cast<TWClass_VEZO_MapLayout*>(map->VEZOMapLayout()) : nullptr;
         if (!layout || !layout->MapObjectLinks()->Link(0))
             throw std::runtime_error("the layout has no map layer link");
@@ -161,7 +162,7 @@ protected:
     }
     TWClass_WDTimeLineAxis& TimeAxis() const
     {
-        auto* chart = ElementOf<TWClass_DrawWDChart>(Steps.Graphic());
+        auto* chart = LinkElementOf<TWClass_DrawWDChart>(Steps.Graphic());
         if (!chart)
             throw std::runtime_error("the layout has no chart");
         return *chart->WDChart()->TimeLineChart()->TimeAxis();
@@ -225,7 +226,7 @@ private:
 
 TEST_F(ConditionLinkPagesFromClick, ADataDownloadStoresItsLayoutAndFormat)
 {
-    auto* text = ElementOf<TWClass_DrawVarText>(Steps.Graphic());
+    auto* text = LinkElementOf<TWClass_DrawVarText>(Steps.Graphic());
     ASSERT_NE(text, nullptr);
     TWClass_WLConditionLink* condition = text->GetConditionLinks()->ConditionLink(0);
     ASSERT_NE(condition, nullptr);
@@ -239,7 +240,7 @@ TEST_F(ConditionLinkPagesFromClick, ADataDownloadStoresItsLayoutAndFormat)
     auto* linkPage = ShownPage<TWFRM_WLLink>();
     ASSERT_NE(linkPage, nullptr);
     EXPECT_EQ(linkPage->KindButton(4)->text(), LocalizedString(4613));
-    ClickButton(linkPage->KindButton(4));
+    ClickLinkButton(linkPage->KindButton(4));
     ASSERT_EQ(link->LinkType(), glinkt_GetPortalData);
     TWClass_WLGetPortalData* data = link->LinkGetPortalData();
     ASSERT_NE(data, nullptr);
@@ -250,6 +251,8 @@ TEST_F(ConditionLinkPagesFromClick, ADataDownloadStoresItsLayoutAndFormat)
     auto* page = ShownPage<TWFRM_WLGetPortalData>();
     ASSERT_NE(page, nullptr) << Steps.PageCaptions().join(u" | "_s).toStdString();
     EXPECT_EQ(page->CbFormats()->currentText(), u"CSV"_s);
+    EXPECT_TRUE(ButtonsThatSayNothing(*page).isEmpty())
+        << ButtonsThatSayNothing(*page).join(u", "_s).toStdString();
     Steps.TypeAndLeave(page->EdName(), u" Well data "_s);
     EXPECT_EQ(data->LayoutName(), u"Well data"_s);
     // The button opens the picker of fields and layouts; Cancel keeps the name.
@@ -271,23 +274,29 @@ TEST_F(ConditionLinkPagesFromClick, ADataDownloadStoresItsLayoutAndFormat)
     EXPECT_EQ(data->PortalDataFormat(), TPortalDataFormat::gpdftm_json);
     std::unique_ptr<TWClass_Graphic> reread = SavedAndRead();
     const TWClass_WLConditionLink* stored =
-        ElementOf<TWClass_DrawVarText>(*reread)->GetConditionLinks()->ConditionLink(0);
+        LinkElementOf<TWClass_DrawVarText>(*reread)->GetConditionLinks()->ConditionLink(0);
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->WLLink()->LinkType(), glinkt_GetPortalData);
     EXPECT_EQ(stored->WLLink()->LinkGetPortalData()->LayoutName(), u"Well data"_s);
     EXPECT_EQ(stored->WLLink()->LinkGetPortalData()->PortalDataFormat(), TPortalDataFormat::gpdftm_json);
 
+    // Saving rebuilt the panel: the page is shown again.
+    ASSERT_NE(ShowPageOf(*text, data), nullptr);
+    page = ShownPage<TWFRM_WLGetPortalData>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CbFormats()->currentText(), u"JSON"_s);
+    page->CbFormats()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page->CbFormats(), Qt::Key_Up);
     Driver.Settle();
     EXPECT_EQ(data->PortalDataFormat(), TPortalDataFormat::gpdftm_csv);
     reread = SavedAndRead();
-    stored = ElementOf<TWClass_DrawVarText>(*reread)->GetConditionLinks()->ConditionLink(0);
+    stored = LinkElementOf<TWClass_DrawVarText>(*reread)->GetConditionLinks()->ConditionLink(0);
     EXPECT_EQ(stored->WLLink()->LinkGetPortalData()->PortalDataFormat(), TPortalDataFormat::gpdftm_csv);
 }
 
 TEST_F(ConditionLinkPagesFromClick, BelowAMapLayoutOnlyADataSetConditionOpensTheCondition)
 {
-    auto* map = ElementOf<TWClass_DrawVarPicture>(Steps.Graphic());
+    auto* map = LinkElementOf<TWClass_DrawVarPicture>(Steps.Graphic());
     ASSERT_NE(map, nullptr);
     TWClass_WLConditionLink* deep = LayerLink().WLConditionLinks()->ConditionLink(0);
     TWClass_WLConditionLink* onCell = LayerLink().WLConditionLinks()->ConditionLink(1);
@@ -315,7 +324,7 @@ TEST_F(ConditionLinkPagesFromClick, BelowAMapLayoutOnlyADataSetConditionOpensThe
 
     // The data-set condition opens the memo; entering it opens the editor, whose text is stored
     // trimmed.
-    ClickButton(page->RBConditionRecord());
+    ClickLinkButton(page->RBConditionRecord());
     EXPECT_EQ(deep->ConditionLinkType(), Tcltype::tcl_recordcondition);
     ASSERT_TRUE(page->TextMemo()->isEnabled());
     Driver.OnWindow<TWFRM_DLG_EditMakro>([&](TWFRM_DLG_EditMakro& dialog) {
@@ -332,14 +341,14 @@ TEST_F(ConditionLinkPagesFromClick, BelowAMapLayoutOnlyADataSetConditionOpensThe
     EXPECT_EQ(page->TextMemo()->toPlainText(), u"[DEPTH] > 10"_s);
 
     // Without condition the memo closes and keeps its text.
-    ClickButton(page->RBNo());
+    ClickLinkButton(page->RBNo());
     EXPECT_EQ(deep->ConditionLinkType(), Tcltype::tcl_withoutcondition);
     EXPECT_FALSE(page->TextMemo()->isEnabled());
     EXPECT_EQ(page->TextMemo()->toPlainText(), u"[DEPTH] > 10"_s);
-    ClickButton(page->RBConditionRecord());
+    ClickLinkButton(page->RBConditionRecord());
 
     std::unique_ptr<TWClass_Graphic> reread = SavedAndRead();
-    auto* storedMap = ElementOf<TWClass_DrawVarPicture>(*reread);
+    auto* storedMap = LinkElementOf<TWClass_DrawVarPicture>(*reread);
     ASSERT_NE(storedMap, nullptr);
     auto* storedLayout = dynamic_cast<TWClass_VEZO_MapLayout*>(storedMap->VEZOMapLayout());
     ASSERT_NE(storedLayout, nullptr);
@@ -353,8 +362,8 @@ TEST_F(ConditionLinkPagesFromClick, BelowAMapLayoutOnlyADataSetConditionOpensThe
 
 TEST_F(ConditionLinkPagesFromClick, BelowATimeLineAxisOrAPictureOnlyTheNameIsEdited)
 {
-    auto* chart = ElementOf<TWClass_DrawWDChart>(Steps.Graphic());
-    auto* picture = ElementOf<TWClass_DrawPicture>(Steps.Graphic());
+    auto* chart = LinkElementOf<TWClass_DrawWDChart>(Steps.Graphic());
+    auto* picture = LinkElementOf<TWClass_DrawPicture>(Steps.Graphic());
     ASSERT_NE(chart, nullptr);
     ASSERT_NE(picture, nullptr);
     struct TCase
@@ -386,7 +395,7 @@ TEST_F(ConditionLinkPagesFromClick, BelowATimeLineAxisOrAPictureOnlyTheNameIsEdi
             << Steps.PageCaptions().join(u" | "_s).toStdString();
     }
     std::unique_ptr<TWClass_Graphic> reread = SavedAndRead();
-    auto* storedChart = ElementOf<TWClass_DrawWDChart>(*reread);
+    auto* storedChart = LinkElementOf<TWClass_DrawWDChart>(*reread);
     ASSERT_NE(storedChart, nullptr);
     EXPECT_EQ(storedChart->WDChart()
                   ->TimeLineChart()
@@ -395,7 +404,7 @@ TEST_F(ConditionLinkPagesFromClick, BelowATimeLineAxisOrAPictureOnlyTheNameIsEdi
                   ->ConditionLink(0)
                   ->ConditionLinkName(),
               u"Sampling day"_s);
-    auto* storedPicture = ElementOf<TWClass_DrawPicture>(*reread);
+    auto* storedPicture = LinkElementOf<TWClass_DrawPicture>(*reread);
     ASSERT_NE(storedPicture, nullptr);
     EXPECT_EQ(
         storedPicture->Picture()->WLPortalLink()->WLConditionLinks()->ConditionLink(0)->ConditionLinkName(),

@@ -3,6 +3,7 @@
 // start-layout mark and its paths below the program-data folder, the script settings' paths, the
 // quick-settings form and a snippet's section; what was typed is in the model and in the stream.
 #include "../PortalPageTyping.h"
+#include "ButtonHintCheck.h"
 #include "PropertyFrameHost.h"
 
 #include "automationserver/service/TW_BorlexConfigWebLayout.h"
@@ -50,13 +51,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
 namespace ServiceSettingsPagesDetail {
 
-template <class T> T* PageOfHost(TPropertyFrameHost& host)
+template <class T> T* ServicePageOfHost(TPropertyFrameHost& host)
 {
     for (size_t i = 0; host.Frame(i); ++i)
         if (auto* frame = dynamic_cast<T*>(host.Frame(i)))
@@ -65,7 +67,7 @@ template <class T> T* PageOfHost(TPropertyFrameHost& host)
 }
 
 // The character format the editor's highlighter gives the first occurrence of the text.
-QTextCharFormat FormatOf(const QPlainTextEdit& editor, const QString& text)
+QTextCharFormat HighlightFormatOf(const QPlainTextEdit& editor, const QString& text)
 {
     const qsizetype at = editor.toPlainText().indexOf(text);
     const QTextBlock block = editor.document()->findBlock(int(at));
@@ -75,15 +77,34 @@ QTextCharFormat FormatOf(const QPlainTextEdit& editor, const QString& text)
     return {};
 }
 
-void ClickBox(QAbstractButton* button)
+void ClickServiceBox(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     QApplication::processEvents();
 }
 
+// The field's text selected and replaced key by key, then left with Tab; letters beyond ASCII
+// (which QTest::keyClicks cannot send) are sent as the key of the letter with its text.
+void TypeIntoServiceField(QWidget* window, QLineEdit* field, const QString& text)
+{
+    window->activateWindow();
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(field, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+    QTest::keyClick(field, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 // Typed into the memo key by key after its text was selected and deleted.
-void TypeIntoMemo(QWidget* window, TBorlexMemo* memo, const QString& text)
+void TypeIntoServiceMemo(QWidget* window, TBorlexMemo* memo, const QString& text)
 {
     window->activateWindow();
     memo->setFocus(Qt::MouseFocusReason);
@@ -94,14 +115,14 @@ void TypeIntoMemo(QWidget* window, TBorlexMemo* memo, const QString& text)
 }
 
 // Two layouts of a site, the first its start layout.
-struct TLayouts
+struct TServiceLayouts
 {
     std::unique_ptr<TWClass_BorlexConfigWebLayouts> List =
         TW_Borlex::CreateRoot<TWClass_BorlexConfigWebLayouts>();
     TWClass_BorlexConfigWebLayout* Start = nullptr;
     TWClass_BorlexConfigWebLayout* Other = nullptr;
 
-    TLayouts()
+    TServiceLayouts()
     {
         Start = List->AddItem();
         Start->SetURLName(u"Welcome"_s);
@@ -138,6 +159,17 @@ TEST(ServiceSettingsPages, EveryClassOfTheServiceConfigurationHasItsPage)
         const TW3PropertyFrameClass* frame = FrameClassRegistry().FindClass(c.Object.get(), c.Object.get());
         ASSERT_NE(frame, nullptr);
         EXPECT_STREQ(frame->Name, c.Frame);
+        // Every button of the service's own pages says what it does.
+        if (std::string_view(c.Frame) == typeid(TWFRM_Collection).name())
+            continue;
+        QWidget owner;
+        TW3PropertyFrame* page = frame->Create(&owner);
+        page->SetPropertyClassObject(c.Object.get(), nullptr);
+        page->RunSetupEdits();
+        owner.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(ButtonsThatSayNothing(owner).isEmpty())
+            << ButtonsThatSayNothing(owner).join(u", "_s).toStdString();
     }
 
     // The six selectors of the quick-settings form edit their HTML; in a layout they keep their
@@ -177,7 +209,7 @@ TEST(ServiceSettingsPages, TheAdminPortIsShownButCannotBeTypedInto)
     EXPECT_TRUE(host.ChangeCodes(service.get()).empty());
 
     EXPECT_FALSE(page->CbxAutostartHTTP()->isChecked());
-    ClickBox(page->CbxAutostartHTTP());
+    ClickServiceBox(page->CbxAutostartHTTP());
     EXPECT_TRUE(service->AutostartHTTP());
     EXPECT_EQ(host.ChangeCodes(service.get()), std::vector<uint16_t>{331});
 }
@@ -185,11 +217,11 @@ TEST(ServiceSettingsPages, TheAdminPortIsShownButCannotBeTypedInto)
 TEST(ServiceSettingsPages, ALayoutNameIsCheckedAgainstURLEncodingAsItIsTyped)
 {
     RegisterFrameClasses();
-    TLayouts layouts;
+    TServiceLayouts layouts;
     TPropertyFrameHost host;
     host.Open(layouts.List.get());
     ASSERT_NE(host.OpenNode(layouts.Other), nullptr);
-    auto* page = PageOfHost<TWFRM_BorlexConfigWebLayout>(host);
+    auto* page = ServicePageOfHost<TWFRM_BorlexConfigWebLayout>(host);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->EditName()->text(), u"Wells"_s);
     EXPECT_EQ(page->EditName()->Notify()->ImageIndex(), 364);
@@ -209,7 +241,7 @@ TEST(ServiceSettingsPages, ALayoutNameIsCheckedAgainstURLEncodingAsItIsTyped)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
-        TypeIntoPortalField(&host.Window, page->EditName(), c.Typed);
+        TypeIntoServiceField(&host.Window, page->EditName(), c.Typed);
         EXPECT_EQ(layouts.Other->URLName(), c.Typed) << "stored as typed";
         EXPECT_EQ(page->EditName()->Notify()->ImageIndex(), c.Image);
         const QString hint = c.Encoded.isEmpty() ? QString() : LocalizedStringColon(8430) + u' ' + c.Encoded;
@@ -227,28 +259,28 @@ TEST(ServiceSettingsPages, ALayoutNameIsCheckedAgainstURLEncodingAsItIsTyped)
 TEST(ServiceSettingsPages, TickingAStartLayoutUnticksTheOldOne)
 {
     RegisterFrameClasses();
-    TLayouts layouts;
+    TServiceLayouts layouts;
     TPropertyFrameHost host;
     host.Open(layouts.List.get());
     ASSERT_NE(host.OpenNode(layouts.Other), nullptr);
-    auto* page = PageOfHost<TWFRM_BorlexConfigWebLayout>(host);
+    auto* page = ServicePageOfHost<TWFRM_BorlexConfigWebLayout>(host);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->CbxAsStartLayout()->isChecked());
-    ClickBox(page->CbxAsStartLayout());
+    ClickServiceBox(page->CbxAsStartLayout());
     EXPECT_TRUE(layouts.Other->IsStartLayout());
     EXPECT_FALSE(layouts.Start->IsStartLayout());
     EXPECT_EQ(layouts.List->StartLayout(), layouts.Other);
 
     // The old start layout's page shows it unticked; ticked again, the other loses it.
     ASSERT_NE(host.OpenNode(layouts.Start), nullptr);
-    page = PageOfHost<TWFRM_BorlexConfigWebLayout>(host);
+    page = ServicePageOfHost<TWFRM_BorlexConfigWebLayout>(host);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->CbxAsStartLayout()->isChecked());
-    ClickBox(page->CbxAsStartLayout());
+    ClickServiceBox(page->CbxAsStartLayout());
     EXPECT_TRUE(layouts.Start->IsStartLayout());
     EXPECT_FALSE(layouts.Other->IsStartLayout());
     // Unticked, the site has no start layout.
-    ClickBox(page->CbxAsStartLayout());
+    ClickServiceBox(page->CbxAsStartLayout());
     EXPECT_FALSE(layouts.Start->IsStartLayout());
     EXPECT_EQ(layouts.List->StartLayout(), nullptr);
 
@@ -268,7 +300,7 @@ TEST(ServiceSettingsPages, APathBelowTheProgramDataFolderIsStoredWithTheRootMacr
     ASSERT_TRUE(data.isValid());
     const QString root = QDir(data.path()).absolutePath() + u'/';
     const TProgramDataFolderScope scope(root);
-    TLayouts layouts;
+    TServiceLayouts layouts;
     auto settings = TW_Borlex::CreateRoot<TWClass_HTTP_JScriptSettings>();
 
     struct TCase
@@ -304,10 +336,10 @@ TEST(ServiceSettingsPages, APathBelowTheProgramDataFolderIsStoredWithTheRootMacr
                                                  : layouts.List.get());
             if (c.Object != settings.get() && !host.OpenNode(c.Object))
                 return;
-            if (auto* page = PageOfHost<TWFRM_BorlexConfigWebLayout>(host))
+            if (auto* page = ServicePageOfHost<TWFRM_BorlexConfigWebLayout>(host))
                 edit = c.Ident == TWClass_BorlexConfigWebLayout::PropFileName ? page->BtnEditLayoutFile()
                                                                               : page->BtnEditHTMLWrapper();
-            if (auto* page = PageOfHost<TWFRM_HTTP_JScriptSettings>(host))
+            if (auto* page = ServicePageOfHost<TWFRM_HTTP_JScriptSettings>(host))
                 edit = c.Ident == TWClass_HTTP_JScriptSettings::PropJSPath
                            ? page->BtnEditJScriptFolder()
                            : page->BtnEditHTMLMasterTemplate();
@@ -339,7 +371,7 @@ TEST(ServiceSettingsPages, ASnippetSwitchedToQuickSettingsStoresItsSection)
     host.Open(templates.get());
     EXPECT_TRUE(host.NodeTexts().contains(LocalizedString(1042))) << "an unnamed snippet";
     ASSERT_NE(host.OpenNode(snippet), nullptr);
-    auto* page = PageOfHost<TWFRM_HTTP_Snippet>(host);
+    auto* page = ServicePageOfHost<TWFRM_HTTP_Snippet>(host);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->RBWholeHTML()->isChecked());
     EXPECT_FALSE(page->RBQuickSettings()->isChecked());
@@ -347,10 +379,10 @@ TEST(ServiceSettingsPages, ASnippetSwitchedToQuickSettingsStoresItsSection)
     TypeIntoPortalField(&host.Window, page->EditName(), u"Footer"_s);
     EXPECT_EQ(snippet->id(), u"Footer"_s);
     EXPECT_TRUE(host.NodeTexts().contains(u"Footer"_s)) << host.NodeTexts().join(u" | "_s).toStdString();
-    TypeIntoMemo(&host.Window, page->MemoContent(), u"<p class=\"foot\">Borlex</p>"_s);
+    TypeIntoServiceMemo(&host.Window, page->MemoContent(), u"<p class=\"foot\">Borlex</p>"_s);
     EXPECT_EQ(snippet->Content(), u"<p class=\"foot\">Borlex</p>"_s);
 
-    ClickBox(page->RBQuickSettings());
+    ClickServiceBox(page->RBQuickSettings());
     EXPECT_EQ(snippet->EffectiveSection(), TEffectiveSection::es_QuickSettings);
     EXPECT_FALSE(page->RBWholeHTML()->isChecked());
     for (const uint16_t code : host.ChangeCodes(snippet))
@@ -366,14 +398,16 @@ TEST(ServiceSettingsPages, ASnippetSwitchedToQuickSettingsStoresItsSection)
     host.Handler.SetPropertyObject(nullptr);
     host.Open(reread.get());
     ASSERT_NE(host.OpenNode(stored), nullptr);
-    page = PageOfHost<TWFRM_HTTP_Snippet>(host);
+    page = ServicePageOfHost<TWFRM_HTTP_Snippet>(host);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->RBQuickSettings()->isChecked());
     EXPECT_EQ(page->EditName()->text(), u"Footer"_s);
 
     // Back to the whole page.
-    ClickBox(page->RBWholeHTML());
+    ClickServiceBox(page->RBWholeHTML());
     EXPECT_EQ(reread->HTTP_UserSnippets()->ById(u"Footer"_s)->EffectiveSection(), TEffectiveSection::es_All);
+    // The tree lets go of the read copy before it goes.
+    host.Handler.SetPropertyObject(nullptr);
 }
 
 TEST(ServiceSettingsPages, TheQuickSettingsFormKeepsTheTypedSections)
@@ -384,12 +418,13 @@ TEST(ServiceSettingsPages, TheQuickSettingsFormKeepsTheTypedSections)
     TPropertyFrameHost host(QSize(760, 520));
     host.Open(templates.get());
     ASSERT_NE(host.OpenNode(qvcs), nullptr);
-    auto* page = PageOfHost<TWFRM_HTTP_QVCs>(host);
+    auto* page = ServicePageOfHost<TWFRM_HTTP_QVCs>(host);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->MemoBeforeQVC()->toPlainText(), qvcs->BeforeQVC());
+    // The memo shows the stored lines (its own line ends in place of carriage return and line feed).
+    EXPECT_EQ(page->MemoBeforeQVC()->toPlainText(), QString(qvcs->BeforeQVC()).remove(u'\r'));
     EXPECT_TRUE(qvcs->BeforeQVC().startsWith(u"<form class=\"userform\""_s)) << "the default form";
-    TypeIntoMemo(&host.Window, page->MemoBeforeQVC(), u"<form method=\"post\">"_s);
-    TypeIntoMemo(&host.Window, page->MemoAfterQVC(), u"</form>"_s);
+    TypeIntoServiceMemo(&host.Window, page->MemoBeforeQVC(), u"<form method=\"post\">"_s);
+    TypeIntoServiceMemo(&host.Window, page->MemoAfterQVC(), u"</form>"_s);
     EXPECT_EQ(qvcs->BeforeQVC(), u"<form method=\"post\">"_s);
     EXPECT_EQ(qvcs->AfterQVC(), u"</form>"_s);
     const auto codes = host.ChangeCodes(qvcs);
@@ -407,7 +442,7 @@ TEST(ServiceSettingsPages, TheWebMapTemplateIsTypedInHighlightedEditors)
     host.Open(templates.get());
 
     ASSERT_NE(host.OpenNode(map->WebMap_MapScript()), nullptr);
-    auto* script = PageOfHost<TWFRM_WebMap_MapScript>(host);
+    auto* script = ServicePageOfHost<TWFRM_WebMap_MapScript>(host);
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->Caption()->text(), LocalizedStringColon(10125));
     ASSERT_NE(dynamic_cast<TBorlexJavaScriptEdit*>(script->Memo()), nullptr);
@@ -415,15 +450,15 @@ TEST(ServiceSettingsPages, TheWebMapTemplateIsTypedInHighlightedEditors)
     QTest::keyClicks(script->Memo(), u"var zoom = 12; // \"near\""_s);
     QApplication::processEvents();
     EXPECT_EQ(map->WebMap_MapScript()->JavaScript(), u"var zoom = 12; // \"near\""_s);
-    EXPECT_EQ(FormatOf(*script->Memo(), u"12"_s).foreground().color(), QColor(0xFF, 0x00, 0xFF));
-    EXPECT_EQ(FormatOf(*script->Memo(), u"var"_s).fontWeight(), QFont::Bold);
-    EXPECT_EQ(FormatOf(*script->Memo(), u"near"_s).foreground().color(),
+    EXPECT_EQ(HighlightFormatOf(*script->Memo(), u"12"_s).foreground().color(), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(HighlightFormatOf(*script->Memo(), u"var"_s).fontWeight(), QFont::Bold);
+    EXPECT_EQ(HighlightFormatOf(*script->Memo(), u"near"_s).foreground().color(),
               TBorlexJavaScriptEdit::CommentColor())
         << "a quote in a comment is comment";
     script->Memo()->selectAll();
     QTest::keyClicks(script->Memo(), u"title = 'Map 2';"_s);
     QApplication::processEvents();
-    EXPECT_EQ(FormatOf(*script->Memo(), u"2"_s).foreground().color(),
+    EXPECT_EQ(HighlightFormatOf(*script->Memo(), u"2"_s).foreground().color(),
               static_cast<TBorlexJavaScriptEdit*>(script->Memo())->StringColor())
         << "a number in a string is string";
     const auto codes = host.ChangeCodes(map->WebMap_MapScript());
@@ -431,23 +466,26 @@ TEST(ServiceSettingsPages, TheWebMapTemplateIsTypedInHighlightedEditors)
     EXPECT_EQ(codes.back(), 331);
 
     ASSERT_NE(host.OpenNode(map->WebMap_MasterPage()), nullptr);
-    auto* page = PageOfHost<TWFRM_WebMap_MasterPage>(host);
+    auto* page = ServicePageOfHost<TWFRM_WebMap_MasterPage>(host);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(dynamic_cast<TBorlexHTMLEdit*>(page->Memo()), nullptr);
     page->Memo()->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(page->Memo(), u"<body id=\"map\"><!-- 12 -->"_s);
     QApplication::processEvents();
     EXPECT_EQ(map->WebMap_MasterPage()->HTML(), u"<body id=\"map\"><!-- 12 -->"_s);
-    EXPECT_EQ(FormatOf(*page->Memo(), u"<body"_s).foreground().color(), TBorlexHTMLEdit::TagColor());
-    EXPECT_EQ(FormatOf(*page->Memo(), u"id"_s).foreground().color(), TBorlexHTMLEdit::AttributeColor());
-    EXPECT_EQ(FormatOf(*page->Memo(), u"\"map\""_s).foreground().color(), TBorlexHTMLEdit::ValueColor());
-    EXPECT_EQ(FormatOf(*page->Memo(), u"12"_s).foreground().color(), TBorlexHTMLEdit::CommentColor());
+    EXPECT_EQ(HighlightFormatOf(*page->Memo(), u"<body"_s).foreground().color(), TBorlexHTMLEdit::TagColor());
+    EXPECT_EQ(HighlightFormatOf(*page->Memo(), u"id"_s).foreground().color(),
+              TBorlexHTMLEdit::AttributeColor());
+    EXPECT_EQ(HighlightFormatOf(*page->Memo(), u"\"map\""_s).foreground().color(),
+              TBorlexHTMLEdit::ValueColor());
+    EXPECT_EQ(HighlightFormatOf(*page->Memo(), u"12"_s).foreground().color(),
+              TBorlexHTMLEdit::CommentColor());
 }
 
 TEST(ServiceSettingsPages, HelpPicturesShowTheSampleValues)
 {
     RegisterFrameClasses();
-    TLayouts layouts;
+    TServiceLayouts layouts;
     TPropertyFrameHost host;
     auto* layoutPage = host.Bind<TWFRM_BorlexConfigWebLayout>(layouts.Other);
     layoutPage->SetHelpCtrlClassMode(true);
