@@ -55,6 +55,7 @@
 #include "automationserver/ui/service/TWFRM_HTTP_JScriptSettings.h"
 #include "automationserver/ui/service/TWFRM_HTTP_QVCs.h"
 #include "automationserver/ui/service/TWFRM_HTTP_Snippet.h"
+#include "gis/query/TW_VEZO_MapObjectLinks.h"
 #include "graphics/documents/quickview/TWFrame_QVC_PortalHTML.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -88,6 +89,8 @@ void RegisterAutomationServerFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WLQLSetting, TWFRM_WLQLSetting>();
     registry.RegisterClass<TWClass_WLQLSettingParams, TWFRM_Collection>();
     registry.RegisterClass<TWClass_WLQLSettingParam, TWFRM_WLQLSettingParam>();
+    // The portal links of a map element's layers, one entry per layer.
+    registry.RegisterClass<TWClass_VEZO_MapObjectLinks, TWFRM_Collection>();
     // The portal's web sites and server.
     registry.RegisterClass<TWClass_BorlexConfigWebSites, TWFRM_Collection>();
     registry.RegisterClass<TWClass_BorlexConfigWebSite, TWFRM_BorlexConfigWebSite>();

@@ -20,7 +20,6 @@
 #include "gis/query/TW_VEZO_BehaviorSearchMarker.h"
 #include "gis/query/TW_VEZO_BehaviorSelection.h"
 #include "gis/query/TW_VEZO_MapObjectLink.h"
-#include "gis/query/TW_VEZO_MapObjectLinks.h"
 #include "gis/query/TW_VEZO_ObjectMethod.h"
 #include "gis/query/TW_VEZO_TSQLinkSource.h"
 #include "gis/ui/frames/MapLayoutFrameRegistration.h"
@@ -47,7 +46,6 @@
 #include "gis/ui/frames/TWFRM_WebMap_Texts.h"
 #include "gis/ui/frames/TopologyFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
-#include "gui/TWFRM_Collection.h"
 
 void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
 {
@@ -59,7 +57,6 @@ void RegisterGisFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_VEZO_MapStartView, TWFRM_VEZO_MapStartView>();
     registry.RegisterClass<TWClass_VEZO_WebMapSettings, TWFRM_VEZO_WebMapSettings>();
     registry.RegisterClass<TWClass_VEZO_ObjectMethod, TWFRM_VEZO_ObjectMethod>();
-    registry.RegisterClass<TWClass_VEZO_MapObjectLinks, TWFRM_Collection>();
     registry.RegisterClass<TWClass_VEZO_MapObjectLink, TWFRM_VEZO_MapObjectLink>();
     // The user's map preferences.
     registry.RegisterClass<TWClass_VEZO_Behavior, TWFRM_VEZO_Behavior>();
