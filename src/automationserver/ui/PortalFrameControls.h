@@ -6,6 +6,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "graphics/elements/portal/TBorlexNetUtils.h"
+#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditNotify.h"
@@ -215,4 +216,27 @@ inline TBorlexEdit* AddPortalURLNameEdit(QWidget* panel, uint16_t caption, int l
     };
     hintLabel = hint;
     return edit;
+}
+
+// The open-file dialog with the filter of the text number, starting at the edit's file; a chosen
+// file replaces the edit's text (and so is stored). The keyboard focus goes back to the tree.
+inline void ChoosePortalFile(TW3PropertyFrame& frame, QLineEdit* edit, uint16_t filter)
+{
+    if (frame.InSetup() || !frame.GetPropertyClassObject())
+        return;
+    QString file = edit->text();
+    if (ExecuteOpenFileDialog(LocalizedString(filter), file))
+        edit->setText(file);
+    frame.SetFocusToTreeView();
+}
+
+// The same with the folder dialog of the caption.
+inline void ChoosePortalFolder(TW3PropertyFrame& frame, QLineEdit* edit, const QString& caption)
+{
+    if (frame.InSetup() || !frame.GetPropertyClassObject())
+        return;
+    QString folder = edit->text();
+    if (SelectFolderDialog(caption, folder, QString(), true))
+        edit->setText(folder);
+    frame.SetFocusToTreeView();
 }

@@ -3,7 +3,6 @@
 #include "automationserver/service/TW_BorlexConfigWebLayout.h"
 #include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexEditNotify.h"
@@ -36,11 +35,11 @@ TWFRM_BorlexConfigWebLayout::TWFRM_BorlexConfigWebLayout(QWidget* owner) : TW3Pr
     connect(FEditName, &QLineEdit::textEdited, this,
             [this](const QString& text) { ApplicationRunGuarded([&] { NameEdited(text); }); });
 
-    FBtnEditLayoutFile =
-        AddPortalPathEdit(this, u"LayoutFile"_s, TextLayout, Left, 98, Width - 24, TLayout::PropFileName,
-                          ChangeLayout, scm_FileName, LocalizedString(TextLayout), [this] {
-                              ApplicationRunGuarded([this] { ChooseFile(FBtnEditLayoutFile, FilterLayout); });
-                          });
+    FBtnEditLayoutFile = AddPortalPathEdit(
+        this, u"LayoutFile"_s, TextLayout, Left, 98, Width - 24, TLayout::PropFileName, ChangeLayout,
+        scm_FileName, LocalizedString(TextLayout), [this] {
+            ApplicationRunGuarded([this] { ChoosePortalFile(*this, FBtnEditLayoutFile, FilterLayout); });
+        });
     FCbxAsStartLayout = new TBorlexCheckBox(panel);
     FCbxAsStartLayout->setObjectName(u"Cbx_AsStartLayout"_s);
     FCbxAsStartLayout->setText(LocalizedString(TextAsStartLayout));
@@ -50,8 +49,9 @@ TWFRM_BorlexConfigWebLayout::TWFRM_BorlexConfigWebLayout(QWidget* owner) : TW3Pr
             [this](bool checked) { ApplicationRunGuarded([&] { StartLayoutClicked(checked); }); });
     FBtnEditHTMLWrapper = AddPortalPathEdit(
         this, u"HTMLWrapper"_s, TextHTMLTemplate, Left, 172, Width - 24, TLayout::PropWrapperTemplate,
-        ChangeLayout, scm_FileName, LocalizedString(TextHTMLTemplate),
-        [this] { ApplicationRunGuarded([this] { ChooseFile(FBtnEditHTMLWrapper, FilterWebPage); }); });
+        ChangeLayout, scm_FileName, LocalizedString(TextHTMLTemplate), [this] {
+            ApplicationRunGuarded([this] { ChoosePortalFile(*this, FBtnEditHTMLWrapper, FilterWebPage); });
+        });
 }
 
 void TWFRM_BorlexConfigWebLayout::SetupEdits()
@@ -103,14 +103,4 @@ void TWFRM_BorlexConfigWebLayout::StartLayoutClicked(bool checked)
             if (TW_Borlex* other = layouts->CollectionItemClass(i))
                 other->TreeViewUI_RefreshImage();
     PropertyChange(TWFRMBorlexConfigWebLayoutDetail::ChangeLayout);
-}
-
-void TWFRM_BorlexConfigWebLayout::ChooseFile(TBorlexButtonEdit* edit, uint16_t filter)
-{
-    if (InSetup() || !FPropBorlex)
-        return;
-    QString file = edit->text();
-    if (ExecuteOpenFileDialog(LocalizedString(filter), file))
-        edit->setText(file);
-    SetFocusToTreeView();
 }

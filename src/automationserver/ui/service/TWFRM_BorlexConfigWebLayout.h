@@ -28,7 +28,6 @@ public:
 private:
     void NameEdited(const QString& text);
     void StartLayoutClicked(bool checked);
-    void ChooseFile(TBorlexButtonEdit* edit, uint16_t filter);
 
     TBorlexEdit* FEditName = nullptr;
     TBorlexLabel* FLblNameHint = nullptr;

@@ -3,7 +3,6 @@
 #include "automationserver/service/TW_HTTP_JScriptSettings.h"
 #include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "gui/Ext_FileDialogs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,14 +24,21 @@ TWFRM_HTTP_JScriptSettings::TWFRM_HTTP_JScriptSettings(QWidget* owner) : TW3Prop
     using namespace TWFRMHTTPJScriptSettingsDetail;
     AlignClient = true;
     SetDesignSize(340, 96);
-    FBtnEditJScriptFolder = AddPortalPathEdit(this, u"JScriptFolder"_s, TextJScriptFolder, Left, 4,
-                                              Width - 24, TSettings::PropJSPath, ChangeSettings,
-                                              scm_FolderName, LocalizedString(TextJScriptFolder),
-                                              [this] { ApplicationRunGuarded([this] { ChooseFolder(); }); });
-    FBtnEditHTMLMasterTemplate = AddPortalPathEdit(
-        this, u"HTMLMasterTemplate"_s, TextMasterTemplate, Left, 50, Width - 24,
-        TSettings::PropHTMLMasterTemplate, ChangeSettings, scm_FileName, LocalizedString(TextMasterTemplate),
-        [this] { ApplicationRunGuarded([this] { ChooseMasterTemplate(); }); });
+    FBtnEditJScriptFolder = AddPortalPathEdit(
+        this, u"JScriptFolder"_s, TextJScriptFolder, Left, 4, Width - 24, TSettings::PropJSPath,
+        ChangeSettings, scm_FolderName, LocalizedString(TextJScriptFolder), [this] {
+            ApplicationRunGuarded([this] {
+                ChoosePortalFolder(*this, FBtnEditJScriptFolder, LocalizedStringColon(TextJScriptFolder));
+            });
+        });
+    FBtnEditHTMLMasterTemplate =
+        AddPortalPathEdit(this, u"HTMLMasterTemplate"_s, TextMasterTemplate, Left, 50, Width - 24,
+                          TSettings::PropHTMLMasterTemplate, ChangeSettings, scm_FileName,
+                          LocalizedString(TextMasterTemplate), [this] {
+                              ApplicationRunGuarded([this] {
+                                  ChoosePortalFile(*this, FBtnEditHTMLMasterTemplate, FilterWebPage);
+                              });
+                          });
 }
 
 void TWFRM_HTTP_JScriptSettings::SetupEdits()
@@ -53,25 +59,4 @@ void TWFRM_HTTP_JScriptSettings::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     const TSetupGuard guard(this);
     FBtnEditJScriptFolder->setText(u"D:\\Borlex\\wwwroot\\jquery.mobile-1.4.5\\"_s);
     FBtnEditHTMLMasterTemplate->setText(u"D:\\Borlex\\wwwroot\\templates\\masterpage.html"_s);
-}
-
-void TWFRM_HTTP_JScriptSettings::ChooseFolder()
-{
-    if (InSetup() || !FPropBorlex)
-        return;
-    QString folder = FBtnEditJScriptFolder->text();
-    if (SelectFolderDialog(LocalizedStringColon(TWFRMHTTPJScriptSettingsDetail::TextJScriptFolder), folder,
-                           QString(), true))
-        FBtnEditJScriptFolder->setText(folder);
-    SetFocusToTreeView();
-}
-
-void TWFRM_HTTP_JScriptSettings::ChooseMasterTemplate()
-{
-    if (InSetup() || !FPropBorlex)
-        return;
-    QString file = FBtnEditHTMLMasterTemplate->text();
-    if (ExecuteOpenFileDialog(LocalizedString(TWFRMHTTPJScriptSettingsDetail::FilterWebPage), file))
-        FBtnEditHTMLMasterTemplate->setText(file);
-    SetFocusToTreeView();
 }

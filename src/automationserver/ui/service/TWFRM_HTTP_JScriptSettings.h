@@ -17,9 +17,6 @@ public:
     TBorlexButtonEdit* BtnEditHTMLMasterTemplate() const { return FBtnEditHTMLMasterTemplate; }
 
 private:
-    void ChooseFolder();
-    void ChooseMasterTemplate();
-
     TBorlexButtonEdit* FBtnEditJScriptFolder = nullptr;
     TBorlexButtonEdit* FBtnEditHTMLMasterTemplate = nullptr;
 };
