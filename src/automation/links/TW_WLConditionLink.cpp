@@ -1,6 +1,8 @@
 #include "automation/links/TW_WLConditionLink.h"
 
 #include "automation/links/TPageInformation.h"
+#include "automation/links/TWFrame_WLConditionLink_NameOnly.h"
+#include "automation/links/TWFrame_WLConditionLink_Simple.h"
 #include "automation/links/TW_WLGoToPage.h"
 #include "automation/links/TW_WLLink.h"
 #include "foundation/model/TW_BorlexTree.h"
@@ -11,6 +13,12 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WLConditionLink, TW_Borlex)
+
+namespace TWWLConditionLinkDetail {
+constexpr uint16_t MapLayoutClass = 884;
+constexpr uint16_t TimeLineAxisClass = 384;
+constexpr uint16_t PictureClass = 148;
+} // namespace TWWLConditionLinkDetail
 
 void TWClass_WLConditionLink::InitProperties()
 {
@@ -29,6 +37,17 @@ QString TWClass_WLConditionLink::GetUserClassName() const
 {
     const QString name = ConditionLinkName();
     return QString::number(SortID) + u".) "_s + (name.isEmpty() ? Ext_Abbreviate(Condition(), 15) : name);
+}
+
+const TW_MetaClass& TWClass_WLConditionLink::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    using namespace TWWLConditionLinkDetail;
+    // A map layout lies in a picture element: it is asked first.
+    if (HasAsParent(MapLayoutClass))
+        return TWFrame_WLConditionLink_Simple::StaticClass();
+    if (HasAsParent(TimeLineAxisClass) || HasAsParent(PictureClass))
+        return TWFrame_WLConditionLink_NameOnly::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 TBorlexFieldType TWClass_WLConditionLink::CellFieldType() const

@@ -36,6 +36,9 @@ class TWClass_WLConditionLink : public TW_Borlex
     // Its place in the list, ".) " and the name, else the condition's first 15 characters.
     QString GetUserClassName() const override;
     int32_t ClassChangeMsg() const override { return 203; }
+    // Below a map layout the page with a data-set condition only, below a time-line axis or a
+    // picture the page of the name only, elsewhere the full page.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     QString ConditionLinkName() const { return GetPVString(PropConditionLinkName); }
     void SetConditionLinkName(const QString& value) { SetPVString(PropConditionLinkName, value); }

@@ -3,7 +3,6 @@
 #include "automationserver/service/TW_BorlexConfigWebSite.h"
 #include "automationserver/ui/PortalFrameControls.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "graphics/elements/portal/TBorlexNetUtils.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -50,17 +49,7 @@ TWFRM_BorlexConfigWebSite::TWFRM_BorlexConfigWebSite(QWidget* owner) : TW3Proper
     AlignClient = true;
     SetDesignSize(340, 372);
     QWidget* panel = FindFramePanel();
-    FEdName = AddPortalEdit(panel, u"Name"_s, TextName, Left, 4, Width - 24);
-    SetControlIdent(FEdName, TSite::PropName);
-    FLblNameHint = TBorlexLabel::Place(panel, u"lbl_NameHint"_s, QString(), Left, 46);
-    FLblNameHint->setWordWrap(true);
-    FLblNameHint->setGeometry(Left, 46, Width, 48);
-    FEdName->Notify()->OnRefreshValidationImage = [this](QWidget*, const QString& text, int32_t& imageIndex,
-                                                         QString& hint) {
-        TBorlexNetUtils::CheckURLEncodingText(text, imageIndex, hint);
-        FLblNameHint->setText(hint);
-        FLblNameHint->setVisible(!hint.isEmpty());
-    };
+    FEdName = AddPortalURLNameEdit(panel, TextName, Left, Width, TSite::PropName, FLblNameHint);
     connect(FEdName, &QLineEdit::textEdited, this,
             [this](const QString& text) { ApplicationRunGuarded([&] { NameEdited(text); }); });
 

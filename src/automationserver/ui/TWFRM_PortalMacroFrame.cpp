@@ -43,6 +43,6 @@ void TWFRM_PortalMacroFrame::EditRow(const TMacroRow& row, TBorlexButtonEdit* ed
         return;
     const QString caption = row.EditorCaption ? row.EditorCaption(*object) : LocalizedString(row.Caption);
     QString macro = edit->text();
-    if (EditPortalMacro(*this, row.Ident, caption, row.FieldsLabel, macro))
+    if (EditPortalMacro(*this, row.Ident, caption, row.FieldsLabel, macro, row.MacroType))
         edit->setText(macro); // the bound field stores it as its row says
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/documents/ui/dialogs/TWFRM_DLG_EditMakro.h"
 #include "gui/TW3PropertyBinders.h"
 #include "gui/TW3PropertyFrame.h"
 
@@ -30,6 +31,8 @@ public:
         QString FieldsLabel{};
         bool OpenWhenEntered = false;
         bool RefreshCaption = false;
+        // A text with macros, or (as a picker) one field or layout of the list.
+        TEditMacroType MacroType = tedmt_makro;
     };
 
     // The field with the name ("ed_" + Name); none.

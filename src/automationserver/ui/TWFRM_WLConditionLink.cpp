@@ -19,14 +19,12 @@ namespace TWFRMWLConditionLinkDetail {
 
 using TLink = TWClass_WLConditionLink;
 
-constexpr uint16_t TextName = 2051;
 constexpr uint16_t TextCondition = 1948;
 constexpr std::array<uint16_t, 3> TypeCaptions{5907, 3440, 3441};
 constexpr uint16_t TextCellType = 3443;
 constexpr std::array<uint16_t, 4> CellTypeCaptions{3444, 3445, 3446, 8163};
 constexpr uint16_t TextFontColor = 5801;
 constexpr uint16_t ChangeLink = 203;
-constexpr uint16_t ChangeName = 293;
 
 } // namespace TWFRMWLConditionLinkDetail
 
@@ -35,20 +33,11 @@ TWFRM_WLConditionLink::TWFRM_WLConditionLink(QWidget* owner) : TW3PropertyFrame(
     using namespace TWFRMWLConditionLinkDetail;
     SetDesignSize(320, 330);
     QWidget* panel = FindFramePanel();
-    FEdName = AddPortalEdit(panel, u"Name"_s, TextName, 8, 4, 304);
-    BindText(this, FEdName, TLink::PropConditionLinkName, btr_TrimRight, ChangeName,
-             [this] { RefreshClassName(); });
-
-    TBorlexLabel::Place(panel, u"lbl_Condition"_s, LocalizedStringColon(TextCondition), 8, 52);
-    FTypes = AddPortalRadioButtons(panel, this, u"Condition"_s, TypeCaptions, 8, 70, 304,
-                                   TLink::PropConditionLinkType, FTypeButtons);
-    FMemCondition = new TBorlexMemo(panel);
-    FMemCondition->setObjectName(u"mem_Condition"_s);
-    FMemCondition->setGeometry(8, 138, 304, 60);
-    // Written only through the macro editor, which entering the field opens.
-    FMemCondition->setReadOnly(true);
-    SetControlIdent(FMemCondition, TLink::PropCondition);
-    OpenOnEnter(FMemCondition, [this] { ApplicationRunGuarded([this] { EditCondition(); }); });
+    const TPortalConditionRows rows =
+        AddPortalConditionRows(this, TypeCaptions, FTypeButtons, 60, [this] { EditCondition(); });
+    FEdName = rows.Name;
+    FTypes = rows.Types;
+    FMemCondition = rows.Condition;
 
     FGbCellType = new TBorlexGroupBox(panel);
     FGbCellType->setObjectName(u"gb_CellType"_s);

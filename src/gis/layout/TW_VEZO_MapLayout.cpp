@@ -64,6 +64,14 @@ void TWClass_VEZO_MapLayout::AfterComplete()
         Legend()->SetHelpClassID(10567);
 }
 
+void TWClass_VEZO_MapLayout::TreeViewUI_CreateChildNodes()
+{
+    TW_Borlex::TreeViewUI_CreateChildNodes();
+    const TWClass_GraphicElementar* element = TWVEZOMapLayoutDetail::OwnerElement(*this);
+    if (element && element->PortalEnabled() && MapObjectLinks())
+        TreeViewUI_AddChildClass(MapObjectLinks());
+}
+
 QString TWClass_VEZO_MapLayout::GetUserClassName() const
 {
     return LocalizedString(4958);

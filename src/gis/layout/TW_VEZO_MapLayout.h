@@ -43,6 +43,8 @@ class TWClass_VEZO_MapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
     void AfterComplete() override;
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 166; }
+    // The parts, and the map layers' portal links last when the layout's portal functions are on.
+    void TreeViewUI_CreateChildNodes() override;
 
     TWClass_VEZO_MapLayoutExtent* Extent() const;
     TWClass_VEZO_MapLegend* Legend() const;

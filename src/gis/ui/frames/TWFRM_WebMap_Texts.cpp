@@ -4,8 +4,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gis/map/TW_WebMap_MapScript.h"
 #include "gis/map/TW_WebMap_MasterPage.h"
+#include "gui/TBorlexHTMLEdit.h"
+#include "gui/TBorlexJavaScriptEdit.h"
 #include "gui/TBorlexLabel.h"
-#include "gui/TBorlexMemo.h"
 
 #include <QVBoxLayout>
 
@@ -19,7 +20,8 @@ constexpr uint16_t ChangeTemplate = 331;
 
 } // namespace TWFRM_WebMap_TextsDetail
 
-TWFRM_WebMap_Text::TWFRM_WebMap_Text(QWidget* owner, uint16_t captionText, const QString& captionName)
+TWFRM_WebMap_Text::TWFRM_WebMap_Text(QWidget* owner, uint16_t captionText, const QString& captionName,
+                                     TLanguage language)
     : TW3PropertyFrame(owner)
 {
     SetDesignSize(430, 300);
@@ -31,10 +33,12 @@ TWFRM_WebMap_Text::TWFRM_WebMap_Text(QWidget* owner, uint16_t captionText, const
     FCaption->setObjectName(captionName);
     FCaption->setText(LocalizedStringColon(captionText));
     layout->addWidget(FCaption);
-    FMemo = new TBorlexMemo(FindFramePanel());
+    if (language == wml_JavaScript)
+        FMemo = new TBorlexJavaScriptEdit(FindFramePanel());
+    else
+        FMemo = new TBorlexHTMLEdit(FindFramePanel());
     FMemo->setObjectName(u"Memo"_s);
     FMemo->setToolTip(LocalizedString(captionText));
-    FMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     FCaption->setBuddy(FMemo);
     // Both texts are property 1 of their part.
     SetControlIdent(FMemo, 1);
@@ -56,7 +60,7 @@ void TWFRM_WebMap_Text::SetupEdits()
 }
 
 TWFRM_WebMap_MasterPage::TWFRM_WebMap_MasterPage(QWidget* owner)
-    : TWFRM_WebMap_Text(owner, TWFRM_WebMap_TextsDetail::TextHTML, u"LB_HTML"_s)
+    : TWFRM_WebMap_Text(owner, TWFRM_WebMap_TextsDetail::TextHTML, u"LB_HTML"_s, wml_HTML)
 {
 }
 
@@ -73,7 +77,7 @@ void TWFRM_WebMap_MasterPage::SetText(const QString& text)
 }
 
 TWFRM_WebMap_MapScript::TWFRM_WebMap_MapScript(QWidget* owner)
-    : TWFRM_WebMap_Text(owner, TWFRM_WebMap_TextsDetail::TextJavaScript, u"LB_MemoCaption"_s)
+    : TWFRM_WebMap_Text(owner, TWFRM_WebMap_TextsDetail::TextJavaScript, u"LB_MemoCaption"_s, wml_JavaScript)
 {
 }
 

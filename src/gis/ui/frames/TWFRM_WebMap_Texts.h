@@ -1,31 +1,36 @@
 #pragma once
 
+#include "gui/TBorlexCodeEdit.h"
 #include "gui/TW3PropertyFrame.h"
 
 #include <cstdint>
 
 class TBorlexLabel;
-class TBorlexMemo;
 
-// The frames of the two texts of a web map template: a caption over a memo filling the frame,
-// every change of the memo stored whole into the text.
+// The frames of the two texts of a web map template: a caption over a code editor filling the
+// frame (HTML or JavaScript highlighted), every change of the editor stored whole into the text.
 class TWFRM_WebMap_Text : public TW3PropertyFrame
 {
 public:
     void SetupEdits() override;
 
     TBorlexLabel* Caption() const { return FCaption; }
-    TBorlexMemo* Memo() const { return FMemo; }
+    TBorlexCodeEdit* Memo() const { return FMemo; }
 
 protected:
-    TWFRM_WebMap_Text(QWidget* owner, uint16_t captionText, const QString& captionName);
+    enum TLanguage : uint8_t
+    {
+        wml_HTML,
+        wml_JavaScript,
+    };
+    TWFRM_WebMap_Text(QWidget* owner, uint16_t captionText, const QString& captionName, TLanguage language);
     // The template part's text, and storing it; none and nothing for another object.
     virtual QString Text() const = 0;
     virtual void SetText(const QString& text) = 0;
 
 private:
     TBorlexLabel* FCaption = nullptr;
-    TBorlexMemo* FMemo = nullptr;
+    TBorlexCodeEdit* FMemo = nullptr;
 };
 
 // The HTML of the template's page.

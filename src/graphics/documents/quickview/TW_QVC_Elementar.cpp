@@ -1,8 +1,14 @@
 #include "graphics/documents/quickview/TW_QVC_Elementar.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/quickview/TWFrame_QVC_PortalHTML.h"
 
 BORLEX_CLASS_IMPL(TWClass_QVC_Elementar, TW_Borlex)
+
+namespace TWQVCElementarDetail {
+// The quick-settings templates of the portal service (TWClass_HTTP_QVCs).
+constexpr uint16_t PortalQuickSettingsClass = 1348;
+} // namespace TWQVCElementarDetail
 
 void TWClass_QVC_Elementar::InitRuntimeFields()
 {
@@ -21,4 +27,11 @@ TW_Borlex* TWClass_QVC_Elementar::GetFrameInfoHandler()
         }
     }
     return this;
+}
+
+const TW_MetaClass& TWClass_QVC_Elementar::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (HasAsParent(TWQVCElementarDetail::PortalQuickSettingsClass))
+        return TWFrame_QVC_PortalHTML::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

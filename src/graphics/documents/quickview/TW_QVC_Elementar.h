@@ -23,6 +23,8 @@ class TWClass_QVC_Elementar : public TW_Borlex
     // The element (or layer list, or document) that the owning document finds for the selector;
     // the selector itself outside a document.
     TW_Borlex* GetFrameInfoHandler() override;
+    // Below the portal service's quick-settings templates the page of the HTML frame text.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     virtual void AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& /*calcVars*/) {}
     // The number of portal parameters (-1: none), their captions appended to list when given.

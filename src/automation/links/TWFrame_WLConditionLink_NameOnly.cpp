@@ -1,0 +1,3 @@
+#include "automation/links/TWFrame_WLConditionLink_NameOnly.h"
+
+BORLEX_CLASS_IMPL(TWFrame_WLConditionLink_NameOnly, TW_Borlex)
