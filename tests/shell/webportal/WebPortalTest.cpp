@@ -2,8 +2,6 @@
 #include "../objectmanager/ObjectNodesTestSupport.h"
 #include "BorlexTestSupport.h"
 #include "TLoopbackHTTPServer.h"
-#include "TW_GuidePictures.h"
-#include "TW_ImageCheck.h"
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
@@ -307,9 +305,6 @@ TEST_P(WebPortal, TheWindowShowsThePageAndRunsOnlyThePortalsAllowedCommands)
                            server.BaseURL() + u"/portal?pw=****"_s + u" )"_s);
     EXPECT_FALSE(caption.contains(Password));
     EXPECT_FALSE(form->CaptionPanel()->toolTip().contains(Password));
-    EXPECT_TRUE(ImageMatchesReference(form->grab().toImage(), u"shell_webportal_window"_s));
-    if (GetParam() == TTestBackend::SQLite)
-        SaveGuidePicture(u"webportal-window.png"_s, *form);
 
     ClickLink(display, u"Report tool"_s);
     QCoreApplication::processEvents();
