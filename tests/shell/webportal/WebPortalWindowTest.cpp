@@ -126,7 +126,8 @@ TEST(WebPortalWindow, TheDatabasesPortalPageOpensFromTheClick)
     EXPECT_TRUE(caption.endsWith(u"( "_s + server.BaseURL() + u"/db?pw=**** )"_s)) << caption.toStdString();
     EXPECT_FALSE(caption.contains(Password));
     EXPECT_FALSE(form->CaptionPanel()->toolTip().contains(Password));
-    form->resize(620, 531);
+    // The window fills the command area of the 1280 x 800 main window.
+    driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(form->grab().toImage(), u"shell_webportal_window"_s));
     SaveGuidePicture(u"webportal-window.png"_s, *form);
 
