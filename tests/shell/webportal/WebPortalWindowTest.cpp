@@ -33,7 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace WebPortalWindowTestDetail {
 
-const QString Password = u"pw-7"_s;
+const QString SitePassword = u"pw-7"_s;
 
 // A mouse click on the link text of the shown page.
 void ClickPageLink(TBorlexBrowseDisplay& panel, const QString& linkText)
@@ -80,17 +80,17 @@ using namespace WebPortalWindowTestDetail;
 TEST(WebPortalWindow, TheDatabasesPortalPageOpensFromTheClick)
 {
     TLoopbackHTTPServer server;
-    const QString page = u"/db?pw="_s + Password;
+    const QString page = u"/db?pw="_s + SitePassword;
     const QString other = u"http://localhost:"_s + QString::number(server.Port()) + u"/other"_s;
     server.Files.insert(
         page, (u"<h1>Site portal</h1>"
-               u"<p><a href=\"/RunBorlexMethod?MethodID=3&ObjectID=P000010001TES000\">Edit well</a></p>"
+               u"<p><a href=\"/RunBorlexMethod?MethodID=3\">Edit well</a></p>"
                u"<p><a href=\"/RunBorlexMethod?MethodID=14\">Report tool</a></p>"
                u"<p><a href=\""_s +
                other + u"\">Elsewhere</a></p>"_s)
                   .toUtf8());
     server.Files.insert(
-        u"/other"_s, "<p><a href=\"/RunBorlexMethod?MethodID=3&ObjectID=P000010001TES000\">Foreign</a></p>");
+        u"/other"_s, "<p><a href=\"/RunBorlexMethod?MethodID=3\">Foreign</a></p>");
     server.ContentTypes.insert(page, "text/html; charset=utf-8");
     server.ContentTypes.insert(u"/other"_s, "text/html; charset=utf-8");
 
@@ -109,7 +109,7 @@ TEST(WebPortalWindow, TheDatabasesPortalPageOpensFromTheClick)
     ASSERT_NE(BorlexUsersConfig(), nullptr);
     auto* user = BorlexUsersConfig()->BorlexUsers()->AddClassToCollection<TWClass_BorlexUser>();
     user->SetDBLoginName(database->WDODatabase()->WDO_GetObjOwner());
-    user->ZIROConfig()->SetDecodedZIROPassword(Password);
+    user->ZIROConfig()->SetDecodedZIROPassword(SitePassword);
     // The command list is built anew when the node is selected again.
     driver.SelectNode({u"Databases"_s});
     driver.SelectNode({u"Databases"_s, u"Borlex"_s});
@@ -124,8 +124,8 @@ TEST(WebPortalWindow, TheDatabasesPortalPageOpensFromTheClick)
     EXPECT_TRUE(display.WebBrowse()->toPlainText().contains(u"Site portal"_s));
     const QString caption = form->CaptionPanel()->Caption();
     EXPECT_TRUE(caption.endsWith(u"( "_s + server.BaseURL() + u"/db?pw=**** )"_s)) << caption.toStdString();
-    EXPECT_FALSE(caption.contains(Password));
-    EXPECT_FALSE(form->CaptionPanel()->toolTip().contains(Password));
+    EXPECT_FALSE(caption.contains(SitePassword));
+    EXPECT_FALSE(form->CaptionPanel()->toolTip().contains(SitePassword));
     // The window fills the command area of the 1280 x 800 main window.
     driver.Settle();
     EXPECT_TRUE(ImageMatchesReference(form->grab().toImage(), u"shell_webportal_window"_s));
