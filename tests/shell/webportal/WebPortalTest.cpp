@@ -37,6 +37,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,62 @@ TEST_P(WebPortal, TheWindowShowsThePageAndRunsOnlyThePortalsAllowedCommands)
     QCoreApplication::processEvents();
     EXPECT_TRUE(Posted.empty()) << "a page of another host starts nothing";
     form->RunDoneMethod();
+}
+
+// A page that needs scripts goes to the desktop browser only without the password; an address the
+// program does not fetch goes there too, unless it carries the password.
+TEST_P(WebPortal, ScriptPagesAndOutsideAddressesKeepThePasswordHere)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenSite();
+    TLoopbackHTTPServer server;
+    const QByteArray scripted = "<script>start()</script><p>Map of the wells</p>";
+    for (const QString& path : QStringList{u"/map?pw="_s + Password, u"/map"_s}) {
+        server.Files.insert(path, scripted);
+        server.ContentTypes.insert(path, "text/html; charset=utf-8");
+    }
+    TWOMDB_Object* object = ObjectWithResultLinks({server.BaseURL() + u"/map?pw=$%WebPortalPassword$"_s});
+    ASSERT_NE(object, nullptr);
+    const auto entries = PortalEntries(object->BuildMethodList());
+    ASSERT_EQ(entries.size(), 1u);
+    QList<QUrl> desktop;
+    const TBorlexBrowseDisplay::TExternalBrowser previous =
+        TBorlexBrowseDisplay::SetExternalBrowser([&desktop](const QUrl& url) { desktop.append(url); });
+    const QByteArray loopbackOnly = qgetenv("BORLEX_TEST_LOOPBACK_ONLY");
+    qputenv("BORLEX_TEST_LOOPBACK_ONLY", "1");
+
+    std::unique_ptr<TMethWebPortalDisplay> form(CreateBorlexForm<TMethWebPortalDisplay>());
+    form->MIdent = CWT_WebPortalDisplay;
+    form->MShowType = CWS_NoModal;
+    const auto start = [&form](const QString& url) {
+        auto params = TW_Borlex::CreateRoot<TWClass_String>();
+        params->SetStringValue(url);
+        form->AssignStartParams(params.get());
+    };
+    start(entries[0].first);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(form->TreeViewChange(object));
+    const QString shown = form->BrowseDisplay()->WebBrowse()->toPlainText();
+    EXPECT_TRUE(shown.contains(u"Map of the wells"_s));
+    EXPECT_TRUE(shown.contains(LocalizedString(12430)));
+    EXPECT_TRUE(desktop.isEmpty());
+
+    start(server.BaseURL() + u"/map"_s);
+    EXPECT_EQ(desktop, QList<QUrl>{QUrl(server.BaseURL() + u"/map"_s)});
+    start(u"https://portal.example/p?pw="_s + Password);
+    EXPECT_TRUE(form->BrowseDisplay()->WebBrowse()->toPlainText().contains(LocalizedString(12431)));
+    EXPECT_EQ(desktop.size(), 1) << "the password stays here";
+    start(u"http://portal.example/p"_s);
+    EXPECT_EQ(desktop.size(), 2);
+
+    form->RunDoneMethod();
+    form.reset();
+    if (loopbackOnly.isNull())
+        qunsetenv("BORLEX_TEST_LOOPBACK_ONLY");
+    else
+        qputenv("BORLEX_TEST_LOOPBACK_ONLY", loopbackOnly);
+    TBorlexBrowseDisplay::SetExternalBrowser(previous);
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(WebPortal);
