@@ -7,7 +7,7 @@ BORLEX_CLASS_IMPL(TWClass_FavouredQueryURLs, TW_Borlex)
 
 namespace TWFavouredQueryURLsDetail {
 
-TW_Borlex* NonEmpty(TW_Borlex* list)
+TWClass_FavouredURLs* NonEmpty(TWClass_FavouredURLs* list)
 {
     return list && list->Count() > 0 ? list : nullptr;
 }
@@ -32,12 +32,22 @@ QString TWClass_FavouredQueryURLs::GetUserClassName() const
     return LocalizedString(5818);
 }
 
-TW_Borlex* TWClass_FavouredQueryURLs::QueryURLsForNode() const
+TWClass_FavouredURLs* TWClass_FavouredQueryURLs::QueryURLs() const
+{
+    return ChildAs<TWClass_FavouredURLs>(1);
+}
+
+TWClass_FavouredURLs* TWClass_FavouredQueryURLs::ResultURLs() const
+{
+    return ChildAs<TWClass_FavouredURLs>(2);
+}
+
+TWClass_FavouredURLs* TWClass_FavouredQueryURLs::QueryURLsForNode() const
 {
     return TWFavouredQueryURLsDetail::NonEmpty(QueryURLs());
 }
 
-TW_Borlex* TWClass_FavouredQueryURLs::ResultURLsForNode() const
+TWClass_FavouredURLs* TWClass_FavouredQueryURLs::ResultURLsForNode() const
 {
     return TWFavouredQueryURLsDetail::NonEmpty(ResultURLs());
 }

@@ -2,6 +2,8 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+class TWClass_FavouredURLs;
+
 // The portal links the web-portal menu offers for the query's node and for the nodes of its result
 // objects, each list kept as stored.
 class TWClass_FavouredQueryURLs : public TW_Borlex
@@ -14,10 +16,10 @@ class TWClass_FavouredQueryURLs : public TW_Borlex
     int32_t ClassImageIndex() const override { return 299; }
 
     // For the query node; empty leaves the tree's general default.
-    TW_Borlex* QueryURLs() const { return GetChildObject(1); }
+    TWClass_FavouredURLs* QueryURLs() const;
     // For each result object node.
-    TW_Borlex* ResultURLs() const { return GetChildObject(2); }
+    TWClass_FavouredURLs* ResultURLs() const;
     // The list for a node, none when it is empty (the general default applies then).
-    TW_Borlex* QueryURLsForNode() const;
-    TW_Borlex* ResultURLsForNode() const;
+    TWClass_FavouredURLs* QueryURLsForNode() const;
+    TWClass_FavouredURLs* ResultURLsForNode() const;
 };

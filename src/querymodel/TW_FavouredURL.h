@@ -20,6 +20,10 @@ class TWClass_FavouredURL : public TW_Borlex
     void AfterComplete() override;
     // The address template, "not defined" while it is empty.
     QString GetUserClassName() const override;
+    // The macros of the template: the calculated parameters, then the GIS parameters of the
+    // users' web-portal settings.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
 
     QString URLMacro() const { return GetPVString(PropURLMacro); }
     void SetURLMacro(const QString& value) { SetPVString(PropURLMacro, value); }

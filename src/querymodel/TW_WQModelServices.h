@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -37,6 +38,10 @@ public:
     // The project entry (project parameters) becomes that project of that database.
     virtual void ChangeProjectParams(const QString& databaseName, const QString& projectID,
                                      TW_Borlex& projectParams) const;
+
+    // The names of the GIS parameters in the web-portal settings of every program user, sorted,
+    // each once; none by default.
+    virtual QStringList WebPortalGISParamNames() const { return {}; }
 
     // The installed services, else the quiet default.
     static IWQModelServices& Current();

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -143,6 +144,7 @@ void TBorlexBrowseDisplay::NavigateToBlank()
 {
     FCurrentNavigationType = tcnt_blank;
     FCurrentLoadedDocument.clear();
+    FPageOrigin.clear();
     FLastNavigatedURL = u"about:blank"_s;
     StartNavigation();
     FWebBrowse->clear();
@@ -155,6 +157,7 @@ void TBorlexBrowseDisplay::NavigateToURL(const QString& url)
         return;
     FCurrentNavigationType = tcnt_URL;
     FCurrentLoadedDocument.clear();
+    FPageOrigin.clear();
     FLastNavigatedURL = url;
     StartNavigation();
     const QUrl address(url);
@@ -174,6 +177,7 @@ void TBorlexBrowseDisplay::NavigateToFile(const QString& fileName, const QString
 {
     FCurrentNavigationType = tcnt_File;
     FCurrentLoadedDocument = fileName;
+    FPageOrigin.clear();
     FDeleteFileAfterNavigate = deleteAfterNavigate;
     FTempFileList = tempFileList;
     FLastNavigatedURL = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()).toString();
@@ -182,12 +186,16 @@ void TBorlexBrowseDisplay::NavigateToFile(const QString& fileName, const QString
     DocumentComplete();
 }
 
-void TBorlexBrowseDisplay::LoadDocumentFromString(const QString& html)
+void TBorlexBrowseDisplay::LoadDocumentFromString(const QString& html, const QUrl& baseUrl)
 {
     FCurrentNavigationType = tcnt_Stream;
     FCurrentLoadedDocument = html;
+    FPageOrigin = baseUrl;
     StartNavigation();
+    // QTextBrowser runs no scripts and fetches nothing from the network; the base only resolves
+    // the page's links.
     FWebBrowse->setHtml(html);
+    FWebBrowse->document()->setBaseUrl(baseUrl);
     DocumentComplete();
 }
 
@@ -198,7 +206,8 @@ void TBorlexBrowseDisplay::BeforeNavigate(const QUrl& url)
     const QString upper = text.toUpper();
     const qsizetype word = upper.indexOf(u"RUNBORLEXMETHOD"_s);
     if (word >= 0) {
-        // Only pages of the program's own making may start commands.
+        // Only pages the program made or loaded itself may ask; for a fetched page the owner
+        // judges its origin.
         const bool ownPage = FCurrentNavigationType == tcnt_Stream || FCurrentNavigationType == tcnt_File;
         if (!ownPage || !OnCallBorlexMethod)
             return;
@@ -209,7 +218,10 @@ void TBorlexBrowseDisplay::BeforeNavigate(const QUrl& url)
             OnCallBorlexMethod(this, text.mid(at + 1));
         return;
     }
-    const QUrl target = url.isRelative() ? FWebBrowse->source().resolved(url) : url;
+    const QUrl base = FPageOrigin.isEmpty() ? FWebBrowse->source() : FPageOrigin;
+    const QUrl target = url.isRelative() ? base.resolved(url) : url;
+    if (IsWebAddress(target) && OnNavigateWebAddress && OnNavigateWebAddress(target))
+        return;
     if (IsWebAddress(target) || FCurrentNavigationType == tcnt_URL) {
         NavigateToURL(target.toString());
         return;
@@ -240,7 +252,7 @@ void TBorlexBrowseDisplay::ButtonClick(int tag)
         break;
     }
     case tcnt_Stream:
-        LoadDocumentFromString(FCurrentLoadedDocument);
+        LoadDocumentFromString(FCurrentLoadedDocument, FPageOrigin);
         break;
     case tcnt_File:
         // The file is read again (not taken for HTML text).

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,6 @@
 class QProgressBar;
 class QTextBrowser;
 class QToolButton;
-class QUrl;
 class TBorlexLabel;
 
 enum TCurrentNavigationType : uint8_t
@@ -28,7 +28,8 @@ using TCallBorlexMethodEvent = std::function<void(QObject* sender, const QString
 // A panel that shows generated HTML and local HTML files, with a refresh button for addresses, a
 // progress bar while loading and the link under the mouse. Web addresses open in the desktop's
 // browser; the panel then shows the link. Links that name "RunBorlexMethod" become command
-// requests to the owner, but only on pages the program made itself or read from a local file: a
+// requests to the owner, but only on pages the program made itself or read from a local file, and
+// on pages the owner fetched and loaded with their origin (the owner then judges by PageOrigin): a
 // page from anywhere else must not start program commands.
 class TBorlexBrowseDisplay : public TBorlexPanel
 {
@@ -42,7 +43,9 @@ public:
     // With deleteAfterNavigate the listed files go to the files deleted at the program's end once
     // the page is shown.
     void NavigateToFile(const QString& fileName, const QStringList& tempFileList, bool deleteAfterNavigate);
-    void LoadDocumentFromString(const QString& html);
+    // HTML text the program made (no origin), or a page it fetched from the origin, whose relative
+    // links resolve against it.
+    void LoadDocumentFromString(const QString& html, const QUrl& baseUrl = QUrl());
 
     // What a click on a link does: a command request, the desktop browser, or the page.
     void BeforeNavigate(const QUrl& url);
@@ -50,6 +53,9 @@ public:
     void ButtonClick(int tag);
 
     TCallBorlexMethodEvent OnCallBorlexMethod;
+    // A web address a link of the page leads to: true when the owner shows it itself; without the
+    // handler, or on false, the desktop browser gets it.
+    std::function<bool(const QUrl& url)> OnNavigateWebAddress;
     // How web addresses reach the desktop browser (QDesktopServices by default; tests record).
     using TExternalBrowser = std::function<void(const QUrl& url)>;
     static TExternalBrowser SetExternalBrowser(TExternalBrowser browser);
@@ -57,6 +63,8 @@ public:
     TCurrentNavigationType CurrentNavigationType() const { return FCurrentNavigationType; }
     const QString& CurrentLoadedDocument() const { return FCurrentLoadedDocument; }
     const QString& LastNavigatedURL() const { return FLastNavigatedURL; }
+    // Where the shown page was fetched from; empty for the program's own pages and files.
+    const QUrl& PageOrigin() const { return FPageOrigin; }
     // How many times the panel navigated (tests).
     int NavigationCount() const { return FNavigationCount; }
     QTextBrowser* WebBrowse() const { return FWebBrowse; }
@@ -72,6 +80,7 @@ private:
     TCurrentNavigationType FCurrentNavigationType = tcnt_blank;
     QString FCurrentLoadedDocument;
     QString FLastNavigatedURL;
+    QUrl FPageOrigin;
     QStringList FTempFileList;
     bool FDeleteFileAfterNavigate = false;
     int FNavigationCount = 0;

@@ -203,7 +203,7 @@ void TBorlexHTTP::Abort()
 }
 
 bool TBorlexHTTP::Fetch(uint16_t captionTextNumber, const QString& url, QByteArray& content,
-                        QByteArray* contentType)
+                        QByteArray* contentType, QUrl* finalURL)
 {
     using namespace TBorlexHTTPDetail;
     if (FRunning)
@@ -319,6 +319,8 @@ bool TBorlexHTTP::Fetch(uint16_t captionTextNumber, const QString& url, QByteArr
     content = reply->readAll();
     if (contentType)
         *contentType = reply->rawHeader("Content-Type");
+    if (finalURL)
+        *finalURL = current;
     return true;
 }
 
@@ -338,11 +340,11 @@ bool TBorlexHTTP::Get(uint16_t captionTextNumber, const QString& url, QIODevice&
     return true;
 }
 
-bool TBorlexHTTP::GetText(uint16_t captionTextNumber, const QString& url, QString& text)
+bool TBorlexHTTP::GetText(uint16_t captionTextNumber, const QString& url, QString& text, QUrl* finalURL)
 {
     QByteArray content;
     QByteArray contentType;
-    if (!Fetch(captionTextNumber, url, content, &contentType))
+    if (!Fetch(captionTextNumber, url, content, &contentType, finalURL))
         return false;
     QByteArray charset;
     for (const QByteArray& part : contentType.split(';')) {

@@ -39,7 +39,8 @@ public:
     // The body into the stream, which is positioned at its start afterwards.
     bool Get(uint16_t captionTextNumber, const QString& url, QIODevice& stream);
     // The body as text, decoded by the charset the server declares, else by the legacy code page.
-    bool GetText(uint16_t captionTextNumber, const QString& url, QString& text);
+    // finalURL, when given, receives the address the body came from (after redirects).
+    bool GetText(uint16_t captionTextNumber, const QString& url, QString& text, QUrl* finalURL = nullptr);
     // The body into the file (created or replaced atomically); after an abort or a failure the file
     // is unchanged.
     bool GetFile(uint16_t captionTextNumber, const QString& url, const QString& fileName);
@@ -69,7 +70,8 @@ public:
     static void SetAdditionalCACertificates(const QList<QSslCertificate>& certificates);
 
 private:
-    bool Fetch(uint16_t captionTextNumber, const QString& url, QByteArray& content, QByteArray* contentType);
+    bool Fetch(uint16_t captionTextNumber, const QString& url, QByteArray& content, QByteArray* contentType,
+               QUrl* finalURL = nullptr);
 
     bool FUserAbort = false;
     bool FRunning = false;

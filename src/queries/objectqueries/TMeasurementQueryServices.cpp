@@ -2,6 +2,8 @@
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
+#include "database/schema/TW_BorlexUsers.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
@@ -37,6 +39,18 @@ void TMeasurementQueryServices::ChangeProjectParams(const QString& databaseName,
         return;
     }
     application->Databases()->ChangeProjectParams(databaseName, projectID, *params);
+}
+
+QStringList TMeasurementQueryServices::WebPortalGISParamNames() const
+{
+    const TWClass_BorlexUsersConfig* config = BorlexUsersConfig();
+    const TWClass_BorlexUsers* users = config ? config->BorlexUsers() : nullptr;
+    QStringList names;
+    if (users)
+        users->AddGISParamNames(names);
+    names.sort();
+    names.removeDuplicates();
+    return names;
 }
 
 void InstallMeasurementQueryServices()

@@ -14,6 +14,7 @@ public:
     int32_t GetRegType(const TW_Borlex& measurementDescription, const QString& invType) const override;
     void ChangeProjectParams(const QString& databaseName, const QString& projectID,
                              TW_Borlex& projectParams) const override;
+    QStringList WebPortalGISParamNames() const override;
 };
 
 // Installs the services for the rest of the program's life.

@@ -35,6 +35,7 @@
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
+#include "shell/objectmanager/TWOM_WebPortalAddress.h"
 
 #include <algorithm>
 
@@ -346,16 +347,12 @@ void TWOMDB_Database::GetMethodList()
 void TWOMDB_Database::AddWebPortalMethods()
 {
     const TPJO_Database* physical = PPJO_Database();
-    QString address = physical ? physical->WebPortalDatabase() : QString();
+    const QString address = physical ? physical->WebPortalDatabase() : QString();
     if (address.isEmpty())
         return;
-    if (const TWClass_BorlexUsersConfig* usersConfig = BorlexUsersConfig()) {
-        const TWClass_BorlexUsers* users = usersConfig->BorlexUsers();
-        const TWClass_BorlexUser* user = users ? users->FindUser(physical->WDO_GetObjOwner()) : nullptr;
-        if (const TWClass_BorlexUserZIROConfig* portal = user ? user->ZIROConfig() : nullptr)
-            address = portal->AssignZIROParams(address);
-    }
-    AddWebPortalMethod(address, QString());
+    AddWebPortalMethod(
+        TWOM_WebPortalAddress::AssignUserParams(address, TWOM_WebPortalAddress::OwnerSettings(physical)),
+        QString());
 }
 
 // ---- Projects

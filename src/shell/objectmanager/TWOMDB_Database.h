@@ -55,7 +55,7 @@ class TWOMDB_Database : public TWOM_Elementar
     TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
     // The portal address of the database's settings, filled in for the user of the database's
     // object owner.
-    void AddWebPortalMethods();
+    void AddWebPortalMethods() override;
 
     TWClass_Database* Database() const { return FDatabase; }
     void SetDatabase(TWClass_Database* database) { FDatabase = database; }

@@ -56,6 +56,7 @@ void TWOMDB_MesPoint::GetMethodList()
         AddIconMethod(CWT_MESEditor, MI_MesEdit, physical->LocDataReadOnly() ? 2441 : 6210);
         AddIconMethod(CWT_BASEditor, MI_BaseEdit, 2142);
         AddGraphicMethod();
+        AddWebPortalMethods();
         const bool documents = database->DOCUMENTS_AllowOnNode(adcn_Measurementpoint);
         if (documents)
             AddIconMethod(CWT_ADCManager, MI_Docs, 2843);

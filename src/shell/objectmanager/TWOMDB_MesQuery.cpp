@@ -220,6 +220,7 @@ void TWOMDB_MesQuery::GetMethodList()
                 AddIconMethod(CWT_AddSelection, MI_AddSelection, 7229);
             AddIconMethod(CWT_MESEditor, MI_MesEdit, physical->LocDataReadOnly() ? 2441 : 6210);
             AddGraphicMethod();
+            AddWebPortalMethods();
             AddIconMethod(CWT_Publication, MI_Publication, 2277);
             if (!database->PROJECT_IsReadOnly(PRJ_ID())) {
                 AddIconMethod(CWT_MesMultiAdd, MI_MesMultiAdd, 7120);

@@ -95,6 +95,7 @@ void TWOMDB_Object::GetMethodList()
     if (const TWOMDB_ObjectQuery* queryNode = QueryNode(); queryNode && queryNode->CanFormPrint())
         AddIconMethod(CWT_PrnSVZ, MI_PrnSVZ, 2391);
     AddIconMethod(CWT_WebMap, MI_OpenLayers, 10124);
+    AddWebPortalMethods();
     const bool documents = database->DOCUMENTS_AllowOnNode(adcn_Location);
     if (documents)
         AddIconMethod(CWT_ADCManager, MI_Docs, 2843);

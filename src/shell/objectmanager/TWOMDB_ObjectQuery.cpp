@@ -321,6 +321,7 @@ void TWOMDB_ObjectQuery::GetMethodList()
                       2318);
     AddIconMethod(CWT_GeneralDataGrid, MI_BaseEdit, 2314);
     AddGraphicMethod();
+    AddWebPortalMethods();
     if (CanFormPrint())
         AddIconMethod(CWT_PrnSVZ, MI_PrnSVZ, 2391);
     AddIconMethod(CWT_WebMap, MI_OpenLayers, 10124);

@@ -5,6 +5,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/resources/LocalizedString.h"
+#include "querymodel/TW_FavouredQueryURLs.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQQuery.h"
@@ -37,6 +38,13 @@ void TWOMDB_QueryNodeBase::SetOwnedPrjDefObj(std::unique_ptr<TPJO_PrjDefObj> def
     definition->Obj_Free = true;
     ThePrjDefObj = definition.get();
     FOwnedPrjDefObj = std::move(definition);
+}
+
+TWClass_FavouredURLs* TWOMDB_QueryNodeBase::GetFavouredURLs() const
+{
+    const TWClass_WQQuery* query = GetObjectQuery();
+    const TWClass_FavouredQueryURLs* links = query ? query->FavouredQueryURLs() : nullptr;
+    return links ? links->QueryURLsForNode() : nullptr;
 }
 
 QString TWOMDB_QueryNodeBase::GetUserClassName() const

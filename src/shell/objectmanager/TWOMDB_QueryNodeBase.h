@@ -31,6 +31,8 @@ public:
     }
     bool IsHiddenQueryMethod(int32_t methodVUID) const override;
     TPJO_PrjDefObj* GetObjectPrjDef() const override { return ThePrjDefObj; }
+    // The query links of the loaded query, when it has any.
+    TWClass_FavouredURLs* GetFavouredURLs() const override;
     QString PRJ_ID() const override;
     bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
     // The ids of the query's result objects, one per line; empty when the query is not loaded.

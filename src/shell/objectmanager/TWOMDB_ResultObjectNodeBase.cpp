@@ -1,6 +1,7 @@
 #include "shell/objectmanager/TWOMDB_ResultObjectNodeBase.h"
 
 #include "database/model/TW_Database.h"
+#include "querymodel/TW_FavouredQueryURLs.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -14,6 +15,12 @@ void TWOMDB_ResultObjectNodeBase::InitRuntimeFields()
     HasNodeQueries = false;
     PWQ_TWQuery = nullptr;
     PWQ_TWObject = nullptr;
+}
+
+TWClass_FavouredURLs* TWOMDB_ResultObjectNodeBase::GetFavouredURLs() const
+{
+    const TWClass_FavouredQueryURLs* links = PWQ_TWQuery ? PWQ_TWQuery->FavouredQueryURLs() : nullptr;
+    return links ? links->ResultURLsForNode() : nullptr;
 }
 
 QString TWOMDB_ResultObjectNodeBase::GetUserClassName() const

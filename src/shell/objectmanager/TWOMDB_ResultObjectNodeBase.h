@@ -24,6 +24,8 @@ public:
     bool CanDragDrop(TWOMDragDropDest /*destination*/) const override { return true; }
     bool IsHiddenQueryMethod(int32_t methodVUID) const override;
     TWClass_WQResultObject* GetQueryResultObject() const override { return PWQ_TWObject; }
+    // The result links of the node's query, when it has any.
+    TWClass_FavouredURLs* GetFavouredURLs() const override;
 
     virtual bool ObjectDetailsDocuments() const = 0;
 

@@ -1,6 +1,7 @@
 #include "shell/objectmanager/TWOM_Elementar.h"
 
 #include "commands/TW_BorlexMessages.h"
+#include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -9,11 +10,17 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "querymodel/TW_FavouredURL.h"
+#include "querymodel/TW_FavouredURLs.h"
 #include "shell/commands/TW_MethodRights.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOMSY_Folder.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
+#include "shell/objectmanager/TWOM_WebPortalAddress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -233,6 +240,41 @@ void TWOM_Elementar::AddWebPortalMethod(const QString& url, const QString& metho
     method->MethodParams = url;
     if (!methodName.isEmpty())
         method->MethodName = methodName;
+}
+
+void TWOM_Elementar::AddWebPortalMethods()
+{
+    const TWClass_FavouredURLs* links = GetFavouredURLs();
+    if (!links || links->Count() == 0)
+        return;
+    const TPJO_Database* physical = GetWDODatabase();
+    TObjectLOCRegistry registry;
+    ReadLOCREG(registry);
+    const TWOMDB_Project* projectNode = GetProjektKnoten();
+    const TWClass_ProjectParams* projectParams = projectNode ? projectNode->ProjectParams() : nullptr;
+    const QString projectID = projectParams ? projectParams->PrjID() : u"*"_s;
+    const TWClass_BorlexUserZIROConfig* settings = TWOM_WebPortalAddress::OwnerSettings(physical);
+    const auto replace = [](QString& address, const QString& token, const QString& value) {
+        address = Ext_ReplaceAllText(address, Ext_AsMacro(token), value);
+    };
+    for (qsizetype i = 0; i < links->Count(); ++i) {
+        const TWClass_FavouredURL* link = links->FavouredURL(i);
+        if (!link || link->URLMacro().isEmpty())
+            continue;
+        // Earlier replacements could produce later tokens: the order is part of the rule.
+        QString address = link->URLMacro();
+        replace(address, u"%INVID"_s, INV_ID());
+        replace(address, u"%LOCREGINVID"_s, registry.INVID);
+        replace(address, u"%PRJ_ID"_s, projectID);
+        replace(address, u"%XCOORD"_s, Ext_FloatToStrDot(registry.XCOORD));
+        replace(address, u"%YCOORD"_s, Ext_FloatToStrDot(registry.YCOORD));
+        replace(address, u"%SHORTNAME"_s, registry.SHORTNAME);
+        if (physical)
+            replace(address, u"%WebPortalObjects"_s, physical->WebPortalObjects());
+        address = TWOM_WebPortalAddress::AssignUserParams(address, settings);
+        const TWClass_StringResourceEntry* name = link->WebPortalMethodName();
+        AddWebPortalMethod(address, name ? name->GetResourceString() : QString());
+    }
 }
 
 bool TWOM_Elementar::MethodIsActive(TMethodIdent ident) const

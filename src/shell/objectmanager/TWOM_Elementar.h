@@ -30,6 +30,7 @@ class TWClass_BorlexConfigSystem;
 class TWClass_Database;
 class TWClass_DatabaseProject;
 class TWClass_Databases;
+class TWClass_FavouredURLs;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_ProjectParams;
 class TWClass_WQQuery;
@@ -358,6 +359,14 @@ class TWOM_Elementar : public TW_Borlex
     void AddGraphicMethod();
     // A web-portal command with the address as its start parameter; nothing for an empty address.
     void AddWebPortalMethod(const QString& url, const QString& methodName);
+    // The favoured portal links the node offers: none.
+    virtual TWClass_FavouredURLs* GetFavouredURLs() const { return nullptr; }
+    // One web-portal command per favoured link with an address, its macros expanded for the node
+    // in this order: "%INVID", "%LOCREGINVID", "%PRJ_ID" ("*" outside a project), "%XCOORD",
+    // "%YCOORD" (shortest form with "."), "%SHORTNAME", "%WebPortalObjects", then the password and
+    // GIS parameters of the user found for the database's object owner. Each token stands between
+    // two dollar signs and is replaced everywhere, ignoring case.
+    virtual void AddWebPortalMethods();
     // Whether a window of the command is open.
     bool MethodIsActive(TMethodIdent ident) const;
     // Whether the command is in the current command list.

@@ -31,6 +31,7 @@
 #include "shell/ui/commands/TMethLocationDuplicate.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMethWebPortalDisplay.h"
 #include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectProperties.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
@@ -99,6 +100,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_StartADCManager,
     CWT_Sep3ConvertConfig,
     CWT_ObjConvertConfig,
+    CWT_WebPortalDisplay,
 };
 // clang-format on
 
@@ -155,6 +157,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_StartAdcManager>(CWT_StartADCManager);
     Register<TFunc_EditSep3ConvertConfig>(CWT_Sep3ConvertConfig);
     Register<TFunc_EditObjConvertConfig>(CWT_ObjConvertConfig);
+    Register<TMethWebPortalDisplay>(CWT_WebPortalDisplay);
 }
 
 void ShellUi_UnregisterMethodForms()

@@ -13,6 +13,7 @@
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexCommandArea.h"
@@ -72,6 +73,17 @@ QString MethodRefusal(const TW3_Method& method)
     if (!method.MethodGranted)
         return LocalizedString(TextMethodNotGranted);
     return QString();
+}
+
+// The entry's start parameter (a web-portal command's address) as the string property the window
+// takes; none for the other commands.
+std::unique_ptr<TWClass_String> MethodStartParams(const TW3_Method& method)
+{
+    if (method.MethodParams.isEmpty())
+        return nullptr;
+    auto params = TW_Borlex::CreateRoot<TWClass_String>();
+    params->SetStringValue(method.MethodParams);
+    return params;
 }
 
 bool IsNoModal(TMethodIdent ident)
@@ -332,9 +344,9 @@ void TBorlexOM::WOM_MethodListDblClick(QListWidgetItem* item)
     if (index < 0 || index >= methods.Count())
         return;
     const TW3_Method method = methods.At(index);
-    TW_Borlex* params = nullptr;
+    const std::unique_ptr<TWClass_String> params = MethodStartParams(method);
     WOM_StartMethod(method.MethodIdent, method.GlobalMethodIndex, WOM_GetSelMethodPos(), ewpt_TopLeft, {},
-                    params);
+                    params.get());
     WOM_RefreshActiveMethodList();
 }
 
@@ -346,8 +358,9 @@ void TBorlexOM::WOM_MethodPopupClick(qsizetype methodIndex)
     if (methodIndex < 0 || methodIndex >= methods.Count())
         return;
     const TW3_Method method = methods.At(methodIndex);
+    const std::unique_ptr<TWClass_String> params = MethodStartParams(method);
     WOM_StartMethod(method.MethodIdent, method.GlobalMethodIndex, WOM_GetSelNodePos(), ewpt_TopLeft, {},
-                    nullptr);
+                    params.get());
     WOM_RefreshActiveMethodList();
 }
 
