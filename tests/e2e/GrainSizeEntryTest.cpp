@@ -11,8 +11,14 @@
 #include "DatabaseTestServers.h"
 #include "GridTyping.h"
 #include "TBorlexWindowDriver.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_GuidePictures.h"
+#include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
+
+#include "charts/element/TW_DrawWDChart.h"
+#include "charts/model/TW_WDChart.h"
+#include "charts/model/TW_WDChartSeries.h"
 
 #include "editor/measurementeditor/ui/TMES_Editor.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
@@ -24,6 +30,19 @@
 #include "geotechnics/ui/TWFRM_GrainChartSetup.h"
 #include "geotechnics/ui/TWFRM_GrainFilterAnalysis.h"
 #include "geotechnics/ui/TWFRM_GrainMain.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_SObjectFrame.h"
+#include "graphics/elements/base/TGraphicDataServices.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/legends/TW_LegendOptions.h"
+#include "graphicswindow/quickview/TQVLayout.h"
+#include "graphicswindow/quickview/TQVLoader.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
+#include "graphicswindow/ui/surface/TWGPaintForm.h"
+#include "graphicswindow/ui/thumbs/TQV_ThumbView.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCaptionPanel.h"
@@ -31,6 +50,8 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
+#include "logs/elements/TW_DrawGraphicLegend.h"
+#include "logs/params/TW_LegendMacros.h"
 #include "schema/ui/TBorlexDataGrid.h"
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -38,8 +59,12 @@
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidgetItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -55,8 +80,20 @@ using namespace BoreholeWalk;
 using namespace MeasurementWalk;
 using namespace GridTyping;
 
+// The program's loading of objects and measurement data for graphics, which its start installs
+// (the test executable's start does not), for the test's lifetime.
 class GrainSizeEntryTest : public ::testing::TestWithParam<TTestBackend>
 {
+protected:
+    void SetUp() override
+    {
+        FPrevious = IBorlexGraphicDataServices::Install(nullptr);
+        InstallGraphicDataServices();
+    }
+    void TearDown() override { IBorlexGraphicDataServices::Install(FPrevious); }
+
+private:
+    IBorlexGraphicDataServices* FPrevious = nullptr;
 };
 
 namespace GrainSizeEntryTestDetail {
@@ -112,7 +149,7 @@ QString XPath(const QString& file, const QString& path)
 // sample's measuring point (in the measuring points' query of samples) selected and "Measurement
 // data" pressed; the editor on the grain-size page (none, with the failure, when it did not come).
 TMES_Editor* OpenSamplePoint(TBorlexWindowDriver& driver, const TWalkSite& site, TWOMDB_MesPoint*& point,
-                             const std::function<void()>& beforeOpening = {})
+                             const std::function<void()>& beforeOpening = {}, QStringList* pointPath = nullptr)
 {
     const THabits habits = GermanHabits();
     if (!SaveNamedBorehole(driver, site, {}, {{u"1"_s, u"1.5"_s, u"BP1"_s, u"17.05.2024"_s}}, habits, u"B1"_s))
@@ -132,7 +169,10 @@ TMES_Editor* OpenSamplePoint(TBorlexWindowDriver& driver, const TWalkSite& site,
     EXPECT_NE(point, nullptr);
     if (!point)
         return nullptr;
-    driver.SelectNode(PathOf(ItemOf(projectItem, point)));
+    const QStringList path = PathOf(ItemOf(projectItem, point));
+    if (pointPath)
+        *pointPath = path;
+    driver.SelectNode(path);
     if (beforeOpening)
         beforeOpening();
     driver.ClickCommand(LocalizedString(6210));
@@ -150,14 +190,68 @@ TMES_Editor* OpenSamplePoint(TBorlexWindowDriver& driver, const TWalkSite& site,
     return page >= 0 ? editor : nullptr;
 }
 
+const QString CurveLayoutFile = u"GRAINCURVE.WLO"_s;
+const QString CurveLayoutName = u"Grain-size curve"_s;
+
+// The layout of the quick view: an object frame holding a grain-size chart of the frame's first
+// sample, its series' legend the uniformity coefficient, and the legend of that chart.
+void InstallGrainCurveLayout(const QString& layoutFolder)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(CurveLayoutName);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
+    frame->SetElementPosition(100, 100, 1900, 2770);
+    frame->Basic()->SetLayer(1);
+    auto* chart = frame->Children()->AddClassToCollection<TWClass_DrawWDChart>();
+    chart->SetElementPosition(200, 200, 1500, 1100);
+    chart->Basic()->SetElementName(u"Curve"_s);
+    chart->Basic()->SetLayer(1);
+    chart->WDChart()->SetChartType(wdtGrain);
+    TWClass_WDChartSerie& serie = *chart->WDChartParams()->Series()->AddSerie();
+    auto& macros = *serie.ChildAs<TWClass_LegendMacros>(TWClass_WDChartSerie::PropLegendMacros);
+    while (macros.Count() > 0)
+        macros.AtFree(0);
+    macros.AddMacro(u"U = $%GRAIN_U$"_s);
+    auto* legend = frame->Children()->AddClassToCollection<TWClass_DrawGraphicLegend>();
+    legend->SetElementPosition(200, 1400, 1000, 300);
+    legend->Basic()->SetLayer(1);
+    legend->GraphicLegend()->LegendOptions()->SetSourceElementName(u"Curve"_s);
+    layout->SaveToFile(layoutFolder + CurveLayoutFile);
+}
+
+// U = d60 / d10 of the residues on the sieves of the set "Standard", as python3 computes it: the
+// passing of each sieve, the diameters at 60 % and 10 % read linearly between the two sieves
+// around them; four decimals with a decimal comma, as a German legend writes it.
+QString UniformityByPython()
+{
+    const QString script = uR"py(
+d = [63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0.063]
+r = [0, 0, 50, 80, 100, 120, 150, 200, 150, 80, 40]
+passing, total = [], 0
+for residue in r:
+    total += residue
+    passing.append(100 - total / 1000 * 100)
+def diameter(p):
+    for i in range(len(d) - 1):
+        if passing[i + 1] <= p <= passing[i]:
+            return d[i + 1] + (d[i] - d[i + 1]) * (p - passing[i + 1]) / (passing[i] - passing[i + 1])
+print(("%.4f" % (diameter(60) / diameter(10))).replace(".", ","))
+)py"_s;
+    const TOutsideToolRun run = RunOutsideTool(u"python3"_s, {u"-c"_s, script});
+    EXPECT_TRUE(OutsideToolSucceeded(run));
+    return run.Output.trimmed();
+}
+
 } // namespace GrainSizeEntryTestDetail
 
 using namespace GrainSizeEntryTestDetail;
 
 // Expected values from the residues, by python3 (tests/fixtures/grainsize/ref/grain.R restates
 // them): 1000 g sieved, 350 g retained down to the 2 mm sieve, so 65 % pass it; sand 0.063-2 mm
-// holds 620 g (62 %), gravel 2-63 mm 350 g (35 %), the fines 30 g; d60 = 1.6 mm, d10 = 0.165 mm
-// give U = 9.6970, a poorly graded sand with at most 5 % fines: "SI".
+// holds 620 g (62 %), gravel 2-63 mm 350 g (35 %), the fines 30 g; d60 = 1.6667 mm and d10 =
+// 0.171875 mm, read off the passing curve between its points, give U = 9.6970 (UniformityByPython
+// below), a poorly graded sand with at most 5 % fines: "SI".
 TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
 {
     const THabits habits = GermanHabits();
@@ -166,7 +260,8 @@ TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
     TWalkSite site;
     ASSERT_TRUE(StartOn(driver, GetParam(), site));
     TWOMDB_MesPoint* point = nullptr;
-    TMES_Editor* editor = OpenSamplePoint(driver, site, point);
+    QStringList pointPath;
+    TMES_Editor* editor = OpenSamplePoint(driver, site, point, {}, &pointPath);
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->ActiveDataType(), u"G78"_s);
     EXPECT_EQ(editor->Grid(), nullptr) << "the analysis is no grid";
@@ -287,6 +382,56 @@ TEST_P(GrainSizeEntryTest, ASieveAnalysisIsTypedClassifiedAndStored)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(ClientText(site, u"GRZSOIL"_s), u"elsewhere"_s);
     CloseMeasurementEditor(driver);
+
+    // The quick view of the sample's measuring point with the curve's layout: the layout's frame
+    // shows the borehole and that point, so its chart draws the point's stored analysis, and the
+    // print names U with a decimal comma. (A frame that shows the borehole alone has no sample
+    // whose analysis it could draw.)
+    InstallGrainCurveLayout(driver.ProgramDataFolder() + u"LAYOUTS/"_s);
+    driver.SelectNode(pointPath);
+    TGraphicsWindowSteps steps(driver);
+    TGRF_MAIN* window = &steps.Open(u"TB_QV"_s);
+    ASSERT_TRUE(window->QuickView_Visible());
+    ASSERT_NE(steps.PickPage(u"LAYOUTS"_s), nullptr);
+    TQV_ThumbView& thumbs = *window->QVThumbView();
+    QListWidgetItem* thumb = nullptr;
+    for (int row = 0; row < thumbs.count() && !thumb; ++row) {
+        const TQVThumbObject object = thumbs.ObjectOf(thumbs.item(row));
+        if (object.Layout && QFileInfo(object.Layout->LayoutFileName()).fileName() == CurveLayoutFile)
+            thumb = thumbs.item(row);
+    }
+    ASSERT_NE(thumb, nullptr) << "the folder shows the curve's layout";
+    thumbs.scrollToItem(thumb);
+    const QPoint centre = thumbs.visualItemRect(thumb).center();
+    QTest::mouseClick(thumbs.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(thumbs.viewport(), Qt::LeftButton, {}, centre);
+    driver.Settle();
+    EXPECT_TRUE(driver.WaitFor([window] {
+        return window->CurrentQVLayout() && window->ActSurface() && window->ActSurface()->Model().Graphic();
+    })) << "the layout came";
+    ASSERT_NE(window->CurrentQVLayout(), nullptr);
+    EXPECT_EQ(window->CurrentQVLayout()->GetUserClassName(), CurveLayoutName);
+    ASSERT_TRUE(TQVLoader::WaitForAll(QDeadlineTimer(60000))) << "the folder's loaders end";
+    driver.Settle();
+    EXPECT_EQ(window->ActSurface()->Model().Graphic()->ExceptionStack.join(u'\n'), QString());
+    if (site.Backend == TTestBackend::SQLite) {
+        EXPECT_TRUE(ImageMatchesReference(steps.GrabSurface(), u"e2e_grain_size_curve_quick_view"_s));
+        EXPECT_FALSE(SaveGuidePicture(u"grain-size-curve-quick-view.png"_s, *window).isEmpty());
+    }
+    driver.Click(qobject_cast<QAbstractButton*>(TBorlexWindowDriver::Child(*window, u"SBQV_Work"_s)));
+    driver.Settle();
+    ASSERT_FALSE(window->IsQuickViewMode()) << "the layout went into the editor";
+    const QString files = driver.Folder() + u"output/"_s;
+    QDir().mkpath(files);
+    const QString pdf = files + u"grain_curve.pdf"_s;
+    steps.PrintToPdfFile(pdf);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const TOutsideToolRun text = PdfToText(pdf);
+    ASSERT_TRUE(OutsideToolSucceeded(text));
+    const QString uniformity = UniformityByPython();
+    EXPECT_EQ(uniformity, u"9,6970"_s);
+    EXPECT_TRUE(text.Output.contains(u"U = "_s + uniformity)) << text.Output.toStdString();
+    driver.ExpectAllWindowsSeen();
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GrainSizeEntryTest);

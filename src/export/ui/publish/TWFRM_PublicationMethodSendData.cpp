@@ -1,9 +1,13 @@
 #include "export/ui/publish/TWFRM_PublicationMethodSendData.h"
 
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
 #include "export/publications/TW_PublicationMethodSendData.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "graphicswindow/surface/TWG_SurfaceModel.h"
+#include "graphicswindow/ui/TGRF_MAIN.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -102,6 +106,12 @@ void TWFRM_PublicationMethodSendData::SetPropertyClassObject(TW_Borlex* object, 
     auto* method = dynamic_cast<TWClass_PublicationMethodSendData*>(object);
     if (!method)
         return;
+    // The layout goes along only when the graphics window is open and can hand over the
+    // graphic of its active page for the node's database.
+    if (auto* graphics = dynamic_cast<TGRF_MAIN*>(BorlexMethods().FindMethodForm(CWT_GrfMain)))
+        method->CanUseLayout =
+            graphics->ADCCanAddGrafik(method->Database ? method->Database->DatabaseName() : QString(),
+                                      method->WGrafik());
     method->PopupPos = GetCenterPos();
     method->OnExportProgressBegin = [](int32_t maxCount) {
         if (TWAction* progress = TWAction::Current())

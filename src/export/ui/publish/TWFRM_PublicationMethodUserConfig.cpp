@@ -49,9 +49,9 @@ void TWFRM_PublicationMethodUserConfig::SetPropertyClassObject(TW_Borlex* object
         if (TWAction* progress = TWAction::Current())
             progress->Start(method->WOMName(), maxCount, wdaOpt_AllowCancel);
     };
+    // A step of the publication is a step of the program's progress, as the model's own steps.
     method->OnExportProgress = [method](int32_t, int32_t, const QString& text) {
-        if (TWAction* progress = TWAction::Current())
-            progress->SetActionTxtInc(text);
+        ProgressAction_SetActionTxtInc(text);
         method->Cancel = UserAbortRequested();
     };
     method->OnExportProgressEnd = [](TWClass_PublicationMethod&) {

@@ -4,6 +4,7 @@
 #include "ButtonHintCheck.h"
 #include "PublishWalkSteps.h"
 #include "DatabaseTestServers.h"
+#include "MeasuringPointGroup.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 #include "TW_ImageCheck.h"
@@ -35,6 +36,9 @@
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TWAction.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
@@ -43,6 +47,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -177,11 +182,31 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
         EXPECT_EQ(said.simplified(), LocalizedString(2410));
         EXPECT_TRUE(window.isVisible());
 
-        // The user's cancel during the run: the message says so.
-        const TUserAbortRequestedHook previous = SetUserAbortRequestedHook([] { return true; });
-        driver.OnMessageBox([&](const QString& text) { said = text; });
-        driver.Click(window.ButtonExecute());
-        SetUserAbortRequestedHook(previous);
+        // Cancel pressed in the progress window at the run's first step, as a user presses it while
+        // the window shows that step: the message says that the publication was cancelled.
+        {
+            int steps = 0;
+            bool pressed = false;
+            const TProgressStepHook windowStep = SetProgressStepHook(nullptr);
+            SetProgressStepHook([&](const QString& text) {
+                windowStep(text);
+                if (++steps != 1)
+                    return;
+                TWAction* progress = TWAction::Current();
+                ASSERT_NE(progress, nullptr);
+                EXPECT_TRUE(progress->CancelVisible()) << "the run offers Cancel";
+                for (QPushButton* button : progress->findChildren<QPushButton*>())
+                    if (button->isVisibleTo(progress) && button->text() == LocalizedString(1652)) {
+                        button->click();
+                        pressed = true;
+                    }
+            });
+            driver.OnMessageBox([&](const QString& text) { said = text; });
+            driver.Click(window.ButtonExecute());
+            SetProgressStepHook(windowStep);
+            EXPECT_TRUE(pressed) << "the progress window's Cancel button";
+            EXPECT_EQ(steps, 1);
+        }
         EXPECT_EQ(said.simplified(), LocalizedString(2411));
         EXPECT_TRUE(window.isVisible());
 
@@ -199,6 +224,48 @@ TEST_P(PublishWindow, TheQueryNodesMethodsRunFromTheWindowAndAClosingPublication
     TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(SiteName);
     ASSERT_NE(database, nullptr);
     EXPECT_TRUE(driver.WaitFor([&] { return !database->WDODatabase()->IsOpen(); }));
+}
+
+// A measurement group of a database without measurement data types offers the window, but no
+// method fits it: the list stays empty, its page says so, and nothing can be run.
+TEST(PublishWindowWithoutMethods, ANodeWithoutMethodsSaysSo)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    QString whyNot;
+    ASSERT_TRUE(OpenDatabaseWithProject(driver, TTestBackend::SQLite, SiteName, u"borlex_test_export_none"_s,
+                                        u"Pit 8"_s, u"PUB008"_s, whyNot))
+        << whyNot.toStdString();
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(SiteName);
+    ASSERT_NE(database, nullptr);
+    ASSERT_FALSE(database->WDODatabase()->HasDatTypes()) << "a database without measurement data types";
+    const QStringList points = ChildOfKind(driver, {u"Databases"_s, SiteName, u"Pit 8"_s},
+                                           [](const TW_Borlex* node) {
+                                               return dynamic_cast<const TWOMDB_MesPoints*>(node) != nullptr;
+                                           });
+    driver.ExpandNode(points);
+    // A measurement group of one point, made as the tree makes a stored one.
+    auto* folder = dynamic_cast<TWOMDB_MesPoints*>(TBorlexTreeView::NodeData(driver.Node(points)));
+    ASSERT_NE(folder, nullptr);
+    TWOMDB_MesQuery* group =
+        MeasuringPointGroup::AddGroup(*folder, u"PUB008"_s, u"Pit 8"_s, u"PUB0080001BOH000"_s, u"Well 1"_s);
+    ASSERT_NE(group, nullptr);
+    const QStringList query = ChildOfKind(driver, points, [group](const TW_Borlex* node) { return node == group; });
+    driver.SelectNode(query);
+    ASSERT_TRUE(driver.Offers(LocalizedString(2277)));
+    bool shown = false;
+    driver.OnWindow<TMeth_Publication>([&](TMeth_Publication& window) {
+        shown = true;
+        EXPECT_EQ(window.MethodList()->count(), 0);
+        const TWFRM_PublicationMethods* listFrame = ShownFrame<TWFRM_PublicationMethods>(window);
+        ASSERT_NE(listFrame, nullptr);
+        EXPECT_EQ(listFrame->LabHint()->text(), LocalizedString(2458));
+        EXPECT_FALSE(window.ButtonExecute()->isEnabled());
+        driver.Click(window.ButtonClose());
+    });
+    driver.ClickCommand(LocalizedString(2277));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PublishWindow,
