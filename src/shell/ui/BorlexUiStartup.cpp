@@ -3,6 +3,7 @@
 #include "agency/ui/AgencyDictionariesRegistration.h"
 #include "agency/ui/AgencyExchangeRegistration.h"
 #include "archive/TLogArchiveDocuments.h"
+#include "automationserver/ui/AutomationServerUiRegistration.h"
 #include "automationserver/service/TW_BorlexConfigWebLayouts.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "commands/TW_MessageDialogs.h"
@@ -443,6 +444,7 @@ void BorlexUi_InstallHooks()
     GisUi_RegisterMethodForms();
     GriddingShellUi_RegisterMethodForms();
     PublicationsShellUi_RegisterMethodForms();
+    AutomationServerUi_RegisterMethodForms();
     MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
@@ -495,6 +497,7 @@ void BorlexUi_RemoveHooks()
     LayerQueriesShellUi_UnregisterMethodForms();
     GisUi_UnregisterMethodForms();
     GriddingShellUi_UnregisterMethodForms();
+    AutomationServerUi_UnregisterMethodForms();
     MapNodeReader_Remove();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
