@@ -5,6 +5,7 @@
 #include "automationserver/update/TW_OwnBuild.h"
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
@@ -56,6 +57,7 @@ constexpr uint16_t TextConfirmation = 1732;     // "Confirmation"
 constexpr uint16_t TextCloseOthers = 2570;      // "Before using this function please close all open ..."
 constexpr uint16_t TextCloseOthersCaption = 5853; // "Edit configuration"
 constexpr uint16_t HintInstall = 12490;
+constexpr uint16_t TextNoWebAddress = 12493; // "The change log's address is no web address: %s"
 constexpr uint16_t HintClose = 11722;
 constexpr uint16_t HintHelp = 10303;
 // The main window's message that closes it, and with it the program.
@@ -365,5 +367,10 @@ void TMethOnlineUpdate::RunAndReload(const std::function<void()>& step)
 
 void TMethOnlineUpdate::OpenChangelog()
 {
-    Ext_ShellOpenURL(QUrl(ChangelogURL(EffectiveLanguageID() == gstr_german)));
+    // The address comes from the settings: only a web page is handed to the desktop.
+    const QUrl address(ChangelogURL(EffectiveLanguageID() == gstr_german));
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != u"https"_s && scheme != u"http"_s) || address.host().isEmpty())
+        throw EBorlexError::CreateResFmt(TMethOnlineUpdateDetail::TextNoWebAddress, {address.toString()});
+    Ext_ShellOpenURL(address);
 }

@@ -189,6 +189,14 @@ TEST(OnlineUpdateWindow, TheCheckShowsUpToDateInGreenAndANewerBuildInRed)
         QTest::mouseClick(form.lbl_LinkBuildPortal(), Qt::LeftButton);
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0].toString(), server.BaseURL() + u"/borlex/81/releaseinfo_en.html"_s);
+        // An update server set to a local folder: its change log is not handed to the desktop.
+        form.Run().ServerURL = u"file:///etc"_s;
+        QString refused;
+        ExpectError(driver, refused);
+        QTest::mouseClick(form.lbl_LinkBuildPortal(), Qt::LeftButton);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(refused.contains(u"file:///etc/borlex/81/releaseinfo_en.html"_s)) << refused.toStdString();
+        EXPECT_EQ(opened.size(), 1);
         driver.Dismiss(form);
     });
     driver.SelectNode({root});
