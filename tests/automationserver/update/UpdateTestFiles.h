@@ -45,7 +45,8 @@ inline QByteArray Signed(const QByteArray& bytes, const QString& key, const QStr
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
                   {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
-                   QStringLiteral("-inkey"), key, QStringLiteral("-in"), data, QStringLiteral("-out"), signature});
+                   QStringLiteral("-inkey"), key, QStringLiteral("-in"), data, QStringLiteral("-out"),
+                   signature});
     EXPECT_TRUE(openssl.waitForFinished(30000));
     EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
     return ReadRunFile(signature);

@@ -38,23 +38,23 @@ using namespace Qt::StringLiterals;
 
 namespace TMethOnlineUpdateDetail {
 
-constexpr uint16_t TextUpdateBorlex = 5626;     // "Update Borlex"
-constexpr uint16_t TextExplanation = 5627;      // "Here you can check if you have a up-to-date version. ..."
-constexpr uint16_t TextUpToDate = 5631;         // "Your Borlex is up-to-date."
-constexpr uint16_t TextVersionInfo = 5632;      // "%s %s from: %s"
-constexpr uint16_t TextCheckForUpdates = 5634;  // "Check for updates."
-constexpr uint16_t TextNewVersion = 5635;       // "There is a new version available."
-constexpr uint16_t TextIncompleteHelp = 5638;   // "The last update was incomplete. ..."
-constexpr uint16_t TextIncomplete = 5639;       // "Update incomplete"
-constexpr uint16_t TextNewBuild = 5647;         // "New build number: %s from: %s"
-constexpr uint16_t TextChangelog = 5592;        // "Changelog"
-constexpr uint16_t TextRefresh = 1269;          // "Refresh"
-constexpr uint16_t TextInstall = 1718;          // "Install"
-constexpr uint16_t TextClose = 1659;            // "&Close"
-constexpr uint16_t TextHelp = 2684;             // "&Help"
-constexpr uint16_t TextError = 2787;            // "Error"
-constexpr uint16_t TextConfirmation = 1732;     // "Confirmation"
-constexpr uint16_t TextCloseOthers = 2570;      // "Before using this function please close all open ..."
+constexpr uint16_t TextUpdateBorlex = 5626;    // "Update Borlex"
+constexpr uint16_t TextExplanation = 5627;     // "Here you can check if you have a up-to-date version. ..."
+constexpr uint16_t TextUpToDate = 5631;        // "Your Borlex is up-to-date."
+constexpr uint16_t TextVersionInfo = 5632;     // "%s %s from: %s"
+constexpr uint16_t TextCheckForUpdates = 5634; // "Check for updates."
+constexpr uint16_t TextNewVersion = 5635;      // "There is a new version available."
+constexpr uint16_t TextIncompleteHelp = 5638;  // "The last update was incomplete. ..."
+constexpr uint16_t TextIncomplete = 5639;      // "Update incomplete"
+constexpr uint16_t TextNewBuild = 5647;        // "New build number: %s from: %s"
+constexpr uint16_t TextChangelog = 5592;       // "Changelog"
+constexpr uint16_t TextRefresh = 1269;         // "Refresh"
+constexpr uint16_t TextInstall = 1718;         // "Install"
+constexpr uint16_t TextClose = 1659;           // "&Close"
+constexpr uint16_t TextHelp = 2684;            // "&Help"
+constexpr uint16_t TextError = 2787;           // "Error"
+constexpr uint16_t TextConfirmation = 1732;    // "Confirmation"
+constexpr uint16_t TextCloseOthers = 2570;     // "Before using this function please close all open ..."
 constexpr uint16_t TextCloseOthersCaption = 5853; // "Edit configuration"
 constexpr uint16_t HintInstall = 12490;
 constexpr uint16_t TextNoWebAddress = 12493; // "The change log's address is no web address: %s"
@@ -165,15 +165,17 @@ TMethOnlineUpdate::TMethOnlineUpdate(QWidget* parent)
         new TLinkClick(Flbl_LinkBuildPortal, [this] { ApplicationRunGuarded([this] { OpenChangelog(); }); }));
     bottom->addWidget(Flbl_LinkBuildPortal);
     bottom->addStretch();
-    FButtonHelp = AddTextButton(this, bottom, u"ButtonHelp"_s, TextHelp,
-                                BorlexStandardIcon(style(), QStyle::SP_DialogHelpButton), LocalizedString(HintHelp));
-    FButtonExecute = AddTextButton(this, bottom, u"ButtonExecute"_s, TextInstall,
-                                   BorlexStandardIcon(style(), QStyle::SP_ArrowDown), LocalizedString(HintInstall));
+    FButtonHelp =
+        AddTextButton(this, bottom, u"ButtonHelp"_s, TextHelp,
+                      BorlexStandardIcon(style(), QStyle::SP_DialogHelpButton), LocalizedString(HintHelp));
+    FButtonExecute =
+        AddTextButton(this, bottom, u"ButtonExecute"_s, TextInstall,
+                      BorlexStandardIcon(style(), QStyle::SP_ArrowDown), LocalizedString(HintInstall));
     FButtonExecute->setDefault(true);
     FButtonExecute->setEnabled(false);
-    FButtonCancel = AddTextButton(this, bottom, u"ButtonCancel"_s, TextClose,
-                                  BorlexStandardIcon(style(), QStyle::SP_DialogCloseButton),
-                                  LocalizedString(HintClose));
+    FButtonCancel =
+        AddTextButton(this, bottom, u"ButtonCancel"_s, TextClose,
+                      BorlexStandardIcon(style(), QStyle::SP_DialogCloseButton), LocalizedString(HintClose));
     layout->addLayout(bottom);
 
     FCaptionText = TextUpdateBorlex;
@@ -236,8 +238,9 @@ void TMethOnlineUpdate::ShowTexts()
     Flbl_NewVersion->SetCaption(FNewVersionText ? LocalizedString(FNewVersionText) : QString());
     SetTextColour(Flbl_NewVersion, FNewVersionRed ? NewVersionColour : UpToDateColour);
     Flbl_NewVersionInfo->SetCaption(
-        FShowsBuild ? LocalizedStringFmt(TextNewBuild, {FShownBuildNr, Ext_DateTimeToStrLocal(FShownBuildTime)})
-                    : QString());
+        FShowsBuild
+            ? LocalizedStringFmt(TextNewBuild, {FShownBuildNr, Ext_DateTimeToStrLocal(FShownBuildTime)})
+            : QString());
     FButtonExecute->setEnabled(FToUpdate || DoFinishOnlineUpdate);
 }
 

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace TWFRMBuildUpdateDetail {
 
-constexpr uint16_t TextVersion = 9204;   // "Version (Major.Minor)"
-constexpr uint16_t TextBuildNr = 12491;  // "Build number"
+constexpr uint16_t TextVersion = 9204;    // "Version (Major.Minor)"
+constexpr uint16_t TextBuildNr = 12491;   // "Build number"
 constexpr uint16_t TextBuildTime = 12492; // "Build time"
 constexpr uint16_t ChangeName = 208;
 constexpr int Left = 8;

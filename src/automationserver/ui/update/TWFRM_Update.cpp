@@ -30,5 +30,6 @@ TWFRM_Update::TWFRM_Update(QWidget* owner) : TW3PropertyFrame(owner)
     Ftbx_Version->SetMinValue(0);
     Ftbx_Version->SetMaxValue(255);
     // The entry is named by its number.
-    BindNumber(this, Ftbx_Version, TWClass_Update::PropMajorVersion, ChangeName, [this] { RefreshClassName(); });
+    BindNumber(this, Ftbx_Version, TWClass_Update::PropMajorVersion, ChangeName,
+               [this] { RefreshClassName(); });
 }

@@ -45,7 +45,8 @@ TWFRM_UpdateAction::TWFRM_UpdateAction(QWidget* owner) : TW3PropertyFrame(owner)
     BindText(this, Ftbx_FileName, TAction::PropFileName, btr_NoTrim, 0);
     Ftbx_NameGerman = AddActionEdit(panel, u"NameGerman"_s, TextNameGerman, 50);
     // The file is named by its German name.
-    BindText(this, Ftbx_NameGerman, TAction::PropNameGerman, btr_NoTrim, ChangeName, [this] { RefreshClassName(); });
+    BindText(this, Ftbx_NameGerman, TAction::PropNameGerman, btr_NoTrim, ChangeName,
+             [this] { RefreshClassName(); });
     Ftbx_NameEnglish = AddActionEdit(panel, u"NameEnglish"_s, TextNameEnglish, 94);
     BindText(this, Ftbx_NameEnglish, TAction::PropNameEnglish, btr_NoTrim, 0);
     TBorlexLabel::Place(panel, u"lbl_UpdateMode"_s, LocalizedStringColon(TextOverwrite), Left, 138);

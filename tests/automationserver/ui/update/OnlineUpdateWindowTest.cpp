@@ -81,7 +81,8 @@ QColor TextColour(const QWidget* widget)
 }
 
 // Serves the package signed with the test key, and the list.
-void Serve(TLoopbackHTTPServer& server, const QByteArray& package, const QByteArray& list, const QString& folder)
+void Serve(TLoopbackHTTPServer& server, const QByteArray& package, const QByteArray& list,
+           const QString& folder)
 {
     server.Files[PackagePath] = package;
     server.Files[PackagePath + u".sig"_s] = Signed(package, Fixtures + u"test-key.pem"_s, folder);
@@ -142,10 +143,10 @@ TEST(OnlineUpdateWindow, TheCheckShowsUpToDateInGreenAndANewerBuildInRed)
         {
             const char* Name;
             QByteArray List;
-            uint16_t Error;        // the error shown, 0 for none
-            uint16_t Shown;        // the text of lbl_NewVersion
+            uint16_t Error; // the error shown, 0 for none
+            uint16_t Shown; // the text of lbl_NewVersion
             QColor Colour;
-            QString Info;          // lbl_NewVersionInfo
+            QString Info; // lbl_NewVersionInfo
             bool InstallEnabled;
         };
         const std::vector<TCase> cases = {
@@ -172,7 +173,8 @@ TEST(OnlineUpdateWindow, TheCheckShowsUpToDateInGreenAndANewerBuildInRed)
             driver.Click(form.spd_DLCheckVersion());
             driver.ExpectAllWindowsSeen();
             if (c.Error) {
-                EXPECT_TRUE(LettersOf(error).contains(LettersOf(LocalizedString(c.Error)))) << error.toStdString();
+                EXPECT_TRUE(LettersOf(error).contains(LettersOf(LocalizedString(c.Error))))
+                    << error.toStdString();
                 EXPECT_TRUE(form.isVisible()) << "the window stays open";
                 continue;
             }
@@ -195,7 +197,8 @@ TEST(OnlineUpdateWindow, TheCheckShowsUpToDateInGreenAndANewerBuildInRed)
         ExpectError(driver, refused);
         QTest::mouseClick(form.lbl_LinkBuildPortal(), Qt::LeftButton);
         driver.ExpectAllWindowsSeen();
-        EXPECT_TRUE(refused.contains(u"file:///etc/borlex/81/releaseinfo_en.html"_s)) << refused.toStdString();
+        EXPECT_TRUE(refused.contains(u"file:///etc/borlex/81/releaseinfo_en.html"_s))
+            << refused.toStdString();
         EXPECT_EQ(opened.size(), 1);
         driver.Dismiss(form);
     });
@@ -208,8 +211,8 @@ TEST(OnlineUpdateWindow, TheCheckShowsUpToDateInGreenAndANewerBuildInRed)
 
 // A run that stopped (a file missing from the package, Abort in the retry question) keeps what it
 // did in "builds.wol"; the next start opens the window in its finishing state, and Install there
-// downloads again (a file is missing from the update folder) and completes the files. Without a file-exchange program the user is told to update the program
-// through the package manager, and the program keeps running.
+// downloads again (a file is missing from the update folder) and completes the files. Without a file-exchange
+// program the user is told to update the program through the package manager, and the program keeps running.
 TEST(OnlineUpdateWindow, AnInterruptedRunIsContinuedInTheFinishingStateAtTheNextStart)
 {
     TLoopbackHTTPServer server;
@@ -237,7 +240,8 @@ TEST(OnlineUpdateWindow, AnInterruptedRunIsContinuedInTheFinishingStateAtTheNext
                     if (button->text().remove(u'&') == MessageDialogButtonCaption(mbAbort).remove(u'&'))
                         abort = button;
                 ASSERT_NE(abort, nullptr);
-                EXPECT_EQ(box.defaultButton()->text().remove(u'&'), MessageDialogButtonCaption(mbRetry).remove(u'&'));
+                EXPECT_EQ(box.defaultButton()->text().remove(u'&'),
+                          MessageDialogButtonCaption(mbRetry).remove(u'&'));
                 driver.Click(abort);
             });
         driver.Click(form.ButtonExecute());
@@ -281,7 +285,8 @@ TEST(OnlineUpdateWindow, AnInterruptedRunIsContinuedInTheFinishingStateAtTheNext
         EXPECT_TRUE(form.lbl_NewVersionInfo()->text().contains(u"Z9990000"_s));
         ASSERT_TRUE(form.ButtonExecute()->isEnabled());
         PrepareRun(form, driver);
-        driver.OnMessageBox([&asked](const QString& text) { asked = text; }, MessageDialogButtonCaption(mbYes));
+        driver.OnMessageBox([&asked](const QString& text) { asked = text; },
+                            MessageDialogButtonCaption(mbYes));
         driver.OnMessageBox([&notice](const QString& text) { notice = text; });
         driver.Click(form.ButtonExecute());
         driver.ExpectAllWindowsSeen();

@@ -1,8 +1,8 @@
 // The pages of an update list's entries in a property host, typed into key by key: a major
 // version, a build's version, tag and time, and a file's names and mode. The service and the maker's
 // tools show these pages; the program registers them for its frame registry.
-#include "../PortalPageTyping.h"
 #include "../../update/UpdateTestFiles.h"
+#include "../PortalPageTyping.h"
 #include "PropertyFrameHost.h"
 
 #include "automationserver/ui/update/TWFRM_BuildUpdate.h"
@@ -89,7 +89,8 @@ TEST(UpdateListFrames, TheMajorVersionIsAByteThatNamesItsNode)
     TUpdateListFixture fixture;
     TPropertyFrameHost host;
     host.Open(fixture.List.get());
-    EXPECT_TRUE(host.NodeTexts().contains(LocalizedString(5653))) << host.NodeTexts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(host.NodeTexts().contains(LocalizedString(5653)))
+        << host.NodeTexts().join(u" | "_s).toStdString();
     ASSERT_NE(host.OpenNode(fixture.Update), nullptr) << host.NodeTexts().join(u" | "_s).toStdString();
     auto* frame = ShownFrame<TWFRM_Update>(host);
     ASSERT_NE(frame, nullptr);
