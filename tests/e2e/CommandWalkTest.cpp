@@ -445,6 +445,8 @@ const std::map<TMethodIdent, TRow>& Table()
         {CWT_TorvidConfig, {Dialog(properties)}},
         {CWT_GrainConfigurationImport, {Dialog(u"TGrainConfigurationImport"_s)}},
         {CWT_EditUGLConfig, {Dialog(u"TMethSystemEditUGLConfig"_s)}},
+        // The window only opens: it asks the update server when its check button is pressed.
+        {CWT_OnlineUpdate, {Dialog(u"TMethOnlineUpdate"_s)}},
         {CWT_CompareDataTypesSys, {Dialog(u"QFileDialog"_s)}},
         {CWT_UnitSystemsConfig, {Dialog(properties)}},
         {CWT_DeleteLTs, {Dialog(u"TLTsDelete"_s)}},

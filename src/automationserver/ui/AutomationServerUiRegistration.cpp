@@ -55,6 +55,17 @@
 #include "automationserver/ui/service/TWFRM_HTTP_JScriptSettings.h"
 #include "automationserver/ui/service/TWFRM_HTTP_QVCs.h"
 #include "automationserver/ui/service/TWFRM_HTTP_Snippet.h"
+#include "automationserver/ui/update/TMethOnlineUpdate.h"
+#include "automationserver/ui/update/TWFRM_BuildUpdate.h"
+#include "automationserver/ui/update/TWFRM_Update.h"
+#include "automationserver/ui/update/TWFRM_UpdateAction.h"
+#include "automationserver/update/TW_BuildUpdate.h"
+#include "automationserver/update/TW_BuildUpdates.h"
+#include "automationserver/update/TW_Update.h"
+#include "automationserver/update/TW_UpdateAction.h"
+#include "automationserver/update/TW_UpdateActions.h"
+#include "automationserver/update/TW_Updates.h"
+#include "commands/TW_MethodHandler.h"
 #include "gis/query/TW_VEZO_MapObjectLinks.h"
 #include "graphics/documents/quickview/TWFrame_QVC_PortalHTML.h"
 #include "graphicswindow/ui/qvconfig/TWFRM_QVHints.h"
@@ -110,4 +121,21 @@ void RegisterAutomationServerFrameClasses(TBorlexFrameClasses& registry)
     // The portal links a query offers for its node and its results.
     registry.RegisterClass<TWClass_FavouredURLs, TWFRM_Collection>();
     registry.RegisterClass<TWClass_FavouredURL, TWFRM_FavouredURL>();
+    // The entries of an update list; only the maker's tools show them.
+    registry.RegisterClass<TWClass_Updates, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Update, TWFRM_Update>();
+    registry.RegisterClass<TWClass_BuildUpdates, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_BuildUpdate, TWFRM_BuildUpdate>();
+    registry.RegisterClass<TWClass_UpdateActions, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UpdateAction, TWFRM_UpdateAction>();
+}
+
+void AutomationServerUi_RegisterMethodForms()
+{
+    RegisterMethodForm(CWT_OnlineUpdate, [] { return CreateBorlexForm<TMethOnlineUpdate>(); });
+}
+
+void AutomationServerUi_UnregisterMethodForms()
+{
+    BorlexMethodHandler().UnregisterMethodForm(CWT_OnlineUpdate);
 }

@@ -126,6 +126,8 @@ QString TOnlineUpdateRun::UpdatePackageURL() const
 
 void TOnlineUpdateRun::LoadLocalBuild()
 {
+    // A list that does not load leaves no build pointing into the list it replaced.
+    FLocalBuildUpdate = nullptr;
     FUpdates = TW_Borlex::CreateRoot<TWClass_Updates>();
     FLocalBuildUpdate = FUpdates->GetLastUpdateFromFileByUpdateFile(BuildsFile(), UpdateMainProgramFile,
                                                                     UpdateMajorVersion, 0);
@@ -157,6 +159,7 @@ TOnlineUpdateCheck TOnlineUpdateRun::CheckForUpdates()
         throw EBorlexError::CreateRes(TextIncorrectList);
     TOnlineUpdateCheck check;
     if (serverBuild->CompareWith(FLocalBuildUpdate)) {
+        check.SameAsLocal = true;
         bool changed = false;
         if (FLocalBuildUpdate->IsDone(true, changed)) {
             if (changed)
@@ -172,6 +175,7 @@ TOnlineUpdateCheck TOnlineUpdateRun::CheckForUpdates()
     }
     if (serverBuild->BuildNr().isEmpty() || serverBuild->BuildTime() <= 0)
         return check;
+    check.Compared = true;
     const bool newer = serverBuild->BuildNr().compare(OwnBuildTag(), Qt::CaseInsensitive) == 0
                            ? Hundredths(serverBuild->BuildTime()) > Hundredths(OwnBuildTime())
                            : serverBuild->CompareBuildNr(OwnBuildTag()) == 1;

@@ -33,6 +33,10 @@ struct TOnlineUpdateCheck
     bool ToUpdate = false;
     // The last installation is incomplete; the window continues it.
     bool FinishUpdate = false;
+    // The server's newest build is the local list's newest: the local list decided.
+    bool SameAsLocal = false;
+    // The server's build carries a tag and a time and was compared with this program's own.
+    bool Compared = false;
     // The build the window names (the server's, or the local one when incomplete).
     QString BuildNr;
     double BuildTime = 0;

@@ -22,9 +22,6 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Map window: the tools of the agency menu", u"[AGTOOL]",
          u"listed with the agency switch, disabled with their hint (their windows are not built)"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
-        {u"Main window code 68", u"[PORTUI]",
-         u"the start-up posts it for an incomplete online update; no window opens for it yet"},
-        {u"Main window code 74", u"[PORTUI]", u"nothing posts it yet"},
     };
     return commands;
 }

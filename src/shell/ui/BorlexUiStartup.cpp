@@ -4,6 +4,7 @@
 #include "agency/ui/AgencyExchangeRegistration.h"
 #include "archive/TLogArchiveDocuments.h"
 #include "automationserver/service/TW_BorlexConfigWebLayouts.h"
+#include "automationserver/ui/AutomationServerUiRegistration.h"
 #include "charts/hooks/TChartsHooks.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
@@ -444,6 +445,7 @@ void BorlexUi_InstallHooks()
     GisUi_RegisterMethodForms();
     GriddingShellUi_RegisterMethodForms();
     PublicationsShellUi_RegisterMethodForms();
+    AutomationServerUi_RegisterMethodForms();
     MapNodeReader_Install();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
@@ -497,6 +499,7 @@ void BorlexUi_RemoveHooks()
     LayerQueriesShellUi_UnregisterMethodForms();
     GisUi_UnregisterMethodForms();
     GriddingShellUi_UnregisterMethodForms();
+    AutomationServerUi_UnregisterMethodForms();
     MapNodeReader_Remove();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();

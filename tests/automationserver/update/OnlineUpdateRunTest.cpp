@@ -13,6 +13,7 @@
 
 #include "RegisteredDatabaseTestSupport.h"
 #include "TLoopbackHTTPServer.h"
+#include "UpdateTestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,64 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace OnlineUpdateRunTestDetail {
 
-const QString Fixtures = QStringLiteral(BORLEX_FIXTURES_DIR "/update/");
-
-void WriteRunFile(const QString& fileName, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadRunFile(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The detached Ed25519 signature of the bytes made by openssl with the key.
-QByteArray Signed(const QByteArray& bytes, const QString& key, const QString& folder)
-{
-    const QString data = folder + u"/to-sign.bin"_s;
-    const QString signature = folder + u"/signature.bin"_s;
-    WriteRunFile(data, bytes);
-    QProcess openssl;
-    openssl.start(u"openssl"_s, {u"pkeyutl"_s, u"-sign"_s, u"-rawin"_s, u"-inkey"_s, key, u"-in"_s, data,
-                                 u"-out"_s, signature});
-    EXPECT_TRUE(openssl.waitForFinished(30000));
-    EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-    return ReadRunFile(signature);
-}
-
-QByteArray TestPublicKey()
-{
-    return ReadRunFile(Fixtures + u"test-key.pub.pem"_s);
-}
-
-TWClass_UpdateAction* AddRunAction(TWClass_BuildUpdate& build, const QString& fileName)
-{
-    TWClass_UpdateActions* actions = build.GetUpdateActions();
-    auto* action = static_cast<TWClass_UpdateAction*>(
-        actions->Insert(TW_Borlex::CreateChild<TWClass_UpdateAction>(actions)));
-    action->SetFileName(fileName);
-    action->SetUpdatemode(umAlways);
-    return action;
-}
-
-// The server's update list with one build of the main program and the files.
-QByteArray ServerList(const QString& tag, double time, const QStringList& files)
-{
-    auto build = TW_Borlex::CreateRoot<TWClass_BuildUpdate>();
-    build->SetVersion(u"8.1"_s);
-    build->SetBuildNr(tag);
-    build->SetBuildTime(time);
-    for (const QString& file : files)
-        AddRunAction(*build, file);
-    auto list = TW_Borlex::CreateRoot<TWClass_Updates>();
-    list->AddBuildUpdate(build.get());
-    return list->SaveToBytes();
-}
+using namespace UpdateTestFiles;
 
 class OnlineUpdateRun : public ::testing::Test
 {

@@ -236,7 +236,9 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         12090, 12091, 12092, 12093, 12094, 12095, 12096,
                                         // the result labels of the agency's groundwater tool, German as the
                                         // agency has them
-                                        12215, 12216, 12225, 12226, 12227};
+                                        12215, 12216, 12225, 12226, 12227,
+                                        // the captions of the update list's pages, German in every language
+                                        9203, 9204, 9205, 9206};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {

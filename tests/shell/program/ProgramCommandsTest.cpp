@@ -5,6 +5,7 @@
 #include "archive/ui/TADCMan.h"
 #include "archive/ui/TMethImportDocuments.h"
 
+#include "automationserver/ui/update/TMethOnlineUpdate.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseProperties.h"
 #include "editor/measurementeditor/ui/TMES_Editor.h"
@@ -235,6 +236,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Install"_s, Opens<TLTManager>()},
         {u"Update"_s, Opens<TLTManager>()},
         {u"System comparison"_s, Opens<TSysSync>()},
+        {u"Online-Update"_s, Opens<TMethOnlineUpdate>()},
         {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
         {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},

@@ -2,6 +2,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include "agency/ui/TMeth_KRUV_Adressen.h"
+#include "automationserver/ui/update/TMethOnlineUpdate.h"
 
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
@@ -334,6 +335,22 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
     case 83:
         ShowHelpWindow(static_cast<int32_t>(param));
         break;
+    case bmc_FinishOnlineUpdate:
+    case 74: {
+        // The start-up continues an incomplete installation (68), or runs the update at once (74).
+        const bool finish = message.Code == bmc_FinishOnlineUpdate;
+        WOM_StartMethod(
+            CWT_OnlineUpdate, -1, WOM_GetSelNodePos(), ewpt_TopLeft,
+            [finish](TBorlexMethodForm* form) {
+                if (auto* update = dynamic_cast<TMethOnlineUpdate*>(form)) {
+                    update->DoFinishOnlineUpdate = finish;
+                    update->DoOnlineUpdate = !finish;
+                }
+            },
+            nullptr);
+        WOM_RefreshActiveMethodList();
+        break;
+    }
     case 81:
         if (auto* node =
                 dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(FDB_TreeView->currentItem())))
