@@ -3559,8 +3559,10 @@ TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeD
             captions.append(entry->text());
             EXPECT_TRUE(entry->isVisible()) << entry->text().toStdString();
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
-            EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
-            EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << entry->text().toStdString();
+            // The tools built so far are offered; those to come are disabled with their hint.
+            const bool built = TEGIS_Commands::Find(entry->data().toInt())->Rule != TEGIS_Command::NotBuilt;
+            EXPECT_EQ(entry->isEnabled(), built) << entry->text().toStdString();
+            EXPECT_EQ(entry->toolTip() == LocalizedString(10250), !built) << entry->text().toStdString();
         }
         open->close();
     });
@@ -5122,7 +5124,7 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
             if (command.InAgencyMenu || command.Number == TEGIS_Commands::CmdAgency)
                 EXPECT_EQ(TEGIS_Commands::Visible(command.Number, agency), plenk) << command.Number;
-            if (command.InAgencyMenu)
+            if (command.InAgencyMenu && command.Rule == TEGIS_Command::NotBuilt)
                 EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
         }
     }

@@ -54,9 +54,9 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdAgencySearchAddress, QString(), 11738, C::NotBuilt, false, false, false, false, false, false, true},
         {CmdAgencySearchMeasuringPoint, QString(), 12219, C::NotBuilt, false, false, false, false, false, false,
          true},
-        {CmdAgencySearchLocation, QString(), 12220, C::NotBuilt, false, false, false, false, false, false, true},
-        {CmdAgencyBoreholes, QString(), 3802, C::NotBuilt, false, false, false, false, false, false, true},
-        {CmdAgencyGroundwater, QString(), 3760, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencySearchLocation, QString(), 12220, C::HasMap, false, false, false, false, false, false, true},
+        {CmdAgencyBoreholes, QString(), 3802, C::HasMap, false, false, false, false, false, false, true},
+        {CmdAgencyGroundwater, QString(), 3760, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyObjectMaps, QString(), 8211, C::NotBuilt, false, false, false, false, false, false, true},
         {CmdAgencyCompareLayers, QString(), 12221, C::NotBuilt, false, false, false, false, false, false, true},
     };

@@ -59,6 +59,9 @@
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
+#include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -778,6 +781,8 @@ void TMethVEzoWindow::FreeToolWindows()
     FSearchInPolygonDlg = nullptr;
     delete FGoogleSearchDlg;
     FGoogleSearchDlg = nullptr;
+    if (FPlenkInterpolDlg)
+        FPlenkInterpolDlg->ForgetMap();
     if (FAttributeTableDlg)
         FAttributeTableDlg->ForgetMap();
 }
@@ -1897,6 +1902,24 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FGoogleSearchDlg->exec();
         break;
     }
+    case TEGIS_Commands::CmdAgencySearchLocation: {
+        TDlgVEZOPlenkSearchBRG dialog(this);
+        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
+        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
+        dialog.exec();
+        break;
+    }
+    case TEGIS_Commands::CmdAgencyBoreholes:
+        if (TEGIS_PlenkSearchBRG::Setup(*FBorlexMap))
+            FViewer->NotifyChanged();
+        break;
+    case TEGIS_Commands::CmdAgencyGroundwater:
+        if (!FPlenkInterpolDlg)
+            FPlenkInterpolDlg = new TDlgVEZOPlenkInterpol(this);
+        FPlenkInterpolDlg->show();
+        FPlenkInterpolDlg->raise();
+        FPlenkInterpolDlg->SetupEdits(FBorlexMap.get());
+        break;
     case TEGIS_Commands::CmdAddWMSLayer:
         if (EnsureMap()) {
             QToolButton* button = Button(number);
@@ -2476,6 +2499,8 @@ void TMethVEzoWindow::HandleMapSelection()
         FCrossSecViewDlg->MapSelectionChanged();
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
+    if (FPlenkInterpolDlg)
+        FPlenkInterpolDlg->MapSelectionChanged();
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     if (method != TWClass_VEZO_Map::methSelect && method != TWClass_VEZO_Map::methHotlink)
         return;

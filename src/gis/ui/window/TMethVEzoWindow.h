@@ -32,6 +32,7 @@ class TDlgVEZOCrossSectionView;
 class TDlgVEZOAttributeTable;
 class TDlgVEZODistance;
 class TDlgVEZOInfoTool;
+class TDlgVEZOPlenkInterpol;
 class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
 class TDlgVEZOGoogleSearch;
@@ -123,6 +124,7 @@ public:
     TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
     TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
     TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
+    TDlgVEZOPlenkInterpol* GroundwaterWindow() const { return FPlenkInterpolDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -357,6 +359,7 @@ private:
     TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
     TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
     TDlgVEZOInfoTool* FInfoDlg = nullptr;
+    TDlgVEZOPlenkInterpol* FPlenkInterpolDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
