@@ -61,6 +61,7 @@
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
 #include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
@@ -1900,6 +1901,13 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         QToolButton* tools = Button(TEGIS_Commands::CmdToolWindows);
         FGoogleSearchDlg->SetupEdits(FViewer.get(), tools->mapToGlobal(tools->rect().bottomLeft()));
         FGoogleSearchDlg->exec();
+        break;
+    }
+    case TEGIS_Commands::CmdAgencySearchSheet: {
+        TDlgVEZOPlenkSearchBlatt dialog(this);
+        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
+        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
+        dialog.exec();
         break;
     }
     case TEGIS_Commands::CmdAgencySearchLocation: {

@@ -52,9 +52,8 @@ constexpr uint16_t TextExtrapolated = 12599;
 constexpr uint16_t TextCalculationData = 12600;
 constexpr uint16_t TextTimePeriod = 12601;
 constexpr uint16_t TextChooseLayer = 12602;
-constexpr uint16_t TextCalculateHint = 12603;
 constexpr uint16_t TextYearlyHint = 12604;
-constexpr uint16_t TextExcludeHint = 12605;
+constexpr uint16_t TextExcludeHint = 12210; // "Enter up to 5 periods here that are to be left out ..."
 constexpr uint16_t TextOKHint = 12606;
 constexpr uint16_t TextCloseOptionsHint = 3717; // "Hide"
 constexpr uint16_t TextCancelHint = 11722; // "Closes the window."
@@ -151,8 +150,9 @@ TDlgVEZOPlenkInterpol::TDlgVEZOPlenkInterpol(QWidget* parent) : TVEZOMapToolDlg(
     data->addWidget(FValueGrid);
 
     auto* calculate = new QHBoxLayout;
+    // Its hint is the mode's description (ModeChanged).
     Btn_Calculate = Button(GroupData, u"Btn_Calculate"_s, LocalizedString(TextCalculatePeriod),
-                           TextCalculateHint, GlyphI_Calculate);
+                           TextDescriptionHGW, GlyphI_Calculate);
     Btn_AutoCalc =
         Button(GroupData, u"Btn_AutoCalc"_s, LocalizedString(TextYearly), TextYearlyHint, GlyphI_DateTime);
     Btn_ExcludeIntervals = Button(GroupData, u"Btn_ExcludeIntervals"_s, LocalizedString(TextExcludeIntervals),
@@ -335,6 +335,7 @@ void TDlgVEZOPlenkInterpol::ModeChanged()
     setWindowTitle(LocalizedString(titles[mode]));
     LabDescription->setText(LocalizedString(descriptions[mode]));
     Btn_Calculate->setText(LocalizedString(buttons[mode]));
+    Btn_Calculate->setToolTip(LocalizedString(descriptions[mode]));
     LabPeriod->setVisible(hgw);
     MEdDate->setVisible(hgw);
     MEdToDate->setVisible(hgw);

@@ -1,8 +1,9 @@
-// The groundwater window of the map window in the running program, opened from the agency menu:
-// two measuring points of the map with their levels in the database and a plot drawn as an
-// outline; the level typed for a period is interpolated at the plot's centroid and written into
-// the plot's general data, read back by the database's own client. On a SQLite file, PostgreSQL
-// and MariaDB. Expected levels are python3's (tests/fixtures/gis/ref/agency.py).
+// The agency tools of the map window in the running program, opened from the agency menu, on a
+// SQLite file, PostgreSQL and MariaDB. The groundwater window: two measuring points of the map with
+// their levels in the database and a plot drawn as an outline; the level typed for a period is
+// interpolated at the plot's centroid and written into the plot's general data, read back by the
+// database's own client (expected levels are python3's, tests/fixtures/gis/ref/agency.py). The
+// sheet and location searches and the borehole layer's rebuild over the same map.
 
 #include "BoreholeLogStore.h"
 #include "ButtonHintCheck.h"
@@ -29,7 +30,11 @@
 #include "gis/map/TW_VEZO_MapSettings.h"
 #include "gis/query/TW_VEZO_LayerQuery.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
 #include "gis/ui/tools/agency/TFrmExcludeDays.h"
+#include "gis/query/TW_VEZO_MapSearchQuery.h"
+#include "foundation/config/TW_Registry.h"
 #include "gis/ui/window/TMethVEzoWindow.h"
 #include "gis/window/TEGIS_Commands.h"
 #include "gui/TBorlexButton.h"
@@ -54,6 +59,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -61,20 +67,23 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
-namespace GisAgencyGroundwaterWindowTestDetail {
+namespace GisAgencyWindowsTestDetail {
 
 const QString ProjectID = u"GIS001"_s;
 // The map's origin: the points lie 100 m apart from here.
 constexpr double East = 500000;
 constexpr double North = 5800000;
 
-class GisAgencyGroundwaterWindow : public ::testing::TestWithParam<TTestBackend>
+class GisAgencyWindows : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
     // Wells W 1 (0, 0) and W 2 (100, 0) with their levels, the plot A 1 with a square outline
-    // about (25, 30) and the map "Agency map" of both layers, stored in the project.
+    // about (25, 30), wells W 3 to W 5 on the sheet "Blatt 7" and W 6 on "12'3" (their long names)
+    // and the map "Agency map" of the wells and the outlines, stored in the project.
     bool Open(QString& whyNot)
     {
         Database = GisTestSupport::StartWithMapsDatabase(Driver, GetParam(), u"borlex_test_gis_agency"_s,
@@ -100,7 +109,9 @@ protected:
             const char16_t* Title;
             double X;
             double Y;
-        } objects[] = {{u"W 1", u"Brunnen Nord", 0, 0}, {u"W 2", u"Brunnen Süd", 100, 0}, {u"A 1", u"Auskunft", 25, 30}};
+        } objects[] = {{u"W 1", u"Brunnen Nord", 0, 0},  {u"W 2", u"Brunnen Süd", 100, 0}, {u"A 1", u"Auskunft", 25, 30},
+                       {u"W 3", u"Blatt 7", 300, 0},      {u"W 4", u"Blatt 7", 300, 50},     {u"W 5", u"Blatt 7", 300, 100},
+                       {u"W 6", u"12'3", 400, 0}};
         int32_t number = 1;
         for (const auto& object : objects) {
             BoreholeLogStore::TFixtureBorehole borehole;
@@ -234,26 +245,52 @@ protected:
         window.Map()->FireMapSelectionChanged();
     }
 
-    // The agency menu's entry clicked; the groundwater window it showed.
-    TDlgVEZOPlenkInterpol* OpenGroundwaterWindow(TMethVEzoWindow& window)
+    // The agency menu's entry of the number clicked: offered, without the hint of tools to come.
+    void ClickAgencyEntry(TMethVEzoWindow& window, int32_t number)
     {
         QAction* entry = nullptr;
         for (QAction* action : window.AgencyMenu()->actions())
-            if (action->data().toInt() == TEGIS_Commands::CmdAgencyGroundwater)
+            if (action->data().toInt() == number)
                 entry = action;
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return nullptr;
+        ASSERT_NE(entry, nullptr) << number;
         window.AgencyMenu()->popup(QPoint(0, 0));
         Driver.Settle();
-        EXPECT_TRUE(entry->isEnabled());
-        EXPECT_NE(entry->toolTip(), LocalizedString(10250));
+        EXPECT_TRUE(entry->isEnabled()) << number;
+        EXPECT_NE(entry->toolTip(), LocalizedString(10250)) << number;
         window.AgencyMenu()->hide();
         entry->trigger();
         Driver.Settle();
+    }
+    // The groundwater window the agency menu showed.
+    TDlgVEZOPlenkInterpol* OpenGroundwaterWindow(TMethVEzoWindow& window)
+    {
+        ClickAgencyEntry(window, TEGIS_Commands::CmdAgencyGroundwater);
         TDlgVEZOPlenkInterpol* dialog = window.GroundwaterWindow();
         EXPECT_TRUE(dialog && dialog->isVisible());
         return dialog;
+    }
+    // The long names of the selected wells.
+    static QStringList SelectedWells(TMethVEzoWindow& window)
+    {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window.Map()->GetBorlexLayer(u"Messstellen"_s));
+        QStringList names;
+        if (!layer || !layer->TatukVectorLayer())
+            return names;
+        const TW_GisLayerVector& shapes = *layer->TatukVectorLayer();
+        const qsizetype column = shapes.FindField(u"LOCREG.LONGNAME"_s);
+        for (qsizetype i = 0; i < shapes.ShapeCount(); ++i)
+            if (shapes.Shape(i)->Selected)
+                names.append(shapes.ValueText(*shapes.Shape(i), column));
+        return names;
+    }
+    // Typed key by key into the line.
+    void Type(QLineEdit* edit, const QString& text)
+    {
+        Driver.Activate(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        Driver.Settle();
     }
 
     // The check box of the grid's row clicked.
@@ -287,20 +324,21 @@ protected:
 
     TBorlexWindowDriver Driver;
     TWClass_Database* Database = nullptr;
+    std::optional<TNetworkPlenkScope> Plenk;
 };
 
-} // namespace GisAgencyGroundwaterWindowTestDetail
+} // namespace GisAgencyWindowsTestDetail
 
-using namespace GisAgencyGroundwaterWindowTestDetail;
+using namespace GisAgencyWindowsTestDetail;
 
-TEST_P(GisAgencyGroundwaterWindow, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
+TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
 {
     {
         QString whyNot;
         if (!Open(whyNot))
             BORLEX_END_UNREACHABLE(GetParam(), whyNot);
     }
-    const TNetworkPlenkScope plenk;
+    Plenk.emplace();
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
     ASSERT_NO_FATAL_FAILURE(Select(*window, u"Messstellen"_s, u"LOCREG.SHORTNAME"_s, {u"W 1"_s, u"W 2"_s}));
@@ -365,4 +403,153 @@ TEST_P(GisAgencyGroundwaterWindow, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     Driver.ExpectAllWindowsSeen();
 }
 
-BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisAgencyGroundwaterWindow);
+// A sheet layer the map does not hold opens the search expanded with its warning, and OK names
+// the layer; the outline layer's sheet "A 1" chosen fills about 70 % of the view.
+TEST_P(GisAgencyWindows, TheSheetSearchNamesAMissingLayerAndShowsTheChosenSheet)
+{
+    {
+        QString whyNot;
+        if (!Open(whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    }
+    Plenk.emplace();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    ExtReg_WriteString(u"ChildWindows\\VEZO"_s, QString(), u"PlenkMapSheetName"_s, u"Blattschnitt"_s);
+    TMessageDialogRecorder messages;
+    bool seen = false;
+    Driver.OnWindow<TDlgVEZOPlenkSearchBlatt>([&](TDlgVEZOPlenkSearchBlatt& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), u"Search sheet..."_s);
+        EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        EXPECT_TRUE(dialog.SizeBtnOpen());
+        EXPECT_TRUE(dialog.LB4->isVisible());
+        EXPECT_EQ(dialog.LB4->text(), u"Search not possible!"_s);
+        EXPECT_EQ(dialog.Btn_Size->text(), u"<<"_s);
+        Driver.Click(dialog.Btn_OK);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{u"The layer <Blattschnitt> could not be found. Please check, if the layer is an "
+                              "element of the map or control the search settings."_s});
+        EXPECT_EQ(messages.Captions(), QStringList{u"Error"_s});
+        // The outline layer, typed with a blank before it, and its field.
+        Type(dialog.ED_LayerName, u" auskünfte"_s);
+        Type(dialog.ED_BlattNrField, u"LOCREG.SHORTNAME"_s);
+        EXPECT_FALSE(dialog.SizeBtnOpen());
+        EXPECT_EQ(dialog.Btn_Size->text(), u">>"_s);
+        ASSERT_EQ(dialog.CB_Blattnummern->count(), 1);
+        EXPECT_EQ(dialog.CB_Blattnummern->itemText(0), u"A 1"_s);
+        Driver.Click(dialog.Btn_OK);
+        dialog.close();
+    });
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencySearchSheet);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"PlenkMapSheetName"_s, QString()),
+              u"auskünfte"_s);
+    const TGisExtent view = window->Viewer().VisibleExtent();
+    EXPECT_NEAR((view.XMin + view.XMax) / 2, East + 25, 0.5);
+    EXPECT_NEAR((view.YMin + view.YMax) / 2, North + 30, 0.5);
+    // The 20 m square fills about 70 % of the view's shorter side.
+    EXPECT_NEAR(std::min(view.XMax - view.XMin, view.YMax - view.YMin), 20 / 0.7, 1);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The location search over the wells: "12'3" typed as the sheet finds its well, its quote doubled
+// in the condition; "Blatt 7" finds three, and the first is shown at 1:5000.
+TEST_P(GisAgencyWindows, TheLocationSearchFindsTheQuotedSheetAndTellsOfThreeHits)
+{
+    {
+        QString whyNot;
+        if (!Open(whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    }
+    Plenk.emplace();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TMessageDialogRecorder messages;
+    bool seen = false;
+    Driver.OnWindow<TDlgVEZOPlenkSearchBRG>([&](TDlgVEZOPlenkSearchBRG& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), u"Search location..."_s);
+        // The stored layer is none of the map's: red until a layer of the map is chosen.
+        EXPECT_EQ(dialog.Cbx_Layers->currentText(), u"Bohrungen nach Endteufe"_s);
+        EXPECT_FALSE(dialog.PanelOptions->isVisible());
+        Q_EMIT dialog.LB_Options->linkActivated(u"options"_s);
+        Driver.Settle();
+        ASSERT_TRUE(dialog.PanelOptions->isVisible());
+        dialog.Cbx_Layers->setCurrentText(u"Messstellen"_s);
+        Type(dialog.EDIT_ARFACHK5Fld, u"LOCREG.LONGNAME"_s);
+        Type(dialog.EDIT_ARNUMK5Fld, u"LOCREG.SHORTNAME"_s);
+        Type(dialog.EDIT_ARFACHK5, u"12'3"_s);
+        QTest::keyClick(dialog.EDIT_ARFACHK5, Qt::Key_Return);
+        Driver.Settle();
+        EXPECT_EQ(messages.Texts(), QStringList());
+        EXPECT_EQ(SelectedWells(*window), QStringList{u"12'3"_s});
+        EXPECT_EQ(window->Map()->MapSearchQuery()->SearchCondition(), u"LOCREG.LONGNAME = '12''3'"_s);
+        EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 1);
+
+        Type(dialog.EDIT_ARFACHK5, u"Blatt 7"_s);
+        QTest::keyClick(dialog.EDIT_ARFACHK5, Qt::Key_Return);
+        Driver.Settle();
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{u"3 boreholes were found. The first search result will positioned."_s});
+        EXPECT_EQ(SelectedWells(*window), QStringList{u"Blatt 7"_s});
+        EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 1);
+
+        // With a running number the condition takes both.
+        messages.Requests.clear();
+        Type(dialog.EDIT_ARNUMK5, u"W 9"_s);
+        QTest::keyClick(dialog.EDIT_ARNUMK5, Qt::Key_Return);
+        Driver.Settle();
+        EXPECT_EQ(window->Map()->MapSearchQuery()->SearchCondition(),
+                  u"LOCREG.LONGNAME = 'Blatt 7' AND LOCREG.SHORTNAME = 'W 9'"_s);
+        EXPECT_EQ(messages.Texts(), QStringList{u"No borehole could be found"_s});
+        dialog.close();
+    });
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencySearchLocation);
+    ASSERT_TRUE(seen);
+    // The settings typed are the user's.
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"PlenkBrgLayerName"_s, QString()),
+              u"Messstellen"_s);
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"PlenkBrgFieldARFACHK5"_s, QString()),
+              u"LOCREG.LONGNAME"_s);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// "Boreholes": a layer the map lacks is named; the wells' layer is built anew and shown whole.
+TEST_P(GisAgencyWindows, BoreholesRebuildsTheirLayerAndShowItsExtent)
+{
+    {
+        QString whyNot;
+        if (!Open(whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    }
+    Plenk.emplace();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TMessageDialogRecorder messages;
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencyBoreholes);
+    EXPECT_EQ(messages.Texts(), QStringList{u"The Layer Bohrungen nach Endteufe could not be found in the map."_s});
+    EXPECT_EQ(messages.Captions(), QStringList{u"Note"_s});
+
+    messages.Requests.clear();
+    ExtReg_WriteString(u"ChildWindows\\VEZO"_s, QString(), u"PlenkBrgQueryName"_s, u"Messstellen"_s);
+    window->Viewer().SetScaleNumber(500);
+    auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window->Map()->GetBorlexLayer(u"Messstellen"_s));
+    ASSERT_NE(layer, nullptr);
+    const TW_GisLayer* before = layer->TatukLayer();
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencyBoreholes);
+    EXPECT_EQ(messages.Texts(), QStringList());
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_NE(layer->TatukLayer(), before) << "the layer was built anew";
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
+    // The view shows the six wells, from (0, 0) to (400, 100).
+    const TGisExtent view = window->Viewer().VisibleExtent();
+    EXPECT_LE(view.XMin, East + 0.01);
+    EXPECT_GE(view.XMax, East + 399.99);
+    EXPECT_LE(view.YMin, North + 0.01);
+    EXPECT_GE(view.YMax, North + 99.99);
+    EXPECT_LT(view.XMax - view.XMin, 800);
+    Driver.ExpectAllWindowsSeen();
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(GisAgencyWindows);
