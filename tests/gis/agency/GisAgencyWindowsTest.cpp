@@ -21,6 +21,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "gis/kernel/TW_GisLayerVector.h"
 #include "gis/kernel/TW_GisShape.h"
 #include "gis/kernel/TW_GisViewer.h"
@@ -348,7 +349,8 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
     EXPECT_EQ(dialog->windowTitle(), u"Highest groundwater level calulation"_s);
     EXPECT_EQ(dialog->CB_VectorLayers->currentText(), u"Auskünfte"_s);
-    EXPECT_EQ(dialog->LabCenter->text(), u"Center: 500025.00/5800030.00"_s);
+    EXPECT_EQ(dialog->LabCenter->text(),
+              u"Center: "_s + Ext_FloatToStrFixed(East + 25, 2) + u'/' + Ext_FloatToStrFixed(North + 30, 2));
     TBorlexCxTreeList& grid = *dialog->FValueGrid;
     EXPECT_EQ(grid.headerItem()->text(0), u"Measurement points"_s);
     ASSERT_EQ(grid.topLevelItemCount(), 2);
@@ -385,9 +387,9 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     Driver.Click(dialog->Btn_Calculate);
     EXPECT_EQ(messages.Texts(), QStringList());
     // python3: the foot of (25, 30) on the line lies at x = 25, z = 10 + 0.25 * 10.
-    EXPECT_EQ(dialog->PanResult->text(), u"12.50"_s);
+    EXPECT_EQ(dialog->PanResult->text(), Ext_FloatToStrFixed(12.5, 2));
     EXPECT_EQ(grid.topLevelItem(0)->text(3), u"17.05.2024"_s);
-    EXPECT_EQ(grid.topLevelItem(1)->text(4), u"20.00"_s);
+    EXPECT_EQ(grid.topLevelItem(1)->text(4), Ext_FloatToStrFixed(20, 2));
     EXPECT_EQ(dialog->LabResult->text(), u"Calculated highest GWL zwischen 01.05.2024 und 31.05.2024:"_s);
     EXPECT_TRUE(dialog->LabExtrapoliert->text().isEmpty());
     ASSERT_TRUE(dialog->Btn_OK->isEnabled());
@@ -400,6 +402,36 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
                  u" WHERE LOCID = 3"_s);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0], u"12.5|01.05.2024 - 31.05.2024|4711/4712"_s);
+
+    // Shown again, the mean of the yearly maxima without the excluded year 2023: W 2 keeps 20
+    // of its maxima 25 (2023) and 20 (2024).
+    dialog = OpenGroundwaterWindow(*window);
+    ASSERT_NE(dialog, nullptr);
+    Driver.Activate(dialog->CmB_Modus);
+    dialog->CmB_Modus->setFocus();
+    QTest::keyClick(dialog->CmB_Modus, Qt::Key_Down);
+    QTest::keyClick(dialog->CmB_Modus, Qt::Key_Down);
+    Driver.Settle();
+    ASSERT_EQ(dialog->CmB_Modus->currentIndex(), 2);
+    EXPECT_EQ(dialog->windowTitle(), u"Berechnung zeMHGW"_s);
+    EXPECT_FALSE(dialog->MEdDate->isVisible());
+    ASSERT_TRUE(dialog->Btn_ExcludeIntervals->isVisible());
+    EXPECT_EQ(grid.topLevelItem(1)->text(2), Ext_FloatToStrFixed(22.5, 2));
+    bool intervals = false;
+    Driver.OnWindow<TFrmExcludeDays>([&](TFrmExcludeDays& form) {
+        intervals = true;
+        TypeDate(form.EdStart[0], u"01.01.2023"_s);
+        TypeDate(form.EdEnde[0], u"31.12.2023"_s);
+        Driver.Click(form.BtOK);
+    });
+    Driver.Click(dialog->Btn_ExcludeIntervals);
+    EXPECT_TRUE(intervals);
+    EXPECT_EQ(grid.topLevelItem(1)->text(2), Ext_FloatToStrFixed(20, 2));
+    ClickCheckBox(grid, 0);
+    ClickCheckBox(grid, 1);
+    Driver.Click(dialog->Btn_Calculate);
+    EXPECT_EQ(dialog->PanResult->text(), Ext_FloatToStrFixed(12.5, 2));
+    EXPECT_EQ(dialog->Tool().Replacements(), (QStringList{u"ZEMHGW=12.5"_s, u"ZEMHGW_MST=4711/4712"_s}));
     Driver.ExpectAllWindowsSeen();
 }
 

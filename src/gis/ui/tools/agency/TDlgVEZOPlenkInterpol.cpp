@@ -5,6 +5,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "gis/map/TW_VEZO_Map.h"
 #include "gis/ui/tools/agency/TFrmExcludeDays.h"
 #include "gui/BorlexImages.h"
@@ -268,9 +269,8 @@ void TDlgVEZOPlenkInterpol::MapSelectionChanged()
     if (FTool.PolygonInvID().isEmpty())
         LabCenter->clear();
     else
-        LabCenter->setText(LocalizedString(TextCenter) + u": "_s +
-                           QString::number(FTool.Centroid().X, 'f', 2) + u'/' +
-                           QString::number(FTool.Centroid().Y, 'f', 2));
+        LabCenter->setText(LocalizedString(TextCenter) + u": "_s + Ext_FloatToStrFixed(FTool.Centroid().X, 2) +
+                           u'/' + Ext_FloatToStrFixed(FTool.Centroid().Y, 2));
     ShowRows();
 }
 
@@ -309,7 +309,7 @@ void TDlgVEZOPlenkInterpol::ShowResult()
         FValueGrid->topLevelItem(i)->setText(4, FTool.Rows()[i].PeriodValue);
         FValueGrid->topLevelItem(i)->setText(2, FTool.Rows()[i].Value);
     }
-    PanResult->setText(FTool.Result() ? QString::number(*FTool.Result(), 'f', 2) : QString());
+    PanResult->setText(FTool.Result() ? Ext_FloatToStrFixed(*FTool.Result(), 2) : QString());
     LabExtrapoliert->setText(FTool.Extrapolated() ? LocalizedString(TextExtrapolated) : QString());
     LabResult->setText(FTool.ResultLabel());
     LabResult->setStyleSheet(FTool.ResultFailed() ? u"color: red"_s : QString());
