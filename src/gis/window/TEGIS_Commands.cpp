@@ -52,8 +52,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         // The agency menu's entries, one row each, in the menu's order.
         {CmdAgencySearchSheet, QString(), 12218, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencySearchAddress, QString(), 11738, C::NotBuilt, false, false, false, false, false, false, true},
-        {CmdAgencySearchMeasuringPoint, QString(), 12219, C::NotBuilt, false, false, false, false, false, false,
-         true},
+        {CmdAgencySearchMeasuringPoint, QString(), 12219, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencySearchLocation, QString(), 12220, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyBoreholes, QString(), 3802, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyGroundwater, QString(), 3760, C::HasMap, false, false, false, false, false, false, true},

@@ -33,6 +33,7 @@
 #include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchMNR.h"
 #include "gis/ui/tools/agency/TFrmExcludeDays.h"
 #include "gis/query/TW_VEZO_MapSearchQuery.h"
 #include "foundation/config/TW_Registry.h"
@@ -83,7 +84,7 @@ class GisAgencyWindows : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
     // Wells W 1 (0, 0) and W 2 (100, 0) with their levels, the plot A 1 with a square outline
-    // about (25, 30), wells W 3 to W 5 on the sheet "Blatt 7" and W 6 on "12'3" (their long names)
+    // about (25, 30), wells 120, 1234 and 130 on the sheet "Blatt 7" and W 6 on "12'3" (their long names)
     // and the map "Agency map" of the wells and the outlines, stored in the project.
     bool Open(QString& whyNot)
     {
@@ -111,7 +112,7 @@ protected:
             double X;
             double Y;
         } objects[] = {{u"W 1", u"Brunnen Nord", 0, 0},  {u"W 2", u"Brunnen Süd", 100, 0}, {u"A 1", u"Auskunft", 25, 30},
-                       {u"W 3", u"Blatt 7", 300, 0},      {u"W 4", u"Blatt 7", 300, 50},     {u"W 5", u"Blatt 7", 300, 100},
+                       {u"120", u"Blatt 7", 300, 0},      {u"1234", u"Blatt 7", 300, 50},    {u"130", u"Blatt 7", 300, 100},
                        {u"W 6", u"12'3", 400, 0}};
         int32_t number = 1;
         for (const auto& object : objects) {
@@ -162,7 +163,7 @@ protected:
         for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
             single->ResultFields()->AddResultField(field);
         TWClass_WQOr* where = single->Where()->AddOr();
-        where->AddAnd(u"LOCREG.SHORTNAME"_s, u"LIKE 'W%'"_s, true);
+        where->AddAnd(u"LOCREG.SHORTNAME"_s, u"<> 'A 1'"_s, true);
 
         auto* plots = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         plots->SetDisplayName(u"Auskünfte"_s);
@@ -544,6 +545,62 @@ TEST_P(GisAgencyWindows, TheLocationSearchFindsTheQuotedSheetAndTellsOfThreeHits
               u"Messstellen"_s);
     EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"PlenkBrgFieldARFACHK5"_s, QString()),
               u"LOCREG.LONGNAME"_s);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// The measuring-point search over the wells' short names: "12" proposes 120 and 1234, "12a"
+// nothing; 1234 chosen is centred at 1:5000.
+TEST_P(GisAgencyWindows, TheMeasuringPointSearchProposesTheNumbersBeginningWithTheDigits)
+{
+    {
+        QString whyNot;
+        if (!Open(whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    }
+    Plenk.emplace();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    TMessageDialogRecorder messages;
+    bool seen = false;
+    Driver.OnWindow<TDlgVEZOPlenkSearchMNR>([&](TDlgVEZOPlenkSearchMNR& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.windowTitle(), u"Search measurement point..."_s);
+        // No layer has the default field.
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{u"None of the Borlex layers contains information on the measurement point number. "
+                              "Please add an appropriate layer to be able to search for measurement points."_s});
+        EXPECT_FALSE(dialog.CB_MNR->isEnabled());
+        Q_EMIT dialog.LB_Options->linkActivated(u"options"_s);
+        Driver.Settle();
+        Type(dialog.EDIT_MNRFieldname, u"LOCREG.SHORTNAME"_s);
+        EXPECT_TRUE(dialog.CB_MNR->isEnabled());
+        Type(dialog.EDIT_MNR, u"12"_s);
+        QStringList proposals;
+        for (int i = 0; i < dialog.CB_MNR->count(); ++i)
+            proposals.append(dialog.CB_MNR->itemText(i));
+        EXPECT_EQ(proposals, (QStringList{u"120"_s, u"1234"_s}));
+        dialog.CB_MNR->hidePopup();
+        QTest::keyClick(dialog.EDIT_MNR, Qt::Key_A);
+        Driver.Settle();
+        EXPECT_EQ(dialog.CB_MNR->count(), 0);
+        messages.Requests.clear();
+        QTest::keyClick(dialog.EDIT_MNR, Qt::Key_Return);
+        Driver.Settle();
+        EXPECT_EQ(messages.Texts(), QStringList{u"This is not a valid integer!"_s});
+        QTest::keyClick(dialog.EDIT_MNR, Qt::Key_Backspace);
+        QTest::keyClicks(dialog.EDIT_MNR, u"34"_s);
+        QTest::keyClick(dialog.EDIT_MNR, Qt::Key_Return);
+        Driver.Settle();
+        dialog.close();
+    });
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencySearchMeasuringPoint);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"INVNUMBERField"_s, QString()),
+              u"LOCREG.SHORTNAME"_s);
+    EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 1);
+    const TGisExtent view = window->Viewer().VisibleExtent();
+    EXPECT_NEAR((view.XMin + view.XMax) / 2, East + 300, 0.5);
+    EXPECT_NEAR((view.YMin + view.YMax) / 2, North + 50, 0.5);
     Driver.ExpectAllWindowsSeen();
 }
 

@@ -62,6 +62,7 @@
 #include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchMNR.h"
 #include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
@@ -129,6 +130,8 @@ constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextCloseDigitizingFirst = 11750;
 constexpr uint16_t TextStorePositionQuestion = 11751;
 constexpr uint16_t TextPlenkSuffix = 11264;
+// "The map does not contain a Borlex layer. A search for measurement points is not possible."
+constexpr uint16_t TextNoQueryLayer = 5046;
 constexpr uint16_t TextAddLayerNeedsMap = 11822;
 // The object commands a click of the object-data method runs on a cross-section layer's
 // documents and that shows the selection in the object details.
@@ -1905,6 +1908,20 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
     }
     case TEGIS_Commands::CmdAgencySearchSheet: {
         TDlgVEZOPlenkSearchBlatt dialog(this);
+        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
+        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
+        dialog.exec();
+        break;
+    }
+    case TEGIS_Commands::CmdAgencySearchMeasuringPoint: {
+        bool queryLayer = false;
+        for (const TWClass_VEZO_LayerElementarVector* layer : FBorlexMap->VEZO_Layers()->VectorLayers())
+            queryLayer = queryLayer || layer->LayerType() == lt_BorlexQuery;
+        if (!queryLayer) {
+            MessageBoxRes(TextNoQueryLayer, TextInformation, mtInformation);
+            break;
+        }
+        TDlgVEZOPlenkSearchMNR dialog(this);
         QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
         dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
         dialog.exec();
