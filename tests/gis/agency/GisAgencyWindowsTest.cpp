@@ -14,6 +14,7 @@
 #include "NetworkPlenkScope.h"
 #include "TBorlexWindowDriver.h"
 #include "TGraphicsWindowSteps.h"
+#include "TextTestPrinters.h"
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -84,7 +85,8 @@ class GisAgencyWindows : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
     // Wells W 1 (0, 0) and W 2 (100, 0) with their levels, the plot A 1 with a square outline
-    // about (25, 30), wells 120, 1234 and 130 on the sheet "Blatt 7" and W 6 on "12'3" (their long names)
+    // about (25, 30), wells W 3 to W 5 on the sheet "Blatt 7", W 6 on "12'3" and W 7 to W 9 named
+    // 120, 1234 and 130 (their long names)
     // and the map "Agency map" of the wells and the outlines, stored in the project.
     bool Open(QString& whyNot)
     {
@@ -112,7 +114,8 @@ protected:
             double X;
             double Y;
         } objects[] = {{u"W 1", u"Brunnen Nord", 0, 0},  {u"W 2", u"Brunnen Süd", 100, 0}, {u"A 1", u"Auskunft", 25, 30},
-                       {u"120", u"Blatt 7", 300, 0},      {u"1234", u"Blatt 7", 300, 50},    {u"130", u"Blatt 7", 300, 100},
+                       {u"W 3", u"Blatt 7", 300, 0},      {u"W 4", u"Blatt 7", 300, 50},     {u"W 5", u"Blatt 7", 300, 100},
+                       {u"W 7", u"120", 200, 0},          {u"W 8", u"1234", 200, 50},        {u"W 9", u"130", 200, 100},
                        {u"W 6", u"12'3", 400, 0}};
         int32_t number = 1;
         for (const auto& object : objects) {
@@ -131,12 +134,12 @@ protected:
                             "INVNAME VARCHAR(40))"_s);
         physical.ExecuteSQL(u"CREATE TABLE BORLEX_MES_WSTTAB01 (INVID VARCHAR(20), SMPDATE DATE, "
                             "WASSPNHN DOUBLE PRECISION)"_s);
-        for (const auto& [id, hyas] : {std::pair{u"GIS0010001"_s, 4711}, {u"GIS0010002"_s, 4712}})
+        for (const auto& [id, hyas] : {std::pair{u"GIS0010001BOH000"_s, 4711}, {u"GIS0010002BOH000"_s, 4712}})
             physical.ExecuteSQL(u"INSERT INTO BORLEX_LOC_S3ASBFI (INVID, INVHYAS) VALUES ('%1', %2)"_s.arg(id).arg(hyas));
-        for (const auto& [id, date, level] : {std::tuple{u"GIS0010001"_s, u"2024-03-01"_s, u"9.5"_s},
-                                              {u"GIS0010001"_s, u"2024-05-17"_s, u"10"_s},
-                                              {u"GIS0010002"_s, u"2024-05-16"_s, u"20"_s},
-                                              {u"GIS0010002"_s, u"2023-05-16"_s, u"25"_s}})
+        for (const auto& [id, date, level] : {std::tuple{u"GIS0010001BOH000"_s, u"2024-03-01"_s, u"9.5"_s},
+                                              {u"GIS0010001BOH000"_s, u"2024-05-17"_s, u"10"_s},
+                                              {u"GIS0010002BOH000"_s, u"2024-05-16"_s, u"20"_s},
+                                              {u"GIS0010002BOH000"_s, u"2023-05-16"_s, u"25"_s}})
             physical.ExecuteSQL(u"INSERT INTO BORLEX_MES_WSTTAB01 (INVID, SMPDATE, WASSPNHN) VALUES ('%1', '%2', %3)"_s
                                     .arg(id, date, level));
         StoreMap();
@@ -163,7 +166,8 @@ protected:
         for (const QString& field : {u"LOCREG.SHORTNAME"_s, u"LOCREG.LONGNAME"_s, u"LOCREG.EPSG"_s})
             single->ResultFields()->AddResultField(field);
         TWClass_WQOr* where = single->Where()->AddOr();
-        where->AddAnd(u"LOCREG.SHORTNAME"_s, u"<> 'A 1'"_s, true);
+        where->AddAnd(u"LOCREG.LOCTYPE"_s, u"='BOREHOLE'"_s, true);
+        where->AddAnd(u"LOCREG.LONGNAME"_s, u"<>'Auskunft'"_s, true);
 
         auto* plots = map->VEZO_Layers()->AddClassToCollection<TWClass_VEZO_LayerQuery>();
         plots->SetDisplayName(u"Auskünfte"_s);
@@ -224,16 +228,30 @@ protected:
         return window;
     }
 
-    // The shapes of the layer whose field holds the values selected, then the map tells of it.
-    static void Select(TMethVEzoWindow& window, const QString& layerName, const QString& field,
+    // The layer's field whose name ends with the name (the outlines' fields carry their table's
+    // prefix); empty when it has none.
+    static QString FieldOf(TMethVEzoWindow& window, const QString& layerName, const QString& name)
+    {
+        auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window.Map()->GetBorlexLayer(layerName));
+        if (!layer)
+            return QString();
+        for (const QString& field : layer->GetFieldNameList())
+            if (field.compare(name, Qt::CaseInsensitive) == 0 || field.endsWith(u'.' + name, Qt::CaseInsensitive))
+                return field;
+        return QString();
+    }
+    // The shapes of the layer whose field (by the end of its name) holds the values selected,
+    // then the map tells of it.
+    static void Select(TMethVEzoWindow& window, const QString& layerName, const QString& name,
                        const QStringList& values)
     {
         auto* layer = dynamic_cast<TWClass_VEZO_LayerQuery*>(window.Map()->GetBorlexLayer(layerName));
         ASSERT_NE(layer, nullptr) << layerName.toStdString();
         TW_GisLayerVector* shapes = layer->TatukVectorLayer();
-        ASSERT_NE(shapes, nullptr);
+        ASSERT_NE(shapes, nullptr) << layer->ErrorText().toStdString();
+        const QString field = FieldOf(window, layerName, name);
         const qsizetype column = shapes->FindField(field);
-        ASSERT_GE(column, 0) << field.toStdString();
+        ASSERT_GE(column, 0) << name.toStdString() << " of " << layer->GetFieldNameList().join(u", "_s).toStdString();
         for (const QString& value : values) {
             bool found = false;
             for (qsizetype i = 0; i < shapes->ShapeCount(); ++i)
@@ -242,7 +260,10 @@ protected:
                     found = true;
                     break;
                 }
-            EXPECT_TRUE(found) << value.toStdString();
+            QStringList present;
+            for (qsizetype i = 0; i < shapes->ShapeCount(); ++i)
+                present.append(shapes->ValueText(*shapes->Shape(i), column));
+            EXPECT_TRUE(found) << value.toStdString() << " among " << present.join(u", "_s).toStdString();
         }
         window.Map()->FireMapSelectionChanged();
     }
@@ -291,7 +312,13 @@ protected:
         Driver.Activate(edit);
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        // Letters beyond ASCII arrive as the text of their key.
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(edit, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), {});
+        }
         Driver.Settle();
     }
 
@@ -307,6 +334,20 @@ protected:
         Driver.Settle();
     }
 
+    // The messages shown, their lines joined by blanks.
+    static QStringList Said(const TMessageDialogRecorder& messages)
+    {
+        QStringList texts;
+        for (const QString& text : messages.Texts())
+            texts.append(text.simplified());
+        return texts;
+    }
+    // The window's focus lies in the control (or in its own editor).
+    static bool HasFocus(const QWidget& window, const QWidget* control)
+    {
+        const QWidget* focus = window.focusWidget();
+        return focus && (focus == control || control->isAncestorOf(focus) || focus->focusProxy() == control);
+    }
     // Typed from the day on, dots and all, then left by Tab.
     void TypeDate(TBorlexDateEdit* edit, const QString& text)
     {
@@ -343,8 +384,8 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     Plenk.emplace();
     TMethVEzoWindow* window = OpenMapFromTree();
     ASSERT_NE(window, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Select(*window, u"Messstellen"_s, u"LOCREG.SHORTNAME"_s, {u"W 1"_s, u"W 2"_s}));
-    ASSERT_NO_FATAL_FAILURE(Select(*window, u"Auskünfte"_s, u"LOCREG.SHORTNAME"_s, {u"A 1"_s}));
+    ASSERT_NO_FATAL_FAILURE(Select(*window, u"Messstellen"_s, u"LONGNAME"_s, {u"Brunnen Nord"_s, u"Brunnen Süd"_s}));
+    ASSERT_NO_FATAL_FAILURE(Select(*window, u"Auskünfte"_s, u"LONGNAME"_s, {u"Auskunft"_s}));
     TDlgVEZOPlenkInterpol* dialog = OpenGroundwaterWindow(*window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
@@ -363,9 +404,17 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     EXPECT_FALSE(dialog->Btn_OK->isEnabled());
 
     TMessageDialogRecorder messages;
-    // No row checked: the message asks for one to three.
+    // Without a start the start is asked for.
     Driver.Click(dialog->Btn_Calculate);
-    EXPECT_EQ(messages.Texts(), QStringList{u"Wählen Sie eine bis drei Messstellen für die Berechnung aus!"_s});
+    EXPECT_EQ(Said(messages), QStringList{u"Das Startdatum darf nicht leer sein!"_s});
+    EXPECT_EQ(messages.Captions(), QStringList{u"Borlex-View: Warnung"_s});
+    EXPECT_TRUE(HasFocus(*dialog, dialog->MEdDate));
+    // No row checked: the message asks for one to three.
+    TypeDate(dialog->MEdDate, u"17.05.2024"_s);
+    TypeDate(dialog->MEdToDate, u"31.05.2024"_s);
+    messages.Requests.clear();
+    Driver.Click(dialog->Btn_Calculate);
+    EXPECT_EQ(Said(messages), QStringList{u"Wählen Sie eine bis drei Messstellen für die Berechnung aus!"_s});
     EXPECT_EQ(messages.Captions(), QStringList{u"GW-Berechnungen"_s});
     ClickCheckBox(grid, 0);
     ClickCheckBox(grid, 1);
@@ -373,20 +422,19 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     EXPECT_TRUE(dialog->Tool().Rows()[1].Checked);
 
     // The end before the start warns and takes the focus to the end.
-    TypeDate(dialog->MEdDate, u"17.05.2024"_s);
     TypeDate(dialog->MEdToDate, u"01.05.2024"_s);
     messages.Requests.clear();
     Driver.Click(dialog->Btn_Calculate);
-    EXPECT_EQ(messages.Texts(), QStringList{u"Das Enddatum darf nicht kleiner sein als das Startdatum!"_s});
+    EXPECT_EQ(Said(messages), QStringList{u"Das Enddatum darf nicht kleiner sein als das Startdatum!"_s});
     EXPECT_EQ(messages.Captions(), QStringList{u"Borlex-View: Warnung"_s});
-    EXPECT_EQ(QApplication::focusWidget(), dialog->MEdToDate);
+    EXPECT_TRUE(HasFocus(*dialog, dialog->MEdToDate));
     EXPECT_TRUE(dialog->PanResult->text().isEmpty());
 
     TypeDate(dialog->MEdDate, u"01.05.2024"_s);
     TypeDate(dialog->MEdToDate, u"31.05.2024"_s);
     messages.Requests.clear();
     Driver.Click(dialog->Btn_Calculate);
-    EXPECT_EQ(messages.Texts(), QStringList());
+    EXPECT_EQ(Said(messages), QStringList());
     // python3: the foot of (25, 30) on the line lies at x = 25, z = 10 + 0.25 * 10.
     EXPECT_EQ(dialog->PanResult->text(), Ext_FloatToStrFixed(12.5, 2));
     EXPECT_EQ(grid.topLevelItem(0)->text(3), u"17.05.2024"_s);
@@ -400,8 +448,8 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     TPJO_Database& physical = *Database->WDODatabase();
     const QStringList stored =
         ReadRows(u"SELECT HGW, HGW_ZEIT, HGW_MST FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
-                 u" WHERE LOCID = 3"_s);
-    ASSERT_EQ(stored.size(), 1);
+                 u" WHERE PRJ_ID = 'GIS001' AND LOCID = 3 AND HGW IS NOT NULL"_s);
+    ASSERT_EQ(stored.size(), 1) << stored.join(u" / "_s).toStdString();
     EXPECT_EQ(stored[0], u"12.5|01.05.2024 - 31.05.2024|4711/4712"_s);
 
     // Shown again, the mean of the yearly maxima without the excluded year 2023: W 2 keeps 20
@@ -437,7 +485,8 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
 }
 
 // A sheet layer the map does not hold opens the search expanded with its warning, and OK names
-// the layer; the outline layer's sheet "A 1" chosen fills about 70 % of the view.
+// the layer; the outline layer's sheet "Auskunft" (A 1's long name) chosen fills about 70 % of
+// the view.
 TEST_P(GisAgencyWindows, TheSheetSearchNamesAMissingLayerAndShowsTheChosenSheet)
 {
     {
@@ -460,17 +509,17 @@ TEST_P(GisAgencyWindows, TheSheetSearchNamesAMissingLayerAndShowsTheChosenSheet)
         EXPECT_EQ(dialog.LB4->text(), u"Search not possible!"_s);
         EXPECT_EQ(dialog.Btn_Size->text(), u"<<"_s);
         Driver.Click(dialog.Btn_OK);
-        EXPECT_EQ(messages.Texts(),
+        EXPECT_EQ(Said(messages),
                   QStringList{u"The layer <Blattschnitt> could not be found. Please check, if the layer is an "
                               "element of the map or control the search settings."_s});
         EXPECT_EQ(messages.Captions(), QStringList{u"Error"_s});
         // The outline layer, typed with a blank before it, and its field.
         Type(dialog.ED_LayerName, u" auskünfte"_s);
-        Type(dialog.ED_BlattNrField, u"LOCREG.SHORTNAME"_s);
+        Type(dialog.ED_BlattNrField, FieldOf(*window, u"Auskünfte"_s, u"LONGNAME"_s));
         EXPECT_FALSE(dialog.SizeBtnOpen());
         EXPECT_EQ(dialog.Btn_Size->text(), u">>"_s);
         ASSERT_EQ(dialog.CB_Blattnummern->count(), 1);
-        EXPECT_EQ(dialog.CB_Blattnummern->itemText(0), u"A 1"_s);
+        EXPECT_EQ(dialog.CB_Blattnummern->itemText(0), u"Auskunft"_s);
         Driver.Click(dialog.Btn_OK);
         dialog.close();
     });
@@ -511,11 +560,11 @@ TEST_P(GisAgencyWindows, TheLocationSearchFindsTheQuotedSheetAndTellsOfThreeHits
         ASSERT_TRUE(dialog.PanelOptions->isVisible());
         dialog.Cbx_Layers->setCurrentText(u"Messstellen"_s);
         Type(dialog.EDIT_ARFACHK5Fld, u"LOCREG.LONGNAME"_s);
-        Type(dialog.EDIT_ARNUMK5Fld, u"LOCREG.SHORTNAME"_s);
+        Type(dialog.EDIT_ARNUMK5Fld, u"LOCREG.EPSG"_s);
         Type(dialog.EDIT_ARFACHK5, u"12'3"_s);
         QTest::keyClick(dialog.EDIT_ARFACHK5, Qt::Key_Return);
         Driver.Settle();
-        EXPECT_EQ(messages.Texts(), QStringList());
+        EXPECT_EQ(Said(messages), QStringList());
         EXPECT_EQ(SelectedWells(*window), QStringList{u"12'3"_s});
         EXPECT_EQ(window->Map()->MapSearchQuery()->SearchCondition(), u"LOCREG.LONGNAME = '12''3'"_s);
         EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 1);
@@ -523,19 +572,19 @@ TEST_P(GisAgencyWindows, TheLocationSearchFindsTheQuotedSheetAndTellsOfThreeHits
         Type(dialog.EDIT_ARFACHK5, u"Blatt 7"_s);
         QTest::keyClick(dialog.EDIT_ARFACHK5, Qt::Key_Return);
         Driver.Settle();
-        EXPECT_EQ(messages.Texts(),
+        EXPECT_EQ(Said(messages),
                   QStringList{u"3 boreholes were found. The first search result will positioned."_s});
         EXPECT_EQ(SelectedWells(*window), QStringList{u"Blatt 7"_s});
         EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 1);
 
         // With a running number the condition takes both.
         messages.Requests.clear();
-        Type(dialog.EDIT_ARNUMK5, u"W 9"_s);
+        Type(dialog.EDIT_ARNUMK5, u"4326"_s);
         QTest::keyClick(dialog.EDIT_ARNUMK5, Qt::Key_Return);
         Driver.Settle();
         EXPECT_EQ(window->Map()->MapSearchQuery()->SearchCondition(),
-                  u"LOCREG.LONGNAME = 'Blatt 7' AND LOCREG.SHORTNAME = 'W 9'"_s);
-        EXPECT_EQ(messages.Texts(), QStringList{u"No borehole could be found"_s});
+                  u"LOCREG.LONGNAME = 'Blatt 7' AND LOCREG.EPSG = '4326'"_s);
+        EXPECT_EQ(Said(messages), QStringList{u"No borehole could be found"_s});
         dialog.close();
     });
     ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencySearchLocation);
@@ -548,8 +597,9 @@ TEST_P(GisAgencyWindows, TheLocationSearchFindsTheQuotedSheetAndTellsOfThreeHits
     Driver.ExpectAllWindowsSeen();
 }
 
-// The measuring-point search over the wells' short names: "12" proposes 120 and 1234, "12a"
-// nothing; 1234 chosen is centred at 1:5000.
+// The measuring-point search over the wells' long names: "12" proposes every value beginning with
+// it (120, 1234 and "12'3", sorted), "12a" nothing and is refused as no integer; 1234 chosen is
+// centred at 1:5000.
 TEST_P(GisAgencyWindows, TheMeasuringPointSearchProposesTheNumbersBeginningWithTheDigits)
 {
     {
@@ -566,19 +616,19 @@ TEST_P(GisAgencyWindows, TheMeasuringPointSearchProposesTheNumbersBeginningWithT
         seen = true;
         EXPECT_EQ(dialog.windowTitle(), u"Search measurement point..."_s);
         // No layer has the default field.
-        EXPECT_EQ(messages.Texts(),
+        EXPECT_EQ(Said(messages),
                   QStringList{u"None of the Borlex layers contains information on the measurement point number. "
                               "Please add an appropriate layer to be able to search for measurement points."_s});
         EXPECT_FALSE(dialog.CB_MNR->isEnabled());
         Q_EMIT dialog.LB_Options->linkActivated(u"options"_s);
         Driver.Settle();
-        Type(dialog.EDIT_MNRFieldname, u"LOCREG.SHORTNAME"_s);
+        Type(dialog.EDIT_MNRFieldname, u"LOCREG.LONGNAME"_s);
         EXPECT_TRUE(dialog.CB_MNR->isEnabled());
         Type(dialog.EDIT_MNR, u"12"_s);
         QStringList proposals;
         for (int i = 0; i < dialog.CB_MNR->count(); ++i)
             proposals.append(dialog.CB_MNR->itemText(i));
-        EXPECT_EQ(proposals, (QStringList{u"120"_s, u"1234"_s}));
+        EXPECT_EQ(proposals, (QStringList{u"12'3"_s, u"120"_s, u"1234"_s}));
         dialog.CB_MNR->hidePopup();
         QTest::keyClick(dialog.EDIT_MNR, Qt::Key_A);
         Driver.Settle();
@@ -586,7 +636,7 @@ TEST_P(GisAgencyWindows, TheMeasuringPointSearchProposesTheNumbersBeginningWithT
         messages.Requests.clear();
         QTest::keyClick(dialog.EDIT_MNR, Qt::Key_Return);
         Driver.Settle();
-        EXPECT_EQ(messages.Texts(), QStringList{u"This is not a valid integer!"_s});
+        EXPECT_EQ(Said(messages), QStringList{u"This is not a valid integer!"_s});
         QTest::keyClick(dialog.EDIT_MNR, Qt::Key_Backspace);
         QTest::keyClicks(dialog.EDIT_MNR, u"34"_s);
         QTest::keyClick(dialog.EDIT_MNR, Qt::Key_Return);
@@ -596,10 +646,10 @@ TEST_P(GisAgencyWindows, TheMeasuringPointSearchProposesTheNumbersBeginningWithT
     ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencySearchMeasuringPoint);
     ASSERT_TRUE(seen);
     EXPECT_EQ(ExtReg_ReadString(u"ChildWindows\\VEZO"_s, QString(), u"INVNUMBERField"_s, QString()),
-              u"LOCREG.SHORTNAME"_s);
+              u"LOCREG.LONGNAME"_s);
     EXPECT_NEAR(window->Viewer().ScaleNumber(), 5000, 1);
     const TGisExtent view = window->Viewer().VisibleExtent();
-    EXPECT_NEAR((view.XMin + view.XMax) / 2, East + 300, 0.5);
+    EXPECT_NEAR((view.XMin + view.XMax) / 2, East + 200, 0.5);
     EXPECT_NEAR((view.YMin + view.YMax) / 2, North + 50, 0.5);
     Driver.ExpectAllWindowsSeen();
 }
@@ -617,7 +667,7 @@ TEST_P(GisAgencyWindows, BoreholesRebuildsTheirLayerAndShowItsExtent)
     ASSERT_NE(window, nullptr);
     TMessageDialogRecorder messages;
     ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencyBoreholes);
-    EXPECT_EQ(messages.Texts(), QStringList{u"The Layer Bohrungen nach Endteufe could not be found in the map."_s});
+    EXPECT_EQ(Said(messages), QStringList{u"The Layer Bohrungen nach Endteufe could not be found in the map."_s});
     EXPECT_EQ(messages.Captions(), QStringList{u"Note"_s});
 
     messages.Requests.clear();
@@ -627,11 +677,11 @@ TEST_P(GisAgencyWindows, BoreholesRebuildsTheirLayerAndShowItsExtent)
     ASSERT_NE(layer, nullptr);
     const TW_GisLayer* before = layer->TatukLayer();
     ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencyBoreholes);
-    EXPECT_EQ(messages.Texts(), QStringList());
+    EXPECT_EQ(Said(messages), QStringList());
     ASSERT_NE(layer->TatukVectorLayer(), nullptr);
     EXPECT_NE(layer->TatukLayer(), before) << "the layer was built anew";
-    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 6);
-    // The view shows the six wells, from (0, 0) to (400, 100).
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 9);
+    // The view shows the nine wells, from (0, 0) to (400, 100).
     const TGisExtent view = window->Viewer().VisibleExtent();
     EXPECT_LE(view.XMin, East + 0.01);
     EXPECT_GE(view.XMax, East + 399.99);
