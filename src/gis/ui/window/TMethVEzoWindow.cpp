@@ -2525,7 +2525,8 @@ void TMethVEzoWindow::HandleMapSelection()
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
     if (FPlenkInterpolDlg)
-        FPlenkInterpolDlg->MapSelectionChanged();
+        // A layer that cannot be used or a failed read is told; the map's selection stands.
+        ApplicationRunGuarded([this] { FPlenkInterpolDlg->MapSelectionChanged(); });
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     if (method != TWClass_VEZO_Map::methSelect && method != TWClass_VEZO_Map::methHotlink)
         return;
