@@ -481,6 +481,16 @@ TEST_P(GisAgencyWindows, TheLevelTypedForAPeriodIsWrittenIntoThePlot)
     Driver.Click(dialog->Btn_Calculate);
     EXPECT_EQ(dialog->PanResult->text(), Ext_FloatToStrFixed(12.5, 2));
     EXPECT_EQ(dialog->Tool().Replacements(), (QStringList{u"ZEMHGW=12.5"_s, u"ZEMHGW_MST=4711/4712"_s}));
+
+    // Two more wells selected in the map: four rows, all checked, are too many.
+    ASSERT_NO_FATAL_FAILURE(Select(*window, u"Messstellen"_s, u"LONGNAME"_s, {u"120"_s, u"1234"_s}));
+    ASSERT_EQ(grid.topLevelItemCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        ClickCheckBox(grid, row);
+    messages.Requests.clear();
+    Driver.Click(dialog->Btn_Calculate);
+    EXPECT_EQ(Said(messages), QStringList{u"Wählen Sie eine bis drei Messstellen für die Berechnung aus!"_s});
+    EXPECT_TRUE(dialog->PanResult->text().isEmpty());
     Driver.ExpectAllWindowsSeen();
 }
 
