@@ -56,7 +56,7 @@ const std::vector<TEGIS_Command>& TEGIS_Commands::Table()
         {CmdAgencySearchLocation, QString(), 12220, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyBoreholes, QString(), 3802, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyGroundwater, QString(), 3760, C::HasMap, false, false, false, false, false, false, true},
-        {CmdAgencyObjectMaps, QString(), 8211, C::NotBuilt, false, false, false, false, false, false, true},
+        {CmdAgencyObjectMaps, QString(), 8211, C::HasMap, false, false, false, false, false, false, true},
         {CmdAgencyCompareLayers, QString(), 12221, C::NotBuilt, false, false, false, false, false, false, true},
     };
     return table;

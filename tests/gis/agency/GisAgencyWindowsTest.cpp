@@ -35,6 +35,10 @@
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchMNR.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSubMap.h"
+#include "gis/kernel/TW_GisFiles.h"
+#include "gis/query/TW_VEZO_Behavior.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
 #include "gis/ui/tools/agency/TFrmExcludeDays.h"
 #include "gis/query/TW_VEZO_MapSearchQuery.h"
 #include "foundation/config/TW_Registry.h"
@@ -60,6 +64,9 @@
 #include "shell/objectmanager/TWOMDB_Project.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -661,6 +668,107 @@ TEST_P(GisAgencyWindows, TheMeasuringPointSearchProposesTheNumbersBeginningWithT
     const TGisExtent view = window->Viewer().VisibleExtent();
     EXPECT_NEAR((view.XMin + view.XMax) / 2, East + 200, 0.5);
     EXPECT_NEAR((view.YMin + view.YMax) / 2, North + 50, 0.5);
+    Driver.ExpectAllWindowsSeen();
+}
+
+// Writes the grid of cells (10 m squares, 4 a row, from East + 1000, North + 1000) with the image
+// names in "BILD" as a shapefile.
+void WriteGrid(const QString& fileName, const QStringList& names)
+{
+    TW_GisLayerVector grid(u"grid"_s);
+    grid.AddField(u"BILD"_s, TGisFieldType::String, 40);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const double x = East + 1000 + (i % 4) * 10;
+        const double y = North + 1000 + (i / 4) * 10;
+        TW_GisShape* shape = grid.CreateShape(TGisShapeType::Polygon);
+        shape->AddPart();
+        for (const auto& [px, py] : {std::pair{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y}})
+            shape->AddPoint(TGisPoint3D{px, py, 0});
+        shape->SetAttribute(0, names[i]);
+    }
+    grid.ShapesChanged();
+    TW_GisFiles::WriteVector(grid, fileName, TGisVectorFormat::Shapefile, 25832);
+}
+
+// A small JPEG of the name with its world file placing it on the first cell.
+void WriteImage(const QString& folder, const QString& name)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(folder + u'/' + name + u".jpg"_s, "JPG"));
+    QFile world(folder + u'/' + name + u".jgw"_s);
+    ASSERT_TRUE(world.open(QIODevice::WriteOnly));
+    world.write(QStringLiteral("1\n0\n0\n-1\n%1\n%2\n").arg(East + 1000.5, 0, 'f', 1).arg(North + 1009.5, 0, 'f', 1).toUtf8());
+}
+
+// The object maps follow the main view: of twelve cells in view the first ten get their image; a
+// new grid in the preferences replaces the grid when the window is opened again, where "B12.JPG"
+// shows the file "B12.jpg" and "../x" is skipped with a protocol line.
+TEST_P(GisAgencyWindows, TheObjectMapsShowTheFirstTenCellsInViewAndANewGridReplacesTheGrid)
+{
+    {
+        QString whyNot;
+        if (!Open(whyNot))
+            BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    }
+    Plenk.emplace();
+    TMethVEzoWindow* window = OpenMapFromTree();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList names;
+    for (int i = 1; i <= 12; ++i) {
+        names.append(u"B%1"_s.arg(i));
+        ASSERT_NO_FATAL_FAILURE(WriteImage(folder.path(), names.back()));
+    }
+    const QString first = folder.filePath(u"grid.shp"_s);
+    const QString second = folder.filePath(u"grid2.shp"_s);
+    WriteGrid(first, names);
+    WriteGrid(second, {u"../x"_s, u"B12.JPG"_s, u"B3"_s});
+    const auto prefer = [&](const QString& shape) {
+        auto preferences = TW_Borlex::CreateRoot<TWClass_VEZO_Behavior>();
+        preferences->LoadFromUserRegistry();
+        preferences->VEZO_BehaviorPleSubMap()->SetSourceFolder(folder.path());
+        preferences->VEZO_BehaviorPleSubMap()->SetMappingShape(shape);
+        preferences->VEZO_BehaviorPleSubMap()->SetMappingField(u"BILD"_s);
+        preferences->SaveToUserRegistry();
+    };
+    prefer(first);
+    // The main view shows the grid with room about it.
+    window->Viewer().SetVisibleExtent(TGisExtent::Of(East + 800, North + 800, East + 1240, North + 1240));
+    window->Viewer().NotifyChanged();
+    Driver.Settle();
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencyObjectMaps);
+    TDlgVEZOPlenkSubMap* dialog = window->ObjectMapWindow();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), u"Object maps..."_s);
+    EXPECT_EQ(ButtonsThatSayNothing(*dialog), QStringList());
+    const auto shown = [&] {
+        QStringList layers;
+        for (qsizetype i = 0; i < dialog->SubGIS().LayerCount(); ++i)
+            if (dialog->SubGIS().Layer(i) != dialog->InfoGrid())
+                layers.append(dialog->SubGIS().Layer(i)->Name());
+        layers.sort();
+        return layers;
+    };
+    ASSERT_NE(dialog->InfoGrid(), nullptr);
+    EXPECT_EQ(dialog->InfoGrid()->Name(), u"MappingInfoGrid"_s);
+    EXPECT_FALSE(dialog->InfoGrid()->Active);
+    QStringList firstTen = names.mid(0, 10);
+    firstTen.sort();
+    EXPECT_EQ(shown(), firstTen);
+    EXPECT_EQ(dialog->Protocol(), QStringList());
+
+    dialog->hide();
+    prefer(second);
+    ClickAgencyEntry(*window, TEGIS_Commands::CmdAgencyObjectMaps);
+    EXPECT_EQ(dialog->InfoGrid()->Path(), second);
+    EXPECT_EQ(shown(), (QStringList{u"B12"_s, u"B3"_s}));
+    ASSERT_EQ(dialog->Protocol().size(), 1);
+    EXPECT_TRUE(dialog->Protocol()[0].contains(u"../x"_s)) << dialog->Protocol()[0].toStdString();
+    const TW_GisLayer* b12 = dialog->SubGIS().FindLayer(u"B12"_s);
+    ASSERT_NE(b12, nullptr);
+    EXPECT_EQ(QFileInfo(b12->Path()).fileName(), u"B12.jpg"_s);
     Driver.ExpectAllWindowsSeen();
 }
 

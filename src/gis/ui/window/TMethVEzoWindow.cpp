@@ -63,6 +63,8 @@
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
 #include "gis/ui/tools/agency/TDlgVEZOPlenkSearchMNR.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSubMap.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
 #include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
@@ -787,6 +789,8 @@ void TMethVEzoWindow::FreeToolWindows()
     FGoogleSearchDlg = nullptr;
     if (FPlenkInterpolDlg)
         FPlenkInterpolDlg->ForgetMap();
+    if (FPlenkSubMapDlg)
+        FPlenkSubMapDlg->ForgetMap();
     if (FAttributeTableDlg)
         FAttributeTableDlg->ForgetMap();
 }
@@ -1938,6 +1942,15 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         if (TEGIS_PlenkSearchBRG::Setup(*FBorlexMap))
             FViewer->NotifyChanged();
         break;
+    case TEGIS_Commands::CmdAgencyObjectMaps:
+        if (!FPlenkSubMapDlg)
+            FPlenkSubMapDlg = new TDlgVEZOPlenkSubMap(this);
+        FPlenkSubMapDlg->show();
+        FPlenkSubMapDlg->raise();
+        // The preferences as last stored: a new grid file is taken on opening.
+        FUserSettings->LoadFromUserRegistry();
+        FPlenkSubMapDlg->SetupEdits(FViewer.get(), *FUserSettings->VEZO_BehaviorPleSubMap());
+        break;
     case TEGIS_Commands::CmdAgencyGroundwater:
         if (!FPlenkInterpolDlg)
             FPlenkInterpolDlg = new TDlgVEZOPlenkInterpol(this);
@@ -2608,6 +2621,8 @@ void TMethVEzoWindow::ViewerChanged()
         RecordView();
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
+    if (FPlenkSubMapDlg)
+        ApplicationRunGuarded([this] { FPlenkSubMapDlg->RefreshExtent(true, false); });
     // The shape being edited and the go-to's mark follow the view.
     if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()))
         ShowOverlays();

@@ -33,6 +33,7 @@ class TDlgVEZOAttributeTable;
 class TDlgVEZODistance;
 class TDlgVEZOInfoTool;
 class TDlgVEZOPlenkInterpol;
+class TDlgVEZOPlenkSubMap;
 class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
 class TDlgVEZOGoogleSearch;
@@ -125,6 +126,7 @@ public:
     TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
     TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
     TDlgVEZOPlenkInterpol* GroundwaterWindow() const { return FPlenkInterpolDlg; }
+    TDlgVEZOPlenkSubMap* ObjectMapWindow() const { return FPlenkSubMapDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -360,6 +362,7 @@ private:
     TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
     TDlgVEZOInfoTool* FInfoDlg = nullptr;
     TDlgVEZOPlenkInterpol* FPlenkInterpolDlg = nullptr;
+    TDlgVEZOPlenkSubMap* FPlenkSubMapDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
