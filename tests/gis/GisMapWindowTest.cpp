@@ -3565,11 +3565,10 @@ TEST_P(GisMapWindow, TheAgencyMenuShowsWithTheCustomersNetworkAndItsToolsToComeD
             captions.append(entry->text());
             EXPECT_TRUE(entry->isVisible()) << entry->text().toStdString();
             EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
-            // The comparison needs only the map's layers.
-            const bool built = entry->data().toInt() == C::CmdAgencyCompareLayers;
+            // The tools built so far are offered; those to come are disabled with their hint.
+            const bool built = TEGIS_Commands::Find(entry->data().toInt())->Rule != TEGIS_Command::NotBuilt;
             EXPECT_EQ(entry->isEnabled(), built) << entry->text().toStdString();
-            if (!built)
-                EXPECT_EQ(entry->toolTip(), LocalizedString(10250)) << entry->text().toStdString();
+            EXPECT_EQ(entry->toolTip() == LocalizedString(10250), !built) << entry->text().toStdString();
         }
         open->close();
     });
@@ -5278,10 +5277,8 @@ TEST(GisMapWindowCommands, TheRulesFollowTheMapsState)
         for (const TEGIS_Command& command : TEGIS_Commands::Table()) {
             if (command.InAgencyMenu || command.Number == TEGIS_Commands::CmdAgency)
                 EXPECT_EQ(TEGIS_Commands::Visible(command.Number, agency), plenk) << command.Number;
-            if (command.InAgencyMenu)
-                EXPECT_EQ(TEGIS_Commands::Enabled(command.Number, agency),
-                          command.Number == TEGIS_Commands::CmdAgencyCompareLayers)
-                    << command.Number;
+            if (command.InAgencyMenu && command.Rule == TEGIS_Command::NotBuilt)
+                EXPECT_FALSE(TEGIS_Commands::Enabled(command.Number, agency)) << command.Number;
         }
     }
     // The cross-section preview needs a cross-section layer.

@@ -20,7 +20,8 @@ const std::vector<TBorlexWaitingWork>& BorlexWaitingCommands()
         {u"Data checks and calculations: calculate data sequences", u"[LQUI]",
          u"listed, disabled with its hint (the data-sequence calculation and its layouts are not built)"},
         {u"Map window: the tools of the agency menu", u"[AGTOOL]",
-         u"listed with the agency switch, disabled with their hint (their windows are not built)"},
+         u"the address search and the layer comparison are listed with the agency switch, disabled "
+         u"with their hint (their windows are not built)"},
         {u"Main window code 67", u"[GEOED2]", u"nothing posts it yet"},
     };
     return commands;

@@ -238,7 +238,10 @@ constexpr uint16_t GermanOnlyTexts[] = {9017, 9018, 9019, 9020, 9021, 9022, 9023
                                         // agency has them
                                         12215, 12216, 12225, 12226, 12227,
                                         // the captions of the update list's pages, German in every language
-                                        9203, 9204, 9205, 9206};
+                                        9203, 9204, 9205, 9206,
+                                        // the captions and messages of the agency's groundwater window
+                                        12580, 12581, 12582, 12583, 12584, 12585, 12586, 12587, 12588, 12589,
+                                        12590, 12591, 12592, 12593, 12594, 12597, 12598, 12599};
 
 TEST(TextNumbers, EveryUsedTextHasItsEnglishAndGermanText)
 {

@@ -60,6 +60,13 @@
 #include "gis/ui/tools/TDlgVEZOOpenElevationTool.h"
 #include "gis/ui/tools/TDlgVEZORasterInterpol.h"
 #include "gis/ui/tools/TDlgVEZOSetCenterPoint.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkInterpol.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBRG.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchBlatt.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSearchMNR.h"
+#include "gis/ui/tools/agency/TDlgVEZOPlenkSubMap.h"
+#include "gis/query/TW_VEZO_BehaviorPleSubMap.h"
+#include "gis/tools/agency/TEGIS_PlenkSearchBRG.h"
 #include "gis/ui/window/TBorlexMiniMapPanel.h"
 #include "gis/ui/window/TBorlexVEZOScaleBar.h"
 #include "gis/window/IBorlexMapNode.h"
@@ -126,6 +133,8 @@ constexpr uint16_t TextReadOnlyNote = 11577;
 constexpr uint16_t TextCloseDigitizingFirst = 11750;
 constexpr uint16_t TextStorePositionQuestion = 11751;
 constexpr uint16_t TextPlenkSuffix = 11264;
+// "The map does not contain a Borlex layer. A search for measurement points is not possible."
+constexpr uint16_t TextNoQueryLayer = 5046;
 constexpr uint16_t TextAddLayerNeedsMap = 11822;
 // The object commands a click of the object-data method runs on a cross-section layer's
 // documents and that shows the selection in the object details.
@@ -779,6 +788,10 @@ void TMethVEzoWindow::FreeToolWindows()
     FSearchInPolygonDlg = nullptr;
     delete FGoogleSearchDlg;
     FGoogleSearchDlg = nullptr;
+    if (FPlenkInterpolDlg)
+        FPlenkInterpolDlg->ForgetMap();
+    if (FPlenkSubMapDlg)
+        FPlenkSubMapDlg->ForgetMap();
     if (FAttributeTableDlg)
         FAttributeTableDlg->ForgetMap();
 }
@@ -1898,6 +1911,54 @@ void TMethVEzoWindow::ToolButtonClicked(int32_t number)
         FGoogleSearchDlg->exec();
         break;
     }
+    case TEGIS_Commands::CmdAgencySearchSheet: {
+        TDlgVEZOPlenkSearchBlatt dialog(this);
+        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
+        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
+        dialog.exec();
+        break;
+    }
+    case TEGIS_Commands::CmdAgencySearchMeasuringPoint: {
+        bool queryLayer = false;
+        for (const TWClass_VEZO_LayerElementarVector* layer : FBorlexMap->VEZO_Layers()->VectorLayers())
+            queryLayer = queryLayer || layer->LayerType() == lt_BorlexQuery;
+        if (!queryLayer) {
+            MessageBoxRes(TextNoQueryLayer, TextInformation, mtInformation);
+            break;
+        }
+        TDlgVEZOPlenkSearchMNR dialog(this);
+        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
+        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
+        dialog.exec();
+        break;
+    }
+    case TEGIS_Commands::CmdAgencySearchLocation: {
+        TDlgVEZOPlenkSearchBRG dialog(this);
+        QToolButton* wms = Button(TEGIS_Commands::CmdAddWMSLayer);
+        dialog.SetupEdits(FBorlexMap.get(), wms->mapToGlobal(wms->rect().bottomLeft()));
+        dialog.exec();
+        break;
+    }
+    case TEGIS_Commands::CmdAgencyBoreholes:
+        if (TEGIS_PlenkSearchBRG::Setup(*FBorlexMap))
+            FViewer->NotifyChanged();
+        break;
+    case TEGIS_Commands::CmdAgencyObjectMaps:
+        if (!FPlenkSubMapDlg)
+            FPlenkSubMapDlg = new TDlgVEZOPlenkSubMap(this);
+        FPlenkSubMapDlg->show();
+        FPlenkSubMapDlg->raise();
+        // The preferences as last stored: a new grid file is taken on opening.
+        FUserSettings->LoadFromUserRegistry();
+        FPlenkSubMapDlg->SetupEdits(FViewer.get(), *FUserSettings->VEZO_BehaviorPleSubMap());
+        break;
+    case TEGIS_Commands::CmdAgencyGroundwater:
+        if (!FPlenkInterpolDlg)
+            FPlenkInterpolDlg = new TDlgVEZOPlenkInterpol(this);
+        FPlenkInterpolDlg->show();
+        FPlenkInterpolDlg->raise();
+        FPlenkInterpolDlg->SetupEdits(FBorlexMap.get());
+        break;
     case TEGIS_Commands::CmdAddWMSLayer:
         if (EnsureMap()) {
             QToolButton* button = Button(number);
@@ -2481,6 +2542,9 @@ void TMethVEzoWindow::HandleMapSelection()
         FCrossSecViewDlg->MapSelectionChanged();
     if (FSearchInPolygonDlg)
         FSearchInPolygonDlg->MapSelectionChanged();
+    if (FPlenkInterpolDlg)
+        // A layer that cannot be used or a failed read is told; the map's selection stands.
+        ApplicationRunGuarded([this] { FPlenkInterpolDlg->MapSelectionChanged(); });
     const auto method = FBorlexMap ? FBorlexMap->CurrentMethod() : TWClass_VEZO_Map::methSelect;
     if (method != TWClass_VEZO_Map::methSelect && method != TWClass_VEZO_Map::methHotlink)
         return;
@@ -2562,6 +2626,8 @@ void TMethVEzoWindow::ViewerChanged()
         RecordView();
     FScaleBar->update();
     FMiniMap->MiniMapRefresh();
+    if (FPlenkSubMapDlg)
+        ApplicationRunGuarded([this] { FPlenkSubMapDlg->RefreshExtent(true, false); });
     // The shape being edited and the go-to's mark follow the view.
     if (FFunctions.Editor().Editing() || (FGotoDlg && FGotoDlg->isVisible()))
         ShowOverlays();

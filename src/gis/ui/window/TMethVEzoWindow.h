@@ -32,6 +32,8 @@ class TDlgVEZOCrossSectionView;
 class TDlgVEZOAttributeTable;
 class TDlgVEZODistance;
 class TDlgVEZOInfoTool;
+class TDlgVEZOPlenkInterpol;
+class TDlgVEZOPlenkSubMap;
 class TDlgVEZOSetCenterPoint;
 class TDlgVEZOSearchInPolygon;
 class TDlgVEZOGoogleSearch;
@@ -123,6 +125,8 @@ public:
     TDlgVEZOSetCenterPoint* GotoWindow() const { return FGotoDlg; }
     TDlgVEZOAttributeTable* AttributeTable() const { return FAttributeTableDlg; }
     TDlgVEZOInfoTool* InformationWindow() const { return FInfoDlg; }
+    TDlgVEZOPlenkInterpol* GroundwaterWindow() const { return FPlenkInterpolDlg; }
+    TDlgVEZOPlenkSubMap* ObjectMapWindow() const { return FPlenkSubMapDlg; }
     TEGIS_Functions& Functions() { return FFunctions; }
     // The map differs from what was loaded or saved last.
     bool MapChanged();
@@ -357,6 +361,8 @@ private:
     TDlgVEZOSetCenterPoint* FGotoDlg = nullptr;
     TDlgVEZOAttributeTable* FAttributeTableDlg = nullptr;
     TDlgVEZOInfoTool* FInfoDlg = nullptr;
+    TDlgVEZOPlenkInterpol* FPlenkInterpolDlg = nullptr;
+    TDlgVEZOPlenkSubMap* FPlenkSubMapDlg = nullptr;
     // The document of another set whose refusal was told last.
     int32_t FDraggedDoc = -1;
     // The drag judged as it came in: whether a drop adds its node, and what it adds (the node's
