@@ -45,6 +45,7 @@ class TWClass_DocumentItem;
 class TWClass_DocumentsOfObject;
 class TWClass_VEZO_Behavior;
 class TWClass_VEZO_Map;
+class TWL_BorlexPortalDisplay;
 class TWOM_Elementar;
 class TWQ_CommandNode;
 struct TMapNodeInfo;
@@ -149,6 +150,7 @@ public:
     void ShowSelectionInPortalDisplay();
     void HidePortalDisplay();
     bool PortalDisplayOpen() const { return FPortalDisplayOpen; }
+    TWL_BorlexPortalDisplay* PortalDisplay() const { return FPortalDisplay; }
     int DetailsWidth() const;
     // Applies the enabling rules to every button and menu entry.
     void RefreshControlStatus();
@@ -199,6 +201,8 @@ private:
     // The splitter's widths: the legend's as given, the object details' by their state.
     void SetColumnWidths(int legend);
     void HandleNodeChange(TWOM_Elementar* node);
+    // The column opens and the portal display shows the node (its history starts anew).
+    void ShowNodeInPortalDisplay(TWOM_Elementar* node);
     void LoadMapFromDocument(const TMapNodeInfo& info);
     // The window's map, an empty one without document when none is open; false while one loads.
     bool EnsureMap();
@@ -311,7 +315,9 @@ private:
     QWidget* FDetailsPanel = nullptr;
     QWidget* FDetailsSideBar = nullptr;
     QToolButton* FShowDetails = nullptr;
-    QToolButton* FHideDetails = nullptr;
+    TWL_BorlexPortalDisplay* FPortalDisplay = nullptr;
+    // The portal display was prepared when the column first opened.
+    bool FPortalDisplayPrepared = false;
 
     QLabel* FCaption = nullptr;
     QSplitter* FSplitter = nullptr;
