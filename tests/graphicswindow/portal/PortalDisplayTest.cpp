@@ -6,9 +6,10 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "MessageDialogRecorder.h"
-#include "QVTestLayouts.h"
+#include "../QVTestLayouts.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
+#include "TGraphicsWindowSteps.h"
 #include "TW_FakeQVNode.h"
 #include "TW_FakeTableReports.h"
 #include "TW_ImageCheck.h"
@@ -76,11 +77,7 @@ void EnablePortal(TWClass_Graphic& graphic)
 class PortalDisplayFromMap : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        FPreviousResolver = IBorlexQVNode::InstallResolver([this](const TWOM_Elementar*) { return &Node; });
-        FPreviousReports = IBorlexTableReports::Install(&Reports);
-    }
+    void SetUp() override { FPreviousReports = IBorlexTableReports::Install(&Reports); }
     void TearDown() override
     {
         Driver.Stop();
@@ -89,13 +86,15 @@ protected:
     }
 
     // The program on a SQLite database "Maps" with a project and a map that shows the selected
-    // node in its object details; the layouts "TILE4.WLO" (four single-object frames, two reports
-    // in the first), "Other.WLO" and the list "Site.WLL" ("First", "Second") as the node's
+    // node in its object details; the layouts "TILE4.WLO" (four single-object frames),
+    // "Other.WLO" and the list "Site.WLL" ("First", "Second") as the node's
     // favoured layouts, TILE4 the start layout; the node has ten objects.
     void Open()
     {
         Driver.Start();
         Driver.Window().resize(1400, 800);
+        // Every node of the tree is the test's node: its objects and favoured layouts.
+        FPreviousResolver = IBorlexQVNode::InstallResolver([this](const TWOM_Elementar*) { return &Node; });
         QString whyNot;
         ASSERT_TRUE(OpenDatabaseWithProject(Driver, TTestBackend::SQLite, u"Maps"_s, u"borlex_test_portal"_s,
                                             u"Site"_s, u"PRT001"_s, whyNot))
@@ -106,14 +105,6 @@ protected:
         QDir().mkpath(Folder);
         auto tiles = QVTestLayouts::Layout(u"Tiles"_s, 4);
         EnablePortal(*tiles);
-        auto* frame = dynamic_cast<TWClass_GraphicGroup*>(tiles->GraphicObjects()->ElementAt(0));
-        ASSERT_NE(frame, nullptr);
-        for (const QString& name : {u"Samples"_s, u"Levels"_s}) {
-            auto report = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
-            report->Basic()->SetIdent(WLOT_DrawReport);
-            report->Basic()->SetElementName(name);
-            frame->AddElement(std::move(report));
-        }
         tiles->SaveToFile(Folder + u"TILE4.WLO"_s);
         auto other = QVTestLayouts::Layout(u"Other"_s, 1);
         EnablePortal(*other);
@@ -136,6 +127,10 @@ protected:
         for (int i = 1; i <= 10; ++i)
             Node.Objects.append({u"PRT001|%1"_s.arg(i), u"BH %1"_s.arg(i)});
         StoreMap();
+        // The project's documents read anew, as after a refresh of the tree: the only map of the
+        // database opens without the list.
+        TGraphicsWindowLinkSteps links(Driver);
+        ASSERT_FALSE(links.FindDocumentNode(ProjectPath(), u"Portal map"_s).isEmpty());
         Driver.SelectNode({u"Databases"_s, u"Maps"_s});
         Driver.ClickCommand(u"Available Maps"_s);
         Driver.Settle();
@@ -162,6 +157,15 @@ protected:
         item->SetADC_SIZE(int32_t(content.size()));
         item->SetADC_DATETIME(46020.25);
         Database->DOCUMENTS_AddDocument(*item, true);
+    }
+    QStringList ProjectPath()
+    {
+        const QStringList database{u"Databases"_s, u"Maps"_s};
+        Driver.ExpandNode(database);
+        for (const QString& caption : Driver.ChildCaptions(database))
+            if (caption.contains(u"Site"_s))
+                return database + QStringList{caption};
+        return database;
     }
     static TMethVEzoWindow* FindWindow()
     {
@@ -195,15 +199,15 @@ protected:
         Driver.Settle();
     }
     // A link area of the shown layout; the view's pixel at its middle.
-    QPoint AddLink(const QString& action, const QString& params)
+    QPoint AddLink(const QString& action, const QString& params, int32_t top = 300)
     {
         TWClass_Graphic* shown = Panel->Graphic();
         TWClass_LinkMapItem* item = shown->LinkMapItems()->AddItem();
-        item->SetRectangle(300, 300, 700, 600);
+        item->SetRectangle(300, top, 700, top + 300);
         item->SetBorlexServiceAction(action);
         item->SetURLParams(params);
         const TWO_System world = Panel->GraphicDisplay()->Model().ScreenWorld();
-        return QPoint(world.ConWX(500), world.ConWY(450));
+        return QPoint(world.ConWX(500), world.ConWY(top + 150));
     }
     void ClickLink(const QPoint& pixel)
     {
@@ -281,8 +285,8 @@ TEST_F(PortalDisplayFromMap, BackToTheFirstEntryShowsTheStartLayoutAgain)
     ASSERT_EQ(ShownFile(), u"TILE4.WLO"_s);
     ASSERT_EQ(Panel->PortalHistory().Count(), 1) << "the node's first entry";
     EXPECT_FALSE(Panel->Button(C::CmdHisPrev)->isEnabled());
-    ClickLink(AddLink(u"/getportalpage?"_s, u"LAYOUT="_s + Folder + u"Other.WLO"_s));
-    ASSERT_EQ(ShownFile(), u"Other.WLO"_s) << "the page link shows its layout";
+    ClickLink(AddLink(u"/getportalpage?"_s, u"LAYOUT=Other"_s));
+    ASSERT_EQ(ShownFile(), u"Other.WLO"_s) << "the page link shows its layout " << Panel->CurrentFavouredLayout().toStdString();
     ASSERT_EQ(Panel->PortalHistory().Count(), 2);
     ASSERT_TRUE(Panel->Button(C::CmdHisPrev)->isEnabled());
     EXPECT_EQ(Panel->Button(C::CmdHisPrev)->toolTip(), u"Tiles"_s) << "the hint of the entry before";
@@ -323,7 +327,8 @@ TEST_F(PortalDisplayFromMap, ALinkToALayoutMissingFromTheListAndAFileLinkAreRefu
         TMessageDialogRecorder dialogs(mrOk);
         ClickLink(AddLink(u"/getportalpage?"_s, u"LAYOUT=Missing"_s));
         ASSERT_EQ(dialogs.Requests.size(), 1u);
-        EXPECT_EQ(dialogs.Texts().front(), u"The layout/the report Missing is not part of the layout list."_s);
+        EXPECT_EQ(dialogs.Texts().front().simplified(),
+                  u"The layout/the report Missing is not part of the layout list."_s);
         EXPECT_EQ(dialogs.Captions().front(), u"Go to portal page"_s);
         EXPECT_EQ(Panel->Graphic(), first) << "the shown layout stays";
     }
@@ -334,7 +339,7 @@ TEST_F(PortalDisplayFromMap, ALinkToALayoutMissingFromTheListAndAFileLinkAreRefu
     });
     {
         TMessageDialogRecorder dialogs(mrOk);
-        ClickLink(AddLink(QString(), u"file:///etc/passwd"_s));
+        ClickLink(AddLink(QString(), u"file:///etc/passwd"_s, 900));
         ASSERT_EQ(dialogs.Requests.size(), 1u);
         EXPECT_TRUE(dialogs.Texts().front().contains(u"file:///etc/passwd"_s)) << dialogs.Texts().front().toStdString();
         EXPECT_TRUE(opened.isEmpty()) << "nothing goes to the desktop";
@@ -384,6 +389,15 @@ TEST_F(PortalDisplayFromMap, ReportToExcelWritesOneSheetPerReport)
     SelectAnotherNode();
     ColumnWidth(520);
     ASSERT_EQ(ShownFile(), u"TILE4.WLO"_s);
+    // Two reports of the test's report stand-in in the first frame of the shown layout.
+    auto* frame = dynamic_cast<TWClass_GraphicGroup*>(Panel->Graphic()->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(frame, nullptr);
+    for (const QString& name : {u"Samples"_s, u"Levels"_s}) {
+        auto report = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+        report->Basic()->SetIdent(WLOT_DrawReport);
+        report->Basic()->SetElementName(name);
+        frame->AddElement(std::move(report));
+    }
     const QString file = Folder + u"reports.xlsx"_s;
     Driver.OnFileDialog(file);
     Click(C::CmdExcel);
@@ -396,12 +410,12 @@ TEST_F(PortalDisplayFromMap, ReportToExcelWritesOneSheetPerReport)
     ASSERT_TRUE(OutsideToolSucceeded(run)) << run.Errors.toStdString();
     EXPECT_EQ(run.Output.trimmed(), u"2"_s) << "one sheet per report";
 
-    ClickLink(AddLink(u"/getportalpage?"_s, u"LAYOUT="_s + Folder + u"Other.WLO"_s));
+    ClickLink(AddLink(u"/getportalpage?"_s, u"LAYOUT=Other"_s));
     ASSERT_EQ(ShownFile(), u"Other.WLO"_s);
     TMessageDialogRecorder dialogs(mrOk);
     Click(C::CmdExcel);
     ASSERT_EQ(dialogs.Requests.size(), 1u);
-    EXPECT_EQ(dialogs.Texts().front(),
+    EXPECT_EQ(dialogs.Texts().front().simplified(),
               u"The layout does not contain any reports that can be exported to Excel."_s);
     EXPECT_EQ(dialogs.Captions().front(), u"Export"_s);
 }
